@@ -230,9 +230,11 @@ TEST_F(StarTest, AnOutfitNeedsOwnedFittingPiecesAndTheFavourToPutThemOn) {
             Json(R"({"costume": 545002, "fame": 60, "money1": 0, "money2": 30, "money3": 0})"));
 }
 
+// Rows of stars that can't be dated (a role of a star, or one gone from the settings) are dropped.
 TEST_F(StarTest, TheOldestSavesHoldOnlyTheList) {
-  Login(RichSave(
-      R"({"star": [{"id": 1, "favor": 999, "favor_lv": 2}, {"id": 78, "favor": 5, "favor_lv": 7, "locked": true}]})"));
+  Login(RichSave(R"({"star": [{"id": 1, "favor": 999, "favor_lv": 2}, {"id": 7, "favor": 5, "favor_lv": 2},
+      {"id": 78, "favor": 5, "favor_lv": 7, "locked": true}, {"id": 999, "favor": 5, "favor_lv": 2}]})"));
+  EXPECT_THAT(Keys(core.me.GetStarStatus()), ElementsAre(ACTOR, 78));
   EXPECT_EQ(Status().nFavor, 200);
   EXPECT_THAT(Status().tbWearing, ElementsAre(510002, 520001, 534001));
   EXPECT_TRUE(core.me.GetStarCostumeStatus(510002));
