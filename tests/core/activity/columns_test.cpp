@@ -144,6 +144,27 @@ TEST(ActivityColumnsTest, EachKindOfRewardHasItsNumberOfSlots) {
   }
   const auto chanceUp = Decode<ChanceUpTerms>(Json(R"({"costume7_id": 7, "costume8_id": 8})"));
   EXPECT_EQ(chanceUp.costumes, last);
+
+  // Series rewards and the VIP's welfare have four slots of each kind.
+  using Entries = std::pair<std::string_view, std::optional<int> RewardEntry::*>;
+  const auto entries = [](const std::vector<RewardEntry>& rewards, std::optional<int> RewardEntry::*member) {
+    std::vector<int> listed;
+    for (const RewardEntry& reward : rewards) listed.push_back((reward.*member).value_or(0));
+    return listed;
+  };
+  for (const auto& [prefix, member] : {Entries{"item", &RewardEntry::item_id},
+                                       {"costume", &RewardEntry::costume},
+                                       {"star_costume", &RewardEntry::star_costume}}) {
+    const auto series =
+        Decode<SeriesRechargeSetting>(row(R"("id": 1, "day": 1, "need_recharge": 1, )", prefix, 4, "count"));
+    EXPECT_EQ(entries(series.reward, member), last) << prefix;
+  }
+  for (const auto& [prefix, member] : {Entries{"item", &RewardEntry::item_id}, {"costume", &RewardEntry::costume}}) {
+    const auto welfare = Decode<VipWelfareSetting>(row(R"("id": 1, "req_vip": 1, )", prefix, 4, "count"));
+    EXPECT_EQ(entries(welfare.reward, member), last) << prefix;
+    EXPECT_EQ(welfare.logFields[Text(prefix, "4_id")], 7) << prefix;
+    EXPECT_FALSE(welfare.logFields.Has(Text(prefix, "5_id"))) << prefix;
+  }
 }
 
 TEST(ActivityColumnsTest, BrokenRowsAreRefusedByName) {
