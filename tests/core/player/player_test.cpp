@@ -168,6 +168,24 @@ TEST_F(PlayerTest, LevelsRefillEnergyAndStopAtTheTop) {
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, 50);
 }
 
+// Below level 25 a level-up fills energy up to the new level's maximum; from 25 on it adds a whole maximum on top.
+// Either way the clock stops, at or above the limit.
+TEST_F(PlayerTest, FromLevel25ALevelUpAddsAFullEnergy) {
+  struct Case {
+    int level;
+    Number energy;
+    Number after;  // at the next level, whose maximum is 72 for 24 and 74 for 25
+  };
+  for (const Case& c : {Case{23, 10, 72}, {23, 100, 100}, {24, 10, 10 + 74}, {24, 100, 100 + 74}}) {
+    Login(NewSave(Text(R"({"base": {"level": )", c.level, R"(, "energy": 100}})")));
+    OnBoth([&](Core& side) { side.me.CostEnergy(100 - c.energy, now); });
+    OnBoth([&](Core& side) { side.me.AddExp(side.me.GetBaseAttrib().nMaxExp, now); });
+    EXPECT_EQ(std::tie(base().nLevel, base().nEnergy), std::tuple(c.level + 1, c.after)) << c.level << " " << c.energy;
+    EXPECT_FALSE(core.me.CalcRecoverTime(now).nEnergyTime) << c.level << " " << c.energy;
+    Logout();
+  }
+}
+
 TEST_F(PlayerTest, EnergyComesBackFasterWhileASpeedUpRuns) {
   const auto after = [](Number intervals) {
     return Time::AddTime(START_TIME, {.seconds = intervals * PLAYER_ENERGY_RECOVER_INTERVAL});
