@@ -247,5 +247,15 @@ TEST_F(GuildTest, TheShopTakesEveryPriceOrNone) {
   EXPECT_EQ(core.guild.GetGuildExchangeItemTime(1, now), 3);
 }
 
+// Three of the first goods cost 15 of the guild's money: exactly enough buys them, one short buys nothing.
+TEST_F(GuildTest, TheGuildsMoneyMustCoverTheWholeExchange) {
+  for (const auto& [money, bought] : {std::pair(15, true), std::pair(14, false)}) {
+    LoginAs(GUILD_MEMBER_TYPE_NORMAL, Text(R"({"guild": {"money": )", money, "}}"));
+    EXPECT_EQ(Buy(ITEM_TYPE_STUFF_ITEM, 1, 3), bought) << money;
+    EXPECT_EQ(core.guild.GetGuildMoney(), bought ? 0 : money) << money;
+    Logout();
+  }
+}
+
 }  // namespace
 }  // namespace perlan::core
