@@ -221,6 +221,26 @@ TEST_F(ItemTest, GiftsKeysAndPacksHandOverWhatTheyHold) {
   EXPECT_FALSE(Act(action::USE_ITEM, {COTTON, 1}));
 }
 
+// A potion's costume of each kind is given once; each further copy turns into the exchange for it.
+TEST_F(ItemTest, APotionGivesACostumeOfEachKindOnceAndThenItsExchange) {
+  constexpr int WARDROBE_BOX = 9641;
+  constexpr int CHILDS_SKIRT = 720601;
+  constexpr int TURTLENECK = 510003;
+  files.AppendTo("/common/item/portion.csv", Text(WARDROBE_BOX, ",4,衣橱礼盒,,item_307", std::string(22, ','),
+                                                  WISH_DRESS, ",", CHILDS_SKIRT, ",", TURTLENECK, ",,,,\n"));
+  files.AppendTo("/common/lottery/exist_exchange.csv",
+                 Text(WISH_DRESS, ",,21,7\n", CHILDS_SKIRT, ",,21,3\n", TURTLENECK, ",,21,1\n"));
+  Login();
+  Give(WARDROBE_BOX, 3);
+  EXPECT_TRUE(Act(action::USE_ITEM, {WARDROBE_BOX, 2}));
+  EXPECT_TRUE(Owns(WISH_DRESS));
+  EXPECT_TRUE(core.me.GetBabyCostumeStatus(CHILDS_SKIRT));
+  EXPECT_TRUE(core.me.GetStarCostumeStatus(TURTLENECK));
+  EXPECT_EQ(Held(WISH_SHARD), 7 + 3 + 1);
+  EXPECT_TRUE(Act(action::USE_ITEM, {WARDROBE_BOX, 1}));
+  EXPECT_EQ(Held(WISH_SHARD), 2 * (7 + 3 + 1));
+}
+
 TEST_F(ItemTest, ADesignMapMakesItsCostumeOnce) {
   Login();
   Give(BROCADE_MAP, 2);
