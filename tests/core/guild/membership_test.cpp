@@ -28,11 +28,13 @@ TEST_F(GuildTest, FoundingIsPaidAtOnceAndRefundedOnFailureOrLogout) {
   EXPECT_FALSE(Act(action::CREATE_GUILD, {"星光学院"})) << "the server has not said yet that the player has none";
   Receive(message::REFRESH_GUILD_INFO);
   EXPECT_FALSE(Act(action::CREATE_GUILD, {"星"}));
-  EXPECT_FALSE(Receive(message::CREATE_GUILD, GUILD_COMMON_SUCESS));
+  EXPECT_FALSE(Receive(message::CREATE_GUILD, GUILD_COMMON_SUCESS)) << "nothing is being founded";
+  EXPECT_FALSE(ReceiveRaw("create_guild", 406).verdict);
 
   EXPECT_TRUE(Act(action::CREATE_GUILD, {"星光学院"}));
   EXPECT_FALSE(Act(action::CREATE_GUILD, {"月光学院"}));
   EXPECT_TRUE(ReceiveRaw("create_guild", 406).verdict);
+  EXPECT_FALSE(ReceiveRaw("create_guild", 406).verdict) << "answered already";
   EXPECT_EQ(base().nMoney3, 5000);
   EXPECT_THAT(services.log.warnings, testing::IsEmpty()) << "the refund is picked under the name it was made by";
   EXPECT_TRUE(Act(action::CREATE_GUILD, {"星光学院"}));
