@@ -195,6 +195,14 @@ TEST_F(JobTest, AnInvitedStarChatsBetweenGroupsAndCountsForTheDay) {
   EXPECT_EQ(LoggedFields("finish_job"), Json(R"({"count": 1, "job": 3, "money1": 250, "star": 2, "starid": 1})"));
 }
 
+// A job whose scene has no place for an invited star takes none, not even a star who may be invited elsewhere.
+TEST_F(JobTest, OnlyAJobWithAPlaceForAStarTakesAnInvitation) {
+  LoginAsActress();
+  Begin(FIRST_JOB);
+  for (int star : {ACTOR, ACTORS_ROLE}) EXPECT_FALSE(Act(action::INVITE_JOB_STAR, star)) << star;
+  EXPECT_FALSE(Current().nStarId);
+}
+
 // The job tasks count an ended job at once, not only when they start.
 TEST_F(JobTest, TheEndAdvancesTheJobTasks) {
   const int total = DefineSteps(R"({"type": "jobstartotal", "cond": {"jobid": 3, "star": 4}})");
