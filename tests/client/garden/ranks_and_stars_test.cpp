@@ -271,6 +271,12 @@ TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
   ui().CloseWindow(UI_RECVREWARD);
   Settle();
   EXPECT_THAT(TextOf(UI_GARDEN_STAR, "TxtRankTips"), HasSubstr("当前最佳粉丝：小星(友好度 15)"));
+  // The same stars come back in a new order: every row is drawn again from the new standings.
+  const std::vector<std::string> after = Rows(UI_GARDEN_STAR, "TbvStarList");
+  ASSERT_EQ(after.size(), stars.size());
+  const auto given = std::ranges::find_if(after, [&](const std::string& row) { return HasText(row, name); });
+  ASSERT_NE(given, after.end()) << name;
+  EXPECT_THAT(*given, HasSubstr("总人气：15"));
   Tap("BtnOwner");
   EXPECT_THAT(CloseBox(), HasSubstr("暂时无法守护您"));
   EXPECT_EQ(Sent("star_follow").size(), 0u);
