@@ -3,6 +3,7 @@
 #include "client/ibshop/windows.h"
 #include "client/reward/windows.h"
 #include "core/me/me.h"
+#include "core/money_history/money_history.h"
 #include "core/recharge_bonus/recharge_bonus.h"
 #include "event_pages.h"
 
@@ -93,6 +94,37 @@ INSTANTIATE_TEST_SUITE_P(Activity, RechargePrizes,
                          testing::Values(PrizeGoods{R"("costume_id": 191007)", "香槟礼服"},
                                          PrizeGoods{R"("item_id": 1001)", "幸运星×1"},
                                          PrizeGoods{R"("star_costume_id": 510003)", "高领毛衣"}));
+
+// Each card of the spending list claims its own goods alone, under the key of their kind, and the reward shows them.
+TEST_F(ClaimPlans, ASpendingRewardClaimsAndShowsTheGoodsOfItsCardAlone) {
+  struct Case {
+    int card;  // by the amount that opens it
+    const char* key;
+    int id;
+    const char* shown;
+  };
+  const Case cases[] = {{0, "nItemId", 1005, "纪念胸针×1"},
+                        {1, "nCostumeId", 191017, "海盐水手裙"},
+                        {2, "nStarCostumeId", 510003, "高领毛衣"}};
+  Enter();
+  const TimeStamp now = game().Now();
+  OnBoth([&](core::Core& side) { side.money_history.UpdateSpendingRecord({.money2 = 600}, now); });
+  Select("累计消费");
+  Tap("UI_EVENTVIEW7.BtnAction");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW6)) << Screen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Tap(Text("GrdDetail/", c.card, "/8"));
+    ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+    EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), c.shown);
+    Tap("BtnOk");
+    const Value param = Sent("event_action").back()["param"];
+    EXPECT_EQ(param[c.key], Value(c.id)) << Content(param);
+    for (const char* other : {"nItemId", "nCostumeId", "nStarCostumeId", "nBabyCostumeId"}) {
+      if (std::string_view(other) != c.key) EXPECT_TRUE(param[other].IsNull()) << other << " " << Content(param);
+    }
+  }
+}
 
 // A reward costume that comes with the bodies of its style: after the reward, each body that she lacks is told in its
 // own box, in no set order; the one that she has is not.
