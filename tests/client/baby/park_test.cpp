@@ -49,6 +49,8 @@ class Park : public SceneJourney {
   }
   const core::RunningOuting* Outing() const { return core().me.GetDisneyCurInfo(); }
   Number Close(core::Sex child = core::PLAYER_FEMALE) const { return core().me.GetBabyBaseAttrib(child)->nClose; }
+  // Whether the child's status shows over her again, as it does once her dialogue has closed for good.
+  bool StatusShows() const { return host.scenes.things.at(game().scene.GetNpc(283)->figure()).bubbleVisible; }
 
   // Talks with the turn's child, then hits every bubble of the turn to its end.
   void PlayTurn() {
@@ -299,6 +301,8 @@ TEST_F(Park, AVipMayFinishTheOutingAtOnce) {
   const Number cash = base().nMoney1;
   AskForThePark();
   EXPECT_EQ(BoxText(), "会员3特权您可以选择“快速完成”使宝宝快速完成迪斯尼游玩，需要消耗300现金");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_TRUE(StatusShows()) << "the ask leaves the child to herself";
   Tap("快速完成");
   EXPECT_EQ(Sent("quick_disney").size(), 1);
   EXPECT_EQ(base().nMoney1, cash - 300 - core::ONE_BABY_ENTER_DISNEY_COST_MONEY1);
@@ -356,6 +360,7 @@ TEST_F(Park, TheVipMayStillEnterButBothChildrenGoOnlyWhenBothAreGrown) {
   Tap("前往迪士尼乐园");
   Tap("带你们一起去～");
   EXPECT_EQ(CloseBox(), "需要宝宝长大之后才能去迪士尼乐园，要好好照顾宝宝哦。");
+  EXPECT_TRUE(StatusShows());
   AskForThePark();
   Tap("进入");
   Arrive();
