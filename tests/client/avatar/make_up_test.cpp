@@ -343,6 +343,13 @@ TEST_F(MakeUpRoom, ASkinChangesTheFaceToItsToneAndResettingKeepsTheTone) {
   EXPECT_THAT(Screen(), HasSubstr("<wear_outline> (GrdFaces/0)"));
   Tap("GrdFaces/1");
   EXPECT_EQ(Name(), "瓜子脸（自然）");
+  // A face of the second row keeps its shape through every tone.
+  Tap("PageAvatarDiy/2");
+  for (const auto& [skin, face] : {std::pair{2, "face_common_6/"}, {0, "face_common_4/"}, {1, "face_common_5/"}}) {
+    Tap(Text("GrdSkin/", skin));
+    EXPECT_THAT(Figure(), HasSubstr(face)) << skin;
+  }
+  Tap("PageAvatarDiy/1");
 
   Tap("BtnUndress");
   EXPECT_EQ(Name(), "");
