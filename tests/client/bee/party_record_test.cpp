@@ -109,5 +109,32 @@ TEST_F(PartyRecord, EachDeedIsOnItsPagesInItsWordsAndFinishedRoundsWaitToBeClaim
                                    "街角的阿杰进入了派对贡献了100点热力。"));
 }
 
+// The page of everything keeps the newest 300 deeds: with one more, the oldest entry into the party goes.
+TEST_F(PartyRecord, ThePageOfEverythingKeepsTheNewestThreeHundredDeeds) {
+  struct Case {
+    int purchases;  // each newer than the three entries into the party
+    size_t shown;
+    size_t entries;
+  };
+  for (const Case& c : {Case{297, 300, 3}, Case{298, 300, 2}}) {
+    SCOPED_TRACE(c.purchases);
+    core::BeeRecord party = party::Held("R", party::STAYS, Ago(1200), {ACCOUNT, GUEST});
+    for (int purchase = 0; purchase < c.purchases; ++purchase) {
+      party.game[core::BEE_GAME_TYPE_ANSWER].buy_list.push_back({.account = GUEST, .time = Ago(1000 - purchase)});
+    }
+    party::PutParties(host, {party});
+    Login(party::HostSave());
+    ui().CloseOtherWindow();
+    Open(UI_BEE_RECORD, {});
+    Settle();
+    Tap("BtnTwo");
+    const std::vector<std::string> all = Texts("TbvRecordList");
+    ASSERT_EQ(all.size(), c.shown);
+    EXPECT_EQ(all.front(), "街角的阿杰购买了一次知识问答的游戏机会。");
+    EXPECT_EQ(std::ranges::count_if(all, [](const std::string& row) { return HasText(row, "进入了派对"); }),
+              static_cast<std::ptrdiff_t>(c.entries));
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
