@@ -199,6 +199,15 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   a.game().ui.CloseWindow(UI_SUIT_AVATAR);
   a.Settle();
   EXPECT_TRUE(At(a, UI_BESTIE_MEMBER, "AvtStar").IsVisible());
+  // Its make-up screen, which takes the outfit screen's place, keeps the stage waiting too.
+  a.Tap("BtnAvatar");
+  a.Tap("BtnMakeup");
+  ASSERT_TRUE(IsOpen(a, UI_SUIT_AVATARDIY));
+  a.Settle();
+  EXPECT_FALSE(At(a, UI_BESTIE_MEMBER, "AvtStar").IsVisible());
+  a.game().ui.CloseWindow(UI_SUIT_AVATARDIY);
+  a.Settle();
+  EXPECT_TRUE(At(a, UI_BESTIE_MEMBER, "AvtStar").IsVisible());
   // An outfit saved there is the photo's own, said so, and her row stands chosen again.
   a.Tap("BtnAvatar");
   EXPECT_FALSE(At(a, UI_BESTIE_MEMBER, "AvtStar").IsVisible());
