@@ -175,5 +175,33 @@ TEST_F(BubbleWaves, FrozenBubblesStillScore) {
   EXPECT_EQ(Normal() + Good(), 0);
 }
 
+// A wave of thirty bubbles that stay where they rise: every one of the thirty flies and scores, and the next wave
+// finds none free.
+class FullWave : public Bubbles {
+ protected:
+  void SetUp() override {
+    files.Override("/client/casualgame/game5.csv",
+                   "diffcult,type,timeMin,timeMax,countMin,countMax,direction,speedXMin,speedXMax,speedYMin,"
+                   "speedYMax,aX,aY,score\n"
+                   "1,normal,1,1,30,30,left,0,0,0,0,0,0,5\n");
+    Bubbles::SetUp();
+  }
+};
+
+TEST_F(FullWave, EveryBubbleFliesAndNoMore) {
+  for (const Number wait : {1.5, 1.0}) {
+    host.Wait(wait);
+    for (int bubble = 1; bubble <= 30; ++bubble) {
+      EXPECT_TRUE(At(UI_GAME5_TICK_BUBBLES, Text("Bubble_", bubble)).IsVisible()) << bubble;
+    }
+  }
+  // The last of them scores like the first.
+  for (const char* bubble : {"Bubble_1", "Bubble_30"}) {
+    const Number before = current().curScore;
+    Tap(bubble);
+    EXPECT_EQ(current().curScore, before + 5) << bubble;
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
