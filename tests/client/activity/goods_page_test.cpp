@@ -378,6 +378,28 @@ TEST_F(GoodsPages, TwoPricesStandSideBySideAndOneStandsInTheMiddle) {
   }
 }
 
+// Goods that the settings don't know have no price: the cell shows none, and its button asks nothing and buys nothing.
+TEST_F(GoodsPages, GoodsWithoutASettingAreLeftUnpriced) {
+  Enter();
+  GoodsPage page{.nId = 1, .fnCallback = Buys("time_limited_buy")};
+  page.tbGoods = {{.goods = {core::GoodsKind::Costume, 199999}}, {.goods = {core::GoodsKind::Item, 301}}};
+  OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {CoverPage{}, page}), 2);
+  const standin::Control& grid = At(UI_EVENTVIEW11, "GrdGoodsList");
+  const auto prices = [&](int cell) {
+    int found = 0;
+    for (int tag = 0; tag <= 64; ++tag) {
+      const standin::CellLayer layer = grid.Layer(cell, tag);
+      if (layer.object && layer.Picture().starts_with("image/ui/player/money")) ++found;
+    }
+    return found;
+  };
+  EXPECT_EQ(prices(0), 0);
+  EXPECT_EQ(prices(1), 1) << "the known goods beside it";
+  Tap("GrdGoodsList/0/11");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_THAT(Sent("event_action"), SizeIs(0));
+}
+
 // The sample event that sells for paid diamonds only, at a discount of 0.57 for everyone.
 TEST_F(GoodsPages, APaidOnlyDiscountNamesPaidDiamondsAndTheFigureKeepsFourteenDigits) {
   Enter();
