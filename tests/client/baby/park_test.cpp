@@ -153,6 +153,22 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
   EXPECT_EQ(CloseBox(), "请先完成“迪斯尼乐园”任务才能前往");
 }
 
+// A bubble of the outing that the settings no longer know is left out; the others show as they stand.
+TEST_F(Park, AnOutingsBubbleWithoutASettingIsLeftOut) {
+  AtHome("{}", false,
+         R"(, "disney": {"num": 1, "time": {"week": 2922, "msec": 266000000}, "cur": {"baby_sex": 1,
+             "dialog_num": 1, "dialog_list": [1, 2],
+             "pop_list": [{"id": 1, "hit_num": 1, "hit_max": 3}, {"id": 99, "hit_max": 1}]}})");
+  ASSERT_TRUE(Outing());
+  Tap("npc/283");
+  Tap("前往迪士尼乐园");
+  Arrive();
+  ASSERT_EQ(game().scene.GetCurrentScene(), "disney");
+  EXPECT_TRUE(CanTap("pop/1"));
+  EXPECT_FALSE(CanTap("pop/99"));
+  EXPECT_EQ(Sent("enter_disney").size(), 0u);
+}
+
 // The day's tickets belong to the day of the last outing: used up today they keep the child home, from yesterday not.
 // An outing left unfinished waits in the park: from home the child leads straight back to it, with nothing asked or
 // sent for it.
