@@ -1,5 +1,6 @@
 #include <set>
 
+#include "client/item/exchange_window.h"
 #include "client/lottery/windows.h"
 #include "client/reward/windows.h"
 #include "core/baby/baby.h"
@@ -204,6 +205,29 @@ TEST_F(ShopPages, ADailyExchangeMarksAnEnergyTierOnceADay) {
               AllOf(HasSubstr("complete_label"), Not(HasSubstr("每日限兑")), Not(HasSubstr("shade_base"))));
   Tap("GrdGoodsList/0/11");
   EXPECT_EQ(CloseBox(), "您已经兑换过此档体力了，无法重复兑换。");
+}
+
+// On a daily-exchange page an item opens the dialog of today's count, and a costume asks for its cost at once.
+TEST_F(ShopPages, ADailyExchangeCountsItemsAndAsksForACostumeAtOnce) {
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 10}]}})"));
+  ExchangePage page{.nEventItemID = 1001,
+                    .sItemIcon = "item_1001",
+                    .bDailyExchange = true,
+                    .fnCallback = [](const core::EventGoods&, int) { return false; }};
+  page.tbGoods = {{.goods = {core::GoodsKind::Item, 2}, .require_count = 2, .limit_count = 3},
+                  {.goods = {core::GoodsKind::Costume, 190009}, .require_count = 1}};
+  OpenPage(UI_EVENTVIEW12, Entry("daily_exchange", {TextPage{}, page}), 2);
+  const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW12, "GrdGoodsList");
+  ASSERT_THAT(cells, SizeIs(2));
+  ASSERT_THAT(cells[1], HasSubstr("高定羽毛礼服"));
+  Tap("GrdGoodsList/0/11");
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  ui().CloseWindow(UI_ITEM_EXCHANGE);
+  Tap("GrdGoodsList/1/11");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
+  EXPECT_EQ(BoxText(), "是否愿意花费1个幸运星兑换高定羽毛礼服");
 }
 
 TEST_F(ShopPages, TheBoutiqueFillsItsListSellsEachOnceAndRenewsForDiamonds) {
