@@ -355,6 +355,31 @@ TEST_F(LeaderBoards, TheStarterEditionDrawsTheParentAlone) {
   EXPECT_FALSE(At(UI_LEADERBOARD, "AvtBaby").IsVisible());
 }
 
+// Coming back to a page already shown puts its first row on the podium again, even after another row was chosen; an
+// empty page comes back saying so with nobody on it.
+TEST_F(LeaderBoards, APageComeBackToStandsItsFirstRowOnThePodium) {
+  for (const bool empty : {false, true}) {
+    SCOPED_TRACE(empty);
+    Enter();
+    const size_t asked = Sent("query_ladder").size();
+    AnswerWith(empty ? std::vector<core::LadderEntry>{}
+                     : std::vector{Row("20009001", "第一名", 900), Row("20009002", "第二名", 800)});
+    Open(UI_LEADERBOARD, 1);
+    if (!empty) {
+      Tap("TbvTopFameFemaleList/1");
+      EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtName"), "第二名");
+    }
+    Tap("等级排行");
+    Tap("顶级明星");
+    EXPECT_EQ(Sent("query_ladder").size(), asked + 2) << "both pages from what they were shown";
+    EXPECT_EQ(At(UI_LEADERBOARD, "TxtNoMsg").IsVisible(), empty);
+    EXPECT_EQ(At(UI_LEADERBOARD, "ImgLight").IsVisible(), !empty);
+    EXPECT_EQ(At(UI_LEADERBOARD, "AvtLeader").IsVisible(), !empty);
+    if (!empty) EXPECT_EQ(TextOf(UI_LEADERBOARD, "TxtName"), "第一名");
+    Logout();
+  }
+}
+
 TEST_F(LeaderBoards, AnEmptyLadderSaysSoAndShowsNobody) {
   Enter();
   AnswerWith({});
