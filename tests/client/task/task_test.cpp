@@ -347,6 +347,40 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   EXPECT_THAT(Screen(), HasSubstr("+2音乐 <baby_music1> (drop/13)   [46] +5表演 <baby_show1> (drop/14)   [47] +3表演"));
 }
 
+// Tapped through in the street, a round's bubbles go one by one; the last one gone, the next round stands there at
+// once, without the scene being entered again.
+TEST_F(Tasks, TheNextRoundOfBubblesStandsInTheStreetOnceTheLastOneGoes) {
+  Login(PastGuideSave());
+  OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", START_TIME); });
+  ASSERT_TRUE(task().StartTask(PHONE_TASK));
+  Wait({.seconds = 3});
+  ui().CloseWindow(UI_TASKINFO);
+  ASSERT_TRUE(task().SelectDialogTask(PHONE_TASK, 1, 1));
+  Settle();
+  game().scene.LoadScene("sh_new_world");
+  Wait({.seconds = 3});
+  const auto round = [this] {
+    std::vector<std::pair<std::string, int>> pops;
+    for (const auto& [id, pop] : task().LoadTaskPop().pops) pops.emplace_back(Text(20000 + id), pop.nHitMax);
+    return pops;
+  };
+  const auto first = round();
+  ASSERT_EQ(first.size(), 2u);
+  for (std::size_t done = 0; done < first.size(); ++done) {
+    const auto& [pop, taps] = first[done];
+    Tap(Text("pop/", pop));
+    for (int tap = 0; tap < taps; ++tap) {
+      Tap(Text("bar/", pop));
+      Wait({.seconds = 2});
+    }
+    EXPECT_FALSE(CanTap(Text("pop/", pop))) << pop;
+    if (done + 1 < first.size()) EXPECT_TRUE(CanTap(Text("pop/", first.back().first))) << "the other stays";
+  }
+  const auto next = round();
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_TRUE(CanTap(Text("pop/", next.front().first))) << Screen();
+}
+
 // On the screen each tracker button is followed by its own marks: its label and the category of its task.
 TEST_F(Tasks, TheTrackerShowsEachTaskWithItsOwnMarks) {
   Login(PastGuideSave());
