@@ -60,7 +60,10 @@ bool Scenes::PreloadImages(const std::vector<std::string>&) {
   return true;
 }
 
-void Scenes::OverlayFadeOut() { ReportLater(FADE_SECONDS, Pace::Animation, {host::SCENE_OVERLAY_FADE_OVER}); }
+void Scenes::OverlayFadeOut() {
+  ++overlayFades;
+  ReportLater(FADE_SECONDS, Pace::Animation, {host::SCENE_OVERLAY_FADE_OVER});
+}
 
 host::Point Scenes::MoveCameraNear(Point, Number factor) {
   zoom = factor;

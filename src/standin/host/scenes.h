@@ -144,6 +144,7 @@ class Scenes final : public host::Scenes, public View {
   std::function<std::string(const Value&)> rewardWords;
   Number zoom = 1;
   std::vector<Point> pans;  // where the camera was sent to, oldest first
+  int overlayFades = 0;     // how often the overlay was faded out, whatever the scene
 
  private:
   SceneId Add(Kind kind, Spot spot, std::string_view content);

@@ -223,6 +223,7 @@ TEST_F(FirstChild, AFulfilledPrayerBringsTheBabyWhichIsAdoptedForCashAndLivesAtH
   EXPECT_TRUE(At(UI_PRAY, "BtnAdopt").IsEnabled());
   Settle();
   EXPECT_EQ(Pray("PrgAspiration"), "0.95") << "no stars flew";
+  const int fades = host.scenes.overlayFades;
   Tap("BtnAdopt");
   EXPECT_EQ(CloseBox(), "您的心愿已经达成，小天使已经出现在你的身边。");
   EXPECT_FALSE(IsOpen(UI_PRAY));
@@ -233,6 +234,7 @@ TEST_F(FirstChild, AFulfilledPrayerBringsTheBabyWhichIsAdoptedForCashAndLivesAtH
   // The baby fades in without leaving the temple.
   Settle();
   ASSERT_TRUE(CanTap("npc/287"));
+  EXPECT_EQ(host.scenes.overlayFades, fades + 1) << "once";
 
   // A sex change swaps the figure, and the dialogue names the new sex.
   Tap("npc/287");
@@ -242,6 +244,7 @@ TEST_F(FirstChild, AFulfilledPrayerBringsTheBabyWhichIsAdoptedForCashAndLivesAtH
   Tap("改变性别");
   Settle();
   EXPECT_EQ(Prayer().nBabySex, core::PLAYER_MALE);
+  EXPECT_EQ(host.scenes.overlayFades, fades + 2) << "the other baby fades in too";
   EXPECT_FALSE(CanTap("npc/287"));
   ASSERT_TRUE(CanTap("npc/288"));
 
