@@ -301,9 +301,21 @@ TEST_F(Envelopes, EachEnvelopeIsDrawnAsItsSenderSays) {
        .tbSender = core::RedEnvelopeSender{{.sName = "发送时的名字", .nRank = 4, .nPhotoFrame = 2}}});
   Wait({.seconds = 1});
   Put({.bSystem = true, .nMoney1 = 1000, .sMsg = "系统的", .nNumber = 5});
+  host.web.ScriptOnce("1.jpg", {.delay = 20});
   OpenPage(1);
   const standin::Control& rows = At(UI_RED_PACKET, "TbvChannelRedList");
   ASSERT_EQ(rows.Cells().size(), 3u);
+  // Only the portrait on its way shows the loading mark, over the placeholder, until it is in.
+  const auto marks = [&] {
+    std::vector<std::string> shown;
+    for (int row = 0; row < 3; ++row) shown.push_back(rows.Layer(row, 2).object ? rows.Layer(row, 2).Picture() : "");
+    return shown;
+  };
+  EXPECT_EQ(marks(), (std::vector<std::string>{"", "", "image/ui/common/network_connect_size_3"}));
+  EXPECT_EQ(rows.Layer(2, 1).Picture(), "image/ui/player/base_pic_size_3");
+  Wait({.seconds = 21});
+  EXPECT_EQ(marks(), (std::vector<std::string>{"", "", ""}));
+  EXPECT_THAT(rows.Layer(2, 1).Picture(), HasSubstr("1.jpg"));
   auto is_button = [&](int row, int tag) {
     return rows.Layer(row, tag).object && std::holds_alternative<host::CellButton>(*rows.Layer(row, tag).object);
   };
@@ -343,6 +355,7 @@ TEST_F(Envelopes, EachEnvelopeIsDrawnAsItsSenderSays) {
   ASSERT_EQ(Rows("TbvMyRedList").size(), 1u);
   EXPECT_EQ(At(UI_RED_PACKET, "TbvMyRedList").Layer(0, 12).Words(), "我发了一个现金红包至公频");
   EXPECT_EQ(At(UI_RED_PACKET, "TbvMyRedList").Layer(0, 18).Words(), "发");
+  EXPECT_FALSE(At(UI_RED_PACKET, "TbvMyRedList").Layer(0, 2).object) << "no portrait is on its way";
   EXPECT_FALSE(At(UI_RED_PACKET, "TxtMineNoRed").IsVisible());
 }
 
