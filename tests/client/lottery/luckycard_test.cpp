@@ -837,6 +837,31 @@ TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
   EXPECT_EQ(Sent("lottery").back()["type"], Value(core::LOTTERY_TYPE_MONEY1));
 }
 
+// The cash draw's daily turn is free on any other day than that of the last cash draw, a later one too (the clock set
+// back): then it shows free, in white and without the VIP's mark; on the same day it is paid at the VIP's price.
+TEST_F(FortuneCards, TheCashDrawIsFreeOnAnyOtherDayThanTheLastOne) {
+  const struct {
+    Number hours;  // of the last cash draw, from now
+    bool free;
+  } cases[] = {{-24, true}, {-1, false}, {0, false}, {24, true}};
+  for (const auto& c : cases) {
+    const Value drawn = List{Record{{"type", core::LOTTERY_TYPE_MONEY1},
+                                    {"time", Encode(Time::AddTime(START_TIME, {.hours = c.hours}))},
+                                    {"progress", 3}}};
+    Login(Patched(PastGuideSave(R"({"base": {"recharge": 10000}})"), Record{{"lottery", drawn}}));
+    Wait({.seconds = 2});
+    ui().CloseOtherWindow();
+    Open(UI_LUCKYCARD, {.nLotteryType = 4});
+    Wait({.seconds = 1});
+    ASSERT_TRUE(Visible("ImgSelectBg")) << c.hours;
+    EXPECT_EQ(Visible("ImgFree2"), c.free) << c.hours;
+    EXPECT_EQ(Visible("ImgVipSale2"), !c.free) << c.hours;
+    EXPECT_EQ(Shown("TxtCost2"), c.free ? "299" : "285") << c.hours;
+    EXPECT_EQ(At(UI_LUCKYCARD, "TxtCost2").Colour(), c.free ? "#FFFFFF" : "#F0D019") << c.hours;
+    Logout();
+  }
+}
+
 // The starter edition shows the draws and lets none be made, and keeps the exhibition and the exchange for the full
 // game.
 TEST_F(FortuneCards, TheStarterEditionDrawsNothing) {
