@@ -112,6 +112,28 @@ TEST_F(MailboxScreen, EachTabCountsItsUnreadMailsOnItsBadge) {
   EXPECT_EQ(TextOf(UI_MSG, "TxtGamUnread"), "1");
 }
 
+// The text messages' badge counts the threads whose next line is due, and stays while they are, also once their page
+// is read; a thread that has ended brings none.
+TEST_F(MailboxScreen, TheTextMessagesBadgeCountsTheThreadsWithALineDue) {
+  for (const auto& [label, shown] : {std::pair{"", "1"}, std::pair{"c", ""}}) {
+    SCOPED_TRACE(label);
+    Login(PastGuideSave(Text(R"({"message": {"msg_list": [{"msg_id": 101, "label": ")", label,
+                             R"("}]}, "task": {"message_list": [{"id": 101}]}})")));
+    Wait({.seconds = 5});
+    OpenMailbox();
+    Settle();
+    const auto badge = [this] {
+      EXPECT_EQ(At(UI_MSG, "ImgMessageUnread").IsVisible(), At(UI_MSG, "TxtMessageUnread").IsVisible());
+      return At(UI_MSG, "TxtMessageUnread").IsVisible() ? TextOf(UI_MSG, "TxtMessageUnread") : "";
+    };
+    EXPECT_EQ(badge(), shown);
+    Tap("PageMsg/4");
+    ASSERT_EQ(At(UI_MSG, "TbvMessageMsgList").Cells().size(), 1u);
+    EXPECT_EQ(badge(), shown) << "the page read";
+    Logout();
+  }
+}
+
 // While the list is on its way the loading mark stays, on every page the player turns to.
 TEST_F(MailboxScreen, TheLoadingMarkStaysOnEveryPageUntilTheListComes) {
   Login(PastGuideSave());
