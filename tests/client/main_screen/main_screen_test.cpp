@@ -1168,6 +1168,40 @@ TEST_F(PartySideUnit, TheGameButtonOffersTheEntryAwayAndTheGameInTheVenue) {
   EXPECT_FALSE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible()) << Screen();
 }
 
+// In the venue the record's button is marked while a round that the player answered right in is over and its reward
+// not taken: not for the round still running, nor one without a right answer, nor one already claimed.
+TEST_F(PartySideUnit, TheRecordButtonIsMarkedWhileAFinishedRoundsRewardWaits) {
+  const core::BeeGameType quiz = core::BEE_GAME_LIST.front();
+  const struct {
+    const char* what;
+    core::BeeRightRecord record;
+    bool marked;
+  } cases[] = {
+      {"over", {.type = quiz, .round = 1, .right_count = 2}, true},
+      {"running", {.type = quiz, .round = 2, .right_count = 2}, false},
+      {"no right answer", {.type = quiz, .round = 1, .right_count = 0}, false},
+      {"claimed", {.type = quiz, .round = 1, .right_count = 2, .reward_time = PARTY_EVENING}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The second round begun just before by the clock as it stands, so that it runs.
+    core::BeeRecord held = party::Held("BEE1", party::STAYS, PARTY_EVENING, {ACCOUNT});
+    core::BeeGameState& round = held.game[quiz];
+    round.round = 2;
+    round.begin_time = Time::AddTime(host.world.Now(), {.seconds = -15});
+    round.question_list = {{.index = 1, .count = 3, .costume = 500001}};
+    held.member_list.at(ACCOUNT).right_list = {c.record};
+    EnterWith(held);
+    Tap("UI_MSGNOTIFY.BtnBee");
+    Tap("进入");
+    Wait({.seconds = 4});
+    ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+    EXPECT_EQ(At(UI_RIGHTMENU, "ImgBtnBeeRecord").IsVisible(), c.marked);
+    EXPECT_TRUE(At(UI_RIGHTMENU, "ImgBtnBeeGame").IsVisible()) << "the game runs";
+    Logout();
+  }
+}
+
 // The party's rules open from the guide button and from the heat panel itself, the same three lines from both.
 TEST_F(PartySideUnit, TheRulesOpenFromTheGuideAndFromTheHeatPanel) {
   EnterWith(party::Held("BEE1", party::STAYS, PARTY_EVENING, {ACCOUNT}));
