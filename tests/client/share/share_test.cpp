@@ -507,6 +507,24 @@ TEST_F(Sharing, AnEventPictureStillOnItsWayHoldsTheShareBackAndCloseLeadsToTheHu
   EXPECT_TRUE(IsOpen(UI_ACTIVITY));
 }
 
+// A picture that the host refuses to fetch is told in the log, and the share waits as for one on its way.
+TEST_F(Sharing, AnEventPictureThatCantBeAskedForIsLoggedAndHoldsTheShareBack) {
+  Enter();
+  constexpr char PICTURE[] = "https://pictures.perlan.test/share_event.jpg";
+  host.http.refusesToStart = true;
+  Tolerate("was not asked for");
+  ui().OpenWindow(UI_SHARE_EVENT, {.sPicture = PICTURE});
+  Settle();
+  host.http.refusesToStart = false;
+  ASSERT_TRUE(IsOpen(UI_SHARE_EVENT));
+  EXPECT_THAT(log.warnings, testing::Contains(Text("the share picture ", PICTURE, " was not asked for")));
+  EXPECT_TRUE(At(UI_SHARE_EVENT, "ImgLoading").IsVisible());
+  Tap("BtnWeibo");
+  EXPECT_EQ(TitledBox(host), Titled("分享信息", "需要等待图片加载完成才能分享，不要着急哦！"));
+  CloseBox();
+  EXPECT_THAT(host.phone.shares, SizeIs(0));
+}
+
 // The starter edition keeps the studio on its backgrounds, and a reviewer sees no tabs at all.
 TEST_F(Sharing, TheStarterEditionRefusesTheOtherTabsAndAReviewerSeesNone) {
   host.app.data.bStarterEdition = true;
