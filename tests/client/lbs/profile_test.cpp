@@ -453,6 +453,16 @@ TEST_F(OwnProfile, FramesAreWornBoughtAndTakenOff) {
   EXPECT_THAT(Screen(), Not(HasSubstr("GridPhotoFrameList/6")));
   Tap("GridPhotoFrameList/2");
   EXPECT_EQ(core().me.GetPhotoFrame().nWear, 1);
+  // While the rules refuse every action (the last one stamped ahead of the clock), taking it off fails and says so.
+  Tolerate("before the last action");
+  OnBoth([this](core::Core& side) {
+    side.me.GetPlayer()->tbLastActionTime = Time::AddTime(game().Now(), {.seconds = 5});
+  });
+  Tap("脱下");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "操作失败！"));
+  CloseBox();
+  EXPECT_EQ(core().me.GetPhotoFrame().nWear, 1);
+  Wait({.seconds = 6});
   Tap("脱下");
   EXPECT_EQ(core().me.GetPhotoFrame().nWear, std::nullopt);
 
