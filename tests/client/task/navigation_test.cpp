@@ -1,3 +1,5 @@
+#include "client/estimate/estimate.h"
+#include "client/estimate/windows.h"
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/main_screen/windows.h"
@@ -419,6 +421,36 @@ TEST_F(GuidedKinds, AShootBriefedIsLedToTheArtDirector) {
   game().task_guide.StopGuide();
   // Another theme waits for the one being shot.
   EXPECT_EQ(Guide(77923), (std::pair<bool, std::string>{false, "请先前往“上海·封面摄影棚”完成杂志《盛装晚宴》"}));
+}
+
+// While a shoot is led to, the booking list makes the order button of its theme flicker, and that alone; the guide
+// stopped, the list opened again flickers nowhere.
+TEST_F(GuidedKinds, TheBookingListFlickersOnTheShootLedToUntilTheGuideStops) {
+  constexpr int THEME = 1;
+  constexpr int FLICKER = 22;
+  AddTask(77923, R"({"type": "estimatestar", "cond": {"estimateid": 1, "star": 3}})");
+  Login(PastGuideSave(R"({"scene": "sh_magazine"})"));
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Guide(77923).first);
+  ASSERT_EQ(game().task_guide.GetGuideEstimateId(), THEME);
+  const auto flickering = [this] {
+    Open(UI_ORDERESTIMATE);
+    std::vector<int> themes;
+    int row = 0;
+    for (const EstimateListEntry& entry : game().estimate.GetEstimateList()) {
+      if (entry.nBabySex) continue;
+      if (At(UI_ORDERESTIMATE, "TbvRoleList").Layer(row++, FLICKER).Picture() == "image/ui/guide/icon_flicker") {
+        themes.push_back(entry.nEstimateId);
+      }
+    }
+    ui().CloseWindow(UI_ORDERESTIMATE);
+    Settle();
+    return themes;
+  };
+  EXPECT_EQ(flickering(), std::vector<int>{THEME});
+  game().task_guide.StopGuide();
+  EXPECT_EQ(game().task_guide.GetGuideEstimateId(), std::nullopt);
+  EXPECT_EQ(flickering(), std::vector<int>{});
 }
 
 // A place that no way leads to is looked for again at every step, and each search that fails says so.
