@@ -843,7 +843,7 @@ TEST_F(FortuneCards, TheCashDrawIsFreeOnAnyOtherDayThanTheLastOne) {
   const struct {
     Number hours;  // of the last cash draw, from now
     bool free;
-  } cases[] = {{-24, true}, {-1, false}, {0, false}, {24, true}};
+  } cases[] = {{-24, true}, {-1, false}, {0, false}, {1, false}, {24, true}};
   for (const auto& c : cases) {
     const Value drawn = List{Record{{"type", core::LOTTERY_TYPE_MONEY1},
                                     {"time", Encode(Time::AddTime(START_TIME, {.hours = c.hours}))},
