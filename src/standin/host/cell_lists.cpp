@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -91,6 +93,40 @@ std::string CellText(const CellObjects& objects, bool withImages, bool withButto
     if (std::string text = ObjectText(object, withImages); !text.empty()) texts.push_back(std::move(text));
   }
   return Join(texts, " ");
+}
+
+std::string StyleText(const host::TextStyle& style) {
+  constexpr std::array<std::string_view, 3> ALIGNS{"left", "centre", "right"};
+  return Text(style.color, " font ", style.font, " ", ALIGNS.at(static_cast<size_t>(style.align)));
+}
+
+// All that an object of a cell was given, and where it lies.
+std::string ObjectDetails(const CellEntry& entry) {
+  const Overloaded text{
+      [](const host::CellImage& picture) { return Text("image ", picture.image); },
+      [](const host::ImageStack& stack) {
+        const std::string crop = stack.rect ? Text(" cut ", stack.rect->x, ",", stack.rect->y, " ", stack.rect->width,
+                                                   "x", stack.rect->height)
+                                            : "";
+        return Text("stack ", Join(stack.images, " "), crop, stack.scale != 1 ? Text(" scale ", stack.scale) : "");
+      },
+      [](const host::AvatarPartList& parts) { return Text("figure ", FigureText(parts)); },
+      [](const host::CellText& cellText) {
+        return Text("text \"", ReplaceAll(cellText.text, "\n", "\\n"), "\" ", StyleText(cellText.style));
+      },
+      [](const host::CellProgress& bar) { return Text("bar ", bar.image, " ", bar.fraction); },
+      [](const host::CellButton& button) {
+        const host::ButtonImages& images = button.images;
+        return Text("button \"", button.label, "\" ", images.normal, "|", images.down, "|", images.selected, "|",
+                    images.disabled);
+      },
+  };
+  const host::Placement& place = entry.placement;
+  std::string where = Text(" at ", place.x, ",", place.y);
+  if (place.anchorX != 0.5 || place.anchorY != 0.5) where += Text(" anchor ", place.anchorX, ",", place.anchorY);
+  if (place.width != 0 || place.height != 0) where += Text(" size ", place.width, "x", place.height);
+  if (place.scale != 1) where += Text(" scale ", place.scale);
+  return Text(entry.tag, " ", std::visit(text, *entry.object), where);
 }
 
 // What lies under the rest: stretched frames, backgrounds, bases, shades and dividers.
@@ -219,6 +255,17 @@ class CellList : public Control, public Interface {
     return texts;
   }
 
+  std::vector<std::string> CellDetails() const override {
+    std::vector<std::string> lines;
+    for (int cell = 0; cell < Count(cells_); ++cell) {
+      if (cells_[cell].empty()) continue;
+      std::vector<std::string> objects;
+      for (const CellEntry* entry : ByTag(cells_[cell])) objects.push_back(ObjectDetails(*entry));
+      lines.push_back(Text(layout_.name, "/", cell, CellSizeText(cell), ": ", Join(objects, " | ")));
+    }
+    return lines;
+  }
+
   void Show(Sheet& sheet) override {
     for (int cell = 0; cell < Count(cells_); ++cell) {
       if (!cells_[cell].empty()) ShowCell(sheet, cell);
@@ -230,6 +277,8 @@ class CellList : public Control, public Interface {
 
   // The number of cells that are in view at once.
   virtual int CellsInView() const { return Count(cells_); }
+  // The size that the screen gave a cell, after a space; empty when it gave none.
+  virtual std::string CellSizeText(int /*cell*/) const { return {}; }
 
   void Resize(int count) {
     cells_.assign(std::max(count, 0), {});
@@ -291,7 +340,8 @@ class TableControl final : public CellList<host::TableWidget> {
             {host::HOST_MSG_TBV_CELL_REFRESH, host::HOST_MSG_TBV_CELL_TOUCHED, host::HOST_MSG_TBV_CELL_BTN_TOUCHED}) {}
 
   void SetDynCellCount(int count) override { Resize(count); }
-  void SetCellSize(int /*cell*/, host::Size /*size*/) override {}
+  // Kept for a record of the screen; the rows of a page of text have no heights.
+  void SetCellSize(int cell, host::Size size) override { sizes_[cell] = size; }
   void ShowMoreCell(bool shown) override { more_ = shown; }
 
   void Show(Sheet& sheet) override {
@@ -307,8 +357,13 @@ class TableControl final : public CellList<host::TableWidget> {
 
   void Measure(int cell) override { Report(host::HOST_MSG_TBV_CELL_SIZE_UPDATE, cell); }
   int CellsInView() const override { return ROWS_IN_VIEW; }
+  std::string CellSizeText(int cell) const override {
+    const auto found = sizes_.find(cell);
+    return found == sizes_.end() ? "" : Text(" ", found->second.width, "x", found->second.height);
+  }
 
   bool more_ = false;
+  std::map<int, host::Size> sizes_;
 };
 
 class GridControl final : public CellList<host::GridWidget> {

@@ -1,6 +1,7 @@
 #include "standin/host/control.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/error.h"
@@ -55,6 +56,52 @@ host::Size MeasureText(std::string_view text, Number width) {
 
 std::string_view FitText(std::string_view text, int lines, Number width) {
   return text.substr(0, Wrap(text, width, lines).bytes);
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 10> KIND_NAMES{"panel", "text",  "image", "button", "bar",
+                                                      "pages", "table", "grid",  "figure", "bubble"};
+
+// On one line, as a record holds it.
+std::string Quoted(std::string_view text) { return Text("\"", ReplaceAll(std::string(text), "\n", "\\n"), "\""); }
+
+std::string PointText(host::Point point) { return Text(point.x, ",", point.y); }
+
+}  // namespace
+
+std::string Details(const Control& control) {
+  std::string line = Text(control.name(), " ", KIND_NAMES.at(static_cast<size_t>(control.kind())));
+  const auto add = [&line](const auto&... pieces) { line += Text(" ", pieces...); };
+  if (const std::string content = control.Content(); !content.empty()) add(Quoted(content));
+  if (const std::string colour = control.Colour(); !colour.empty()) add("colour ", colour);
+  if (const std::vector<host::TextRun> runs = control.Runs();
+      runs.size() > 1 || (runs.size() == 1 && !runs.front().color.empty())) {
+    std::vector<std::string> pieces;
+    for (const host::TextRun& run : runs) {
+      pieces.push_back(Text(Quoted(run.content), run.color.empty() ? "" : " ", run.color, run.enter ? " enter" : ""));
+    }
+    add("runs [", Join(pieces, ", "), "]");
+  }
+  if (const host::ButtonImages images = control.Images(); !images.normal.empty() || !images.disabled.empty()) {
+    add("images ",
+        Join(std::vector<std::string_view>{images.normal, images.down, images.selected, images.disabled}, "|"));
+  }
+  if (control.Checked()) add("checked");
+  if (!control.IsEnabled()) add("disabled");
+  add("at ", PointText(control.GetPosition()));
+  if (const host::Size size = control.GetSize(); size.width != 0 || size.height != 0) {
+    add("size ", size.width, "x", size.height);
+  }
+  if (control.anchor() != host::Point{0.5, 0.5}) add("anchor ", PointText(control.anchor()));
+  if (control.scale() != host::Point{1, 1}) add("scale ", PointText(control.scale()));
+  if (control.rotation() != 0) add("turned ", control.rotation());
+  if (control.opacity() != 1) add("opacity ", control.opacity());
+  if (const auto [place, scale] = control.FigurePlace(); place != host::Point{} || scale != host::Point{1, 1}) {
+    add("figure at ", PointText(place), " scale ", PointText(scale));
+  }
+  if (const auto [rows, columns] = control.GridSize(); rows != 0 || columns != 0) add("cells ", rows, "x", columns);
+  return line;
 }
 
 bool IsFigure(std::string_view text) {

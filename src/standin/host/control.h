@@ -164,6 +164,9 @@ class Control : public host::Widget {
   virtual std::vector<std::string> Cells(bool /*withImages*/ = false) const { return {}; }
   // Of a grid: its rows and its columns, empty cells included.
   virtual std::pair<int, int> GridSize() const { return {0, 0}; }
+  // Of a table or a grid: each cell that holds anything, as "TbvList/2:" and then each object that it holds, in the
+  // order of the tags, with all that it was given: its kind, what it shows, its style and its place in the cell.
+  virtual std::vector<std::string> CellDetails() const { return {}; }
 
   virtual void Show(Sheet& sheet);
 
@@ -212,6 +215,11 @@ std::string_view PieceName(std::string_view path);
 // What a figure shows, briefly: its pieces, each once and bottom first, or else the name of its top image.
 std::string FigurePieces(std::span<const std::string> images);
 std::string FigurePieces(const host::AvatarPartList& parts);
+
+// All that a control was given, on one line: its name and kind, what it shows, and each of its looks that differs
+// from a control's own (a colour, images, where it lies, its size, anchor, scale, turn and opacity, a disabled or
+// checked state). Its cells are apart, in CellDetails.
+std::string Details(const Control& control);
 
 // A text without words of its own: a figure such as "400", "25/28", "+5" or "×3".
 bool IsFigure(std::string_view text);

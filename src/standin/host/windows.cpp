@@ -170,6 +170,23 @@ void Windows::ScrollThroughLists() {
   }
 }
 
+std::vector<std::string> Windows::Describe() {
+  ScrollThroughLists();
+  std::vector<std::string> lines;
+  const int first = FirstShown();
+  for (int i = 0; i < Count(frames_); ++i) {
+    const LoadedFrame& frame = *frames_[i];
+    lines.push_back(
+        Text(frame.id, frame.modal ? " modal" : "", frame.showBg ? " shaded" : "", i < first ? " hidden" : ""));
+    for (const auto& control : frame.controls) {
+      if (!control->InView() || control->name().empty()) continue;
+      lines.push_back(Text(frame.id, "/", Details(*control)));
+      for (const std::string& cell : control->CellDetails()) lines.push_back(Text(frame.id, "/", cell));
+    }
+  }
+  return lines;
+}
+
 void Windows::Show(Page& page, bool covered) {
   const int first = FirstShown();
   for (const auto& frame : frames_) page.Hold(frame->holder);

@@ -6,8 +6,14 @@
 
 namespace perlan::client {
 
-WINDOW_ROWS(Login, Row(UI_MAINMENU), Row(UI_NOOPEN_MSG, {1, "星光大道", "2021-9-3 10:00:00"}),
-            Row(UI_NOTICE, {{{"第1条", "内容"}}, "用户协议"}), Row(UI_NOTICE_CONFIRM, {{{"", "摘要"}}, "隐私政策"}),
+WINDOW_ROWS(Login,
+            RowOpenedBy(UI_MAINMENU,
+                        [](EveryWindow& test) {
+                          test.Start();
+                          test.Tap("BtnOk");
+                        }),
+            Row(UI_NOOPEN_MSG, {1, "星光大道", "2021-9-3 10:00:00"}), Row(UI_NOTICE, {{{"第1条", "内容"}}, "用户协议"}),
+            Row(UI_NOTICE_CONFIRM, {{{"", "摘要"}}, "隐私政策"}),
             Row(UI_CAPTCHA, {"https://pictures.perlan.test/captcha-1/2468.png"}), Row(UI_ROLE_SELECT), Row(UI_LOGIN),
             Row(UI_LOGIN_NIXA, {.user = "maker01", .pw = "secret1"}),
             RowOpenedBy(UI_ZONELIST,

@@ -6,9 +6,9 @@
 #include "standin/rules/services.h"
 
 namespace perlan::test {
-namespace {
-
 std::filesystem::path TestDataFolder() { return standin::SampleDataFolder().parent_path() / "tests/data"; }
+
+namespace {
 
 Value ReadJson(const std::filesystem::path& root, std::string_view path) {
   const std::optional<std::string> text = standin::FolderSettings(root).GetSetting(path);

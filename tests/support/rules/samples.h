@@ -1,6 +1,7 @@
 // Saves and values for tests to start from.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "base/time_stamp.h"
@@ -12,6 +13,8 @@ namespace perlan::test {
 inline constexpr TimeStamp START_TIME{2922, 266'400'000};
 
 Value Json(std::string_view text);
+// The test's own files.
+std::filesystem::path TestDataFolder();
 // A JSON file below data/, or below tests/data/.
 Value SampleJson(std::string_view path);
 Value TestJson(std::string_view path);
