@@ -192,6 +192,8 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
         start_(StartOf(TestName(), GetParam())),
         edition_(EditionOf(TestName(), GetParam())),
         route_(RouteOf(TestName(), GetParam())) {
+    // A sitting goes where what the sittings before it in the process learnt leads it.
+    recordsSteps = false;
     standin::UseEdition(host, edition_);
     if (edition_.makerAccounts) server.WriteTable("maker_accounts", Record{{"maker01", "secret1"}});
     host.world.services.settings.AppendTo("/common/red_envelope/fixed_time_welfare.csv",

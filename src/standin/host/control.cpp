@@ -89,10 +89,8 @@ std::string Details(const Control& control) {
   }
   if (control.Checked()) add("checked");
   if (!control.IsEnabled()) add("disabled");
-  add("at ", PointText(control.GetPosition()));
-  if (const host::Size size = control.GetSize(); size.width != 0 || size.height != 0) {
-    add("size ", size.width, "x", size.height);
-  }
+  if (control.GetPosition() != control.laidAt()) add("at ", PointText(control.GetPosition()));
+  if (const host::Size size = control.GetSize(); size != control.laidSize()) add("size ", size.width, "x", size.height);
   if (control.anchor() != host::Point{0.5, 0.5}) add("anchor ", PointText(control.anchor()));
   if (control.scale() != host::Point{1, 1}) add("scale ", PointText(control.scale()));
   if (control.rotation() != 0) add("turned ", control.rotation());

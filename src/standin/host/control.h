@@ -96,7 +96,8 @@ class Sheet {
 // By itself a panel.
 class Control : public host::Widget {
  public:
-  Control(LoadedFrame& frame, LayoutControl layout) : frame_(frame), layout_(std::move(layout)) {}
+  Control(LoadedFrame& frame, LayoutControl layout)
+      : frame_(frame), layout_(std::move(layout)), laidAt_(layout_.position), laidSize_(layout_.size) {}
 
   void SetVisible(bool visible) override { layout_.visible = visible; }
   bool IsVisible() const override { return layout_.visible; }
@@ -122,6 +123,9 @@ class Control : public host::Widget {
   bool IsEnabled() const;
   // Whether it lies inside that control, however deep.
   bool Within(const Control& outer) const;
+  // Where the layout put it and the size it gave it, before the screen moved or sized it.
+  host::Point laidAt() const { return laidAt_; }
+  host::Size laidSize() const { return laidSize_; }
   host::Point anchor() const { return anchor_; }
   host::Point scale() const { return scale_; }
   Number rotation() const { return rotation_; }
@@ -190,6 +194,8 @@ class Control : public host::Widget {
  private:
   void Apply(const host::ActionStep& step);
 
+  const host::Point laidAt_;
+  const host::Size laidSize_;
   bool enabled_ = true;
   host::Point anchor_{0.5, 0.5};
   host::Point scale_{1, 1};
@@ -217,8 +223,8 @@ std::string FigurePieces(std::span<const std::string> images);
 std::string FigurePieces(const host::AvatarPartList& parts);
 
 // All that a control was given, on one line: its name and kind, what it shows, and each of its looks that differs
-// from a control's own (a colour, images, where it lies, its size, anchor, scale, turn and opacity, a disabled or
-// checked state). Its cells are apart, in CellDetails.
+// from a control's own (a colour, images, where it lies and its size where they differ from the layout's, anchor,
+// scale, turn and opacity, a disabled or checked state). Its cells are apart, in CellDetails.
 std::string Details(const Control& control);
 
 // A text without words of its own: a figure such as "400", "25/28", "+5" or "×3".

@@ -170,8 +170,8 @@ void Windows::ScrollThroughLists() {
   }
 }
 
-std::vector<std::string> Windows::Describe() {
-  ScrollThroughLists();
+std::vector<std::string> Windows::Describe(bool scrolled) {
+  if (scrolled) ScrollThroughLists();
   std::vector<std::string> lines;
   const int first = FirstShown();
   for (int i = 0; i < Count(frames_); ++i) {

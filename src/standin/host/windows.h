@@ -38,8 +38,8 @@ class Windows final : public host::Windows, public View {
   // All that the open windows were given, bottom first: a line for each window (which says whether one above hides
   // it), for each control that would be in view, and for each cell of such a list that holds anything, each line
   // starting with the window and the control or cell that it is of. The lists are scrolled through first, as for a
-  // look.
-  std::vector<std::string> Describe();
+  // look, unless `scrolled` is false, which leaves the rows not yet asked for out.
+  std::vector<std::string> Describe(bool scrolled = true);
 
   // For a restart.
   void Clear();

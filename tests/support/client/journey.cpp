@@ -25,6 +25,11 @@ std::vector<std::string> FindFaults(const standin::Host& host) {
 }
 
 void Journey::TearDown() {
+  if (recordsSteps && !HasFailure()) {
+    NoteStep("the end");
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    ExpectRecord(Text("journeys/", test.test_suite_name(), "/", test.name()), steps_.text());
+  }
   host.Quit();
   const std::vector<std::string> faults = FindFaults(host);
   for (const std::string& fault : TextSet(faults.begin(), faults.end())) {
@@ -65,7 +70,15 @@ void Journey::EnterGame(const Value& save) {
   Settle();
 }
 
+// Every login passes the same screens, which the login's own tests hold: a journey's record starts where it ends.
 void Journey::LoginAgain(std::string_view account) {
+  const bool recorded = std::exchange(recordsSteps, false);
+  LoginSteps(account);
+  recordsSteps = recorded;
+  if (recordsSteps) steps_.Skip();
+}
+
+void Journey::LoginSteps(std::string_view account) {
   if (!host.IsRunning()) Start();
   game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(account).value());
   Settle();
@@ -94,11 +107,35 @@ void Journey::Relogin(const Time::Span& away) {
   LoginAgain();
 }
 
-void Journey::Tap(std::string_view target) { Insist(driver.Tap(target)); }
+void Journey::Tap(std::string_view target) {
+  Insist(driver.Tap(target));
+  NoteStep(Text("tap ", target));
+}
 
-void Journey::Type(std::string_view text) { Insist(driver.Type(text)); }
+void Journey::Type(std::string_view text) {
+  Insist(driver.Type(text));
+  NoteStep(Text("type ", text));
+}
 
-void Journey::Do(std::string_view command) { Insist(driver.Run(command)); }
+void Journey::Do(std::string_view command) {
+  Insist(driver.Run(command));
+  NoteStep(command);
+}
+
+void Journey::Settle() {
+  host.Settle();
+  NoteStep("settle");
+}
+
+std::string Journey::Screen() {
+  std::string text = host.Look().text;
+  NoteStep("look");
+  return text;
+}
+
+void Journey::NoteStep(std::string_view step) {
+  if (recordsSteps) steps_.Quietly(step);
+}
 
 void Journey::DragDuringFill(host::SceneId bar) {
   game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar});

@@ -3,7 +3,9 @@
 // It checks by itself that nothing was thrown at an entry operation or on the server, that no window, control, action
 // or message was unknown, that what the client refused left its save as it was, that the server accepted what the
 // client accepted, that at every logout (and at the end of the test) both sides hold the same save, which survives
-// loading and saving, and that the last login ends with that comparison unless the test says why it can't.
+// loading and saving, and that the last login ends with that comparison unless the test says why it can't. And it holds
+// what the windows showed and what the client sent, at each step of the test, against the record of the test under
+// tests/data/screens/journeys, so that a change to anything that the journey passes by shows.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -15,6 +17,7 @@
 #include "core/view.h"
 #include "host/scenes.h"
 #include "standin/terminal/driver.h"
+#include "support/client/screen_record.h"
 #include "support/rules/samples.h"
 
 namespace perlan::client {
@@ -58,7 +61,7 @@ class Journey : public testing::Test {
   void Wait(const Time::Span& span);
   // Any command of the terminal.
   void Do(std::string_view command);
-  void Settle() { host.Settle(); }
+  void Settle();
 
   template <class Args, class Api>
   void Open(WindowId<Args, Api> window, std::type_identity_t<Args> args = {}) {
@@ -88,7 +91,7 @@ class Journey : public testing::Test {
   // The scene's moving pictures, each as "image at layer x y".
   std::vector<std::string> SceneObjects() const;
 
-  std::string Screen() { return host.Look().text; }
+  std::string Screen();
   bool CanTap(std::string_view target) { return driver.CanTap(target); }
   bool IsOpen(WindowKey window) const { return host.windows.IsFrameOpen(window.name); }
   const standin::Control& At(WindowKey window, std::string_view control) const {
@@ -117,6 +120,8 @@ class Journey : public testing::Test {
 
   // The sign-in and the login reward that a login opens stay open; otherwise they are closed at once.
   bool dailyWindows = false;
+  // Off for a journey that keeps a record of its own, or whose steps depend on what ran before it in the process.
+  bool recordsSteps = true;
 
   standin::Host host;
   standin::GameServer& server = host.server;
@@ -126,8 +131,11 @@ class Journey : public testing::Test {
 
  private:
   void Insist(const standin::Driver::Complaint& complaint);
+  void LoginSteps(std::string_view account);
+  void NoteStep(std::string_view step);
 
   std::vector<std::string> tolerated_;
+  ScreenRecord steps_{host, false};
   std::string uncompared_;
 };
 

@@ -25,6 +25,17 @@ std::vector<std::string> KeysOf(const std::vector<std::string>& lines) {
   return keys;
 }
 
+// The lines of each window, in the order of the windows, its own line first.
+ScreenRecord::Windows ByWindow(const std::vector<std::string>& lines) {
+  ScreenRecord::Windows windows;
+  for (const std::string& line : lines) {
+    const std::string key = line.substr(0, line.find(' '));
+    if (key.find('/') == std::string::npos || windows.empty()) windows.emplace_back(key, std::vector<std::string>{});
+    windows.back().second.push_back(line);
+  }
+  return windows;
+}
+
 std::filesystem::path RecordFile(std::string_view name) {
   return test::TestDataFolder() / "screens" / Text(name, ".txt");
 }
@@ -34,40 +45,71 @@ std::filesystem::path RecordFile(std::string_view name) {
 void ScreenRecord::Whole(std::string_view heading) {
   const standin::Page page = host_.Look();
   status_ = page.text.substr(0, page.statusBytes);
-  last_ = host_.windows.Describe();
+  last_ = ByWindow(host_.windows.Describe());
   text_ += Text("== ", heading, "\n", status_.empty() ? "" : Text("  ", Trim(status_), "\n"));
-  for (const std::string& line : last_) text_ += Text("  ", line, "\n");
-  Sent();
+  for (const auto& [id, lines] : last_) {
+    for (const std::string& line : lines) text_ += Text("  ", line, "\n");
+  }
+  text_ += Sent();
 }
 
-void ScreenRecord::Step(std::string_view heading) {
-  text_ += Text("== ", heading, "\n");
-  const standin::Page page = host_.Look();
-  if (std::string status = page.text.substr(0, page.statusBytes); status != status_) {
-    status_ = std::move(status);
-    text_ += Text("  ", Trim(status_), "\n");
-  }
-  std::vector<std::string> lines = host_.windows.Describe();
-  const std::vector<std::string> oldKeys = KeysOf(last_);
-  const std::vector<std::string> newKeys = KeysOf(lines);
-  std::map<std::string, const std::string*> before;
-  for (size_t i = 0; i < last_.size(); ++i) before[oldKeys[i]] = &last_[i];
-  TextSet kept;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    kept.insert(newKeys[i]);
-    const auto found = before.find(newKeys[i]);
-    if (found == before.end() || *found->second != lines[i]) text_ += Text("+ ", lines[i], "\n");
-  }
-  for (const std::string& key : oldKeys) {
-    if (!kept.contains(key)) text_ += Text("- ", key, "\n");
-  }
-  last_ = std::move(lines);
-  Sent();
+void ScreenRecord::Step(std::string_view heading) { text_ += Text("== ", heading, "\n", Changes()); }
+
+void ScreenRecord::Quietly(std::string_view heading) {
+  if (std::string changes = Changes(); !changes.empty()) text_ += Text("== ", heading, "\n", changes);
 }
+
+void ScreenRecord::Skip() { Changes(); }
 
 void ScreenRecord::Note(std::string_view line) { text_ += Text("== ", line, "\n"); }
 
-void ScreenRecord::Sent() {
+std::string ScreenRecord::Changes() {
+  std::string changes;
+  if (looks_) {
+    const standin::Page page = host_.Look();
+    if (std::string status = page.text.substr(0, page.statusBytes); status != status_) {
+      status_ = std::move(status);
+      changes += Text("  ", Trim(status_), "\n");
+    }
+  }
+  Windows now = ByWindow(host_.IsRunning() ? host_.windows.Describe(looks_) : std::vector<std::string>{});
+  for (const auto& [id, lines] : now) {
+    const Window* before = FindBy(last_, &Window::first, id);
+    if (!before) {
+      // A window that shows again as it did last time is named alone.
+      const std::vector<std::string>* gone = Find(gone_, id);
+      if (gone && *gone == lines) {
+        changes += Text("+ ", lines.front(), " as it last showed\n");
+        continue;
+      }
+      for (const std::string& line : lines) changes += Text("+ ", line, "\n");
+      continue;
+    }
+    const std::vector<std::string> oldKeys = KeysOf(before->second);
+    const std::vector<std::string> newKeys = KeysOf(lines);
+    std::map<std::string, const std::string*> old;
+    for (size_t i = 0; i < oldKeys.size(); ++i) old[oldKeys[i]] = &before->second[i];
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const auto found = old.find(newKeys[i]);
+      if (found == old.end() || *found->second != lines[i]) changes += Text("+ ", lines[i], "\n");
+    }
+    const TextSet kept(newKeys.begin(), newKeys.end());
+    for (const std::string& key : oldKeys) {
+      if (!kept.contains(key)) changes += Text("- ", key, "\n");
+    }
+  }
+  // A window that went is named alone.
+  for (auto& [id, lines] : last_) {
+    if (FindBy(now, &Window::first, id)) continue;
+    changes += Text("- ", id, "\n");
+    gone_[id] = std::move(lines);
+  }
+  last_ = std::move(now);
+  return changes + Sent();
+}
+
+std::string ScreenRecord::Sent() {
+  std::string sent;
   const std::vector<ProtocolMessage>& received = host_.server.received;
   for (; sent_ < received.size(); ++sent_) {
     const ProtocolMessage& message = received[sent_];
@@ -75,16 +117,17 @@ void ScreenRecord::Sent() {
     if (message.name == "login") continue;
     const List* actions = message.name == "sync" ? message.data.AsList() : nullptr;
     if (!actions) {
-      text_ += Text("  sent ", message.name, " ", Content(message.data), "\n");
+      sent += Text("  sent ", message.name, " ", Content(message.data), "\n");
       continue;
     }
     for (const Value& action : *actions) {
       const Record* fields = action.AsRecord();
       const Value* data = fields ? fields->Find("data") : nullptr;
       const std::string* name = action["name"].AsText();
-      text_ += Text("  sent ", name ? *name : Content(action["name"]), data ? Text(" ", Content(*data)) : "", "\n");
+      sent += Text("  sent ", name ? *name : Content(action["name"]), data ? Text(" ", Content(*data)) : "", "\n");
     }
   }
+  return sent;
 }
 
 void ExpectRecord(std::string_view name, std::string_view text) {

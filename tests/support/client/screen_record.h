@@ -7,15 +7,19 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/lists.h"
 #include "standin/host/host.h"
 
 namespace perlan::client {
 
 class ScreenRecord {
  public:
-  explicit ScreenRecord(standin::Host& host) : host_(host) {}
+  // One that `looks` reads the page as the player does, with the lists scrolled through and the player's figures;
+  // otherwise it only reads what was given, and nothing that it does reaches the game.
+  explicit ScreenRecord(standin::Host& host, bool looks = true) : host_(host), looks_(looks) {}
 
   // Under a heading: the player's figures and every line of the windows in view, and what was sent since the last
   // step.
@@ -23,16 +27,28 @@ class ScreenRecord {
   // Under a heading: the lines that are new or changed since the last step ("+"), those that went ("-"), the
   // player's figures when they changed, and what was sent meanwhile.
   void Step(std::string_view heading);
+  // The same, but nothing at all where nothing changed and nothing was sent.
+  void Quietly(std::string_view heading);
+  // Takes what the screen shows now, and what was sent, as known, and writes nothing of it.
+  void Skip();
   // A line of its own.
   void Note(std::string_view line);
 
   const std::string& text() const { return text_; }
 
+  // Each window's lines, its own first, in the order of the windows.
+  using Window = std::pair<std::string, std::vector<std::string>>;
+  using Windows = std::vector<Window>;
+
  private:
-  void Sent();
+  // The lines that changed, and what was sent.
+  std::string Changes();
+  std::string Sent();
 
   standin::Host& host_;
-  std::vector<std::string> last_;
+  const bool looks_;
+  Windows last_;
+  TextMap<std::vector<std::string>> gone_;  // what each window showed when it last went
   std::string status_;
   size_t sent_ = 0;
   std::string text_;
