@@ -1,9 +1,11 @@
 // A scene as text: its doors, people, bubbles and rewards, one kind to a line.
+#include <array>
 #include <cmath>
 #include <optional>
 
 #include "base/lists.h"
 #include "base/text.h"
+#include "standin/host/control.h"
 #include "standin/host/scenes.h"
 
 namespace perlan::standin {
@@ -49,7 +51,63 @@ void AddLine(Page& page, std::string_view title, const std::vector<std::string>&
   if (!entries.empty()) page.Line(Text("  ", title, ": ", Join(entries, "   ")));
 }
 
+std::string SpotText(const host::Spot& spot) { return Text(" on ", spot.layer, " at ", spot.x, ",", spot.y); }
+
+std::string IconsText(const std::vector<host::IconText>& icons) {
+  std::string text;
+  for (const host::IconText& icon : icons) text += Text(" icon ", icon.image, " \"", icon.text, "\"");
+  return text;
+}
+
+constexpr std::array<std::string_view, 6> KIND_NAMES{"image", "text", "object", "way", "list", "figure"};
+
 }  // namespace
+
+std::vector<std::string> Scenes::Describe() const {
+  if (layerOffsets.empty()) return {};
+  std::vector<std::string> lines{Text("scene zoom ", zoom, " fades ", overlayFades)};
+  for (const auto& [layer, offset] : layerOffsets) lines.push_back(Text("scene/layer/", layer, " offset ", offset));
+  for (const auto& [id, thing] : things) {
+    // Named by what it is, not by its number, which another visit to the scene gives anew.
+    const std::string_view kind = KIND_NAMES.at(static_cast<size_t>(thing.kind));
+    const std::string name = !thing.caption.name.empty() ? thing.caption.name
+                             : thing.kind == Kind::Text   ? std::string("text")
+                                                          : ReplaceAll(ImageName(thing.content), " ", "_");
+    std::string line = Text("scene/", kind, "/", name.empty() ? "-" : name, " \"",
+                            ReplaceAll(thing.content, "\n", "\\n"), "\"", SpotText(thing.spot), thing.look);
+    if (!thing.caption.name.empty() || !thing.caption.text.empty()) {
+      line += Text(" called ", thing.caption.name, " \"", thing.caption.text, "\"");
+    }
+    if (!thing.enabled) line += thing.kind == Kind::Figure ? " hidden" : " shut";
+    for (const host::SelectionRow& row : thing.rows) {
+      line += Text(" row \"", row.text, "\" ", row.normal, "|", row.highlighted, IconsText(row.icons));
+    }
+    if (thing.kind == Kind::List && thing.unfold == host::Unfold::Upward) line += " upward";
+    if (!thing.parts.empty()) line += Text(" wears ", FigureText(thing.parts));
+    if (thing.pose.flip) line += " flipped";
+    if (thing.pose.scale != 1) line += Text(" scale ", thing.pose.scale);
+    if (thing.delay != 0) line += Text(" after ", thing.delay);
+    if (thing.bubble) line += Text(" bubble ", *thing.bubble, thing.bubbleVisible ? "" : " hidden");
+    if (!thing.remarks.empty()) line += Text(" said ", Join(thing.remarks, "|"));
+    lines.push_back(std::move(line));
+  }
+  for (const auto& [id, pop] : pops) {
+    lines.push_back(Text("scene/pop/", id.layer, "/", id.id, " ", Join(pop.images, " "), SpotText(pop.spot),
+                         pop.pose.flip ? " flipped" : "", pop.pose.scale != 1 ? Text(" scale ", pop.pose.scale) : ""));
+  }
+  for (const auto& [id, bar] : bars) {
+    const host::ProgressBar& look = bar.look;
+    lines.push_back(Text("scene/bar/", id.layer, "/", id.id, " \"", look.text, "\" ", look.value, look.arrowDown ? " down" : "",
+                         look.arrowLeft ? " left" : "", " ", look.arrowImage, "|", look.barImage, "|", look.emptyImage,
+                         "|", look.backgroundImage, IconsText(look.icons), SpotText(bar.spot)));
+  }
+  for (const auto& [id, reward] : rewards) {
+    lines.push_back(Text("scene/reward/", ImageName(reward.image), " ", reward.image, SpotText(reward.spot), " ", Content(reward.data),
+                         reward.flies ? " flies" : ""));
+  }
+  for (int i = 0; i < Count(floatingTexts); ++i) lines.push_back(Text("scene/said/", i, " ", floatingTexts[i]));
+  return lines;
+}
 
 std::string Scenes::Holder() const { return Text("scene#", generation_); }
 

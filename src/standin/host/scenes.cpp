@@ -107,13 +107,18 @@ void Scenes::Remove(SceneId id, Kind kind) {
 
 host::SceneId Scenes::AddImage(std::string_view image, Spot spot, const host::ImageLook& look) {
   const SceneId id = Add(Kind::Image, spot, image);
+  if (look.anchor) things[id].look += Text(" anchor ", look.anchor->x, ",", look.anchor->y);
+  if (look.playOnce) things[id].look += " once";
+  if (look.scaleX != 1 || look.scaleY != 1) things[id].look += Text(" scale ", look.scaleX, ",", look.scaleY);
   if (look.playOnce)
     things[id].playing[0] = ReportLater(PLAY_SECONDS, Pace::Animation, {host::SCENE_IMG_ACTION_OVER, id});
   return id;
 }
 
-host::SceneId Scenes::AddText(std::string_view text, Spot spot, host::Size, std::string_view) {
-  return Add(Kind::Text, spot, text);
+host::SceneId Scenes::AddText(std::string_view text, Spot spot, host::Size size, std::string_view color) {
+  const SceneId id = Add(Kind::Text, spot, text);
+  things[id].look = Text(" size ", size.width, "x", size.height, " ", color);
+  return id;
 }
 
 host::SceneId Scenes::AddObj(std::string_view image, Spot spot, host::Pose pose) {
@@ -162,9 +167,9 @@ void Scenes::SetCaption(SceneId target, const host::Caption& caption) {
   if (Thing* thing = Find(things, target)) thing->caption = caption;
 }
 
-void Scenes::AddPop(int id, Spot spot, const std::vector<std::string>& images, host::Pose) {
+void Scenes::AddPop(int id, Spot spot, const std::vector<std::string>& images, host::Pose pose) {
   CheckLayer(spot.layer);
-  pops[{spot.layer, id}] = {spot, images};
+  pops[{spot.layer, id}] = {spot, images, pose};
 }
 
 void Scenes::AddProgress(int id, Spot spot, const host::ProgressBar& bar) {

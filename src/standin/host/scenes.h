@@ -23,6 +23,7 @@ class Scenes final : public host::Scenes, public View {
     Kind kind = Kind::Image;
     Spot spot;
     std::string content;  // an image's name, or a text
+    std::string look;     // what else it was given, for a record of the scene: an anchor, a scale, a colour
     host::Caption caption;
     bool enabled = true;  // of a trigger; of a figure, whether it is visible
     std::vector<host::SelectionRow> rows;
@@ -40,6 +41,7 @@ class Scenes final : public host::Scenes, public View {
   struct Pop {
     Spot spot;
     std::vector<std::string> images;
+    host::Pose pose = {};
   };
 
   struct Bar {
@@ -123,6 +125,11 @@ class Scenes final : public host::Scenes, public View {
 
   // The player drags the view of a layer to that offset.
   void Drag(int layer, Number offset);
+
+  // All that the scene was given, a line for each thing, bubble, bar and reward on it and each floating text, in the
+  // order they came, each starting with "scene/" and what it is: for a record of the scene. Nothing while no scene
+  // is loaded.
+  std::vector<std::string> Describe() const;
 
   // For tests: the figure or trigger with that caption name, and whether some image's name holds that text.
   const Thing* Named(std::string_view name) const;

@@ -24,6 +24,10 @@ std::vector<std::string> FindFaults(const standin::Host& host) {
   return faults;
 }
 
+Journey::Journey(const standin::HostOptions& options)
+    : recordsSteps(HasText(testing::UnitTest::GetInstance()->current_test_info()->file(), "tests/journeys/")),
+      host(options) {}
+
 void Journey::TearDown() {
   if (recordsSteps && !HasFailure()) {
     NoteStep("the end");

@@ -3,9 +3,10 @@
 // It checks by itself that nothing was thrown at an entry operation or on the server, that no window, control, action
 // or message was unknown, that what the client refused left its save as it was, that the server accepted what the
 // client accepted, that at every logout (and at the end of the test) both sides hold the same save, which survives
-// loading and saving, and that the last login ends with that comparison unless the test says why it can't. And it holds
-// what the windows showed and what the client sent, at each step of the test, against the record of the test under
-// tests/data/screens/journeys, so that a change to anything that the journey passes by shows.
+// loading and saving, and that the last login ends with that comparison unless the test says why it can't. A long
+// journey (one of tests/journeys) also holds what the scene and the windows showed and what the client sent, at each
+// step after the first login, against its record under tests/data/screens/journeys, so that a change to anything that
+// it passes by shows.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -41,7 +42,7 @@ class Journey : public testing::Test {
  protected:
   static constexpr const char* ACCOUNT = "001001";
 
-  explicit Journey(const standin::HostOptions& options = {.now = START_TIME}) : host(options) {}
+  explicit Journey(const standin::HostOptions& options = {.now = START_TIME});
   void TearDown() override;
 
   // Starts the app, up to the title screen. Change `files` and the host's members before.
@@ -120,8 +121,8 @@ class Journey : public testing::Test {
 
   // The sign-in and the login reward that a login opens stay open; otherwise they are closed at once.
   bool dailyWindows = false;
-  // Off for a journey that keeps a record of its own, or whose steps depend on what ran before it in the process.
-  bool recordsSteps = true;
+  // On for a long journey; off again for one whose steps depend on what ran before it in the process.
+  bool recordsSteps;
 
   standin::Host host;
   standin::GameServer& server = host.server;
@@ -135,7 +136,7 @@ class Journey : public testing::Test {
   void NoteStep(std::string_view step);
 
   std::vector<std::string> tolerated_;
-  ScreenRecord steps_{host, false};
+  ScreenRecord steps_{host, {.looks = false, .scene = true}};
   std::string uncompared_;
 };
 

@@ -45,7 +45,7 @@ std::filesystem::path RecordFile(std::string_view name) {
 void ScreenRecord::Whole(std::string_view heading) {
   const standin::Page page = host_.Look();
   status_ = page.text.substr(0, page.statusBytes);
-  last_ = ByWindow(host_.windows.Describe());
+  last_ = ByWindow(Describe());
   text_ += Text("== ", heading, "\n", status_.empty() ? "" : Text("  ", Trim(status_), "\n"));
   for (const auto& [id, lines] : last_) {
     for (const std::string& line : lines) text_ += Text("  ", line, "\n");
@@ -65,14 +65,14 @@ void ScreenRecord::Note(std::string_view line) { text_ += Text("== ", line, "\n"
 
 std::string ScreenRecord::Changes() {
   std::string changes;
-  if (looks_) {
+  if (reads_.looks) {
     const standin::Page page = host_.Look();
     if (std::string status = page.text.substr(0, page.statusBytes); status != status_) {
       status_ = std::move(status);
       changes += Text("  ", Trim(status_), "\n");
     }
   }
-  Windows now = ByWindow(host_.IsRunning() ? host_.windows.Describe(looks_) : std::vector<std::string>{});
+  Windows now = ByWindow(Describe());
   for (const auto& [id, lines] : now) {
     const Window* before = FindBy(last_, &Window::first, id);
     if (!before) {
@@ -106,6 +106,13 @@ std::string ScreenRecord::Changes() {
   }
   last_ = std::move(now);
   return changes + Sent();
+}
+
+std::vector<std::string> ScreenRecord::Describe() {
+  if (!host_.IsRunning()) return {};
+  std::vector<std::string> lines = reads_.scene ? host_.scenes.Describe() : std::vector<std::string>{};
+  for (std::string& line : host_.windows.Describe(reads_.looks)) lines.push_back(std::move(line));
+  return lines;
 }
 
 std::string ScreenRecord::Sent() {

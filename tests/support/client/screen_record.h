@@ -17,9 +17,15 @@ namespace perlan::client {
 
 class ScreenRecord {
  public:
-  // One that `looks` reads the page as the player does, with the lists scrolled through and the player's figures;
-  // otherwise it only reads what was given, and nothing that it does reaches the game.
-  explicit ScreenRecord(standin::Host& host, bool looks = true) : host_(host), looks_(looks) {}
+  struct Reads {
+    // The page as the player sees it, with the lists scrolled through and the player's figures; otherwise only what
+    // was given, so that nothing of the record reaches the game.
+    bool looks = true;
+    // The scene under the windows too.
+    bool scene = false;
+  };
+
+  explicit ScreenRecord(standin::Host& host, Reads reads) : host_(host), reads_(reads) {}
 
   // Under a heading: the player's figures and every line of the windows in view, and what was sent since the last
   // step.
@@ -46,7 +52,10 @@ class ScreenRecord {
   std::string Sent();
 
   standin::Host& host_;
-  const bool looks_;
+  // What the windows, and the scene where it is read, show now.
+  std::vector<std::string> Describe();
+
+  const Reads reads_;
   Windows last_;
   TextMap<std::vector<std::string>> gone_;  // what each window showed when it last went
   std::string status_;

@@ -5,8 +5,8 @@
 namespace perlan::client {
 namespace {
 
-// Of a list, the first cells stand for the rest.
-constexpr int CELLS_TOUCHED = 3;
+// Of a long list, the first cells stand for the rest.
+constexpr int CELLS_TOUCHED = 4;
 
 // What the window offers to touch, as it first shows: the buttons that close or leave it last, so that most touches
 // find it open; of a list, its first cells and their buttons.
@@ -43,7 +43,7 @@ TEST_P(EveryWindow, OpensRefreshesAndCloses) {
 // them.
 TEST_P(EveryWindow, ShowsAndDoesWhatItsRecordHolds) {
   const WindowKey id = GetParam().id;
-  ScreenRecord record(host);
+  ScreenRecord record(host, {});
   const auto open = [&](std::string_view heading) {
     GetParam().open(*this);
     if (!IsOpen(id)) return false;
@@ -80,10 +80,23 @@ TEST_P(EveryWindow, ShowsAndDoesWhatItsRecordHolds) {
       record.Step(Text("no longer offers ", name));
       continue;
     }
+    const std::vector<std::string> before = host.windows.OpenWindows();
     choice->touch();
     Settle();
     if (host.IsRunning()) Sync();
     record.Step(Text("touched ", name, host.IsRunning() ? "" : ", which closed the app"));
+    // A box that the touch opened over it, such as one that asks to confirm, takes the first thing it offers.
+    const std::vector<std::string> after = host.IsRunning() ? host.windows.OpenWindows() : std::vector<std::string>{};
+    if (after.empty() || std::find(before.begin(), before.end(), after.back()) != before.end()) continue;
+    const std::string top = after.back();
+    const standin::Page next = host.Look();
+    const standin::Choice* first = FindIf(next.choices, [&](const standin::Choice& each) { return each.owner == top; });
+    if (!first) continue;
+    const std::string firstName = first->name;
+    first->touch();
+    Settle();
+    if (host.IsRunning()) Sync();
+    record.Step(Text("then touched ", top, "/", firstName, host.IsRunning() ? "" : ", which closed the app"));
   }
   // For the saves to be compared at the end.
   if (!host.IsRunning()) reopen();

@@ -17,9 +17,6 @@ struct WindowCase {
 
 class EveryWindow : public Journey, public testing::WithParamInterface<WindowCase> {
  public:
-  // Its walk keeps a record of its own.
-  EveryWindow() { recordsSteps = false; }
-
   using Journey::Do;
   using Journey::game;
   using Journey::host;
