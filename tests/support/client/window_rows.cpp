@@ -102,7 +102,7 @@ TEST_P(EveryWindow, ShowsAndDoesWhatItsRecordHolds) {
   if (!host.IsRunning()) reopen();
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   const std::string suite = test.test_suite_name();
-  ExpectRecord(Text(suite.substr(0, suite.find('/')), "/", id.name), record.text());
+  ExpectRecord(Text(suite.substr(0, suite.find('/')), "/", testing::PrintToString(GetParam())), record.text());
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryWindow);
