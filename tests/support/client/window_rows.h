@@ -5,7 +5,7 @@
 //               RowOpenedBy(UI_GARDEN_CARE, [](EveryWindow& test) { test.Login(GardenSave()); test.Tap("pot"); }),
 //               RowOpenedBy(UI_GARDEN_CARE, "Withered", [](EveryWindow& test) { ... }));
 //
-// A window opened in another state than the first takes the name of that state.
+// A window opened in a state other than its first row's takes the name of that state.
 #pragma once
 
 #include "support/client/journey.h"
