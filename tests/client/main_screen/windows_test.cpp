@@ -18,6 +18,11 @@ WindowCase PastGuideRow(WindowKey id, std::function<void(Ui&)> open) {
 
 WINDOW_ROWS(MainScreen, Row(UI_MAIN), Row(UI_MSGNOTIFY), Row(UI_ATTRIBUTE), Row(UI_SYSTEMSETTING), Row(UI_LEFTBAR),
             PastGuideRow(UI_RIGHTMENU, [](Ui& ui) { ui.OpenWindow(UI_RIGHTMENU); }),
-            PastGuideRow(UI_LEFTUNIT, [](Ui& ui) { ui.OpenWindow(UI_LEFTUNIT); }));
+            PastGuideRow(UI_LEFTUNIT, [](Ui& ui) { ui.OpenWindow(UI_LEFTUNIT); }),
+            RowOpenedBy(UI_MAIN, "PastGuide", [](EveryWindow& test) {
+              test.Login(PastGuideSave());
+              test.game().ui.CloseOtherWindow();
+              test.Open(UI_MAIN);
+            }));
 
 }  // namespace perlan::client
