@@ -14,6 +14,21 @@ WindowCase BuyRow(std::string state, Value save, int itemId) {
   });
 }
 
+// Items of several kinds, some usable, some for sale.
+constexpr char HOARD[] = R"({"item": {"inventory": [
+  {"id": 602, "count": 3}, {"id": 1, "count": 12}, {"id": 5, "count": 10}, {"id": 21, "count": 40},
+  {"id": 2, "count": 5}, {"id": 4, "count": 3}, {"id": 801, "count": 2}]}})";
+
+// `id` opened for the player with the hoard.
+template <class Args, class Api>
+WindowCase HoardRow(WindowId<Args, Api> id, std::type_identity_t<Args> args = {}) {
+  return RowOpenedBy(id, "Hoard", [id, args](EveryWindow& test) {
+    test.Login(RichSave(HOARD));
+    test.game().ui.CloseOtherWindow();
+    test.Open(id, args);
+  });
+}
+
 }  // namespace
 
 WINDOW_ROWS(Item, Row(UI_ITEM), Row(UI_ITEM_DETAIL, {.nItemId = 1}), Row(UI_ITEM_MANUFACTURE, {.nNpcId = 3}),
@@ -21,6 +36,7 @@ WINDOW_ROWS(Item, Row(UI_ITEM), Row(UI_ITEM_DETAIL, {.nItemId = 1}), Row(UI_ITEM
             Row(UI_EXCHANGE_LIST),
             Row(UI_ITEM_EXCHANGE, {.goods = {core::GoodsKind::Item, 1}, .terms = Exchange<TYPE_ITEM_USE>{}}),
             BuyRow("NoMoney", NewSave(), 1), BuyRow("CashForTwo", NewSave(R"({"base": {"money1": 120}})"), 1),
-            BuyRow("ForDiamonds", RichSave(), 2));
+            BuyRow("ForDiamonds", RichSave(), 2), HoardRow(UI_ITEM), HoardRow(UI_ITEM_SELL, {.nItemId = 1}),
+            HoardRow(UI_ITEM_SEND, {.nItemId = 1}));
 
 }  // namespace perlan::client
