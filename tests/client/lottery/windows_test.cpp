@@ -16,11 +16,23 @@ WindowCase EventDrawRow(WindowId<EventDrawArgs, DrawApi> id, std::string_view ty
   });
 }
 
+// The detail of goods other than a costume.
+WindowCase DetailRow(std::string state, ExhibitionGoods goods) {
+  return RowOpenedBy(UI_EXHIBITION_DETAIL, std::move(state), [goods](EveryWindow& test) {
+    test.Login();
+    test.game().ui.CloseOtherWindow();
+    test.Open(UI_EXHIBITION_DETAIL, goods);
+  });
+}
+
 }  // namespace
 
 WINDOW_ROWS(Lottery, Row(UI_LOTTERY_EXHIBITION),
             Row(UI_EXHIBITION_DETAIL, {.goods = {core::GoodsKind::Costume, 190009}}),
             EventDrawRow(UI_CIRCLE_DRAW, "circle_draw"), EventDrawRow(UI_COST_LUCKY, "cost_lucky"), Row(UI_LUCKY_CAT),
-            Row(UI_PRESENTCODE), Row(UI_LUCKYCARD, {.nLotteryType = 1}));
+            Row(UI_PRESENTCODE), Row(UI_LUCKYCARD, {.nLotteryType = 1}),
+            DetailRow("Item", {.goods = {core::GoodsKind::Item, 1}}),
+            DetailRow("PhotoFrame", {.goods = {core::GoodsKind::Item, 909001}}),
+            DetailRow("Present", {.nPresentId = 1}));
 
 }  // namespace perlan::client
