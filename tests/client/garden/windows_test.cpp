@@ -3,14 +3,38 @@
 
 namespace perlan::client {
 
+namespace {
+
+// The orders of a player with refresh tickets and daisies enough for any order.
+WindowCase StockedOrdersRow() {
+  return RowOpenedBy(UI_GARDEN_ORDER, "Stocked", [](EveryWindow& test) {
+    test.Login(RichSave(R"({"item": {"inventory": [{"id": 6261, "count": 2}, {"id": 6221, "count": 50}]}})"));
+    test.game().ui.CloseOtherWindow();
+    test.Open(UI_GARDEN_ORDER);
+  });
+}
+
+// The orders of a new player, without a diamond to refresh one.
+WindowCase PoorOrdersRow() {
+  return RowOpenedBy(UI_GARDEN_ORDER, "NoMoney", [](EveryWindow& test) {
+    test.Login(NewSave());
+    test.game().ui.CloseOtherWindow();
+    test.Open(UI_GARDEN_ORDER);
+  });
+}
+
+}  // namespace
+
 WINDOW_ROWS(Garden, Row(UI_GARDEN_ORDER), Row(UI_GARDEN_SHOP), Row(UI_GARDEN_CARE), Row(UI_GARDEN_LOG),
             Row(UI_GARDENCHAT, {.sAccount = "001001"}), Row(UI_GARDENWHISPER, {.sAccount = "200001"}),
             Row(UI_GARDEN_RANK, {.bLastDay = true}), Row(UI_GARDEN_STAR), Row(UI_GARDEN_EXCHANGE),
             Row(UI_GARDEN_STAR_RANK, {.tbStar = {.nStarId = 1, .sName = "顾言洲"}}),
-            RowOpenedBy(UI_GARDEN_RANK, "ThisDay", [](EveryWindow& test) {
-              test.Login();
-              test.game().ui.CloseOtherWindow();
-              test.Open(UI_GARDEN_RANK);
-            }));
+            RowOpenedBy(UI_GARDEN_RANK, "ThisDay",
+                        [](EveryWindow& test) {
+                          test.Login();
+                          test.game().ui.CloseOtherWindow();
+                          test.Open(UI_GARDEN_RANK);
+                        }),
+            StockedOrdersRow(), PoorOrdersRow());
 
 }  // namespace perlan::client
