@@ -23,6 +23,15 @@ WindowCase PoorOrdersRow() {
   });
 }
 
+// The shop opened on one of its later pages.
+WindowCase ShopPageRow(std::string state, int page) {
+  return RowOpenedBy(UI_GARDEN_SHOP, std::move(state), [page](EveryWindow& test) {
+    test.Login();
+    test.game().ui.CloseOtherWindow();
+    test.Open(UI_GARDEN_SHOP, {.nPage = page});
+  });
+}
+
 }  // namespace
 
 WINDOW_ROWS(Garden, Row(UI_GARDEN_ORDER), Row(UI_GARDEN_SHOP), Row(UI_GARDEN_CARE), Row(UI_GARDEN_LOG),
@@ -35,6 +44,7 @@ WINDOW_ROWS(Garden, Row(UI_GARDEN_ORDER), Row(UI_GARDEN_SHOP), Row(UI_GARDEN_CAR
                           test.game().ui.CloseOtherWindow();
                           test.Open(UI_GARDEN_RANK);
                         }),
-            StockedOrdersRow(), PoorOrdersRow());
+            StockedOrdersRow(), PoorOrdersRow(), ShopPageRow("GardenItems", 1), ShopPageRow("Flowerpots", 2),
+            ShopPageRow("SpecialGoods", 3));
 
 }  // namespace perlan::client
