@@ -34,6 +34,15 @@ WindowCase LessonRow(std::string state, core::Sex shown, std::string_view base, 
 }  // namespace
 
 WINDOW_ROWS(Baby, ChildRow(UI_CHANGE_BABYNAME, ChangeBabyNameArgs{.nSex = core::PLAYER_MALE}),
+            // The free rename used: the next one costs diamonds.
+            RowOpenedBy(UI_CHANGE_BABYNAME, "FreeRenameUsed",
+                        [](EveryWindow& test) {
+                          test.Login(RichSave(R"({"baby": {"list": [
+                            {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1, "rename": true}},
+                            {"base": {"name": "小豆", "sex": 2, "level": 25, "growup": true, "sort": 2}}]}})"));
+                          test.game().ui.CloseOtherWindow();
+                          test.game().ui.OpenWindow(UI_CHANGE_BABYNAME, {.nSex = core::PLAYER_FEMALE});
+                        }),
             ChildRow(UI_STARLESSON, StarLessonArgs{.nSex = core::PLAYER_FEMALE}),
             // The free lessons of the day taken: each costs diamonds, and so does its speeding up; no son to change to.
             LessonRow("FreeTaken", core::PLAYER_FEMALE, "{}", R"({"list": [
