@@ -41,7 +41,16 @@ void OpenWithFriends(EveryWindow& test) {
 }  // namespace
 
 WINDOW_ROWS(Bestie, Row(UI_BESTIE), RowOpenedBy(UI_BESTIE, "Friends", OpenWithFriends), Row(UI_BESTIE_LOG),
-            Row(UI_BESTIE_SHOP), Row(UI_BESTIE_PHOTO),
+            Row(UI_BESTIE_SHOP),
+            // With bestie coins to count, and one of the costumes already hers.
+            RowOpenedBy(UI_BESTIE_SHOP, "CoinsAndACostumeOwned",
+                        [](EveryWindow& test) {
+                          test.Login(RichSave(R"({"costume": {"list": [{"id": 190020}]},
+                                                  "item": {"inventory": [{"id": 6101, "count": 100}]}})"));
+                          test.game().ui.CloseOtherWindow();
+                          test.Open(UI_BESTIE_SHOP);
+                        }),
+            Row(UI_BESTIE_PHOTO),
             Row(UI_BESTIE_PREVIEW, {.photo = std::make_shared<core::BestiePhoto>(core::BestiePhoto{.pos = 1})}),
             Row(UI_BESTIE_VIEW, {.photo = std::make_shared<core::BestiePhoto>(core::BestiePhoto{.pos = 2, .bg = 1})}),
             Row(UI_BESTIE_MEMBER,
