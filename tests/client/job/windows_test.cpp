@@ -28,6 +28,8 @@ WINDOW_ROWS(Job,
             // A job already booked: its row says so and every other one's button is greyed and does nothing.
             OrderRow("Booked", R"({"job": {"current": {"id": 2, "star": 0, "readstar": 0, "seed": 2024, "starid": 7,
                                                      "time": {"week": 2922, "msec": 266000000}}}})"),
+            // At the guide's step that books the first job: its button flickers and the box is the guide's.
+            OrderRow("GuideStep28", R"({"guide": {"status": 28}})"),
             // A child grown up can be booked for the baby's shoot; one short of it is refused.
             OrderRow("GrownChild", R"({"baby": {"list": [
                 {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}]}})"),
