@@ -1,6 +1,7 @@
 #include "client/task/windows.h"
 
 #include "client/task/task.h"
+#include "client/task_guide/task_guide.h"
 #include "core/me/me.h"
 
 #include "support/client/window_rows.h"
@@ -42,6 +43,14 @@ WINDOW_ROWS(Task,
                           test.Open(UI_TASKINFO, {.nIndex = 2, .nTaskId = 77001});
                         }),
             Row(UI_TASKLIST), Row(UI_TASKNAVIGATE),
+            // The detail of the task that the navigation leads to offers to stop it.
+            RowOpenedBy(UI_TASKINFO, "Navigated",
+                        [](EveryWindow& test) {
+                          LoginWithFullTracker(test);
+                          test.game().task_guide.StartGuide(1);
+                          test.game().ui.CloseOtherWindow();
+                          test.Open(UI_TASKINFO, {.nTaskId = 1});
+                        }),
             RowOpenedBy(UI_TASKLIST, "Full",
                         [](EveryWindow& test) {
                           LoginWithFullTracker(test);
