@@ -40,22 +40,36 @@ void OpenWithFriends(EveryWindow& test) {
 
 }  // namespace
 
-WINDOW_ROWS(Bestie, Row(UI_BESTIE), RowOpenedBy(UI_BESTIE, "Friends", OpenWithFriends), Row(UI_BESTIE_LOG),
-            Row(UI_BESTIE_SHOP),
-            // With bestie coins to count, and one of the costumes already hers.
-            RowOpenedBy(UI_BESTIE_SHOP, "CoinsAndACostumeOwned",
-                        [](EveryWindow& test) {
-                          test.Login(RichSave(R"({"costume": {"list": [{"id": 190020}]},
+WINDOW_ROWS(
+    Bestie, Row(UI_BESTIE), RowOpenedBy(UI_BESTIE, "Friends", OpenWithFriends), Row(UI_BESTIE_LOG), Row(UI_BESTIE_SHOP),
+    // With bestie coins to count, and one of the costumes already hers.
+    RowOpenedBy(UI_BESTIE_SHOP, "CoinsAndACostumeOwned",
+                [](EveryWindow& test) {
+                  test.Login(RichSave(R"({"costume": {"list": [{"id": 190020}]},
                                                   "item": {"inventory": [{"id": 6101, "count": 100}]}})"));
-                          test.game().ui.CloseOtherWindow();
-                          test.Open(UI_BESTIE_SHOP);
-                        }),
-            Row(UI_BESTIE_PHOTO),
-            Row(UI_BESTIE_PREVIEW, {.photo = std::make_shared<core::BestiePhoto>(core::BestiePhoto{.pos = 1})}),
-            Row(UI_BESTIE_VIEW, {.photo = std::make_shared<core::BestiePhoto>(core::BestiePhoto{.pos = 2, .bg = 1})}),
-            Row(UI_BESTIE_MEMBER,
-                {.person_list = std::make_shared<std::vector<core::PhotoPerson>>(std::vector<core::PhotoPerson>{
-                     {.account = "001001", .name = "小星", .show = true}})}),
-            Row(UI_BESTIE_PHOTO_EDIT, {.person = std::make_shared<core::PhotoPerson>()}), Row(UI_BESTIE_PHOTO_BG));
+                  test.game().ui.CloseOtherWindow();
+                  test.Open(UI_BESTIE_SHOP);
+                }),
+    Row(UI_BESTIE_PHOTO),
+    Row(UI_BESTIE_PREVIEW, {.photo = std::make_shared<core::BestiePhoto>(core::BestiePhoto{.pos = 1})}),
+    Row(UI_BESTIE_VIEW, {.photo = std::make_shared<core::BestiePhoto>(core::BestiePhoto{.pos = 2, .bg = 1})}),
+    Row(UI_BESTIE_MEMBER, {.person_list = std::make_shared<std::vector<core::PhotoPerson>>(
+                               std::vector<core::PhotoPerson>{{.account = "001001", .name = "小星", .show = true}})}),
+    // Both families out of order, one child hidden and one that doesn't exist: hers come first, her bestie's
+    // after, and the absent child nowhere.
+    RowOpenedBy(UI_BESTIE_MEMBER, "BothFamilies",
+                [](EveryWindow& test) {
+                  test.Login();
+                  test.game().ui.CloseOtherWindow();
+                  test.game().ui.OpenWindow(
+                      UI_BESTIE_MEMBER,
+                      {.person_list = std::make_shared<std::vector<core::PhotoPerson>>(std::vector<core::PhotoPerson>{
+                           {.account = "002001", .name = "小红", .show = true},
+                           {.account = "001001", .childsex = core::PLAYER_MALE, .name = "小豆"},
+                           {.account = "002001", .childsex = core::PLAYER_FEMALE},
+                           {.account = "001001", .name = "小星", .show = true},
+                           {.account = "001001", .childsex = core::PLAYER_FEMALE, .name = "小米", .show = true}})});
+                }),
+    Row(UI_BESTIE_PHOTO_EDIT, {.person = std::make_shared<core::PhotoPerson>()}), Row(UI_BESTIE_PHOTO_BG));
 
 }  // namespace perlan::client
