@@ -22,10 +22,43 @@ WindowCase ChildRow(WindowId<Args> id, Args args) {
   });
 }
 
+// The classroom of a player who has one daughter, with the changes to her save.
+WindowCase LessonRow(std::string state, core::Sex shown, std::string_view base, std::string_view baby) {
+  return RowOpenedBy(UI_STARLESSON, std::move(state), [shown, base, baby](EveryWindow& test) {
+    test.Login(RichSave(Text(R"({"base": )", base, R"(, "baby": )", baby, "}")));
+    test.game().ui.CloseOtherWindow();
+    test.game().ui.OpenWindow(UI_STARLESSON, {.nSex = shown});
+  });
+}
+
 }  // namespace
 
 WINDOW_ROWS(Baby, ChildRow(UI_CHANGE_BABYNAME, ChangeBabyNameArgs{.nSex = core::PLAYER_MALE}),
+            // The free rename used: the next one costs diamonds.
+            RowOpenedBy(UI_CHANGE_BABYNAME, "FreeRenameUsed",
+                        [](EveryWindow& test) {
+                          test.Login(RichSave(R"({"baby": {"list": [
+                            {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1, "rename": true}},
+                            {"base": {"name": "小豆", "sex": 2, "level": 25, "growup": true, "sort": 2}}]}})"));
+                          test.game().ui.CloseOtherWindow();
+                          test.game().ui.OpenWindow(UI_CHANGE_BABYNAME, {.nSex = core::PLAYER_FEMALE});
+                        }),
             ChildRow(UI_STARLESSON, StarLessonArgs{.nSex = core::PLAYER_FEMALE}),
+            // The free lessons of the day taken: each costs diamonds, and so does its speeding up; no son to change to.
+            LessonRow("FreeTaken", core::PLAYER_FEMALE, "{}", R"({"list": [
+                {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}],
+                "lesson": {"num": 2, "time": {"week": 2922, "msec": 260000000}}})"),
+            // Below the top VIP level with every lesson of the day taken: an offer to rise a level.
+            LessonRow("AllTakenBelowTopVip", core::PLAYER_FEMALE, "{}", R"({"list": [
+                {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}],
+                "lesson": {"num": 3, "time": {"week": 2922, "msec": 260000000}}})"),
+            // At the top VIP level with every lesson of the day taken, and speeding up free.
+            LessonRow("AllTaken", core::PLAYER_FEMALE, R"({"recharge": 100000})", R"({"list": [
+                {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}],
+                "lesson": {"num": 8, "time": {"week": 2922, "msec": 260000000}}})"),
+            // The son's classroom, while the daughter to change to is not grown up.
+            LessonRow("YoungDaughter", core::PLAYER_MALE, "{}", R"({"list": [
+                {"base": {"name": "小米", "sex": 1, "level": 10, "growup": false, "sort": 1}}]})"),
             ChildRow(UI_BABYAVATAR, BabyAvatarArgs{.nSex = core::PLAYER_MALE}),
             ChildRow(UI_BABYAVATARDIY, BabyAvatarArgs{.nSex = core::PLAYER_FEMALE}));
 
