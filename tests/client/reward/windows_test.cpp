@@ -3,21 +3,10 @@
 #include "common/time.h"
 #include "support/rules/samples.h"
 
+#include "client/ui/state_row.h"
 #include "support/client/window_rows.h"
 
 namespace perlan::client {
-namespace {
-
-// Opened like `Row`, in the state that `args` gives.
-template <class Args, class Api>
-WindowCase StateRow(WindowId<Args, Api> id, std::string state, std::type_identity_t<Args> args) {
-  WindowCase row = Row(id, std::move(args));
-  row.state = std::move(state);
-  return row;
-}
-
-}  // namespace
-
 WINDOW_ROWS(
     Reward, Row(UI_RECVREWARD, {.tbReward = {.nExp = 20, .tbCostumeList = {150001}}}),
     Row(UI_BONUS, {.tbList = {AmountBonus(BonusType::Fame, 30), CostumeBonus(150001)}}), Row(UI_DAILY_SIGNIN),
