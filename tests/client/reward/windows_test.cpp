@@ -60,6 +60,13 @@ WINDOW_ROWS(
                   test.game().ui.CloseOtherWindow();
                   test.Open(UI_SIGNIN_DETAIL, {.tbReward = {.day = 1, .money1 = 500, .status = STATUS_CAN_REPLENISH}});
                 }),
+    RowOpenedBy(UI_DAILY_SIGNIN, "SecondDaySigned",
+                [](EveryWindow& test) {
+                  test.Login(PastGuideSave(
+                      R"({"activity": {"signin": {"time": {"week": 2922, "msec": 180000000}, "day_record": [2]}}})"));
+                  test.game().ui.CloseOtherWindow();
+                  test.Open(UI_DAILY_SIGNIN);
+                }),
     StateRow(UI_DAILYREWARD, "GiftDay", {.nDay = 7}), StateRow(UI_DAILYREWARD, "DiamondDay", {.nDay = 2}),
     StateRow(UI_REWARD, "JobWithStar",
              {.nRewardType = REWARD_JOB,
