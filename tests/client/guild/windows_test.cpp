@@ -1,6 +1,9 @@
 #include "client/guild/windows.h"
 
 #include "client/guild/guild.h"
+#include "core/guild/protocol.h"
+#include "core/me/me.h"
+#include "standin/server/population.h"
 #include "support/client/window_rows.h"
 
 namespace perlan::client {
@@ -19,6 +22,36 @@ WindowCase MemberRow(WindowId<Args, Api> id, std::type_identity_t<Args> args = {
   });
 }
 
+// Opened for the same member once the server has given her `post`.
+template <class Args, class Api>
+WindowCase PostRow(WindowId<Args, Api> id, std::string state, core::GuildPost post,
+                   std::type_identity_t<Args> args = {}) {
+  return RowOpenedBy(id, std::move(state), [id, post, args](EveryWindow& test) {
+    test.Login();
+    test.game().ui.CloseOtherWindow();
+    test.game().guild.RequestJoinGuild("903001");
+    test.Wait({.seconds = 1});
+    test.game().ui.CloseOtherWindow();
+    Value table = test.host.lobby().store.ReadJson("server/academies.json");
+    Record& academy = *table.AsRecord()->Find("academies")->AsList()->front().AsRecord();
+    for (Value& member : *academy.Find("members")->AsList()) {
+      if (member["account"] == Value("001001")) member.AsRecord()->Set("type", post);
+      if (post == core::GUILD_MEMBER_TYPE_MASTER && member["account"] == Value("200003")) {
+        member.AsRecord()->Set("type", core::GUILD_MEMBER_TYPE_ELDERS);
+      }
+    }
+    test.host.lobby().store.WriteJson("server/academies.json", table);
+    const core::GuildMembership& joined = *test.game().core.me.GetPlayerGuildInfo();
+    test.Receive(core::message::REFRESH_GUILD_INFO, core::GuildMembershipPush{.guild_id = *joined.sGuildId,
+                                                                              .guild_name = *joined.sGuildName,
+                                                                              .exp = joined.nExp.value_or(0),
+                                                                              .type = post,
+                                                                              .join_time = joined.tbJoinTime});
+    test.game().ui.OpenWindow(id, args);
+    test.Wait({.seconds = 1});
+  });
+}
+
 }  // namespace
 
 WINDOW_ROWS(Guild, Row(UI_GUILD_CHANGENAME, {.nType = TYPE_GUILD_NAME, .bGuildRename = true}), Row(UI_GUILD, 0),
@@ -30,6 +63,9 @@ WINDOW_ROWS(Guild, Row(UI_GUILD_CHANGENAME, {.nType = TYPE_GUILD_NAME, .bGuildRe
             MemberRow(UI_GUILD_ADVISER_BAD, core::ADVISER_REWARD_ESTIMATE),
             MemberRow(UI_GUILD_ADVISER_LADDER, core::ADVISER_REWARD_ESTIMATE),
             MemberRow(UI_GUILD_ADVISER_HISTORY, core::ADVISER_REWARD_DATE),
-            MemberRow(UI_GUILD_ADVISER_RECORD, {.nPage = 2}));
+            MemberRow(UI_GUILD_ADVISER_RECORD, {.nPage = 2}),
+            PostRow(UI_GUILD_HOME, "Master", core::GUILD_MEMBER_TYPE_MASTER),
+            PostRow(UI_GUILD_MANAGE, "MembersForTheMaster", core::GUILD_MEMBER_TYPE_MASTER),
+            PostRow(UI_GUILD_MANAGE, "MembersForACounsellor", core::GUILD_MEMBER_TYPE_ELDERS));
 
 }  // namespace perlan::client
