@@ -7,14 +7,15 @@
 namespace perlan::client {
 namespace {
 
-// A page window opened with an entry of its own.
-WindowCase PageRow(WindowKey id, std::vector<EventPage> pages) {
-  return RowOpenedBy(id, [pages](EveryWindow& test) {
+// A page window opened with an entry of its own, in the state that its pages give.
+WindowCase PageRow(WindowKey id, std::string state, std::vector<EventPage> pages) {
+  return RowOpenedBy(id, std::move(state), [pages](EveryWindow& test) {
     test.Login();
     test.game().ui.CloseOtherWindow();
     OpenEventPage(test.game(), std::make_shared<EventEntry>(EventEntry{.sLabel = "活动", .tbPages = pages}), 1);
   });
 }
+WindowCase PageRow(WindowKey id, std::vector<EventPage> pages) { return PageRow(id, "", std::move(pages)); }
 
 // Ten days back after thirty away.
 Value ReturningSave() {
@@ -27,6 +28,27 @@ Value ReturningSave() {
 
 WINDOW_ROWS(Activity, Row(UI_ACTIVITY, {.upgrade = true}), PageRow(UI_EVENTPAGER, {TextPage{}, TextPage{}}),
             PageRow(UI_EVENTVIEW1, {TextPage{.bShowBtn = true}}),
+            // Three amounts for two slots, and an item.
+            PageRow(UI_EVENTVIEW1, "RewardOfEachAmountAndAnItem",
+                    {TextPage{.sTime = "1月1日-1月7日",
+                              .sContent = "登录即可领取",
+                              .bShowBtn = true,
+                              .sBtnBack = "领取",
+                              .bBtnEnable = true,
+                              .bShowRank = true,
+                              .bShowReward = true,
+                              .tbReward = {.energy = 5, .money2 = 20, .money1 = 300, .item_id = 3, .item_count = 2}},
+                     TextPage{}}),
+            // Cash and a costume; the button of a series sends the player to the third page.
+            PageRow(UI_EVENTVIEW1, "RewardOfACostumeInASeries",
+                    {TextPage{.nType = "series_login",
+                              .bShowBtn = true,
+                              .sBtnBack = "去看看",
+                              .bBtnEnable = true,
+                              .bShowReward = true,
+                              .tbReward = {.money1 = 300, .costume = 191012},
+                              .bHidePagger = true},
+                     TextPage{}, TextPage{.sContent = "第三页"}}),
             PageRow(UI_EVENTVIEW3, {RulesPage{.sBtnBack = "返回"}}), PageRow(UI_EVENTVIEW4, {PicturePage{}}),
             PageRow(UI_EVENTVIEW5, {RechargeRewardPage{.bShowBigImg = true}}), PageRow(UI_EVENTVIEW7, {CoverPage{}}),
             PageRow(UI_EVENTVIEW8, {BannerPage{.sBtnAction = "去看看", .nLotteryCount = 3}}),
