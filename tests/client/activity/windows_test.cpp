@@ -51,6 +51,13 @@ WINDOW_ROWS(Activity, Row(UI_ACTIVITY, {.upgrade = true}), PageRow(UI_EVENTPAGER
                      TextPage{}, TextPage{.sContent = "第三页"}}),
             PageRow(UI_EVENTVIEW3, {RulesPage{.sBtnBack = "返回"}}), PageRow(UI_EVENTVIEW4, {PicturePage{}}),
             PageRow(UI_EVENTVIEW5, {RechargeRewardPage{.bShowBigImg = true}}), PageRow(UI_EVENTVIEW7, {CoverPage{}}),
+            // Lines of their own colours, a button that turns to the second page, and the wheel's free draws.
+            PageRow(UI_EVENTVIEW7, "LinesAndFreeDraws",
+                    {CoverPage{.sContent = TextLines{{"一行"}, {"两行", "#55AD31"}},
+                               .sBtnText = "去转盘",
+                               .bBtnEnable = true,
+                               .nDrawId = 1},
+                     TextPage{.sContent = "第二页"}}),
             PageRow(UI_EVENTVIEW8, {BannerPage{.sBtnAction = "去看看", .nLotteryCount = 3}}),
             // A recharge event that is running, and one whose last day is behind: its mall button only says so.
             PageRow(UI_EVENTVIEW8, "RechargeRunning",
