@@ -11,8 +11,8 @@ namespace {
 
 // Opened for a member of another player's academy, which takes whoever applies.
 template <class Args, class Api>
-WindowCase MemberRow(WindowId<Args, Api> id, std::type_identity_t<Args> args = {}) {
-  return RowOpenedBy(id, [id, args](EveryWindow& test) {
+WindowCase MemberRow(WindowId<Args, Api> id, std::string state, std::type_identity_t<Args> args = {}) {
+  return RowOpenedBy(id, std::move(state), [id, args](EveryWindow& test) {
     test.Login();
     test.game().ui.CloseOtherWindow();
     test.game().guild.RequestJoinGuild("903001");
@@ -20,6 +20,10 @@ WindowCase MemberRow(WindowId<Args, Api> id, std::type_identity_t<Args> args = {
     test.game().ui.CloseOtherWindow();
     test.game().ui.OpenWindow(id, args);
   });
+}
+template <class Args, class Api>
+WindowCase MemberRow(WindowId<Args, Api> id, std::type_identity_t<Args> args = {}) {
+  return MemberRow(id, "", args);
 }
 
 // Opened for the same member once the server has given her `post`.
@@ -64,7 +68,8 @@ WINDOW_ROWS(Guild, Row(UI_GUILD_CHANGENAME, {.nType = TYPE_GUILD_NAME, .bGuildRe
             MemberRow(UI_GUILD_ADVISER_LADDER, core::ADVISER_REWARD_ESTIMATE),
             MemberRow(UI_GUILD_ADVISER_HISTORY, core::ADVISER_REWARD_DATE),
             MemberRow(UI_GUILD_ADVISER_RECORD, {.nPage = 2}),
-            PostRow(UI_GUILD_HOME, "Master", core::GUILD_MEMBER_TYPE_MASTER),
+            // A member sees the ladder alone, without the buttons that apply.
+            MemberRow(UI_GUILD, "ForAMember", 1), PostRow(UI_GUILD_HOME, "Master", core::GUILD_MEMBER_TYPE_MASTER),
             PostRow(UI_GUILD_MANAGE, "MembersForTheMaster", core::GUILD_MEMBER_TYPE_MASTER),
             PostRow(UI_GUILD_MANAGE, "MembersForACounsellor", core::GUILD_MEMBER_TYPE_ELDERS));
 
