@@ -44,8 +44,18 @@ void OpenFullMailbox(EveryWindow& test) {
   test.Wait({.seconds = 3});
 }
 
+// A mailbox whose only news is an NPC's text message with its next line due.
+void OpenWithATextMessageDue(EveryWindow& test) {
+  test.Login(test::PastGuideSave(
+      R"({"message": {"msg_list": [{"msg_id": 101, "label": ""}]}, "task": {"message_list": [{"id": 101}]}})"));
+  test.Wait({.seconds = 5});
+  test.Tap("BtnMsgNotify");
+  test.Wait({.seconds = 3});
+}
+
 }  // namespace
 
-WINDOW_ROWS(Mailbox, Row(UI_MSG), RowOpenedBy(UI_MSG, "EveryKindOfRow", OpenFullMailbox));
+WINDOW_ROWS(Mailbox, Row(UI_MSG), RowOpenedBy(UI_MSG, "EveryKindOfRow", OpenFullMailbox),
+            RowOpenedBy(UI_MSG, "TextMessageDue", OpenWithATextMessageDue));
 
 }  // namespace perlan::client
