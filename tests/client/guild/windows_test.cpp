@@ -71,6 +71,7 @@ WINDOW_ROWS(Guild, Row(UI_GUILD_CHANGENAME, {.nType = TYPE_GUILD_NAME, .bGuildRe
             // A member sees the ladder alone, without the buttons that apply.
             MemberRow(UI_GUILD, "ForAMember", 1), PostRow(UI_GUILD_HOME, "Master", core::GUILD_MEMBER_TYPE_MASTER),
             PostRow(UI_GUILD_MANAGE, "MembersForTheMaster", core::GUILD_MEMBER_TYPE_MASTER),
-            PostRow(UI_GUILD_MANAGE, "MembersForACounsellor", core::GUILD_MEMBER_TYPE_ELDERS));
+            PostRow(UI_GUILD_MANAGE, "MembersForACounsellor", core::GUILD_MEMBER_TYPE_ELDERS),
+            PostRow(UI_GUILD_WELFARE, "ForTheMaster", core::GUILD_MEMBER_TYPE_MASTER));
 
 }  // namespace perlan::client
