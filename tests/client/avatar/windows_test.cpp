@@ -10,6 +10,20 @@ WINDOW_ROWS(Avatar, Row(UI_AVATAR, {.bEstimate = true, .tbBaby = {.nSex = core::
                 {.tbWearing = {290001, 300001, 310001, 330017, 348012, 190001, 410002}, .nSelectedPos = 1}),
             Row(UI_SUIT_AVATARDIY, {.tbWearing = {290001, 300001, 310001, 330017, 348012, 190001, 410002},
                                     .nSelectedPos = SUIT_POS_CALLBACK}),
-            Row(UI_WEARING, {.wearing = {290001, 300001, 190002, 410001}, .baby = {{core::PLAYER_MALE, {814601}}}}));
+            Row(UI_WEARING, {.wearing = {290001, 300001, 190002, 410001}, .baby = {{core::PLAYER_MALE, {814601}}}}),
+            // A gown of her own style, then a boy listed before a girl: the girl still stands on the left.
+            RowOpenedBy(UI_WEARING, "TwoChildren",
+                        [](EveryWindow& test) {
+                          test.Login();
+                          test.game().ui.CloseOtherWindow();
+                          test.Open(UI_WEARING,
+                                    {.wearing = {190009},
+                                     .baby = {{core::PLAYER_MALE, {814601}}, {core::PLAYER_FEMALE, {719602, 715601}}}});
+                        }),
+            RowOpenedBy(UI_WEARING, "NoChild", [](EveryWindow& test) {
+              test.Login();
+              test.game().ui.CloseOtherWindow();
+              test.Open(UI_WEARING, {.wearing = {290001, 300001, 190009, 410001}});
+            }));
 
 }  // namespace perlan::client
