@@ -25,10 +25,28 @@ WindowCase Seat(WindowId<Args, Api> id, std::type_identity_t<Args> args = {}) {
   });
 }
 
+// Two parties of others on the server, the first one full, for a player in neither: the full one goes last.
+void OthersHold(EveryWindow& test) {
+  test.Login();
+  test.game().ui.CloseOtherWindow();
+  const TimeStamp now = test.game().Now();
+  std::vector<std::string> guests;
+  for (int guest = 1; guest <= 9; ++guest) guests.push_back(Text(300000 + guest));
+  party::PutParties(test.host,
+                    {party::Held("BEE1", party::STAYS, now, guests), party::Held("BEE2", party::LEAVES, now)});
+  test.Open(UI_BEE);
+}
+
 }  // namespace
 
-WINDOW_ROWS(Bee, Row(UI_BEE), Row(UI_BEE_CREATE, 0), Row(UI_BEE_SCENE), Seat(UI_BEE_MEMBER), Seat(UI_BEE_CHAT),
-            Seat(UI_BEE_QUESTION, 2), Seat(UI_BEE_BUY_GAME_LOG, core::BEE_GAME_TYPE_QUICKSPOT), Seat(UI_BEE_ANSWER),
-            Seat(UI_BEE_QUICKSPOT), Seat(UI_BEE_FASHION), Row(UI_BEE_RANK, {.nPage = 1}), Seat(UI_BEE_RECORD));
+WINDOW_ROWS(Bee, Row(UI_BEE), RowOpenedBy(UI_BEE, "OthersHold", OthersHold),
+            RowOpenedBy(UI_BEE, "Hosting",
+                        [](EveryWindow& test) {
+                          Seated(test);
+                          test.Open(UI_BEE);
+                        }),
+            Row(UI_BEE_CREATE, 0), Row(UI_BEE_SCENE), Seat(UI_BEE_MEMBER), Seat(UI_BEE_CHAT), Seat(UI_BEE_QUESTION, 2),
+            Seat(UI_BEE_BUY_GAME_LOG, core::BEE_GAME_TYPE_QUICKSPOT), Seat(UI_BEE_ANSWER), Seat(UI_BEE_QUICKSPOT),
+            Seat(UI_BEE_FASHION), Row(UI_BEE_RANK, {.nPage = 1}), Seat(UI_BEE_RECORD));
 
 }  // namespace perlan::client
