@@ -24,11 +24,16 @@ constexpr char TOP_VIP[] = R"({"base": {"recharge": 100000}})";
 constexpr char OWNS_BLOSSOMS[] =
     R"({"activity": {"scene_effect": {"list": [{"id": 1, "end_time": {"week": 2923, "msec": 25200000}}]}}})";
 
+// Has bought the one-yuan pack earlier today.
+constexpr char BOUGHT_ONE_YUAN_PACK[] =
+    R"({"activity": {"recharge": {"recharge_limit": [{"id": 900, "time": {"week": 2922, "msec": 266000000}, "count": 1}]}}})";
+
 }  // namespace
 
 WINDOW_ROWS(IbShop, Row(UI_IBSHOP), Row(UI_IBSHOP_SP), Row(UI_CHARGE_ONE, {.nGoodsId = 900}), Row(UI_VIPTIPS),
             Row(UI_SCENE_EFFECT), For(UI_IBSHOP, "TopVip", TOP_VIP), For(UI_VIPTIPS, "TopVip", TOP_VIP),
             For(UI_IBSHOP, "EnergyPage", "new", {.nPage = IBSHOP_ENERGY}), For(UI_SCENE_EFFECT, "NewPlayer", "new"),
+            For(UI_CHARGE_ONE, "BoughtToday", BOUGHT_ONE_YUAN_PACK, {.nGoodsId = 900}),
             For(UI_SCENE_EFFECT, "Owned", OWNS_BLOSSOMS),
             For(UI_SCENE_EFFECT, "Gift", "{}", {.tbFriend = EffectReceiver{.account = "200003", .name = "小美"}}));
 
