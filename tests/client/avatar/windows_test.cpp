@@ -1,11 +1,19 @@
 #include "client/avatar/windows.h"
 
 #include "support/client/window_rows.h"
+#include "support/rules/samples.h"
 
 namespace perlan::client {
 
 WINDOW_ROWS(Avatar, Row(UI_AVATAR, {.bEstimate = true, .tbBaby = {.nSex = core::PLAYER_FEMALE}}), Row(UI_AVATARDIY),
             Row(UI_SUIT, {.nSlot = 1}),
+            // A special suit, a named slot and an unnamed one, one on sale, and slots of higher VIP levels.
+            RowOpenedBy(UI_SUIT, "EveryKindOfSlot",
+                        [](EveryWindow& test) {
+                          test.Login(test::Patched(test::FullSave(), test::Json(R"({"base": {"recharge": 300}})")));
+                          test.game().ui.CloseOtherWindow();
+                          test.Open(UI_SUIT);
+                        }),
             Row(UI_SUIT_AVATAR,
                 {.tbWearing = {290001, 300001, 310001, 330017, 348012, 190001, 410002}, .nSelectedPos = 1}),
             Row(UI_SUIT_AVATARDIY, {.tbWearing = {290001, 300001, 310001, 330017, 348012, 190001, 410002},
