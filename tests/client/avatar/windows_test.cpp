@@ -6,6 +6,13 @@
 namespace perlan::client {
 
 WINDOW_ROWS(Avatar, Row(UI_AVATAR, {.bEstimate = true, .tbBaby = {.nSex = core::PLAYER_FEMALE}}), Row(UI_AVATARDIY),
+            // Her own clothes, outside a shoot: what she picks is put on and can be bought.
+            RowOpenedBy(UI_AVATAR, "OwnClothes",
+                        [](EveryWindow& test) {
+                          test.Login();
+                          test.game().ui.CloseOtherWindow();
+                          test.Open(UI_AVATAR);
+                        }),
             Row(UI_SUIT, {.nSlot = 1}),
             // A special suit, a named slot and an unnamed one, one on sale, and slots of higher VIP levels.
             RowOpenedBy(UI_SUIT, "EveryKindOfSlot",
