@@ -47,6 +47,12 @@ WINDOW_ROWS(Bee, Row(UI_BEE), RowOpenedBy(UI_BEE, "OthersHold", OthersHold),
                         }),
             Row(UI_BEE_CREATE, 0), Row(UI_BEE_SCENE), Seat(UI_BEE_MEMBER), Seat(UI_BEE_CHAT), Seat(UI_BEE_QUESTION, 2),
             Seat(UI_BEE_BUY_GAME_LOG, core::BEE_GAME_TYPE_QUICKSPOT), Seat(UI_BEE_ANSWER), Seat(UI_BEE_QUICKSPOT),
-            Seat(UI_BEE_FASHION), Row(UI_BEE_RANK, {.nPage = 1}), Seat(UI_BEE_RECORD));
+            Seat(UI_BEE_FASHION), Row(UI_BEE_RANK, {.nPage = 1}),
+            RowOpenedBy(UI_BEE_RANK, "Seated",
+                        [](EveryWindow& test) {
+                          Seated(test);
+                          test.Open(UI_BEE_RANK, {.nPage = 1});
+                        }),
+            Seat(UI_BEE_RECORD));
 
 }  // namespace perlan::client
