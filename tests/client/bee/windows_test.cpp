@@ -7,11 +7,12 @@ namespace perlan::client {
 namespace {
 
 // The player hosts a party of today that she has entered.
-void Seated(EveryWindow& test) {
+void Seated(EveryWindow& test, const std::function<void(core::BeeRecord&)>& change = {}) {
   test.Login(party::HostSave());
   test.game().ui.CloseOtherWindow();
   core::BeeRecord held = party::Held("BEE1", "001001", test.game().Now(), {"200003"});
   held.game[core::BEE_GAME_TYPE_QUICKSPOT].buy_list = {{.account = "200003", .type = core::BEE_GAME_TYPE_QUICKSPOT}};
+  if (change) change(held);
   party::PutParties(test.host, {held});
   test.game().bee.QueryBeeInfo();
   test.Wait({.seconds = 1});
@@ -37,6 +38,18 @@ void OthersHold(EveryWindow& test) {
   test.Open(UI_BEE);
 }
 
+// Every game of the party has been played as often as it may be opened.
+void GamesUsedUp(core::BeeRecord& party) {
+  for (auto& [type, game] : party.game) game.round = 99;
+}
+
+// The guest has bought the game twice and the host once: the guest comes first.
+void BoughtByBoth(core::BeeRecord& party) {
+  const core::BeeGamePurchase guest{.account = "200003", .type = core::BEE_GAME_TYPE_QUICKSPOT};
+  const core::BeeGamePurchase host{.account = "001001", .type = core::BEE_GAME_TYPE_QUICKSPOT};
+  party.game[core::BEE_GAME_TYPE_QUICKSPOT].buy_list = {host, guest, guest};
+}
+
 }  // namespace
 
 WINDOW_ROWS(Bee, Row(UI_BEE), RowOpenedBy(UI_BEE, "OthersHold", OthersHold),
@@ -46,8 +59,18 @@ WINDOW_ROWS(Bee, Row(UI_BEE), RowOpenedBy(UI_BEE, "OthersHold", OthersHold),
                           test.Open(UI_BEE);
                         }),
             Row(UI_BEE_CREATE, 0), Row(UI_BEE_SCENE), Seat(UI_BEE_MEMBER), Seat(UI_BEE_CHAT), Seat(UI_BEE_QUESTION, 2),
-            Seat(UI_BEE_BUY_GAME_LOG, core::BEE_GAME_TYPE_QUICKSPOT), Seat(UI_BEE_ANSWER), Seat(UI_BEE_QUICKSPOT),
-            Seat(UI_BEE_FASHION), Row(UI_BEE_RANK, {.nPage = 1}),
+            RowOpenedBy(UI_BEE_QUESTION, "GamesUsedUp",
+                        [](EveryWindow& test) {
+                          Seated(test, GamesUsedUp);
+                          test.Open(UI_BEE_QUESTION, 2);
+                        }),
+            Seat(UI_BEE_BUY_GAME_LOG, core::BEE_GAME_TYPE_QUICKSPOT),
+            RowOpenedBy(UI_BEE_BUY_GAME_LOG, "BoughtByBoth",
+                        [](EveryWindow& test) {
+                          Seated(test, BoughtByBoth);
+                          test.Open(UI_BEE_BUY_GAME_LOG, core::BEE_GAME_TYPE_QUICKSPOT);
+                        }),
+            Seat(UI_BEE_ANSWER), Seat(UI_BEE_QUICKSPOT), Seat(UI_BEE_FASHION), Row(UI_BEE_RANK, {.nPage = 1}),
             RowOpenedBy(UI_BEE_RANK, "Seated",
                         [](EveryWindow& test) {
                           Seated(test);
