@@ -32,6 +32,7 @@ constexpr char BOUGHT_ONE_YUAN_PACK[] =
 
 WINDOW_ROWS(IbShop, Row(UI_IBSHOP), Row(UI_IBSHOP_SP), Row(UI_CHARGE_ONE, {.nGoodsId = 900}), Row(UI_VIPTIPS),
             Row(UI_SCENE_EFFECT), For(UI_IBSHOP, "TopVip", TOP_VIP), For(UI_VIPTIPS, "TopVip", TOP_VIP),
+            For(UI_VIPTIPS, "FourthLevel", R"({"base": {"recharge": 2000}})"),
             For(UI_IBSHOP, "EnergyPage", "new", {.nPage = IBSHOP_ENERGY}), For(UI_SCENE_EFFECT, "NewPlayer", "new"),
             For(UI_CHARGE_ONE, "BoughtToday", BOUGHT_ONE_YUAN_PACK, {.nGoodsId = 900}),
             For(UI_SCENE_EFFECT, "Owned", OWNS_BLOSSOMS),
