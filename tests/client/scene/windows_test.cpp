@@ -21,6 +21,15 @@ Dialogue EveryKind() {
           .playerLine = "我来看看。"};
 }
 
+// A message longer than the box: a touch on the box turns to the rest, and the rows wait for its end.
+void LongMessage(EveryWindow& test) {
+  std::string message;
+  for (int line = 1; line <= 3; ++line) message += "今天的通告排得满满的，记得准时到片场哦。";
+  test.Login();
+  test.game().ui.CloseOtherWindow();
+  test.Open(UI_CHAT, {.dialogue = {.message = message, .rows = {CancelRow("知道了")}}, .restoreBubble = [] {}});
+}
+
 }  // namespace
 
 WINDOW_ROWS(
@@ -31,6 +40,7 @@ WINDOW_ROWS(
                   test.game().ui.CloseOtherWindow();
                   test.Open(UI_CHAT, {.dialogue = EveryKind(), .restoreBubble = [] {}});
                 }),
+    RowOpenedBy(UI_CHAT, "LongMessage", LongMessage),
     Row(UI_LOADINGFLIGHT, {.flight = {.origin = "bj_wangfujing", .destination = "sh_nanjing_road"}}),
     RowOpenedBy(UI_LOADINGFLIGHT, "ByTrain",
                 [](EveryWindow& test) {
