@@ -3,7 +3,14 @@
 
 namespace perlan::client {
 
-WINDOW_ROWS(Share, Row(UI_SHARE), Row(UI_SHARE_PLATFORM),
+WINDOW_ROWS(Share, Row(UI_SHARE),
+            // A new player without a penny: the decorations are locked by level, money and favour.
+            RowOpenedBy(UI_SHARE, "NewPlayer",
+                        [](EveryWindow& test) {
+                          test.Login(NewSave());
+                          test.Open(UI_SHARE);
+                        }),
+            Row(UI_SHARE_PLATFORM),
             Row(UI_OTHERSHARE, {.nType = core::NEWS_DATE, .nStarId = 3, .sScene = "bj_restaurant"}),
             // A job's news, with no star invited: the player stands alone.
             RowOpenedBy(UI_OTHERSHARE, "JobAlone",

@@ -47,6 +47,18 @@ WINDOW_ROWS(
                 }),
     Row(UI_MESSAGE, {.tbStar = StarContact{.nStarId = 1, .sName = "顾言舟", .nNpcId = 4001}}),
     Row(UI_MESSAGE_LIST, {.tbStar = {.nStarId = 1, .sName = "顾言舟", .nNpcId = 4001}}),
+    // A new player: no favour with the star, no item to unlock a whisper with.
+    RowOpenedBy(UI_MESSAGE_LIST, "NewPlayer",
+                [](EveryWindow& test) {
+                  test.Login(NewSave());
+                  test.Open(UI_MESSAGE_LIST, {.tbStar = {.nStarId = 1, .sName = "顾言舟", .nNpcId = 4001}});
+                }),
+    // A player whose stars have known her a while.
+    RowOpenedBy(UI_MESSAGE_LIST, "Befriended",
+                [](EveryWindow& test) {
+                  EnterWithTrouble(test, "[]");
+                  test.Open(UI_MESSAGE_LIST, {.tbStar = {.nStarId = 1, .sName = "顾言舟", .nNpcId = 4001}});
+                }),
     Row(UI_STAR_LOVE_RECORD, {.nStarId = 5}),
     RowOpenedBy(UI_STAR_LOVE_RECORD, "Trouble",
                 [](EveryWindow& test) {
