@@ -79,6 +79,16 @@ WINDOW_ROWS(
     Row(UI_STAR_LOVE_COSTUME, {.nStarId = 5}),
     Row(UI_STARAVATAR,
         {.tbStar = {.nStarId = 1, .sName = "顾言舟", .nNpcId = 4001, .nSex = core::PLAYER_MALE, .nFavorLevel = 6}}),
+    // A new player, poor and of level 1, with little favour: the outfits are locked by favour, level and money.
+    RowOpenedBy(UI_STARAVATAR, "NewPlayerLittleFavour",
+                [](EveryWindow& test) {
+                  test.Login(NewSave());
+                  test.Open(UI_STARAVATAR, {.tbStar = {.nStarId = 1,
+                                                       .sName = "顾言舟",
+                                                       .nNpcId = 4001,
+                                                       .nSex = core::PLAYER_MALE,
+                                                       .nFavorLevel = 1}});
+                }),
     Row(UI_STARAVATARDIY,
         {.tbStar = {.nStarId = 1, .sName = "顾言舟", .nNpcId = 4001, .nSex = core::PLAYER_MALE, .nFavorLevel = 6}}));
 
