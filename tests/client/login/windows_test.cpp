@@ -45,6 +45,13 @@ WINDOW_ROWS(Login,
                           test.Tap("BtnOk");
                           test.Tap("BtnEnterGame");
                         }),
+            // A boy, with the name he was given.
+            RowOpenedBy(UI_CREATEROLE, "Boy",
+                        [](EveryWindow& test) {
+                          test.Start();
+                          test.Tap("BtnOk");
+                          test.Open(UI_CREATEROLE, {.nSex = core::PLAYER_MALE, .sName = "星河"});
+                        }),
             Row(UI_SDKLOGIN),
             // Opened with the account and password to show.
             RowOpenedBy(UI_SDKLOGIN, "GivenAccount",
