@@ -33,6 +33,12 @@ WINDOW_ROWS(
                   test.Open(UI_STARCONTACT,
                             {.nInvitable = 7, .fnBtnCallback = [](const StarContact&) { return false; }});
                 }),
+    // The book of a player whom the stars know.
+    RowOpenedBy(UI_STARCONTACT, "Befriended",
+                [](EveryWindow& test) {
+                  EnterWithTrouble(test, "[]");
+                  test.Open(UI_STARCONTACT);
+                }),
     // Too low a level and too poor to unlock anyone.
     RowOpenedBy(UI_STARCONTACT, "NewPlayer",
                 [](EveryWindow& test) {
