@@ -28,6 +28,9 @@ WINDOW_ROWS(Shop, Row(UI_SHOP), Row(UI_SHOP_ADVANCE),
             ShopIn(UI_SHOP, "VipInShop", "sh_shop", RichSave(VIP5)),
             // A new player without a penny: the goods above her level are locked.
             ShopIn(UI_SHOP, "NewPlayer", "sh_shop", NewSave()),
-            ShopIn(UI_SHOP_ADVANCE, "VipInShop", "taiwan_shop", RichSave(VIP5)));
+            ShopIn(UI_SHOP_ADVANCE, "VipInShop", "taiwan_shop", RichSave(VIP5)),
+            // At guide step 12 the guide covers the shop and tries the first dress on.
+            ShopIn(UI_SHOP, "GuideTriesOn", "sh_shop",
+                   RichSave(R"({"base": {"recharge": 5000, "money1": 5000}, "guide": {"status": 12}})")));
 
 }  // namespace perlan::client
