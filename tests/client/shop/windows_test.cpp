@@ -29,6 +29,16 @@ WINDOW_ROWS(Shop, Row(UI_SHOP), Row(UI_SHOP_ADVANCE),
             // A new player without a penny: the goods above her level are locked.
             ShopIn(UI_SHOP, "NewPlayer", "sh_shop", NewSave()),
             ShopIn(UI_SHOP_ADVANCE, "VipInShop", "taiwan_shop", RichSave(VIP5)),
+            // The starter edition keeps the costumes beyond it behind a placeholder that offers the full game.
+            RowOpenedBy(UI_SHOP_ADVANCE, "StarterEdition",
+                        [](EveryWindow& test) {
+                          test.host.app.data.bStarterEdition = true;
+                          test.Login(RichSave(VIP5));
+                          test.game().scene.LoadScene("taiwan_shop");
+                          test.Wait({.seconds = 3});
+                          test.game().ui.CloseOtherWindow();
+                          test.game().ui.OpenWindow(UI_SHOP_ADVANCE);
+                        }),
             // At guide step 12 the guide covers the shop and tries the first dress on.
             ShopIn(UI_SHOP, "GuideTriesOn", "sh_shop",
                    RichSave(R"({"base": {"recharge": 5000, "money1": 5000}, "guide": {"status": 12}})")));
