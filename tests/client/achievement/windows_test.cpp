@@ -5,6 +5,19 @@
 namespace perlan::client {
 
 WINDOW_ROWS(Achievement, Row(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE, .nAchieveId = 2}),
-            Row(UI_ACHIEVENOTIFY, {.nId = 10, .nPoint = 1, .nMaxPoint = 3}));
+            Row(UI_ACHIEVENOTIFY, {.nId = 10, .nPoint = 1, .nMaxPoint = 3}),
+            // A player well on in the game, on the page that the screen chooses by itself.
+            RowOpenedBy(UI_ACHIEVEMENT, "FarOn",
+                        [](EveryWindow& test) {
+                          test.Login(FullSave());
+                          test.game().ui.CloseOtherWindow();
+                          test.Open(UI_ACHIEVEMENT);
+                        }),
+            // A finished achievement offers its button instead of the progress.
+            RowOpenedBy(UI_ACHIEVENOTIFY, "Done", [](EveryWindow& test) {
+              test.Login();
+              test.game().ui.CloseOtherWindow();
+              test.game().ui.OpenWindow(UI_ACHIEVENOTIFY, {.nId = 10, .nPoint = 3, .nMaxPoint = 3});
+            }));
 
 }  // namespace perlan::client

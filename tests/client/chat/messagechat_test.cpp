@@ -128,6 +128,16 @@ TEST_F(MessageChatWindow, TheHistoryIsThereAfterALogin) {
 
 }  // namespace
 
-WINDOW_ROWS(PrivateChat, Row(UI_MESSAGECHAT, {.sAccount = "200001", .sName = "林小鹿"}));
+WINDOW_ROWS(PrivateChat, Row(UI_MESSAGECHAT, {.sAccount = "200001", .sName = "林小鹿"}),
+            // Two lines heard before the screen opens, the newest first.
+            RowOpenedBy(UI_MESSAGECHAT, "Heard", [](EveryWindow& test) {
+              test.Login(PastGuideSave());
+              for (const char* line : {"在吗", "明天一起去外滩吧"}) {
+                test.Receive(core::message::RECV_CHAT,
+                             {{"200001", {.name = "林小鹿", .list = {{.msg = line, .time = test.game().Now()}}}}});
+              }
+              test.game().ui.CloseOtherWindow();
+              test.Open(UI_MESSAGECHAT, {.sAccount = "200001", .sName = "林小鹿"});
+            }));
 
 }  // namespace perlan::client
