@@ -1,5 +1,4 @@
 #include "client/channel/windows.h"
-#include "client/ui/state_row.h"
 #include "support/client/window_rows.h"
 
 namespace perlan::client {

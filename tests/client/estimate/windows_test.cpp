@@ -1,6 +1,5 @@
 #include "client/estimate/windows.h"
 #include "client/share/windows.h"
-#include "client/ui/state_row.h"
 #include "support/client/window_rows.h"
 #include "support/rules/samples.h"
 

@@ -45,11 +45,13 @@ WINDOW_ROWS(Login,
                           test.Tap("BtnOk");
                           test.Tap("BtnEnterGame");
                         }),
-            // A boy, with the name he was given.
+            // A boy, with the name he was given, once the login has chosen the zone.
             RowOpenedBy(UI_CREATEROLE, "Boy",
                         [](EveryWindow& test) {
                           test.Start();
                           test.Tap("BtnOk");
+                          test.Tap("BtnEnterGame");
+                          test.game().ui.CloseWindow(UI_CREATEROLE);
                           test.Open(UI_CREATEROLE, {.nSex = core::PLAYER_MALE, .sName = "星河"});
                         }),
             Row(UI_SDKLOGIN),

@@ -1,6 +1,5 @@
 #include "client/red_envelope/windows.h"
 #include "client/red_envelope/red_envelope.h"
-#include "client/ui/state_row.h"
 #include "support/client/window_rows.h"
 
 namespace perlan::client {

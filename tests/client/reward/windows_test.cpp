@@ -3,7 +3,6 @@
 #include "common/time.h"
 #include "support/rules/samples.h"
 
-#include "client/ui/state_row.h"
 #include "support/client/window_rows.h"
 
 namespace perlan::client {

@@ -1,4 +1,3 @@
-#include "client/ui/state_row.h"
 #include "support/client/window_rows.h"
 
 namespace perlan::client {

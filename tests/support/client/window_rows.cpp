@@ -8,20 +8,27 @@ namespace {
 // Of a long list, the first cells stand for the rest.
 constexpr int CELLS_TOUCHED = 4;
 
-// What the window offers to touch, as it first shows: the buttons that close or leave it last, so that most touches
-// find it open; of a list, its first cells and their buttons.
+// What a box of the phone asks for, typed: a date where it asks for one.
+constexpr const char* TYPED_TEXT = "12";
+constexpr const char* TYPED_DATE = "2000-1-1";
+
+// What the window offers to touch, as it first shows: the first cells of its lists and their buttons first, before a
+// tab or a page turned changes them; then its other buttons; those that close or leave it last, so that most touches
+// find it open.
 std::vector<std::string> ThingsToTouch(const standin::Page& page, std::string_view window) {
-  std::vector<std::string> first;
-  std::vector<std::string> last;
+  std::vector<std::string> cells;
+  std::vector<std::string> buttons;
+  std::vector<std::string> leaving;
   for (const standin::Choice& choice : page.choices) {
     if (choice.owner != window) continue;
     const std::vector<std::string_view> parts = Split(choice.name, '/');
     if (parts.size() > 1 && ToInt(parts[1]).value_or(0) >= CELLS_TOUCHED) continue;
     const bool leaves = HasText(choice.name, "Close") || HasText(choice.name, "Back") || HasText(choice.name, "Return");
-    (leaves ? last : first).push_back(choice.name);
+    (parts.size() > 1 ? cells : leaves ? leaving : buttons).push_back(choice.name);
   }
-  first.insert(first.end(), last.begin(), last.end());
-  return first;
+  cells.insert(cells.end(), buttons.begin(), buttons.end());
+  cells.insert(cells.end(), leaving.begin(), leaving.end());
+  return cells;
 }
 
 }  // namespace
@@ -66,6 +73,13 @@ TEST_P(EveryWindow, ShowsAndDoesWhatItsRecordHolds) {
   ASSERT_TRUE(open("opened")) << Screen();
   for (const std::string& name : ThingsToTouch(host.Look(), id.name)) {
     if ((!host.IsRunning() || !IsOpen(id)) && !reopen()) break;
+    // A box of the phone that the last touch opened takes a text, as the player would type one.
+    if (host.IsRunning() && host.phone.WantsText()) {
+      host.phone.Type(host.phone.WantsDate() ? TYPED_DATE : TYPED_TEXT);
+      Settle();
+      if (host.IsRunning()) Sync();
+      record.Step("typed into the phone's box");
+    }
     // What the last touch opened over it goes, topmost first.
     const std::vector<std::string> windows = host.windows.OpenWindows();
     const auto window = std::find(windows.begin(), windows.end(), id.name);

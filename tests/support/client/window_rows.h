@@ -44,6 +44,14 @@ WindowCase Row(WindowId<Args, Api> id, std::type_identity_t<Args> args = {}) {
           }};
 }
 
+// The same, for a window that shows one of its other states from its arguments alone.
+template <class Args, class Api>
+WindowCase StateRow(WindowId<Args, Api> id, std::string state, std::type_identity_t<Args> args) {
+  WindowCase row = Row(id, std::move(args));
+  row.state = std::move(state);
+  return row;
+}
+
 // `open` starts from an app that is not running yet.
 inline WindowCase RowOpenedBy(WindowKey id, std::function<void(EveryWindow&)> open) { return {id, std::move(open)}; }
 // `state` is a name without blanks: "Empty", "AllSlotsTaken".
