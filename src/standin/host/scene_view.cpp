@@ -71,8 +71,8 @@ std::vector<std::string> Scenes::Describe() const {
     // Named by what it is, not by its number, which another visit to the scene gives anew.
     const std::string_view kind = KIND_NAMES.at(static_cast<size_t>(thing.kind));
     const std::string name = !thing.caption.name.empty() ? thing.caption.name
-                             : thing.kind == Kind::Text   ? std::string("text")
-                                                          : ReplaceAll(ImageName(thing.content), " ", "_");
+                             : thing.kind == Kind::Text  ? std::string("text")
+                                                         : ReplaceAll(ImageName(thing.content), " ", "_");
     std::string line = Text("scene/", kind, "/", name.empty() ? "-" : name, " \"",
                             ReplaceAll(thing.content, "\n", "\\n"), "\"", SpotText(thing.spot), thing.look);
     if (!thing.caption.name.empty() || !thing.caption.text.empty()) {
@@ -97,13 +97,14 @@ std::vector<std::string> Scenes::Describe() const {
   }
   for (const auto& [id, bar] : bars) {
     const host::ProgressBar& look = bar.look;
-    lines.push_back(Text("scene/bar/", id.layer, "/", id.id, " \"", look.text, "\" ", look.value, look.arrowDown ? " down" : "",
-                         look.arrowLeft ? " left" : "", " ", look.arrowImage, "|", look.barImage, "|", look.emptyImage,
-                         "|", look.backgroundImage, IconsText(look.icons), SpotText(bar.spot)));
+    lines.push_back(Text("scene/bar/", id.layer, "/", id.id, " \"", look.text, "\" ", look.value,
+                         look.arrowDown ? " down" : "", look.arrowLeft ? " left" : "", " ", look.arrowImage, "|",
+                         look.barImage, "|", look.emptyImage, "|", look.backgroundImage, IconsText(look.icons),
+                         SpotText(bar.spot)));
   }
   for (const auto& [id, reward] : rewards) {
-    lines.push_back(Text("scene/reward/", ImageName(reward.image), " ", reward.image, SpotText(reward.spot), " ", Content(reward.data),
-                         reward.flies ? " flies" : ""));
+    lines.push_back(Text("scene/reward/", ImageName(reward.image), " ", reward.image, SpotText(reward.spot), " ",
+                         Content(reward.data), reward.flies ? " flies" : ""));
   }
   for (int i = 0; i < Count(floatingTexts); ++i) lines.push_back(Text("scene/said/", i, " ", floatingTexts[i]));
   return lines;
