@@ -29,7 +29,8 @@ Journey::Journey(const standin::HostOptions& options)
       host(options) {}
 
 void Journey::TearDown() {
-  if (recordsSteps && !HasFailure()) {
+  // A journey that failed or was skipped didn't go where its record did.
+  if (recordsSteps && !HasFailure() && !IsSkipped()) {
     NoteStep("the end");
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     ExpectRecord(Text("journeys/", test.test_suite_name(), "/", test.name()), steps_.text());
