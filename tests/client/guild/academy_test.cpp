@@ -425,6 +425,24 @@ TEST_F(AcademyMember, AHomeWithoutItsRecordWaitsAndAsksAgain) {
   EXPECT_FALSE(Membership()->sGuildId);
 }
 
+// The home asks again once five seconds have passed since its last ask, not a frame later.
+TEST_F(AcademyMember, TheHomeAsksAgainFiveSecondsAfterItsLastAsk) {
+  Join();
+  server.On(core::action::QUERY_MYGUILD,
+            [this] { server.Send(core::message::QUERY_MYGUILD, core::GUILD_COMMON_ERROR); });
+  const Guild& guild = game().guild;
+  ui().OpenWindow(UI_GUILD_HOME);
+  ASSERT_TRUE(guild.IsQueryingMyGuild());
+  const Number askedAt = game().host.clock.GetProcessTime();
+  host.Frame(1000);
+  ASSERT_FALSE(guild.IsQueryingMyGuild()) << "the answer held no record";
+  host.Frame(3980);
+  EXPECT_FALSE(guild.IsQueryingMyGuild()) << "not yet five seconds";
+  host.Frame();
+  ASSERT_EQ(game().host.clock.GetProcessTime() - askedAt, 5);
+  EXPECT_TRUE(guild.IsQueryingMyGuild()) << "five seconds since the ask";
+}
+
 // The home shows the academy's record as it is now: a push while it is open changes what it shows and what its
 // buttons use.
 TEST_F(AcademyMember, TheHomeFollowsTheAcademysRecordWhileItIsOpen) {
@@ -1156,7 +1174,10 @@ TEST_F(AcademyMember, AnAnnouncementChangedSinceSheReadItIsMarkedUntilRead) {
   EXPECT_FALSE(At(UI_GUILD_HOME, "ImgAnnouncementNotify").IsVisible());
   EXPECT_EQ(Sent("update_view_announcement_time").size(), 1u);
   Tap("BtnAnnouncementClose");
+  EXPECT_FALSE(At(UI_GUILD_HOME, "ImgChangeAnnouncementBg").IsVisible()) << "closing the panel puts it away";
   Tap("BtnAnnouncement");
+  EXPECT_TRUE(At(UI_GUILD_HOME, "ImgChangeAnnouncementBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtInputAnnouncement"), "每天记得来星访谈哦");
   EXPECT_EQ(Sent("update_view_announcement_time").size(), 1u) << "read already";
   ui().CloseOtherWindow();
   Open(UI_GUILD_HOME);
