@@ -225,6 +225,45 @@ TEST_F(Advisers, AnAcademyOffTheLadderIsToldToTryHarder) {
   }
 }
 
+// The first three on a ladder wear their crowns alone; from the fourth on the crown is the same and bears the place.
+// The lowering list numbers every row and wears no crown.
+TEST_F(Advisers, TheLadderCrownsTheFirstThreeAndNumbersTheRest) {
+  Join();
+  server.On(core::action::QUERY_ADVISER_LADDER, [this](core::AdviserType) {
+    std::vector<core::AdviserLadderEntry> rows;
+    for (int place = 1; place <= 5; ++place) {
+      rows.push_back(
+          {.sGuildId = Text("90310", place), .sName = Text("学院", place), .nFavor = 30000.0 - place * 1000});
+    }
+    server.Send(core::message::QUERY_ADVISER_LADDER, rows);
+  });
+  Open(UI_GUILD_ADVISER_LADDER, core::ADVISER_REWARD_ESTIMATE);
+  const standin::Control& ladder = At(UI_GUILD_ADVISER_LADDER, "TbvGuildList");
+  ASSERT_EQ(ladder.Cells().size(), 5u);
+  const std::vector<std::pair<std::string, std::string>> places = {{"image/ui/player/crown_1", ""},
+                                                                   {"image/ui/player/crown_2", ""},
+                                                                   {"image/ui/player/crown_3", ""},
+                                                                   {"image/ui/player/crown_4", " 4"},
+                                                                   {"image/ui/player/crown_4", " 5"}};
+  for (int row = 0; row < Count(places); ++row) {
+    SCOPED_TRACE(row);
+    std::map<int, std::string> parts = CellParts(ladder, row);
+    EXPECT_EQ(parts[2], places[row].first);
+    EXPECT_EQ(parts[3], places[row].second);
+    EXPECT_EQ(parts[5], Text(" 学院", row + 1));
+  }
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_ADVISER_BAD, core::ADVISER_REWARD_ESTIMATE);
+  const standin::Control& lowering = At(UI_GUILD_ADVISER_BAD, "TbvGuildList");
+  ASSERT_EQ(lowering.Cells().size(), 5u);
+  for (int row = 0; row < 5; ++row) {
+    SCOPED_TRACE(row);
+    std::map<int, std::string> parts = CellParts(lowering, row);
+    EXPECT_FALSE(parts.contains(2)) << "no crown";
+    EXPECT_EQ(parts[3], Text(" ", row + 1));
+  }
+}
+
 TEST_F(Advisers, YesterdaysStarRewardIsClaimedOnceFromTheDayAfterJoining) {
   Join();
   Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});
