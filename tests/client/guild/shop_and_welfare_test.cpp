@@ -468,5 +468,22 @@ TEST_F(AcademyWelfare, ATierOfASinglePointIsTheFirst) {
   Tap("再等等");
 }
 
+// Tiers that ask as many points keep the order of their ids: the later one is the higher tier.
+TEST_F(AcademyWelfare, TiersOfEqualPointsStandInTheOrderOfTheirIds) {
+  files.AppendTo("/common/red_envelope/red_envelope.csv", "9809,同档福利,,,100,,,,80,8,,,,,2,\n");
+  Join(R"({"base": {"level": 20}})");
+  SetWelfare(host, 100);
+  Open(UI_GUILD_WELFARE);
+  EXPECT_EQ(TextOf(UI_GUILD_WELFARE, "TxtFinishProgress"), "学院目前福利值：100    距离3档福利奖励还差:400");
+  Tap("BtnOrder");
+  EXPECT_EQ(BoxText(), "确定要发送福利红包吗？（当前能够发送第二档红包，红包内含80钻石，共8份)");
+  Tap("再等等");
+  Tap("BtnTips");
+  EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells().at(0),
+              HasSubstr("一档奖励：需达到100福利值，总共发放50钻红包福利，分成10份。\n"
+                        "二档奖励：需达到100福利值，总共发放80钻红包福利，分成8份。\n"
+                        "三档奖励：需达到500福利值，总共发放200钻红包福利，分成20份。"));
+}
+
 }  // namespace
 }  // namespace perlan::client
