@@ -6,6 +6,7 @@
 #include "core/money_history/money_history.h"
 #include "core/vip/protocol.h"
 #include "event_pages.h"
+#include "support/client/cell_parts.h"
 #include "support/client/probe.h"
 
 namespace perlan::client {
@@ -292,6 +293,19 @@ TEST_F(RewardPages, ACardOfAmountsIsPicturedByItsMoney) {
   for (int i = 0; i < Count(cases); ++i) {
     EXPECT_THAT(cards[i], AllOf(HasSubstr(cases[i].picture), HasSubstr(cases[i].card.name))) << i;
   }
+}
+
+// A card with neither an item nor money or energy to picture is left blank, and the cards after it are drawn.
+TEST_F(RewardPages, ACardWithNothingToPictureIsLeftBlank) {
+  Enter();
+  ProgressPage page{.nType = "daily_active", .bHidePagger = true};
+  page.tbReward = {{.require = 10, .name = "空礼包"}, {.require = 20, .name = "体力礼包", .energy = 5}};
+  OpenPage(UI_EVENTVIEW6, Entry("duty", {CoverPage{}, page}), 2);
+  const standin::Control& grid = At(UI_EVENTVIEW6, "GrdDetail");
+  EXPECT_THAT(CellParts(grid, 0), testing::IsEmpty());
+  EXPECT_THAT(grid.Cells(true),
+              testing::ElementsAre(AllOf(HasSubstr("image/ui/item/portion_gift_icon_4_size_2"),
+                                         HasSubstr("体力礼包 image/ui/common/btn_corner_pink_9sprite 领取"))));
 }
 
 // A card of a daily spending or a daily activity list opens its prize, or the item that a card of amounts shows; a
