@@ -9,6 +9,7 @@
 #include "core/draw/protocol.h"
 #include "core/me/me.h"
 #include "event_pages.h"
+#include "support/client/cell_parts.h"
 
 namespace perlan::client {
 namespace {
@@ -38,6 +39,13 @@ TEST_F(ShopPages, ARandomBuyOpensAFreeBoxThenPaidOnesAndShowsWhatEachHeld) {
   EXPECT_EQ(TextOf(UI_EVENTVIEW18, "TxtTime"), "活动时间：1月1日起");
   EXPECT_FALSE(IsOpen(UI_EVENTPAGER));
   EXPECT_THAT(CellsOf(UI_EVENTVIEW18, "GrdDetail"), AllOf(SizeIs(3), Each(HasSubstr("当前无需消耗钻石"))));
+  EXPECT_EQ(CellParts(At(UI_EVENTVIEW18, "GrdDetail"), 0),
+            (std::map<int, std::string>{{1, "image/ui/avatar/costume_bg_9sprite"},
+                                        {2, "image/ui/activity/icon_box"},
+                                        {4, "image/ui/avatar/costume_base_outline_9sprite"},
+                                        {8, "image/ui/common/btn_corner_cyan_9sprite 领取"},
+                                        {9, " 当前无需消耗钻石"}}))
+      << "a free box shows no price";
 
   const Number diamonds = Diamonds();
   Tap("GrdDetail/1/8");
@@ -58,6 +66,26 @@ TEST_F(ShopPages, ARandomBuyOpensAFreeBoxThenPaidOnesAndShowsWhatEachHeld) {
                               HasSubstr("line_upright_divide")));
   EXPECT_THAT(cells[0],
               AllOf(HasSubstr("需要消耗30钻石购买"), HasSubstr("30 购买"), Not(HasSubstr("line_upright_divide"))));
+  // A closed box shows its price beside the diamond icon and the separator; an opened one what it held.
+  const std::map<int, std::string> closed = {{1, "image/ui/avatar/costume_bg_9sprite"},
+                                             {2, "image/ui/activity/icon_box"},
+                                             {4, "image/ui/avatar/costume_base_outline_9sprite"},
+                                             {8, "image/ui/common/btn_corner_cyan_9sprite 30 购买"},
+                                             {9, " 需要消耗30钻石购买"},
+                                             {10, "image/ui/player/money2_size_1"},
+                                             {11, "image/ui/common/line_pink_btn"}};
+  std::map<int, std::string> divided = closed;
+  divided[12] = "image/ui/common/line_upright_divide";
+  const standin::Control& grid = At(UI_EVENTVIEW18, "GrdDetail");
+  EXPECT_EQ(CellParts(grid, 0), closed);
+  EXPECT_EQ(CellParts(grid, 2), divided);
+  EXPECT_EQ(CellParts(grid, 1), (std::map<int, std::string>{{1, "image/ui/avatar/costume_bg_9sprite"},
+                                                            {2, "image/ui/item/item_301_size_2"},
+                                                            {3, "image/ui/avatar/costume_outline_9sprite"},
+                                                            {5, " 能量饮料×3"},
+                                                            {6, "image/ui/common/btn_corner_gray_lock_9sprite"},
+                                                            {7, " 已获得"},
+                                                            {12, "image/ui/common/line_upright_divide"}}));
   ui().CloseWindow(UI_EVENTVIEW18);
   OpenPage(UI_EVENTVIEW18, Entry("random_buy", {CoverPage{}, page}), 2);
   EXPECT_EQ(BoxText(), "") << "no free box is left to tell of";
