@@ -259,6 +259,7 @@ TEST_F(Besties, AskingToPartWaitsForTheAnswerInTheMailboxAndAgainForItsInterval)
   b.Tap("拒绝");
   SettleBoth();
   EXPECT_TRUE(b.game().bestie.GetBestieRecord());
+  EXPECT_EQ(TitledBox(b), Titled("强制解除", "您已经决绝了解除闺蜜关系！"));
   b.Tap("确定");
   b.Tap("BtnClose");
   a.Tap("bestie");
