@@ -136,23 +136,26 @@ TEST_F(MailboxScreen, TheTextMessagesBadgeCountsTheThreadsWithALineDue) {
   }
 }
 
-// The open threads come newest first; threads of the same time keep the order of their ids.
+// The open threads come newest first, and those that have ended after them; threads of the same time keep the order
+// of their ids.
 TEST_F(MailboxScreen, TextMessageThreadsComeNewestFirstAndThoseOfOneTimeByTheirIds) {
   files.AppendTo("/common/message/msg_list.csv",
-                 "9800,今晚的派对,,4101,,assistant,,,,,,,,,\n9801,周末的约定,,4101,,assistant,,,,,,,,,\n");
+                 "9800,今晚的派对,,4101,,assistant,,,,,,,,,\n9801,周末的约定,,4101,,assistant,,,,,,,,,\n"
+                 "9802,晚安,,4101,,assistant,,,,,,,,,\n");
   files.AppendTo("/common/message/message_content/assistant.csv",
                  "9800,a,,4101,,今晚有空吗？,,,,\n9800,b,,,,有空。,有空,a,,\n"
-                 "9801,a,,4101,,周末一起去看展吧。,,,,\n9801,b,,,,好呀。,好呀,a,,\n");
+                 "9801,a,,4101,,周末一起去看展吧。,,,,\n9801,b,,,,好呀。,好呀,a,,\n9802,a,,4101,,晚安，好梦。,,,,\n");
   Login(PastGuideSave(
-      R"({"message": {"msg_list": [{"msg_id": 9801, "label": "a"}, {"msg_id": 9800, "label": "a"},)"
-      R"( {"msg_id": 101, "label": "a"}]}, "task": {"message_list": [{"id": 9801, "time": {"week": 2922, "msec": 1000}},)"
+      R"({"message": {"msg_list": [{"msg_id": 9802, "label": "a"}, {"msg_id": 9801, "label": "a"},)"
+      R"( {"msg_id": 9800, "label": "a"}, {"msg_id": 101, "label": "a"}]}, "task": {"message_list": [)"
+      R"({"id": 9802, "time": {"week": 2922, "msec": 2000}}, {"id": 9801, "time": {"week": 2922, "msec": 1000}},)"
       R"( {"id": 9800}, {"id": 101}]}})"));
   Wait({.seconds = 5});
   OpenMailbox();
   Tap("PageMsg/4");
-  EXPECT_THAT(
-      At(UI_MSG, "TbvMessageMsgList").Cells(),
-      ElementsAre(HasSubstr("周末一起去看展吧。"), HasSubstr("明早八点的通告，别迟到哦。"), HasSubstr("今晚有空吗？")));
+  EXPECT_THAT(At(UI_MSG, "TbvMessageMsgList").Cells(),
+              ElementsAre(HasSubstr("周末一起去看展吧。"), HasSubstr("明早八点的通告，别迟到哦。"),
+                          HasSubstr("今晚有空吗？"), HasSubstr("晚安，好梦。")));
 }
 
 // While the list is on its way the loading mark stays, on every page the player turns to.
