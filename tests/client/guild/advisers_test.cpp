@@ -192,6 +192,22 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   EXPECT_TRUE(At(UI_GUILD_ADVISER_RECORD, "TxtNoData").IsVisible());
 }
 
+// With both rumours held the player picks one: each opens its own dialog, and "取消" none.
+TEST_F(Advisers, LoweringWithBothRumoursOffersTheChoice) {
+  Join(R"({"base": {"level": 20}, "item": {"inventory": [{"id": 5004, "count": 2}, {"id": 5005, "count": 1}]}})");
+  for (const auto& [button, count] : {std::pair{"小道消息", "1/2"}, {"独家爆料", "1/1"}, {"取消", ""}}) {
+    SCOPED_TRACE(button);
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_ADVISER_BAD, core::ADVISER_REWARD_ESTIMATE);
+    Tap("TbvGuildList/1/9");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "抹黑");
+    EXPECT_EQ(BoxText(), "请选择您要使用的道具");
+    Tap(button);
+    EXPECT_EQ(IsOpen(UI_GUILD_ADVISER_ITEM), *count != '\0');
+    if (IsOpen(UI_GUILD_ADVISER_ITEM)) EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtSellCount"), count);
+  }
+}
+
 // Without a rumour to use, a rival is not lowered.
 TEST_F(Advisers, LoweringWithoutARumourIsNotOffered) {
   Join(R"({"base": {"level": 20}})");
