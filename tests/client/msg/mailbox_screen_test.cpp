@@ -12,6 +12,7 @@
 #include "client/relation/relation.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
+#include "client/star/windows.h"
 #include "client/ui/windows.h"
 #include "core/baby/baby.h"
 #include "core/me/me.h"
@@ -156,6 +157,18 @@ TEST_F(MailboxScreen, TextMessageThreadsComeNewestFirstAndThoseOfOneTimeByTheirI
   EXPECT_THAT(At(UI_MSG, "TbvMessageMsgList").Cells(),
               ElementsAre(HasSubstr("周末一起去看展吧。"), HasSubstr("明早八点的通告，别迟到哦。"),
                           HasSubstr("今晚有空吗？"), HasSubstr("晚安，好梦。")));
+  // An ended thread asks whether to delete it: it may be read again, or left.
+  for (const char* button : {"查看", "取消"}) {
+    SCOPED_TRACE(button);
+    Tap("TbvMessageMsgList/3");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+    EXPECT_EQ(BoxText(), "该条短信已经没有内容了，你是否要删除该条消息？");
+    Tap(button);
+    EXPECT_EQ(IsOpen(UI_MESSAGE), button == std::string_view("查看"));
+    ui().CloseWindow(UI_MESSAGE);
+    Settle();
+    EXPECT_EQ(At(UI_MSG, "TbvMessageMsgList").Cells().size(), 4u);
+  }
 }
 
 // While the list is on its way the loading mark stays, on every page the player turns to.
