@@ -468,6 +468,20 @@ TEST_F(AcademyWelfare, ATierOfASinglePointIsTheFirst) {
   Tap("再等等");
 }
 
+// Without the academy's record the envelope is not sent.
+TEST_F(AcademyWelfare, WithoutTheAcademysRecordNoEnvelopeIsSent) {
+  Join(R"({"base": {"level": 20}})");
+  SetWelfare(host, 600);
+  server.On(core::action::QUERY_MYGUILD,
+            [this] { server.Send(core::message::QUERY_MYGUILD, core::GUILD_COMMON_ERROR); });
+  Open(UI_GUILD_WELFARE);
+  ASSERT_FALSE(game().guild.GetGuildInfo());
+  Tap("BtnOrder");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "发送失败，您没有加入学院或学院信息未同步！");
+  EXPECT_TRUE(host.lobby().Envelopes().empty());
+}
+
 // Tiers that ask as many points keep the order of their ids: the later one is the higher tier.
 TEST_F(AcademyWelfare, TiersOfEqualPointsStandInTheOrderOfTheirIds) {
   files.AppendTo("/common/red_envelope/red_envelope.csv", "9809,同档福利,,,100,,,,80,8,,,,,2,\n");
