@@ -192,6 +192,28 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   EXPECT_TRUE(At(UI_GUILD_ADVISER_RECORD, "TxtNoData").IsVisible());
 }
 
+// A holding whose refresh is past due asks for the favour once more and shows the countdown run out meanwhile.
+TEST_F(Advisers, AHoldingPastItsRefreshAsksAgainAndShowsTheCountdownRunOut) {
+  Join();
+  server.On(core::action::QUERY_ADVISER_FAVOR, [this] {
+    std::map<core::AdviserType, core::AdviserFavorEntry> favor;
+    for (const core::AdviserType type :
+         {core::ADVISER_REWARD_ESTIMATE, core::ADVISER_REWARD_STUDIO, core::ADVISER_REWARD_DATE}) {
+      favor[type] = {.favor = 16000,
+                     .belong = core::AdviserBelongInfo{.guild_name = "星光学院",
+                                                       .photo = 1,
+                                                       .favor = 16000,
+                                                       .time = Time::AddTime(server.Now(), {.hours = -3})}};
+    }
+    server.Send(core::message::QUERY_ADVISER_FAVOR, favor);
+  });
+  const size_t before = Sent("query_adviser_favor").size();
+  Open(UI_GUILD_ADVISER, core::ADVISER_REWARD_ESTIMATE);
+  Wait({.seconds = 3});
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtRefreshTime"), "刷新倒计时：0:00:00");
+  EXPECT_EQ(Sent("query_adviser_favor").size() - before, 2u) << "the opening's ask, and one more for the holding";
+}
+
 // With both rumours held the player picks one: each opens its own dialog, and "取消" none.
 TEST_F(Advisers, LoweringWithBothRumoursOffersTheChoice) {
   Join(R"({"base": {"level": 20}, "item": {"inventory": [{"id": 5004, "count": 2}, {"id": 5005, "count": 1}]}})");
