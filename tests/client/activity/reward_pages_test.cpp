@@ -437,6 +437,23 @@ TEST_F(RewardPages, AReturningLoginListCountsTheDaysLoggedInOnEachRow) {
   EXPECT_EQ(CloseBox(), "登录天数不足！");
 }
 
+// Three days into a return period: a later day waits for the first to be claimed.
+TEST_F(RewardPages, AReturningLoginListIsClaimedInTheOrderOfItsDays) {
+  const Record period{{"start_time", Encode(Time::AddTime(START_TIME, {.days = -2}))},
+                      {"leave_time", Encode(Time::AddTime(START_TIME, {.days = -32}))},
+                      {"login_day", 3}};
+  Enter(Patched(PastGuideSave(), Record{{"return_back", Record{{"new_return", period}}}}));
+  OpenPage(UI_EVENTVIEW19,
+           Entry("series_recharge", {BannerPage{}, TextPage{}, ClaimListPage{.nType = "series_login", .nId = 1}}), 3);
+  const std::vector<std::string> rows = CellsOf(UI_EVENTVIEW19, "GrdContent");
+  ASSERT_THAT(rows, SizeIs(testing::Ge(2u)));
+  EXPECT_THAT(rows[1], HasSubstr("累计登录2天可获得（已累计登录3天）"));
+  Tap("GrdContent/1/19");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "请先按顺序领取奖励！");
+  EXPECT_TRUE(Sent("event_action").empty());
+}
+
 // The starter edition with the updater idle: the full package is to be downloaded, and "下次再说" leaves it so.
 TEST_F(RewardPages, TheStarterEditionOffersTheFullPackageForDownload) {
   host.app.data.bStarterEdition = true;
