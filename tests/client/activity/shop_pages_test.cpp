@@ -235,6 +235,25 @@ TEST_F(ShopPages, ADailyExchangeMarksAnEnergyTierOnceADay) {
   EXPECT_EQ(CloseBox(), "您已经兑换过此档体力了，无法重复兑换。");
 }
 
+// On a daily-exchange page an item that is held once at most is refused while she holds it.
+TEST_F(ShopPages, ADailyExchangeRefusesAUniqueItemHeld) {
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 10}, {"id": 6, "count": 1}]}})"));
+  ExchangePage page{.nEventItemID = 1001,
+                    .sItemIcon = "item_1001",
+                    .bDailyExchange = true,
+                    .fnCallback = [](const core::EventGoods&, int) {
+                      ADD_FAILURE() << "nothing is exchanged";
+                      return false;
+                    }};
+  page.tbGoods = {{.goods = {core::GoodsKind::Item, 6}, .require_count = 2}};
+  OpenPage(UI_EVENTVIEW12, Entry("daily_exchange", {TextPage{}, page}), 2);
+  Tap("GrdGoodsList/0/11");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
+  EXPECT_EQ(CloseBox(), "此物品已经兑换完了，明天再来吧！");
+  EXPECT_EQ(core().me.GetItemCount(1001), 10);
+}
+
 // On a daily-exchange page an item opens the dialog of today's count, and a costume asks for its cost at once.
 TEST_F(ShopPages, ADailyExchangeCountsItemsAndAsksForACostumeAtOnce) {
   Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 10}]}})"));
