@@ -369,6 +369,19 @@ TEST_F(ShopPages, TheBoutiqueOpenAcrossARenewalAsksForTheNewList) {
   EXPECT_EQ(TextOf(UI_EVENTVIEW14, "TxtRefreshTime"), "下次刷新时间：20:00");
 }
 
+// While the renewed list is on its way the page tells no time to come.
+TEST_F(ShopPages, TheBoutiqueWaitingForItsRenewalTellsNoTimeToCome) {
+  Enter();
+  Wait({.hours = 3, .minutes = 57});
+  OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
+  Wait({.seconds = 2});
+  ASSERT_EQ(TextOf(UI_EVENTVIEW14, "TxtRefreshTime"), "下次刷新时间：14:00");
+  server.On(core::action::GET_BOUTIQUE_ITEM, [] {});
+  Wait({.minutes = 4});
+  EXPECT_EQ(Sent("get_boutique_item").size(), 2u);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW14, "TxtRefreshTime"), "下次刷新时间：00:00");
+}
+
 // A paid renewal confirmed after the free one fell due is refused: the list was renewed already.
 TEST_F(ShopPages, APaidRenewalConfirmedAfterTheFreeOneIsRefused) {
   Enter();
