@@ -105,6 +105,30 @@ TEST_F(PlanRefusals, ALoginGiftIsTakenInItsOrderOnceADay) {
   EXPECT_EQ(Count(Sent("event_action")), 1);
 }
 
+// The daily gift of thirty points is taken with its cash shown, and the hub told; the gift of sixty is refused by the
+// rule, and nothing shows.
+TEST_F(PlanRefusals, ADailyActivityGiftIsTakenOnlyWithItsPoints) {
+  Enter(PastGuideSave(R"({"activity": {"daily_active": {"time": {"week": 2922, "msec": 262800000},
+      "list": [{"id": 9, "count": 3}], "reward": []}}})"));
+  ASSERT_EQ(core().me.CountDailyActiveTotalPoint(game().Now()), 30);
+  plans = std::make_unique<EventPlans>(game(), *hub);
+  // The list is of the daily rewards' settings, not of an event's.
+  const ProgressPage gifts = std::get<ProgressPage>(
+      plans->MakeDailyActivePages(EventEntry{.nTypeName = "daily_active"}, core::EventSetting{}).at(0));
+  ASSERT_GE(Count(gifts.tbReward), 2);
+  const Number cash = Cash();
+  gifts.fnCallback(gifts.tbReward[1]);
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "sixty points are not reached";
+  EXPECT_EQ(hub->refreshed, 0);
+  gifts.fnCallback(gifts.tbReward[0]);
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(Screen(), HasSubstr("500"));
+  EXPECT_EQ(Cash(), cash + 500);
+  EXPECT_EQ(hub->refreshed, 1);
+  EXPECT_EQ(Sent("get_daily_active_reward"), List{Value(1)});
+}
+
 TEST_F(PlanRefusals, TheFullPackageRewardIsRefusedTakenAndThenToTheStarterEdition) {
   Enter(PastGuideSave(R"({"base": {"level": 15}})"));
   const auto claim = std::get<FullPackagePage>(Pages(&EventPlans::MakeStarterRewardPages, "special_event").at(0));
