@@ -710,5 +710,25 @@ TEST_F(PartyMail, AnApplicationIsAgreedOrRefusedFromItsBox) {
   EXPECT_EQ(sent[1]["refuse"], Value(true));
 }
 
+// An invitation to another's party is a mail of its own, with the host's name.
+TEST_F(PartyMail, AnInvitationToAnothersPartyIsAMail) {
+  core::BeeRecord held = party::Held("BEE5", party::STAYS, party::WEDNESDAY);
+  held.invite_list.Set(ACCOUNT, Encode(party::WEDNESDAY));
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  game().bee.UpdateMsg(true);
+  Open(UI_MSG);
+  Tap("PageMsg/1");
+  const std::vector<MailboxMessage> mails = game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails;
+  ASSERT_EQ(mails.size(), 1u) << Screen();
+  EXPECT_EQ(mails[0].sAccount, party::STAYS);
+  EXPECT_EQ(mails[0].sTitle, "派对邀请函");
+  EXPECT_EQ(mails[0].sMsg, Text(mails[0].sName, "邀请您加入派对!"));
+  EXPECT_FALSE(mails[0].sName.empty());
+  EXPECT_THAT(At(UI_MSG, "TbvGamMsgList").Cells(), ElementsAre(HasSubstr(mails[0].sMsg)));
+}
+
 }  // namespace
 }  // namespace perlan::client
