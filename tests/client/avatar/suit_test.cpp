@@ -297,6 +297,11 @@ TEST_F(OutfitSlots, TheEditorAsksListPricesAndItsSearchLeavesTheTabsMarked) {
 // Both halves of the editor leave an unchanged outfit at once and ask before a changed one is left unsaved; giving up
 // the make-up on the way to the clothes takes the opening outfit there.
 TEST_F(OutfitSlots, TheEditorAsksBeforeAChangedOutfitIsLeftUnsaved) {
+  // The three buttons of the box, from the left.
+  const auto buttons = [this] {
+    return std::vector<std::string>{TextOf(UI_MSGBOX, "BtnButton4"), TextOf(UI_MSGBOX, "BtnButton1"),
+                                    TextOf(UI_MSGBOX, "BtnButton5")};
+  };
   Enter(PastGuideSave());
   const core::WornList worn = core().me.GetWearing();
   Open(UI_SUIT_AVATAR, {.tbWearing = worn, .nSelectedPos = 1});
@@ -311,6 +316,7 @@ TEST_F(OutfitSlots, TheEditorAsksBeforeAChangedOutfitIsLeftUnsaved) {
   Tap("BtnClose");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "搭配信息");
   EXPECT_EQ(BoxText(), "当前搭配已经改变，是否保存当前搭配");
+  EXPECT_EQ(buttons(), (std::vector<std::string>{"保存套装", "宽衣离开", "继续挑选"}));
   Tap("继续挑选");
   EXPECT_TRUE(IsOpen(UI_SUIT_AVATAR));
   Tap("BtnClose");
@@ -327,6 +333,7 @@ TEST_F(OutfitSlots, TheEditorAsksBeforeAChangedOutfitIsLeftUnsaved) {
   Tap("BtnClose");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "搭配信息");
   EXPECT_EQ(BoxText(), "当前搭配已经改变，是否保存当前搭配");
+  EXPECT_EQ(buttons(), (std::vector<std::string>{"保存套装", "卸妆离开", "继续打扮"}));
   Tap("继续打扮");
   Tap("BtnDressUp");
   EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的装扮，或者卸妆离开。");

@@ -167,7 +167,18 @@ TEST_F(PartyChecks, TheLastFreeGiftIsCountedAndTheNextIsPaid) {
   Tap("进入");
   Wait({.seconds = 4});
   ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
-  // The last free one: the menu shows no price.
+  // The last free one: the menu shows no price; leaving is the red row at the foot.
+  Tap(Text("member/", party::STAYS));
+  const std::string labels[] = {"个人资料", "赞美", "送礼", "离开"};
+  for (int slot = 1; slot <= 4; ++slot) {
+    EXPECT_EQ(TextOf(UI_CHAT, Text("BtnSelect", slot)), labels[slot - 1]) << slot;
+    EXPECT_EQ(At(UI_CHAT, Text("BtnSelect", slot)).Images().normal,
+              slot == 4 ? "image/ui/common/dialog_btn_size_1_red_9sprite" : "image/ui/common/dialog_btn_size_1_9sprite")
+        << slot;
+  }
+  Tap("离开");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_EQ(BoxText(), "");
   Tap(Text("member/", party::STAYS));
   EXPECT_FALSE(At(UI_CHAT, "ImgSelect3").IsVisible());
   EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect3"), "");

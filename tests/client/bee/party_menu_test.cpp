@@ -2,6 +2,7 @@
 // offers a purchase, the purchase's refusals, and the rules.
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
+#include "client/ibshop/windows.h"
 #include "client/lbs/windows.h"
 #include "client/ui/windows.h"
 #include "party_support.h"
@@ -94,6 +95,31 @@ TEST_F(PartyMenu, APurchaseIsRefusedPastTheLastPaidOpeningAndBelowItsHot) {
                   "。\n游戏规则：根据给出的学员形象，找出与之对比形象的差异数量。回答数字即可，可以使用快捷回答。"
                   "（答对可以获得经验和热力值的奖励。提示：如果自身等级与目前开放的最高等级相差20级之内，则会获"
                   "得名望、经验和热力值奖励）"));
+}
+
+// A purchase the diamonds can't pay offers the mall instead of asking; one diamond more and it asks.
+TEST_F(PartyMenu, APurchaseShortOfDiamondsOffersTheMallAndJustEnoughAsks) {
+  const auto leave = [](Number diamonds) {
+    return [diamonds](core::Core& side) {
+      side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds());
+      side.me.AddMoney2(diamonds);
+    };
+  };
+  OnBoth(leave(19));
+  Seat(core::BEE_GAME_TYPE_QUICKSPOT, 2000, 1, 0);
+  ui().FindOpenWindow(UI_BEE_QUESTION)->BuyGame();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  Tap("获取钻石");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+
+  OnBoth(leave(20));
+  Seat(core::BEE_GAME_TYPE_QUICKSPOT, 2000, 1, 0);
+  ui().FindOpenWindow(UI_BEE_QUESTION)->BuyGame();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(BoxText(), "确定要花费20钻石购买一次派对游戏吗？");
+  EXPECT_EQ(Sent("bee_buy_game").size(), 0u);
 }
 
 // Each game's page shows its own description and picture, and its rules in full; starting and buying ask first.
