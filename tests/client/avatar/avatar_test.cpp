@@ -17,6 +17,7 @@ constexpr int WIDE_TOP = 370001;
 constexpr int JUMPSUIT = 380001;
 constexpr int HAT = 400001;
 constexpr int RING = 180001;
+constexpr int NECKLACE = 420001;
 constexpr int TATTOO = 110001;
 const core::WornList HEAD{290001, 300001, 310001, 330017, 348012};
 
@@ -37,6 +38,12 @@ TEST_F(Costumes, FiguresAndIconsAreDrawnFromTheCostumesImages) {
   EXPECT_EQ(ring.images, (std::vector<std::string>{"image/ui/common/showcase1", Picture(RING) + "icon"}));
   ASSERT_TRUE(ring.rect);
   EXPECT_EQ(ring.rect->width, 0.136718750);
+  // A necklace stands in the other showcase, a little further left.
+  const ImageStack necklace = avatar().GetCostumeIcon(NECKLACE);
+  EXPECT_EQ(necklace.images, (std::vector<std::string>{"image/ui/common/showcase2", Picture(NECKLACE) + "icon"}));
+  ASSERT_TRUE(necklace.rect);
+  EXPECT_EQ(necklace.rect->x, 0.011718750);
+  EXPECT_EQ(necklace.rect->y, 0.0253906250);
   const ImageStack tattoo = avatar().GetCostumeIcon(TATTOO);
   EXPECT_EQ(tattoo.images, std::vector<std::string>{Picture(TATTOO) + "icon"});
   EXPECT_FALSE(tattoo.rect);

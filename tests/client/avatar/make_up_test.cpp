@@ -109,6 +109,27 @@ TEST_F(MakeUpRoom, ACellShowsWhatItsMakeUpIsToThePlayer) {
   }
 }
 
+// The starter edition hides the hairs of the full game behind an outline until they are owned: those the player may
+// wear from the upgrade's level on, not the one just below it.
+TEST_F(MakeUpRoom, TheStarterEditionOutlinesTheHairsOfTheFullGame) {
+  files.AppendTo("/common/avatar/costume.csv",
+                 "340098,29,1,进阶卷发,hairstyle_common_3,300,,,1,15,,,,,,,,,,,,,,,,,,,\n"
+                 "340097,29,1,入门卷发,hairstyle_common_3,300,,,1,14,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/diy.csv", "22,340098,,\n23,340097,,\n");
+  host.app.data.bStarterEdition = true;
+  Enter(PastGuideSave());
+  ASSERT_TRUE(game().client.IsStarterEdition());
+  Open(UI_AVATARDIY);
+  const auto icon = [this](std::string_view word) {
+    Search(word);
+    return At(UI_AVATARDIY, "GrdSearch").Layer(0, 1).Picture();
+  };
+  EXPECT_THAT(icon("进阶卷发"), HasSubstr("image/avatar/hairstyle/hairstyle_common_14/outline"));
+  EXPECT_THAT(icon("入门卷发"), AllOf(HasSubstr("hairstyle_common_3"), Not(HasSubstr("outline"))));
+  OnBoth([](core::Core& side) { side.me.AddCostume(340098); });
+  EXPECT_THAT(icon("进阶卷发"), AllOf(HasSubstr("hairstyle_common_3"), Not(HasSubstr("outline"))));
+}
+
 // Dressing for a shoot, the room hands its outfit to the wardrobe: paid for, with what was bought; given up, without
 // it. Nothing of it is worn.
 TEST_F(MakeUpRoom, ForAShootTheOutfitGoesOnToTheWardrobeAndIsNeverWorn) {

@@ -91,5 +91,25 @@ TEST_F(PartyTalk, AnAnswerOfALaterMomentJoinsTheOpenListWhenItComes) {
   follow(UI_BEE_QUICKSPOT);
 }
 
+// A pick in the fashion game reads as the finder's cry with the picked member's name; a pick of someone the party
+// doesn't know keeps the words sent with it.
+TEST_F(PartyTalk, AFashionPickNamesThePickedMember) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  const TimeStamp now = game().Now();
+  core::BeeRecord party = party::Held("T", party::STAYS, Time::AddTime(now, {.seconds = -1200}), {ACCOUNT});
+  party.game[core::BEE_GAME_TYPE_FASHION].msg = {
+      {.account = party::STAYS, .msg = "看这里", .time = Time::AddTime(now, {.seconds = -8}), .answer = "999999"},
+      {.account = party::STAYS, .time = Time::AddTime(now, {.seconds = -5}), .answer = ACCOUNT}};
+  party::PutParties(host, {party});
+  game().bee.QueryBeeInfo();
+  Settle();
+  Open(UI_BEE_FASHION);
+  Settle();
+  EXPECT_THAT(At(UI_BEE_FASHION, "TbvChatList").Cells(),
+              ElementsAre(AllOf(HasSubstr("闪耀的前辈"), HasSubstr("我找到了，在派对主人身上！！")),
+                          AllOf(HasSubstr("闪耀的前辈"), HasSubstr("看这里"), Not(HasSubstr("我找到了")))));
+}
+
 }  // namespace
 }  // namespace perlan::client
