@@ -347,6 +347,65 @@ TEST_F(Places, TheCelebrityWaitsInTheStreetUntilSheIsRespected) {
   EXPECT_TRUE(IsOpen(UI_GUIDEARROW));
 }
 
+// Once the first adoption's story is over, a player with one child meets the star in Los Angeles, who offers a second:
+// a baby for cash or an older child for diamonds, each asked first; her bubble goes once the second child is home.
+TEST_F(Places, TheStarInLosAngelesOffersASecondChild) {
+  Value save = PastGuideSave(
+      R"({"baby": {"list": [{"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}]}})");
+  save.AsRecord()->Find("task")->AsRecord()->Find("list")->AsList()->push_back(Record{{"id", 100320}, {"count", 1}});
+  Enter(save);
+  GoTo("los_angeles");
+  const auto bubble = [this] {
+    const standin::Scenes::Thing* star = host.scenes.Named("npc/217");
+    return !star ? "no figure" : star->bubbleVisible ? star->bubble.value_or("none") : "hidden";
+  };
+  ASSERT_EQ(bubble(), "image/scene/obj/img_baby_feeding") << Screen();
+  Tap("npc/217");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "你是更想照顾一个小宝宝，还是和一个大一点的孩子一起玩呢？");
+  struct Row {
+    std::string label, normal, icon, price;
+  };
+  const std::string plain = "image/ui/common/dialog_btn_size_1_9sprite";
+  const Row rows[] = {{"宝宝", plain, "image/ui/player/money1_size_2", "50000"},
+                      {"孩子", plain, "image/ui/player/money2_size_2", "800"},
+                      {"取消", "image/ui/common/dialog_btn_size_1_red_9sprite", "", ""}};
+  for (int slot = 1; slot <= 3; ++slot) {
+    const Row& row = rows[slot - 1];
+    EXPECT_EQ(TextOf(UI_CHAT, Text("BtnSelect", slot)), row.label);
+    EXPECT_EQ(At(UI_CHAT, Text("BtnSelect", slot)).Images().normal, row.normal) << row.label;
+    EXPECT_EQ(At(UI_CHAT, Text("ImgSelect", slot)).IsVisible(), !row.icon.empty()) << row.label;
+    if (!row.icon.empty()) EXPECT_EQ(TextOf(UI_CHAT, Text("ImgSelect", slot)), row.icon);
+    EXPECT_EQ(TextOf(UI_CHAT, Text("TxtSelect", slot)), row.price) << row.label;
+  }
+  EXPECT_FALSE(At(UI_CHAT, "BtnBgSelect4").IsVisible());
+
+  // The child's question, turned down; then the baby's, taken.
+  Tap("孩子");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝信息");
+  EXPECT_EQ(BoxText(), "您确定花费800钻石领养孩子吗？");
+  Tap("取消");
+  EXPECT_TRUE(Sent("adopt_second_baby").empty());
+  EXPECT_EQ(bubble(), "image/scene/obj/img_baby_feeding");
+  Tap("npc/217");
+  Tap("宝宝");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝信息");
+  EXPECT_EQ(BoxText(), "您确定花费50000现金领养宝宝吗？");
+  const int before = LastDrop();
+  Tap("确定");
+  Settle();
+  ASSERT_EQ(Sent("adopt_second_baby").size(), 1u);
+  ui().CloseOtherWindow();
+  EXPECT_EQ(core().me.GetBabyCount(), 2);
+  Number fame = 0;
+  for (const std::string& drop : Drops(before)) {
+    if (drop.starts_with(Text(core::PLAYER_DROP_FAME, " "))) fame += std::stod(drop.substr(drop.find(' ') + 1));
+  }
+  EXPECT_EQ(fame, 800);
+  Wait({.seconds = 1});
+  EXPECT_EQ(bubble(), "hidden") << "she stays, without her bubble";
+}
+
 TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {
   Enter(RichSave(R"({"guide": {"status": 0}})"));
   GoTo("los_angeles_awards");
