@@ -6,6 +6,7 @@
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "client/task/windows.h"
+#include "common/time.h"
 #include "core/draw/draw.h"
 #include "core/garden/social_protocol.h"
 #include "core/guild/guild.h"
@@ -146,6 +147,25 @@ TEST_F(Places, TheStationsCloudIsThereAtOnceAndItsTrainComesWithinItsWait) {
   EXPECT_EQ(passing("/yun"), 1);
   Wait({.seconds = 40});
   EXPECT_EQ(passing("/huoche"), 1);
+}
+
+// 19:00 on the clock of the station, and dark: the cloud and the train pass in their night pictures.
+class PlacesByNight : public SceneJourney {
+ protected:
+  PlacesByNight() : SceneJourney({.now = Time::AddTime(START_TIME, {.hours = 9})}) {}
+};
+
+TEST_F(PlacesByNight, TheStationsCloudAndTrainPassInTheDark) {
+  Enter();
+  GoTo("harry_potter");
+  Wait({.seconds = 40});
+  std::multiset<std::string> passing;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.kind == Kind::Object && thing.content.starts_with("image/scene/harry_potter_"))
+      passing.insert(thing.content);
+  }
+  EXPECT_EQ(passing,
+            (std::multiset<std::string>{"image/scene/harry_potter_dark/huoche", "image/scene/harry_potter_dark/yun"}));
 }
 
 // Each street of Los Angeles plays the outdoors under its own sounds, and the pet shop its own, until the player
