@@ -2,8 +2,10 @@
 #include "client/npc/painters.h"
 #include "client/relation/relation.h"
 #include "client/scene/scene.h"
+#include "common/time.h"
 #include "core/me/me.h"
 #include "core/npc/npc.h"
+#include "core/pet/record.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -250,6 +252,43 @@ TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
   EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_btn_on");
   Settle();
   EXPECT_NE(Screen(), before);
+}
+
+// A pet left at home asks to be fed while it is hungry, to be cared for once an interval is over and rewards are left,
+// and to talk once it likes the player enough; otherwise it stands without a bubble.
+class PetAtHome : public SceneJourney {};
+
+TEST_F(PetAtHome, ThePetsBubbleSaysWhatItWants) {
+  constexpr TimeStamp NOW = START_TIME;
+  const TimeStamp lately = Time::AddTime(NOW, {.seconds = -3500});
+  const TimeStamp longAgo = Time::AddTime(NOW, {.seconds = -3700});  // its interval is an hour
+  struct Case {
+    int favor, keep;
+    std::optional<TimeStamp> time;
+    std::string bubble;
+  };
+  const Case cases[] = {
+      {0, 2, lately, "image/scene/obj/img_npc_feeding"},  // never fed
+      {25, 0, longAgo, "image/scene/obj/img_npc_feeding"},
+      {25, 2, longAgo, "image/scene/obj/img_npc_invite"},
+      {25, 2, std::nullopt, "image/scene/obj/img_npc_invite"},
+      {25, 0, lately, "image/scene/obj/chatpop"},
+      {20, 2, lately, "image/scene/obj/chatpop"},  // the favour it needs to talk
+      {19, 2, lately, "none"},
+  };
+  Enter(PastGuideSave(R"({"pet": [{"id": 1, "favor": 25, "keep": 2, "time": {"week": 2922, "msec": 266000000}}]})"));
+  GoTo("sh_home");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home");
+  for (const Case& pet : cases) {
+    OnBoth([&pet](core::Core& side) {
+      side.me.SetPetInfo(1, {.nPetId = 1, .nFavor = pet.favor, .nKeep = pet.keep, .tbTime = pet.time});
+    });
+    Wait({.seconds = 0.5});
+    const std::shared_ptr<NpcObject> figure = game().scene.GetNpc(CAT);
+    ASSERT_TRUE(figure && host.scenes.things.contains(figure->figure())) << Screen();
+    const standin::Scenes::Thing& drawn = host.scenes.things.at(figure->figure());
+    EXPECT_EQ(drawn.bubble.value_or("none"), pet.bubble) << pet.favor << " " << pet.keep << " " << pet.time.has_value();
+  }
 }
 
 // The scene's own NPCs, which the automatic task talk looks among, are those of its list, as they stand now: none is
