@@ -538,6 +538,7 @@ TEST_F(Travel, ADestinationAboveHerLevelOrFameSaysWhichSheLacks) {
   Enter();
   ASSERT_EQ(Here(), "sh_new_world");
   Tap("plane");
+  EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_downlist") << "the list unfolds";
   Tap("list/1");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "等级不足");
   EXPECT_EQ(CloseBox(), "您的角色等级不足！");
