@@ -130,8 +130,8 @@ TEST_F(PartyMemberInTheMorning, TheHostRemovesAMemberLeavesAndAStrangerOnlyLooks
   Settle();
   std::vector<std::string> rows = Rows();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_THAT(rows[0], AllOf(HasSubstr("派对主人"), Not(HasSubstr("踢出")), HasSubstr("btn_private_chat"),
-                             Not(HasSubstr("评语"))));
+  EXPECT_THAT(rows[0], AllOf(HasSubstr("派对主人"), Not(HasSubstr("踢出")),
+                             HasSubstr("image/ui/party/btn_private_chat"), Not(HasSubstr("评语"))));
   EXPECT_THAT(rows[1], AllOf(HasSubstr("林小鹿"), HasSubstr("踢出"), HasSubstr("btn_private_chat")));
   Tap(Text("TbvMemberList/1/", QUIT));
   EXPECT_EQ(BoxText(), "您确定要将林小鹿踢出派对?");

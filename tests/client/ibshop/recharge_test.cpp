@@ -305,7 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{"nixa", "brivane", "channel_id=2&package_id=0&gameId=1&oem=%22brivane%22"},
                     RouteCase{"pelio", "partner", "channel_id=0&package_id=3&gameId=1&oem=%22partner%22"},
                     RouteCase{"tovask", "partner", "channel_id=4&package_id=3&gameId=1&oem=%22partner%22"},
-                    RouteCase{"trunk", "partner", ""}),
+                    RouteCase{"trunk", "partner", ""},
+                    RouteCase{"nixa", "tovasknet", "channel_id=2&package_id=1&gameId=1"},
+                    RouteCase{"nixa", "developer", "channel_id=2&package_id=3&gameId=1"}),
     [](const auto& info) { return Text(info.param.platform, "_", info.param.oem); });
 
 // The pay service turned the query down: the attempt ends without a word.
