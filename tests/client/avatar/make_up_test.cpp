@@ -130,6 +130,20 @@ TEST_F(MakeUpRoom, TheStarterEditionOutlinesTheHairsOfTheFullGame) {
   EXPECT_THAT(icon("进阶卷发"), AllOf(HasSubstr("hairstyle_common_3"), Not(HasSubstr("outline"))));
 }
 
+// During a shoot that was shot before, the room offers the best outfit of the last time and puts it on, hair and all.
+TEST_F(MakeUpRoom, DuringAShootShotBeforeTheBestOutfitIsPutOnAgain) {
+  Enter(PastGuideSave(R"({"estimate": {"current": {"id": 1},
+                                       "history": [{"id": 1, "star": 3, "costume": [290001, 190004, 340002]}]}})"));
+  Open(UI_AVATARDIY, {.bEstimate = true});
+  ASSERT_TRUE(Shows("BtnLastBest"));
+  const auto outline = [this] { return At(UI_AVATARDIY, "GrdHairStyle").Layer(2, 17).Picture(); };
+  EXPECT_THAT(Figure(), Not(HasSubstr("hairstyle_common_3/")));
+  EXPECT_EQ(outline(), "");
+  Tap("BtnLastBest");
+  EXPECT_THAT(Figure(), AllOf(HasSubstr("hairstyle_common_3/"), HasSubstr("suit_common_10")));
+  EXPECT_EQ(outline(), "image/ui/avatar/wear_outline") << "the page marks the hair worn";
+}
+
 // Dressing for a shoot, the room hands its outfit to the wardrobe: paid for, with what was bought; given up, without
 // it. Nothing of it is worn.
 TEST_F(MakeUpRoom, ForAShootTheOutfitGoesOnToTheWardrobeAndIsNeverWorn) {
