@@ -291,6 +291,45 @@ TEST_F(PetAtHome, ThePetsBubbleSaysWhatItWants) {
   }
 }
 
+// A separate wing is drawn apart from the player's figure: its parts behind her, but the part at her head in front of
+// her; the special wing stays part of the figure.
+class WingedPlayer : public SceneJourney {};
+
+TEST_F(WingedPlayer, TheWingIsDrawnAroundHerWithItsHeadPartInFront) {
+  constexpr int HEAD_WING = 390098, SPECIAL_WING = 390003;
+  files.AppendTo("/common/avatar/costume.csv",
+                 "390098,36,1,纸鸢头翼,wings_common_9,200,,2,1,,,,,,,,,,1,,,,,,,,,,\n"
+                 "390003,36,1,特别翅膀,wings_common_1,200,,2,1,,,,,,,,,,1,,,,,,,,,,\n");
+  files.AppendTo("/client/avatar/res.csv", "wings/wings_common_9,back,stand_head\n");
+  // A still figure of three files, the last at the head.
+  files.Override("/client/avatar/action.json",
+                 R"({"stand": [{"file": "back", "reverse": true}, {"file": "main"}, {"file": "stand_head"}],
+                     "wave": [{"file": "back", "reverse": true}, {"file": "main"}, {"file": "arm_wave", "standby": "arm"}]})");
+  Enter();
+  // The wing's pictures in the order they lie, the figure among them as "her".
+  const auto around = [this](int wing) {
+    OnBoth([wing](core::Core& side) {
+      side.me.AddCostume(wing);
+      std::vector<int> worn = side.me.GetWearing();
+      std::erase_if(worn, [](int id) { return id / 10000 == 39; });
+      worn.push_back(wing);
+      side.me.SetWearing(worn);
+    });
+    game().scene.RefreshPlayer();
+    const SceneId her = game().scene.GetPlayerNpc()->figure();
+    std::vector<std::string> order;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (id == her) order.push_back("her");
+      if (id.layer == her.layer && thing.content.starts_with("image/avatar/wings/")) order.push_back(thing.content);
+    }
+    return order;
+  };
+  EXPECT_EQ(around(WINGS), (std::vector<std::string>{"image/avatar/wings/wings_common_1/back", "her"}));
+  EXPECT_EQ(around(HEAD_WING), (std::vector<std::string>{"image/avatar/wings/wings_common_9/back", "her",
+                                                         "image/avatar/wings/wings_common_9/stand_head"}));
+  EXPECT_EQ(around(SPECIAL_WING), std::vector<std::string>{"her"});
+}
+
 // The scene's own NPCs, which the automatic task talk looks among, are those of its list, as they stand now: none is
 // left over from the scene before.
 TEST_F(Figures, TheScenesOwnNpcsAreThoseOfItsList) {
