@@ -231,6 +231,31 @@ TEST_F(PartyChecks, EnteringShowsTheGuestsWhoEnteredBeforeInTheirOrder) {
     shown.push_back(std::string(*order["account"].AsText()));
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"200802", "200803", "200801"}));
+
+  // A guest set hidden in the member window leaves the venue as it closes; the others keep standing, and shown again
+  // she comes back.
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  const auto standing = [this] {
+    std::vector<std::string> guests;
+    for (const char* guest : {"200801", "200802", "200803", "200804"}) {
+      if (HasText(Screen(), Text("member/", guest))) guests.push_back(guest);
+    }
+    return guests;
+  };
+  EXPECT_EQ(standing(), (std::vector<std::string>{"200801", "200802", "200803"}));
+  Open(UI_BEE_MEMBER, {});
+  EXPECT_TRUE(game().bee.BeeSetShow({.account = "200803", .show = false}));
+  Settle();
+  Tap("UI_BEE_MEMBER.BtnClose");
+  Settle();
+  EXPECT_EQ(standing(), (std::vector<std::string>{"200801", "200802"}));
+  Open(UI_BEE_MEMBER, {});
+  EXPECT_TRUE(game().bee.BeeSetShow({.account = "200803", .show = true}));
+  Settle();
+  Tap("UI_BEE_MEMBER.BtnClose");
+  Settle();
+  EXPECT_EQ(standing(), (std::vector<std::string>{"200801", "200802", "200803"}));
 }
 
 // Entering shows as many guests as the venue has places besides the host's, and the host one more.
