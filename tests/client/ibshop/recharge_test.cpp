@@ -373,6 +373,7 @@ TEST_F(StoreReviewMall, TheDiamondPageListsEveryGoodsWithItsReviewPicture) {
   }
   const standin::Control& grid = At(UI_IBSHOP, "GridMoney2Test");
   EXPECT_TRUE(grid.IsVisible());
+  EXPECT_TRUE(At(UI_IBSHOP, "ImgFrameTest").IsVisible());
   EXPECT_EQ(grid.GridSize(), std::pair(2, 7)) << "fourteen goods";
   EXPECT_EQ(grid.Layer(0, 2).Picture(), "image/ui/ibshop/goods_1_audit");
   EXPECT_FALSE(grid.Layer(0, 7).object) << "no month-card tag here";
@@ -385,6 +386,8 @@ TEST_F(StoreReviewMall, TheDiamondPageListsEveryGoodsWithItsReviewPicture) {
 
   // Opened on another page, the mall keeps its usual layout, where a one-yuan pack shows a diamond picture.
   Open(UI_IBSHOP, {.nPage = IBSHOP_MONEY1});
+  EXPECT_FALSE(At(UI_IBSHOP, "GridMoney2Test").IsVisible());
+  EXPECT_FALSE(At(UI_IBSHOP, "ImgFrameTest").IsVisible());
   Tap("BtnMoney2");
   EXPECT_EQ(At(UI_IBSHOP, "GridMoney2").Layer(4, 2).Picture(), "image/ui/ibshop/buy_money2_icon_1");
   EXPECT_EQ(At(UI_IBSHOP, "GridMoney2").Layer(0, 2).Picture(), "image/ui/ibshop/goods_1");
