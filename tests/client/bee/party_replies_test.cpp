@@ -301,6 +301,30 @@ TEST_F(PartyReplies, ApplicationsBecomeMailThatKeepsItsReadMark) {
 }
 
 // The sample venue has seven member places: it shows six others, and the host one more when she enters.
+// The notice of an invitation asks for the parties again, and the invitation becomes mail naming the host.
+TEST_F(PartyReplies, AnInvitationsNoticeBringsItsMail) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  Bee& bee = game().bee;
+  bee.UpdateMsg(true);
+  ASSERT_EQ(bee.GetUnreadMsgCount(core::MSG_TYPE_BEE_INVITE), 0);
+  core::BeeRecord held = party::Held("BEE7", party::STAYS, party::WEDNESDAY);
+  held.invite_list.Set(ACCOUNT, Encode(party::WEDNESDAY));
+  party::PutParties(host, {held});
+  core::BeeNotify notice;
+  notice.notify_type = "bee_invite";
+  notice.time = server.Now();
+  Receive(core::message::NOTIFY_BEE_INFO, notice);
+  Settle();
+  EXPECT_EQ(bee.GetUnreadMsgCount(core::MSG_TYPE_BEE_INVITE), 1);
+  const std::vector<BeeMessage> mail = bee.GetBeeMsg();
+  ASSERT_EQ(mail.size(), 1u);
+  EXPECT_EQ(mail[0].sAccount, party::STAYS);
+  EXPECT_EQ(mail[0].sName, "闪耀的前辈");
+  EXPECT_EQ(mail[0].sBeeId, "BEE7");
+}
+
 TEST_F(PartyReplies, TheVenueShowsAsManyOthersAsItHasPlacesLessOne) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
