@@ -343,6 +343,16 @@ TEST_F(OutfitSlots, TheEditorAsksBeforeAChangedOutfitIsLeftUnsaved) {
   EXPECT_THAT(At(UI_SUIT_AVATAR, "AvtTry").Content(),
               AllOf(Not(HasSubstr("hairstyle_common_3/")), Not(HasSubstr("img_player_shadow"))));
   EXPECT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
+
+  // Saving from the box asks first for the make-up to be paid for; given up, the editor leaves without it.
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = worn, .nSelectedPos = 1});
+  Tap("GrdHairStyle/2");
+  Tap("BtnClose");
+  Tap("保存套装");
+  EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的装扮，或者卸妆离开。");
+  Tap("卸妆离开");
+  EXPECT_FALSE(IsOpen(UI_SUIT_AVATARDIY));
+  EXPECT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
 }
 
 // The skin cells of the editor's make-up pages show the outfit's own eyes; the make-up room's show the default ones.
