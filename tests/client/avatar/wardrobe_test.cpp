@@ -3,6 +3,7 @@
 #include "client/avatar/windows.h"
 #include "client/baby/windows.h"
 #include "client/guide/windows.h"
+#include "client/ibshop/windows.h"
 #include "client/item/windows.h"
 #include "client/scene/scene.h"
 #include "client/share/windows.h"
@@ -449,6 +450,29 @@ TEST_F(Wardrobe, ACellShowsWhatItsCostumeIsToThePlayer) {
       EXPECT_EQ(layer(18), "");
     }
   }
+}
+
+// Short of cash, the wardrobe offers the mall; back from it with a recharge, the VIP discount shows at once, on the
+// badge and in the prices of the search.
+TEST_F(Wardrobe, BackFromTheMallTheWardrobeShowsTheNewVipDiscount) {
+  Enter(PastGuideSave(R"({"base": {"money1": 50}})"));
+  Open(UI_AVATAR);
+  EXPECT_FALSE(At(UI_AVATAR, "ImgVipSale").IsVisible());
+  Search("碎花");
+  Tap("GrdSearch/0");
+  Tap("GrdSearch/0/2");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
+  EXPECT_EQ(BoxText(), "您的现金不足，无法完成本次支付！");
+  Tap("获取现金");
+  ASSERT_TRUE(IsOpen(UI_IBSHOP));
+  OnBoth([](core::Core& side) { side.me.AddRecharge(5000); });
+  Tap("UI_IBSHOP.BtnClose");
+  ASSERT_TRUE(IsOpen(UI_AVATAR));
+  EXPECT_TRUE(At(UI_AVATAR, "ImgVipSale").IsVisible());
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtVipSale"), "9.5");
+  EXPECT_EQ(At(UI_AVATAR, "GrdSearch").Layer(0, 9).Picture(), "image/ui/common/red_line");
+  EXPECT_FALSE(core().me.GetCostumeStatus(FLORAL_DRESS));
 }
 
 // The share badge shows the next daily share reward outside shoot mode; the VIP badge and the struck prices show the
