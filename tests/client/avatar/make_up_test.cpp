@@ -1,6 +1,7 @@
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
 #include "client/ibshop/windows.h"
+#include "core/avatar/avatar.h"
 #include "core/me/me.h"
 
 namespace perlan::client {
@@ -142,6 +143,22 @@ TEST_F(MakeUpRoom, DuringAShootShotBeforeTheBestOutfitIsPutOnAgain) {
   Tap("BtnLastBest");
   EXPECT_THAT(Figure(), AllOf(HasSubstr("hairstyle_common_3/"), HasSubstr("suit_common_10")));
   EXPECT_EQ(outline(), "image/ui/avatar/wear_outline") << "the page marks the hair worn";
+}
+
+// In the special suit, a touch on a piece first takes the player back to what she wore before the suit, then tries the
+// piece on that.
+TEST_F(MakeUpRoom, ATouchInTheSpecialSuitGoesBackToTheLastOutfitFirst) {
+  Enter(FullSave());
+  const core::WornList before = core().me.GetWearing();
+  const core::WornList suit = core().me.GetCostumeSpecialSet(1)->tbCostume;
+  OnBoth([&suit](core::Core& side) { side.me.SetWearing(suit); });
+  const auto picture = [this](int id) { return core().avatar.GetCostumeSetting(id)->picture; };
+  Open(UI_AVATARDIY);
+  ASSERT_THAT(Figure(), HasSubstr(picture(190019)));
+  Tap("GrdHairStyle/2");
+  EXPECT_EQ(Name(), "温柔长卷发");
+  EXPECT_THAT(Figure(), AllOf(Not(HasSubstr(picture(190019))), HasSubstr(picture(before.front())),
+                              HasSubstr("hairstyle_common_3/")));
 }
 
 // Dressing for a shoot, the room hands its outfit to the wardrobe: paid for, with what was bought; given up, without
