@@ -111,6 +111,30 @@ TEST_F(RanksAndStars, APlayerOffTheListReadsHerOwnSweat) {
   Wait({.seconds = 4});
   EXPECT_EQ(TextOf(UI_GARDEN_RANK, "BtnSweat"), "上期排行");
   EXPECT_EQ(TextOf(UI_GARDEN_RANK, "TxtRankTips"), "未进入排行榜(辛勤值35)");
+  EXPECT_EQ(At(UI_GARDEN_RANK, "TxtRankTips").Runs(),
+            (std::vector<host::TextRun>{{"未进入排行榜("}, {"辛勤值35", "#1E90FF"}, {")"}}));
+}
+
+// An empty ranking says that nobody has harvested today, or yesterday, or that nobody has liked this week.
+TEST_F(RanksAndStars, AnEmptyRankingSaysForWhichPeriodNobodyIsOnIt) {
+  Enter();
+  server.On(core::action::GET_GARDEN_RANK, [this](const core::GardenRankQuery& query) {
+    server.Send(core::message::GET_GARDEN_RANK,
+                core::GardenRank{{.type = query.type}, std::vector<core::GardenRankEntry>{}});
+  });
+  Open(UI_GARDEN_RANK);
+  EXPECT_TRUE(Rows(UI_GARDEN_RANK, "TbvSweat").empty());
+  EXPECT_TRUE(At(UI_GARDEN_RANK, "TxtNoMsg").IsVisible());
+  EXPECT_EQ(TextOf(UI_GARDEN_RANK, "TxtNoMsg"), "今日还没有人收获花朵！");
+  Tap("BtnLastDay");
+  Wait({.seconds = 4});
+  EXPECT_EQ(TextOf(UI_GARDEN_RANK, "TxtNoMsg"), "昨日还没有人收获花朵！");
+  Tap("BtnClose");
+  Tap("BtnClose");
+  Open(UI_GARDEN_RANK, {.nPage = 1});
+  Wait({.seconds = 4});
+  EXPECT_TRUE(At(UI_GARDEN_RANK, "TxtNoMsg").IsVisible());
+  EXPECT_EQ(TextOf(UI_GARDEN_RANK, "TxtNoMsg"), "本周还没有人点赞！");
 }
 
 // Each row holds, tag by tag: its frame, the portrait with the loading mark while it comes, the photo frame over it,

@@ -8,6 +8,7 @@
 #include "common/time.h"
 #include "core/me/me.h"
 #include "standin/server/answers/garden.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -317,6 +318,11 @@ TEST_F(GardenVisit, TheLogTellsTheNewestWateringFirstAndWhatEachDidForTheFlower)
                                       "回访 晨跑者给您的雏菊浇了水，您的雏菊加速成长了5分钟!"}));
   EXPECT_FALSE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible());
   EXPECT_FALSE(At(UI_GARDEN_LOG, "ImgLoading").IsVisible());
+  // A divider stands above each row but the first.
+  for (int row = 0; row < 3; ++row) {
+    const std::map<int, std::string> parts = CellParts(At(UI_GARDEN_LOG, "TbvCare"), row);
+    EXPECT_EQ(parts.contains(10) ? parts.at(10) : "", row > 0 ? "image/ui/common/line" : "") << row;
+  }
 
   Tap("PageLog/1");
   Settle();
@@ -333,6 +339,24 @@ TEST_F(GardenVisit, TheLogTellsTheNewestWateringFirstAndWhatEachDidForTheFlower)
   Settle();
   EXPECT_TRUE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible());
   EXPECT_EQ(TextOf(UI_GARDEN_LOG, "TxtNoMsg"), "还没有人来点赞");
+}
+
+// Likes that the server does send are listed, newest first, each as who liked the garden.
+TEST_F(GardenVisit, TheLikesThatComeAreListedNewestFirst) {
+  Enter();
+  const TimeStamp now = game().Now();
+  Receive(core::message::GET_GARDEN_LOG,
+          {.type = std::string(core::GARDEN_LOG_LIKE),
+           .list = std::vector<core::GardenLogEntry>{
+               {.account = "200001", .name = "林小鹿", .time = Time::AddTime(now, {.hours = -2})},
+               {.account = "300009", .name = "路人", .time = Time::AddTime(now, {.minutes = -5})}}});
+  Open(UI_GARDEN_LOG);
+  Tap("PageLog/1");
+  Settle();
+  EXPECT_EQ(At(UI_GARDEN_LOG, "TbvLike").Cells(),
+            (std::vector<std::string>{"回访 路人给你点了赞", "回访 林小鹿给你点了赞"}));
+  EXPECT_FALSE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible());
+  EXPECT_EQ(CellParts(At(UI_GARDEN_LOG, "TbvLike"), 1).at(10), "image/ui/common/line");
 }
 
 // The followed page of a player who follows nobody says so; the recommended players come with the gardens she may water

@@ -528,6 +528,12 @@ TEST_F(Backpack, EachTimedPotionIsRefusedInItsOwnWordsWhileItsEffectRuns) {
     });
     Wait({.seconds = 90});
     EXPECT_EQ(TextOf(UI_ITEM, "TxtPortionDesc"), Text(c.effect, "\n剩余", c.left, " \n"));
+    // Each number of the time left is green, and only those.
+    for (const host::TextRun& run : At(UI_ITEM, "TxtPortionDesc").Runs()) {
+      const bool number = !run.content.empty() && std::all_of(run.content.begin(), run.content.end(),
+                                                              [](char c) { return c >= '0' && c <= '9'; });
+      EXPECT_EQ(run.color, number ? "#55AD31" : "") << run.content;
+    }
     Tap("BtnFunc");
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
     EXPECT_EQ(CloseBox(), c.says);

@@ -3,6 +3,7 @@
 #include "core/item/settings.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
+#include "support/client/probe.h"
 
 namespace perlan::client {
 namespace {
@@ -156,6 +157,47 @@ TEST_F(ItemPanel, ADesignMapShowsItsDesignerAndItsMaterials) {
   EXPECT_TRUE(Shown("BtnFunc"));
   EXPECT_FALSE(Shown("PnlDrawing"));
   EXPECT_NE(At(UI_ITEM, "BtnSale").GetPosition(), sale);
+}
+
+class SourcesOf final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const ItemDetailArgs& args) { opened.emplace_back(args.nItemId, args.fnCallback); }
+
+  static inline std::vector<std::pair<int, Callback>> opened;
+};
+
+// Back from where a design map's material is found, the backpack stands on the map again with that material's sources
+// open; back from there once more, it stands on the material itself.
+TEST_F(ItemPanel, BackFromAMaterialsSourceTheMapThenTheMaterialIsSelected) {
+  Login(
+      RichSave(R"({"item": {"inventory": [{"id": 201, "count": 1}, {"id": 1, "count": 3}, {"id": 2, "count": 2}]}})"));
+  Replace<SourcesOf>(host, UI_ITEM_DETAIL);
+  SourcesOf::opened.clear();
+  Show(201);
+  ASSERT_TRUE(SourcesOf::opened.empty()) << "a map alone opens no sources";
+  Tap("BtnGoto1");
+  const auto back = [this] {
+    ASSERT_FALSE(SourcesOf::opened.empty());
+    const auto [item, callback] = SourcesOf::opened.back();
+    EXPECT_EQ(item, 1);
+    SourcesOf::opened.clear();
+    ui().CloseWindow(UI_ITEM_DETAIL);
+    ui().CloseWindow(UI_ITEM);
+    Settle();
+    ASSERT_TRUE(callback);
+    callback();
+    Settle();
+  };
+  back();
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtName"), "云锦华服设计图");
+  back();
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtName"), "棉布");
+  back();
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtName"), "棉布") << "a plain item stays selected";
+  ASSERT_EQ(SourcesOf::opened.size(), 1u);
+  EXPECT_EQ(SourcesOf::opened[0].first, 1);
 }
 
 }  // namespace

@@ -109,6 +109,23 @@ TEST_F(FeatureMenu, EachSlotOpensItsFeatureOnceTheListIsBack) {
   EXPECT_NE(IsOpen(UI_GUILD), IsOpen(UI_GUILD_HOME));
 }
 
+// Until the server has told her membership, the academy's button answers with a box and opens neither window.
+TEST_F(FeatureMenu, TheAcademyWaitsForItsMembershipToBeKnown) {
+  Enter();
+  for (const bool none : {false, true}) {
+    OnBoth([none](core::Core& side) {
+      std::optional<core::GuildMembership>& record = side.me.GetPlayer()->guild->tbGuildInfo;
+      if (none) return record.reset();
+      record.emplace().bSynced = false;
+    });
+    Tap("BtnRightMenu");
+    Tap("BtnVertical5");
+    EXPECT_EQ(TitledBox(host), Titled("学院信息", "学院信息正在同步中，暂时不能使用学院功能，请稍后再试")) << none;
+    CloseBox();
+    EXPECT_FALSE(IsOpen(UI_GUILD) || IsOpen(UI_GUILD_HOME)) << none;
+  }
+}
+
 // A second tap before the list is back replaces the first window in the queue; the list, once out, goes back by itself
 // after five seconds.
 TEST_F(FeatureMenu, TheLastTapBeforeTheListIsBackOpensAndTheListGoesBackByItself) {
