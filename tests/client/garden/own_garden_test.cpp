@@ -201,6 +201,25 @@ TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
   EXPECT_EQ(BoxText(), "刷新成功！");
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 10);
   EXPECT_EQ(Sent("refresh_garden_order").back(), Json(R"({"type": 2})"));
+  CloseBox();
+
+  // While a refresh waits for its answer, a second tap on it is answered with a busy box and its cell loads; the other
+  // cells don't wait.
+  server.DelayOnce("refresh_garden_order", 3);
+  Tap("GrdList/1/18");
+  Tap("确定");
+  Tap("GrdList/1/18");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "操作繁忙，请稍后再试！"));
+  CloseBox();
+  EXPECT_EQ(At(UI_GARDEN_ORDER, "GrdList").Cells(true)[1],
+            "image/ui/common/frame_size_4_9sprite image/ui/common/loading");
+  Tap("GrdList/2/18");
+  EXPECT_EQ(BoxText(), "确定要花费20钻石刷新订单吗？");
+  Tap("取消");
+  Wait({.seconds = 4});
+  EXPECT_EQ(CloseBox(), "刷新成功！");
+  Tap("GrdList/1/18");
+  EXPECT_EQ(BoxText(), "确定要花费10钻石刷新订单吗？") << "answered, the cell is free again";
 }
 
 // At the first garden level no order of the third type is open: its cell says so and counts down to the next draw,

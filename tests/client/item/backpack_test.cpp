@@ -1,10 +1,12 @@
 #include "client/activity/windows.h"
+#include "client/bestie/windows.h"
 #include "client/garden/windows.h"
 #include "client/item/exchange_window.h"
 #include "client/item/windows.h"
 #include "client/relation/windows.h"
 #include "client/reward/windows.h"
 #include "core/baby/constants.h"
+#include "core/bestie/protocol.h"
 #include "core/garden/record.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
@@ -430,6 +432,45 @@ TEST_F(Backpack, APickModeWithNothingToOfferDoesNotOpen) {
   EXPECT_EQ(CloseBox(), "当前没有可整理的道具");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
   EXPECT_TRUE(Sent("merge_item").empty());
+}
+
+// The tree's fertilisers are those held whose row fits its health: the nutrient fits from 41 on. With none held that
+// fits, the backpack stays shut and asks whether to go to the bestie shop.
+TEST_F(Backpack, TheTreesFertilisersAreThoseHeldThatFitItsHealth) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 1, "count": 3}]}})"));
+  const auto tree = [this](Number health) {
+    Receive(core::message::QUERY_BESTIE_INFO,
+            {.bestie_info = core::BestieRecord{.index = Value(7),
+                                               .first = ACCOUNT,
+                                               .second = "002002",
+                                               .tree = core::BestieTree{.health = health, .care_time = server.Now()},
+                                               .player_info = core::BestiePartner{.account = "002002", .name = "小月"}},
+             .time = server.Now()});
+  };
+  const auto refused = [this] {
+    EXPECT_FALSE(IsOpen(UI_ITEM));
+    EXPECT_EQ(TitledBox(host), Titled("施肥", "您还没有肥料，是否去购买一些肥料?"));
+  };
+  tree(80);
+  Open(UI_ITEM, {.pick = PickTreeFertilizer{}});
+  refused();
+  Tap("去兑换");
+  EXPECT_TRUE(IsOpen(UI_BESTIE_SHOP));
+  ui().CloseOtherWindow();
+  Settle();
+
+  OnBoth([](core::Core& side) { side.me.AddItem(6112, 1); });
+  tree(40);
+  Open(UI_ITEM, {.pick = PickTreeFertilizer{}});
+  refused();
+  Tap("取消");
+  EXPECT_FALSE(IsOpen(UI_BESTIE_SHOP));
+  tree(41);
+  Open(UI_ITEM, {.pick = PickTreeFertilizer{}});
+  ASSERT_TRUE(IsOpen(UI_ITEM));
+  EXPECT_EQ(At(UI_ITEM, "GrdItems").Cells().size(), 1u) << "the cotton is not offered";
+  Tap("GrdItems/0");
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtName"), "营养液");
 }
 
 // A key lists only the conditions above the lowest step; once its story is under way it reads as used and can't be

@@ -1,6 +1,7 @@
 #include "client/guild/guild.h"
 #include "client/item/exchange_window.h"
 #include "core/activity/activity.h"
+#include "core/bestie/protocol.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -149,6 +150,26 @@ TEST_F(ExchangeDialog, TheBestieShopGiftNeedsABestie) {
   Tap("BtnExtra");
   EXPECT_EQ(BoxText(), "您还没有闺蜜，无法赠送");
   EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+}
+
+// With a bestie, the gift closes the dialog and asks whether to give her the count chosen, by her name.
+TEST_F(ExchangeDialog, TheBestieShopGiftNamesTheGoodsAndTheBestie) {
+  for (const auto& [name, shown] : {std::pair{"小月", "小月"}, {"", " "}}) {
+    Receive(core::message::QUERY_BESTIE_INFO,
+            {.bestie_info = core::BestieRecord{.index = Value(7),
+                                               .first = ACCOUNT,
+                                               .second = "002002",
+                                               .player_info = core::BestiePartner{.account = "002002", .name = name}},
+             .time = server.Now()});
+    OpenWith(1, Exchange<TYPE_BESTIE_SHOP>{.cost_money2 = 1});
+    Tap("BtnExtra");
+    EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE)) << name;
+    EXPECT_EQ(TitledBox(host), Titled("赠送", ::perlan::Text("你将馈赠“棉布”给你的闺蜜“", shown, "”，“", shown,
+                                                             "”会收到你满满的爱意哦")))
+        << name;
+    Tap("取消");
+  }
+  EXPECT_TRUE(Sent("bestie_exchange").empty());
 }
 
 // Three horns are held. A cost that the holding covers, to the last one, is in the usual colour; one that it doesn't is
