@@ -1,5 +1,6 @@
 #include "client/channel/windows.h"
 #include "client/garden/windows.h"
+#include "client/ibshop/windows.h"
 #include "client/item/exchange_window.h"
 #include "client/reward/windows.h"
 #include "core/constants.h"
@@ -77,6 +78,10 @@ TEST_F(GardenShopTest, PotsAreSoldInOrderUpToTheVipLevelsCount) {
   Tap("GrdPot/3");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "解锁");
   EXPECT_EQ(BoxText(), "您的会员等级不足，无法解锁！");
+  // Its way up is the mall's diamond page.
+  Tap("去提升");
+  ASSERT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_TRUE(IsOpen(UI_GARDEN_SHOP));
 }
 
 // A pot that costs more cash than she holds is refused before any question, and the mall is offered.

@@ -10,6 +10,7 @@
 #include "core/garden/record.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
+#include "core/star/record.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -505,6 +506,36 @@ TEST_F(Backpack, AKeyListsTheConditionsAboveTheFirstStepAndAUsedOneIsDisabled) {
   EXPECT_FALSE(At(UI_ITEM, "TxtCondition1").IsVisible());
   EXPECT_EQ(TextOf(UI_ITEM, "BtnFunc"), "已使用");
   EXPECT_FALSE(At(UI_ITEM, "BtnFunc").IsEnabled());
+}
+
+// A key that asks for a star's favour counts it in hearts, one below the favour level, and is used from that level on.
+TEST_F(Backpack, AKeysFavourConditionCountsHeartsAndIsMetFromItsLevel) {
+  files.Override("/common/item/quest_key.csv",
+                 "id,type,name,desc,pic,level,sell1,sell2,buy1,buy2,sellable,buyable,unique,property,req_lv,req_rank,"
+                 "req_star_id,req_star_favor\n"
+                 "403,5,旧信封,里面夹着一张老照片。,item_401,1,,,,,,,1,old_letter,,,1,3\n"
+                 "404,5,神秘邀请函,打开它，会有故事发生。,item_401,3,,,,,,,1,secret_invitation,2,,1,4\n");
+  Login(PastGuideSave(R"({"item": {"inventory": [{"id": 403, "count": 1}, {"id": 404, "count": 1}]},
+                          "star": {"list": [{"id": 1, "favor": 0, "favor_lv": 3}]}})"));
+  ASSERT_EQ(core().me.GetStarStatus(1)->nFavorLevel, 3);
+  OpenBackpack();
+  struct Case {
+    const char* name;
+    int row;  // of the favour
+    const char* value;
+    bool met;
+  };
+  for (const auto& [name, row, value, met] : {Case{"旧信封", 1, "2/2", true}, Case{"神秘邀请函", 2, "2/3", false}}) {
+    SCOPED_TRACE(name);
+    for (int cell = 0; cell < 2 && TextOf(UI_ITEM, "TxtName") != name; ++cell) Tap(Text("GrdItems/", cell));
+    ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), name);
+    EXPECT_TRUE(At(UI_ITEM, "TxtConditionTitle").IsVisible());
+    EXPECT_EQ(TextOf(UI_ITEM, Text("TxtCondition", row)), Text("与顾言舟好感度达到", met ? 2 : 3, "心"));
+    EXPECT_EQ(TextOf(UI_ITEM, Text("TxtConditionValue", row)), value);
+    EXPECT_EQ(At(UI_ITEM, Text("TxtConditionValue", row)).Colour(), met ? "#00FF00" : "#F8405F");
+    EXPECT_FALSE(At(UI_ITEM, Text("TxtCondition", row + 1)).IsVisible());
+    EXPECT_EQ(At(UI_ITEM, "BtnFunc").IsEnabled(), met);
+  }
 }
 
 // A potion whose effect still runs is refused with the time it has left; the first one is used.
