@@ -646,7 +646,8 @@ void ChangeEveryCard(Value& value, const std::function<void(Record&)>& change) {
   for (const std::string& key : keys) ChangeEveryCard(*record->Find(key), change);
 }
 
-// A card's goods are listed in the bonus in their order: the item, the cash, the diamonds.
+// A card's goods are listed in the bonus in their order: the item, the cash, the diamonds, then a costume owned
+// already with what it turned into.
 TEST_F(FortuneCards, ACardsGoodsAreListedInTheirOrder) {
   Enter();
   OpenCards();
@@ -657,6 +658,7 @@ TEST_F(FortuneCards, ACardsGoodsAreListedInTheirOrder) {
       card.Set("item", Record{{"id", 301}, {"count", 2}});
       card.Set("money1", Value(100));
       card.Set("money2", Value(7));
+      card.Set("exist_costume", Value(190003));
     });
   };
   // The server gave what it rolled, not what the client was told.
@@ -668,10 +670,13 @@ TEST_F(FortuneCards, ACardsGoodsAreListedInTheirOrder) {
   Wait({.seconds = 2});
   std::vector<std::string> listed;
   while (IsOpen(UI_BONUS)) {
-    listed.push_back(TextOf(UI_BONUS, "TxtBonus"));
+    // A costume owned already shows with what it turned into.
+    listed.push_back(At(UI_BONUS, "ImgLotteryBg").IsVisible()
+                         ? Text(TextOf(UI_BONUS, "TxtExist"), " → ", TextOf(UI_BONUS, "TxtGem"))
+                         : TextOf(UI_BONUS, "TxtBonus"));
     Tap("BtnContinue");
   }
-  EXPECT_EQ(listed, (std::vector<std::string>{"能量饮料 ×2", "现金 ×100", "钻石 ×7"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{"能量饮料 ×2", "现金 ×100", "钻石 ×7", "复古的校服 → 星尘 ×5"}));
 }
 
 // A single card of her sign flies to the counter, two full turns and shrinking, and pulses the counter, which shows the
