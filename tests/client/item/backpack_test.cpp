@@ -467,11 +467,14 @@ TEST_F(Backpack, TheTreesFertilisersAreThoseHeldThatFitItsHealth) {
   Tap("取消");
   EXPECT_FALSE(IsOpen(UI_BESTIE_SHOP));
   tree(41);
-  Open(UI_ITEM, {.pick = PickTreeFertilizer{}});
+  std::vector<int> picked;
+  Open(UI_ITEM, {.pick = PickTreeFertilizer{[&picked](int item) { picked.push_back(item); }}});
   ASSERT_TRUE(IsOpen(UI_ITEM));
   EXPECT_EQ(At(UI_ITEM, "GrdItems").Cells().size(), 1u) << "the cotton is not offered";
   Tap("GrdItems/0");
   EXPECT_EQ(TextOf(UI_ITEM, "TxtName"), "营养液");
+  Tap("BtnFunc");
+  EXPECT_EQ(picked, std::vector<int>{6112});
 }
 
 // A key lists only the conditions above the lowest step; once its story is under way it reads as used and can't be
@@ -506,6 +509,25 @@ TEST_F(Backpack, AKeyListsTheConditionsAboveTheFirstStepAndAUsedOneIsDisabled) {
   EXPECT_FALSE(At(UI_ITEM, "TxtCondition1").IsVisible());
   EXPECT_EQ(TextOf(UI_ITEM, "BtnFunc"), "已使用");
   EXPECT_FALSE(At(UI_ITEM, "BtnFunc").IsEnabled());
+}
+
+// A pack of materials opened gives each of its materials, listed one after another in the bonus.
+TEST_F(Backpack, AMaterialPackGivesEachOfItsMaterials) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 501, "count": 1}, {"id": 1, "count": 1}]}})"));
+  OpenBackpack();
+  for (int cell = 0; cell < 2 && TextOf(UI_ITEM, "TxtName") != "裁缝材料包"; ++cell) Tap(Text("GrdItems/", cell));
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "裁缝材料包");
+  Tap("BtnFunc");
+  EXPECT_EQ(TitledBox(host), Titled("使用信息", "成功使用裁缝材料包"));
+  CloseBox();
+  std::vector<std::string> listed;
+  while (IsOpen(UI_BONUS)) {
+    listed.push_back(TextOf(UI_BONUS, "TxtBonus"));
+    Tap("BtnContinue");
+  }
+  EXPECT_EQ(listed, (std::vector<std::string>{"棉布 ×5", "丝绸 ×1", "蕾丝 ×2"})) << "a quantity left empty is one";
+  EXPECT_EQ(Held(501), 0);
+  EXPECT_EQ(Held(1), 6);
 }
 
 // A key that asks for a star's favour counts it in hearts, one below the favour level, and is used from that level on.
