@@ -1,4 +1,7 @@
 #include "client/garden/windows.h"
+#include "common/time.h"
+#include "core/garden/social_protocol.h"
+#include "standin/server/answers/garden.h"
 #include "support/client/window_rows.h"
 
 namespace perlan::client {
@@ -32,6 +35,28 @@ WindowCase ShopPageRow(std::string state, int page) {
   });
 }
 
+// The log of a player whose flowers were watered by three, one with a seed the settings don't know, and whom two liked.
+WindowCase VisitedLogRow() {
+  return RowOpenedBy(UI_GARDEN_LOG, "Visited", [](EveryWindow& test) {
+    test.Login();
+    test.game().ui.CloseOtherWindow();
+    standin::GameServer& server = test.host.server;
+    const TimeStamp now = test.game().Now();
+    standin::GardenTable table = standin::ReadGardenTable(server);
+    table.logs["001001"] = {
+        {.account = "200001", .name = "林小鹿", .garden_seed = 6202, .time = Time::AddTime(now, {.hours = -2})},
+        {.account = "300009", .name = "路人", .garden_seed = 6999, .time = Time::AddTime(now, {.minutes = -5})},
+        {.account = "300010", .name = "晨跑者", .garden_seed = 6201, .time = Time::AddTime(now, {.hours = -3})}};
+    standin::WriteGardenTable(server, table);
+    test.Receive(core::message::GET_GARDEN_LOG,
+                 {.type = std::string(core::GARDEN_LOG_LIKE),
+                  .list = std::vector<core::GardenLogEntry>{
+                      {.account = "200001", .name = "林小鹿", .time = Time::AddTime(now, {.hours = -1})},
+                      {.account = "300009", .name = "路人", .time = Time::AddTime(now, {.minutes = -9})}}});
+    test.Open(UI_GARDEN_LOG);
+  });
+}
+
 }  // namespace
 
 WINDOW_ROWS(Garden, Row(UI_GARDEN_ORDER), Row(UI_GARDEN_SHOP), Row(UI_GARDEN_CARE), Row(UI_GARDEN_LOG),
@@ -45,6 +70,6 @@ WINDOW_ROWS(Garden, Row(UI_GARDEN_ORDER), Row(UI_GARDEN_SHOP), Row(UI_GARDEN_CAR
                           test.Open(UI_GARDEN_RANK);
                         }),
             StockedOrdersRow(), PoorOrdersRow(), ShopPageRow("GardenItems", 1), ShopPageRow("Flowerpots", 2),
-            ShopPageRow("SpecialGoods", 3));
+            ShopPageRow("SpecialGoods", 3), VisitedLogRow());
 
 }  // namespace perlan::client
