@@ -511,13 +511,16 @@ TEST_F(Backpack, AKeyListsTheConditionsAboveTheFirstStepAndAUsedOneIsDisabled) {
   EXPECT_FALSE(At(UI_ITEM, "BtnFunc").IsEnabled());
 }
 
-// A pack of materials opened gives each of its materials, listed one after another in the bonus.
-TEST_F(Backpack, AMaterialPackGivesEachOfItsMaterials) {
-  Login(RichSave(R"({"item": {"inventory": [{"id": 501, "count": 1}, {"id": 1, "count": 1}]}})"));
+// Packs of materials opened give each of their materials, so many times over, listed one after another in the bonus.
+TEST_F(Backpack, MaterialPacksGiveEachOfTheirMaterials) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 501, "count": 2}, {"id": 1, "count": 1}]}})"));
   OpenBackpack();
   for (int cell = 0; cell < 2 && TextOf(UI_ITEM, "TxtName") != "裁缝材料包"; ++cell) Tap(Text("GrdItems/", cell));
   ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "裁缝材料包");
   Tap("BtnFunc");
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("BtnMax");
+  Tap("BtnExchange");
   EXPECT_EQ(TitledBox(host), Titled("使用信息", "成功使用裁缝材料包"));
   CloseBox();
   std::vector<std::string> listed;
@@ -525,9 +528,9 @@ TEST_F(Backpack, AMaterialPackGivesEachOfItsMaterials) {
     listed.push_back(TextOf(UI_BONUS, "TxtBonus"));
     Tap("BtnContinue");
   }
-  EXPECT_EQ(listed, (std::vector<std::string>{"棉布 ×5", "丝绸 ×1", "蕾丝 ×2"})) << "a quantity left empty is one";
+  EXPECT_EQ(listed, (std::vector<std::string>{"棉布 ×10", "丝绸 ×2", "蕾丝 ×4"})) << "a quantity left empty is one";
   EXPECT_EQ(Held(501), 0);
-  EXPECT_EQ(Held(1), 6);
+  EXPECT_EQ(Held(1), 11);
 }
 
 // A key that asks for a star's favour counts it in hearts, one below the favour level, and is used from that level on.
