@@ -252,6 +252,26 @@ TEST_F(GardenVisit, TheVisitListKeepsItsSettledPortraitsFromOneOpeningToTheNext)
 }
 
 // A garden that is not a friend's shows no surprise flower, though its record lists them; its owner's talk leads to
+// A visited garden shows the first style of each of its furniture where the garden room's row puts it; furniture
+// without a style, or of a style the room doesn't know, shows nothing.
+TEST_F(GardenVisit, AVisitedGardenShowsTheFirstStyleOfEachFurniture) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  host.link.tamper = [](ProtocolMessage& message) {
+    if (message.name != "visit_garden") return;
+    message.data.AsRecord()->Set("furniture", Json(R"([{"style": [3, 1]}, {"style": []}, {"style": [99]},
+                                                      {"style": [2]}])"));
+  };
+  game().garden.SetVisitAccount("200001");
+  game().scene.LoadScene("sh_others_garden");
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  ASSERT_EQ(game().garden.GetVisitGardenInfo()->furniture.size(), 4u);
+  for (const auto& [style, shown] : {std::pair{"style_3", 1}, {"style_1", 0}, {"style_2", 1}, {"style_99", 0}})
+    EXPECT_EQ(host.scenes.CountImages(style), shown) << style;
+}
+
 // her card.
 TEST_F(GardenVisit, AGardenNotAFriendsShowsNoSurpriseFlower) {
   Login(PastGuideSave());
