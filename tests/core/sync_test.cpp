@@ -83,6 +83,8 @@ TEST_F(SyncTest, AStampIsBoundByTheLoginTheLastActionAndTheClock) {
 TEST_F(SyncTest, TheSkewIsASetting) {
   files.Override("/common/sync/clock.json", R"({"allowed_skew": -1})");
   EXPECT_THAT(StartError(), HasSubstr("/common/sync/clock.json: allowed_skew: negative"));
+  files.Override("/common/sync/clock.json", R"({"allowed_skew": 0})");
+  EXPECT_EQ(StartError(), "") << "no skew at all is allowed";
 }
 
 TEST_F(SyncTest, MallGoodsCannotBeBoughtOnForgedDays) {

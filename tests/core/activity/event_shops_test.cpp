@@ -112,7 +112,13 @@ TEST_F(EventShopTest, ThePaidDiamondShopLimitsItemsOverTheWholeEvent) {
   EXPECT_EQ(Held(252), 3);
   EXPECT_EQ(Buy(MONEY3_BUY, R"({"star_costume_id": 545002})"), (Spent{0, 0, 50}));
   EXPECT_FALSE(Buy(MONEY3_BUY, R"({"star_costume_id": 545002})")) << "owned";
+  EXPECT_EQ(LoggedFields("unlock_star_costume"),
+            Json(R"({"costume": 545002, "fame": 9, "money1": 0, "money2": 0, "money3": 50})"))
+      << "the fame of the costume's own row";
   EXPECT_EQ(Buy(MONEY3_BUY, R"({"costume_id": 191019, "discount_item": 901})"), (Spent{0, 0, 160}));
+  EXPECT_EQ(LoggedFields("buy_costume"),
+            Json(R"({"costume": 191019, "discount_item": 901, "money1": 0, "money2": 0, "money3": 160})"))
+      << "only a star's costume logs its fame";
   EXPECT_EQ(Held(DIAMOND_COUPON), 1);
   EXPECT_FALSE(Status(MONEY3_BUY).shown) << "only a star's costume is left";
 }

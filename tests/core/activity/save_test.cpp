@@ -48,6 +48,17 @@ TEST_F(ActivitySaveTest, OldFormsAndOldDaysSettle) {
   EXPECT_FALSE(core.money_history.CheckFirstRecharge(3, now)) << "each reset date clears once";
 }
 
+// The first-recharge bonuses come back from the first moment of the reset day.
+TEST_F(ActivitySaveTest, TheFirstRechargeResetIsDueOnItsOwnDay) {
+  now = *Time::MakeTime(core.calendar, "2025-09-30 12:00:00");
+  Login(RichSave(R"({"activity": {"recharge": {"first_recharge": [3], "reset_time": {"week": 2800, "msec": 0}}}})"));
+  const std::pair<const char*, bool> moments[] = {
+      {"2025-09-30 12:00:00", false}, {"2025-09-30 23:59:59", false}, {"2025-10-01 00:00:00", true}};
+  for (const auto& [moment, due] : moments) {
+    EXPECT_EQ(core.money_history.CheckFirstRecharge(3, *Time::MakeTime(core.calendar, moment)), due) << moment;
+  }
+}
+
 TEST_F(ActivitySaveTest, AnEmptyListOfTheDayIsWrittenAsAnEmptyList) {
   const Value activity = Json(R"({
       "daily_active": {"time": {"week": 2922, "msec": 262800000}, "list": [], "reward": [1]},

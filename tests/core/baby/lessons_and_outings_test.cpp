@@ -25,6 +25,7 @@ TEST_F(LessonTest, ALessonIsTwoSeededGroupsWithAQuestionBetween) {
   EXPECT_FALSE(Act(action::DO_LESSON, *core.baby.GetCurrentLesson()->tbPop[1].begin()));
   EXPECT_FALSE(Act(action::CHAT_LESSON, true));
   TapOpenGroup();
+  EXPECT_EQ(Save()["baby"]["lesson"]["cur"]["dialog"], true) << "the teacher's question waits in the save";
   Relogin({.days = 1});
   EXPECT_EQ(core.baby.GetLessonPopCostAndSkill()->cash, pop.cash) << "the teacher stays that of the first day";
   EXPECT_TRUE(Act(action::CHAT_LESSON, true));

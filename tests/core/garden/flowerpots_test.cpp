@@ -200,6 +200,13 @@ TEST_F(GardenTest, LevelsAreWalkedUpToAFullLastOne) {
   for (const auto& [exp, expected] : levels) EXPECT_EQ(core.garden.GetGardenLevelByExp(exp), expected) << exp;
 }
 
+TEST_F(GardenTest, ALevelWithoutItsExpIsPassedAtOnce) {
+  files.Override("/common/garden/level.csv", "level,exp\n1,100\n2,\n3,300\n");
+  Start();
+  const std::map<Number, LevelProgress> levels{{99, {1, 99}}, {100, {3, 0}}, {399, {3, 299}}, {400, {3, 300}}};
+  for (const auto& [exp, expected] : levels) EXPECT_EQ(core.garden.GetGardenLevelByExp(exp), expected) << exp;
+}
+
 TEST_F(GardenTest, AnExtraRewardOfNothingStopsTheStart) {
   files.Override("/common/garden/garden_seed_extra_reward.csv",
                  "seed_id,item_id,item_count,chance\n种子,,,\n6201,6202,0,5\n");

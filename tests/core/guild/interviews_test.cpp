@@ -190,9 +190,12 @@ TEST_F(InterviewTest, TheDailyRewardComesOnceADayFromTheDayAfterJoining) {
   EXPECT_FALSE(Guild::GetInterviewReward(9));
   EXPECT_EQ(Guild::GetInterviewReward(25)->star, 2);
   Login();
+  EXPECT_FALSE(core.guild.CanGetInterviewReward(now)) << "not a member";
   Receive(message::REFRESH_GUILD_INFO, GuildMembershipPush{.guild_id = "g1", .join_time = now});
+  EXPECT_FALSE(core.guild.CanGetInterviewReward(now)) << "joined today";
   EXPECT_FALSE(Act(action::INTERVIEW_REWARD));
   Wait({.days = 1});
+  EXPECT_TRUE(core.guild.CanGetInterviewReward(now));
   const InterviewRewardAnswer granted{GUILD_COMMON_SUCESS, now, InterviewDailyReward{2, 20, 10, 1, 3}};
   EXPECT_FALSE(Receive(message::INTERVIEW_REWARD, granted));
   EXPECT_TRUE(Act(action::INTERVIEW_REWARD));
@@ -200,6 +203,7 @@ TEST_F(InterviewTest, TheDailyRewardComesOnceADayFromTheDayAfterJoining) {
   EXPECT_TRUE(Act(action::INTERVIEW_REWARD));
   const Number energy = base().nEnergy;
   EXPECT_TRUE(Receive(message::INTERVIEW_REWARD, granted));
+  EXPECT_FALSE(core.guild.CanGetInterviewReward(now)) << "taken today";
   EXPECT_FALSE(Act(action::INTERVIEW_REWARD));
   EXPECT_EQ(core.guild.GetGuildMoney(), 20);
   EXPECT_EQ(base().nEnergy, energy + 10);

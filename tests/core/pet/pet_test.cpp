@@ -45,13 +45,18 @@ TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
   EXPECT_EQ(Feedings(), 1);
 
   const TimeStamp fed = now;
-  for (const auto& [minutes, rewards] : {std::pair(0.0, 0), {0.5, 1}, {30, 0}, {150, 2}, {310, 2}}) {
+  // Until its first care a fed pet may be cared for; after it, once an hour has gone by and while rewards are left.
+  const std::tuple<double, bool, int> cares[] = {
+      {0, true, 0}, {0.5, true, 1}, {30, false, 0}, {150, true, 2}, {310, true, 2}};
+  for (const auto& [minutes, canCare, rewards] : cares) {
     now = Time::AddTime(fed, {.minutes = minutes});
     Relogin();
     EXPECT_FALSE(core.pet.IsPetHungry(CAT, now));
+    EXPECT_EQ(core.pet.CanPetCare(CAT, now), canCare) << minutes;
     EXPECT_EQ(Act(action::CARE_PET, CAT), rewards > 0) << minutes;
     EXPECT_EQ(Energy(), rewards) << minutes;
   }
+  EXPECT_FALSE(core.pet.CanPetCare(CAT, now)) << "all five rewards taken";
   EXPECT_FALSE(core.pet.IsPetHungry(CAT, Time::AddTime(fed, {.hours = 5})));
   EXPECT_TRUE(core.pet.IsPetHungry(CAT, now));
   EXPECT_FALSE(Act(action::FEED_ALL_PETS, {1, QUICK_FINISH_BY_MONEY2})) << "no butler";

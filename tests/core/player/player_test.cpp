@@ -257,7 +257,7 @@ TEST_F(PlayerTest, TheReviewersShortcutAndMark) {
 TEST_F(PlayerTest, ASystemRewardWaitsForItsPickOrTheLogout) {
   Login(NewSave());
   const auto first = Receive(message::SYSTEM_REWARD, {.money1 = 7, .energy = 100, .item = ItemStack{9001, 2}});
-  Receive(message::SYSTEM_REWARD, {.money2 = 9, .costume = 190005, .baby_costume = 729601});
+  Receive(message::SYSTEM_REWARD, {.name = "补偿", .money2 = 9, .costume = 190005, .baby_costume = 729601});
   EXPECT_EQ(base().nMoney1, 0);
   EXPECT_TRUE(Act(action::PICK_ASYNC_DROP, {*first, "wrong key"}));
   EXPECT_THAT(services.log.warnings, ElementsAre(HasSubstr("要拾取的ID1内容不对")));
@@ -270,7 +270,8 @@ TEST_F(PlayerTest, ASystemRewardWaitsForItsPickOrTheLogout) {
   EXPECT_TRUE(core.me.GetBabyCostumeStatus(729601));
   EXPECT_EQ(LoggedFields("system_reward", 0),
             Json(R"({"energy": 100, "item_count": 2, "item_id": 9001, "money1": 7})"));
-  EXPECT_EQ(LoggedFields("system_reward", 1), Json(R"({"baby_costume": 729601, "costume": 190005, "money2": 9})"));
+  EXPECT_EQ(LoggedFields("system_reward", 1),
+            Json(R"({"baby_costume": 729601, "costume": 190005, "money2": 9, "name": "补偿"})"));
   EXPECT_TRUE(Pick(Receive(message::SYSTEM_REWARD, {.money1 = 1}), "system_reward"));
   EXPECT_EQ(base().nMoney1, 8);
 }

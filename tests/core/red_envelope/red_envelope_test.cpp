@@ -55,6 +55,17 @@ TEST_F(RedEnvelopeTest, ASendIsCheckedPaidAndThenRewardedOrRefunded) {
           Record{{"time", Encode(now)}}));
 }
 
+// A paid envelope takes its whole price in diamonds first: with the last of them spent, the next one goes nowhere.
+TEST_F(RedEnvelopeTest, APaidEnvelopeNeedsItsWholePrice) {
+  Login(RichSave(R"({"base": {"money3": 59}})"));
+  const RedEnvelopeOrder order{1, PUBLIC, "", 1};
+  ASSERT_TRUE(Act(action::CREATE_RED_ENVELOPE, order));
+  ASSERT_FALSE(AnswerSend(RED_ENVELOPE_SUCESS, 1)->refund);
+  EXPECT_EQ(base().nMoney3, 29);
+  EXPECT_FALSE(Act(action::CREATE_RED_ENVELOPE, order));
+  EXPECT_EQ(base().nMoney3, 29);
+}
+
 // The sender's reward is the row's first of energy, cash and an item's count, and only that one.
 TEST_F(RedEnvelopeTest, EachEnvelopeRewardsItsSenderWithItsOwnKind) {
   files.AppendTo("/common/red_envelope/red_envelope.csv",

@@ -1,5 +1,7 @@
 #include "core/share/share.h"
 
+#include "core/money_history/money_history.h"
+
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -38,6 +40,7 @@ TEST_F(ShareTest, ABackgroundIsUnlockedOnce) {
     EXPECT_TRUE(Act(action::UNLOCK_SHARE_BG, index));
     EXPECT_FALSE(Act(action::UNLOCK_SHARE_BG, index));
   }
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 100) << "the day's spending counts both kinds";
   ASSERT_EQ(Logged("buy_share_bg").size(), 1u);
   EXPECT_EQ(LoggedFields("buy_share_bg", 0),
             Json(R"({"money1": 0, "money2": 40, "money3": 60, "scene": "hollywood"})"));

@@ -105,6 +105,26 @@ TEST_F(WorkshopTest, SpeedingUpTakesAnHourOffEveryBottle) {
   EXPECT_EQ(Bottle(1).item, QUICK_POWDER) << "a late answer leaves the new filling alone";
 }
 
+// Filling a bottle with the quick powder takes 5 vim and speeding the bottles up 15: one short of either is refused.
+TEST_F(WorkshopTest, FillingAndSpeedingUpNeedTheirWholeVim) {
+  Login();
+  Give(QUICK_POWDER);
+  const auto addVim = [&](int amount) { OnBoth([&](Core& side) { side.me.AddVim(now, amount, false); }); };
+  UseVim(96);
+  EXPECT_FALSE(Ask({TYPE_RANLIAO_ADDT2, 1, QUICK_POWDER}));
+  addVim(1);
+  ASSERT_TRUE(Ask({TYPE_RANLIAO_ADDT2, 1, QUICK_POWDER}));
+  EXPECT_EQ(Vim(), 0);
+
+  addVim(14);
+  EXPECT_FALSE(Ask({TYPE_RANLIAO_ALLFIRE}));
+  EXPECT_EQ(Bottle(1).style, BOTTLE_PROCESSING);
+  addVim(1);
+  ASSERT_TRUE(Ask({TYPE_RANLIAO_ALLFIRE}));
+  EXPECT_EQ(Bottle(1).style, BOTTLE_DONE);
+  EXPECT_EQ(Vim(), 0);
+}
+
 TEST_F(WorkshopTest, ABottleOneDiamondShortIsNotBought) {
   Login(RichSave(R"({"base": {"money2": 199, "money3": 0}})"));
   EXPECT_FALSE(Ask({TYPE_RANLIAO_BUYBOTTLE, 3}));

@@ -171,6 +171,10 @@ TEST_F(StarTest, WeddingCandyIsTakenOnceAndSharedUpToEachFriendsLimit) {
   EXPECT_TRUE(send(1, "002"));
   EXPECT_TRUE(send(5, "003"));
   for (int count : {0, -1, 8}) EXPECT_FALSE(send(count, "004"));
+  // An account is 1 to 16 characters long.
+  for (const char* to : {"", "00000000000000005"}) EXPECT_FALSE(send(1, to)) << to;
+  EXPECT_TRUE(send(1, "0000000000000005"));
+  EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_ITEM_ID), 6);
   EXPECT_EQ(LoggedFields("buy_item", 0),
             Json(R"({"count": 5, "item": 4001, "money2": 25, "money3": 0, "total_count": 15})"));
 }
