@@ -160,6 +160,41 @@ TEST(SettingsColumnsLostTest, ColumnsTheFilesLeaveEmptyAreReadUnderTheirNames) {
   EXPECT_THAT(ColumnsLost<ShareRewardSetting>(Json(R"({"reward_money1": 1, "reward_money2": 2, "reward_energy": 3})")),
               IsEmpty());
   EXPECT_THAT(ColumnsLost<StarCostumeSetting>(Json(R"({"id": 1, "favor": 2})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<PetSetting>(Json(R"({"id": 1, "npcid": 2, "recover_interval": 3, "req_home": 4,
+      "recover_fame": 5, "recover_engrey": 6, "sel_des": "s", "sweet_chat": "c", "offsetx_female": 0.5,
+      "offsetx_male": 0.25})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<RedEnvelopeSetting>(Json(R"({"id": 1, "limit": 2, "item_desc": "d", "need_guild_point": 3,
+      "content_money1": 4, "content_energy": 5, "content_money2": 6})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<StarSetting>(Json(R"({"id": 1, "name": "n", "npcid": 2, "pic": "p", "follow_npcid": 3,
+      "static_npcid": 4, "care_interval": 5, "care_energy": 6, "married_signal": "m", "marrydesc": "d"})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<StarPartyChat>(Json(R"({"unfamiliar": "u"})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<StageSetting>(Json(R"({"id": 1, "daily_tip": 2, "unlock1": 3, "unlock2": 4})")), IsEmpty());
+  const Value recharge = Json(R"({"id": 1, "price": 2, "reward_money3": 3, "return_money2": 4, "first_money2": 5,
+      "daily_money2": 6, "picture": "p", "pic_audit": "a"})");
+  EXPECT_THAT(ColumnsLost<RechargeGoods>(recharge, {"picture", "pic_audit"}), IsEmpty());
+  const auto goods = Decode<RechargeGoods>(recharge);
+  EXPECT_EQ(std::tuple(goods.picture, goods.pic_audit), std::tuple("image/ui/ibshop/p", "image/ui/ibshop/a"));
+  EXPECT_THAT(ColumnsLost<HomeSetting>(Json(R"({"id": 1, "scene": "s", "set_layer": 2, "set_x": 0.5,
+      "set_y": 0.25})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<BeeSceneSetting>(Json(R"({"scene": "s", "hold_scene": "h", "icon": "i", "pic": "p"})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<BeeGameSetting>(Json(R"({"type": 1, "reward_high_level_exp": 2, "max_open_count": 3,
+      "prepare_second": 4, "interval_second": 5, "question_count": 6, "ui": "u", "img": "i"})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<BestieGoods>(Json(R"({"cost_count": 2, "bestie_level": 3, "no_send": true,
+      "friendship_point": 4})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<BestiePhotoBgSetting>(Json(R"({"id": 1, "img": "i", "show_img": "s", "bestie_level": 2})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<CostumeSetting>(Json(R"({"id": 1, "classid": 2, "picture": "p", "body_style": 3,
+      "gift_body": true, "own_body_price": 4})")),
+              IsEmpty());
+  EXPECT_THAT(ColumnsLost<EstimateTheme>(Json(R"({"id": 1, "name": "n", "baby_close": 2, "baby_level": 3})")),
+              IsEmpty());
   const auto date = Decode<DateStage>(test::SampleJson("common/date/gu_yanzhou/stage.json").AsList()->front());
   EXPECT_EQ(std::tuple(date.event_right.exp, date.event_right.favor, date.event_wrong.exp), std::tuple(4, 10, 1));
   const auto party = Decode<PartyStage>(Json(R"({"pop": {"cost_energy": 1}, "reward": {"news_fame": 2},
