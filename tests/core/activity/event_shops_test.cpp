@@ -90,7 +90,7 @@ TEST_F(EventShopTest, AWholePeriodDailyShopShowsWhileAPieceIsLeftToday) {
   Change(DAILY_BUY, R"({"whole_period": true, "item2_limit_count": 1})");
   ASSERT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 601, "buy_count": 5})"));
   ASSERT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 602, "buy_count": 1})"));
-  ASSERT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 301, "buy_count": 2})"));
+  ASSERT_EQ(Buy(DAILY_BUY, R"({"daily_item_id": 301, "buy_count": 2})"), (Spent{0, 16, 0})) << "8 diamonds a piece";
   EXPECT_TRUE(Status(DAILY_BUY).shown) << "one piece is left";
   ASSERT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 301, "buy_count": 1})"));
   EXPECT_FALSE(Status(DAILY_BUY).shown);

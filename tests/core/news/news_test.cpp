@@ -1,5 +1,6 @@
 #include "core/news/news.h"
 
+#include "support/rules/checks.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -27,6 +28,15 @@ TEST_F(NewsTest, ANewsPaysWhenDismissedAndIsRenumberedAtLogin) {
   EXPECT_EQ(base().nExp, 70);
   EXPECT_EQ(base().nFame, 11);
   EXPECT_EQ(base().nMoney1, 100000);
+}
+
+// A news record that comes from a save or the server pays nothing below zero.
+TEST(NewsRecordTest, ANegativeRewardIsRefused) {
+  for (const char* reward : {"exp", "fame", "fans", "recruit_exp"}) {
+    EXPECT_EQ(test::RowError<NewsRecord>(Json(Text(R"({"type": 1, ")", reward, R"(": -1})"))), "row: a negative reward")
+        << reward;
+    EXPECT_EQ(test::RowError<NewsRecord>(Json(Text(R"({"type": 1, ")", reward, R"(": 0})"))), "") << reward;
+  }
 }
 
 TEST_F(NewsTest, WithFullExperienceItBecomesFame) {
