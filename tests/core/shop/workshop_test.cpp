@@ -106,7 +106,7 @@ TEST_F(WorkshopTest, SpeedingUpTakesAnHourOffEveryBottle) {
 }
 
 // Filling a bottle with the quick powder takes 5 vim and speeding the bottles up 15: one short of either is refused.
-TEST_F(WorkshopTest, FillingAndSpeedingUpNeedTheirWholeVim) {
+TEST_F(WorkshopTest, EachUseOfVimNeedsItWhole) {
   Login();
   Give(QUICK_POWDER);
   const auto addVim = [&](int amount) { OnBoth([&](Core& side) { side.me.AddVim(now, amount, false); }); };
@@ -123,6 +123,15 @@ TEST_F(WorkshopTest, FillingAndSpeedingUpNeedTheirWholeVim) {
   ASSERT_TRUE(Ask({TYPE_RANLIAO_ALLFIRE}));
   EXPECT_EQ(Bottle(1).style, BOTTLE_DONE);
   EXPECT_EQ(Vim(), 0);
+
+  // Stirring petals into a powder takes 15.
+  Give(PETAL, 15);
+  addVim(14);
+  EXPECT_FALSE(Ask({TYPE_RANLIAO_GETT2}));
+  addVim(1);
+  ASSERT_TRUE(Ask({TYPE_RANLIAO_GETT2}));
+  EXPECT_EQ(Vim(), 0);
+  EXPECT_EQ(Held(PETAL), 0);
 }
 
 TEST_F(WorkshopTest, ABottleOneDiamondShortIsNotBought) {
