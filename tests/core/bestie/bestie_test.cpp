@@ -1,6 +1,7 @@
 #include "core/bestie/bestie.h"
 
 #include "core/home/settings.h"
+#include "core/money_history/money_history.h"
 #include "support/rules/goods_test.h"
 
 namespace perlan::core {
@@ -110,6 +111,7 @@ TEST_F(BestieTest, CaresAreCountedByDayAndAFailedOneIsUndone) {
   EXPECT_EQ(base().nMoney1, 100000);
   EXPECT_TRUE(Care({BESTIE_TREE_CARE_TYPE_PRUNE}));
   EXPECT_EQ(base().nMoney2, 5000 - 10) << "pruning costs diamonds";
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 10);
   const BestieCare compost{BESTIE_TREE_CARE_TYPE_FERTILIZER, COMPOST};
   Give(COMPOST, 1);
   EXPECT_FALSE(Care({BESTIE_TREE_CARE_TYPE_FERTILIZER}));

@@ -2,6 +2,7 @@
 
 #include "core/achievement/record.h"
 #include "core/bestie/constants.h"
+#include "core/money_history/money_history.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -49,6 +50,10 @@ TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
       LoggedFields("buy_furniture", 0),
       Json(R"({"bee_coin": 0, "bestie_coin": 0, "furniture": 1, "home": 4, "money1": 300, "money2": 0, "money3": 0})"));
   EXPECT_EQ(LoggedFields("buy_home", 0), Json(R"({"home": 4, "money1": 0, "money2": 300, "money3": 0})"));
+  EXPECT_EQ(
+      LoggedFields("buy_furniture", 1),
+      Json(R"({"bee_coin": 0, "bestie_coin": 0, "furniture": 2, "home": 14, "money1": 0, "money2": 20, "money3": 0})"));
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 300 + 20) << "the diamonds of the villa and the style";
 
   // Showing another bought style is a new look too, which others see only in the villa.
   for (const auto& [home, bought, shown, seen] : {std::tuple(NURSERY, 1, 2, false), {VILLA, 2, 1, true}}) {

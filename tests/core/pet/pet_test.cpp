@@ -3,6 +3,7 @@
 #include "core/activity/duty.h"
 
 #include "core/item/constants.h"
+#include "core/money_history/money_history.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -87,6 +88,7 @@ TEST_F(PetTest, AFoodOneShortOfItsPriceIsRefused) {
     EXPECT_EQ(bool(Act(action::FEED_PET, {CAT, food})), fed);
     EXPECT_EQ(core.pet.IsPetHungry(CAT, now), !fed);
     EXPECT_EQ(base().nMoney1 + base().nMoney2, fed ? 0 : money1 + money2);
+    EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), fed ? money2 : 0) << "diamonds count as spent";
     Logout();
   }
 }
@@ -120,6 +122,7 @@ TEST_F(PetTest, ACardPaysTheButlerButNotTheFoods) {
   }
   ASSERT_TRUE(Act(action::CARE_ALL_PETS, QUICK_FINISH_BY_MONEY2));
   EXPECT_EQ(base().nMoney2, 12);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 2);
   EXPECT_EQ(Energy(), 8);
   EXPECT_FALSE(Act(action::CARE_ALL_PETS, QUICK_FINISH_BY_MONEY2));
   EXPECT_EQ(LoggedFields("butler_care_pet", 0),

@@ -3,6 +3,7 @@
 #include "core/activity/activity.h"
 #include "core/activity/duty.h"
 #include "core/item/constants.h"
+#include "core/money_history/money_history.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -40,6 +41,7 @@ TEST_F(StageTest, TheScoreDecidesTheRewardThatComesWithTheAnswer) {
   EXPECT_EQ(wisdom(), 5);
   EXPECT_EQ(LoggedFields("leave_stage"),
             Json(R"({"difficulty": 1, "money2": 5, "money3": 0, "score": 5, "stage": 1})"));
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 5) << "the pass's diamonds";
   EXPECT_EQ(history().nDifficulty, 2);
   EXPECT_EQ(history().nTopScore, 200);
   EXPECT_EQ(LoggedFields("enter_stage", 0),
@@ -90,6 +92,7 @@ TEST_F(StageTest, AQuickFinishTakesACardOrDiamonds) {
   }
   EXPECT_EQ(core.me.GetItemCount(3001), 0);
   EXPECT_EQ(base().nMoney2, 5000 - STAGE_FINISH_COST_MONEY2);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), STAGE_FINISH_COST_MONEY2);
   EXPECT_EQ(wisdom(), 6);
   EXPECT_EQ(history().nDailyNum, 2);
   EXPECT_EQ(

@@ -1,5 +1,6 @@
 #include "core/whisper/whisper.h"
 
+#include "core/money_history/money_history.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -80,6 +81,7 @@ TEST_F(MessageTest, KissesAndGreetingsAreCountedByTheDay) {
   EXPECT_TRUE(Act(action::KISS));
   for (int i = 0; i < STAR_GREET_MAX_COUNT; ++i) EXPECT_TRUE(Act(action::STAR_GREET));
   EXPECT_EQ(base().nMoney2, 5000 - 3 * 5 - 3 * 10);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 3 * 5 + 3 * 10);
   EXPECT_EQ(Cards(), 1 + 2 * 1 + 3 * 2 + 3 * 3);
   Relogin({.hours = 21});
   EXPECT_FALSE(Act(action::KISS) || Act(action::STAR_GREET));
