@@ -276,6 +276,14 @@ TEST_F(PlayerTest, ASystemRewardWaitsForItsPickOrTheLogout) {
   EXPECT_EQ(base().nMoney1, 8);
 }
 
+// Every log entry names the player: her account, sex, level, rank and VIP level.
+TEST_F(PlayerTest, EveryLogEntryNamesThePlayer) {
+  Login(NewSave(R"({"base": {"level": 7, "recharge": 1000}})"));
+  ASSERT_TRUE(Pick(Receive(message::SYSTEM_REWARD, {.money1 = 7}), "system_reward"));
+  EXPECT_EQ(Value(Logged("system_reward").at(0)),
+            Json(R"({"account": "001001", "sex": 1, "level": 7, "rank": 1, "vip": 3, "money1": 7})"));
+}
+
 TEST_F(PlayerTest, FramesAndAlbumSlotsTakePaidDiamondsAndScenesAny) {
   Login(NewSave(R"({"base": {"money2": 100, "money3": 30}})"));
   EXPECT_FALSE(Act(action::BUY_PHOTO_FRAME, 4));
