@@ -50,6 +50,27 @@ TEST_F(BabyTest, ABabyIsAdoptedFedAndGrowsUpAndThenGetsABrother) {
   EXPECT_EQ(LoggedFields("direct_grow_up"), Json(R"({"add_exp": 1880, "money2": 273, "money3": 0, "ori_level": 11})"));
 }
 
+// A child is adopted for 20000 cash or 200 diamonds, and a second for 50000 cash as a baby or 800 diamonds grown up:
+// one short buys none.
+TEST_F(BabyTest, AChildIsAdoptedOnlyForItsWholePrice) {
+  Login(RichSave(R"({"base": {"money1": 19999, "money2": 199, "money3": 0}})"));
+  EXPECT_FALSE(Act(action::ADOPT_BABY, {.money1 = true}));
+  EXPECT_FALSE(Act(action::ADOPT_BABY, {.money2 = true}));
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  ASSERT_TRUE(Act(action::ADOPT_BABY, {.money1 = true}));
+  EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2), std::tuple(0, 199));
+}
+
+TEST_F(BabyTest, ASecondChildIsAdoptedOnlyForItsWholePrice) {
+  Login(Patched(RichSave(R"({"base": {"money1": 49999, "money2": 799, "money3": 0}})"),
+                Record{{"baby", Record{{"list", List{Child(GIRL, 21)}}}}}));
+  EXPECT_FALSE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_BABY));
+  EXPECT_FALSE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_CHILD));
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  ASSERT_TRUE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_CHILD));
+  EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2), std::tuple(49999, 0));
+}
+
 // A save from the days of one child holds her fields in place of the list; she is the first.
 TEST_F(BabyTest, TheChildOfAnOldSaveIsTheFirst) {
   Value save = RichSave();
@@ -109,6 +130,31 @@ TEST_F(BabyTest, CashFeedingCoolsDownAcrossMidnightAndIsCheaperForTwo) {
   EXPECT_EQ(OnGround(PLAYER_DROP_BABYEXP_BOY), 6 * BABY_FEED_MONEY1_EXP);
 }
 
+TEST_F(BabyTest, AMealIsPaidInFullOrNotServed) {
+  Login(Patched(RichSave(R"({"base": {"money1": 62, "money2": 4, "money3": 0}})"),
+                Record{{"baby", Record{{"list", List{Child(GIRL, 21), Child(BOY, 3)}}}}}));
+  EXPECT_FALSE(Act(action::FEED_BABY, {.sex = BOY, .money1 = true})) << "62.5 for each of two";
+  EXPECT_FALSE(Act(action::FEED_BABY, {.sex = BOY, .money2 = true})) << "5 diamonds";
+  OnBoth([](Core& side) {
+    side.me.AddMoney1(0.5);
+    side.me.AddMoney2(1);
+  });
+  EXPECT_TRUE(Act(action::FEED_BABY, {.sex = BOY, .money1 = true}));
+  EXPECT_TRUE(Act(action::FEED_BABY, {.sex = BOY, .money2 = true}));
+  EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2), std::tuple(0, 0));
+  EXPECT_EQ(Logged("feed_baby").at(0)["level"], 3) << "the child's level";
+}
+
+TEST_F(BabyTest, GrowingUpAtOnceTakesTheWholePrice) {
+  Login(Patched(RichSave(R"({"base": {"money2": 272, "money3": 0}})"),
+                Record{{"baby", Record{{"list", List{Child(GIRL, 11)}}}}}));
+  ASSERT_EQ(core.baby.GetBabyGrowUpCost(11), 273);
+  EXPECT_FALSE(Act(action::DIRECT_GROW_UP, GIRL));
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_TRUE(Act(action::DIRECT_GROW_UP, GIRL));
+  EXPECT_EQ(base().nMoney2, 0);
+}
+
 TEST_F(BabyTest, DiamondFeedingRepeatsTheLastFoodUpToTheVipLimit) {
   LoginWith({Child(GIRL, 3)});
   BecomeTopVip();
@@ -155,6 +201,21 @@ TEST_F(BabyTest, CostumesAreUnlockedForAChildOfTheirSexAndWornOnceGrown) {
   }
   EXPECT_TRUE(Act(action::DRESS_UP_BABY, {GIRL, {GIRL_DRESS, 714601}}));
   EXPECT_FALSE(Act(action::DRESS_UP_BABY, {GIRL, {714601, GIRL_DRESS}})) << "no change";
+}
+
+// The boy's shirt costs 800 cash and a rename after the first 50 diamonds: one short buys neither.
+TEST_F(BabyTest, ACostumeAndAPaidRenameTakeTheirWholePrice) {
+  Login(Patched(RichSave(R"({"base": {"money1": 799, "money2": 49, "money3": 0}})"),
+                Record{{"baby", Record{{"list", List{Child(BOY, 5, {{"rename", true}})}}}}}));
+  EXPECT_FALSE(Act(action::UNLOCK_BABY_COSTUME, BOY_SHIRT));
+  EXPECT_FALSE(Act(action::RENAME_BABY, {BOY, "朵朵"}));
+  OnBoth([](Core& side) {
+    side.me.AddMoney1(1);
+    side.me.AddMoney2(1);
+  });
+  EXPECT_TRUE(Act(action::UNLOCK_BABY_COSTUME, BOY_SHIRT));
+  EXPECT_TRUE(Act(action::RENAME_BABY, {BOY, "朵朵"}));
+  EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2), std::tuple(0, 0));
 }
 
 TEST_F(BabyTest, OnlyTheFirstRenameIsFreeAndARefusedOneIsRefunded) {
