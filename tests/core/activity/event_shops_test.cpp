@@ -222,16 +222,23 @@ TEST_F(EventShopTest, TheBoutiqueIsFilledByPeriodOrForAFee) {
   EXPECT_TRUE(Act(action::GET_BOUTIQUE_ITEM)) << "an empty list is filled anew at once";
 }
 
-// An offer needs a price in cash or diamonds: a price of 1 in either is enough, and one of neither is not sold.
+// An offer needs a price in cash or diamonds: a price of 1 in either is enough, and one of neither is not sold; the
+// price is paid in full or the offer stays.
 TEST_F(EventShopTest, TheBoutiqueSellsOnlyWhatHasAPrice) {
   files.Override("/common/activity/boutique_item.csv",
                  "item_id,item_count,cost_money1,cost_money2,chance\n1,1,0,0,30\n2,1,,1,20\n3,1,1,,20\n");
-  Login();
+  Login(RichSave(R"({"base": {"money1": 0, "money2": 0, "money3": 0}})"));
   Change(BOUTIQUE, "{}");
   ASSERT_TRUE(Act(action::GET_BOUTIQUE_ITEM));
   Receive(message::GET_BOUTIQUE_ITEM, BoutiqueRecord{now, {{1, false}, {2, false}, {3, false}}});
   EXPECT_FALSE(Buy(BOUTIQUE, "1"));
   EXPECT_EQ(Held(1), 0);
+  EXPECT_FALSE(Buy(BOUTIQUE, "2")) << "a diamond short";
+  EXPECT_FALSE(Buy(BOUTIQUE, "3")) << "a coin short";
+  OnBoth([](Core& side) {
+    side.me.AddMoney1(1);
+    side.me.AddMoney2(1);
+  });
   EXPECT_EQ(Buy(BOUTIQUE, "2"), (Spent{0, 1, 0}));
   EXPECT_EQ(Buy(BOUTIQUE, "3"), (Spent{1, 0, 0}));
   EXPECT_EQ(Held(3), 1);

@@ -255,6 +255,23 @@ TEST_F(ItemTest, ADesignMapMakesItsCostumeOnce) {
   EXPECT_EQ(LoggedFields("manufacture"), Json(R"({"design": 201, "money1": 500, "money2": 10, "money3": 0})"));
 }
 
+// Garden whispers cost 5 diamonds each and the brocade 500 cash and 10 diamonds: one short of either buys nothing.
+TEST_F(ItemTest, NothingIsBoughtOrMadeForLessThanItsPrice) {
+  Login(RichSave(R"({"base": {"money1": 499, "money2": 9, "money3": 0}})"));
+  Give(BROCADE_MAP);
+  Give(COTTON, 4);
+  Give(SILK, 2);
+  Give(GOLD_THREAD);
+  EXPECT_FALSE(Act(action::BUY_GARDEN_WHISPER, 2));
+  EXPECT_FALSE(Act(action::MANUFACTURE, BROCADE_MAP));
+  OnBoth([](Core& side) { side.me.AddMoney2(11); });
+  EXPECT_EQ(Pay(action::BUY_GARDEN_WHISPER, 2), (Spent{0, 10, 0}));
+  EXPECT_FALSE(Act(action::MANUFACTURE, BROCADE_MAP)) << "a coin short";
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  EXPECT_EQ(Pay(action::MANUFACTURE, BROCADE_MAP), (Spent{500, 10, 0}));
+  EXPECT_TRUE(Owns(190015));
+}
+
 TEST_F(ItemTest, ExchangingAndMerging) {
   AllowUnreadableData();
   Login();
