@@ -73,6 +73,16 @@ TEST_F(PushTaskTest, ACooldownCostsWhatIsLeftOfIt) {
   EXPECT_FALSE(status().tbCdTime);
 }
 
+TEST_F(PushTaskTest, ACooldownIsCancelledOnlyForItsWholePrice) {
+  Login(RichSave(R"({"base": {"money2": 1, "money3": 0}})"));
+  ASSERT_TRUE(Act(action::ENTER_TASK_CD, TASK_PUSH_JOB));
+  EXPECT_FALSE(Act(action::CANCEL_TASK_CD, TASK_PUSH_JOB)) << "the whole cooldown is left: 2 diamonds";
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_TRUE(Act(action::CANCEL_TASK_CD, TASK_PUSH_JOB));
+  EXPECT_EQ(base().nMoney2, 0);
+  EXPECT_FALSE(status().tbCdTime);
+}
+
 TEST_F(TaskTest, ThePromptIsBoughtForTheDay) {
   Login();
   EXPECT_TRUE(core.me.GetTaskPromptVipLevel());

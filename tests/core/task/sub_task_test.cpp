@@ -324,14 +324,16 @@ TEST_F(SubTaskTest, AnAnswerIsPaidInFullOrNotAtAll) {
       {"costmoney1": 100, "constenergy": 999}, {"costmoney1": 100, "costitem": 1, "costitem_count": 2, "rewardfavor": 6,
       "exp": 1, "rewardmoney1": 2, "rewardmoney2": 3, "rewardenergy": 4, "rewardfame": 5, "rewarditem": 301,
       "rewarditem_count": 7}]}}})");
-  Login();
+  Login(RichSave(R"({"base": {"money1": 99}})"));
   Act(action::START_TASK, id);
   OnBoth([](Core& side) { side.me.AddItem(1, 1); });
   EXPECT_FALSE(Act(action::DIALOG_TASK, {id, 1, 1}));
   EXPECT_FALSE(Act(action::DIALOG_TASK, {id, 1, 2}));
   OnBoth([](Core& side) { side.me.AddItem(1, 1); });
+  EXPECT_FALSE(Act(action::DIALOG_TASK, {id, 1, 2})) << "a coin short";
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
   EXPECT_TRUE(Act(action::DIALOG_TASK, {id, 1, 2}));
-  EXPECT_EQ(base().nMoney1, 99900);
+  EXPECT_EQ(base().nMoney1, 0);
   EXPECT_EQ(core.me.GetItemCount(1), 0);
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(1), 6);
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId.at(301), 7);
@@ -402,7 +404,14 @@ TEST_F(SubTaskTest, BubblesComeRoundByRound) {
 
   Relogin();
   const BaseAttrib before = base();
-  for (const int bubble : {2, 3, 3, 3}) {
+  EXPECT_FALSE(Reached(20));
+  EXPECT_TRUE(Act(action::DO_TOUCHPOP, 2)) << "the first round ends";
+  // The flowers' first tap takes their 5 coins, and 4 are not enough.
+  const Number spare = base().nMoney1 - 4;
+  OnBoth([&](Core& side) { side.me.CostMoney(spare, 0); });
+  EXPECT_FALSE(Act(action::DO_TOUCHPOP, 3));
+  OnBoth([&](Core& side) { side.me.AddMoney1(spare); });
+  for (const int bubble : {3, 3, 3}) {
     EXPECT_FALSE(Reached(20));
     EXPECT_TRUE(Act(action::DO_TOUCHPOP, bubble));
   }
