@@ -172,6 +172,11 @@ TEST_F(GuildTest, OnlyTheFirstRenameIsFree) {
   EXPECT_TRUE(rename(GuildRenaming{GUILD_COMMON_SUCESS, true}));
   EXPECT_EQ(base().nMoney2, 5000 - GUILD_RENAME_COST_MONEY2);
   EXPECT_EQ(LoggedFields("guild_rename"), Json(R"({"cost_money2": 300, "cost_money3": 0, "guild_id": "g1"})"));
+
+  OnBoth([](Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds() - (GUILD_RENAME_COST_MONEY2 - 1)); });
+  EXPECT_FALSE(rename(GuildRenaming{GUILD_COMMON_SUCESS, true})) << "a diamond short";
+  EXPECT_EQ(base().Diamonds(), GUILD_RENAME_COST_MONEY2 - 1);
+  EXPECT_EQ(Logged("guild_rename").size(), 2u);
 }
 
 TEST_F(GuildTest, SearchesAndChatWaitForTheAnswerAndTheClock) {
