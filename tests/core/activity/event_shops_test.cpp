@@ -197,9 +197,12 @@ TEST_F(EventShopTest, TheBoutiqueIsFilledByPeriodOrForAFee) {
   Change(BOUTIQUE, "{}");
   EXPECT_FALSE(Act(action::REFRESH_BOUTIQUE_ITEM));
   EXPECT_TRUE(Act(action::GET_BOUTIQUE_ITEM));
-  Receive(message::GET_BOUTIQUE_ITEM, BoutiqueRecord{now, {{3, false}, {2, false}}});
+  ReceiveRaw("get_boutique_item",
+             Record{{"tbLastTime", Encode(now)},
+                    {"tbList", Json(R"([{"nItemId": 3, "bSoldOut": false}, {"nItemId": 2, "bSoldOut": true}])")}});
   EXPECT_FALSE(Act(action::GET_BOUTIQUE_ITEM));
 
+  EXPECT_FALSE(Buy(BOUTIQUE, "2")) << "sold out";
   EXPECT_EQ(Buy(BOUTIQUE, "3"), (Spent{300, 5, 0}));
   EXPECT_EQ(Held(3), 5);
   EXPECT_FALSE(Buy(BOUTIQUE, "3"));
