@@ -69,6 +69,15 @@ TEST_F(LotteryTest, ACardOwnedAlreadyTurnsIntoItsExchange) {
                 "item_id": 9003, "type": 1})"));
 }
 
+// The server's card may bring some stuff besides, under its own key.
+TEST_F(LotteryTest, ACardsExtraStuffIsGiven) {
+  Login();
+  ASSERT_TRUE(Act(action::LOTTERY, {LOTTERY_TYPE_MONEY1, LEO}));
+  ReceiveRaw("lottery", Json(R"({"astro": 5, "exchange_stuff": {"id": 9003, "count": 2}})"));
+  ASSERT_TRUE(Pick(PendingDrop(core, "lottery"), "lottery"));
+  EXPECT_EQ(core.me.GetItemCount(CASH_STUFF), 2);
+}
+
 TEST_F(LotteryTest, TenCardsTakeTenTicketsOrNone) {
   Login();
   const std::vector<LotteryReward> cards(10, {.astro = LEO});

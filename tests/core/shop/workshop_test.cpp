@@ -171,8 +171,11 @@ TEST_F(WorkshopTest, VimComesBackByTheClockAndByDonuts) {
 
 TEST_F(WorkshopTest, TheGuideEndsAtStepSix) {
   Login();
+  EXPECT_FALSE(ActRaw(action::RANSE_CAILIAO.name, Record{{"ntype", TYPE_RANLIAO_GUDIE_NEXT}})) << "no step named";
   const RanliaoRequest next{.ntype = TYPE_RANLIAO_GUDIE_NEXT, .nGuide = 0};
-  for (int step = 0; step < 6; ++step) {
+  ASSERT_TRUE(ActRaw(action::RANSE_CAILIAO.name, Record{{"ntype", TYPE_RANLIAO_GUDIE_NEXT}, {"nGuide", 0}}));
+  Answer({next});
+  for (int step = 1; step < 6; ++step) {
     ASSERT_TRUE(Ask(next));
     Answer({next});
   }
