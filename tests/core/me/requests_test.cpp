@@ -71,6 +71,7 @@ TEST_F(RequestsTest, ALocationIsOnTheGlobeAndNotTooFrequent) {
   EXPECT_FALSE(Both([&](Core& side) { return side.me.SetLocation(now, {1, 1}); }));
   Wait({.seconds = 1});
   EXPECT_TRUE(Both([&](Core& side) { return side.me.SetLocation(now, {1, 1}); }));
+  EXPECT_EQ(Save()["base"]["location"], Json("[1, 1]"));
 
   EXPECT_FALSE(Both([](Core& side) { return side.me.RequireNextSearch(); })) << "no search is on";
   EXPECT_FALSE(Both([](Core& side) { return side.me.RequireEndSearch(); }));
