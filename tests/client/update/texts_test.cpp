@@ -148,5 +148,35 @@ TEST_F(UpdateTexts, TheUnpackingGoesOnToTheNextArchiveAtOnce) {
   }
 }
 
+// The files are moved a few at each step, more the more there are: 2 from 20 operations, 4 from 100, 8 from 200 and
+// 15 from 400, one below 20. The first figure shown is that of the first step.
+TEST_F(UpdateTexts, TheReplacingMovesMoreFilesAStepTheMoreThereAre) {
+  const std::pair<int, const char*> cases[] = {{19, "5.26%"},  {20, "10.00%"}, {99, "2.02%"},  {100, "4.00%"},
+                                               {199, "2.01%"}, {200, "4.00%"}, {399, "2.01%"}, {400, "3.75%"}};
+  for (const auto& [files, first] : cases) {
+    SCOPED_TRACE(files);
+    if (host.IsRunning()) host.Kill();
+    host.app.data.nPackageVersion = 1;
+    host.updates.entries.clear();
+    standin::ArchiveFiles contents;
+    for (int file = 1; file <= files; ++file) contents[Text("res/file", file)] = "x";
+    host.updates.Publish(2, "a.zip", contents);
+    host.Start();
+    std::vector<std::string> shown;
+    for (int frame = 0; IsOpen(UI_UPDATING); ++frame, host.Frame()) {
+      ASSERT_LT(frame, 2000) << Screen();
+      if (TextOf(UI_UPDATING, "TxtStatus") != "正在替换资源，请耐心等待……" ||
+          !At(UI_UPDATING, "TxtProgress").IsVisible())
+        continue;
+      const std::string line = TextOf(UI_UPDATING, "TxtProgress");
+      if (shown.empty() || shown.back() != line) shown.push_back(line);
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), first);
+    EXPECT_EQ(shown.back(), "100.00%");
+    EXPECT_TRUE(game().client.IsStarted()) << Screen();
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
