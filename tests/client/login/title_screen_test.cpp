@@ -119,6 +119,20 @@ TEST_F(TitleScreen, AZoneUnderMaintenanceTakesTheHiddenOrder) {
   EXPECT_EQ(game().client.GetLastLoginZoneList(), std::vector{1});
 }
 
+// Without a hidden order every button only tells of the maintenance.
+TEST_F(TitleScreen, WithoutAHiddenOrderAZoneUnderMaintenanceStaysShut) {
+  files.Override("/client/login/maintenance.json", std::nullopt);
+  OfferZones({3});
+  StartAtTitle();
+  for (const char* button : {"BtnHidden3", "BtnHidden1", "BtnHidden2", "BtnEnterGame"}) {
+    Tap(button);
+    EXPECT_EQ(TitledBox(host), Titled("维护中", "游戏正在维护中\n\n预计09月03日 10:00完成维护")) << button;
+    Tap("确定");
+  }
+  EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
+  EXPECT_FALSE(game().login.GetZoneInfo());
+}
+
 TEST_F(TitleScreen, AZoneNotOpenYetTellsWhenItOpens) {
   OfferZones({0});
   StartAtTitle();
