@@ -121,6 +121,30 @@ TEST_F(OwnProfile, WithoutAPortraitTheDefaultShows) {
   EXPECT_TRUE(At(UI_MODIFYINFO, "ImgTipBg").IsVisible());
 }
 
+// A saved profile asks for the album afresh at its next showing, which brings what changed meanwhile.
+TEST_F(OwnProfile, TheAlbumIsTakenAgainAfterASave) {
+  GiveAlbum(1, 1);
+  Enter();
+  Open(UI_PERSONALINFO);
+  Tap("相册");
+  EXPECT_EQ(Sent("download_photo").size(), 1u);
+  Tap("PageProfile/0");
+  Tap("相册");
+  EXPECT_EQ(Sent("download_photo").size(), 1u) << "kept while nothing changed";
+  Tap("PageProfile/0");
+  GiveAlbum(2, 1);
+  Tap("BtnModifyInfo");
+  Tap("BtnSignature");
+  Type("天天向上");
+  Tap("BtnSave");
+  CloseBox();
+  Wait({.seconds = 3});
+  Tap("相册");
+  EXPECT_EQ(Sent("download_photo").size(), 2u);
+  Wait({.seconds = 1});
+  EXPECT_THAT(CellParts(At(UI_PERSONALINFO, "GridAlbum"), 1), testing::Contains(testing::Pair(2, HasSubstr("own-2-"))));
+}
+
 TEST_F(OwnProfile, OnlyTheEditedFieldsGoBack) {
   files.AppendTo("/client/msg/chatfilter.csv", "坏词\n");
   host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) { record.signature = "坏词真多"; });
