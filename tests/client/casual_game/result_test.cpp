@@ -1,28 +1,43 @@
-// The celebration of a first pass: how the wings turn in, beat and come to rest.
+// The celebration of a first pass: how the wings turn in, beat and come to rest, and their lights flash.
 #include "client/casual_game/windows.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
 namespace {
 
-class LessonResult : public Journey {};
+class LessonResult : public Journey {
+ protected:
+  // Each pose that these controls take after the opening, in turn: "scale x,y turned degrees opacity" of a control in
+  // view.
+  std::map<std::string, std::vector<std::string>> Poses(const std::vector<std::string>& controls) {
+    std::map<std::string, std::vector<std::string>> poses;
+    for (int frame = 0; frame < 120; ++frame, host.Frame()) {
+      for (const std::string& name : controls) {
+        const standin::Control& control = At(UI_CASUALGAME_RESULT, name);
+        if (!control.IsVisible()) continue;
+        const std::string pose =
+            Text(control.scale().x, ",", control.scale().y, " turned ", control.rotation(), " ", control.opacity());
+        std::vector<std::string>& seen = poses[name];
+        if (seen.empty() || seen.back() != pose) seen.push_back(pose);
+      }
+    }
+    return poses;
+  }
+};
 
-// The left wing turns in at 60 degrees against the clock, beats to 18 and back to -10, and rests upright; the right
-// one does the mirror of it.
+// The left wing shows turned in 60 degrees against the clock, beats to 18 and back to -10, and rests upright at its
+// own size; the right one does the mirror of it. Their lights swell to twice their size and fade out.
 TEST_F(LessonResult, TheWingsTurnInBeatAndRest) {
   Login();
   ui().OpenWindow(UI_CASUALGAME_RESULT,
                   {.result = {.id = 4, .score = 200, .highScore = 300, .stars = 2}, .first = true});
-  std::map<std::string, std::vector<Number>> turns;
-  for (int frame = 0; frame < 120; ++frame, host.Frame()) {
-    for (const char* wing : {"ImgLWing", "ImgRWing"}) {
-      std::vector<Number>& seen = turns[wing];
-      const Number now = At(UI_CASUALGAME_RESULT, wing).rotation();
-      if (seen.empty() || seen.back() != now) seen.push_back(now);
-    }
-  }
-  EXPECT_EQ(turns["ImgLWing"], (std::vector<Number>{0, -60, 18, -10, 0}));
-  EXPECT_EQ(turns["ImgRWing"], (std::vector<Number>{0, 60, -18, 10, 0}));
+  const auto poses = Poses({"ImgLWing", "ImgRWing", "ImgLWingLight", "ImgRWingLight"});
+  EXPECT_THAT(poses.at("ImgLWing"), testing::ElementsAre("0.83,1.04 turned -60 0.75", "1.2,1.3 turned 18 1",
+                                                         "1.125,1.18 turned -10 1", "1,1 turned 0 1"));
+  EXPECT_THAT(poses.at("ImgRWing"), testing::ElementsAre("-0.83,1.04 turned 60 0.75", "-1.2,1.3 turned -18 1",
+                                                         "-1.125,1.18 turned 10 1", "-1,1 turned 0 1"));
+  EXPECT_THAT(poses.at("ImgLWingLight"), testing::ElementsAre("0.54,0.54 turned 0 1", "2,2 turned 0 0"));
+  EXPECT_THAT(poses.at("ImgRWingLight"), testing::ElementsAre("-0.54,0.54 turned 0 1", "-2,2 turned 0 0"));
 }
 
 }  // namespace
