@@ -81,6 +81,28 @@ TEST_F(Whispers, AConversationFromTheContactBook) {
   EXPECT_TRUE(IsOpen(UI_STARCONTACT));
 }
 
+// The table is drawn anew only when its newest line reads otherwise: a reply that repeats his line leaves the table as
+// it was, and his next line brings the whole thread.
+TEST_F(Whispers, ANewestLineThatReadsTheSameKeepsTheTable) {
+  const std::string file = "/common/message/message_content/gu_yanzhou.csv";
+  files.Override(file, ReplaceAll(*files.GetSetting(file), "还没有，在等你的消息。", "刚收工，你睡了吗？"));
+  Enter(R"({"msg_list": [{"msg_id": 1, "label": "", "last_time": {"week": 2922, "msec": 266000000}}],
+            "cur_msg": [{"star_id": 1, "msg_id": 1}]})");
+  OpenFromBook();
+  Wait({.seconds = 3});
+  ASSERT_EQ(Lines().size(), 1u);
+  Tap("BtnInput");
+  Tap("BtnSlt1");
+  Tap("BtnSend");
+  EXPECT_EQ(Thread(AFTER_WORK)->tbLabel, (std::vector<std::string>{"a", "b1"}));
+  EXPECT_EQ(Lines().size(), 1u);
+  Wait({.seconds = 61});
+  ASSERT_EQ(Lines().size(), 3u);
+  EXPECT_THAT(Lines()[0], HasSubstr("那就早点休息，晚安。"));
+  EXPECT_THAT(Lines()[1], HasSubstr("刚收工，你睡了吗？"));
+  EXPECT_THAT(Lines()[2], HasSubstr("刚收工，你睡了吗？"));
+}
+
 // The player's own lines show her portrait once it is in. While the download runs, and for good once the host refused
 // to start it, the placeholder shows under the network badge, through every later drawing of the table; a download that
 // failed leaves the placeholder alone.
