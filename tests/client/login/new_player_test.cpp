@@ -168,6 +168,30 @@ TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection)
   EXPECT_TRUE(core().me.GetPlayer()) << Screen();
 }
 
+// A captcha that can't be sent, the link being gone, is refused with the way back to the title screen, for a new
+// picture and for an answer alike.
+TEST_F(NewPlayer, ACaptchaMessageThatCantBeSentLeadsBackToTheTitle) {
+  StartAtTitle();
+  for (const bool refresh : {true, false}) {
+    SCOPED_TRACE(refresh);
+    Tap("BtnEnterGame");
+    Tap("BtnSure");
+    ASSERT_TRUE(IsOpen(UI_CAPTCHA)) << Screen();
+    ASSERT_TRUE(host.link.Drop());
+    if (refresh) {
+      Tap("BtnRefresh");
+    } else {
+      Tap("BtnCaptcha");
+      Type(standin::GameServer::CAPTCHA);
+      Tap("UI_CAPTCHA.BtnOk");
+    }
+    EXPECT_EQ(TitledBox(host), Titled("错误", "请求服务器失败！"));
+    Tap("确定");
+    EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
+    EXPECT_FALSE(core().me.GetPlayer());
+  }
+}
+
 // The link broke after the server had made the role and before its answer came: the next try makes another role, which
 // is the one played, and the first is left as it was made.
 TEST_F(NewPlayer, ARoleWhoseAnswerWasLostIsLeftAndTheNextIsPlayed) {
