@@ -184,6 +184,19 @@ TEST_F(SocialVeteransDiary, EachCelebritysDiaryLeadsToHerLoveCostumes) {
   }
 }
 
+// A star whose troubles give no costume has no gallery yet, and says so over the diary.
+TEST_F(LoveDiary, AStarWithoutLoveCostumesSaysSo) {
+  const std::string help = "/common/date/pei_jingxing/help.csv";
+  files.Override(help, ReplaceAll(*files.GetSetting(help), ",190006,", ",,"));
+  Enter();
+  Open(UI_STAR_LOVE_RECORD, {.nStarId = PEI});
+  Tap("BtnLoveCostume");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "裴景行暂时没有服饰图鉴，后续版本会添加更新！"));
+  CloseBox();
+  EXPECT_FALSE(IsOpen(UI_STAR_LOVE_COSTUME));
+  EXPECT_TRUE(At(UI_STAR_LOVE_RECORD, "TxtName").IsVisible());
+}
+
 // The gallery of the costumes that the celebrity gives, over the diary, on the player's own figure.
 TEST_F(LoveDiary, TheLoveCostumes) {
   Enter("[]", "3");
