@@ -242,6 +242,20 @@ TEST_F(Stars, ACelebrityIsUnlockedWithDiamondsFromTheBook) {
   EXPECT_TRUE(game().star.Showing());
 }
 
+// Diamonds spent while the price was asked leave the celebrity locked, and the book says so.
+TEST_F(Stars, AnUnlockThatCantBePaidAnyMoreFails) {
+  Enter();
+  Open(UI_STARCONTACT);
+  Tap("名人");
+  Tap("TbvNpcList/1/10");
+  OnBoth([](core::Core& side) { ASSERT_TRUE(side.me.CostMoney(0, 9900)); });
+  Tap("确定");
+  EXPECT_EQ(TitledBox(host), Titled("解锁名人", "解锁名人失败!"));
+  CloseBox();
+  EXPECT_FALSE(core().me.GetUnlockedStar(6));
+  EXPECT_THAT(Screen(), HasSubstr("等级达到15级可以解锁"));
+}
+
 // 苏晚晴 unlocks at level 15: below it the book tells only the level, at it the price is asked.
 TEST_F(Stars, TheUnlockLevelComesBeforeThePrice) {
   const std::pair<int, std::string_view> cases[] = {{12, "您等级不足,无法解锁此名人!"},
