@@ -130,6 +130,20 @@ TEST_F(StarWardrobe, NoStarGoesOutBarefoot) {
   EXPECT_EQ(Sorted(Gu().tbWearing), (std::vector<int>{510002, 520001, 534001}));
 }
 
+// Shod but with nothing else on, the star may not go out either; going on choosing keeps the wardrobe open.
+TEST_F(StarWardrobe, NoStarGoesOutInPyjamas) {
+  Enter();
+  Tap("BtnTakeOff");
+  Tap("鞋袜");
+  Tap("GrdShoesMale/1");
+  Tap("BtnClose");
+  EXPECT_EQ(TitledBox(host), Titled("换装信息", "你不能让顾言舟穿着睡衣出去，这会毁了他的名声"));
+  Tap("继续挑选");
+  EXPECT_TRUE(IsOpen(UI_STARAVATAR));
+  EXPECT_FALSE(IsOpen(UI_STARCONTACT));
+  EXPECT_EQ(Sorted(Gu().tbWearing), (std::vector<int>{510002, 520001, 534001})) << "nothing saved";
+}
+
 // The looks screen: a hair style that costs nothing, worn on leaving, is unlocked for free and saved.
 TEST_F(StarWardrobe, AFreeHairStyleIsUnlockedOnLeaving) {
   Enter();
