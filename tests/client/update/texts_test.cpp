@@ -178,5 +178,25 @@ TEST_F(UpdateTexts, TheReplacingMovesMoreFilesAStepTheMoreThereAre) {
   }
 }
 
+// The screen tells each stage of an update in turn, from the avatar's unpacking to the game's own start.
+TEST_F(UpdateTexts, EachStageOfAnUpdateIsTold) {
+  host.files.Write({host::KV_FS_PACKAGE, "res/image/avatar.zip"},
+                   standin::Zip({{"avatarunzip.ini", "1"}, {"hair", "x"}}));
+  host.updates.Publish(2, "a.zip", {{"res/one", "1"}});
+  host.Start();
+  std::vector<std::string> shown;
+  for (int frame = 0; IsOpen(UI_UPDATING); ++frame, host.Frame()) {
+    ASSERT_LT(frame, 1000) << Screen();
+    const std::string line = TextOf(UI_UPDATING, "TxtStatus");
+    if (shown.empty() || shown.back() != line) shown.push_back(line);
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(
+                         "正在解压服饰资源包……", "正在检查客户端是否正确……", "正在检查资源是否需要更新……",
+                         "资源更新处理中……", "正在解包更新文件……", "正在替换资源，请耐心等待……",
+                         // The app starts afresh on the new version, and the avatar stays unpacked.
+                         "正在检查客户端是否正确……", "正在检查资源是否需要更新……", "正在初始化游戏，请稍候……"));
+  EXPECT_TRUE(game().client.IsStarted()) << Screen();
+}
+
 }  // namespace
 }  // namespace perlan::client
