@@ -239,6 +239,28 @@ TEST_F(LoveDiary, TheLoveCostumes) {
   EXPECT_TRUE(At(UI_STAR_LOVE_RECORD, "TxtName").IsVisible()) << "the diary shows the star again";
 }
 
+// A love costume that the figure wears is outlined as worn, until another outfit is shown in its place; one in no
+// outfit of the diary leaves the figure as it was.
+TEST_F(LoveDiary, ALoveCostumeWornIsOutlined) {
+  const std::string help = "/common/date/pei_jingxing/help.csv";
+  files.Override(help, ReplaceAll(*files.GetSetting(help), ",10,,,,明天", ",10,150001,,,明天"));
+  Enter("[]", "3");
+  Open(UI_STAR_LOVE_RECORD, {.nStarId = PEI});
+  Tap("BtnLoveCostume");
+  ASSERT_TRUE(IsOpen(UI_STAR_LOVE_COSTUME));
+  const standin::Control& grid = At(UI_STAR_LOVE_COSTUME, "GrdWearing");
+  ASSERT_EQ(grid.Cells(true).size(), 2u);
+  const auto mark = [&grid](int cell) { return CellParts(grid, cell)[5]; };
+  EXPECT_EQ(mark(0), "image/ui/avatar/wear_outline") << "the player's own T-shirt";
+  EXPECT_EQ(mark(1), "");
+  Tap("GrdWearing/1");
+  EXPECT_EQ(mark(0), "");
+  EXPECT_EQ(mark(1), "image/ui/avatar/click_outline");
+  Tap("GrdWearing/0");
+  EXPECT_EQ(mark(0), "image/ui/avatar/click_outline");
+  EXPECT_EQ(mark(1), "image/ui/avatar/wear_outline") << "the dress's outfit stays on";
+}
+
 // The gallery leaves out the body, the face, the eyes and the mouth, and the child forms of eyes and mouth; hair and
 // every other class show.
 TEST_F(LoveDiary, TheGalleryLeavesOutTheBodysOwnParts) {
