@@ -149,5 +149,26 @@ TEST_F(LessonList, AQuickFinishIsCountedInItsRow) {
   EXPECT_EQ(Row(1).at(42), " 今日剩余次数:2/3");
 }
 
+// The nixa edition under review.
+class ReviewedLessons : public Journey {
+ protected:
+  ReviewedLessons() : Journey({.now = START_TIME, .platform = "nixa"}) {
+    host.config.pending = true;
+    host.app.device.sOemString = "brivane";
+  }
+};
+
+// The review is shown the lessons by themselves, once an account: closed, the list stays closed.
+TEST_F(ReviewedLessons, TheListOpensByItselfOnce) {
+  Login(PastGuideSave());
+  Wait({.seconds = 4});
+  ASSERT_TRUE(game().client.IsNixaAudit());
+  ASSERT_TRUE(IsOpen(UI_CASUALGAME_LIST)) << Screen();
+  EXPECT_TRUE(ui().CheckGuideRecord("goto_lottery"));
+  Tap("BtnClose");
+  Wait({.seconds = 4});
+  EXPECT_FALSE(IsOpen(UI_CASUALGAME_LIST)) << Screen();
+}
+
 }  // namespace
 }  // namespace perlan::client
