@@ -99,6 +99,15 @@ TEST_F(OwnProfile, TheEditorShowsRankAndFrameAndOpensTheViewerAtThePortrait) {
   Tap("BtnPortrait");
   ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "2/3");
+  // Back from the viewer the editor asks for the portrait again, and shows the one taken there.
+  Tap("BtnNext");
+  Tap("BtnSetPortrait");
+  CloseBox();
+  const size_t asked = Sent("query_portrait").size();
+  Tap("BtnBack");
+  EXPECT_EQ(Sent("query_portrait").size(), asked + 1);
+  Wait({.seconds = 1});
+  EXPECT_THAT(At(UI_MODIFYINFO, "BtnPortrait").Images().normal, HasSubstr("/album/own-3-"));
 }
 
 // The texts arrive masked: one that was not edited must not overwrite what the server keeps.
