@@ -149,6 +149,42 @@ TEST_F(LessonList, AQuickFinishIsCountedInItsRow) {
   EXPECT_EQ(Row(1).at(42), " 今日剩余次数:2/3");
 }
 
+// Three plays a day come for cash; from the fourth on each costs diamonds, more for each further play up to the last
+// price, and no row counts below none left. The rows stand by their levels.
+TEST_F(LessonList, ThePlaysLeftTodayAndTheirPrice) {
+  const auto played = [](int stage, int plays) {
+    return Text(R"({"id": )", stage, R"(, "difficulty": 1, "daily": )", plays,
+                R"(, "time": {"week": 2922, "msec": 266000000}})");
+  };
+  Login(RichSave(Text(R"({"base": {"level": 9}, "stage": {"history": [)", played(3, 2), ", ", played(1, 3), ", ",
+                      played(2, 6), ", ", played(4, 4), "]}}")));
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {1, 2, 3, 4}});
+  const struct {
+    const char* title;
+    const char* left;
+    const char* money;
+    const char* price;
+    const char* start;
+  } rows[] = {
+      {" 气质常识课", " 今日剩余次数:1/3", "image/ui/player/money1_size_2", " 100",
+       "image/ui/common/btn_size_1_9sprite 开始"},
+      {" 表演常识课", " 今日剩余次数:0/3", "image/ui/player/money2_size_2", " 2",
+       "image/ui/common/btn_size_1_blue_9sprite 开始"},
+      {" 形象常识课", " 今日剩余次数:0/3", "image/ui/player/money2_size_2", " 8",
+       "image/ui/common/btn_size_1_blue_9sprite 开始"},
+      {" 表演课", " 今日剩余次数:0/3", "image/ui/player/money2_size_2", " 4",
+       "image/ui/common/btn_size_1_blue_9sprite 开始"},
+  };
+  for (int index = 0; index < Count(rows); ++index) {
+    const std::map<int, std::string> row = Row(index);
+    EXPECT_EQ(row.at(33), rows[index].title) << index;
+    EXPECT_EQ(row.at(42), rows[index].left) << index;
+    EXPECT_EQ(row.at(48), rows[index].money) << index;
+    EXPECT_EQ(row.at(49), rows[index].price) << index;
+    EXPECT_EQ(row.at(18), rows[index].start) << index;
+  }
+}
+
 // The nixa edition under review.
 class ReviewedLessons : public Journey {
  protected:
