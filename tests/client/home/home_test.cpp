@@ -156,18 +156,19 @@ TEST_F(HomeJourney, ShortOfDiamondsNothingIsBoughtAndTheOwnedStyleComesBack) {
 
 // A style that costs no money shows its coin, the party-club coin also when it
 // costs nothing at all, and a purchase short of coins is refused with a word on
-// them.
+// them. Any cash at all comes before the coins.
 TEST_F(HomeJourney, CoinPricedStylesShowTheirCoinAndAskForIt) {
   files.Override("/common/home/sh_home/pos.csv",
                  "id,layer,x,y,dir,style1,style2,style3\n"
                  "1,2,0.2,0.55,0,1,2,17\n2,2,0.35,0.7,1,3,4,18\n3,2,0.5,0.5,0,"
-                 "5,6,19\n4,2,0.65,0.68,1,7,8,\n"
+                 "5,6,19\n4,2,0.65,0.68,1,7,8,20\n"
                  "5,2,0.8,0.52,0,9,10,\n6,2,0.28,0.38,0,11,12,\n7,2,0.58,0.34,"
                  "0,13,14,\n8,2,0.86,0.72,1,15,16,\n");
   files.AppendTo("/common/home/sh_home/furniture.csv",
                  "17,心愿摆件,style_17,2,0.2,0.35,,,,,0,0,\n"
                  "18,闺蜜摆件,style_18,2,0.35,0.5,,,,5,0,0,\n"
-                 "19,派对摆件,style_19,2,0.5,0.3,,,3,,0,0,\n");
+                 "19,派对摆件,style_19,2,0.5,0.3,,,3,,0,0,\n"
+                 "20,一元摆件,style_20,2,0.65,0.48,1,,3,5,0,0,\n");
   Enter();
   GoTo("sh_home");
   Tap("pop/100");
@@ -178,6 +179,7 @@ TEST_F(HomeJourney, CoinPricedStylesShowTheirCoinAndAskForIt) {
   EXPECT_THAT(Screen(), HasSubstr("闺蜜摆件 <closefriend_coin 5>"));
   Tap("闺蜜摆件");
   Tap("确认");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买家具");
   EXPECT_EQ(CloseBox(), "您的闺蜜币不足！");
   Tap("取消");
   Tap("取消");
@@ -185,8 +187,13 @@ TEST_F(HomeJourney, CoinPricedStylesShowTheirCoinAndAskForIt) {
   EXPECT_THAT(Screen(), HasSubstr("派对摆件 <party_coin 3>"));
   Tap("派对摆件");
   Tap("确认");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买家具");
   EXPECT_EQ(CloseBox(), "您的派对币不足！");
   EXPECT_TRUE(Sent("buy_furniture").empty());
+  Tap("取消");
+  Tap("取消");
+  Tap("pop/104");
+  EXPECT_THAT(Screen(), HasSubstr("一元摆件 <money1_size_2 1>"));
 }
 
 // At the guide's fifth step the TV of the first home is switched off with two
@@ -662,6 +669,27 @@ TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {
   Settle();
   EXPECT_TRUE(IsOpen(UI_LOADINGRECALL));
   Wait({.seconds = 16});
+  EXPECT_FALSE(IsOpen(UI_LOADINGRECALL));
+}
+
+// The server may refuse a growing up that the box offered: the baby came to wait for its free growing up meanwhile.
+TEST_F(ChildrenAtHome, ADiamondGrowingUpRefusedAfterItsBoxOpenedSaysSoAndPaysNothing) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 12}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  TakeTheCall();
+  const Number diamonds = base().nMoney2;
+  Tap("npc/281");
+  Tap("成长快乐");
+  ASSERT_EQ(BoxText(), "您是否花费246钻石使宝宝等级提升至21级？");
+  OnBoth([](core::Core& side) { side.baby.AddExp(core::PLAYER_FEMALE, 100000, true); });
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝长大");
+  EXPECT_EQ(CloseBox(), "宝宝快速长大失败！");
+  EXPECT_TRUE(Sent("direct_grow_up").empty());
+  EXPECT_EQ(base().nMoney2, diamonds);
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
   EXPECT_FALSE(IsOpen(UI_LOADINGRECALL));
 }
 
