@@ -783,6 +783,33 @@ TEST_F(Tasks, AFinishAboveLevelFifteenKeepsOutdoorTasksAwayForTwoOutdoorScenes) 
 }
 
 // The shop assistant on Wangfujing offers her task by a talk at her place.
+// Of a task's open talks only the first may come by itself: a talk that comes by itself behind a plain one waits for
+// the plain one to be answered.
+TEST_F(Tasks, OnlyATasksFirstOpenTalkComesByItself) {
+  constexpr int TWO_TALKS = 9841;
+  files.Override("/common/task/task_content/42.json", "[]");
+  AddTask(TWO_TALKS, R"("accept_property": "sample_two_talks")",
+          R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_wangfujing", "posid": 1},
+              "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}},
+             {"type": "dialognpc", "autotalk": true, "cond": {"npcpos": {"npcid": 4, "scene": "sh_nanjing_road",
+              "posid": 1}, "talkstep": [{"talkmsg": "再见", "answer": [{"txt": "再见"}]}]}})");
+  Login(PastGuideSave());
+  Unlock("sample_two_talks");
+  ASSERT_TRUE(task().StartTask(TWO_TALKS));
+  Settle();
+  const auto talksOf = [this] {
+    std::vector<std::string> talks;
+    for (const AutoTalkEntry& talk : task().GetAutoTalkTaskInfo()) {
+      if (talk.taskId == TWO_TALKS) talks.push_back(Text(talk.scene, " ", talk.npcId, " ", talk.subtaskId.value_or(0)));
+    }
+    return talks;
+  };
+  EXPECT_THAT(talksOf(), testing::IsEmpty());
+  ASSERT_TRUE(task().SelectDialogTask(TWO_TALKS, 1, 1));
+  Settle();
+  EXPECT_THAT(talksOf(), testing::ElementsAre("sh_nanjing_road 4 2"));
+}
+
 TEST_F(Tasks, AnOfferedTaskCallsItsNpcOverOnceItIsNewAndWheneverThePlayerIsThere) {
   constexpr int OFFERED = 77005;
   const auto callsOver = [this] {

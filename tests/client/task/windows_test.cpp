@@ -56,6 +56,16 @@ WINDOW_ROWS(Task,
                           LoginWithFullTracker(test);
                           test.Open(UI_TASKLIST);
                         }),
+            // A main task, a branch task and one whose setting is gone, which shows its bar empty.
+            RowOpenedBy(UI_TASKLIST, "OfEveryCategory",
+                        [](EveryWindow& test) {
+                          test.Login(PastGuideSave(R"({"task": {"list": [
+                              {"id": 1, "active": true, "sub": [{"id": 1}]},
+                              {"id": 4, "active": true, "sub": [{"id": 1}]},
+                              {"id": 9840, "active": true, "sub": [{"id": 1}]}]}})"));
+                          test.game().ui.CloseOtherWindow();
+                          test.Open(UI_TASKLIST);
+                        }),
             RowOpenedBy(UI_TASKNAVIGATE, "Full",
                         [](EveryWindow& test) {
                           LoginWithFullTracker(test);
