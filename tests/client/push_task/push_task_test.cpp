@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "client/push_task/push_task.h"
 #include "client/push_task/windows.h"
@@ -162,6 +163,65 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
 
   Wait({.seconds = core::TASK_PUSH_TASK_RECOVER_INTERVAL[0] + 5});
   EXPECT_EQ(Status().nCount, points);
+}
+
+// Calling again, each type's agent greets with one of the lines of its type, and offers its own two answers.
+TEST_F(PushOffers, EachTypesAgentGreetsACallAgainWithItsOwnLines) {
+  const auto addOffer = [this](int taskId, core::PushType type, std::string_view file) {
+    files.AppendTo("/common/task/tasklist_f.csv", Text(taskId, ",1,sample/pushed.json,\n"));
+    files.Override(
+        Text("/common/task/task_content/", taskId % 100 + 1, ".json"),
+        Text(R"([{"id": )", taskId, R"(, "content": {"name": "推送", "subtask": [{"type": "levelup", "cond": 1}]}}])"));
+    Value conditions = Json(*files.GetSetting("/common/task/task_condition.json"));
+    conditions.AsList()->push_back(Json(Text(R"({"id": )", taskId, R"(, "tasktype": 3, "randomtask": )", int(type),
+                                             R"(, "condition": {"accept_property": "sample_push"}})")));
+    files.Override("/common/task/task_condition.json", host.world.services.codecs.WriteJson(conditions));
+    files.AppendTo("/common/pushtask/pushtasklist_f.csv", Text(file, "\n"));
+    files.Override(Text("/common/pushtask/female/", file),
+                   Text(R"({"randomtask": )", int(type), R"(, "case": [{"task": )", taskId,
+                        R"(, "talk": "一个", "answer": {"accept": "好", "reject": "不"}}]})"));
+  };
+  addOffer(9842, core::TASK_PUSH_ESTIMATE, "covers.json");
+  addOffer(9843, core::TASK_PUSH_BABY_JOB, "child_jobs.json");
+  Enter();
+  const struct {
+    core::PushType type;
+    int caller;
+    std::string accept;
+    std::string reject;
+    std::set<std::string> greetings;
+  } types[] = {
+      {core::TASK_PUSH_JOB,
+       22,
+       "有没有新的通告？",
+       "还没准备好",
+       {"终于等到你的电话了，准备好开工了吗？", "来得正好，手上刚好有几个通告。", "休息够了吗？我们该去工作啦。",
+        "你能主动找我真是太好了，最近机会不少。", "随时待命？好，我这就给你安排。"}},
+      {core::TASK_PUSH_ESTIMATE,
+       7,
+       "我想拍些封面照",
+       "不好意思请稍等",
+       {"最近有空吗？杂志正缺一位封面女郎。", "你的电话来得刚好，编辑部在找人。", "想上封面？我这里有几个选择。",
+        "封面拍摄排得很满，不过总能为你挤出时间。", "又想拍封面啦？我看看还有哪些。"}},
+      {core::TASK_PUSH_BABY_JOB,
+       22,
+       "想给我孩子找些通告",
+       "暂时还没准备好",
+       {"你和孩子都准备好了吗？", "小家伙最近状态怎么样？有几个通告很适合。", "带孩子一起来工作吧，我来安排。"}},
+  };
+  for (const auto& [type, caller, accept, reject, greetings] : types) {
+    EXPECT_EQ(PushTask::CallerOf(type), caller) << type;
+    std::set<std::string> heard;
+    for (int call = 0; call < 40; ++call) {
+      const std::optional<PushCallInfo> info = push().RandomTalkInfo(PUSHTASK_TYPE_CALLAGAIN, type);
+      ASSERT_TRUE(info) << type;
+      EXPECT_EQ(info->tbOpening.nType, PUSHTASK_TYPE_CALLAGAIN);
+      EXPECT_EQ(info->tbOpening.sAccept, accept) << type;
+      EXPECT_EQ(info->tbOpening.sReject, reject) << type;
+      heard.insert(info->tbOpening.sTalkMsg);
+    }
+    EXPECT_EQ(heard, greetings) << type;
+  }
 }
 
 // A member of VIP 4 and up is first asked whether to work or to date; a choice that finds nothing to offer says so and
