@@ -1,6 +1,7 @@
 #include "client/casual_game/windows.h"
 #include "client/guide/guide.h"
 #include "client/guide/windows.h"
+#include "client/guild/guild.h"
 #include "client/ibshop/windows.h"
 #include "client/job/job.h"
 #include "client/job/windows.h"
@@ -654,6 +655,24 @@ TEST_F(FilmJob, TheAgentsSayingsAndTheMicroblogFromStepFifty) {
   Tap("这就去关注");
   EXPECT_THAT(host.phone.openedUrls, testing::ElementsAre(game().job.GetWeiboUrl()));
   EXPECT_FALSE(IsOpen(UI_CHAT));
+}
+
+// While an academy holds the agent as its adviser of the studio, he opens with one of the adviser's two lines, naming
+// the academy.
+TEST_F(FilmJob, TheAgentHeldByAnAcademySpeaksAsItsAdviser) {
+  Login(PastGuideSave(R"({"scene": "agent_office"})"));
+  Wait({.seconds = 5});
+  game().guild.UpdateAdviserBelong(core::ADVISER_REWARD_STUDIO, game().Now(), "星辰学院");
+  std::set<std::string> said;
+  for (int touch = 0; touch < 40 && said.size() < 2; ++touch) {
+    Tap("npc/78002");
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << touch;
+    said.insert(TextOf(UI_CHAT, "TxtChat"));
+    Tap("取消");
+    Settle();
+  }
+  EXPECT_EQ(said, (std::set<std::string>{"我是星辰学院的明星顾问，有我在，好剧本少不了你的！",
+                                         "作为星辰学院的明星顾问，我会为你挑选最合适的角色。"}));
 }
 
 // The two lines of a script that was never read are drawn from the job's lines and come in either order.
