@@ -164,6 +164,20 @@ TEST_F(BabyWardrobe, GivingUpAnUnpaidPieceOrABareFootedOutfitSavesNothing) {
   EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
   EXPECT_TRUE(Sent("dress_up_baby").empty());
   EXPECT_THAT(Wearing(), testing::UnorderedElementsAreArray(SAVED));
+
+  // In shoes and underwear alone the child is in its nightclothes.
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+  Tap("全部脱下");
+  Tap("鞋袜");
+  Tap("GrdShoesFemale/0");
+  Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "换装信息");
+  EXPECT_EQ(BoxText(), "你不能让小米穿着睡衣出去，这会毁了他的名声");
+  Tap("恢复原装");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
+  EXPECT_TRUE(Sent("dress_up_baby").empty());
+  EXPECT_THAT(Wearing(), testing::UnorderedElementsAreArray(SAVED));
 }
 
 // A piece that costs nothing is unlocked for nothing on the way out; the underwear, which has no child row, is never
