@@ -336,6 +336,20 @@ TEST_F(Park, AVipMayFinishTheOutingAtOnce) {
   EXPECT_EQ(game().scene.GetCurrentScene(), "sh_home");
 }
 
+// The rule may refuse an entry that was asked for: the cash went while the member chose.
+TEST_F(Park, AnEntryThatTheRuleRefusesAfterTheAskSaysSo) {
+  AtHome(R"({"recharge": 5000})");
+  AskForThePark();
+  ASSERT_EQ(BoxText(), "会员3特权您可以选择“快速完成”使宝宝快速完成迪斯尼游玩，需要消耗300现金");
+  OnBoth([](core::Core& side) { side.me.CostMoney(side.me.GetBaseAttrib().nMoney1, 0); });
+  Tap("进入");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "迪士尼乐园");
+  EXPECT_EQ(CloseBox(), "进入迪士尼乐园失败！");
+  EXPECT_TRUE(Sent("enter_disney").empty());
+  EXPECT_FALSE(Outing());
+  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_home");
+}
+
 // Both children finish at once for twice the cash of one, and the diamonds of their entry; both get the closeness.
 TEST_F(Park, AVipFinishesAnOutingOfBothChildrenForTwiceTheCash) {
   AtHome(R"({"recharge": 5000})", true);
