@@ -64,6 +64,32 @@ TEST_F(HomeGarden, PotsShowTheirFlowersAndAPotThatRipensLosesItsWaterMarkAndCoun
   EXPECT_EQ(Drawn("image/ui/garden/garden_tubs"), 3);
 }
 
+// While the garden's task has one sub-task left, a female player's garden has a frame that tells what the pots are
+// for; with two left it has none.
+TEST_F(HomeGarden, TheGardensTaskAtItsLastSubTaskFramesAHintAboutThePots) {
+  for (const char* open : {R"([{"id": 1}])", R"([{"id": 1}, {"id": 2}])"}) {
+    const bool last = std::string_view(open).find("2") == std::string_view::npos;
+    Enter(Text(R"({"task": {"list": [{"id": 300395, "active": true, "sub": )", open, "}]}}"));
+    EXPECT_EQ(Shows("image/ui/guide/guide_frame_bottom_left"), last) << open;
+    EXPECT_EQ(HasText(Screen(), "点击花盆可以种植花朵~还可以在商城购买更多的花盆哦。"), last) << open;
+    Logout();
+  }
+}
+
+// A flower that ripens while its list is open can no longer be watered: the box says so and nothing is sent.
+TEST_F(HomeGarden, WateringAFlowerThatRipenedMeanwhileFails) {
+  Enter();
+  Tap("pop/401");
+  Tap("雏菊种子");
+  ASSERT_TRUE(CanTap("浇水"));
+  Wait({.seconds = 9});
+  ASSERT_TRUE(Shows("daisy_ripe"));
+  Tap("浇水");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "浇水信息");
+  EXPECT_EQ(CloseBox(), "浇水失败");
+  EXPECT_TRUE(Sent("take_care_flower").empty());
+}
+
 TEST_F(HomeGarden, EachPotOffersWhatItsFlowerNeeds) {
   Enter();
   // A flower that wants water: its name does nothing and keeps the list; watering closes it.
