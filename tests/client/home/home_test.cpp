@@ -1,4 +1,5 @@
 #include "client/home/home.h"
+#include "client/baby/baby.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
@@ -670,6 +671,24 @@ TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {
   EXPECT_TRUE(IsOpen(UI_LOADINGRECALL));
   Wait({.seconds = 16});
   EXPECT_FALSE(IsOpen(UI_LOADINGRECALL));
+}
+
+// A baby that grew up while its menu was open is not sped up: the row says it has grown.
+TEST_F(ChildrenAtHome, ABabyThatGrewUpWhileItsMenuWasOpenIsNotSpedUp) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 12}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  TakeTheCall();
+  Tap("npc/281");
+  ASSERT_TRUE(CanTap("成长快乐"));
+  OnBoth([](core::Core& side) { side.baby.AddExp(core::PLAYER_FEMALE, 100000, true); });
+  ASSERT_TRUE(game().baby.GrowUp(core::PLAYER_FEMALE));
+  ASSERT_GT(core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->nLevel, core::BABY_LEVEL_MAX_BABY);
+  Tap("成长快乐");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝长大");
+  EXPECT_EQ(CloseBox(), "无需要花费钻石长大或者宝宝已经长大！");
+  EXPECT_TRUE(Sent("direct_grow_up").empty());
 }
 
 // The server may refuse a growing up that the box offered: the baby came to wait for its free growing up meanwhile.
