@@ -1,5 +1,6 @@
 #include "client/home/home.h"
 #include "client/baby/baby.h"
+#include "client/guide/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
@@ -16,6 +17,7 @@
 #include "core/star/protocol.h"
 #include "core/star/star.h"
 #include "core/whisper/settings.h"
+#include "support/client/probe.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -220,6 +222,39 @@ TEST_F(HomeJourney, TheGuideHasTheTvSwitchedOffForItsDiamonds) {
   EXPECT_EQ(core().me.GetGuideInfo(), 7);
   Tap("drops");
   EXPECT_EQ(base().nMoney2, diamonds + core::GUIDE_TRUN_OFF_TV_REWARD);
+}
+
+// The openings of the guide's drag hint: its layer and its two limits.
+struct DragHints final : public Window {
+  using Window::Window;
+  static inline std::vector<std::string> opened;
+  void OnOpen(const GuideArrowArgs& args) {
+    opened.push_back(Text(args.nLayerId, " ", args.nLeftOffset ? Text(*args.nLeftOffset) : "-", " ",
+                          args.nRightOffset ? Text(*args.nRightOffset) : "-"));
+  }
+};
+
+// While the garden's task has one sub-task left, the first home points a female player down to the garden's side and
+// hints at the drag that way; with two left it doesn't.
+TEST_F(HomeJourney, TheGardensTaskAtItsLastSubTaskPointsTheWayToTheGarden) {
+  Start();
+  Replace<DragHints>(host, UI_GUIDEARROW);
+  for (const char* open : {R"([{"id": 1}])", R"([{"id": 1}, {"id": 2}])"}) {
+    const bool last = std::string_view(open).find("2") == std::string_view::npos;
+    DragHints::opened.clear();
+    Enter(PastGuideSave(
+        Text(R"({"scene": "sh_home", "task": {"list": [{"id": 300395, "active": true, "sub": )", open, "}]}}")));
+    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home");
+    std::vector<std::string> arrows;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind == standin::Scenes::Kind::Image && thing.content == "image/ui/guide/guide_down_arrows")
+        arrows.push_back(Text(thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y));
+    }
+    EXPECT_EQ(arrows, last ? std::vector<std::string>{"4 0.95 0.5"} : std::vector<std::string>{}) << open;
+    EXPECT_EQ(!DragHints::opened.empty(), last) << open;
+    EXPECT_THAT(DragHints::opened, testing::Each("3 - 0.94")) << open;
+    Logout();
+  }
 }
 
 // A player who dropped out while the TV was being switched off is not held at
