@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include "client/item/item.h"
 #include "client/main_screen/windows.h"
 #include "client/msg/windows.h"
 #include "client/relation/relation.h"
@@ -904,6 +905,79 @@ TEST_F(Tasks, ATalksAnswerDropsEachOfItsRewards) {
                                                     {Text(core::PLAYER_DROP_ENERGY), 8},
                                                     {Text(core::PLAYER_DROP_FAME), 9},
                                                     {Text(core::PLAYER_DROP_ITEM, " 701:2"), 1}}));
+}
+
+// A star's talk drops the favour of its answer for that star; an answer that costs an item shows the item's picture,
+// name and count.
+TEST_F(Tasks, AStarsTalkDropsItsFavourAndAnAnswerThatCostsAnItemShowsIt) {
+  constexpr int STAR_TALK = 9844;
+  files.Override("/common/task/task_content/45.json", "[]");
+  AddTask(STAR_TALK, R"("accept_property": "star_talk")",
+          R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001, "scene": "bj_wangfujing", "posid": 1},
+              "talkstep": [{"talkmsg": "好久不见。", "answer": [{"txt": "送你", "costitem": 701, "costitem_count": 2},
+              {"txt": "是啊", "rewardfavor": 3}]}]}})");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("star_talk", game().Now()); });
+  ASSERT_TRUE(task().StartTask(STAR_TALK));
+  Settle();
+  ui().CloseOtherWindow();
+  GoTo("bj_wangfujing");
+  ui().CloseOtherWindow();
+  Settle();
+  const int before = LastDrop();
+  Tap("npc/4001");
+  ASSERT_THAT(Screen(), HasSubstr("好久不见。"));
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect1"), "通用快速卡×2");
+  EXPECT_EQ(TextOf(UI_CHAT, "ImgSelect1"), game().item.GetItemShowPic(701, SHOW_TYPE_SIZE1));
+  EXPECT_EQ(TextOf(UI_CHAT, "ImgSelect1"), "image/ui/common/item_box_size_1");
+  Tap("是啊");
+  Settle();
+  EXPECT_THAT(Drops(before), testing::Contains(testing::StartsWith(Text(core::PLAYER_DROP_FAVOR, " 1:3 at "))));
+}
+
+// An offer told in several lines is replied to line by line; only its last line can be declined, and declining it
+// leaves the task untaken.
+TEST_F(Tasks, AnOfferOfSeveralLinesIsRepliedToLineByLineAndDeclinedOnlyAtItsLast) {
+  constexpr int TWO_LINES = 9845;
+  files.AppendTo("/common/task/tasklist_f.csv", Text(TWO_LINES, ",3,sample/two_lines.json,\n"));
+  files.Override(
+      "/common/task/task_content/46.json",
+      Text(R"([{"id": )", TWO_LINES, R"(, "content": {"name": "两句话", "getmethod": 2, "npctalk": {"npcid": 3,
+                      "scene": "bj_wangfujing", "posid": 1, "talkstep": [{"talkmsg": "第一句", "reply": "嗯"},
+                      {"talkmsg": "第二句", "reply": "好的"}]}, "subtask": [{"type": "levelup", "cond": 99}]}}])"));
+  Value conditions = Json(*files.GetSetting("/common/task/task_condition.json"));
+  conditions.AsList()->push_back(
+      Json(Text(R"({"id": )", TWO_LINES, R"(, "tasktype": 1, "condition": {"accept_property": "two_lines"}})")));
+  files.Override("/common/task/task_condition.json", host.world.services.codecs.WriteJson(conditions));
+  Login(PastGuideSave());
+  Unlock("two_lines");
+  GoTo("bj_wangfujing");
+  ui().CloseOtherWindow();
+  Settle();
+  const auto rows = [this] {
+    std::vector<std::string> shown;
+    for (const char* row : {"BtnSelect1", "BtnSelect2", "BtnSelect3"}) {
+      if (At(UI_CHAT, row).IsVisible() && !TextOf(UI_CHAT, row).empty()) shown.push_back(TextOf(UI_CHAT, row));
+    }
+    return shown;
+  };
+  Tap("npc/3");
+  ASSERT_EQ(TextOf(UI_CHAT, "TxtChat"), "第一句");
+  EXPECT_EQ(rows(), std::vector<std::string>{"嗯"});
+  Tap("嗯");
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "第二句");
+  EXPECT_EQ(rows(), (std::vector<std::string>{"好的", "取消"}));
+  Tap("取消");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_FALSE(Record(TWO_LINES));
+  Tap("npc/3");
+  Tap("嗯");
+  Tap("好的");
+  Settle();
+  ASSERT_TRUE(Record(TWO_LINES));
+  EXPECT_TRUE(Record(TWO_LINES)->bActive);
 }
 
 // An adviser's task rewards her favour alone: the favour of the academy's adviser of its own kind, and no other.
