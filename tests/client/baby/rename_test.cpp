@@ -89,18 +89,30 @@ TEST_F(RenameBaby, ALaterRenameCostsDiamondsAndABannedNameIsRefusedAfterTheConfi
   EXPECT_EQ(named, std::vector<std::string>{"豆豆"});
 }
 
+// The server's word on a name it won't take is said as such; any other error as a network error with its code.
 TEST_F(RenameBaby, TheServersRefusalKeepsTheWindowAndGivesTheDiamondsBack) {
-  server.On(core::action::RENAME_BABY, [this] { server.Send(core::message::RENAME_BABY, 500); });
-  const Number diamonds = base().nMoney2 + base().nMoney3;
-  OpenFor(core::PLAYER_MALE);
-  TypeName("豆豆");
-  Tap("BtnSure");
-  Tap("确定");
-  EXPECT_EQ(CloseBox(), "网络错误，请稍后重试。错误码：500");
-  EXPECT_FALSE(IsOpen(UI_WAITING));
-  EXPECT_TRUE(IsOpen(UI_CHANGE_BABYNAME));
-  EXPECT_EQ(Name(core::PLAYER_MALE), "小豆");
-  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
+  const struct {
+    int error;
+    std::string title;
+    std::string text;
+  } cases[] = {{500, "网络错误", "网络错误，请稍后重试。错误码：500"},
+               {host::KV_HTTP_NOT_ACCEPTABLE, "修改宝宝名", "您请求的宝宝名中含有非法字词！"}};
+  for (const auto& [error, title, text] : cases) {
+    server.On(core::action::RENAME_BABY, [this, code = error] { server.Send(core::message::RENAME_BABY, code); });
+    const Number diamonds = base().nMoney2 + base().nMoney3;
+    OpenFor(core::PLAYER_MALE);
+    TypeName("豆豆");
+    Tap("BtnSure");
+    Tap("确定");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), title) << error;
+    EXPECT_EQ(CloseBox(), text) << error;
+    EXPECT_FALSE(IsOpen(UI_WAITING)) << error;
+    EXPECT_TRUE(IsOpen(UI_CHANGE_BABYNAME)) << error;
+    EXPECT_EQ(Name(core::PLAYER_MALE), "小豆") << error;
+    EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds) << error;
+    ui().CloseWindow(UI_CHANGE_BABYNAME);
+    Settle();
+  }
 }
 
 // A request that the rule refuses (here, while another is still unanswered) posts nothing, so its window must not
