@@ -980,6 +980,41 @@ TEST_F(Tasks, AnOfferOfSeveralLinesIsRepliedToLineByLineAndDeclinedOnlyAtItsLast
   EXPECT_TRUE(Record(TWO_LINES)->bActive);
 }
 
+// A task's baby experience drops once for each child the player has, in the child's own kind.
+TEST_F(Tasks, ATasksBabyExperienceDropsForEachChild) {
+  const std::string rewards(*files.GetSetting("/common/task/task_reward_f.csv"));
+  files.Override("/common/task/task_reward_f.csv",
+                 ReplaceAll(rewards, "\n77001,30,,100,,,,,,,,,,,,", "\n77001,,,,,,7,,,,,,,,,"));
+  const struct {
+    const char* children;
+    std::vector<core::DropType> kinds;
+  } cases[] = {
+      {R"({"base": {"name": "小米", "sex": 1, "level": 3, "sort": 1}})", {core::PLAYER_DROP_BABYEXP_GIRL}},
+      {R"({"base": {"name": "小豆", "sex": 2, "level": 3, "sort": 1}})", {core::PLAYER_DROP_BABYEXP_BOY}},
+      {R"({"base": {"name": "小米", "sex": 1, "level": 3, "sort": 1}},
+          {"base": {"name": "小豆", "sex": 2, "level": 3, "sort": 2}})",
+       {core::PLAYER_DROP_BABYEXP_BOY, core::PLAYER_DROP_BABYEXP_GIRL}},
+  };
+  for (const auto& [children, kinds] : cases) {
+    Login(PastGuideSave(Text(R"({"baby": {"list": [)", children, R"(]},
+        "task": {"list": [{"id": 77001, "active": true, "sub": []}]}})")));
+    Wait({.seconds = 3});
+    ui().CloseOtherWindow();
+    Settle();
+    const int before = LastDrop();
+    ASSERT_TRUE(task().FinishTask(PHONE_TASK)) << children;
+    // A drop may fall in several pieces: what each kind brings in all.
+    std::map<std::string, Number> expected, dropped;
+    for (const core::DropType kind : kinds) expected[Text(kind)] = 7;
+    for (const std::string& drop : Drops(before)) {
+      const std::size_t space = drop.find(' ');
+      dropped[drop.substr(0, space)] += std::stod(drop.substr(space + 1, drop.find(" at ") - space - 1));
+    }
+    EXPECT_EQ(dropped, expected) << children;
+    Logout();
+  }
+}
+
 // An adviser's task rewards her favour alone: the favour of the academy's adviser of its own kind, and no other.
 TEST_F(Tasks, AnAdvisersTaskRewardsTheFavourOfHerKindAlone) {
   Login(PastGuideSave(R"({"task": {"list": [{"id": 5001, "active": true, "sub": []},
