@@ -400,13 +400,19 @@ TEST_F(FilmJob, AQuickJobWithoutATicketOrEnergySaysWhy) {
     std::optional<Number> energyLeft;
     std::string text;
     bool mall;
+    std::vector<std::string> buttons;
   } cases[] = {
-      {"[]", 0, {}, "您没有“快速拍摄券”无法使用快速拍摄，是否提升会员等级，每日获取更多的“快速拍摄券”。", true},
-      {"[]", 100000, {}, "您没有“快速拍摄券”不能快速拍摄啦。", false},
-      {R"([{"id": 4004, "count": 1}])", 0, 0, "您的体力不足，无法使用快速拍摄。先努力积攒体力哦。", false},
-      {R"([{"id": 4004, "count": 1}])", 0, 1, "您是否使用“快速拍摄券”快速拍摄这部影片。", false},
+      {"[]",
+       0,
+       {},
+       "您没有“快速拍摄券”无法使用快速拍摄，是否提升会员等级，每日获取更多的“快速拍摄券”。",
+       true,
+       {"去提升", "不了"}},
+      {"[]", 100000, {}, "您没有“快速拍摄券”不能快速拍摄啦。", false, {"确定"}},
+      {R"([{"id": 4004, "count": 1}])", 0, 0, "您的体力不足，无法使用快速拍摄。先努力积攒体力哦。", false, {"确定"}},
+      {R"([{"id": 4004, "count": 1}])", 0, 1, "您是否使用“快速拍摄券”快速拍摄这部影片。", false, {"确定", "取消"}},
   };
-  for (const auto& [inventory, recharge, energyLeft, text, mall] : cases) {
+  for (const auto& [inventory, recharge, energyLeft, text, mall, buttons] : cases) {
     Login(PastGuideSave(Text(R"({"scene": "agent_office", "base": {"energy": 100, "recharge": )", recharge, R"(},
                                  "job": {"history": [{"id": 1, "best_star": 5, "last_star": 5, "total_star": 5,
                                                       "total_finish": 1, "last_time": {"week": 2922, "msec": 0}}]},
@@ -430,6 +436,7 @@ TEST_F(FilmJob, AQuickJobWithoutATicketOrEnergySaysWhy) {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "拍摄信息");
     EXPECT_THAT(BoxText(), testing::StartsWith(text));
     EXPECT_EQ(CanTap("去提升"), mall);
+    for (const std::string& button : buttons) EXPECT_TRUE(CanTap(button)) << button;
     if (mall) {
       EXPECT_TRUE(CanTap("不了"));
       Replace<MallPages>(host, UI_IBSHOP);
