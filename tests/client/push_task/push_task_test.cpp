@@ -32,6 +32,25 @@ class PushOffers : public Journey {
   const core::PushTaskStatus& Status() { return core().task.GetPushTaskStatus(core::TASK_PUSH_JOB); }
   std::string Said() { return TextOf(UI_PUSHTELDIALOG, "TxtDialog"); }
   PushTask& push() { return game().push_task; }
+
+  // An offer file of the type, at most one offer a call, with a push task of one sub-task for each offer.
+  void AddOffers(core::PushType type, std::string_view file, const std::vector<std::pair<int, std::string>>& offers) {
+    Value conditions = Json(*files.GetSetting("/common/task/task_condition.json"));
+    std::string cases;
+    for (const auto& [taskId, subtask] : offers) {
+      files.AppendTo("/common/task/tasklist_f.csv", Text(taskId, ",1,sample/pushed.json,\n"));
+      files.Override(Text("/common/task/task_content/", taskId % 100 + 1, ".json"),
+                     Text(R"([{"id": )", taskId, R"(, "content": {"name": "推送", "subtask": [)", subtask, "]}}]"));
+      conditions.AsList()->push_back(Json(Text(R"({"id": )", taskId, R"(, "tasktype": 3, "randomtask": )", int(type),
+                                               R"(, "condition": {"accept_property": "sample_push"}})")));
+      cases += Text(cases.empty() ? "" : ", ", R"({"task": )", taskId,
+                    R"(, "talk": "一个", "answer": {"accept": "好", "reject": "不"}})");
+    }
+    files.Override("/common/task/task_condition.json", host.world.services.codecs.WriteJson(conditions));
+    files.AppendTo("/common/pushtask/pushtasklist_f.csv", Text(file, "\n"));
+    files.Override(Text("/common/pushtask/female/", file),
+                   Text(R"({"randomtask": )", int(type), R"(, "maxround": 1, "case": [)", cases, "]}"));
+  }
 };
 
 // A job's time is told in whole hours and whole minutes, the minute that has begun not counted.
@@ -167,22 +186,8 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
 
 // Calling again, each type's agent greets with one of the lines of its type, and offers its own two answers.
 TEST_F(PushOffers, EachTypesAgentGreetsACallAgainWithItsOwnLines) {
-  const auto addOffer = [this](int taskId, core::PushType type, std::string_view file) {
-    files.AppendTo("/common/task/tasklist_f.csv", Text(taskId, ",1,sample/pushed.json,\n"));
-    files.Override(
-        Text("/common/task/task_content/", taskId % 100 + 1, ".json"),
-        Text(R"([{"id": )", taskId, R"(, "content": {"name": "推送", "subtask": [{"type": "levelup", "cond": 1}]}}])"));
-    Value conditions = Json(*files.GetSetting("/common/task/task_condition.json"));
-    conditions.AsList()->push_back(Json(Text(R"({"id": )", taskId, R"(, "tasktype": 3, "randomtask": )", int(type),
-                                             R"(, "condition": {"accept_property": "sample_push"}})")));
-    files.Override("/common/task/task_condition.json", host.world.services.codecs.WriteJson(conditions));
-    files.AppendTo("/common/pushtask/pushtasklist_f.csv", Text(file, "\n"));
-    files.Override(Text("/common/pushtask/female/", file),
-                   Text(R"({"randomtask": )", int(type), R"(, "case": [{"task": )", taskId,
-                        R"(, "talk": "一个", "answer": {"accept": "好", "reject": "不"}}]})"));
-  };
-  addOffer(9842, core::TASK_PUSH_ESTIMATE, "covers.json");
-  addOffer(9843, core::TASK_PUSH_BABY_JOB, "child_jobs.json");
+  AddOffers(core::TASK_PUSH_ESTIMATE, "covers.json", {{9842, R"({"type": "levelup", "cond": 1})"}});
+  AddOffers(core::TASK_PUSH_BABY_JOB, "child_jobs.json", {{9843, R"({"type": "levelup", "cond": 1})"}});
   Enter();
   const struct {
     core::PushType type;
@@ -222,6 +227,24 @@ TEST_F(PushOffers, EachTypesAgentGreetsACallAgainWithItsOwnLines) {
     }
     EXPECT_EQ(heard, greetings) << type;
   }
+}
+
+// A magazine call offers first the covers whose shoot has not yet reached three stars.
+TEST_F(PushOffers, AMagazineCallOffersFirstTheCoversBelowThreeStars) {
+  AddOffers(core::TASK_PUSH_ESTIMATE, "covers.json",
+            {{9846, R"({"type": "estimatestar", "cond": {"estimateid": 1, "star": 3}})"},
+             {9847, R"({"type": "estimatestar", "cond": {"estimateid": 2, "star": 3}})"}});
+  Login(PastGuideSave(R"({"estimate": {"history": [{"id": 1, "star": 3}, {"id": 2, "star": 2}]}})"));
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  game().task.TaskRefresh();
+  std::set<int> offered;
+  for (int call = 0; call < 20; ++call) {
+    const std::optional<PushCallInfo> info = push().RandomTalkInfo(PUSHTASK_TYPE_CALLAGAIN, core::TASK_PUSH_ESTIMATE);
+    ASSERT_TRUE(info);
+    for (const PushCallInfo::Offer& offer : info->tbTasks) offered.insert(offer.nTaskId);
+  }
+  EXPECT_EQ(offered, std::set<int>{9847});
 }
 
 // A member of VIP 4 and up is first asked whether to work or to date; a choice that finds nothing to offer says so and
