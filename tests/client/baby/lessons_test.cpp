@@ -147,6 +147,30 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
 
 // A wrong answer teaches nothing, and the second group comes all the same.
 // A son who isn't grown up yet can't take a lesson: the screen stays with the daughter.
+// A drag while a bubble's bar is offered, before it is touched, takes the bar away and brings every bubble back;
+// nothing is paid.
+TEST_F(Lessons, ADragBeforeTheBarIsTouchedBringsEveryBubbleBack) {
+  AtHome();
+  OpenClassroom();
+  Tap("TbvLesson/0/27");
+  Arrive();
+  ASSERT_TRUE(Running());
+  const std::vector<int> pops(Running()->OpenPops().begin(), Running()->OpenPops().end());
+  ASSERT_EQ(pops.size(), 3u);
+  const Number cash = base().nMoney1;
+  Tap(Text("pop/", pops.front()));
+  ASSERT_TRUE(CanTap(Text("bar/", pops.front())));
+  // At once, before the next frame redraws the bubbles.
+  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  EXPECT_FALSE(CanTap(Text("bar/", pops.front())));
+  for (const int id : pops) EXPECT_TRUE(CanTap(Text("pop/", id))) << id;
+  Settle();
+  EXPECT_FALSE(CanTap(Text("bar/", pops.front())));
+  for (const int id : pops) EXPECT_TRUE(CanTap(Text("pop/", id))) << id;
+  EXPECT_TRUE(Sent("do_lesson").empty());
+  EXPECT_EQ(base().nMoney1, cash);
+}
+
 TEST_F(Lessons, TheOtherChildMustBeGrownUpToBeChosen) {
   Value save = PastGuideSave();
   save.AsRecord()->Set("baby", test::Json(R"({"list": [
