@@ -274,6 +274,15 @@ TEST_F(HomeJourney, ThePlaneWithoutTheHongKongHomeHasNoButler) {
   EXPECT_THAT(Screen(), Not(HasSubstr("点击方向气泡离开当前场景"))) << "the guide is over";
 }
 
+// With the Hong Kong home as well, the plane's butler stands there with his chat bubble, beside the way out.
+TEST_F(HomeJourney, ThePlaneWithTheHongKongHomeHasItsButler) {
+  Enter(PastGuideSave(R"({"home": [{"id": 1}, {"id": 8}, {"id": 22}]})"));
+  GoTo("airplane_home");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "airplane_home");
+  EXPECT_THAT(Screen(), HasSubstr("管家 <chatpop> (npc/337)"));
+  EXPECT_THAT(Screen(), HasSubstr("新天地 (door/sh_new_world)"));
+}
+
 TEST_F(HomeJourney, BeforeTheGuideReachesTheHomeThereIsNoDecorationBubble) {
   Enter(PastGuideSave(R"({"guide": {"status": 36}})"));
   GoTo("sh_home");
