@@ -290,6 +290,13 @@ TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
       bestie.BestieCareTree(kind);
     };
   };
+  // With the organic fertilizer in the backpack.
+  const auto fertilize = [&](core::MsgStatus status) {
+    return [&, status] {
+      OnBoth([](core::Core& side) { side.me.AddItem(6111, 1); });
+      care(status, {.type = core::BESTIE_TREE_CARE_TYPE_FERTILIZER, .item_id = 6111})();
+    };
+  };
   const auto rename = [&](core::MsgStatus status) {
     return [&, status] {
       Answer(core::action::BESTIE_CHANGE_NAME, BESTIE_CHANGE_NAME, {.nStatus = status});
@@ -333,6 +340,7 @@ TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
       {care(MSG_STATUS_BESTIE_CARE_TYPE_ERROR, prune), "闺蜜树养育",
        "修剪失败，您的养育方式不对，请换用其他方式养育！"},
       {care(MSG_STATUS_INVALID_PARAM), "闺蜜树养育", "浇水失败，错误码：7！"},
+      {fertilize(MSG_STATUS_NO_BESTIE), "闺蜜树养育", "使用有机肥施肥失败，当前没有闺蜜！"},
       {rename(MSG_STATUS_SUCCESS), "闺蜜树改名", "修改成功！"},
       {rename(MSG_STATUS_NO_BESTIE), "闺蜜树改名", "修改失败，当前没有闺蜜树！"},
       {rename(MSG_STATUS_INVALID_PARAM), "闺蜜树改名", "修改失败，您的闺蜜可能修改闺蜜树名，请稍后重试！"},
@@ -493,6 +501,11 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
     EXPECT_EQ(BoxText(), text);
     Tap("取消");
   }
+  // The fertilizer is chosen in the backpack, which has none.
+  Tap("pop/1");
+  Tap("list/4");
+  EXPECT_EQ(TitledBox(host), Titled("施肥", "您还没有肥料，是否去购买一些肥料?"));
+  Tap("取消");
   EXPECT_TRUE(Sent(core::action::BESTIE_CARE_TREE.name).empty());
 
   const core::BestieCare prune{.type = core::BESTIE_TREE_CARE_TYPE_PRUNE};
