@@ -184,6 +184,30 @@ TEST_F(Marquee, PresentsWaitForTheSwitchButAReplayPlaysAnyway) {
   EXPECT_TRUE(std::get<ChannelMessage>(played[0]).bRightNow);
 }
 
+// A present's line in the chat offers to play it again; the replay plays at once, with presents switched off too, and
+// plays the present alone, without the brag's names.
+TEST_F(Marquee, APresentsLineInTheChatPlaysItAgain) {
+  Enter();
+  game().client.GetSystemSetting().present = false;
+  ui().SaveGuideRecord("scene_effect");
+  Open(UI_CHANNELCHAT);
+  core::ChannelPush present = Line("");
+  present.present_id = 2;
+  Push(present);
+  Wait({.seconds = 2});
+  ASSERT_TRUE(played.empty()) << "presents are switched off";
+  const standin::Control& table = At(UI_CHANNELCHAT, "TbvPublicChatList");
+  ASSERT_EQ(table.Cells().size(), 1u);
+  EXPECT_EQ(table.Layer(0, 13).Words(), "点击播放");
+  Tap("TbvPublicChatList/0/13");
+  Wait({.seconds = 2});
+  ASSERT_EQ(played.size(), 1u);
+  const ChannelMessage& replay = std::get<ChannelMessage>(played[0]);
+  EXPECT_EQ(replay.nPresentId, 2);
+  EXPECT_TRUE(replay.bRightNow);
+  EXPECT_EQ(replay.sName, "");
+}
+
 // A present answered in the mailbox plays next in the marquee, with the player as its receiver, unless presents are
 // switched off there.
 TEST_F(Marquee, AnAnsweredPresentMailPlaysUnlessPresentsAreSwitchedOff) {

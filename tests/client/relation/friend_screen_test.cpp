@@ -111,6 +111,22 @@ TEST_F(FriendScreen, FriendsShowByFameWithTheirPointsAgainstTheNextLevel) {
 }
 
 // Each friend's portrait comes into her own row as its download ends, with no touch: the row that is not selected too.
+// Each row wears its friend's rank ring, the photo frame she wears over it, if any, and her rank's badge.
+TEST_F(FriendScreen, EachRowWearsItsFriendsRingFrameAndBadge) {
+  host.lobby().MakeFriends(PROUD, ACCOUNT);
+  Enter();
+  OpenFriends();
+  ASSERT_EQ(Rows().size(), 3u);
+  ASSERT_THAT(Row(0), HasSubstr("闪耀的前辈"));
+  const standin::Control& list = At(UI_FRIEND, "TbvFriendList");
+  EXPECT_EQ(list.Layer(0, 4).Picture(), "image/ui/player/round_rank_37_size_1");
+  EXPECT_EQ(list.Layer(0, 5).Picture(), "frame_plain_size_1");
+  EXPECT_EQ(list.Layer(0, 6).Picture(), "image/ui/player/player_rank_37_size_1");
+  EXPECT_EQ(list.Layer(1, 4).Picture(), "image/ui/player/round_rank_12_size_1");
+  EXPECT_FALSE(list.Layer(1, 5).object) << "no frame worn";
+  EXPECT_EQ(list.Layer(1, 6).Picture(), "image/ui/player/player_rank_12_size_1");
+}
+
 TEST_F(FriendScreen, EachPortraitComesIntoItsOwnFriendsRow) {
   Enter();
   OpenFriends();
