@@ -185,6 +185,14 @@ TEST_F(Envelopes, AnAcademyEnvelopeWaitsForTheAcademyAndARefusedSendGivesThePric
   // The server tells at login that the player is in no academy, so the rule refuses the send.
   EXPECT_EQ(CloseBox(), "发送失败！");
   EXPECT_TRUE(Sent("create_red_envelope").empty());
+  // Until the server has told the academy, an academy envelope waits for it.
+  OnBoth([](core::Core& side) { side.me.GetPlayer()->guild->tbGuildInfo.reset(); });
+  Open(UI_RED_SEND, {.id = DIAMOND_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_GUILD});
+  Tap("BtnSend");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "学院信息");
+  EXPECT_EQ(CloseBox(), "学院信息正在同步中，暂时不能发红包！");
+  EXPECT_TRUE(Sent("create_red_envelope").empty());
 
   // The stand-in server takes public envelopes only: a refusal that comes back returns the price.
   const Number paid = base().nMoney3;
@@ -218,6 +226,7 @@ TEST_F(Envelopes, GrabOneSeeItsDetailAndTheOwnList) {
   ASSERT_TRUE(IsOpen(UI_RED_INFO));
   const Number got = base().nMoney1 - cash;
   EXPECT_GT(got, 0);
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "抢红包");
   EXPECT_EQ(CloseBox(), Text("恭喜您成功抢到了", got, "现金!"));
   // Another player's message is shown masked (which takes its spaces) and as written, never as markup.
   EXPECT_EQ(TextOf(UI_RED_INFO, "TxtDesc"), "[divcolor=#FF0000]大家[/div]**(还剩余2份)");
@@ -470,6 +479,7 @@ TEST_F(Envelopes, AnAcademyWelfareComesFromTheAcademyAndOffersNoSending) {
   // The player is in no academy: a grab is refused at once, the academy's list goes and the centre closes.
   Open(UI_RED_PACKET, 1);
   EXPECT_EQ(game().red_envelope.GrabRedEnvelope("W1"), std::nullopt);
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "抢红包");
   EXPECT_EQ(CloseBox(), "你不在红包所属学院，无法抢此红包！");
   EXPECT_FALSE(IsOpen(UI_RED_PACKET));
   EXPECT_EQ(game().red_envelope.GetRedInfo("W1"), nullptr);
