@@ -5,7 +5,9 @@
 #include "client/estimate/windows.h"
 #include "client/guide/guide.h"
 #include "client/guide/windows.h"
+#include "client/guild/guild.h"
 #include "client/ibshop/windows.h"
+#include "client/job/job.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
@@ -13,6 +15,7 @@
 #include "core/baby/constants.h"
 #include "core/estimate/estimate.h"
 #include "core/estimate/record.h"
+#include "core/guild/adviser_protocol.h"
 #include "core/share/share.h"
 #include "support/client/journey.h"
 
@@ -606,6 +609,54 @@ TEST_F(Shoot, TheManagerOffersWhatTheStepTheShootAndTheDayAllow) {
     Tap("npc/7");
     for (const std::string& text : offered) EXPECT_THAT(Screen(), HasSubstr(text)) << save;
     for (const std::string& text : withheld) EXPECT_THAT(Screen(), Not(HasSubstr(text))) << save;
+    Logout();
+  }
+}
+
+// In a week in which an academy holds the manager as its magazine adviser, she opens with one of her two lines that
+// name the academy.
+TEST_F(Shoot, TheManagerNamesTheAcademyWhoseAdviserSheIs) {
+  server.On(core::action::QUERY_ADVISER_BELONG, [this] {
+    server.Send(core::message::QUERY_ADVISER_BELONG, core::GuildAnswer<std::vector<core::AdviserHolder>>());
+  });
+  Enter();
+  ui().CloseOtherWindow();
+  game().guild.UpdateAdviserBelong(core::ADVISER_REWARD_ESTIMATE, game().Now(), "星辰学院");
+  const std::set<std::string> lines{"我是星辰学院的形象顾问，封面的事交给我吧！",
+                                    "作为星辰学院的形象顾问，我会帮你拍出最美的封面。"};
+  std::set<std::string> said;
+  for (int touch = 0; touch < 40 && said.size() < lines.size(); ++touch) {
+    Tap("npc/7");
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << touch;
+    said.insert(TextOf(UI_CHAT, "TxtChat"));
+    Tap("取消");
+  }
+  EXPECT_EQ(said, lines);
+}
+
+// The Weibo rows of the manager and of the director each say their own line and lead to the official Weibo.
+TEST_F(Shoot, TheWeiboRowsOfTheManagerAndTheDirectorSayTheirLinesAndOpenTheWeibo) {
+  const struct {
+    const char* save;
+    const char* npc;
+    const char* said;
+  } cases[] = {
+      {"{}", "npc/7", "关注我们的官方微博，看看大家的搭配秀，不定期还有搭配大赛和奖励哦！"},
+      {R"({"scene": "sh_magazine_studio"})", "npc/138", "关注官方微博，看看大家的搭配秀，还有不定期的搭配大赛！"},
+  };
+  for (const auto& [save, npc, said] : cases) {
+    SCOPED_TRACE(npc);
+    Enter(save);
+    ui().CloseOtherWindow();
+    OnBoth([](core::Core& rules) { rules.me.SetGuideInfo(50); });
+    Tap(npc);
+    if (!CanTap("关注微博最新搭配") && CanTap("BtnChatBg")) Tap("BtnChatBg");
+    Tap("关注微博最新搭配");
+    EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), said);
+    EXPECT_THAT(Screen(), HasSubstr("下次再说吧"));
+    Tap("这就去关注");
+    EXPECT_EQ(host.phone.openedUrls.back(), game().job.GetWeiboUrl());
+    EXPECT_FALSE(IsOpen(UI_CHAT));
     Logout();
   }
 }
