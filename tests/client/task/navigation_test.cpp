@@ -11,6 +11,7 @@
 #include "client/task/windows.h"
 #include "client/task_guide/task_guide.h"
 #include "core/guild/guild.h"
+#include "core/job/record.h"
 #include "core/me/me.h"
 #include "core/task/record.h"
 #include "support/client/job_journey.h"
@@ -345,6 +346,24 @@ TEST_F(GuidedKinds, AJobIsLedToByTheAgentAndTheScriptOnHisDesk) {
   Settle();
   EXPECT_EQ(status(), GUIDE_STATUS_CLICK_AGENT_POP);
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{2, 0.39799, 0.68039}}));
+}
+
+// With the script of the job held read and the player in its studio, the guide tells her to shoot it there.
+TEST_F(GuidedKinds, AJobWhoseStudioSheIsInIsShotThere) {
+  constexpr int ANY_JOB = 77912;
+  AddTask(ANY_JOB, R"({"type": "finishjob", "cond": 0})");
+  Enter();
+  Book("凤仪天下");
+  Tap("pop/0");
+  Tap("BtnClose");
+  const core::JobRecord* job = core().me.GetCurrentJob();
+  ASSERT_TRUE(job && job->tbScript);
+  const std::optional<std::string> studio = game().job.GetJobScene(job->nJobId);
+  ASSERT_TRUE(studio);
+  game().scene.LoadScene(*studio);
+  Wait({.seconds = 5});
+  ASSERT_EQ(game().scene.GetCurrentScene(), *studio);
+  EXPECT_EQ(Guide(ANY_JOB), (std::pair<bool, std::string>{true, "您已经在凤仪天下片场，拍摄完成即可。"}));
 }
 
 // A date or a party held elsewhere is to be finished first; in their own scene the player is told to go on there.
