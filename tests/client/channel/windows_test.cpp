@@ -1,4 +1,7 @@
 #include "client/channel/windows.h"
+#include "core/player/chat_protocol.h"
+#include "core/red_envelope/envelope.h"
+#include "standin/server/lobby.h"
 #include "support/client/window_rows.h"
 
 namespace perlan::client {
@@ -33,6 +36,33 @@ WINDOW_ROWS(
                             .sRecvAccount = "200002",
                             .sRecvName = "阿哲",
                             .bRightNow = true}),
-    StateRow(UI_CHANNELCHAT, "Academy", 1));
+    StateRow(UI_CHANNELCHAT, "Academy", 1),
+    // Newest first: an envelope, a present, a horn, another's plain line in her photo frame, and the player's own.
+    RowOpenedBy(UI_CHANNELCHAT, "LinesOfEveryKind", [](EveryWindow& test) {
+      test.Login(PastGuideSave());
+      test.game().ui.CloseOtherWindow();
+      test.game().ui.SaveGuideRecord("scene_effect");
+      test.Open(UI_CHANNELCHAT, 0);
+      test.Wait({.seconds = 1});
+      const auto push = [&test](core::ChannelPush line) {
+        test.Receive(core::message::SYNC_CHANNEL_MSG, core::ChannelFeedItem(std::move(line)));
+      };
+      push({.account = test.game().core.me.GetAccount(), .name = "小星", .rank = 1, .msg = "我说的"});
+      push({.account = "200001", .name = "小雨", .rank = 6, .msg = "闲聊一句", .photo_frame = 2});
+      push({.account = "200002", .name = "阿哲", .rank = 3, .msg = "全服喊话", .horn = true});
+      push({.account = "200002",
+            .name = "阿哲",
+            .rank = 3,
+            .msg = "",
+            .present_id = 2,
+            .recv_account = "200001",
+            .recv_name = "小雨"});
+      test.host.lobby().HandOut({.sAccount = "200001",
+                                 .nId = 1,
+                                 .sMsg = "快抢",
+                                 .nNumber = 3,
+                                 .tbSender = core::RedEnvelopeSender{{.sName = "小雨", .nRank = 6}}});
+      test.Wait({.seconds = 1});
+    }));
 
 }  // namespace perlan::client
