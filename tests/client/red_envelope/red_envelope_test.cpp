@@ -368,21 +368,28 @@ TEST_F(Envelopes, EachEnvelopeIsDrawnAsItsSenderSays) {
   EXPECT_FALSE(At(UI_RED_PACKET, "TxtMineNoRed").IsVisible());
 }
 
-// The sender's record is optional on the server: the player's own envelope without one still stands on the right,
-// with the first rank's ring and badge, no frame and no name.
-TEST_F(Envelopes, AnOwnEnvelopeWithoutItsSenderShowsTheFirstRank) {
+// The sender's record is optional on the server: an envelope without one still stands on its side, the player's own on
+// the right and another's on the left, with the first rank's ring and badge, no frame and no name.
+TEST_F(Envelopes, AnEnvelopeWithoutItsSenderShowsTheFirstRankOnItsSide) {
   Enter();
+  host.lobby().HandOut({.sAccount = KEEN, .nId = CASH_KIND, .sMsg = "别人的", .nNumber = 3});
+  Settle();
+  Wait({.seconds = 1});
   host.lobby().HandOut({.sAccount = ACCOUNT, .nId = CASH_KIND, .sMsg = "我的", .nNumber = 3});
   Settle();
   OpenPage(1);
   const standin::Control& rows = At(UI_RED_PACKET, "TbvChannelRedList");
-  ASSERT_EQ(rows.Cells().size(), 1u);
-  EXPECT_EQ(rows.Layer(0, 8).Picture(), "image/ui/chat/chat_arrows_right");
-  EXPECT_EQ(rows.Layer(0, 4).Picture(), "image/ui/player/round_rank_1_size_3");
-  EXPECT_EQ(rows.Layer(0, 6).Picture(), "image/ui/player/player_rank_1_size_2");
-  EXPECT_FALSE(rows.Layer(0, 5).object);
-  EXPECT_EQ(rows.Layer(0, 9).Words(), "");
-  EXPECT_EQ(rows.Layer(0, 1).Picture(), "image/ui/player/base_pic_size_3");
+  ASSERT_EQ(rows.Cells().size(), 2u);
+  const char* arrows[] = {"image/ui/chat/chat_arrows_right", "image/ui/chat/chat_arrows_left"};
+  for (int row = 0; row < 2; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(rows.Layer(row, 8).Picture(), arrows[row]);
+    EXPECT_EQ(rows.Layer(row, 4).Picture(), "image/ui/player/round_rank_1_size_3");
+    EXPECT_EQ(rows.Layer(row, 6).Picture(), "image/ui/player/player_rank_1_size_2");
+    EXPECT_FALSE(rows.Layer(row, 5).object);
+    EXPECT_EQ(rows.Layer(row, 9).Words(), "");
+    EXPECT_EQ(rows.Layer(row, 1).Picture(), "image/ui/player/base_pic_size_3");
+  }
 }
 
 TEST_F(Envelopes, ALateGrabChangesNothingAndAFullEnvelopeOpensWithoutAsking) {
