@@ -162,6 +162,12 @@ TEST_F(Contest, AnEntryTakesTheOutfitAndAChangeMustWait) {
   change();
   EXPECT_EQ(BoxText(), "您确定花费20钻石更换参与比赛的装扮为当前装扮？（本次操作会将当前积累的投票清零，请慎重操作）");
   Tap("取消");
+  // The host's row shows that price with the diamond.
+  Tap(HOST);
+  for (int page = 0; page < 3 && !CanTap("更换搭配"); ++page) Tap("BtnChatBg");
+  ASSERT_TRUE(CanTap("更换搭配"));
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect1"), "20");
+  EXPECT_EQ(At(UI_CHAT, "ImgSelect1").Content(), "image/ui/player/money2_size_2");
 }
 
 TEST_F(Contest, VotesUpToTheDailyMostEarnTheTokensAndThenStop) {
