@@ -1,11 +1,13 @@
 #include "client/red_envelope/red_envelope.h"
 #include "client/channel/windows.h"
+#include "client/guild/guild.h"
 #include "client/lbs/windows.h"
 #include "client/red_envelope/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
+#include "core/guild/protocol.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
 #include "core/red_envelope/protocol.h"
@@ -674,6 +676,27 @@ class AcademyEnvelopes : public Journey {
     }
   }
 };
+
+// In the academy's chat an academy welfare comes from the academy itself: its badge for a portrait and its name.
+TEST_F(AcademyEnvelopes, AWelfareInTheAcademysChatComesFromTheAcademy) {
+  Enter();
+  const core::GuildMembership* membership = core().me.GetPlayerGuildInfo();
+  ASSERT_TRUE(membership && membership->sGuildId) << "a member";
+  const core::RedEnvelopeRecord welfare =
+      host.lobby().HandOut({.sAccount = KEEN, .nId = 11, .sGuildId = *membership->sGuildId, .nNumber = 10});
+  ui().SaveGuideRecord("scene_effect");
+  Open(UI_CHANNELCHAT, 1);
+  Wait({.seconds = 1});
+  Receive(core::message::SYNC_GUILD_MSG, core::GuildChatLine(welfare));
+  const core::GuildRecord* academy = game().guild.GetGuildInfo();
+  ASSERT_TRUE(academy);
+  const standin::Control& rows = At(UI_CHANNELCHAT, "TbvGuildChatList");
+  EXPECT_EQ(rows.Layer(0, 2).Picture(), Text("image/ui/common/gonghui_icon_", academy->photo));
+  EXPECT_EQ(rows.Layer(0, 10).Words(), academy->name);
+  EXPECT_FALSE(rows.Layer(0, 4).object) << "no rank ring";
+  EXPECT_EQ(rows.Layer(0, 8).Picture(), "image/ui/chat/chat_arrows_left");
+  EXPECT_EQ(rows.Layer(0, 14).Picture(), "image/ui/player/money2_size_1");
+}
 
 TEST_F(AcademyEnvelopes, AnotherAcademysEnvelopeIsNotListedAndTheListIsAskedForOnce) {
   Enter();
