@@ -37,7 +37,8 @@ WINDOW_ROWS(
                             .sRecvName = "阿哲",
                             .bRightNow = true}),
     StateRow(UI_CHANNELCHAT, "Academy", 1),
-    // Newest first: an envelope, a present, a horn, another's plain line in her photo frame, and the player's own.
+    // Newest first: an envelope, a present, a horn, another's plain line in her photo frame with no rank given, and the
+    // player's own.
     RowOpenedBy(UI_CHANNELCHAT, "LinesOfEveryKind", [](EveryWindow& test) {
       test.Login(PastGuideSave());
       test.game().ui.CloseOtherWindow();
@@ -47,8 +48,8 @@ WINDOW_ROWS(
       const auto push = [&test](core::ChannelPush line) {
         test.Receive(core::message::SYNC_CHANNEL_MSG, core::ChannelFeedItem(std::move(line)));
       };
-      push({.account = test.game().core.me.GetAccount(), .name = "小星", .rank = 1, .msg = "我说的"});
-      push({.account = "200001", .name = "小雨", .rank = 6, .msg = "闲聊一句", .photo_frame = 2});
+      push({.account = test.game().core.me.GetAccount(), .name = "小星", .rank = 5, .msg = "我说的"});
+      push({.account = "200001", .name = "小雨", .msg = "闲聊一句", .photo_frame = 2});
       push({.account = "200002", .name = "阿哲", .rank = 3, .msg = "全服喊话", .horn = true});
       push({.account = "200002",
             .name = "阿哲",
