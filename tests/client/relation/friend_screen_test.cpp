@@ -558,8 +558,8 @@ TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(base().nEnergy, energy + 1);
   EXPECT_THAT(host.channel.calls,
-              testing::Contains(std::string("InviteChannelFriend nixa-xiaoyu 我在《珀岚学院》\n1区-星光大道，"
-                                            "小伙伴们快来和我一起玩游戏，将星光梦想变为绚丽现实！")));
+              testing::Contains(std::string("InviteChannelFriend nixa-xiaoyu 我在《珀岚学院》\n1区-星光大道"
+                                            "，小伙伴们快来和我一起玩游戏，将星光梦想变为绚丽现实！")));
   ui().CloseWindow(UI_RECVREWARD);
   EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("btn_size_4_uu_9sprite 邀请加入"));
   Tap("TbvChannelList/1/18");
