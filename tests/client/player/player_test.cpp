@@ -421,10 +421,15 @@ TEST_F(PlayerController, NotificationsAreForWhileTheGameIsAway) {
   // Energy already full: the notice comes half an hour later.
   EXPECT_EQ(host.phone.notifications["recover_energy"].when, Time::AddTime(game().Now(), {.minutes = 30}));
   EXPECT_EQ(host.phone.notifications["recover_energy"].text, "hey~，体力已经恢复满了，更多精彩的大片和绯闻在等着你！");
-  OnBoth([&](core::Core& side) { side.me.CostEnergy(2, game().Now()); });
-  player().PushNotification();
-  EXPECT_EQ(host.phone.notifications["recover_energy"].when,
-            Time::AddTime(game().Now(), {.seconds = *player().CalcEnergyFullTime()}));
+  // A point short, the notice comes with the next point; each further point short adds one interval of recovery.
+  for (const Number missing : {1, 2}) {
+    OnBoth([&](core::Core& side) { side.me.CostEnergy(1, game().Now()); });
+    player().PushNotification();
+    EXPECT_NEAR(player().CalcEnergyFullTime().value_or(0), missing * core::PLAYER_ENERGY_RECOVER_INTERVAL, 1)
+        << missing;
+    EXPECT_EQ(host.phone.notifications["recover_energy"].when,
+              Time::AddTime(game().Now(), {.seconds = player().CalcEnergyFullTime().value_or(0)}));
+  }
   player().CancelNotification();
   EXPECT_THAT(Keys(host.phone.notifications), testing::ElementsAre("readbook1", "readbook2"));
 
