@@ -1,6 +1,8 @@
 #include "client/ibshop/windows.h"
 #include "client/pray/windows.h"
 #include "client/scene/windows.h"
+#include "core/baby/constants.h"
+#include "core/me/me.h"
 #include "core/pray/pray.h"
 #include "core/star/constants.h"
 #include "support/client/journey.h"
@@ -292,6 +294,35 @@ TEST_F(Temple, TheChildAsksToBeAdoptedAndWithoutTheHomeIsRefused) {
     EXPECT_EQ(core().me.GetBabyCount(), 0);
     Logout();
   }
+}
+
+// With the home in Los Angeles each way of adopting asks first, at its own price: the diamonds' question turned down
+// adopts nothing, the cash's accepted brings the child home and takes the baby from the temple.
+TEST_F(Temple, WithTheHomeEachWayOfAdoptingAsksItsPriceFirst) {
+  Login(PastGuideSave(R"({"scene": "thailand_temple", "home": [{"id": 1}, {"id": 4}],
+                          "pray": {"baby_sex": 1, "aspiration_value": 200, "finished": 1}})"));
+  Wait({.seconds = 3});
+  const Number cash = base().nMoney1;
+  const Number diamonds = base().Diamonds();
+  Tap("npc/287");
+  Tap("钻石领养");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝信息");
+  EXPECT_EQ(BoxText(), Text("您确定花费", core::BABY_ADOPT_PRICE_MONEY2, "钻石领养宝宝吗？"));
+  Tap("取消");
+  EXPECT_EQ(core().me.GetBabyCount(), 0);
+  EXPECT_EQ(base().Diamonds(), diamonds);
+
+  Tap("npc/287");
+  Tap("现金领养");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝信息");
+  EXPECT_EQ(BoxText(), Text("您确定花费", core::BABY_ADOPT_PRICE_MONEY1, "现金领养宝宝吗？"));
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝信息");
+  EXPECT_EQ(CloseBox(), "成功领养宝宝，可以前往洛杉矶家中查看您的宝宝。");
+  EXPECT_EQ(core().me.GetBabyCount(), 1);
+  EXPECT_EQ(base().nMoney1, cash - core::BABY_ADOPT_PRICE_MONEY1);
+  EXPECT_EQ(base().Diamonds(), diamonds);
+  EXPECT_FALSE(CanTap("npc/287"));
 }
 
 }  // namespace
