@@ -1,6 +1,7 @@
 #include "client/player/player.h"
 
 #include "client/activity/windows.h"
+#include "client/guild/guild.h"
 #include "client/ibshop/windows.h"
 #include "client/item/item.h"
 #include "client/reward/windows.h"
@@ -9,6 +10,7 @@
 #include "client/stage/stage.h"
 #include "client/update/windows.h"
 #include "core/activity/activity.h"
+#include "core/guild/record.h"
 #include "core/ibshop/ibshop.h"
 #include "core/item/item.h"
 #include "core/item/protocol.h"
@@ -23,6 +25,8 @@ namespace {
 
 class PlayerController : public Journey {
  protected:
+  using Journey::Journey;
+
   Player& player() { return game().player; }
 };
 
@@ -319,6 +323,8 @@ TEST_F(PlayerController, SeveralLevelsGiveOneBox) {
   EXPECT_EQ(BoxText(), "恭喜您升至24级了，您的体力已恢复满！（等级达到25级后，升级体力值可以累加）");
   EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_lv_up"));
   EXPECT_TRUE(ui().IsExclusiveWindowShowed());
+  EXPECT_THAT(host.channel.calls, testing::Not(testing::Contains(testing::StartsWith("SubmitData levelUp "))))
+      << "only the Nixa app tells the channel";
   Tap("确定");
   player().CheckLevelup();
   EXPECT_EQ(BoxText(), "");
@@ -441,6 +447,41 @@ TEST_F(PlayerController, NotificationsAreForWhileTheGameIsAway) {
   host.phone.LocalNotificationAfter("comeback", 5, "已有");
   player().CancelNotification();
   EXPECT_THAT(Keys(host.phone.notifications), testing::ElementsAre("comeback"));
+}
+
+// On the Nixa app a level up is told to the channel: account, name, level, zone, zone name, diamonds, VIP level and
+// the academy, or "无帮派" without one.
+class LevelUpOnNixa : public PlayerController {
+ protected:
+  LevelUpOnNixa() : PlayerController({.now = START_TIME, .platform = "nixa"}) { host.app.device.sOemString = "nixa"; }
+
+  std::vector<std::string> Submitted() const {
+    std::vector<std::string> submitted;
+    for (const std::string& call : host.channel.calls) {
+      if (call.starts_with("SubmitData levelUp ")) submitted.push_back(call);
+    }
+    return submitted;
+  }
+};
+
+TEST_F(LevelUpOnNixa, TheChannelIsToldOfTheLevelAndTheAcademy) {
+  Login(PastGuideSave(R"({"base": {"level": 24, "reward_lv": 23}})"));
+  const std::string account = core().me.GetAccount();
+  EXPECT_EQ(Submitted(), std::vector{Text("SubmitData levelUp ", account, ",小星,24,0,单服,10000,0,无帮派")});
+  Tap("继续游戏");
+  Settle();
+  EXPECT_EQ(CloseBox(), "恭喜您升至24级了，您的体力已恢复满！（等级达到25级后，升级体力值可以累加）");
+  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  Settle();
+  CloseBox();
+  ASSERT_TRUE(core().me.GetPlayerGuildInfo());
+  const Number toNextLevel = base().nMaxExp - base().nExp;
+  OnBoth([&](core::Core& side) { side.me.AddExp(toNextLevel, game().Now()); });
+  Settle();
+  player().CheckLevelup();
+  ASSERT_EQ(Submitted().size(), 2u) << Screen();
+  EXPECT_EQ(Submitted()[1], Text("SubmitData levelUp ", account, ",小星,25,0,单服,10000,0,",
+                                 *core().me.GetPlayerGuildInfo()->sGuildName));
 }
 
 TEST_F(PlayerController, APhotoFrameIsBoughtOnceAndThenWorn) {
