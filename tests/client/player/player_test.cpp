@@ -484,6 +484,22 @@ TEST_F(LevelUpOnNixa, TheChannelIsToldOfTheLevelAndTheAcademy) {
                                  *core().me.GetPlayerGuildInfo()->sGuildName));
 }
 
+// The costume given back at the load, for the star at the top of her favour, is shown once in the bonus pop-up; a
+// later idle moment shows it no more.
+TEST_F(PlayerController, TheCostumeGivenBackAtTheLoadIsShownOnce) {
+  Login(PastGuideSave(R"({"star": {"list": [{"id": 78, "favor": 10, "favor_lv": 7,
+                                             "active_time": {"week": 2922, "msec": 266400000},
+                                             "check": {"week": 2922, "msec": 266400000}}]}})"));
+  Settle();
+  ASSERT_THAT(core().me.GetTroubleLostCostume(), testing::ElementsAre(100114));
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "心动之约礼服");
+  ui().CloseWindow(UI_BONUS);
+  Settle();
+  player().CheckTroubleLostCostume();
+  EXPECT_FALSE(IsOpen(UI_BONUS));
+}
+
 TEST_F(PlayerController, APhotoFrameIsBoughtOnceAndThenWorn) {
   Login();
   EXPECT_FALSE(player().WearPhotoFrame(1));
