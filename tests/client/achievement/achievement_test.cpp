@@ -211,5 +211,34 @@ TEST_F(Achievements, ALevelPayingInSeveralKindsCanBeClaimed) {
   EXPECT_EQ(base().nMoney1, cash + 400);
 }
 
+// A level that pays a costume shows the costume's icon and name in place of the amounts, one that pays a photo frame
+// its name alone; the rank's third level pays a costume and a bubble style, and the costume is the one shown.
+TEST_F(Achievements, ALevelThatPaysACostumeOrAFrameNamesIt) {
+  enum { REWARD = 7, REWARD_ICON = 11 };
+  Login(PastGuideSave(R"({"achievement": [{"id": 2, "level": 3}, {"id": 3, "level": 3}]})"));
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Open(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE});
+  const standin::Control& table = At(UI_ACHIEVEMENT, "TbvLifeAchieveList");
+  const Achievement::Entries entries = achievement().GetAchieveList(ACHIEVE_PAGE_LIFE);
+  const struct {
+    int id;
+    const char* name;
+    const char* icon;
+  } cases[] = {{2, "金色年华", ""}, {3, "高定羽毛礼服", "image/ui/common/reward_avatar_icon_size_1"}};
+  for (const auto& c : cases) {
+    const int id = c.id;
+    SCOPED_TRACE(id);
+    const auto at =
+        std::ranges::find_if(entries, [id](const AchievementListEntry& entry) { return entry.row->id == id; });
+    ASSERT_NE(at, entries.end());
+    const int index = static_cast<int>(at - entries.begin());
+    ASSERT_EQ(at->row->level, 3);
+    EXPECT_EQ(table.Layer(index, REWARD).Words(), c.name);
+    EXPECT_EQ(table.Layer(index, REWARD_ICON).Picture(), c.icon);
+    EXPECT_EQ(table.Layer(index, REWARD_ICON + 1).Words(), "") << "no amount beside the name";
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
