@@ -433,6 +433,27 @@ TEST_F(CostumeShops, TheAdvancedShopChargesPaidDiamondsAtTheVipPrice) {
   EXPECT_EQ(base().nMoney2, bound) << "bound diamonds don't pay here";
 }
 
+// Short of paid diamonds, the advanced shop leads to the mall; a recharge there that lifts the VIP level shows its
+// sale, and its prices, in the shop once the mall closes.
+TEST_F(CostumeShops, TheAdvancedShopShowsTheSaleOfARechargeInTheMall) {
+  EnterShop("taiwan_shop", UI_SHOP_ADVANCE, R"({"base": {"recharge": 5000, "money2": 5000, "money3": 100}})");
+  EXPECT_EQ(TextOf(UI_SHOP_ADVANCE, "TxtVipSale"), "9.5");
+  EXPECT_THAT(At(UI_SHOP_ADVANCE, "GrdPerlan").Cells(true)[0], HasSubstr("285"));
+  Tap("GrdPerlan/0");
+  Tap("购买");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "您的付费钻石不足，无法完成本次支付！");
+  Tap("获取钻石");
+  ASSERT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_FALSE(Owns(190009));
+  // VIP level 8 pays 90 of a hundred.
+  OnBoth([](core::Core& side) { side.me.AddRecharge(25000); });
+  ui().CloseWindow(UI_IBSHOP);
+  Settle();
+  EXPECT_EQ(TextOf(UI_SHOP_ADVANCE, "TxtVipSale"), "9");
+  EXPECT_THAT(At(UI_SHOP_ADVANCE, "GrdPerlan").Cells(true)[0], HasSubstr("270"));
+}
+
 TEST_F(CostumeShops, TheAdvancedShopsTicketIsForPaidDiamonds) {
   EnterShop(
       "taiwan_shop", UI_SHOP_ADVANCE,
