@@ -417,6 +417,23 @@ TEST_F(CostumeShops, APieceBoughtOnLeavingTheAdvancedShopStaysOn) {
   EXPECT_TRUE(Wears(190009));
 }
 
+// Undressing on the way out of the advanced shop buys nothing and gives back what was worn before.
+TEST_F(CostumeShops, UndressingOnLeavingTheAdvancedShopGivesBackTheOutfit) {
+  EnterShop("taiwan_shop", UI_SHOP_ADVANCE);
+  const std::vector<int> worn = core().me.GetWearing();
+  const Number paid = base().nMoney3;
+  Tap("GrdPerlan/0");
+  Tap("BtnClose");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付信息");
+  Tap("宽衣离开");
+  EXPECT_FALSE(IsOpen(UI_SHOP_ADVANCE));
+  EXPECT_FALSE(Owns(190009));
+  EXPECT_EQ(base().nMoney3, paid);
+  Sync();
+  EXPECT_EQ(core().me.GetWearing(), worn);
+  EXPECT_TRUE(Sent("shop_buy").empty());
+}
+
 TEST_F(CostumeShops, TheAdvancedShopChargesPaidDiamondsAtTheVipPrice) {
   EnterShop("taiwan_shop", UI_SHOP_ADVANCE);
   const Number paid = base().nMoney3;
