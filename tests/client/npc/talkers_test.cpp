@@ -1,5 +1,6 @@
 #include "client/guild/guild.h"
 #include "client/scene/windows.h"
+#include "client/wedding/wedding.h"
 #include "core/date/protocol.h"
 #include "core/date/record.h"
 #include "core/guild/adviser_protocol.h"
@@ -123,6 +124,30 @@ TEST_F(Talkers, TheEmceeAsksForTheVowOfTheBrideOrTheGroom) {
     EXPECT_TRUE(CanTap("（害羞）"));
     Logout();
   }
+}
+
+// At the wedding that hands out candy the emcee offers its ten boxes, or more of them at three prices.
+TEST_F(Talkers, TheEmceeOffersTheWeddingCandyAndMoreOfItAtItsPrices) {
+  Value save = PastGuideSave(R"({"scene": "wedding_island",
+                                 "task": {"property": {"married_4": {"week": 2922, "msec": 0},
+                                                       "unlock_island": {"week": 2922, "msec": 0}}}})");
+  save.AsRecord()->Set("star", Json(R"({"list": [{"id": 4, "favor": 10, "favor_lv": 6,
+                                                  "active_time": {"week": 2922, "msec": 266400000},
+                                                  "check": {"week": 2922, "msec": 266400000}}],
+                                        "wedding_provence": {"star_id": 4}})"));
+  Enter(save);
+  game().wedding.SetRewardCandy(true);
+  Tap("npc/136");
+  EXPECT_EQ(Paged(), "这是10份喜糖，拿去和没能到场的亲朋好友分享吧！");
+  EXPECT_TRUE(CanTap("谢谢"));
+  Tap("我可以再要几份吗？");
+  EXPECT_EQ(Paged(), "还想再要几份呢？");
+  const std::pair<const char*, const char*> offers[] = {{"5份", "25"}, {"10份", "45"}, {"20份", "80"}};
+  for (int row = 1; row <= 3; ++row) {
+    EXPECT_EQ(TextOf(UI_CHAT, Text("BtnSelect", row)), offers[row - 1].first);
+    EXPECT_EQ(TextOf(UI_CHAT, Text("TxtSelect", row)), offers[row - 1].second);
+  }
+  EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect4"), "还是算了");
 }
 
 }  // namespace
