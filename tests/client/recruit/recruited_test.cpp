@@ -1,6 +1,7 @@
 // Looking up a senior by his number: the checks of the number, a repeated number, and a search that finds nobody.
 #include "client/lbs/windows.h"
 #include "client/recruit/windows.h"
+#include "core/player/profile_protocol.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -67,6 +68,23 @@ TEST_F(RecruiterSearch, TheNumberIsCheckedAndASearchIsNotRepeated) {
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_RECRUITED));
   EXPECT_TRUE(IsOpen(UI_RECRUIT));
+}
+
+// Each row shows the sex that the answer gives, a female one where it gives none.
+TEST_F(RecruiterSearch, ARowWithoutItsSexShowsAFemalePlayer) {
+  Enter();
+  server.On(core::action::SEARCH_BY_ACCOUNT, [this](const std::string&) {
+    server.Send(core::message::SEARCH_BY_ACCOUNT,
+                std::optional(std::vector<core::PlayerSearchEntry>{
+                    {.account = SENIOR, .name = "学长", .sex = core::PLAYER_MALE},
+                    {.account = "001003", .name = "无名"},
+                    {.account = "001004", .name = "学姐", .sex = core::PLAYER_FEMALE}}));
+  });
+  Search(SENIOR);
+  const standin::Control& rows = At(UI_RECRUITED, "TbvList");
+  EXPECT_EQ(rows.Layer(0, 8).Picture(), "image/ui/player/male_icon_size_2");
+  EXPECT_EQ(rows.Layer(1, 8).Picture(), "image/ui/player/female_icon_size_2");
+  EXPECT_EQ(rows.Layer(2, 8).Picture(), "image/ui/player/female_icon_size_2");
 }
 
 }  // namespace
