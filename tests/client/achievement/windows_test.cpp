@@ -13,6 +13,14 @@ WINDOW_ROWS(Achievement, Row(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE, .nAc
                           test.game().ui.CloseOtherWindow();
                           test.Open(UI_ACHIEVEMENT);
                         }),
+            // Levels that pay a photo frame and a costume name them in place of the amounts.
+            RowOpenedBy(UI_ACHIEVEMENT, "NamedRewards",
+                        [](EveryWindow& test) {
+                          test.Login(
+                              PastGuideSave(R"({"achievement": [{"id": 2, "level": 3}, {"id": 3, "level": 3}]})"));
+                          test.game().ui.CloseOtherWindow();
+                          test.Open(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE});
+                        }),
             // A finished achievement offers its button instead of the progress.
             RowOpenedBy(UI_ACHIEVENOTIFY, "Done", [](EveryWindow& test) {
               test.Login();
