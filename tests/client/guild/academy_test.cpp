@@ -1214,6 +1214,26 @@ TEST_F(AcademyMember, TheMastersDeclarationIsSavedFromItsEditorWhichThenCloses) 
   EXPECT_EQ(heard, 1);
 }
 
+// Blanks typed into either editor leave its text as it was.
+TEST_F(AcademyMember, BlanksTypedIntoAnEditorKeepItsText) {
+  Join();
+  SetPlayersPost(host, core::GUILD_MEMBER_TYPE_MASTER);
+  Relogin();
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_HOME);
+  Tap("BtnNotice");
+  Tap("BtnInputNotice");
+  Type("   ");
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtInputNotice"), "一起成为闪耀的明星！");
+  Tap("BtnNoticeClose");
+  Tap("BtnAnnouncement");
+  const std::string announcement = TextOf(UI_GUILD_HOME, "TxtInputAnnouncement");
+  ASSERT_FALSE(announcement.empty());
+  Tap("BtnInputAnnouncement");
+  Type(" ");
+  EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtInputAnnouncement"), announcement);
+}
+
 // The master's own buttons wait for the record too: without it the declaration, the management and leaving open
 // nothing, and a record that comes at last opens each.
 TEST_F(AcademyMember, AMastersHomeWithoutItsRecordOpensNoneOfHerButtons) {
