@@ -74,6 +74,20 @@ TEST_F(GoodsPages, AGoodsPageSellsWithACouponAtTheCouponsPrice) {
 }
 
 // A price in cash alone asks the backpack for the coupons of cash, and the coupon halves it.
+// On its last day the time left is told to the second, and each second anew.
+TEST_F(GoodsPages, TheLastDaysCountdownTicksEachSecond) {
+  Enter(PastGuideSave());
+  GoodsPage page = TimeLimited();
+  page.tbEndTime = Time::AddTime(game().Now(), {.seconds = -3600});
+  OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {page}), 1);
+  const std::string first = TextOf(UI_EVENTVIEW11, "TxtLeftTime");
+  Wait({.seconds = 1});
+  const std::string second = TextOf(UI_EVENTVIEW11, "TxtLeftTime");
+  Wait({.seconds = 1});
+  EXPECT_EQ(std::vector<std::string>({first, second, TextOf(UI_EVENTVIEW11, "TxtLeftTime")}),
+            std::vector<std::string>({"22:59:59", "22:59:58", "22:59:57"}));
+}
+
 TEST_F(GoodsPages, ACashPriceTakesACashCoupon) {
   Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 902, "count": 1}]}})"));
   OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {TextPage{}, TimeLimited()}), 2);
