@@ -124,6 +124,9 @@ TEST_F(ShopPages, AnExchangeTakesTheEventItemOnceForEachGoodsAndTellsWhatIsShort
   const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW12, "GrdGoodsList");
   EXPECT_THAT(cells.at(0), Not(HasSubstr("avatar_perlan_icon")));
   EXPECT_THAT(cells.back(), HasSubstr("avatar_perlan_icon"));
+  const std::map<int, std::string> gown = CellParts(At(UI_EVENTVIEW12, "GrdGoodsList"), Count(page.tbGoods) - 1);
+  EXPECT_EQ(gown.at(4), "image/ui/avatar/avatar_perlan_icon") << "the mark has its own place";
+  EXPECT_FALSE(gown.contains(5)) << "no tick on goods not yet exchanged";
   EXPECT_EQ(TextOf(UI_EVENTVIEW12, "TxtEventItem"), "×8");
   EXPECT_THAT(TextOf(UI_EVENTVIEW12, "TxtLeftTime"), StartsWith("活动倒计时：大于"));
   EXPECT_EQ(TextOf(UI_EVENTVIEW12, "ImgEventItem"), "image/ui/item/item_1002_size_1");
