@@ -209,7 +209,10 @@ TEST_F(GoodsPages, ATwoPricedGoodsIsShownNamedAndChargedWithBothAndARarePageAsks
   OpenPage(UI_EVENTVIEW11, Entry("rare_costume_buy", {CoverPage{}, page}), 2);
   const std::string place = game().scene.GetSceneDesc(core().home.GetHomeSetting(shop.need_homeid)->scene);
   EXPECT_EQ(BoxText(), Text("您还未获得", place, "，是否前往购买？购买可获得5折优惠"));
+  const std::string scene = game().scene.GetCurrentScene();
   Tap("不了");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "declining tells nothing more: " << Screen();
+  EXPECT_EQ(game().scene.GetCurrentScene(), scene);
   EXPECT_FALSE(At(UI_EVENTVIEW11, "ImgDiscountBg").IsVisible()) << "no home, no discount";
 
   const std::string cell = CellsOf(UI_EVENTVIEW11, "GrdGoodsList")[0];
