@@ -16,6 +16,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Each;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -103,6 +104,28 @@ TEST_F(ShopPages, ARandomBuyOpensAFreeBoxThenPaidOnesAndShowsWhatEachHeld) {
   Tap("BtnOk");
   Tap("BtnItemShow");
   EXPECT_TRUE(IsOpen(UI_REWARD_SHOW));
+}
+
+// On its last day the exchange tells the time left to the second after its own words, each second anew; past the day
+// it has ended.
+TEST_F(ShopPages, AnExchangesLastDayCountsDownEachSecondThenItHasEnded) {
+  Enter();
+  const core::ShopTerms& shop = Shop("time_limited_exchange");
+  ExchangePage page{.tbGoods = shop.goods,
+                    .tbEndTime = Time::AddTime(game().Now(), {.seconds = -3600}),
+                    .nEventItemID = shop.event_item,
+                    .sItemIcon = "item_1002"};
+  OpenPage(UI_EVENTVIEW12, Entry("time_limited_exchange", {page}), 1);
+  std::vector<std::string> shown{TextOf(UI_EVENTVIEW12, "TxtLeftTime")};
+  for (int second = 0; second < 2; ++second) {
+    Wait({.seconds = 1});
+    shown.push_back(TextOf(UI_EVENTVIEW12, "TxtLeftTime"));
+  }
+  EXPECT_THAT(shown, ElementsAre("活动倒计时：22:59:59", "活动倒计时：22:59:58", "活动倒计时：22:59:57"));
+  ui().CloseOtherWindow();
+  page.tbEndTime = Time::AddTime(game().Now(), {.days = -1});
+  OpenPage(UI_EVENTVIEW12, Entry("time_limited_exchange", {page}), 1);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW12, "TxtLeftTime"), "活动已结束");
 }
 
 TEST_F(ShopPages, AnExchangeTakesTheEventItemOnceForEachGoodsAndTellsWhatIsShort) {
