@@ -225,6 +225,34 @@ TEST_F(MailboxScreen, AFriendRequestBoxHasThreeButtonsAndBlackListingAsksFirst) 
   EXPECT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.size(), 1u);
 }
 
+// A failed friend request answers with its own buttons: the sender who can still be followed offers it.
+TEST_F(MailboxScreen, AFailedFriendRequestOffersToFollowWhereItCan) {
+  Login(PastGuideSave());
+  const auto from = [](core::MsgType type) {
+    return core::MailRecord{.type = type, .account = "200009", .name = "苏小晴", .fame = 10};
+  };
+  Mail(from(core::MSG_TYPE_FRIEND_LIST_FULL));
+  Mail(from(core::MSG_TYPE_CANNOT_BE_FRIEND));
+  Mail(from(core::MSG_TYPE_FRIEND_NOT_EXIST));
+  OpenMailbox();
+  std::map<std::string, std::vector<std::string>> buttons;
+  for (int row = 0; row < 3; ++row) {
+    Tap(Text("TbvGamMsgList/", row));
+    ASSERT_TRUE(IsOpen(UI_MSGBOX)) << Screen();
+    std::vector<std::string>& labels = buttons[TextOf(UI_MSGBOX, "TxtMsg")];
+    for (int button = 1; button <= 3; ++button) {
+      const std::string name = Text("BtnButton", button);
+      if (At(UI_MSGBOX, name).IsVisible()) labels.push_back(TextOf(UI_MSGBOX, name));
+    }
+    Tap("UI_MSGBOX.BtnClose");
+  }
+  EXPECT_EQ(buttons, (std::map<std::string, std::vector<std::string>>{
+                         {"苏小晴的好友数目已达到最大上限", {"确定", "关注"}},
+                         {"你的名望等级过低，不满足加苏小晴为好友的条件", {"确定", "关注"}},
+                         {"你申请的好友帐号不存在或帐号异常", {"确定"}},
+                     }));
+}
+
 TEST_F(MailboxScreen, OneKeyReceiveAnswersTheLaterRowFirstAndOneKeyDeleteTakesWhatHasNoReward) {
   Login(PastGuideSave());
   for (const Number cash : {10, 20}) {
