@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "core/draw/draw.h"
 #include "core/draw/protocol.h"
+#include "core/item/item.h"
 #include "core/me/me.h"
 #include "event_pages.h"
 #include "support/client/cell_parts.h"
@@ -354,6 +355,16 @@ TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
       {"丝绸×3", "确定花费8钻石购买3个丝绸吗？"},
       {"蕾丝", "确定花费50现金购买1个蕾丝吗？"},
   };
+  struct Drawn {
+    int id;
+    std::map<int, std::string> prices;
+  };
+  const std::string cash = "image/ui/player/money1_size_2", diamonds = "image/ui/player/money2_size_2";
+  const std::map<std::string, Drawn> drawn = {
+      {"棉布", {1, {{6, cash}, {7, " 120"}, {8, diamonds}, {9, " 5"}}}},
+      {"丝绸×3", {2, {{8, diamonds}, {9, " 8"}}}},
+      {"蕾丝", {3, {{6, cash}, {7, " 50"}}}},
+  };
   const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW14, "GrdGoodsList");
   ASSERT_FALSE(cells.empty());
   std::set<std::string> seen;
@@ -362,6 +373,11 @@ TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
     SCOPED_TRACE(title);
     ASSERT_TRUE(asked.contains(title)) << cells[i];
     seen.insert(title);
+    const std::map<int, std::string> parts = CellParts(At(UI_EVENTVIEW14, "GrdGoodsList"), i);
+    EXPECT_EQ(parts.at(4), core().item.GetItemSetting(drawn.at(title).id)->pic + "_size_1");
+    EXPECT_EQ(parts.at(5), "image/ui/avatar/costume_base_outline_9sprite");
+    const std::map<int, std::string> prices(parts.lower_bound(6), parts.end());
+    EXPECT_EQ(prices, drawn.at(title).prices) << "the moneys it costs, and those alone";
     Tap(Text("GrdGoodsList/", i));
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "精品商店");
     EXPECT_EQ(BoxText(), asked.at(title));
