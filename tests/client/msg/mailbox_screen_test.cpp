@@ -225,8 +225,9 @@ TEST_F(MailboxScreen, AFriendRequestBoxHasThreeButtonsAndBlackListingAsksFirst) 
   EXPECT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.size(), 1u);
 }
 
-// A failed friend request answers with its own buttons: the sender who can still be followed offers it.
-TEST_F(MailboxScreen, AFailedFriendRequestOffersToFollowWhereItCan) {
+// Each friend's and recruit's box answers with its own buttons: a failed friend request offers to follow where she
+// still can be followed.
+TEST_F(MailboxScreen, EachFriendAndRecruitBoxOffersItsOwnButtons) {
   Login(PastGuideSave());
   const auto from = [](core::MsgType type) {
     return core::MailRecord{.type = type, .account = "200009", .name = "苏小晴", .fame = 10};
@@ -234,9 +235,12 @@ TEST_F(MailboxScreen, AFailedFriendRequestOffersToFollowWhereItCan) {
   Mail(from(core::MSG_TYPE_FRIEND_LIST_FULL));
   Mail(from(core::MSG_TYPE_CANNOT_BE_FRIEND));
   Mail(from(core::MSG_TYPE_FRIEND_NOT_EXIST));
+  Mail(from(core::MSG_TYPE_FRIEND_APPLY_OK));
+  Mail(from(core::MSG_TYPE_RECRUIT));
+  Mail(from(core::MSG_TYPE_RECRUIT_SUCCESS));
   OpenMailbox();
   std::map<std::string, std::vector<std::string>> buttons;
-  for (int row = 0; row < 3; ++row) {
+  for (int row = 0; row < 6; ++row) {
     Tap(Text("TbvGamMsgList/", row));
     ASSERT_TRUE(IsOpen(UI_MSGBOX)) << Screen();
     std::vector<std::string>& labels = buttons[TextOf(UI_MSGBOX, "TxtMsg")];
@@ -250,6 +254,9 @@ TEST_F(MailboxScreen, AFailedFriendRequestOffersToFollowWhereItCan) {
                          {"苏小晴的好友数目已达到最大上限", {"确定", "关注"}},
                          {"你的名望等级过低，不满足加苏小晴为好友的条件", {"确定", "关注"}},
                          {"你申请的好友帐号不存在或帐号异常", {"确定"}},
+                         {"苏小晴接受了你的好友申请，你们正式成为好友", {"确定"}},
+                         {"苏小晴想要接受您的招募，您是否要招募他？", {"招募", "拒绝"}},
+                         {"苏小晴接受了你的招募!", {"确定"}},
                      }));
 }
 
