@@ -63,6 +63,24 @@ TEST_F(PurseTest, PartyCoinsArePiecesOfTheCoinItem) {
   EXPECT_EQ(core.me.GetItemCount(BEE_SURPRISE_ITEM_ID), surprises);
 }
 
+// A speed-up is taken only at a rate above 0, and not while one from the same source still runs.
+TEST_F(PurseTest, ASpeedUpNeedsARateAbove0AndNoneRunningFromItsSource) {
+  Login();
+  const TimeStamp end = Time::AddTime(now, {.hours = 1});
+  const auto add = [&](Number rate, AccelerationOrigin source, TimeStamp at) {
+    return Both(
+        [&](Core& side) { return side.me.AddAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, source, rate, end, at); });
+  };
+  EXPECT_FALSE(add(-1, PLAYER_ACCELERATION_SOURCE_PORTION, now));
+  EXPECT_FALSE(add(0, PLAYER_ACCELERATION_SOURCE_PORTION, now));
+  EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, std::nullopt, now), 0);
+  EXPECT_TRUE(add(1, PLAYER_ACCELERATION_SOURCE_PORTION, now));
+  EXPECT_FALSE(add(3, PLAYER_ACCELERATION_SOURCE_PORTION, Time::AddTime(end, {.seconds = -1})));
+  EXPECT_TRUE(add(2, PLAYER_ACCELERATION_SOURCE_ACTIVITY, now));
+  EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, std::nullopt, now), 3);
+  EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_PORTION, now), 1);
+}
+
 // A gain of less than nothing, or a drop of the wrong form, is a programming error that names itself.
 TEST_F(PurseTest, AGainBelowNothingIsAProgrammingError) {
   Login(FullSave());
