@@ -267,6 +267,9 @@ TEST_F(EventModelTest, LotteryEventsChangePricesAndGuarantees) {
   EXPECT_EQ(core.activity.CheckLotteryTypeIsActive(now, 2)->end, core.activity.FormatDateTime("2035-12-31"));
   EXPECT_FALSE(core.activity.CheckLotteryTypeIsActive(now, 1));
   EXPECT_TRUE(core.activity.CheckLotteryLadderEventStatus(now, LOTTERY_RANK_TYPE));
+  for (const int other : {LOTTERY_RANK_TYPE - 1, LOTTERY_RANK_TYPE + 1}) {
+    EXPECT_FALSE(core.activity.CheckLotteryLadderEventStatus(now, other)) << "only one draw has a ladder: " << other;
+  }
   EXPECT_FALSE(
       core.activity.CheckLotteryLadderEventStatus(*core.activity.FormatDateTime("2035-12-25"), LOTTERY_RANK_TYPE));
 
