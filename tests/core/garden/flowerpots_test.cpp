@@ -129,14 +129,17 @@ TEST_F(GardenTest, VisitorsWateringsCountOnlyForTheSamePlantAndNeverGoDown) {
   Login();
   Give(SEED, 1);
   EXPECT_TRUE(Act(action::PLANT_FLOWER, {1, SEED}));
-  const auto synchronize = [&](TimeStamp planted, int water) {
-    EXPECT_TRUE(Pick(Receive(message::SYNC_FLOWER, {{{1, {.garden_seed = SEED, .time = planted, .water = water}}}}),
+  const auto synchronize = [&](TimeStamp planted, int water, int seed = SEED, int tub = 1) {
+    EXPECT_TRUE(Pick(Receive(message::SYNC_FLOWER, {{{tub, {.garden_seed = seed, .time = planted, .water = water}}}}),
                      "sync_flower"));
     return garden().tbPlant.at(1).nWaterTimes;
   };
   EXPECT_EQ(synchronize(now, 2), 2);
   EXPECT_EQ(synchronize(now, 1), 2);
   EXPECT_EQ(synchronize(Time::AddTime(now, {.msec = 1}), 3), 2);
+  EXPECT_EQ(synchronize(now, 3, SEED + 1), 2) << "another seed in the same pot";
+  EXPECT_EQ(synchronize(now, 3, SEED, 2), 2) << "another pot";
+  EXPECT_EQ(synchronize(now, 3), 3);
 }
 
 TEST_F(GardenTest, OnlyASuccessfulHelpWateringCountsAndCoolsDown) {
