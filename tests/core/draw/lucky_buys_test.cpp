@@ -25,6 +25,7 @@ TEST_F(RandomBuyTest, ABoxWithoutABoundPriceTakesPaidDiamondsOnly) {
 TEST_F(RandomBuyTest, ARollWithoutADiscountMayBeTriedAgain) {
   Enter();
   ASSERT_TRUE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
+  EXPECT_FALSE(Act(action::GET_DISCOUNT_BUY, {1, {}})) << "pending";
   Receive(message::GET_DISCOUNT_BUY, {1, {}});
   ASSERT_TRUE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
   Receive(message::GET_DISCOUNT_BUY, {1, 1});
