@@ -102,6 +102,22 @@ TEST_F(BabyTest, ExperienceBeyondACapBecomesItemExperience) {
   }
 }
 
+// Experience counts only for a child the player has, and only above nothing.
+TEST_F(BabyTest, ExperienceIsAddedOnlyToAChildSheHasAndOnlyAbove0) {
+  LoginWith({Child(GIRL, 19)});
+  const Number exp = child(GIRL).nExp;
+  const auto add = [&](Sex sex, Number amount) {
+    bool added = false;
+    OnBoth([&](Core& side) { added = side.baby.AddExp(sex, amount); });
+    return added;
+  };
+  EXPECT_FALSE(add(BOY, 5)) << "no boy";
+  EXPECT_FALSE(add(GIRL, 0));
+  EXPECT_EQ(child(GIRL).nExp, exp);
+  EXPECT_TRUE(add(GIRL, 1));
+  EXPECT_EQ(child(GIRL).nExp, exp + 1);
+}
+
 TEST_F(BabyTest, ItemExperienceIsExchangedAndItsRestGrowsUpWithTheChild) {
   LoginWith({Child(GIRL, 20, {{"exp", 239}, {"itemexp", 500}}), Child(BOY, 20, {{"exp", 239}, {"itemexp", 200}})});
   EXPECT_TRUE(Act(action::EXCHANGE_EXP, BOY));
