@@ -81,6 +81,50 @@ TEST_F(PurseTest, ASpeedUpNeedsARateAbove0AndNoneRunningFromItsSource) {
   EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_PORTION, now), 1);
 }
 
+// Over three intervals the speed-ups that ran all along, one begun at the start among them, multiply the count; one
+// that began or ended meanwhile adds its rate for each of its own whole intervals, each rounded down.
+TEST_F(PurseTest, ASpeedUpAddsToTheRecoveryForTheIntervalsItRan) {
+  Login();
+  constexpr Number INTERVAL = PLAYER_ENERGY_RECOVER_INTERVAL;
+  const auto at = [&](Number intervals) { return Time::AddTime(now, {.seconds = intervals * INTERVAL}); };
+  const TimeStamp since = at(-3);
+  struct Running {
+    AccelerationOrigin source;
+    Number rate;
+    TimeStamp end;
+    std::optional<TimeStamp> start;
+  };
+  const struct {
+    std::vector<Running> speedUps;
+    Number points;
+  } cases[] = {
+      {{}, 3},
+      {{{PLAYER_ACCELERATION_SOURCE_PORTION, 2, at(1), {}}}, 9},
+      {{{PLAYER_ACCELERATION_SOURCE_PORTION, 0.5, at(1), {}}}, 4},
+      {{{PLAYER_ACCELERATION_SOURCE_PORTION, 2, at(-1), {}}}, 7},
+      {{{PLAYER_ACCELERATION_SOURCE_ACTIVITY, 2, at(1), at(-1)}}, 5},
+      {{{PLAYER_ACCELERATION_SOURCE_ACTIVITY, 3, at(-1), at(-2)}}, 6},
+      {{{PLAYER_ACCELERATION_SOURCE_PORTION, 2, Time::AddTime(since, {.seconds = -1}), {}}}, 3},
+      {{{PLAYER_ACCELERATION_SOURCE_PORTION, 1, at(1), {}}, {PLAYER_ACCELERATION_SOURCE_ACTIVITY, 2, at(1), at(-2)}},
+       10},
+      {{{PLAYER_ACCELERATION_SOURCE_PORTION, 0.5, at(1), {}}, {PLAYER_ACCELERATION_SOURCE_ACTIVITY, 0.5, at(1), since}},
+       6},
+  };
+  for (int row = 0; const auto& [speedUps, points] : cases) {
+    const std::vector<Running>& taken = speedUps;
+    OnBoth([&](Core& side) {
+      auto& running = side.me.GetPlayer()->tbRecoverAcceleration[PLAYER_ACCELERATION_RECOVER_ENERGY];
+      running.clear();
+      for (const Running& each : taken) {
+        running[each.source] = {PLAYER_ACCELERATION_RECOVER_ENERGY, each.source, each.rate, each.end, each.start};
+      }
+    });
+    const Recovered recovered = core.me.CalcRecover(PLAYER_ACCELERATION_RECOVER_ENERGY, INTERVAL, since, now);
+    EXPECT_EQ(recovered.points, points) << "row " << row;
+    EXPECT_EQ(recovered.clock, now) << "row " << row++;
+  }
+}
+
 // A gain of less than nothing, or a drop of the wrong form, is a programming error that names itself.
 TEST_F(PurseTest, AGainBelowNothingIsAProgrammingError) {
   Login(FullSave());
