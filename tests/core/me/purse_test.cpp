@@ -79,6 +79,19 @@ TEST_F(PurseTest, ASpeedUpNeedsARateAbove0AndNoneRunningFromItsSource) {
   EXPECT_TRUE(add(2, PLAYER_ACCELERATION_SOURCE_ACTIVITY, now));
   EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, std::nullopt, now), 3);
   EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_PORTION, now), 1);
+
+  // Only the potion is shown, with its whole seconds left, until its end; then a cleanup drops what has ended.
+  const auto potion = [&](TimeStamp at) {
+    return core.me.GetItemAccelerationInfo(PLAYER_ACCELERATION_RECOVER_ENERGY, at);
+  };
+  ASSERT_TRUE(potion(Time::AddTime(now, {.msec = 500})));
+  EXPECT_EQ(potion(Time::AddTime(now, {.msec = 500}))->rate, 1);
+  EXPECT_EQ(potion(Time::AddTime(now, {.msec = 500}))->secondsLeft, 3599);
+  EXPECT_FALSE(potion(end));
+  EXPECT_FALSE(core.me.GetItemAccelerationInfo(PLAYER_ACCELERATION_ADD_FLOWER_COUNT, now));
+  OnBoth([&](Core& side) { side.me.CleanupAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, end); });
+  EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, std::nullopt, now), 0);
+  EXPECT_TRUE(add(2, PLAYER_ACCELERATION_SOURCE_PORTION, now)) << "the ended one is gone";
 }
 
 // Over three intervals the speed-ups that ran all along, one begun at the start among them, multiply the count; one
