@@ -332,6 +332,23 @@ TEST_F(OwnProfile, TheViewerPagesAndDeletesPhotosOfAFullAlbum) {
   EXPECT_EQ(game().lbs.GetPhotoNum(), 2);
 }
 
+// The last photo going takes the portrait with it: no photo is left to become the portrait, and the viewer closes.
+TEST_F(OwnProfile, DeletingTheOnlyPhotoNamesNoNewPortrait) {
+  GiveAlbum(1, 1);
+  Enter();
+  Open(UI_PERSONALINFO);
+  Tap("相册");
+  Tap("GridAlbum/0");
+  ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
+  EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "1/1");
+  Tap("BtnDeletePicture");
+  EXPECT_EQ(TitledBox(host), Titled("个人设置", "是否要删除第1张图片？"));
+  Tap("确定");
+  EXPECT_TRUE(Sent("post_portrait").empty());
+  EXPECT_FALSE(IsOpen(UI_PHOTOVIEW));
+  EXPECT_TRUE(Album().empty());
+}
+
 // The answer removes the photo that was asked about, though the player paged on meanwhile.
 TEST_F(OwnProfile, TheDeletedPhotoIsTheOneAskedAbout) {
   GiveAlbum(3);

@@ -61,6 +61,8 @@ TEST_F(TitleScreen, TheNoticesCloseOnTheirOwnButtons) {
   EXPECT_TRUE(IsOpen(UI_NOTICE_CONFIRM));
   Tap("BtnCancle");
   EXPECT_FALSE(IsOpen(UI_NOTICE_CONFIRM));
+  // The mark that it was asked is kept on the phone.
+  EXPECT_EQ(host.files.GetSave("secret"), "secret");
   host.Quit();
   Start();
   ASSERT_TRUE(IsOpen(UI_NOTICE)) << Screen();

@@ -288,6 +288,20 @@ TEST_F(Stars, AnInviteThatTheCallbackKeepsLeavesTheBookOpen) {
   EXPECT_EQ(invited, (std::vector<int>{1, 5}));
 }
 
+// A star asked for that the book doesn't list selects nothing: no first star stands in for her.
+TEST_F(Stars, AStarAskedForThatIsNotListedSelectsNone) {
+  Login(PastGuideSave());
+  Wait({.seconds = 5});
+  ASSERT_FALSE(game().star.GetStarContact(std::nullopt).empty());
+  Open(UI_STARCONTACT, {.nSelectedStarId = 999});
+  for (const char* stage : {"ImgLight", "ImgNameBase", "TxtName", "ImgDesc", "TxtDesc", "ImgStep"}) {
+    EXPECT_FALSE(At(UI_STARCONTACT, stage).IsVisible()) << stage;
+  }
+  Tap("BtnClose");
+  Open(UI_STARCONTACT);
+  EXPECT_EQ(TextOf(UI_STARCONTACT, "TxtName"), game().star.GetStarContact(std::nullopt)[0].sName) << "else the first";
+}
+
 // Without a star to select, the book opens on a star whose whisper has a line due rather than on the first.
 TEST_F(Stars, TheBookOpensOnAStarWithALineDue) {
   Value save = PastGuideSave(R"({"message": {"msg_list": [{"msg_id": 3, "label": ""}],
