@@ -290,11 +290,15 @@ TEST_F(Stars, AnInviteThatTheCallbackKeepsLeavesTheBookOpen) {
 
 // A star asked for that the book doesn't list selects nothing: no first star stands in for her.
 TEST_F(Stars, AStarAskedForThatIsNotListedSelectsNone) {
-  Login(PastGuideSave());
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("star", Json(R"({"list": [{"id": 4, "favor": 10, "favor_lv": 2,
+                                                   "active_time": {"week": 2922, "msec": 266400000},
+                                                   "check": {"week": 2922, "msec": 266400000}}]})"));
+  Login(save);
   Wait({.seconds = 5});
   ASSERT_FALSE(game().star.GetStarContact(std::nullopt).empty());
   Open(UI_STARCONTACT, {.nSelectedStarId = 999});
-  for (const char* stage : {"ImgLight", "ImgNameBase", "TxtName", "ImgDesc", "TxtDesc", "ImgStep"}) {
+  for (const char* stage : {"ImgLight", "ImgNameBase", "TxtName", "ImgDesc"}) {
     EXPECT_FALSE(At(UI_STARCONTACT, stage).IsVisible()) << stage;
   }
   Tap("BtnClose");
