@@ -210,5 +210,36 @@ TEST_F(GardenShopTest, ASpecialGoodIsPaidInGardenCoinsAtItsRowsPrice) {
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
 }
 
+// A purchase the rules refuse at the last moment is told in the shop's own words, and nothing is given or paid for it:
+// a pot that came to her while the question stood, and a good whose garden level she lost before paying.
+TEST_F(GardenShopTest, APotThatCameToHerWhileTheQuestionStoodIsRefused) {
+  Enter(R"({"garden": {"exp": 900}})");
+  const Number cash = base().nMoney1;
+  Open(UI_GARDEN_SHOP, {.nPage = 2});
+  Tap("GrdPot/2");
+  ASSERT_EQ(BoxText(), "确定要花费5000现金购买三号花盆吗？");
+  OnBoth([](core::Core& side) { side.me.SetGardenTub(3); });
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "购买失败！");
+  EXPECT_EQ(base().nMoney1, cash);
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+}
+
+TEST_F(GardenShopTest, AGoodWhoseGardenLevelSheLostBeforePayingIsRefused) {
+  files.Override("/common/garden/exchange_list.csv", "id,price_garden_money,garden_level,name,req_rank\n6201,7,2,,\n");
+  Enter(R"({"garden": {"exp": 900, "money": 50}})");
+  Open(UI_GARDEN_SHOP, {.nPage = 3});
+  Tap("GrdSpc/0");
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  OnBoth([](core::Core& side) { side.me.AddGardenExp(-900); });
+  Tap("BtnExchange");
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "购买失败！");
+  EXPECT_EQ(core().me.GetGardenCoin(), 50);
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+}
+
 }  // namespace
 }  // namespace perlan::client
