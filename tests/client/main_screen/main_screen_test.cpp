@@ -189,6 +189,20 @@ TEST_F(MainScreenJourney, AChangedSettingSurvivesARestart) {
   EXPECT_TRUE(game().client.GetSystemSetting().task_guide);
 }
 
+// Either of the switches the server keeps, turned alone, is sent when the screen closes, with the other as it was.
+TEST_F(MainScreenJourney, TheFriendOrLocationSwitchTurnedAloneIsSentAtClosing) {
+  Enter();
+  Open(UI_SYSTEMSETTING);
+  Tap("GrdSetting/4/2");  // 好友申请
+  Tap("BtnClose");
+  EXPECT_EQ(Sent("set_config"), List{Json(R"({"disable_add_frd": true, "disable_location": false})")});
+  Open(UI_SYSTEMSETTING);
+  Tap("GrdSetting/2/2");  // 定位开关
+  Tap("BtnClose");
+  EXPECT_EQ(Sent("set_config"), (List{Json(R"({"disable_add_frd": true, "disable_location": false})"),
+                                      Json(R"({"disable_add_frd": true, "disable_location": true})")}));
+}
+
 // The nine switches two to a row in their order, each drawn on or off, and each turning its own preference.
 TEST_F(MainScreenJourney, EachSwitchShowsItsStateAndTurnsItsOwnPreference) {
   Enter();
@@ -225,7 +239,13 @@ TEST_F(MainScreenJourney, EachSwitchShowsItsStateAndTurnsItsOwnPreference) {
     // The knob stands at the lit end of the frame.
     EXPECT_EQ(grid.Layer(index, 3).Picture(), "image/ui/player/set_round_icon") << label;
     EXPECT_EQ(grid.Layer(index, 3).placement.x, on ? 0.85 : 0.65) << label;
+    std::vector<bool> before;
+    for (const auto& other : switches) before.push_back(other.now());
     Tap(Text("GrdSetting/", index, "/2"));
+    for (int other = 0; other < Count(switches); ++other) {
+      if (other != index)
+        EXPECT_EQ(switches[other].now(), before[other]) << label << " turns " << switches[other].label;
+    }
     EXPECT_EQ(grid.Layer(index, 4).Words(), on ? "关" : "开") << label;
     EXPECT_EQ(grid.Layer(index, 3).placement.x, on ? 0.65 : 0.85) << label;
     if (label != "好友申请") EXPECT_EQ(now(), !on) << label;
