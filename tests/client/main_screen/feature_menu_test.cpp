@@ -94,7 +94,9 @@ TEST_F(FeatureMenu, EachSlotOpensItsFeatureOnceTheListIsBack) {
       {"BtnVertical1", UI_FRIEND},      {"BtnVertical2", UI_ACHIEVEMENT},     {"BtnVertical3", UI_LBS},
       {"BtnVertical4", UI_LEADERBOARD}, {"BtnConfiguration", UI_PERSONALINFO}};
   for (const auto& [slot, window] : cases) {
+    host.sound.effects.clear();
     Tap("BtnRightMenu");
+    EXPECT_EQ(host.sound.effects, std::vector<std::string>{"audio/sound/sound_menu_pop"}) << "the list slides out";
     Tap(slot);
     EXPECT_TRUE(IsOpen(window)) << slot;
     EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 2) << slot << ": the list is away";
