@@ -117,6 +117,31 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtHint"), "您已拥有此服饰");
 }
 
+// A map that costs no money shows no cost at all: neither its currency, nor the amount, nor the line under them; a map
+// with a price shows all three again.
+TEST_F(Backpack, TheDesignerShowsTheCostOnlyOfAMapWithAPrice) {
+  files.Override("/common/item/design_map.csv",
+                 "id,type,name,pic,level,unique,costume,cost_money1,cost_money2,material_1,quantity_1\n"
+                 "201,2,云锦华服设计图,item_201,5,,190015,500,10,1,4\n"
+                 "202,2,针织开衫设计图,item_202,2,,220003,,,1,3\n");
+  Login(RichSave(
+      R"({"item": {"inventory": [{"id": 201, "count": 1}, {"id": 202, "count": 1}, {"id": 1, "count": 3}]}})"));
+  Open(UI_ITEM_MANUFACTURE, {.nNpcId = 3});
+  const auto costShown = [this] {
+    std::vector<bool> shown;
+    for (const char* part : {"ImgCostType", "TxtCost", "ImgLine"})
+      shown.push_back(At(UI_ITEM_MANUFACTURE, part).IsVisible());
+    return shown;
+  };
+  ASSERT_EQ(At(UI_ITEM_MANUFACTURE, "GrdDrawingList").Layer(0, 2).Picture(), "image/ui/item/item_202_size_1");
+  EXPECT_EQ(costShown(), (std::vector{false, false, false}));
+  Tap("GrdDrawingList/1");
+  EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtCost"), "500");
+  EXPECT_EQ(costShown(), (std::vector{true, true, true}));
+  Tap("GrdDrawingList/0");
+  EXPECT_EQ(costShown(), (std::vector{false, false, false}));
+}
+
 // The designer lists first what can be made now, then what lacks materials, and last what was made. The make button
 // tells a shortage of materials itself, and the cost is red where money is short.
 TEST_F(Backpack, TheDesignerListsWhatCanBeMadeFirstAndWhatWasMadeLast) {
