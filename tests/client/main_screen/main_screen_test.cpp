@@ -1188,6 +1188,20 @@ TEST_F(PartySideUnit, TheGameButtonOffersTheEntryAwayAndTheGameInTheVenue) {
   EXPECT_FALSE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible()) << Screen();
 }
 
+// A game that has not reached its first round is not told in the strip, though its start is set.
+TEST_F(PartySideUnit, TheStripTellsOfNoGameBeforeItsFirstRound) {
+  core::BeeRecord held = party::Held("BEE1", party::STAYS, PARTY_EVENING, {ACCOUNT});
+  core::BeeGameState& round = held.game[core::BEE_GAME_LIST.front()];
+  round.round = 0;
+  round.begin_time = Time::AddTime(PARTY_EVENING, {.seconds = -15});
+  EnterWith(held);
+  Tap("UI_MSGNOTIFY.BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  EXPECT_THAT(At(UI_LEFTUNIT, "TbvChat").Cells(), testing::ElementsAre("派对主人进入了派对", "闪耀的前辈进入了派对"));
+}
+
 // In the venue the record's button is marked while a round that the player answered right in is over and its reward
 // not taken: not for the round still running, nor one without a right answer, nor one already claimed.
 TEST_F(PartySideUnit, TheRecordButtonIsMarkedWhileAFinishedRoundsRewardWaits) {
