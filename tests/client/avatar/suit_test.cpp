@@ -26,8 +26,10 @@ class OutfitSlots : public Dressing {
   void BuyASlotAndEditItsMakeUp() {
     Open(UI_SUIT);
     Tap("GrdSuit/0/4");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "扩充套装");
     EXPECT_EQ(BoxText(), "确定要花费30钻石扩充套装栏？");
     Tap("确定");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "扩充套装");
     EXPECT_EQ(BoxText(), "扩充成功！");
     Tap("确定");
     EXPECT_EQ(core().me.GetBuyCostumeSet(), 1);
@@ -268,6 +270,23 @@ TEST_F(OutfitSlots, NoSlotIsSoldPastTheMost) {
   EXPECT_EQ(CloseBox(), "您的套装已经扩充到了最大数量，暂时无法继续扩充，敬请期待！");
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
   EXPECT_EQ(core().me.GetBuyCostumeSet(), 20);
+}
+
+// A slot that takes the last place while the box asks is refused by the rule: the box says so, and nothing is paid.
+TEST_F(OutfitSlots, TheLastSlotTakenWhileTheBoxAsksIsRefused) {
+  Enter(Patched(FullSave(), Json(R"({"costume": {"buy_set": 19}})")));
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  Open(UI_SUIT);
+  Tap(Text("GrdSuit/", 1 + 0 + 19, "/4"));
+  EXPECT_EQ(BoxText(), "确定要花费30钻石扩充套装栏？");
+  OnBoth([](core::Core& side) { side.me.AddBuyCostumeSet(); });
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "扩充套装");
+  EXPECT_EQ(CloseBox(), "操作失败！");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
+  EXPECT_EQ(core().me.GetBuyCostumeSet(), 20);
+  EXPECT_TRUE(Sent("extend_costume_set").empty());
 }
 
 // The editor shows and asks list prices, though the rule charges the VIP price; its search leaves the tabs' marks.
