@@ -885,6 +885,34 @@ TEST_F(GuideMarks, TheShoppingStreetHintsAtThePlaceOfItsStep) {
   }
 }
 
+// The default scene's hint looks at the airport through the guide's runs of steps, and to the right at two steps of
+// its own; her steps only.
+TEST_F(GuideMarks, TheDefaultSceneHintsByTheStep) {
+  const std::string airport = "4 0.312907 -";
+  const struct {
+    int step;
+    std::set<std::string> hints;  // each refresh opens it again
+    bool male = false;
+  } cases[] = {
+      {11, {}},        {12, {airport}}, {18, {airport}}, {19, {}},        {24, {}},        {25, {airport}},
+      {32, {airport}}, {33, {}},        {40, {}},        {41, {airport}}, {43, {airport}}, {44, {}},
+      {48, {}},        {49, {airport}}, {53, {airport}}, {54, {}},        {12, {}, true},  {34, {"3 - 0.988117"}},
+  };
+  Start();
+  Replace<HintRecorder>(host, UI_GUIDEARROW);
+  for (const auto& c : cases) {
+    HintRecorder::opened.clear();
+    EnterAt(c.step, "sh_new_world", "", c.male);
+    Wait({.seconds = 1});
+    std::set<std::string> here;
+    for (const std::string& hint : HintRecorder::opened) {
+      if (hint.starts_with("sh_new_world ")) here.insert(hint.substr(13));
+    }
+    EXPECT_EQ(here, c.hints) << c.step << " " << c.male;
+    Logout();
+  }
+}
+
 // A screen of the feature list puts the hint away, and the hint stays away while that screen is open.
 TEST_F(GuideMarks, TheHintWaitsForTheFeatureScreensToClose) {
   EnterAt(12, "sh_nanjing_road");
