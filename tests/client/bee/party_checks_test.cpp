@@ -155,6 +155,27 @@ TEST_F(PartyChecks, TheVenueDrawsTheHostsFurnitureAndSkipsStylesWithoutARow) {
   EXPECT_EQ(game().scene.GetCurrentScene(), party::VENUE);
 }
 
+// A member already praised is offered the praise in grey; the praise she gave back doesn't count.
+TEST_F(PartyChecks, TheMenuGreysThePraiseOfAMemberAlreadyPraised) {
+  core::BeeRecord held = party::Held("BEE4", party::STAYS, EVENING, {ACCOUNT});
+  held.praise_list[ACCOUNT][party::STAYS] = {};
+  held.praise_list[party::STAYS][ACCOUNT] = {};
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  game().bee.BeeEnter();
+  Settle();
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  Tap(Text("member/", party::STAYS));
+  EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect2"), "赞美");
+  const std::string grey = "image/ui/common/dialog_btn_size_1_gray_9sprite";
+  EXPECT_EQ(At(UI_CHAT, "BtnSelect2").Images().normal, grey);
+  EXPECT_EQ(At(UI_CHAT, "BtnSelect1").Images().normal, "image/ui/common/dialog_btn_size_1_9sprite");
+  EXPECT_EQ(At(UI_CHAT, "BtnSelect3").Images().normal, "image/ui/common/dialog_btn_size_1_9sprite");
+}
+
 // Three gifts are free; the question says how many are left, and once none is, what the next one costs.
 TEST_F(PartyChecks, TheLastFreeGiftIsCountedAndTheNextIsPaid) {
   core::BeeRecord held = party::Held("BEE4", party::STAYS, EVENING, {ACCOUNT});
