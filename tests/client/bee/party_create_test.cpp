@@ -32,6 +32,26 @@ class PartyCreate : public Journey {
   }
 };
 
+// On the create screen a touched scene shows its picture and its frame, the first as well as the others.
+TEST_F(PartyCreate, EachTouchedSceneShowsItsPicture) {
+  files.AppendTo("/common/bee/bee_scene.csv",
+                 "airplane_home,party_villa_hold,desc,image/ui/party/scene_2_icon,image/ui/party/scene_2\n");
+  Enter(party::HostSave());
+  const auto frames = [this] {
+    const standin::Control& list = At(UI_BEE_CREATE, "TbvList");
+    return std::vector{CellParts(list, 0).at(0), CellParts(list, 1).at(0)};
+  };
+  const std::string on = "image/ui/common/frame_size_21_sl_9sprite", off = "image/ui/common/frame_size_21_9sprite";
+  EXPECT_EQ(TextOf(UI_BEE_CREATE, "ImgSceneBg"), "image/ui/party/scene_1");
+  EXPECT_EQ(frames(), (std::vector{on, off}));
+  Tap("TbvList/1");
+  EXPECT_EQ(TextOf(UI_BEE_CREATE, "ImgSceneBg"), "image/ui/party/scene_2");
+  EXPECT_EQ(frames(), (std::vector{off, on}));
+  Tap("TbvList/0");
+  EXPECT_EQ(TextOf(UI_BEE_CREATE, "ImgSceneBg"), "image/ui/party/scene_1");
+  EXPECT_EQ(frames(), (std::vector{on, off}));
+}
+
 // A type is asked for before a theme; a theme of blanks is a theme, and an empty notice gets the host's default.
 TEST_F(PartyCreate, ATypeAndAThemeAreNeededAndThePriceIsTheTypes) {
   Enter(party::HostSave());
