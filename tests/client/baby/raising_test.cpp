@@ -25,6 +25,11 @@ class Raising : public SceneJourney {
   }
   const core::BabyAttrib& Child(core::Sex sex = core::PLAYER_FEMALE) const { return *core().me.GetBabyBaseAttrib(sex); }
   core::BabyFeed Feeding(core::Sex sex) const { return *core().me.GetBabyFeedInfo(sex, game().Now()); }
+  // Every refusal of a feeding is titled as the feeding's own box.
+  std::string CloseFeedingBox() {
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "喂养信息");
+    return CloseBox();
+  }
   void Feed(std::string_view food) {
     Tap("npc/281");
     Tap("喂养");
@@ -59,7 +64,7 @@ TEST_F(Raising, ABabyIsFedForCashWithItsCooldownAndForDiamondsUpToTheVipLimit) {
 
   // Fed too soon: the box names the wait and the feedings left.
   Feed("儿童营养粥");
-  const std::string box = CloseBox();
+  const std::string box = CloseFeedingBox();
   EXPECT_THAT(box, HasSubstr("你喂的太快了，这样对小米消化不好，9分5"));
   EXPECT_THAT(box, HasSubstr("秒后才能再次喂养。（今日剩余次数4/5）"));
   EXPECT_EQ(Sent("feed_baby").size(), 1);
@@ -68,7 +73,7 @@ TEST_F(Raising, ABabyIsFedForCashWithItsCooldownAndForDiamondsUpToTheVipLimit) {
   // Exactly the cooldown after the feeding is still too soon.
   host.Wait(core::BABY_FEED_CD - Time::CalcTimeStampDiff(game().Now(), *Feeding(core::PLAYER_FEMALE).tbMoney1Time));
   EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
-  EXPECT_EQ(CloseBox(), "你喂的太快了，这样对小米消化不好，0秒后才能再次喂养。（今日剩余次数4/5）");
+  EXPECT_EQ(CloseFeedingBox(), "你喂的太快了，这样对小米消化不好，0秒后才能再次喂养。（今日剩余次数4/5）");
   Wait({.minutes = 10});
   EXPECT_TRUE(game().baby.IsBabyHungry(core::PLAYER_FEMALE));
   EXPECT_THAT(game().baby.GetBabyChatMsg(false, core::PLAYER_FEMALE), HasSubstr("小米好像饿了"));
@@ -106,6 +111,7 @@ TEST_F(Raising, ABabyIsFedForCashWithItsCooldownAndForDiamondsUpToTheVipLimit) {
   Tap("npc/281");
   Tap("喂养");
   Tap("BtnSelect2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "喂养信息");
   EXPECT_EQ(BoxText(), "您今日喂养次数已经用完，是否提升会员等级增加喂养次数？");
   Tap("去提升");
   Settle();
@@ -127,7 +133,7 @@ TEST_F(Raising, AGrownChildTalksAndTheDaysFeedingsRunOutByKind) {
               testing::StartsWith("妈妈，要亲亲~我们一起玩好不好？（成长度"));
   EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "喂养信息");
-  const std::string box = CloseBox();
+  const std::string box = CloseFeedingBox();
   EXPECT_THAT(box, testing::MatchesRegex(
                        "妈妈~我吃得饱饱的吃不下了，[89]分[0-9]+秒后再给我准备好吃的东西吧~（今日剩余次数3/5）"));
   Logout();
@@ -138,7 +144,7 @@ TEST_F(Raising, AGrownChildTalksAndTheDaysFeedingsRunOutByKind) {
               testing::StartsWith("妈妈我饿了，我要吃好多好多好吃的~~（成长度"));
   EXPECT_TRUE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
   EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
-  EXPECT_EQ(CloseBox(), "现金喂养次数已经用完，可以给小米钻石喂养。");
+  EXPECT_EQ(CloseFeedingBox(), "现金喂养次数已经用完，可以给小米钻石喂养。");
   Logout();
 
   // At the top VIP level, with both kinds done, there is nothing more today.
@@ -149,7 +155,7 @@ TEST_F(Raising, AGrownChildTalksAndTheDaysFeedingsRunOutByKind) {
   for (const core::FeedBabyOrder& order : {core::FeedBabyOrder{.sex = core::PLAYER_FEMALE, .money1 = true},
                                            core::FeedBabyOrder{.sex = core::PLAYER_FEMALE, .money2 = true}}) {
     EXPECT_FALSE(game().baby.FeedBaby(order));
-    EXPECT_EQ(CloseBox(), "今日的喂养次数都用完了，请明天再给小米进行喂养。");
+    EXPECT_EQ(CloseFeedingBox(), "今日的喂养次数都用完了，请明天再给小米进行喂养。");
   }
   EXPECT_EQ(Sent("feed_baby").size(), 1u) << "only the fifth cash feeding before";
   Logout();
@@ -170,7 +176,7 @@ TEST_F(Raising, AGrownChildTalksAndTheDaysFeedingsRunOutByKind) {
         "baby", test::Json(Text(R"({"list": [)", child(cash, R"({"week": 2922, "msec": 265700000})", diamonds), "]}")));
     Enter(one);
     EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = money1, .money2 = !money1}));
-    EXPECT_EQ(CloseBox(), box) << recharge;
+    EXPECT_EQ(CloseFeedingBox(), box) << recharge;
     Logout();
   }
 }
@@ -183,7 +189,7 @@ TEST_F(Raising, TwoChildrenHalveTheCashAndShortCashSaysSo) {
   Enter(save);
   GoTo("sh_home");
   Feed("儿童营养粥");
-  EXPECT_EQ(CloseBox(), "金钱不足");
+  EXPECT_EQ(CloseFeedingBox(), "金钱不足");
   EXPECT_TRUE(Sent("feed_baby").empty());
 }
 
