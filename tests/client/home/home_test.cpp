@@ -655,6 +655,38 @@ TEST_F(ChildrenAtHome, ABabyBoyIsHeldFromLevelTenAndFedForHisOwnExperience) {
   EXPECT_FALSE(CanTap("npc/282"));
 }
 
+// Held, the child lies in the player's arms in its own clutch, the player in the home dress and low bun, with the arm
+// of her own skin.
+TEST_F(ChildrenAtHome, AHeldChildLiesInItsOwnClutchOnTheArmOfThePlayersSkin) {
+  const struct {
+    int sex, body;
+    const char *clutch, *arm;
+  } cases[] = {
+      {1, 290001, "clutch_common_1", "bracelet_common_1"},
+      {2, 290001, "clutch_common_2", "bracelet_common_1"},
+      {1, 290002, "clutch_common_1", "bracelet_common_2"},
+      {2, 290003, "clutch_common_2", "bracelet_common_3"},
+  };
+  for (const auto& [sex, body, clutch, arm] : cases) {
+    Value save = PastGuideSave();
+    save.AsRecord()->Set(
+        "baby", test::Json(Text(R"({"list": [{"base": {"name": "小米", "sex": )", sex, R"(, "level": 10}}]})")));
+    save.AsRecord()->Set("costume", test::Json(Text(R"({"list": [{"id": )", body,
+                                                    R"(, "wear": true}, {"id": 150001, "wear": true}]})")));
+    Enter(save);
+    GoTo("sh_home");
+    TakeTheCall();
+    Tap(Text("npc/", 280 + sex));
+    Tap("怀抱");
+    const std::string worn = standin::FigureText(host.scenes.Named("player")->parts);
+    for (const std::string_view part : {"suit_common_2/", "hairstyle_common_12/", clutch, arm}) {
+      EXPECT_THAT(worn, HasSubstr(part)) << sex << " " << body;
+    }
+    EXPECT_THAT(worn, Not(HasSubstr(sex == 1 ? "clutch_common_2" : "clutch_common_1"))) << sex;
+    Logout();
+  }
+}
+
 // One short of the top baby level's experience a baby is not fed nor sped up, but grows up for free.
 TEST_F(ChildrenAtHome, ABabyReadyToGrowUpIsOfferedOnlyTheFreeGrowingUp) {
   const struct {
