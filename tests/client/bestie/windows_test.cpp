@@ -56,7 +56,7 @@ WINDOW_ROWS(
     Row(UI_BESTIE_MEMBER, {.person_list = std::make_shared<std::vector<core::PhotoPerson>>(
                                std::vector<core::PhotoPerson>{{.account = "001001", .name = "小星", .show = true}})}),
     // Both families out of order, one child hidden and one that doesn't exist: hers come first, her bestie's
-    // after, and the absent child nowhere.
+    // after, and the absent child nowhere; her daughter, listed before her, comes after her.
     RowOpenedBy(UI_BESTIE_MEMBER, "BothFamilies",
                 [](EveryWindow& test) {
                   test.Login();
@@ -67,8 +67,8 @@ WINDOW_ROWS(
                            {.account = "002001", .name = "小红", .show = true},
                            {.account = "001001", .childsex = core::PLAYER_MALE, .name = "小豆"},
                            {.account = "002001", .childsex = core::PLAYER_FEMALE},
-                           {.account = "001001", .name = "小星", .show = true},
-                           {.account = "001001", .childsex = core::PLAYER_FEMALE, .name = "小米", .show = true}})});
+                           {.account = "001001", .childsex = core::PLAYER_FEMALE, .name = "小米", .show = true},
+                           {.account = "001001", .name = "小星", .show = true}})});
                 }),
     Row(UI_BESTIE_PHOTO_EDIT, {.person = std::make_shared<core::PhotoPerson>()}), Row(UI_BESTIE_PHOTO_BG));
 
