@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "client/job/job.h"
 #include "core/job/job.h"
@@ -59,6 +60,28 @@ TEST_F(JobController, AStarsFirstChatIsOneOfItsVoicedLines) {
                                                 {"穿上这身铠甲，我就是将军。", false}}));
   EXPECT_EQ(game().job.GetCostumeSetting(1)->size(), 2u);
   EXPECT_FALSE(game().job.GetCostumeSetting(std::nullopt));
+}
+
+// A surprise bubble is captioned with one of its kind's lines, drawn afresh each time; a kind without lines has none.
+TEST_F(JobController, ASurpriseIsCaptionedWithOneOfItsKindsLines) {
+  Login(PastGuideSave());
+  std::set<std::string> drawn;
+  for (int draw = 0; draw < 60; ++draw) drawn.insert(game().job.RandomSurpriseDesc(1).value_or(""));
+  EXPECT_EQ(drawn, (std::set<std::string>{"现场来了神秘嘉宾", "导演临时加了一场戏", "粉丝送来了应援礼物"}));
+  for (const int kind : {0, 2}) EXPECT_EQ(game().job.RandomSurpriseDesc(kind), std::nullopt) << kind;
+}
+
+// A job's news is read by its grade, from the first to the last it has.
+TEST_F(JobController, AJobsNewsIsReadByGradeWithinItsRows) {
+  Login(PastGuideSave());
+  const JobDesc* desc = game().job.GetJobDesc(1);
+  ASSERT_TRUE(desc);
+  const int grades = static_cast<int>(desc->news.size());
+  ASSERT_GE(grades, 2);
+  EXPECT_EQ(game().job.GetJobNews(1, 0), &desc->news[0]);
+  EXPECT_EQ(game().job.GetJobNews(1, grades - 1), &desc->news[grades - 1]);
+  for (const int grade : {-1, grades}) EXPECT_EQ(game().job.GetJobNews(1, grade), nullptr) << grade;
+  EXPECT_EQ(game().job.GetJobNews(0, 0), nullptr);
 }
 
 // The stars heard and the star of the last job are forgotten on entering the game and on leaving it, so that each

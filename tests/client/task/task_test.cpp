@@ -1038,7 +1038,8 @@ TEST_F(Tasks, AnAdvisersTaskRewardsTheFavourOfHerKindAlone) {
 }
 
 // A bubble priced in one money alone asks nothing of the other: a player with exactly none of it pays the price at the
-// first tap, and one short of the price is refused before anything is sent.
+// first tap, and one short of the price is refused before anything is sent. Once its fill has run, a paid bubble's bar
+// comes back with one energy less to go and no price.
 TEST_F(Tasks, ABubblePricedInOneMoneyAloneAsksNothingOfTheOther) {
   constexpr char POPS[] = "/common/task/female/side/tidy_home/pop1.csv";
   files.Override(POPS, ReplaceAll(std::string(*files.GetSetting(POPS)), "擦窗户,1,1,2,,,", "擦窗户,1,1,2,,2,"));
@@ -1047,12 +1048,15 @@ TEST_F(Tasks, ABubblePricedInOneMoneyAloneAsksNothingOfTheOther) {
     const char* base;
     const char* bar;
     std::optional<const char*> refusal;
+    const char* again = "";
   };
   const Case cases[] = {
-      {3, R"("money1": 5, "money2": 0, "money3": 0)", "摆上鲜花 0% <energy_icon 3> <money1_icon 5>", std::nullopt},
+      {3, R"("money1": 5, "money2": 0, "money3": 0)", "摆上鲜花 0% <energy_icon 3> <money1_icon 5>", std::nullopt,
+       "摆上鲜花 33% <energy_icon 2>"},
       {3, R"("money1": 4, "money2": 0, "money3": 0)", "摆上鲜花 0% <energy_icon 3> <money1_icon 5>",
        "您的现金不足，无法完成本次支付！"},
-      {2, R"("money1": 0, "money2": 2, "money3": 0)", "擦窗户 0% <energy_icon 3> <money2_icon 2>", std::nullopt},
+      {2, R"("money1": 0, "money2": 2, "money3": 0)", "擦窗户 0% <energy_icon 3> <money2_icon 2>", std::nullopt,
+       "擦窗户 33% <energy_icon 2>"},
   };
   for (const Case& c : cases) {
     Login(Patched(PastGuideSave(Text(R"({"scene": "sh_home", "base": {)", c.base, "}}")),
@@ -1073,6 +1077,8 @@ TEST_F(Tasks, ABubblePricedInOneMoneyAloneAsksNothingOfTheOther) {
     } else {
       EXPECT_EQ(Sent("do_touchpop").size(), sent + 1) << c.base;
       EXPECT_EQ(base().nMoney1 + base().Diamonds(), 0) << c.base;
+      Wait({.seconds = 2});
+      EXPECT_THAT(Screen(), HasSubstr(Text(c.again, " (bar/", pop, ")"))) << c.base;
     }
     Logout();
   }
