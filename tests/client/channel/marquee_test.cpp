@@ -303,6 +303,16 @@ TEST_F(Marquee, PushesFillTheSlotAndTheMarkWhileTheFeedIsClosedAndTheListKeepsTw
   list = channel().GetChannelMsgList();
   ASSERT_EQ(list->size(), 20u);
   EXPECT_EQ(list->front().sMsg, "第二十一句");
+  // A list of nineteen grows to twenty and keeps its oldest line.
+  EXPECT_TRUE(channel().CloseChannel());
+  many.resize(19);
+  ASSERT_TRUE(channel().QueryChannelList());
+  Settle();
+  Push(Line("第二十句"));
+  list = channel().GetChannelMsgList();
+  ASSERT_EQ(list->size(), 20u);
+  EXPECT_EQ(list->front().sMsg, "第二十句");
+  EXPECT_EQ(list->back().sMsg, "第0句");
   EXPECT_TRUE(channel().CloseChannel());
   many.clear();
   for (int i = 0; i < 25; ++i) many.push_back(Line(Text("第", i, "句")));
