@@ -401,6 +401,7 @@ TEST_F(Contest, TheShopSellsForTokensAndAnOwnedCostumeOnlyOnce) {
   OnBoth([](core::Core& core) { core.me.AddItem(core::DRESS_SHOP_COST_ITEM_ID, 300); });
   const int tokens = Tokens();
   Open(UI_DRESS_EXCHANGE);
+  EXPECT_EQ(TextOf(UI_DRESS_EXCHANGE, "TxtCount"), Text(tokens));
   EXPECT_EQ(TextOf(UI_DRESS_EXCHANGE, "TxtPage"), "1/1");
   EXPECT_EQ(At(UI_DRESS_EXCHANGE, "GrdStuff").Cells().size(), 2u) << "the costume's own item is not listed";
   EXPECT_TRUE(At(UI_DRESS_EXCHANGE, "BtnDrawing").IsVisible());

@@ -143,6 +143,24 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   EXPECT_EQ(host.lobby().Envelopes().back().sMsg, "新年快乐[div]笨蛋");
 }
 
+// An envelope of no kind, or for neither the world nor the academy, opens no send screen.
+TEST_F(Envelopes, AnUnknownKindOrChannelOpensNoSendScreen) {
+  Login(PastGuideSave());
+  ui().CloseOtherWindow();
+  const RedSendArgs cases[] = {
+      {.id = 99999, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL},
+      {.id = CASH_KIND, .type = static_cast<core::RedEnvelopeChannel>(0)},
+      {.id = CASH_KIND, .type = static_cast<core::RedEnvelopeChannel>(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD + 1)},
+  };
+  for (const RedSendArgs& args : cases) {
+    SCOPED_TRACE(Text(args.id, " ", static_cast<int>(args.type)));
+    ui().OpenWindow(UI_RED_SEND, args);
+    EXPECT_FALSE(IsOpen(UI_RED_SEND));
+  }
+  ui().OpenWindow(UI_RED_SEND, {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_GUILD});
+  EXPECT_TRUE(IsOpen(UI_RED_SEND));
+}
+
 TEST_F(Envelopes, WithoutAMessageTheWishIsSentAndTooFewPaidDiamondsStopTheSend) {
   Login(PastGuideSave(R"({"base": {"money3": 10}})"));
   ui().CloseOtherWindow();
