@@ -5,6 +5,8 @@
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
+#include <set>
+
 namespace perlan::client {
 namespace {
 
@@ -72,6 +74,25 @@ TEST_F(NewsAnchor, AChildsJobNewsShowsItsFans) {
   EXPECT_EQ(At(UI_NEWS, "BtnOk").Content(), "粉丝 +30");
   EXPECT_FALSE(Visible("PrgNew"));
   EXPECT_FALSE(Visible("ImgProgressBg"));
+}
+
+// A child's job news names the child and the job; a news of a job without a child leaves the child's name out.
+TEST_F(NewsAnchor, AJobNewsNamesTheChildAndTheJob) {
+  // A job of one showing, with no texts of its own.
+  files.AppendTo("/common/job/jobdesc.csv", "9950,milk_ad,studio_laugh,2,小小代言,,1,,0,,,,,,,,,,,,\n");
+  files.Override("/client/news/news_job_once.csv",
+                 "star_begin,star_end,news_title,news_content\n0,5,#BABY#上镜,#BABY#与#PLAYER1#出演#JOB#。\n");
+  Enter(R"([{"type": 1, "jobid": 9950, "star": 2, "startotal": 2, "baby_sex": 1, "fans": 30},
+            {"type": 1, "jobid": 9950, "star": 2, "startotal": 2, "fans": 30}])");
+  Air();
+  EXPECT_EQ(Shown("TxtTitle"), "朵朵上镜");
+  EXPECT_EQ(Shown("TxtDialog"), "朵朵与小星出演小小代言。");
+  Tap("BtnOk");
+  Sync();
+  Air();
+  ASSERT_TRUE(IsOpen(UI_NEWS));
+  EXPECT_EQ(Shown("TxtTitle"), "上镜");
+  EXPECT_EQ(Shown("TxtDialog"), "与小星出演小小代言。");
 }
 
 TEST_F(NewsAnchor, TheHeaderShowsOnlyTheKindOfRewardThatTheNewsBrings) {
@@ -378,6 +399,27 @@ TEST_F(NewsAnchor, AnAdviserNewsNamesTheStarAndTheAcademyAndGivesNothing) {
       (std::vector<std::string>{"vud正式受聘，成为星光的明星顾问！", "星光出手挖角，vud从此转任星光的明星顾问！",
                                 "vud告别旧东家，转投星光担任明星顾问！"}),
       testing::Contains(Shown("TxtDialog")));
+}
+
+// Changes of adviser told one after another come in each of the three ways, each naming the star and her academy.
+TEST_F(NewsAnchor, ChangesOfAdviserAreToldInEachOfTheirWays) {
+  std::string news = "[";
+  for (int i = 0; i < 8; ++i) {
+    news +=
+        std::string(i ? "," : "") + R"({"type": 11, "now_belong": "星光", "old_belong": "晨曦", "adviser_type": 2})";
+  }
+  Enter(news + "]");
+  std::set<std::string> told;
+  for (int i = 0; i < 8; ++i) {
+    Air();
+    ASSERT_TRUE(IsOpen(UI_NEWS)) << i;
+    told.insert(Shown("TxtDialog"));
+    Tap("BtnOk");
+    Sync();
+  }
+  EXPECT_EQ(told,
+            (std::set<std::string>{"vud正式受聘，成为星光的明星顾问！", "星光出手挖角，vud从此转任星光的明星顾问！",
+                                   "vud告别旧东家，转投星光担任明星顾问！"}));
 }
 
 TEST_F(NewsAnchor, TheAcademyNewsAirsFirstAndIsAskedForOnceADay) {
