@@ -380,6 +380,26 @@ TEST_F(LeaderBoards, APageComeBackToStandsItsFirstRowOnThePodium) {
   }
 }
 
+// Turning between a page with rows and an empty one, both already shown, says so on the empty one alone.
+TEST_F(LeaderBoards, OnlyAnEmptyPageComeBackToSaysItIsEmpty) {
+  Enter();
+  server.On(core::action::QUERY_LADDER, [this](core::LadderId ladder) {
+    server.Send(core::message::QUERY_LADDER,
+                std::optional(ladder == core::LADDER_TOP_LEVEL ? std::vector<core::LadderEntry>{}
+                                                               : std::vector{Row("20009001", "第一名", 900)}));
+  });
+  Open(UI_LEADERBOARD, 1);
+  EXPECT_FALSE(At(UI_LEADERBOARD, "TxtNoMsg").IsVisible());
+  Tap("等级排行");
+  EXPECT_TRUE(At(UI_LEADERBOARD, "TxtNoMsg").IsVisible());
+  const size_t asked = Sent("query_ladder").size();
+  for (const bool empty : {false, true, false}) {
+    Tap(empty ? "等级排行" : "顶级明星");
+    EXPECT_EQ(At(UI_LEADERBOARD, "TxtNoMsg").IsVisible(), empty) << empty;
+  }
+  EXPECT_EQ(Sent("query_ladder").size(), asked) << "the pages are drawn from what they were shown";
+}
+
 TEST_F(LeaderBoards, AnEmptyLadderSaysSoAndShowsNobody) {
   Enter();
   AnswerWith({});
