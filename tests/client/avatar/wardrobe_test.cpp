@@ -502,6 +502,7 @@ TEST_F(Wardrobe, TheBadgesShowTheNextShareRewardAndTheVipDiscount) {
   Enter();
   Open(UI_AVATAR);
   EXPECT_FALSE(At(UI_AVATAR, "ImgVipSale").IsVisible());
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtVipSale"), "");
   Search("千元");
   EXPECT_EQ(layer(8), "999");
   EXPECT_EQ(layer(9), "");
