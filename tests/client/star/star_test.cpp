@@ -400,6 +400,16 @@ TEST_F(Stars, TheHonorariumThanksNameTheItem) {
   EXPECT_EQ(game().star.GetStarHonorariumDialog(1, 4003), "");
 }
 
+// A line whose star is no number is refused at its own row and column.
+TEST_F(Stars, AnHonorariumLineOfNoStarIsRefusedWhereItStands) {
+  const std::string file = "/client/star/honorarium.csv";
+  files.AppendTo(file, "五,谢谢\n");
+  const std::string fault = Text(file, ":5: star_id: not a whole number");
+  Tolerate(fault);
+  Enter();
+  EXPECT_THAT(FindFaults(host), testing::Contains(testing::EndsWith(fault)));
+}
+
 // A line is due once its wait has passed; a whisper under way keeps its star from starting another.
 TEST_F(Stars, WhisperMarks) {
   Enter(R"({"message": {"msg_list": [{"msg_id": 2, "label": "a", "last_time": {"week": 2922, "msec": 266400000}},
