@@ -706,5 +706,19 @@ TEST_F(DateJourney, ADueTroubleWithHelpAndHonorarium) {
   EXPECT_TRUE(Held()->tbStartTime);
 }
 
+// A piece of a love outfit that is no costume stops the start, naming the file that lists it.
+TEST_F(DateJourney, ALovePieceThatIsNoCostumeNamesItsFile) {
+  for (const std::string file : {"/client/date/love_costume.csv", "/client/date/love_deafult_costume.csv"}) {
+    SCOPED_TRACE(file);
+    files.AppendTo(file, "99999\n");
+    const std::string fault = Text(file, "中服饰ID：99999不存在于服饰列表中");
+    Tolerate(fault);
+    Start();
+    EXPECT_THAT(FindFaults(host), testing::Contains(HasSubstr(fault)));
+    files.Override(file, ReplaceAll(*files.GetSetting(file), "99999\n", ""));
+  }
+  EndsUncompared("nobody logs in");
+}
+
 }  // namespace
 }  // namespace perlan::client
