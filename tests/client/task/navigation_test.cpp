@@ -292,6 +292,18 @@ TEST_F(GuidedKinds, AMembersInterviewIsBookedOnTheAcademysScreens) {
   EXPECT_EQ(game().task_guide.GetCurGuideTask(), 77912);
 }
 
+// A held job whose studio is entered from no known scene holds up no other: the agent books the job led to.
+TEST_F(GuidedKinds, AHeldJobWithoutAWayToItsStudioLeavesTheAgentToBook) {
+  constexpr int ORDER = 77911;
+  const std::string studios = "/client/job/studio.json";
+  files.Override(studios, ReplaceAll(*files.GetSetting(studios), R"("hk_kowloon")", R"("hk_nowhere")"));
+  AddTask(ORDER, R"({"type": "orderjob", "cond": 4})");
+  Enter();
+  Book("凤仪天下");
+  EXPECT_EQ(Guide(ORDER), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nJobId, 4);
+}
+
 // A job is led to by way of the agent, who books it, and the script on his desk, which the player reads before the
 // shoot; while one job is held a sub-task of another is refused with the way to the held one's studio.
 TEST_F(GuidedKinds, AJobIsLedToByTheAgentAndTheScriptOnHisDesk) {
