@@ -635,6 +635,7 @@ TEST_F(Backpack, EachTimedPotionIsRefusedInItsOwnWordsWhileItsEffectRuns) {
     OpenBackpack();
     Tap("GrdItems/0");
     ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), c.name);
+    EXPECT_EQ(TextOf(UI_ITEM, "TxtPortionDesc"), " ") << "no effect runs yet";
     Tap("BtnFunc");
     if (IsOpen(UI_ITEM_EXCHANGE)) Tap("BtnExchange");
     while (IsOpen(UI_MSGBOX) || IsOpen(UI_BONUS))
