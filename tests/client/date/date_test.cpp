@@ -285,6 +285,14 @@ TEST_F(DateJourney, AFinishedBubbleRaisesTheBadgeOfItsAchievement) {
   EXPECT_THAT(SceneObjects(), testing::UnorderedElementsAre(
                                   "image/scene/achievement/image/ui/achievement/ani_clapper at 2 0.25 0.53828125",
                                   "image/scene/achievement/show_achievement_star_ani at 2 0.25 0.53828125"));
+  // Once raised, the badge sinks a little further for as long as it squashes, then goes; its stars stay a while.
+  host.Wait(2.3);
+  EXPECT_THAT(SceneObjects(), testing::UnorderedElementsAre(
+                                  "image/scene/achievement/image/ui/achievement/ani_clapper at 2 0.25 0.51484375",
+                                  "image/scene/achievement/show_achievement_star_ani at 2 0.25 0.53828125"));
+  host.Wait(0.3);
+  EXPECT_THAT(SceneObjects(),
+              testing::ElementsAre("image/scene/achievement/show_achievement_star_ani at 2 0.25 0.53828125"));
   Settle();
   EXPECT_EQ(host.scenes.CountImages("show_achievement_star_ani"), 0);
 }
