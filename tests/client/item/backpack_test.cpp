@@ -142,6 +142,21 @@ TEST_F(Backpack, TheDesignerShowsTheCostOnlyOfAMapWithAPrice) {
   EXPECT_EQ(costShown(), (std::vector{false, false, false}));
 }
 
+// The cost shows from the first coin on: a cardigan of one diamond shows its currency, amount and line.
+TEST_F(Backpack, TheDesignerShowsACostOfOne) {
+  files.Override("/common/item/design_map.csv",
+                 "id,type,name,pic,level,unique,costume,cost_money1,cost_money2,material_1,quantity_1\n"
+                 "201,2,云锦华服设计图,item_201,5,,190015,500,10,1,4\n"
+                 "202,2,针织开衫设计图,item_202,2,,220003,,1,1,3\n");
+  Login(RichSave(R"({"item": {"inventory": [{"id": 202, "count": 1}, {"id": 1, "count": 3}]}})"));
+  Open(UI_ITEM_MANUFACTURE, {.nNpcId = 3});
+  Tap("GrdDrawingList/0");
+  EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtCost"), "1");
+  for (const char* part : {"ImgCostType", "TxtCost", "ImgLine"})
+    EXPECT_TRUE(At(UI_ITEM_MANUFACTURE, part).IsVisible()) << part;
+  EXPECT_EQ(At(UI_ITEM_MANUFACTURE, "ImgCostType").Content(), "image/ui/player/money2_size_1");
+}
+
 // The designer lists first what can be made now, then what lacks materials, and last what was made. The make button
 // tells a shortage of materials itself, and the cost is red where money is short.
 TEST_F(Backpack, TheDesignerListsWhatCanBeMadeFirstAndWhatWasMadeLast) {
