@@ -145,6 +145,31 @@ TEST_F(Whispers, ThePlayersLinesShowHerPortraitOrThePlaceholder) {
   }
 }
 
+// Each line shows the ring and the rank badge of its speaker's rank over the frame she wears: the player's own, Gu's
+// from his card.
+TEST_F(Whispers, EachLineShowsItsSpeakersRankAndFrame) {
+  Value save = PastGuideSave(R"({"message": {"msg_list": [{"msg_id": 1, "label": "",
+                                   "last_time": {"week": 2922, "msec": 266000000}}], "cur_msg": [{"star_id": 1, "msg_id": 1}]},
+                                 "photo_frame": {"list": [2], "wear": 2}})");
+  save.AsRecord()->Set("star", TestJson("saves/star.json"));
+  EnterGame(save);
+  OpenFromBook();
+  Wait({.seconds = 3});
+  Tap("BtnInput");
+  Tap("BtnSlt1");
+  Tap("BtnSend");
+  // The player is of rank 2, Gu of rank 4.
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{
+                "image/ui/player/base_pic_size_3 image/ui/chat/pic_shade image/ui/player/round_rank_2_size_3 "
+                "frame_starlight_size_3 image/ui/player/player_rank_2_size_2 image/ui/chat/pop_plain_right "
+                "image/ui/chat/pop_plain_arrow 还没有，在等你的消息。",
+                "image/ui/star/gu_yanzhou image/ui/chat/pic_shade image/ui/player/round_rank_4_size_3 "
+                "image/ui/player/player_rank_4_size_2 image/ui/chat/pop_plain_left image/ui/chat/pop_plain_arrow "
+                "刚收工，你睡了吗？",
+            }));
+}
+
 // The menu's mark for a due line is looked at again as the conversation closes: the reply that was due went out.
 TEST_F(Whispers, ClosingLooksAgainAtTheDueLines) {
   Enter(R"({"msg_list": [{"msg_id": 1, "label": "", "last_time": {"week": 2922, "msec": 266000000}}],
