@@ -3,6 +3,7 @@
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/ibshop/windows.h"
+#include "client/main_screen/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
@@ -32,10 +33,12 @@ class Interviews : public Journey {
   void OpenView() { Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26}); }
   const core::InterviewRecord* Running() const { return core().guild.GetCurInterview(); }
 
-  // Answers with the first answer of each step, touching the star again for each talk.
+  // Answers with the first answer of each step, touching the star again for each talk, who speaks it.
   void TalkToTheEnd() {
     for (int touches = 0; Running() && touches < 20; ++touches) {
       Tap("npc/5");
+      // The talk is the host's, not that of the photographer beside him.
+      if (IsOpen(UI_CHAT)) EXPECT_EQ(TextOf(UI_LEFTBAR, "TxtNpcName"), "主持人大鹏");
       while (IsOpen(UI_CHAT) && Running()) {
         const core::InterviewStep* step = core().guild.GetInterviewStep(*Running());
         ASSERT_TRUE(step);
