@@ -40,6 +40,22 @@ TEST_F(RecruitRewards, RowsDrawnBeforeTheRelationIsKnownAreDrawnAgainWhenItComes
   EXPECT_THAT(Screen(), Not(HasSubstr("1/2")));
 }
 
+// Until the relation is known a reward can't be told, not even one claimed before; a reward that no row has never can.
+TEST_F(RecruitRewards, NoRewardIsToldBeforeTheRelationIsKnown) {
+  server.On(core::action::QUERY_RECRUIT, [] {});
+  Login(PastGuideSave(R"({"recruit": {"reward": [{"id": 1, "time": {"week": 2922, "msec": 262800000}}]}})"));
+  ui().CloseOtherWindow();
+  EXPECT_EQ(game().recruit.CheckReward(1), std::nullopt);
+  EXPECT_EQ(game().recruit.CheckReward(2), std::nullopt);
+  Receive(core::message::QUERY_RECRUIT,
+          {.recruit_list = {"002001", "002002"},
+           .info = {{.account = "002001", .level = 12}, {.account = "002002", .level = 25}},
+           .time = server.Now()});
+  EXPECT_EQ(game().recruit.CheckReward(1), false);
+  EXPECT_EQ(game().recruit.CheckReward(2), std::nullopt) << "one junior of the two it needs";
+  EXPECT_EQ(game().recruit.CheckReward(99), std::nullopt);
+}
+
 // A claim brings the list to the row that was claimed.
 TEST_F(RecruitRewards, AClaimBringsTheListToItsRow) {
   // Two juniors of levels 25 and 48: the first two rewards are reached.
