@@ -108,6 +108,24 @@ TEST_F(PartyList, AllPartiesAreOrderedByRoomSizeAndAgeAndTheApplyButtonLooksOffW
   EXPECT_TRUE(IsOpen(UI_BEE_MEMBER));
 }
 
+// An application marks its own party alone: its button looks off, the other party's stays on, and the own tab lists
+// only it.
+TEST_F(PartyList, AnApplicationMarksItsOwnPartyAlone) {
+  party::PutParties(host, {Listed("C", "200003", 3, 1, Today(-1800)), Listed("D", "200004", 2, 0, Today(-5400))});
+  Open(UI_BEE, 0);
+  Settle();
+  Tap(Text("TbvBeeList/0/", APPLY));
+  Settle();
+  EXPECT_EQ(CloseBox(), "申请成功！");
+  const std::vector<std::string> rows = At(UI_BEE, "TbvBeeList").Cells(true);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_THAT(rows[0], AllOf(HasSubstr(" C "), HasSubstr("btn_small_grey_9sprite 申请加入")));
+  EXPECT_THAT(rows[1], AllOf(HasSubstr(" D "), HasSubstr("btn_small_9sprite 申请加入")));
+  Tap("PageBee/1");
+  Settle();
+  EXPECT_THAT(At(UI_BEE, "TbvMyBeeList").Cells(), ElementsAre(HasSubstr(" C ")));
+}
+
 // Which buttons the own card shows, for the host, a member and an applicant, in the apply window, between the two
 // windows and in the run window.
 TEST_F(PartyList, TheOwnCardShowsTheButtonsOfTheHourAndOfTheRole) {
