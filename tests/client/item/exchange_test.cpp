@@ -366,6 +366,11 @@ TEST_F(ExchangeDialog, EachDailyModeCountsItsOwnDay) {
     EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE)) << "one of what is left today is handed over";
   }
   EXPECT_EQ(chosen, (std::vector<int>{1, 1}));
+  // A daily exchange without a day's limit is bounded by the horns held alone.
+  Open(UI_ITEM_EXCHANGE, {.goods = {core::GoodsKind::Item, 1},
+                          .terms = Exchange<TYPE_DAILY_EXCHANGE>{.cost_item = {HORN, 1}, .fnCallback = Record()}});
+  EXPECT_FALSE(At(UI_ITEM_EXCHANGE, "TxtLimit").IsVisible());
+  EXPECT_EQ(Text("TxtSellCount"), "1/3");
 }
 
 // Married to star 1: flowers given to her bring a fifth more friendship, which the dialog adds; none for star 2.
