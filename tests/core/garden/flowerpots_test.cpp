@@ -77,6 +77,19 @@ TEST_F(GardenTest, AFlowerIsPlantedTendedAndHarvested) {
   EXPECT_EQ(Logged("water_flower").size(), 2u);
 }
 
+TEST_F(GardenTest, AHarvestsExtraGrantsOnlyTheKindsItNames) {
+  Login();
+  Give(SEED, 1);
+  ASSERT_TRUE(Act(action::PLANT_FLOWER, {1, SEED}));
+  Wait({.hours = 2});
+  ASSERT_TRUE(Act(action::HARVEST_FLOWER, 1));
+  const BaseAttrib before = base();
+  const Harvest harvest{.flower_id = FLOWER, .flower_count = 1, .extra = HarvestExtra{.fame = 8}, .time = now};
+  EXPECT_TRUE(Pick(Receive(message::HARVEST_FLOWER, harvest), "harvest_flower"));
+  EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2, base().nEnergy, base().nFame),
+            std::tuple(before.nMoney1, before.nMoney2, before.nEnergy, before.nFame + 8));
+}
+
 TEST_F(GardenTest, TheGardenIsClosedBelowItsLevel) {
   Login(NewSave());
   Give(SEED, 1);
