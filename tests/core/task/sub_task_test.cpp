@@ -138,11 +138,12 @@ TEST_F(SubTaskTest, ATasksBabyExperienceGoesToEachChildBySex) {
 TEST_F(SubTaskTest, JobGoalsCountWhatTheyAskFor) {
   const int any = DefineSteps(R"({"type": "finishjob", "cond": 0})");
   const int best = DefineSteps(R"({"type": "jobstar", "cond": {"jobid": 3, "star": 4}})");
+  const int atBest = DefineSteps(R"({"type": "jobstar", "cond": {"jobid": 3, "star": 5}})");
   const int total = DefineSteps(R"({"type": "jobstartotal", "cond": {"jobid": 3, "star": 4}})");
   const int withStar = DefineSteps(R"({"type": "starfinishjob", "cond": {"jobid": 0, "starid": 2}})");
   const int oneRun = DefineSteps(R"({"type": "starjob", "cond": {"jobid": 3, "starid": 0, "jobstar": 3}})");
   const int summed = DefineSteps(R"({"type": "starjobtotal", "cond": {"jobid": 3, "starid": 0, "jobstar": 3}})");
-  const std::vector all{any, best, total, withStar, oneRun, summed};
+  const std::vector all{any, best, atBest, total, withStar, oneRun, summed};
   const auto reached = [&] {
     std::vector<int> ids = all;
     std::erase_if(ids, [&](int id) { return !Reached(id); });
@@ -156,11 +157,11 @@ TEST_F(SubTaskTest, JobGoalsCountWhatTheyAskFor) {
   EXPECT_EQ(reached(), (std::vector{any, total}));
   FinishJob(3, 5);
   FinishJob(3, 2, 1);
-  EXPECT_EQ(reached(), (std::vector{any, best, total}));
+  EXPECT_EQ(reached(), (std::vector{any, best, atBest, total})) << "a best run of the very star asked reaches it";
   FinishJob(3, 1, 2);
-  EXPECT_EQ(reached(), (std::vector{any, best, total, withStar, summed}));
+  EXPECT_EQ(reached(), (std::vector{any, best, atBest, total, withStar, summed}));
   Relogin();
-  EXPECT_EQ(reached(), (std::vector{any, best, total, summed}));
+  EXPECT_EQ(reached(), (std::vector{any, best, atBest, total, summed}));
 }
 
 // Each feature's count feeds the sub-tasks of its own kind only.
