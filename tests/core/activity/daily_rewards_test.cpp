@@ -187,7 +187,11 @@ TEST_F(DailyRewardTest, ChatBubblesAreBoughtWithGardenCoins) {
   EXPECT_TRUE(Act(action::USE_CHAT_POP, CHAT_POP_DEFAULT));
   EXPECT_TRUE(Act(action::BUY_CHAT_POP, 2)) << "owned, so only put on";
   EXPECT_EQ(core.me.GetCurChatPop(), 2);
-  EXPECT_EQ(Logged("buy_garden_item").size(), 1u);
+  const Number coins = core.me.GetGardenCoin();
+  EXPECT_TRUE(Act(action::BUY_CHAT_POP, 4)) << "free";
+  EXPECT_TRUE(core.me.GetChatPop(4));
+  EXPECT_EQ(core.me.GetGardenCoin(), coins);
+  EXPECT_EQ(Logged("buy_garden_item").size(), 1u) << "a free bubble is no purchase";
 }
 
 TEST_F(DailyRewardTest, SmallRequestsHaveTheirLimits) {
