@@ -78,6 +78,11 @@ TEST_F(EventDrawTest, OnlyTheWheelsFirstPrizeIsLoggedWithThePrice) {
   ASSERT_EQ(Count(Logged("circle_draw")), 3);
   EXPECT_EQ(Logged("circle_draw")[0]["money2"], 180);
   EXPECT_EQ(LastLog("circle_draw"), Entry(R"({"draw_id": 1, "item_id": 301, "item_count": 1})"));
+
+  EXPECT_TRUE(Act(action::CIRCLE_DRAW, {1}));
+  Receive(message::CIRCLE_DRAW, {1, std::vector<DrawPrize>{{.item_id = DRINK, .item_count = 1}}, 11});
+  EXPECT_EQ(core.me.GetCircleDrawInfo(1)->nBuyCount, 11) << "a single draw counts one";
+  EXPECT_EQ(Logged("circle_draw").at(3)["buy_count"], 1);
 }
 
 TEST_F(EventDrawTest, RechargesEarnDraws) {
