@@ -159,6 +159,10 @@ TEST_F(GardenTest, ListsLogsAndRanksArePacedByType) {
   EXPECT_FALSE(Act(action::GET_GARDEN_LOG, "water"));
   EXPECT_TRUE(Act(action::GET_GARDEN_LOG, "like"));
   EXPECT_EQ(garden().tbSeeRecordTime, now);
+  Wait({.seconds = GARDEN_LOG_REFRESH_TIME});
+  EXPECT_FALSE(Act(action::GET_GARDEN_LOG, "like")) << "its answer is still awaited";
+  EXPECT_TRUE(Receive(message::GET_GARDEN_LOG, {.type = "like"}));
+  EXPECT_TRUE(Act(action::GET_GARDEN_LOG, "like"));
 
   EXPECT_TRUE(Act(action::GET_GARDEN_RANK, {GARDEN_RANK_SWEAT}));
   const std::optional<AsyncDropId> drop =
