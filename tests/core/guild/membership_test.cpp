@@ -62,9 +62,11 @@ TEST_F(GuildTest, FoundingIsPaidAtOnceAndRefundedOnFailureOrLogout) {
 
 TEST_F(GuildTest, WhoeverAsksToLeaveWaitsADayUnlessMaster) {
   LoginAs(GUILD_MEMBER_TYPE_MASTER);
+  EXPECT_FALSE(Receive(message::QUIT_GUILD, GUILD_COMMON_SUCESS)) << "not asked";
   EXPECT_TRUE(Act(action::QUIT_GUILD));
   Receive(message::REFRESH_GUILD_INFO);
   EXPECT_TRUE(Receive(message::QUIT_GUILD, GUILD_COMMON_SUCESS));
+  EXPECT_EQ(Logged("quit_guild").size(), 1u);
   EXPECT_EQ(Logged("quit_guild").at(0)["guild_id"], "g1");
   EXPECT_TRUE(Act(action::REQUEST_JOIN_GUILD, "g2"));
 
