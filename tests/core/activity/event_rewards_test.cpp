@@ -74,6 +74,7 @@ TEST_F(EventRewardTest, ARechargePrizeCountsTheDaysOfItsWindow) {
 
 TEST_F(EventRewardTest, AChainedRechargeEventOpensTheDayAfter) {
   Enter();
+  EXPECT_TRUE(core.recharge_bonus.CheckRechargeSpecialShow(3, 999, now)) << "no event goes before it";
   Recharge(903, 6);
   EXPECT_FALSE(Status(RECHARGE_REWARD_SPECIAL, 2).shown);
   EXPECT_TRUE(Do(RECHARGE_REWARD_SPECIAL));
