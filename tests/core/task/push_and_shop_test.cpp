@@ -136,6 +136,14 @@ TEST_F(TaskTest, ASoldOutShopHoldsUpNoOther) {
   EXPECT_EQ(core.me.GetCurTaskGoods(now)->nPreId, std::nullopt);
 }
 
+// Of two shops opened at the same moment, the first in the list is shown.
+TEST_F(TaskTest, OfShopsOpenedTogetherTheFirstIsShown) {
+  const auto shop = [&](int id) { return Record{{"id", id}, {"start_time", Encode(now)}, {"active", true}}; };
+  Login(Patched(RichSave(), Record{{"task", Record{{"goods", List{shop(1), shop(2)}}}}}));
+  ASSERT_TRUE(core.me.GetCurTaskGoods(now));
+  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 1);
+}
+
 // A sold-out shop starts only the one that waited behind it: one queued behind that keeps its own start.
 TEST_F(TaskTest, ASoldOutShopStartsOnlyTheOneBehindIt) {
   files.AppendTo("/common/task/task_goods.csv",
