@@ -84,8 +84,8 @@ TEST(ItemColumnsTest, PicturesAndListedColumns) {
 
   const auto portion = Decode<ItemSetting>(ItemRow(ITEM_TYPE_PORTION, R"({"reward_costume1": 1,
       "reward_baby_costume2": 2, "reward_star_costume3": 3, "reward_item_id10": 4, "reward_item_count10": 5,
-      "reward_item_count4": 6})"));
-  ASSERT_EQ(portion.rewards.size(), 4);
+      "reward_item_count4": 6, "reward_item_id11": 7})"));
+  ASSERT_EQ(portion.rewards.size(), 4) << "ten rewards at most";
   EXPECT_EQ(portion.rewards[0].reward_costume, 1);
   EXPECT_EQ(portion.rewards[1].reward_baby_costume, 2);
   EXPECT_EQ(portion.rewards[2].reward_star_costume, 3);
