@@ -67,6 +67,7 @@ TEST_F(StageTest, ARankedLessonDropsTheCollectingEventsItems) {
 
 TEST_F(StageTest, PricesRiseAndHintsRunOutUntilTheNextDay) {
   Login();
+  EXPECT_EQ(core.stage.GetStageCost(999, now), std::nullopt) << "no such stage";
   for (const StageCost price : {StageCost{100, 0}, {100, 0}, {100, 0}, {0, 2}, {0, 4}, {0, 8}, {0, 8}}) {
     EXPECT_EQ(core.stage.GetStageCost(1, now), price);
     EXPECT_TRUE(Act(action::ENTER_STAGE, 1) && Act(action::QUIT_STAGE, 0));
