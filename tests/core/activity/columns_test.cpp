@@ -58,6 +58,13 @@ TEST(ActivityColumnsTest, EveryColumnIsReadUnderItsName) {
       "mult_discount": 0.5, "clear_count": 6, "daily_free_count": 7, "free_item_id": 8})")),
               IsEmpty());
   EXPECT_THAT(ColumnsLost<CostLuckyAccReward>(Json(R"({"index": 1, "count": 2, "item_id": 3})")), IsEmpty());
+  for (const auto& [key, kind] :
+       {std::pair{"nItemId", GoodsKind::Item}, std::pair{"nCostumeId", GoodsKind::Costume},
+        std::pair{"nStarCostumeId", GoodsKind::StarCostume}, std::pair{"nBabyCostumeId", GoodsKind::BabyCostume}}) {
+    const Value claim = Json(std::string(R"({")") + key + R"(": 5, "nItemCount": 2})");
+    EXPECT_THAT(ColumnsLost<RewardClaim>(claim), IsEmpty()) << key;
+    EXPECT_EQ(Decode<RewardClaim>(claim).goods, (Goods{kind, 5})) << key;
+  }
   EXPECT_THAT(ColumnsLost<CostLuckySetting>(Json(R"({"id": 1, "recharge": 2, "mult_reward_item": 3,
       "daily_free_count": 4})")),
               IsEmpty());
