@@ -91,6 +91,26 @@ TEST_F(ItemTest, AnEntryPastItsDeadlineLoadsEmptyAndAnUnknownItemStopsTheLogin) 
   EXPECT_EQ(Save()["item"], Json(R"({"inventory": [{"id": 1, "count": 0}, {"id": 2, "count": 3}]})"));
 }
 
+TEST_F(ItemTest, ABrokenEntryStopsTheLoginNamingItsMember) {
+  Start();
+  const auto failure = [&](std::string_view entry) -> std::string {
+    try {
+      core.Login(ACCOUNT, now, RichSave(Text(R"({"item": {"inventory": [{"id": 2, "count": 1}, )", entry, "]}}")));
+    } catch (const Error& error) {
+      return error.what();
+    }
+    return {};
+  };
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"count": 1})", "item.inventory[2].id: missing"},
+      {R"({"id": "x", "count": 1})", "item.inventory[2].id: not a whole number"},
+      {R"({"id": 1})", "item.inventory[2].count: missing"},
+      {R"({"id": 1, "count": "x"})", "item.inventory[2].count: not a whole number"},
+      {R"({"id": 1, "count": -1})", "item.inventory[2].count: negative"},
+  };
+  for (const auto& [entry, error] : cases) EXPECT_EQ(failure(entry), error) << entry;
+}
+
 TEST_F(ItemTest, BuyingAndSelling) {
   Login(RichSave(R"({"base": {"money2": 4}})"));
   EXPECT_TRUE(Save()["item"].IsNull());
