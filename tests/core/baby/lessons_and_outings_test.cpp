@@ -128,6 +128,19 @@ TEST_F(LessonTest, NoLessonStartsOnADayWithoutTeachers) {
   EXPECT_FALSE(Act(action::QUICK_LESSON, ART_SKILL_DANCE));
 }
 
+// A teacher whose figure has no rank has none, and so no price.
+TEST_F(LessonTest, ATeacherWithoutARankGivesNoLesson) {
+  files.AppendTo("/common/star/star_list.csv", "9980,,4401,,,p,1,,,,,,,,,\n");
+  files.Override(
+      "/common/baby/lessonlist.csv",
+      "begin_date,end_date,dance_star,charm_star,music_star,acting_star\n2025-01-01,2099-12-31,9980,3,2,1\n");
+  LoginWith({Child(GIRL, 21)});
+  ASSERT_TRUE(core.baby.GetLessonSetting(now, ART_SKILL_DANCE));
+  EXPECT_EQ(core.baby.GetLessonSetting(now, ART_SKILL_DANCE)->rank, 0);
+  EXPECT_FALSE(Act(action::START_LESSON, ART_SKILL_DANCE));
+  EXPECT_TRUE(Act(action::START_LESSON, ART_SKILL_CHARM));
+}
+
 TEST_F(BabyTest, OnAnOutingWithBothTheChildrenTakeTurns) {
   LoginWith({Child(GIRL, 21), Child(BOY, 21)});
   ASSERT_TRUE(Act(action::ENTER_DISNEY));
