@@ -1,4 +1,5 @@
 #include "baby_fixture.h"
+#include "core/npc/npc.h"
 #include "core/player/player.h"
 #include "core/vip/vip.h"
 
@@ -217,6 +218,16 @@ TEST_F(BabyTest, CostumesAreUnlockedForAChildOfTheirSexAndWornOnceGrown) {
   }
   EXPECT_TRUE(Act(action::DRESS_UP_BABY, {GIRL, {GIRL_DRESS, 714601}}));
   EXPECT_FALSE(Act(action::DRESS_UP_BABY, {GIRL, {714601, GIRL_DRESS}})) << "no change";
+}
+
+// A grown child whose figure names no costume set wears her looks alone.
+TEST_F(BabyTest, AGrownChildsFigureWithoutACostumeSetGivesNoDefaultCostume) {
+  files.AppendTo("/common/npc/npclist.csv", "283,女儿,1,,,,601,,,,,,,,,,,,,,\n");
+  LoginWith({Child(GIRL, 21)});
+  ASSERT_EQ(core.me.GetBabyBaseAttrib().size(), 1u);
+  EXPECT_THAT(core.me.GetBabyBaseAttrib()[0]->tbWearing,
+              testing::ElementsAreArray(core.npc.GetNpcAppearance(601, GIRL)))
+      << "her looks alone";
 }
 
 // The boy's shirt costs 800 cash and a rename after the first 50 diamonds: one short buys neither.
