@@ -86,8 +86,8 @@ TEST_F(GardenTest, AHarvestsExtraGrantsOnlyTheKindsItNames) {
   const BaseAttrib before = base();
   const Harvest harvest{.flower_id = FLOWER, .flower_count = 1, .extra = HarvestExtra{.fame = 8}, .time = now};
   EXPECT_TRUE(Pick(Receive(message::HARVEST_FLOWER, harvest), "harvest_flower"));
-  EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2, base().nEnergy, base().nFame),
-            std::tuple(before.nMoney1, before.nMoney2, before.nEnergy, before.nFame + 8));
+  EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2, base().nEnergy, base().nExp, base().nFame),
+            std::tuple(before.nMoney1, before.nMoney2, before.nEnergy, before.nExp, before.nFame + 8));
 }
 
 TEST_F(GardenTest, TheGardenIsClosedBelowItsLevel) {
