@@ -70,6 +70,12 @@ TEST_F(Silhouette, WrongCardsCostTimeUntilTheGameIsLost) {
   const Number time = current().curTime;
   Tap(Text("btnSelectBg", wrong));
   EXPECT_TRUE(Lost(time, current().curTime, 3));
+  // The card and its mark shake, then stand upright again; the mark goes.
+  Wait({.seconds = 1});
+  const standin::Control& mark = At(UI_GAME2_FIND_BY_SHADOW, Text("imgWrong", wrong));
+  EXPECT_FALSE(mark.IsVisible());
+  EXPECT_EQ(mark.rotation(), 0);
+  EXPECT_EQ(At(UI_GAME2_FIND_BY_SHADOW, Text("btnSelectBg", wrong)).rotation(), 0);
   const Number later = current().curTime;
   Tap(Text("btnSelectBg", wrong));
   EXPECT_TRUE(Lost(later, current().curTime, 3));
