@@ -387,6 +387,35 @@ TEST_F(PartyChecks, TheFashionGamePicturesThePieceToFind) {
   EXPECT_THAT(At(UI_BEE_FASHION, "AvtCostume").Content(), HasSubstr("top_common_3"));
 }
 
+// A member whose portrait is still on its way shows the loading mark over the placeholder in the fashion grid; it goes
+// once the portrait is in.
+TEST_F(PartyChecks, TheFashionGridMarksAPortraitOnItsWay) {
+  core::BeeRecord held = party::Held("BEE6", ACCOUNT, EVENING, {party::STAYS});
+  held.member_list.at(party::STAYS).wearing = std::vector<int>{150002, 200001};
+  core::BeeGameState& state = held.game[core::BEE_GAME_TYPE_FASHION];
+  state.round = 1;
+  state.begin_time = Time::AddTime(EVENING, {.seconds = -15});
+  state.question_list = {{.index = 1, .costume = 150002}};
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  host.web.ScriptOnce(Text(party::STAYS, "-1"), {.delay = 5});  // her portrait comes five seconds late
+  Open(UI_BEE_FASHION);
+  const auto cells = [this] { return At(UI_BEE_FASHION, "GrdSelectList").Cells(true); };
+  // Hers first, selected; then the host's own, who has no portrait at all.
+  const std::string host =
+      "image/ui/player/base_pic_size_3 image/ui/chat/pic_shade image/ui/player/round_rank_1_size_3";
+  EXPECT_EQ(cells(), (std::vector<std::string>{"image/ui/player/base_pic_size_3 image/ui/common/network_connect_size_3 "
+                                               "image/ui/chat/pic_shade image/ui/player/round_rank_37_size_3 "
+                                               "image/ui/common/btn_small_9sprite 确定",
+                                               host}));
+  Wait({.seconds = 6});
+  ASSERT_EQ(cells().size(), 2u);
+  EXPECT_THAT(cells()[0], AllOf(HasSubstr("/album/200003-1-"), Not(HasSubstr("network_connect"))));
+  EXPECT_EQ(cells()[1], host);
+}
+
 // Of more members than the grid's six, every question's first wearer by account has a place and the rest are drawn;
 // the grid stands in the order of entering. A cell tapped puts its member on the podium, and its button picks her.
 TEST_F(PartyChecks, TheFashionGridHoldsEveryQuestionsFirstWearer) {
