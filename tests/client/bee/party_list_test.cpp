@@ -126,6 +126,20 @@ TEST_F(PartyList, AnApplicationMarksItsOwnPartyAlone) {
   EXPECT_THAT(At(UI_BEE, "TbvMyBeeList").Cells(), ElementsAre(HasSubstr(" C ")));
 }
 
+// A list grown stale is asked for again when the tab comes back, and the new one shows once it comes.
+TEST_F(PartyList, AStaleListGivesWayToTheNewOne) {
+  party::PutParties(host, {Listed("C", "200003", 3, 1, Today(-1800))});
+  Open(UI_BEE, 0);
+  Settle();
+  ASSERT_EQ(At(UI_BEE, "TbvBeeList").Cells().size(), 1u);
+  party::PutParties(host, {Listed("C", "200003", 3, 1, Today(-1800)), Listed("D", "200004", 2, 0, Today(-5400))});
+  Wait({.seconds = 61});
+  Tap("PageBee/1");
+  Tap("PageBee/0");
+  Settle();
+  EXPECT_THAT(At(UI_BEE, "TbvBeeList").Cells(), ElementsAre(HasSubstr(" C "), HasSubstr(" D ")));
+}
+
 // Which buttons the own card shows, for the host, a member and an applicant, in the apply window, between the two
 // windows and in the run window.
 TEST_F(PartyList, TheOwnCardShowsTheButtonsOfTheHourAndOfTheRole) {
