@@ -209,6 +209,7 @@ TEST_F(HubJourney, TheVipTabMeasuresTheNextLevelAndEachPackSaysWhatItGave) {
   EXPECT_TRUE(At(UI_ACTIVITY, "WndVipFrame").IsVisible());
   EXPECT_FALSE(At(UI_ACTIVITY, "BtnRechargeBg").IsVisible());
   EXPECT_EQ(TextOf(UI_ACTIVITY, "ImgCurrentVip"), "image/ui/player/vip_icon_3_size_2");
+  EXPECT_TRUE(At(UI_ACTIVITY, "ImgNextVip").IsVisible());
   EXPECT_EQ(TextOf(UI_ACTIVITY, "ImgNextVip"), "image/ui/player/vip_icon_4_size_2");
   EXPECT_EQ(TextOf(UI_ACTIVITY, "TxtRechargeTip"), "再充值1000钻石，即获赠会员4大礼包，成为：");
   EXPECT_EQ(TextOf(UI_ACTIVITY, "TxtVipProgress"), "1000/2000");
