@@ -286,6 +286,8 @@ TEST_F(Raising, AJumpToTheTopBabyLevelIsNotAnnouncedButTheGrowingUpIs) {
   AtHome(R"({"base": {"name": "小米", "sex": 1, "level": 19, "sort": 1}})");
   Tap("npc/281");
   Tap("成长快乐");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "成长快乐");
+  EXPECT_EQ(BoxText(), "您是否花费57钻石使宝宝等级提升至21级？");
   Tap("确定");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   Tap("BtnOk");
