@@ -230,6 +230,13 @@ TEST_F(Interviews, EachBookingAsksByTheDaysCountTheVipRowAndTheCoolDown) {
     ui().CloseOtherWindow();
     const size_t booked = Sent("begin_interview").size(), reset = Sent("cancel_interview_cd").size();
     OpenView();
+    // The button shows the price that the box asks: that of the next extra interview, or of the reset.
+    if (c.coolDown) {
+      EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtMoneyNum"), "10");
+    } else if (const size_t from = c.says.find("花费"); from != std::string::npos) {
+      const size_t digits = from + std::string_view("花费").size();
+      EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtMoneyNum"), c.says.substr(digits, c.says.find("钻石") - digits));
+    }
     Tap("BtnOrder");
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
     EXPECT_EQ(BoxText(), c.says);
