@@ -246,6 +246,7 @@ TEST_F(GoodsPages, ARarePageSendsToItsHomeAtItsLevelAndTellsAnOwnerOnce) {
   const std::string scene = core().home.GetHomeSetting(shop.need_homeid)->scene;
   const std::string place = game().scene.GetSceneDesc(scene);
   open();
+  EXPECT_FALSE(At(UI_EVENTVIEW11, "ImgDiscountBg").IsVisible()) << "no home, no discount";
   Tap("前往购买");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), Text("当前等级不足，提升等级可以购买", place, "，享受城市限定服装5折优惠"));
@@ -268,6 +269,9 @@ TEST_F(GoodsPages, ARarePageSendsToItsHomeAtItsLevelAndTellsAnOwnerOnce) {
   ui().CloseWindow(UI_EVENTVIEW11);
   open();
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "told once: " << BoxText();
+  EXPECT_TRUE(At(UI_EVENTVIEW11, "ImgDiscountBg").IsVisible()) << "the home's discount shows on opening";
+  EXPECT_EQ(At(UI_EVENTVIEW11, "TxtDiscount").Runs(),
+            (std::vector<host::TextRun>{{.content = "专属"}, {.content = "5", .color = "#F8405F"}, {.content = "折"}}));
 }
 
 TEST_F(GoodsPages, APersonalDiscountIsAskedForOnceAndPricesFollowTheRulesSteps) {
@@ -309,6 +313,10 @@ TEST_F(GoodsPages, APersonalDiscountIsAskedForOnceAndPricesFollowTheRulesSteps) 
   ui().CloseWindow(UI_EVENTVIEW11);
   OpenPage(UI_EVENTVIEW11, entry, 2);
   EXPECT_EQ(Sent("get_discount_buy").size(), 1u) << "a rolled discount is not asked for again";
+  EXPECT_TRUE(At(UI_EVENTVIEW11, "ImgDiscountBg").IsVisible()) << "a rolled discount shows on opening";
+  EXPECT_EQ(
+      At(UI_EVENTVIEW11, "TxtDiscount").Runs(),
+      (std::vector<host::TextRun>{{.content = "专属"}, {.content = "55", .color = "#F8405F"}, {.content = "折"}}));
 }
 
 // A daily item that the player holds goes after the others, though it is still for sale today; the rest keep the

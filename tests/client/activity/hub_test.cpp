@@ -169,6 +169,11 @@ TEST_F(HubJourney, TheTabFollowsTheCountsAndTheUpgradeSelectsTheFullPackage) {
   EXPECT_EQ(BoxText(), "您还未充值，不能领取首充大礼包，请充值后领取大礼包！");
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_ACTIVITY));
+  // The recharge leads to the mall's diamonds in the hub's place.
+  Tap("BtnRechargeBg");
+  ASSERT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_EQ(At(UI_IBSHOP, "PageIbShop").Content(), "0");
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY));
 }
 
 // Without events to claim the hub opens on the VIP packs if any is due, else on the reading if it is due, else on the
@@ -244,16 +249,28 @@ TEST_F(HubJourney, TheVipTabMeasuresTheNextLevelAndEachPackSaysWhatItGave) {
   EXPECT_FALSE(IsOpen(UI_ACTIVITY)) << "the mall closes the hub";
 }
 
-// A pack's amounts take their slots in the order diamonds, energy, cash, an amount of none taking no slot.
+// A VIP's recharge button, beside the way to the next level, leads to the mall's diamonds in the hub's place.
+TEST_F(HubJourney, AVipsRechargeButtonOpensTheMallInTheHubsPlace) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 1000}})"));
+  Open(UI_ACTIVITY);
+  Tap("PageActivity/1");
+  Tap("BtnRecharge");
+  ASSERT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_EQ(At(UI_IBSHOP, "PageIbShop").Content(), "0");
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY));
+}
+
+// A pack's amounts take their slots in the order diamonds, energy, cash, an amount of none taking no slot and an
+// amount of one taking its own.
 TEST_F(HubJourney, APacksAmountsFillTheirSlotsWithoutGaps) {
   files.Override("/common/activity/vip_packs_female.csv",
                  "vip,reward_money1,reward_money2,reward_energy,pet_id,costume_id,desc\n"
-                 "1,1000,10,,,,会员1专属礼包\n2,,,20,,,会员2专属礼包\n");
+                 "1,1000,10,,,,会员1专属礼包\n2,,,20,,,会员2专属礼包\n3,1,,1,,,会员3专属礼包\n");
   Enter(PastGuideSave(R"({"base": {"recharge": 1000}})"));
   Open(UI_ACTIVITY);
   Tap("PageActivity/1");
   const standin::Control& packs = At(UI_ACTIVITY, "TbvVip");
-  ASSERT_EQ(Count(packs.Cells()), 2) << Screen();
+  ASSERT_EQ(Count(packs.Cells()), 3) << Screen();
   EXPECT_EQ(packs.Layer(0, 7).Picture(), "image/ui/player/money2_size_2");
   EXPECT_EQ(packs.Layer(0, 8).Words(), "10");
   EXPECT_EQ(packs.Layer(0, 9).Picture(), "image/ui/player/money1_size_2");
@@ -262,6 +279,11 @@ TEST_F(HubJourney, APacksAmountsFillTheirSlotsWithoutGaps) {
   EXPECT_EQ(packs.Layer(1, 8).Words(), "20");
   for (const int tag : {11, 12}) EXPECT_FALSE(packs.Layer(0, tag).object) << tag;
   for (const int tag : {9, 10, 11, 12}) EXPECT_FALSE(packs.Layer(1, tag).object) << tag;
+  EXPECT_EQ(packs.Layer(2, 7).Picture(), "image/ui/player/energy_size_2");
+  EXPECT_EQ(packs.Layer(2, 8).Words(), "1");
+  EXPECT_EQ(packs.Layer(2, 9).Picture(), "image/ui/player/money1_size_2");
+  EXPECT_EQ(packs.Layer(2, 10).Words(), "1");
+  for (const int tag : {11, 12}) EXPECT_FALSE(packs.Layer(2, tag).object) << tag;
 }
 
 TEST_F(HubJourney, AtTheTopVipLevelTheHeaderMeasuresItsOwnThreshold) {

@@ -337,11 +337,11 @@ TEST_F(ShopPages, TheBoutiqueFillsItsListSellsEachOnceAndRenewsForDiamonds) {
   EXPECT_THAT(CellsOf(UI_EVENTVIEW14, "GrdGoodsList")[0], Not(HasSubstr("shop_sold_out")));
 }
 
-// Each goods asks for its price in the moneys it has, both where it has two, and for its count; bought, it is stamped
-// sold out and says so under the shop's title.
+// Each goods asks for its price in the moneys it has, both where it has two (of a single diamond too), and for its
+// count; bought, it is stamped sold out and says so under the shop's title.
 TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
   files.Override("/common/activity/boutique_item.csv",
-                 "item_id,item_count,cost_money1,cost_money2,chance\n1,1,120,5,1\n2,3,,8,1\n3,1,50,,1\n");
+                 "item_id,item_count,cost_money1,cost_money2,chance\n1,1,120,5,1\n2,3,,8,1\n3,1,50,,1\n4,1,30,1,1\n");
   Enter();
   OpenPage(UI_EVENTVIEW14,
            Entry("boutique", {BoutiquePage{.fnCallback =
@@ -354,6 +354,7 @@ TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
       {"棉布", "确定花费120现金5钻石购买1个棉布吗？"},
       {"丝绸×3", "确定花费8钻石购买3个丝绸吗？"},
       {"蕾丝", "确定花费50现金购买1个蕾丝吗？"},
+      {"金线", "确定花费30现金1钻石购买1个金线吗？"},
   };
   struct Drawn {
     int id;
@@ -364,6 +365,7 @@ TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
       {"棉布", {1, {{6, cash}, {7, " 120"}, {8, diamonds}, {9, " 5"}}}},
       {"丝绸×3", {2, {{8, diamonds}, {9, " 8"}}}},
       {"蕾丝", {3, {{6, cash}, {7, " 50"}}}},
+      {"金线", {4, {{6, cash}, {7, " 30"}, {8, diamonds}, {9, " 1"}}}},
   };
   const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW14, "GrdGoodsList");
   ASSERT_FALSE(cells.empty());
@@ -383,7 +385,7 @@ TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
     EXPECT_EQ(BoxText(), asked.at(title));
     Tap("不了");
   }
-  EXPECT_EQ(seen.size(), asked.size()) << "all three are on sale";
+  EXPECT_EQ(seen.size(), asked.size()) << "all four are on sale";
   EXPECT_TRUE(Sent("event_action").empty());
 
   Tap("GrdGoodsList/0");
@@ -422,6 +424,17 @@ TEST_F(ShopPages, TheBoutiqueWaitingForItsRenewalTellsNoTimeToCome) {
   Wait({.minutes = 4});
   EXPECT_EQ(Sent("get_boutique_item").size(), 2u);
   EXPECT_EQ(TextOf(UI_EVENTVIEW14, "TxtRefreshTime"), "下次刷新时间：00:00");
+}
+
+// A boutique whose event renews it by no time tells no time at all, not even the words that lead one.
+TEST_F(ShopPages, ABoutiqueWithoutARenewalByTimeTellsNoTime) {
+  ChangeEvents({{R"("refresh_time": 21600)", R"("refresh_time": 0)"}});
+  Enter();
+  OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
+  Wait({.seconds = 2});
+  ASSERT_FALSE(CellsOf(UI_EVENTVIEW14, "GrdGoodsList").empty()) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW14, "TxtRefreshTime"), "");
+  EXPECT_EQ(Sent("get_boutique_item").size(), 1u);
 }
 
 // A paid renewal confirmed after the free one fell due is refused: the list was renewed already.

@@ -80,24 +80,26 @@ TEST_F(ShopPlans, ADiscountPlanTestsTheDiscountedDiamondsOnBothSidesOfThePrice) 
   }
 }
 
-// An item that the settings do not sell is refused by the plans that price items themselves.
-TEST_F(ShopPlans, AnItemNotForSaleIsRefusedByTheDiscountAndTheRarePlans) {
+// An item that the settings do not sell is refused by the plans that sell items: the discount and the rare plans,
+// which price them themselves, and the time-limited sale.
+TEST_F(ShopPlans, AnItemNotForSaleIsRefusedByThePlansThatSellItems) {
   const struct {
     std::string_view label;
     std::string_view from;
     std::string_view to;
-    std::string leave;
+    std::string leave;  // the box that the page opens with, if any
   } cases[] = {
       {"专属折扣", R"("costume1_id": 191014, "item1_id": 252)", R"("costume1_id": 191014, "item1_id": 302)", "确定"},
       {"私人飞机特惠", R"("costume1_id": 191015, "item1_id": 501)", R"("costume1_id": 191015, "item1_id": 302)",
        "不了"},
+      {"限时抢购", R"("costume2_id": 191013, "item1_id": 6)", R"("costume2_id": 191013, "item1_id": 302)", ""},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.label);
     ChangeEvents({{row.from, row.to}});
     Enter();
     OpenGoods(row.label);
-    Tap(row.leave);  // the discount rolled, or the home that the rare page asks for
+    if (!row.leave.empty()) Tap(row.leave);  // the discount rolled, or the home that the rare page asks for
     const size_t sent = Sent("event_action").size();
     Tap(Text("GrdGoodsList/", RowOf(UI_EVENTVIEW11, "GrdGoodsList", "提神咖啡"), "/11"));
     Tap("确定");

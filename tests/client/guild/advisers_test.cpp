@@ -127,6 +127,7 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   Tap("BtnUse");
   EXPECT_EQ(CloseBox(), "拉拢成功，viz友好度增加了250");
   ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
   EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_LIMIT), 0);
   EXPECT_EQ(core().me.GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 5);
   ui().CloseWindow(UI_BONUS);
@@ -146,6 +147,7 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   Tap("BtnUse");
   EXPECT_EQ(CloseBox(), "抹黑成功，viz对“月影学院”学院友好度降低了40");
   ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_BAD));
+  EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
   EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_SUB_FAVOR_LOW), 2);
   Tap("BtnClose");
   ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER));
@@ -361,6 +363,7 @@ TEST_F(Advisers, AFriendshipTicketStartsTheAssistanceTaskOnce) {
   EXPECT_FALSE(IsOpen(UI_GUILD_ADVISER));
   EXPECT_EQ(CloseBox(), "成功使用“友好券”，完成“学院的通告”后增加友好度");
   ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
   EXPECT_EQ(core().me.GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 2);
   EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_TASK), 1);
   EXPECT_EQ(core().guild.GetAdviserTaskState(core::ADVISER_REWARD_STUDIO), core::Guild::AdviserTaskState::Waiting);

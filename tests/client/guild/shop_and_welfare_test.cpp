@@ -6,7 +6,9 @@
 #include "client/reward/windows.h"
 #include "client/ui/windows.h"
 #include "core/guild/guild.h"
+#include "core/guild/protocol.h"
 #include "core/me/me.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -385,6 +387,58 @@ TEST_F(AcademyWelfare, TheTiersReachedAreLitAndTheHighestIsOffered) {
     EXPECT_TRUE(IsOpen(UI_GUILD_WELFARE));
   }
   EXPECT_TRUE(host.lobby().Envelopes().empty());
+}
+
+// The home's welfare tile is marked for the master and the counsellors on an evening of a day when the academy's
+// points rose and reach a tier, until the day's envelope is sent. The sample's first tier asks 100 points.
+TEST_F(AcademyWelfare, TheWelfareTileIsMarkedForTheStaffOnADayThePointsRose) {
+  const TimeStamp today = EVENING;
+  const TimeStamp yesterday{EVENING.week, EVENING.msec - 24 * 3600 * 1000};
+  struct Case {
+    core::GuildPost post;
+    std::optional<TimeStamp> added, sent;  // when points were last added, and the envelope last sent
+    Number points;
+    bool marked;
+  };
+  const Case cases[] = {
+      {core::GUILD_MEMBER_TYPE_MASTER, today, {}, 120, true},
+      {core::GUILD_MEMBER_TYPE_ELDERS, today, {}, 120, true},
+      {core::GUILD_MEMBER_TYPE_NORMAL, today, {}, 120, false},
+      {core::GUILD_MEMBER_TYPE_MASTER, {}, {}, 120, false},
+      {core::GUILD_MEMBER_TYPE_MASTER, yesterday, {}, 120, false},
+      {core::GUILD_MEMBER_TYPE_ELDERS, yesterday, {}, 120, false},
+      {core::GUILD_MEMBER_TYPE_NORMAL, yesterday, {}, 120, false},
+      {core::GUILD_MEMBER_TYPE_MASTER, today, today, 120, false},
+      {core::GUILD_MEMBER_TYPE_ELDERS, today, yesterday, 120, true},
+      {core::GUILD_MEMBER_TYPE_MASTER, today, {}, 99, false},
+      {core::GUILD_MEMBER_TYPE_MASTER, today, {}, 100, true},
+  };
+  Join(R"({"base": {"level": 20}})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Text(static_cast<int>(c.post), " added ",
+                      c.added == today ? "today"
+                      : c.added        ? "yesterday"
+                                       : "never",
+                      " sent ",
+                      c.sent == today ? "today"
+                      : c.sent        ? "yesterday"
+                                      : "never",
+                      " ", c.points));
+    server.On(core::action::QUERY_MYGUILD, [this, c] {
+      server.Send(core::message::QUERY_MYGUILD, core::GuildRecord{.guild_id = "903001",
+                                                                  .name = "星光学院",
+                                                                  .exp = 20000,
+                                                                  .member_type = c.post,
+                                                                  .welfare_point = c.points,
+                                                                  .welfare_time = c.sent,
+                                                                  .add_welfare_time = c.added});
+    });
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_HOME);
+    Settle();
+    const std::map<int, std::string> tile = CellParts(At(UI_GUILD_HOME, "GrdActList"), 4);
+    EXPECT_EQ(tile.contains(4) ? tile.at(4) : "", c.marked ? "image/ui/common/notify_point" : "") << Screen();
+  }
 }
 
 // The window's tips give what each source brings, and its rules every tier of the sample, in words.
