@@ -140,6 +140,23 @@ TEST_F(PartyList, AStaleListGivesWayToTheNewOne) {
   EXPECT_THAT(At(UI_BEE, "TbvBeeList").Cells(), ElementsAre(HasSubstr(" C "), HasSubstr(" D ")));
 }
 
+// Coming back to the tab while the list asked for is still on its way waits for it: the tab neither says there are
+// no parties nor lists anything until the list comes, and nothing more is asked.
+TEST_F(PartyList, TheAllTabWaitsForTheListOnItsWay) {
+  party::PutParties(host, {Listed("C", "200003", 3, 1, Today(-1800))});
+  const size_t asked = Sent("bee_list").size();
+  server.DelayOnce("bee_list", 3);
+  Open(UI_BEE, 0);
+  Tap("PageBee/1");
+  Tap("PageBee/0");
+  EXPECT_EQ(Sent("bee_list").size() - asked, 1u);
+  EXPECT_FALSE(At(UI_BEE, "TxtNoBee").IsVisible());
+  EXPECT_THAT(At(UI_BEE, "TbvBeeList").Cells(), ElementsAre());
+  Wait({.seconds = 4});
+  EXPECT_FALSE(At(UI_BEE, "TxtNoBee").IsVisible());
+  EXPECT_THAT(At(UI_BEE, "TbvBeeList").Cells(), ElementsAre(HasSubstr(" C ")));
+}
+
 // Which buttons the own card shows, for the host, a member and an applicant, in the apply window, between the two
 // windows and in the run window.
 TEST_F(PartyList, TheOwnCardShowsTheButtonsOfTheHourAndOfTheRole) {
