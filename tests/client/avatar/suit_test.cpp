@@ -313,6 +313,24 @@ TEST_F(OutfitSlots, TheEditorAsksListPricesAndItsSearchLeavesTheTabsMarked) {
   EXPECT_TRUE(CanTap("GrdSuit/0"));
 }
 
+// A piece on sale at neither price is put on without a box, and nothing is bought or paid.
+TEST_F(OutfitSlots, TheEditorAsksNothingForAPieceWithoutAPrice) {
+  const std::string costumes = "/common/avatar/costume.csv";
+  files.Override(costumes,
+                 ReplaceAll(*files.GetSetting(costumes), "牛仔外套,coat_common_1,500,", "牛仔外套,coat_common_1,,"));
+  Enter();
+  const Number cash = base().nMoney1, diamonds = base().nMoney2 + base().nMoney3;
+  Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Tap("BtnInputName");
+  Type("牛仔外套");
+  Tap("GrdSearch/0");
+  Tap("GrdSearch/0/2");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_FALSE(core().me.GetCostumeStatus(220001));
+  EXPECT_EQ(base().nMoney1, cash);
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
+}
+
 // Both halves of the editor leave an unchanged outfit at once and ask before a changed one is left unsaved; giving up
 // the make-up on the way to the clothes takes the opening outfit there.
 TEST_F(OutfitSlots, TheEditorAsksBeforeAChangedOutfitIsLeftUnsaved) {
