@@ -36,6 +36,22 @@ class Wardrobe : public Dressing {
   void PickTicketsInTheBackpack() { client::PickTicketsInTheBackpack<core::MONEY_TYPE_MONEY1, CASH_TICKET>(host); }
 };
 
+// A piece on sale at neither price asks nothing and buys nothing.
+TEST_F(Wardrobe, APieceWithoutAPriceAsksNothing) {
+  const std::string costumes = "/common/avatar/costume.csv";
+  files.Override(costumes,
+                 ReplaceAll(*files.GetSetting(costumes), "牛仔外套,coat_common_1,500,", "牛仔外套,coat_common_1,,"));
+  Enter();
+  const Number before = Cash();
+  Open(UI_AVATAR);
+  Search("牛仔外套");
+  Tap("GrdSearch/0");
+  Tap("GrdSearch/0/2");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_FALSE(core().me.GetCostumeStatus(220001));
+  EXPECT_EQ(Cash(), before);
+}
+
 TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
   Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 112, "count": 1}]}})"));
   Open(UI_AVATAR);
