@@ -116,6 +116,7 @@ TEST_F(PartyList, AnApplicationMarksItsOwnPartyAlone) {
   Settle();
   Tap(Text("TbvBeeList/0/", APPLY));
   Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "申请成功！");
   const std::vector<std::string> rows = At(UI_BEE, "TbvBeeList").Cells(true);
   ASSERT_EQ(rows.size(), 2u);

@@ -183,15 +183,19 @@ TEST_F(PartyReplies, WhatThePhoneRefusesWithoutAPartySaysWhy) {
   Settle();
   Bee& bee = game().bee;
   bee.BeeInvite({.account = party::STAYS, .bee_id = "BEE9"});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "您还没有派对或派对信息未同步！");
   EXPECT_FALSE(bee.BeeStartGame({.type = core::BEE_GAME_TYPE_QUICKSPOT}));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "您还没有加入派对，请先加入一个派对！");
   bee.BeeSetShow({.account = party::STAYS, .show = true});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "没有对应派对或派对中没有找到此玩家！");
   bee.BeeEnter();
   EXPECT_EQ(BoxText(),
             "进入派对后，系统将获取当前服饰作为您的派对服饰，派对进行中无法改变派对服饰，确认要进入派对吗？");
   Tap("进入");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "您还没有加入派对，请先加入一个派对！");
   EXPECT_TRUE(Sent("bee_invite").empty());
   EXPECT_TRUE(Sent("bee_start_game").empty());
@@ -200,8 +204,10 @@ TEST_F(PartyReplies, WhatThePhoneRefusesWithoutAPartySaysWhy) {
   // After the apply window she has missed the time to apply and to invite.
   Wait({.seconds = party::TO_EVENING});
   bee.BeeApply({.bee_id = "BEE9"});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "很遗憾，您已经错过加入派对的时间！");
   bee.BeeInvite({.account = party::STAYS, .bee_id = "BEE9"});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "派对邀请时间已结束，无法邀请好友！");
   EXPECT_TRUE(Sent("bee_apply").empty());
 }
