@@ -265,6 +265,25 @@ TEST_F(Wardrobe, TheGuideLeadsFromTheDressToTheShoesAndOut) {
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
 }
 
+// At the dress step the box that buys her first dress flickers on its first button; another step, another cell or
+// a hero's box has no flicker.
+TEST_F(Wardrobe, OnlyTheDressStepsFirstDressFlickersInItsBox) {
+  for (const auto& [step, sex, cell, flickers] : std::vector<std::tuple<int, int, int, bool>>{
+           {4, 1, 0, true}, {3, 1, 0, false}, {5, 1, 0, false}, {4, 1, 1, false}, {4, 2, 0, false}}) {
+    SCOPED_TRACE(Text(step, " ", sex, " ", cell));
+    Enter(PastGuideSave(Text(R"({"sex": )", sex, R"(, "guide": {"status": )", step, "}}")));
+    Open(UI_AVATAR);
+    ui().CloseWindow(UI_GUIDECOVER);
+    Tap(Text("GrdSuit/", cell));
+    Tap(Text("GrdSuit/", cell, "/2"));
+    ASSERT_TRUE(IsOpen(UI_MSGBOX)) << Screen();
+    Wait({.seconds = 1});
+    EXPECT_EQ(At(UI_MSGBOX, "ImgGuideFlicker2").IsVisible(), flickers);
+    EXPECT_FALSE(At(UI_MSGBOX, "ImgGuideFlicker3").IsVisible());
+    Logout();
+  }
+}
+
 // At the school step the guide leads to the school uniform, then to the shoes tab and its first pair, and on to the
 // make-up room and its hair; each cover says its own words. The player owns all three, which the owned first put
 // first.
