@@ -196,6 +196,32 @@ TEST_F(OutfitSlots, EachCellShowsWhatItHoldsAndAChoiceWithoutAnOutfitIsNotWorn) 
                                                          {5, "image/ui/player/money2_size_2"},
                                                          {6, " 30"},
                                                          {10, "image/ui/common/line_btn"}}));
+  // A cell with an outfit draws its figure on the base, under the name strip.
+  EXPECT_EQ(CellParts(At(UI_SUIT, "GrdSuit"), 0),
+            (Parts{{0, "image/ui/avatar/costume_bg_9sprite"},
+                   {1,
+                    "image/avatar/hairstyle/hairstyle_common_9/back image/avatar/wings/wings_common_3/back "
+                    "image/avatar/body/body_common_28/main image/avatar/face/face_common_1/main "
+                    "image/avatar/eyes/eyes_common_1/main image/avatar/mouth/mouth_common_1/main "
+                    "image/avatar/shoes/shoes_common_9/main image/avatar/suit/suit_common_25/main "
+                    "image/avatar/hairstyle/hairstyle_common_9/main"},
+                   {7, "image/ui/common/shade_base_9sprite"},
+                   {8, " 花仙子"},
+                   {9, "image/ui/avatar/avatar_text_limit"},
+                   {10, "image/ui/avatar/costume_outline_9sprite"},
+                   {16, "image/ui/avatar/costume_base_outline_9sprite"}}));
+  EXPECT_EQ(CellParts(At(UI_SUIT, "GrdSuit"), 2),
+            (Parts{{0, "image/ui/avatar/costume_bg_9sprite"},
+                   {1,
+                    "image/avatar/hairstyle/hairstyle_common_1/back image/avatar/body/body_common_1/main "
+                    "image/avatar/face/face_common_1/main image/avatar/eyes/eyes_common_1/main "
+                    "image/avatar/mouth/mouth_common_1/main image/avatar/trousers/trousers_common_2/main "
+                    "image/avatar/shoes/shoes_common_3/main image/avatar/top/top_common_2/main "
+                    "image/avatar/hairstyle/hairstyle_common_1/main"},
+                   {7, "image/ui/common/shade_base_9sprite"},
+                   {8, " 套装 3"},
+                   {10, "image/ui/avatar/costume_outline_9sprite"},
+                   {16, "image/ui/avatar/costume_base_outline_9sprite"}}));
   EXPECT_EQ(CellParts(At(UI_SUIT, "GrdSuit"), 4), (Parts{{0, "image/ui/avatar/costume_bg_9sprite"},
                                                          {1, "image/ui/avatar/avatar_bg_base"},
                                                          {2, "image/ui/avatar/costume_shade_9sprite"},
