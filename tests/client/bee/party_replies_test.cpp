@@ -174,6 +174,22 @@ TEST_F(PartyReplies, TheAnswersWithADropAndTheNamedSuccessesSayTheirOwnWords) {
     EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), claim.shown);
     Tap("BtnOk");
   }
+
+  // Out of the party, a claim that names its rounds still shows what it gave.
+  ASSERT_FALSE(game().bee.GetBeeInfo());
+  core::BeeClaimAnswer single{.reward = core::BeeGameReward{.fame = 5}, .type = core::BEE_GAME_TYPE_ANSWER, .round = 1};
+  core::BeeClaimAnswer all{.reward = core::BeeGameReward{.exp = 8},
+                           .get_list = {{.type = core::BEE_GAME_TYPE_QUICKSPOT, .round = 1}}};
+  for (core::BeeClaimAnswer* answer : {&single, &all}) {
+    answer->success = true;
+    answer->time = game().Now();
+  }
+  Receive(core::message::BEE_GET_GAME_REWARD, single);
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "名望×5");
+  Tap("BtnOk");
+  Receive(core::message::BEE_GET_ALL_REWARD, all);
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "经验×8");
+  Tap("BtnOk");
 }
 
 // Without a party of her own the player can't invite, enter or start a game, and can't apply below the level.
