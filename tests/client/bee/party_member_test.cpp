@@ -99,6 +99,19 @@ TEST_F(PartyMemberInTheVenue, MembersAreOrderedAndAtMostTheVenuesPlacesAreShown)
   EXPECT_EQ(CloseBox(), "评语内容不能为空！");
   EXPECT_TRUE(At(UI_BEE_MEMBER, "ImgChangeNoticeBg").IsVisible());
   EXPECT_EQ(Sent("bee_remark").size(), 0u);
+
+  // A remark put away unsaved is gone when the next one starts.
+  Tap("BtnInputNotice");
+  Type("好看");
+  EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtInputNotice"), "好看");
+  Tap("BtnNoticeClose");
+  EXPECT_FALSE(At(UI_BEE_MEMBER, "ImgChangeNoticeBg").IsVisible());
+  Tap(Text("TbvMemberList/", 2, "/", REMARK));
+  EXPECT_TRUE(At(UI_BEE_MEMBER, "ImgChangeNoticeBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtInputNotice"), "");
+  Tap("BtnNoticeSave");
+  EXPECT_EQ(CloseBox(), "评语内容不能为空！");
+  EXPECT_EQ(Sent("bee_remark").size(), 0u);
 }
 
 class PartyMemberInTheMorning : public Journey {
