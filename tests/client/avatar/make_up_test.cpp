@@ -347,6 +347,17 @@ TEST_F(MakeUpRoom, APieceBoughtFromTheSearchIsMarkedOwnedThere) {
   EXPECT_FALSE(CanTap("GrdSearch/0/2"));
 }
 
+// The buy button of a free piece asks nothing and buys nothing.
+TEST_F(MakeUpRoom, AFreePieceAsksNothing) {
+  Enter(PastGuideSave());
+  const Number cash = base().nMoney1;
+  Open(UI_AVATARDIY);
+  Tap("GrdHairStyle/1");
+  Tap("GrdHairStyle/1/2");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_EQ(base().nMoney1, cash);
+}
+
 TEST_F(MakeUpRoom, TheNewViewListsWhatCameWithTheLevelsUntilItIsClosed) {
   Enter(PastGuideSave());
   ui().SaveNewCostume({}, {.avatar_level = 30, .diy_level = 4});

@@ -196,6 +196,32 @@ TEST_F(OutfitSlots, EachCellShowsWhatItHoldsAndAChoiceWithoutAnOutfitIsNotWorn) 
                                                          {5, "image/ui/player/money2_size_2"},
                                                          {6, " 30"},
                                                          {10, "image/ui/common/line_btn"}}));
+  // A cell with an outfit draws its figure on the base, under the name strip.
+  EXPECT_EQ(CellParts(At(UI_SUIT, "GrdSuit"), 0),
+            (Parts{{0, "image/ui/avatar/costume_bg_9sprite"},
+                   {1,
+                    "image/avatar/hairstyle/hairstyle_common_9/back image/avatar/wings/wings_common_3/back "
+                    "image/avatar/body/body_common_28/main image/avatar/face/face_common_1/main "
+                    "image/avatar/eyes/eyes_common_1/main image/avatar/mouth/mouth_common_1/main "
+                    "image/avatar/shoes/shoes_common_9/main image/avatar/suit/suit_common_25/main "
+                    "image/avatar/hairstyle/hairstyle_common_9/main"},
+                   {7, "image/ui/common/shade_base_9sprite"},
+                   {8, " 花仙子"},
+                   {9, "image/ui/avatar/avatar_text_limit"},
+                   {10, "image/ui/avatar/costume_outline_9sprite"},
+                   {16, "image/ui/avatar/costume_base_outline_9sprite"}}));
+  EXPECT_EQ(CellParts(At(UI_SUIT, "GrdSuit"), 2),
+            (Parts{{0, "image/ui/avatar/costume_bg_9sprite"},
+                   {1,
+                    "image/avatar/hairstyle/hairstyle_common_1/back image/avatar/body/body_common_1/main "
+                    "image/avatar/face/face_common_1/main image/avatar/eyes/eyes_common_1/main "
+                    "image/avatar/mouth/mouth_common_1/main image/avatar/trousers/trousers_common_2/main "
+                    "image/avatar/shoes/shoes_common_3/main image/avatar/top/top_common_2/main "
+                    "image/avatar/hairstyle/hairstyle_common_1/main"},
+                   {7, "image/ui/common/shade_base_9sprite"},
+                   {8, " 套装 3"},
+                   {10, "image/ui/avatar/costume_outline_9sprite"},
+                   {16, "image/ui/avatar/costume_base_outline_9sprite"}}));
   EXPECT_EQ(CellParts(At(UI_SUIT, "GrdSuit"), 4), (Parts{{0, "image/ui/avatar/costume_bg_9sprite"},
                                                          {1, "image/ui/avatar/avatar_bg_base"},
                                                          {2, "image/ui/avatar/costume_shade_9sprite"},
@@ -311,6 +337,24 @@ TEST_F(OutfitSlots, TheEditorAsksListPricesAndItsSearchLeavesTheTabsMarked) {
   Tap("BtnCancel");
   EXPECT_TRUE(At(UI_SUIT_AVATAR, "BtnShowPart").IsVisible());
   EXPECT_TRUE(CanTap("GrdSuit/0"));
+}
+
+// A piece on sale at neither price is put on without a box, and nothing is bought or paid.
+TEST_F(OutfitSlots, TheEditorAsksNothingForAPieceWithoutAPrice) {
+  const std::string costumes = "/common/avatar/costume.csv";
+  files.Override(costumes,
+                 ReplaceAll(*files.GetSetting(costumes), "牛仔外套,coat_common_1,500,", "牛仔外套,coat_common_1,,"));
+  Enter();
+  const Number cash = base().nMoney1, diamonds = base().nMoney2 + base().nMoney3;
+  Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Tap("BtnInputName");
+  Type("牛仔外套");
+  Tap("GrdSearch/0");
+  Tap("GrdSearch/0/2");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_FALSE(core().me.GetCostumeStatus(220001));
+  EXPECT_EQ(base().nMoney1, cash);
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
 }
 
 // Both halves of the editor leave an unchanged outfit at once and ask before a changed one is left unsaved; giving up

@@ -36,6 +36,22 @@ class Wardrobe : public Dressing {
   void PickTicketsInTheBackpack() { client::PickTicketsInTheBackpack<core::MONEY_TYPE_MONEY1, CASH_TICKET>(host); }
 };
 
+// A piece on sale at neither price asks nothing and buys nothing.
+TEST_F(Wardrobe, APieceWithoutAPriceAsksNothing) {
+  const std::string costumes = "/common/avatar/costume.csv";
+  files.Override(costumes,
+                 ReplaceAll(*files.GetSetting(costumes), "牛仔外套,coat_common_1,500,", "牛仔外套,coat_common_1,,"));
+  Enter();
+  const Number before = Cash();
+  Open(UI_AVATAR);
+  Search("牛仔外套");
+  Tap("GrdSearch/0");
+  Tap("GrdSearch/0/2");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_FALSE(core().me.GetCostumeStatus(220001));
+  EXPECT_EQ(Cash(), before);
+}
+
 TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
   Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 112, "count": 1}]}})"));
   Open(UI_AVATAR);
@@ -247,6 +263,25 @@ TEST_F(Wardrobe, TheGuideLeadsFromTheDressToTheShoesAndOut) {
   Tap("UI_GUIDECOVER.ImgCover");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+}
+
+// At the dress step the box that buys her first dress flickers on its first button; another step, another cell or
+// a hero's box has no flicker.
+TEST_F(Wardrobe, OnlyTheDressStepsFirstDressFlickersInItsBox) {
+  for (const auto& [step, sex, cell, flickers] : std::vector<std::tuple<int, int, int, bool>>{
+           {4, 1, 0, true}, {3, 1, 0, false}, {5, 1, 0, false}, {4, 1, 1, false}, {4, 2, 0, false}}) {
+    SCOPED_TRACE(Text(step, " ", sex, " ", cell));
+    Enter(PastGuideSave(Text(R"({"sex": )", sex, R"(, "guide": {"status": )", step, "}}")));
+    Open(UI_AVATAR);
+    ui().CloseWindow(UI_GUIDECOVER);
+    Tap(Text("GrdSuit/", cell));
+    Tap(Text("GrdSuit/", cell, "/2"));
+    ASSERT_TRUE(IsOpen(UI_MSGBOX)) << Screen();
+    Wait({.seconds = 1});
+    EXPECT_EQ(At(UI_MSGBOX, "ImgGuideFlicker2").IsVisible(), flickers);
+    EXPECT_FALSE(At(UI_MSGBOX, "ImgGuideFlicker3").IsVisible());
+    Logout();
+  }
 }
 
 // At the school step the guide leads to the school uniform, then to the shoes tab and its first pair, and on to the

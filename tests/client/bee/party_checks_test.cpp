@@ -66,6 +66,7 @@ TEST_F(PartyChecks, AWrongQuickSpotAnswerOfAnEarlierRoundDoesNotHoldBackThisRoun
   // For the interval after that refusal, its last moment included, every answer of these two games waits, but the
   // quiz's don't.
   EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "3"}));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "发送过于频繁！");
   EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_FASHION, .account = party::STAYS}));
   CloseBox();
@@ -73,6 +74,7 @@ TEST_F(PartyChecks, AWrongQuickSpotAnswerOfAnEarlierRoundDoesNotHoldBackThisRoun
   host.Wait(3 - Time::CalcTimeStampDiff(game().Now(), refused));
   ASSERT_EQ(Time::CalcTimeStampDiff(game().Now(), refused), 3);
   EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "3"}));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "发送过于频繁！");
   Wait({.seconds = 0.5});
   EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "3"}));
@@ -208,6 +210,7 @@ TEST_F(PartyChecks, TheLastFreeGiftIsCountedAndTheNextIsPaid) {
   EXPECT_EQ(BoxText(), "是否赠送礼物给闪耀的前辈?（剩余免费1次）");
   Tap("赠送");
   Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "送礼成功！");
   // The next is paid: the menu and the question say its price in diamonds.
   Tap(Text("member/", party::STAYS));
@@ -218,6 +221,7 @@ TEST_F(PartyChecks, TheLastFreeGiftIsCountedAndTheNextIsPaid) {
   EXPECT_EQ(BoxText(), "是否赠送礼物给闪耀的前辈?(本次需花费10钻石)");
   Tap("赠送");
   Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "送礼成功！");
   EXPECT_EQ(Sent("bee_send_gift").size(), 2u);
 }

@@ -42,6 +42,7 @@ TEST_F(PartyDay, TheHostEditsTheTargetInvitesAFriendTurnsDownAnApplicationAndThe
   Login(party::HostSave());
   ASSERT_TRUE(game().bee.CreatBee({.scene = party::HOME, .type = 1, .theme = "午后茶会", .notice = "欢迎"}));
   Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "派对创建成功！");
   for (int taps = 0; taps < 3 && IsOpen(UI_RECVREWARD); ++taps) Tap("BtnOk");
   ASSERT_TRUE(IsOpen(UI_BEE));
@@ -56,6 +57,7 @@ TEST_F(PartyDay, TheHostEditsTheTargetInvitesAFriendTurnsDownAnApplicationAndThe
   Tap("BtnInputNotice");
   Type(" 今晚七点见 ");
   Tap("BtnNoticeSave");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "成功修改派对目标！");
   EXPECT_FALSE(At(UI_BEE, "ImgChangeNoticeBg").IsVisible());
   EXPECT_THAT(Mine()[0], HasSubstr("今晚七点见"));
@@ -72,6 +74,7 @@ TEST_F(PartyDay, TheHostEditsTheTargetInvitesAFriendTurnsDownAnApplicationAndThe
   ASSERT_GE(row, 0);
   EXPECT_THAT(friends[row], HasSubstr("邀请"));
   Tap(Text("TbvFriendList/", row, "/18"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "邀请成功！");
   EXPECT_TRUE(IsOpen(UI_FRIEND)) << "the picker stays";
   EXPECT_FALSE(game().bee.CanInvite(party::STAYS));
@@ -93,6 +96,7 @@ TEST_F(PartyDay, TheHostEditsTheTargetInvitesAFriendTurnsDownAnApplicationAndThe
   ASSERT_GE(application, 0) << Screen();
   Tap(Text("TbvGamMsgList/", application));
   Tap("拒绝");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "您拒绝了夜空%s旅人加入您的派对");
   EXPECT_FALSE(game().bee.GetBeeInfo()->member_list.contains(party::LEAVES));
   EXPECT_FALSE(game().bee.GetBeeInfo()->apply_list.contains(party::LEAVES));
@@ -109,6 +113,7 @@ TEST_F(PartyDay, TheHostEditsTheTargetInvitesAFriendTurnsDownAnApplicationAndThe
   Wait({.seconds = party::TO_NIGHT - party::TO_EVENING});
   game().bee.BeePraise({.account = party::STAYS});
   Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "派对已经结束！");
   // The next day the party is gone from the caches.
   Wait({.hours = 12});

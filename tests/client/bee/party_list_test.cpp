@@ -116,6 +116,7 @@ TEST_F(PartyList, AnApplicationMarksItsOwnPartyAlone) {
   Settle();
   Tap(Text("TbvBeeList/0/", APPLY));
   Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "申请成功！");
   const std::vector<std::string> rows = At(UI_BEE, "TbvBeeList").Cells(true);
   ASSERT_EQ(rows.size(), 2u);
@@ -138,6 +139,23 @@ TEST_F(PartyList, AStaleListGivesWayToTheNewOne) {
   Tap("PageBee/0");
   Settle();
   EXPECT_THAT(At(UI_BEE, "TbvBeeList").Cells(), ElementsAre(HasSubstr(" C "), HasSubstr(" D ")));
+}
+
+// Coming back to the tab while the list asked for is still on its way waits for it: the tab neither says there are
+// no parties nor lists anything until the list comes, and nothing more is asked.
+TEST_F(PartyList, TheAllTabWaitsForTheListOnItsWay) {
+  party::PutParties(host, {Listed("C", "200003", 3, 1, Today(-1800))});
+  const size_t asked = Sent("bee_list").size();
+  server.DelayOnce("bee_list", 3);
+  Open(UI_BEE, 0);
+  Tap("PageBee/1");
+  Tap("PageBee/0");
+  EXPECT_EQ(Sent("bee_list").size() - asked, 1u);
+  EXPECT_FALSE(At(UI_BEE, "TxtNoBee").IsVisible());
+  EXPECT_THAT(At(UI_BEE, "TbvBeeList").Cells(), ElementsAre());
+  Wait({.seconds = 4});
+  EXPECT_FALSE(At(UI_BEE, "TxtNoBee").IsVisible());
+  EXPECT_THAT(At(UI_BEE, "TbvBeeList").Cells(), ElementsAre(HasSubstr(" C ")));
 }
 
 // Which buttons the own card shows, for the host, a member and an applicant, in the apply window, between the two

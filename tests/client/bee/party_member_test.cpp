@@ -77,6 +77,7 @@ TEST_F(PartyMemberInTheVenue, MembersAreOrderedAndAtMostTheVenuesPlacesAreShown)
   for (int row = 2; row < 8; ++row) Tap(Text("TbvMemberList/", row, "/", SHOW));
   EXPECT_EQ(BoxText(), "");
   Tap(Text("TbvMemberList/", 8, "/", SHOW));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_THAT(CloseBox(), AllOf(testing::StartsWith("当前场景显示人数已经到达上限，想要显示"),
                                 testing::EndsWith("需要先隐藏其他玩家！")));
   rows = Rows();
@@ -94,8 +95,22 @@ TEST_F(PartyMemberInTheVenue, MembersAreOrderedAndAtMostTheVenuesPlacesAreShown)
   Tap(Text("TbvMemberList/", 2, "/", REMARK));
   EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtRemarkTitle"), "对街角的阿杰的评语");
   Tap("BtnNoticeSave");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "评语内容不能为空！");
   EXPECT_TRUE(At(UI_BEE_MEMBER, "ImgChangeNoticeBg").IsVisible());
+  EXPECT_EQ(Sent("bee_remark").size(), 0u);
+
+  // A remark put away unsaved is gone when the next one starts.
+  Tap("BtnInputNotice");
+  Type("好看");
+  EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtInputNotice"), "好看");
+  Tap("BtnNoticeClose");
+  EXPECT_FALSE(At(UI_BEE_MEMBER, "ImgChangeNoticeBg").IsVisible());
+  Tap(Text("TbvMemberList/", 2, "/", REMARK));
+  EXPECT_TRUE(At(UI_BEE_MEMBER, "ImgChangeNoticeBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtInputNotice"), "");
+  Tap("BtnNoticeSave");
+  EXPECT_EQ(CloseBox(), "评语内容不能为空！");
   EXPECT_EQ(Sent("bee_remark").size(), 0u);
 }
 
@@ -202,6 +217,7 @@ TEST_F(PartyMemberInTheMorning, ThePodiumFollowsTheSelectionThroughTheCardAndARe
   Tap(Text("TbvMemberList/1/", QUIT));
   Tap("确定");
   Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), Text("您成功将", guest, "踢出派对！"));
   EXPECT_THAT(Rows(), ElementsAre(HasSubstr("派对主人"), Not(HasSubstr(guest))));
   EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtName"), "派对主人");

@@ -77,13 +77,16 @@ TEST_F(PartyMenu, APageTellsTheOpeningsLeftOrTheHotNeededAndOffersThePaidOneWith
 TEST_F(PartyMenu, APurchaseIsRefusedPastTheLastPaidOpeningAndBelowItsHot) {
   Open(UI_BEE_QUESTION, 2);
   EXPECT_FALSE(IsOpen(UI_BEE_QUESTION));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "您当前没有进入派对！");
 
   Seat(core::BEE_GAME_TYPE_ANSWER, 300, 0, 0);
   ui().FindOpenWindow(UI_BEE_QUESTION)->BuyGame();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "当前无法购买，或已经达到购买上限！");
   Seat(core::BEE_GAME_TYPE_QUICKSPOT, 1000, 0, 0);
   ui().FindOpenWindow(UI_BEE_QUESTION)->BuyGame();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "当前派对热力不足1800，无法继续购买！");
   EXPECT_EQ(Sent("bee_buy_game").size(), 0u);
 
@@ -178,6 +181,7 @@ TEST_F(PartyMenu, ThePurchaseLogCountsEachBuyersOpeningsMostFirst) {
   Open(UI_BEE_QUESTION, 1);
   Tap("BtnBuyRecord");
   EXPECT_FALSE(IsOpen(UI_BEE_BUY_GAME_LOG));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "还没有成员购买此游戏！");
 
   Tap("BtnGameQuickSpot");

@@ -109,6 +109,29 @@ TEST_F(PartyRecord, EachDeedIsOnItsPagesInItsWordsAndFinishedRoundsWaitToBeClaim
                                    "街角的阿杰进入了派对贡献了100点热力。"));
 }
 
+// A deed that names somebody without a brief in the party, the doer or the one it was done to, is on no page.
+TEST_F(PartyRecord, ADeedNamingSomebodyNotInThePartyIsLeftOut) {
+  constexpr char GONE[] = "200099";
+  core::BeeRecord party = party::Held("R", party::STAYS, Ago(1200), {ACCOUNT});
+  party.praise_list[GONE][ACCOUNT] = {.time = Ago(900), .hot = 10};
+  party.praise_list[ACCOUNT][GONE] = {.time = Ago(890), .hot = 10};
+  party.gift_list[ACCOUNT] = {{.account = GONE, .time = Ago(720)}};
+  party.gift_list[GONE] = {{.account = ACCOUNT, .time = Ago(710)}};
+  party.remark_list[GONE] = {{.account = ACCOUNT, .msg = "好看", .time = Ago(600), .hot = 20}};
+  party.remark_list[ACCOUNT] = {{.account = GONE, .msg = "真美", .time = Ago(590), .hot = 20}};
+  party.game[core::BEE_GAME_TYPE_ANSWER].buy_list = {{.account = GONE, .time = Ago(480)}};
+  party::PutParties(host, {party});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE_RECORD, {});
+  Settle();
+  ASSERT_FALSE(At(UI_BEE_RECORD, "BtnOne").IsEnabled()) << "it opens on the own deeds";
+  EXPECT_THAT(Texts("TbvRecordList"), testing::IsEmpty());
+  Tap("BtnTwo");
+  EXPECT_THAT(Texts("TbvRecordList"),
+              UnorderedElementsAre("闪耀的前辈进入了派对贡献了100点热力。", "派对主人进入了派对贡献了100点热力。"));
+}
+
 // The page of everything keeps the newest 300 deeds: with one more, the oldest entry into the party goes.
 TEST_F(PartyRecord, ThePageOfEverythingKeepsTheNewestThreeHundredDeeds) {
   struct Case {

@@ -174,6 +174,22 @@ TEST_F(PartyReplies, TheAnswersWithADropAndTheNamedSuccessesSayTheirOwnWords) {
     EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), claim.shown);
     Tap("BtnOk");
   }
+
+  // Out of the party, a claim that names its rounds still shows what it gave.
+  ASSERT_FALSE(game().bee.GetBeeInfo());
+  core::BeeClaimAnswer single{.reward = core::BeeGameReward{.fame = 5}, .type = core::BEE_GAME_TYPE_ANSWER, .round = 1};
+  core::BeeClaimAnswer all{.reward = core::BeeGameReward{.exp = 8},
+                           .get_list = {{.type = core::BEE_GAME_TYPE_QUICKSPOT, .round = 1}}};
+  for (core::BeeClaimAnswer* answer : {&single, &all}) {
+    answer->success = true;
+    answer->time = game().Now();
+  }
+  Receive(core::message::BEE_GET_GAME_REWARD, single);
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "名望×5");
+  Tap("BtnOk");
+  Receive(core::message::BEE_GET_ALL_REWARD, all);
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "经验×8");
+  Tap("BtnOk");
 }
 
 // Without a party of her own the player can't invite, enter or start a game, and can't apply below the level.
@@ -183,15 +199,19 @@ TEST_F(PartyReplies, WhatThePhoneRefusesWithoutAPartySaysWhy) {
   Settle();
   Bee& bee = game().bee;
   bee.BeeInvite({.account = party::STAYS, .bee_id = "BEE9"});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "您还没有派对或派对信息未同步！");
   EXPECT_FALSE(bee.BeeStartGame({.type = core::BEE_GAME_TYPE_QUICKSPOT}));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "您还没有加入派对，请先加入一个派对！");
   bee.BeeSetShow({.account = party::STAYS, .show = true});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "没有对应派对或派对中没有找到此玩家！");
   bee.BeeEnter();
   EXPECT_EQ(BoxText(),
             "进入派对后，系统将获取当前服饰作为您的派对服饰，派对进行中无法改变派对服饰，确认要进入派对吗？");
   Tap("进入");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "您还没有加入派对，请先加入一个派对！");
   EXPECT_TRUE(Sent("bee_invite").empty());
   EXPECT_TRUE(Sent("bee_start_game").empty());
@@ -200,8 +220,10 @@ TEST_F(PartyReplies, WhatThePhoneRefusesWithoutAPartySaysWhy) {
   // After the apply window she has missed the time to apply and to invite.
   Wait({.seconds = party::TO_EVENING});
   bee.BeeApply({.bee_id = "BEE9"});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "很遗憾，您已经错过加入派对的时间！");
   bee.BeeInvite({.account = party::STAYS, .bee_id = "BEE9"});
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "派对邀请时间已结束，无法邀请好友！");
   EXPECT_TRUE(Sent("bee_apply").empty());
 }

@@ -293,7 +293,12 @@ TEST_F(DateJourney, AFinishedBubbleRaisesTheBadgeOfItsAchievement) {
   host.Wait(0.3);
   EXPECT_THAT(SceneObjects(),
               testing::ElementsAre("image/scene/achievement/show_achievement_star_ani at 2 0.25 0.53828125"));
-  Settle();
+  // Three seconds after they rose the stars sink for as long as the badge did, and go.
+  host.Wait(0.2);
+  EXPECT_THAT(SceneObjects(),
+              testing::ElementsAre("image/scene/achievement/show_achievement_star_ani at 2 0.25 0.53828125"));
+  host.Wait(0.6);
+  EXPECT_THAT(SceneObjects(), testing::IsEmpty());
   EXPECT_EQ(host.scenes.CountImages("show_achievement_star_ani"), 0);
 }
 

@@ -885,6 +885,30 @@ TEST_F(GuideMarks, TheShoppingStreetHintsAtThePlaceOfItsStep) {
   }
 }
 
+// At her step 15 the boutique points down at its door and hints at the left of the scene, once the arrow is placed;
+// at the steps around it, and for him, there is no hint.
+TEST_F(GuideMarks, TheBoutiqueHintsAtItsStep) {
+  const struct {
+    int step;
+    std::vector<std::string> hints;
+    bool male = false;
+  } cases[] = {{14, {}}, {15, {"2 0.02 -"}}, {16, {}}, {15, {}, true}};
+  Start();
+  Replace<HintRecorder>(host, UI_GUIDEARROW);
+  for (const auto& c : cases) {
+    HintRecorder::opened.clear();
+    EnterAt(c.step, "sh_shop", "", c.male);
+    Wait({.seconds = 1});
+    std::vector<std::string> here;
+    for (const std::string& hint : HintRecorder::opened) {
+      if (hint.starts_with("sh_shop ")) here.push_back(hint.substr(8));
+    }
+    here.erase(std::unique(here.begin(), here.end()), here.end());
+    EXPECT_EQ(here, c.hints) << c.step << " " << c.male;
+    Logout();
+  }
+}
+
 // The default scene's hint looks at the airport through the guide's runs of steps, and to the right at two steps of
 // its own; her steps only.
 TEST_F(GuideMarks, TheDefaultSceneHintsByTheStep) {
