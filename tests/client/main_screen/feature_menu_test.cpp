@@ -15,6 +15,8 @@
 #include "client/star/windows.h"
 #include "client/task/task.h"
 #include "client/task_guide/task_guide.h"
+#include "core/garden/record.h"
+#include "core/garden/social_protocol.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
@@ -311,6 +313,37 @@ TEST_F(FeatureMenu, TheGardenShowsItsOwnStrip) {
   Tap("BtnGardenBag");
   EXPECT_EQ(ItemPage::opened, std::vector<std::optional<ItemTab>>{TAB_GARGEN_ITEM});
   EXPECT_EQ(TAB_GARGEN_ITEM, 4);
+}
+
+// In the own garden the board's mark shows while its last message is newer than the player's last reading of it.
+TEST_F(FeatureMenu, TheGardenBoardIsMarkedWhileItHoldsAMessageNewerThanItsLastReading) {
+  Enter();
+  game().scene.LoadScene("sh_home_garden");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home_garden");
+  const TimeStamp last = game().Now();
+  const TimeStamp older{.week = last.week, .msec = last.msec - 1000};
+  const TimeStamp newer{.week = last.week, .msec = last.msec + 1000};
+  const struct {
+    const char* what;
+    std::optional<TimeStamp> viewed;
+    std::optional<TimeStamp> last;
+    bool marked;
+  } cases[] = {
+      {"nothing written", std::nullopt, std::nullopt, false},
+      {"never read", std::nullopt, last, true},
+      {"read before it", older, last, true},
+      {"read at it", last, last, false},
+      {"read after it", newer, last, false},
+      {"read, nothing written", last, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    OnBoth([&c](core::Core& side) { side.me.GetPlayer()->garden->tbGardenInfo.tbViewChatTime = c.viewed; });
+    Receive(core::message::QUERY_GARDEN_CHAT_TIME, core::GardenChatTime{.time = c.last});
+    Reopen();
+    Settle();
+    EXPECT_EQ(At(UI_RIGHTMENU, "ImgBtnGardenChat").IsVisible(), c.marked) << c.what;
+  }
 }
 
 // A window on the right sends the menu button away, and the menu opened meanwhile has it away at once.
