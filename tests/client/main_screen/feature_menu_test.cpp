@@ -113,6 +113,33 @@ TEST_F(FeatureMenu, EachSlotOpensItsFeatureOnceTheListIsBack) {
   EXPECT_NE(IsOpen(UI_GUILD), IsOpen(UI_GUILD_HOME));
 }
 
+// Each feature joins the list at the guide step that unlocks it, and the shown ones fill the slots from the first.
+TEST_F(FeatureMenu, EachFeatureJoinsTheListAtTheGuideStepThatUnlocksIt) {
+  Enter();
+  constexpr std::pair<int, const char*> ROW[] = {
+      {4, "image/ui/player/icon_avatar_btn"},        {11, "image/ui/player/icon_cosmetic_btn"},
+      {47, "image/ui/player/icon_property_btn"},     {55, "image/ui/close_friend/icon_closefriend_btn"},
+      {55, "image/ui/player/icon_star_contact_btn"}, {47, "image/ui/player/icon_bag_btn"}};
+  constexpr std::pair<int, const char*> COLUMN[] = {{4, "image/ui/player/icon_relation_btn"},
+                                                    {4, "image/ui/player/icon_achievement_btn"},
+                                                    {50, "image/ui/player/icon_lbs_btn"},
+                                                    {50, "image/ui/player/icon_ladder_btn"},
+                                                    {55, "image/ui/player/icon_gonghui_btn"}};
+  const auto unlocked = [](std::span<const std::pair<int, const char*>> entries, int step) {
+    std::vector<std::string> shown;
+    for (const auto& [unlock, image] : entries)
+      if (step >= unlock) shown.emplace_back(image);
+    return shown;
+  };
+  for (const int step : {5, 10, 11, 12, 46, 47, 49, 50, 54, 55}) {
+    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    Reopen();
+    Settle();
+    EXPECT_EQ(Slots("BtnHorizontal", 6), unlocked(ROW, step)) << step;
+    EXPECT_EQ(Slots("BtnVertical", 5), unlocked(COLUMN, step)) << step;
+  }
+}
+
 // Until the server has told her membership, the academy's button answers with a box and opens neither window.
 TEST_F(FeatureMenu, TheAcademyWaitsForItsMembershipToBeKnown) {
   Enter();
