@@ -188,13 +188,20 @@ TEST_F(Items, TheBuyDialogPricesInCashElseInDiamonds) {
     EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtGain"), each.total);
     ui().CloseWindow(UI_ITEM_BUY);
   }
-  // One that is for sale at no price in either money has no price to show and sells none.
-  Open(UI_ITEM_BUY, {.nItemId = 9970});
-  EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), "0/0");
-  EXPECT_NE(TextOf(UI_ITEM_BUY, "ImgPriceType"), "image/ui/player/money2_size_1");
-  EXPECT_NE(TextOf(UI_ITEM_BUY, "ImgPriceType"), "image/ui/player/money1_size_1");
-  EXPECT_FALSE(At(UI_ITEM_BUY, "BtnBuy").IsEnabled());
-  EXPECT_FALSE(At(UI_ITEM_BUY, "BtnInc").IsEnabled());
+  // One that is for sale at no price in either money has no price to show and sells none, and so do one not for sale
+  // and one the settings don't know.
+  for (const int unsold : {9970, 9840, 99999}) {
+    SCOPED_TRACE(unsold);
+    Open(UI_ITEM_BUY, {.nItemId = unsold});
+    EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), "0/0");
+    EXPECT_NE(TextOf(UI_ITEM_BUY, "ImgPriceType"), "image/ui/player/money2_size_1");
+    EXPECT_NE(TextOf(UI_ITEM_BUY, "ImgPriceType"), "image/ui/player/money1_size_1");
+    EXPECT_FALSE(At(UI_ITEM_BUY, "BtnBuy").IsEnabled());
+    EXPECT_FALSE(At(UI_ITEM_BUY, "BtnInc").IsEnabled());
+    Tap("BtnMax");
+    EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), "0/0");
+    ui().CloseWindow(UI_ITEM_BUY);
+  }
 }
 
 // Silk has a cash and a diamond price: the dialog shows the cash. A typed count is bounded by what is held and a text
