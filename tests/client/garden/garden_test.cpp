@@ -132,6 +132,19 @@ TEST_F(GardenClient, TheRankCheckGoesOutOnceADayAndTheLevelNoticeOnlyForARise) {
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "and none while the level stays";
 }
 
+// The garden's level at the login is only taken note of, after a relogin too: a notice wants a rise seen in the game.
+TEST_F(GardenClient, TheLevelAtTheLoginBringsNoNotice) {
+  const auto notices = [this] { return IsOpen(UI_MSGBOX) && TextOf(UI_MSGBOX, "TxtTitle") == "花园升级"; };
+  Login(PastGuideSave(R"({"garden": {"exp": 350}})"));
+  Wait({.seconds = 2});
+  ASSERT_GT(core().me.GetGardenLevel().level, 1);
+  EXPECT_FALSE(notices()) << Screen();
+  ui().CloseOtherWindow();
+  Relogin();
+  Wait({.seconds = 2});
+  EXPECT_FALSE(notices()) << Screen();
+}
+
 // A star is made to follow at once while no pet goes along; a carried pet is asked about first.
 TEST_F(GardenClient, TheFollowAsksAboutACarriedPetOnly) {
   const std::pair<bool, std::string_view> cases[] = {{false, ""},

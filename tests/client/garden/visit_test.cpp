@@ -133,6 +133,32 @@ TEST_F(GardenVisit, TheVisitListDrawsEachPortraitInItsOwnRow) {
   }
 }
 
+// A visit list answer that lacks its kind or its list is dropped: the lists already held and the open window stay as
+// they were.
+TEST_F(GardenVisit, AVisitListAnswerWithOnlyItsKindOrOnlyItsListChangesNothing) {
+  Enter();
+  Tap("BtnGardenCare");
+  Settle();
+  const std::vector<std::string> shown = At(UI_GARDEN_CARE, "TbvFriendList").Cells(true);
+  ASSERT_EQ(shown.size(), 2u);
+  core::GardenCareEntry stranger;
+  stranger.name = "过客";
+  const TextMap<core::GardenCareEntry> list{{"300001", stranger}};
+  for (const core::GardenCareList& half :
+       {core::GardenCareList{.type = core::GARDEN_CARE_LIST_TYPE_FRIEND}, core::GardenCareList{.list = list}}) {
+    Receive(core::message::GARDEN_CARE_LIST, half);
+    Settle();
+    EXPECT_EQ(At(UI_GARDEN_CARE, "TbvFriendList").Cells(true), shown) << half.type.has_value();
+    const TextMap<core::GardenCareEntry>* friends = game().garden.GetGardenCareList(core::GARDEN_CARE_LIST_TYPE_FRIEND);
+    ASSERT_TRUE(friends);
+    EXPECT_EQ(friends->size(), 2u) << half.type.has_value();
+    EXPECT_FALSE(friends->contains("300001")) << half.type.has_value();
+    for (int type = 0; type <= core::GARDEN_CARE_LIST_TYPE_RECOMMEND; ++type)
+      if (type != core::GARDEN_CARE_LIST_TYPE_FRIEND)
+        EXPECT_FALSE(game().garden.GetGardenCareList(core::GardenCareListType(type))) << type;
+  }
+}
+
 // A portrait still on its way when its player leaves the list lands nowhere; the others land in the rows their players
 // have moved to.
 TEST_F(GardenVisit, APortraitThatComesInAfterAFriendWentLandsInItsOwnPlayersRow) {

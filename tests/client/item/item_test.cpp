@@ -23,7 +23,8 @@ class Items : public Journey {
   void SetUp() override {
     files.AppendTo("/common/item/stuff_item.csv",
                    "9840,1,碎布,,item_1,,,,,,,,,,,,,\n9841,1,锦缎,,item_2,,,,,,,,,,,,,\n"
-                   "9842,1,金丝,,item_3,,,,,,,,,,,,,\n9843,1,丝线,,item_2,,,,,1,,1,,,,,,\n");
+                   "9842,1,金丝,,item_3,,,,,,,,,,,,,\n9843,1,丝线,,item_2,,,,,1,,1,,,,,,\n"
+                   "9970,1,素纱,,item_1,,,,,,,1,,,,,,\n");
     files.AppendTo("/client/item/item_provenance.csv", "9840,,,,,,,,,,1,,\n9841,,,,,,,,,,2,,\n9842,,,,,,,,,,4,,\n");
     Login(RichSave(ITEMS));
   }
@@ -185,6 +186,20 @@ TEST_F(Items, TheBuyDialogPricesInCashElseInDiamonds) {
     EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtGainHint"), each.hint);
     EXPECT_EQ(TextOf(UI_ITEM_BUY, "ImgGainType"), each.icon);
     EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtGain"), each.total);
+    ui().CloseWindow(UI_ITEM_BUY);
+  }
+  // One that is for sale at no price in either money has no price to show and sells none, and so do one not for sale
+  // and one the settings don't know.
+  for (const int unsold : {9970, 9840, 99999}) {
+    SCOPED_TRACE(unsold);
+    Open(UI_ITEM_BUY, {.nItemId = unsold});
+    EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), "0/0");
+    EXPECT_NE(TextOf(UI_ITEM_BUY, "ImgPriceType"), "image/ui/player/money2_size_1");
+    EXPECT_NE(TextOf(UI_ITEM_BUY, "ImgPriceType"), "image/ui/player/money1_size_1");
+    EXPECT_FALSE(At(UI_ITEM_BUY, "BtnBuy").IsEnabled());
+    EXPECT_FALSE(At(UI_ITEM_BUY, "BtnInc").IsEnabled());
+    Tap("BtnMax");
+    EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), "0/0");
     ui().CloseWindow(UI_ITEM_BUY);
   }
 }

@@ -15,6 +15,8 @@
 #include "client/star/windows.h"
 #include "client/task/task.h"
 #include "client/task_guide/task_guide.h"
+#include "core/garden/record.h"
+#include "core/garden/social_protocol.h"
 #include "core/guild/record.h"
 #include "core/me/me.h"
 #include "core/player/protocol.h"
@@ -109,6 +111,33 @@ TEST_F(FeatureMenu, EachSlotOpensItsFeatureOnceTheListIsBack) {
   Tap("BtnVertical5");
   EXPECT_EQ(IsOpen(UI_GUILD_HOME), core().me.GetPlayerGuildInfo()->sGuildId.has_value());
   EXPECT_NE(IsOpen(UI_GUILD), IsOpen(UI_GUILD_HOME));
+}
+
+// Each feature joins the list at the guide step that unlocks it, and the shown ones fill the slots from the first.
+TEST_F(FeatureMenu, EachFeatureJoinsTheListAtTheGuideStepThatUnlocksIt) {
+  Enter();
+  constexpr std::pair<int, const char*> ROW[] = {
+      {4, "image/ui/player/icon_avatar_btn"},        {11, "image/ui/player/icon_cosmetic_btn"},
+      {47, "image/ui/player/icon_property_btn"},     {55, "image/ui/close_friend/icon_closefriend_btn"},
+      {55, "image/ui/player/icon_star_contact_btn"}, {47, "image/ui/player/icon_bag_btn"}};
+  constexpr std::pair<int, const char*> COLUMN[] = {{4, "image/ui/player/icon_relation_btn"},
+                                                    {4, "image/ui/player/icon_achievement_btn"},
+                                                    {50, "image/ui/player/icon_lbs_btn"},
+                                                    {50, "image/ui/player/icon_ladder_btn"},
+                                                    {55, "image/ui/player/icon_gonghui_btn"}};
+  const auto unlocked = [](std::span<const std::pair<int, const char*>> entries, int step) {
+    std::vector<std::string> shown;
+    for (const auto& [unlock, image] : entries)
+      if (step >= unlock) shown.emplace_back(image);
+    return shown;
+  };
+  for (const int step : {5, 10, 11, 12, 46, 47, 49, 50, 54, 55}) {
+    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    Reopen();
+    Settle();
+    EXPECT_EQ(Slots("BtnHorizontal", 6), unlocked(ROW, step)) << step;
+    EXPECT_EQ(Slots("BtnVertical", 5), unlocked(COLUMN, step)) << step;
+  }
 }
 
 // Until the server has told her membership, the academy's button answers with a box and opens neither window.
@@ -311,6 +340,37 @@ TEST_F(FeatureMenu, TheGardenShowsItsOwnStrip) {
   Tap("BtnGardenBag");
   EXPECT_EQ(ItemPage::opened, std::vector<std::optional<ItemTab>>{TAB_GARGEN_ITEM});
   EXPECT_EQ(TAB_GARGEN_ITEM, 4);
+}
+
+// In the own garden the board's mark shows while its last message is newer than the player's last reading of it.
+TEST_F(FeatureMenu, TheGardenBoardIsMarkedWhileItHoldsAMessageNewerThanItsLastReading) {
+  Enter();
+  game().scene.LoadScene("sh_home_garden");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home_garden");
+  const TimeStamp last = game().Now();
+  const TimeStamp older{.week = last.week, .msec = last.msec - 1000};
+  const TimeStamp newer{.week = last.week, .msec = last.msec + 1000};
+  const struct {
+    const char* what;
+    std::optional<TimeStamp> viewed;
+    std::optional<TimeStamp> last;
+    bool marked;
+  } cases[] = {
+      {"nothing written", std::nullopt, std::nullopt, false},
+      {"never read", std::nullopt, last, true},
+      {"read before it", older, last, true},
+      {"read at it", last, last, false},
+      {"read after it", newer, last, false},
+      {"read, nothing written", last, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    OnBoth([&c](core::Core& side) { side.me.GetPlayer()->garden->tbGardenInfo.tbViewChatTime = c.viewed; });
+    Receive(core::message::QUERY_GARDEN_CHAT_TIME, core::GardenChatTime{.time = c.last});
+    Reopen();
+    Settle();
+    EXPECT_EQ(At(UI_RIGHTMENU, "ImgBtnGardenChat").IsVisible(), c.marked) << c.what;
+  }
 }
 
 // A window on the right sends the menu button away, and the menu opened meanwhile has it away at once.

@@ -274,6 +274,28 @@ TEST_F(StatusPanelParty, APartyShowsOnlyInItsOwnScene) {
   EXPECT_FALSE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
 }
 
+// A party that starts in its own scene takes the panel from the scene's name, and gives it back when it ends, with
+// one background showing at a time.
+TEST_F(StatusPanelParty, APartyStartingAndEndingInItsSceneSwapsThePanelsBackground) {
+  Login(PastGuideSave(R"({"scene": "sh_waldorf"})"));
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_waldorf");
+  const auto shown = [this] {
+    std::vector<std::string> backgrounds;
+    for (const char* part :
+         {"ImgNpcBg", "ImgJobBg", "ImgPartyBg", "ImgCityBg", "ImgSceneBg", "ImgDateBg", "ImgDecorateBg"})
+      if (At(UI_LEFTBAR, part).IsVisible()) backgrounds.emplace_back(part);
+    return backgrounds;
+  };
+  EXPECT_EQ(shown(), std::vector<std::string>{"ImgSceneBg"});
+  OnBoth([](core::Core& side) { side.me.GetPlayer()->party->tbCurrentParty = core::PartyRecord{.nPartyId = 1}; });
+  Wait({.seconds = 1});
+  EXPECT_EQ(shown(), std::vector<std::string>{"ImgPartyBg"});
+  OnBoth([](core::Core& side) { side.me.GetPlayer()->party->tbCurrentParty.reset(); });
+  Wait({.seconds = 1});
+  EXPECT_EQ(shown(), std::vector<std::string>{"ImgSceneBg"});
+}
+
 }  // namespace
 }  // namespace perlan::client
 
