@@ -81,6 +81,33 @@ TEST_F(LessonList, EachRowsPartsStandUnderTheirTags) {
   }
 }
 
+// A course's bar counts its finishes up to what the next level needs, one finish included; past the last level it is
+// full and says so.
+TEST_F(LessonList, TheBarCountsUpToTheNextLevelAndIsFullPastTheLast) {
+  const std::string stages = *files.GetSetting("/common/stage/stagelist.csv");
+  files.Override("/common/stage/stagelist.csv",
+                 ReplaceAll(ReplaceAll(stages, "1,3,3,3,5", "1,3,3,1,5"), "4,8,0,3,5", "4,8,0,3,1"));
+  Login(RichSave(R"({"base": {"level": 9}, "stage": {"history": [
+      {"id": 1, "difficulty": 1, "time": {"week": 2922, "msec": 266000000}},
+      {"id": 4, "difficulty": 2, "time": {"week": 2922, "msec": 266000000}},
+      {"id": 2, "difficulty": 3, "finish": 4, "time": {"week": 2922, "msec": 266000000}}]}})"));
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {1, 4, 2}});
+  const struct {
+    const char* title;
+    const char* count;
+    Number fraction;
+  } rows[] = {{" 表演常识课", " 0/1", 0}, {" 形象常识课", " 最高等级", 1}, {" 表演课", " 0/1", 0}};
+  for (int index = 0; index < Count(rows); ++index) {
+    SCOPED_TRACE(rows[index].title);
+    EXPECT_EQ(Row(index).at(33), rows[index].title);
+    EXPECT_EQ(Row(index).at(38), rows[index].count);
+    const auto* bar =
+        std::get_if<host::CellProgress>(At(UI_CASUALGAME_LIST, "TbvGameList").Layer(index, 37).object.get());
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->fraction, rows[index].fraction);
+  }
+}
+
 // A play beyond the day's free ones is bought in a box of its own title, and each box of a quick finish has the
 // title of the finish.
 TEST_F(LessonList, TheBoxesOfABoughtPlayAndOfAQuickFinishHaveTheirTitles) {

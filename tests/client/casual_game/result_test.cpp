@@ -1,5 +1,8 @@
 // The celebration of a first pass: how the wings turn in, beat and come to rest, and their lights flash.
+#include "client/casual_game/casual_game.h"
 #include "client/casual_game/windows.h"
+#include "client/reward/windows.h"
+#include "client/stage/right_answers.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -38,6 +41,36 @@ TEST_F(LessonResult, TheWingsTurnInBeatAndRest) {
                                                          "-1.125,1.18 turned 10 1", "-1,1 turned 0 1"));
   EXPECT_THAT(poses.at("ImgLWingLight"), testing::ElementsAre("0.54,0.54 turned 0 1", "2,2 turned 0 0"));
   EXPECT_THAT(poses.at("ImgRWingLight"), testing::ElementsAre("-0.54,0.54 turned 0 1", "-2,2 turned 0 0"));
+}
+
+// A quiz that reaches one star, by ten right answers, brings the collecting event's item for one star among its
+// rewards.
+TEST_F(LessonResult, OneStarBringsTheCollectingEventsItemForOneStar) {
+  Login();
+  game().casual_game.enterGame(1);
+  Settle();
+  for (int right = 0; right < 10;) {
+    const std::optional<std::string> answer = lesson::QuizAnswer(host);
+    if (answer && CanTap(*answer)) {
+      Tap(*answer);
+      ++right;
+    } else {
+      host.Wait(0.3);
+    }
+  }
+  ASSERT_EQ(game().casual_game.curGame().curScore, 100);
+  host.Wait(game().casual_game.curGame().curTime);
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_CASUALGAME_RESULT)) << Screen();
+  EXPECT_TRUE(At(UI_CASUALGAME_RESULT, "ImgStar1").IsVisible());
+  EXPECT_FALSE(At(UI_CASUALGAME_RESULT, "ImgStar2").IsVisible());
+  Tap("BtnBonus");
+  std::vector<std::string> shown;
+  for (int entry = 0; entry < 6 && IsOpen(UI_BONUS); ++entry) {
+    shown.push_back(TextOf(UI_BONUS, "TxtBonus"));
+    Tap("UI_BONUS.BtnContinue");
+  }
+  EXPECT_THAT(shown, testing::Contains("幸运星 ×1"));
 }
 
 }  // namespace

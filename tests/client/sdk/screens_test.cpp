@@ -224,6 +224,18 @@ TEST_F(OwnScreens, TheRecentRolesComeNewestFirstAndADeletedRoleLeavesTheOthers) 
   EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtPasswordEdit"), "********");
 }
 
+// A save of the older form kept the password beside the user, in Base64: it is still the user's password, and the
+// login screen gives it back.
+TEST_F(OwnScreens, AnOlderSavesPasswordIsReadFromBase64) {
+  host.files.PutSave("sdkuser.json", R"([{"phone": "13800000001", "last_login": 1, "password": "c2VjcmV0MTI="}])");
+  Start();
+  const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo("13800000001");
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->password, "secret12");
+  ASSERT_TRUE(IsOpen(UI_SDKLOGIN)) << Screen();
+  EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtPasswordEdit"), "********");
+}
+
 // The maker's bind page is opened with the role, "package|zone|account|platform", quoted in the query's info.
 class BindPageQuery : public Journey {};
 

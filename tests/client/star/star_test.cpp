@@ -400,6 +400,22 @@ TEST_F(Stars, TheHonorariumThanksNameTheItem) {
   EXPECT_EQ(game().star.GetStarHonorariumDialog(1, 4003), "");
 }
 
+// At a party a star speaks her own lines; one without lines of her own speaks one of the common lines of each kind.
+TEST_F(Stars, APartysLinesAreTheStarsOwnOrCommonOnesOfTheirKind) {
+  files.Override("/common/star/gu_yanzhou/party_chat.csv", "first,normal,unfamiliar\n");
+  Enter();
+  const StarPartyLines own = game().star.GetStarChat(3);
+  EXPECT_EQ(own.first, "你好，我是沈知夏，欢迎来到星途的派对。");
+  EXPECT_EQ(own.normal, "又见面了，今晚玩得开心点。");
+  EXPECT_EQ(own.unfamiliar, "我们好像在哪里见过？");
+  for (int draw = 0; draw < 6; ++draw) {
+    const StarPartyLines common = game().star.GetStarChat(1);
+    EXPECT_THAT(common.first, testing::AnyOf("初次见面，欢迎来到我的派对！", "很高兴认识你，派对马上开始。"));
+    EXPECT_THAT(common.normal, testing::AnyOf("又见面了，今晚玩得开心！", "你来了，派对就完整了。"));
+    EXPECT_THAT(common.unfamiliar, testing::AnyOf("你好，我们好像不太熟呢。", "请随意，不必拘束。"));
+  }
+}
+
 // A line whose star is no number is refused at its own row and column.
 TEST_F(Stars, AnHonorariumLineOfNoStarIsRefusedWhereItStands) {
   const std::string file = "/client/star/honorarium.csv";

@@ -1,4 +1,6 @@
-#include "core/whisper/whisper.h"
+#include <map>
+#include <tuple>
+
 #include "client/msg/msg.h"
 #include "client/msg/windows.h"
 #include "client/reward/windows.h"
@@ -9,6 +11,8 @@
 #include "core/me/me.h"
 #include "core/player/constants.h"
 #include "core/task/record.h"
+#include "core/whisper/whisper.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -168,6 +172,15 @@ TEST_F(Whispers, EachLineShowsItsSpeakersRankAndFrame) {
                 "image/ui/player/player_rank_4_size_2 image/ui/chat/pop_plain_left image/ui/chat/pop_plain_arrow "
                 "刚收工，你睡了吗？",
             }));
+  // Each picture stands under the portrait's tag, with no loading mark over it; the star's is drawn smaller.
+  const standin::Control& list = At(UI_MESSAGE, "TbvChatList");
+  for (const auto& [row, picture, scale] :
+       {std::tuple{0, "image/ui/player/base_pic_size_3", 1.0}, {1, "image/ui/star/gu_yanzhou", 0.7}}) {
+    const std::map<int, std::string> parts = CellParts(list, row);
+    EXPECT_EQ(parts.at(1), picture) << row;
+    EXPECT_FALSE(parts.contains(2)) << row;
+    EXPECT_EQ(list.Layer(row, 1).placement.scale, scale) << row;
+  }
 }
 
 // The menu's mark for a due line is looked at again as the conversation closes: the reply that was due went out.

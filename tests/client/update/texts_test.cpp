@@ -1,5 +1,6 @@
 // What the update tells the player: the confirmation of a large download or of the full package, and a list that
 // could not be fetched.
+#include "client/main_screen/windows.h"
 #include "client/update/update.h"
 #include "client/update/windows.h"
 #include "standin/host/archive.h"
@@ -26,6 +27,42 @@ TEST_F(UpdateTexts, TheConfirmationAsksForTheDownloadOrTheFullPackage) {
   EXPECT_EQ(TextOf(UI_UPGRADE_CONFIRM, "TxtMsg"),
             "要继续游戏需要更新完整资源包，更新后有更多的精彩内容。不更新没法继续游戏哦~点击立即更新！");
 }
+
+// A player of the starter edition who has outgrown it, by her level, her rank or a star she could marry, is asked for
+// the full package as she logs in, and the game waits behind the question; short of all three she plays on. A run of
+// the app asks once.
+struct StarterRole {
+  const char* name;
+  int level;
+  int fame;  // rank 6 from 3500
+  int favorLevel;
+  bool asked;
+};
+
+class StarterEdition : public Journey, public testing::WithParamInterface<StarterRole> {};
+
+TEST_P(StarterEdition, AnOutgrownPlayerIsAskedForTheFullPackageBeforeTheGame) {
+  const StarterRole& role = GetParam();
+  host.app.data.bStarterEdition = true;
+  const std::string save =
+      Text(R"({"base": {"level": )", role.level, R"(, "fame": )", role.fame,
+           R"(}, "star": {"list": [{"id": 4, "favor": 10, "favor_lv": )", role.favorLevel,
+           R"(, "active_time": {"week": 2922, "msec": 266400000}, "check": {"week": 2922, "msec": 266400000}}]}})");
+  Login(PastGuideSave(save));
+  EXPECT_EQ(IsOpen(UI_UPGRADE_CONFIRM), role.asked);
+  EXPECT_EQ(IsOpen(UI_MAIN), !role.asked) << Screen();
+  if (!role.asked) return;
+  Logout();
+  LoginAgain();
+  EXPECT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, StarterEdition,
+                         testing::Values(StarterRole{"Within", 14, 3499, 5, false},
+                                         StarterRole{"ByLevel", 15, 3499, 5, true},
+                                         StarterRole{"ByRank", 14, 3500, 5, true},
+                                         StarterRole{"ByAStar", 14, 3499, 6, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The list unreached says so under the update's title, and is asked for again.
 TEST_F(UpdateTexts, AListThatNoAnswerBringsIsAskedForAgain) {
