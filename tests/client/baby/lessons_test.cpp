@@ -353,6 +353,7 @@ TEST_F(Lessons, QuickAndExtraLessonsAreBoughtWithDiamonds) {
   const Number cash = base().nMoney1;
   const Number diamonds = base().nMoney2 + base().nMoney3;
   Tap("TbvLesson/1/32");
+  EXPECT_EQ(TitledBox(host).first, "提示");
   EXPECT_THAT(BoxText(), HasSubstr("本次课程加速需要消耗"));
   EXPECT_THAT(BoxText(), HasSubstr("现金和25钻石(其中购买次数花费15钻石)"));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
@@ -371,7 +372,7 @@ TEST_F(Lessons, QuickAndExtraLessonsAreBoughtWithDiamonds) {
 
   // The only extra lesson of the VIP level is used: a player below the top level is offered more.
   Tap("TbvLesson/0/27");
-  EXPECT_EQ(BoxText(), "您今日的开课次数不足，是否提升会员等级来增加开课次数？");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "您今日的开课次数不足，是否提升会员等级来增加开课次数？"));
   Tap("去提升");
   Settle();
   EXPECT_TRUE(IsOpen(UI_IBSHOP));
@@ -382,7 +383,7 @@ TEST_F(Lessons, AnExtraLessonAsksForItsPriceAndStarts) {
   OpenClassroom();
   const Number diamonds = base().nMoney2 + base().nMoney3;
   Tap("TbvLesson/3/27");
-  EXPECT_EQ(BoxText(), "是否花费15钻石立即明星开课（今日已购买0次）");
+  EXPECT_EQ(TitledBox(host), Titled("明星课堂", "是否花费15钻石立即明星开课（今日已购买0次）"));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "明星课堂");
   EXPECT_EQ(TextOf(UI_MSGBOX, "BtnButton2"), "立即开课");
   EXPECT_EQ(TextOf(UI_MSGBOX, "BtnButton3"), "取消");

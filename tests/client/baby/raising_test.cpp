@@ -112,7 +112,7 @@ TEST_F(Raising, ABabyIsFedForCashWithItsCooldownAndForDiamondsUpToTheVipLimit) {
   Tap("喂养");
   Tap("BtnSelect2");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "喂养信息");
-  EXPECT_EQ(BoxText(), "您今日喂养次数已经用完，是否提升会员等级增加喂养次数？");
+  EXPECT_EQ(TitledBox(host), Titled("喂养信息", "您今日喂养次数已经用完，是否提升会员等级增加喂养次数？"));
   Tap("去提升");
   Settle();
   EXPECT_TRUE(IsOpen(UI_IBSHOP));
@@ -400,7 +400,7 @@ TEST_F(ChildTalk, ExperienceAtTheCapIsChangedForPacifiersOneForEachWholeTwoHundr
   EXPECT_EQ(BoxText(), "");
   ASSERT_TRUE(game().baby.ExchangeExp(core::PLAYER_FEMALE));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
-  EXPECT_EQ(BoxText(), "确定用400经验兑换2个道具吗？");
+  EXPECT_EQ(TitledBox(host), Titled("兑换信息", "确定用400经验兑换2个道具吗？"));
   Tap("不了");
   EXPECT_TRUE(Sent("exchange_exp").empty());
 

@@ -50,7 +50,7 @@ TEST_F(RenameBaby, TheFreeRenameIsCheckedConfirmedAndAnsweredAndClosesTheWindow)
   OpenFor(core::PLAYER_FEMALE);
   TypeName(" 米米 ");
   Tap("BtnSure");
-  EXPECT_EQ(BoxText(), "确定修改宝宝名为米米吗？");
+  EXPECT_EQ(TitledBox(host), Titled("修改宝宝名", "确定修改宝宝名为米米吗？"));
   const Number diamonds = base().nMoney2;
   Tap("确定");
   EXPECT_EQ(CloseBox(), "修改宝宝名成功");
@@ -71,7 +71,7 @@ TEST_F(RenameBaby, ALaterRenameCostsDiamondsAndABannedNameIsRefusedAfterTheConfi
   EXPECT_FALSE(At(UI_CHANGE_BABYNAME, "TxtChange").IsVisible());
   TypeName("客服宝宝");
   Tap("BtnSure");
-  EXPECT_EQ(BoxText(), "确定修改宝宝名为客服宝宝吗？");
+  EXPECT_EQ(TitledBox(host), Titled("修改宝宝名", "确定修改宝宝名为客服宝宝吗？"));
   Tap("确定");
   EXPECT_EQ(CloseBox(), "您请求的宝宝名中含有非法字词！");
   EXPECT_TRUE(Sent("rename_baby").empty());

@@ -80,7 +80,7 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   Tap("list/1");
   EXPECT_TRUE(Shows("style_1"));
   Tap("确认");
-  EXPECT_EQ(BoxText(), "确定要购买简约沙发吗");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "确定要购买简约沙发吗"));
   Tap("取消");
   EXPECT_TRUE(CanTap("确认"));
   EXPECT_TRUE(Shows("style_1"));
@@ -523,6 +523,7 @@ TEST_F(SpouseMenu, AFriendlyDivorceAsksAtItsPriceAndLeavesFame) {
   const Number diamonds = base().Diamonds();
   Tap("npc/4001");
   Tap("友好离婚");
+  EXPECT_EQ(TitledBox(host).first, "提示");
   EXPECT_EQ(BoxText(),
             "是否确定消耗200钻石与当前明星友好离婚?"
             "（友好离婚后，与明星好感度保持不变）单身后可以收到更多5"
@@ -567,7 +568,9 @@ TEST_F(SpouseMenu, ADivorceAsksFirstThenTheSpouseIsHeartbroken) {
   Tap("npc/4001");
   Tap("离婚");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
-  EXPECT_EQ(BoxText(), Text("离婚后与", name, "的好感度会降至3心，不过单身后会收到更多与你有5心好感的明星的求婚。"));
+  EXPECT_EQ(
+      TitledBox(host),
+      Titled("提示", Text("离婚后与", name, "的好感度会降至3心，不过单身后会收到更多与你有5心好感的明星的求婚。")));
   Tap("离婚");
   EXPECT_EQ(Sent("divorce_star"), List{Value()}) << "a plain divorce sends nothing with it";
   EXPECT_FALSE(core().me.GetMarriedStar());
@@ -736,7 +739,7 @@ TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {
   const Number diamonds = base().nMoney2;
   Tap("npc/281");
   Tap("成长快乐");
-  EXPECT_EQ(BoxText(), "您是否花费246钻石使宝宝等级提升至21级？");
+  EXPECT_EQ(TitledBox(host), Titled("成长快乐", "您是否花费246钻石使宝宝等级提升至21级？"));
   Tap("确定");
   ASSERT_EQ(Sent("direct_grow_up").size(), 1);
   EXPECT_LT(base().nMoney2, diamonds);
@@ -777,7 +780,7 @@ TEST_F(ChildrenAtHome, ADiamondGrowingUpRefusedAfterItsBoxOpenedSaysSoAndPaysNot
   const Number diamonds = base().nMoney2;
   Tap("npc/281");
   Tap("成长快乐");
-  ASSERT_EQ(BoxText(), "您是否花费246钻石使宝宝等级提升至21级？");
+  ASSERT_EQ(TitledBox(host), Titled("成长快乐", "您是否花费246钻石使宝宝等级提升至21级？"));
   OnBoth([](core::Core& side) { side.baby.AddExp(core::PLAYER_FEMALE, 100000, true); });
   Tap("确定");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝长大");

@@ -52,7 +52,7 @@ TEST_F(PetsAtHome, APetIsBoughtAtHomeThenFedAndCaredFor) {
 
   Tap("list/1");
   Tap("确认");
-  EXPECT_EQ(BoxText(), "确定要购买橘猫吗");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "确定要购买橘猫吗"));
   Tap("取消");
   EXPECT_TRUE(CanTap("确认"));
   EXPECT_TRUE(Stands("npc/4401"));

@@ -363,8 +363,7 @@ TEST_F(FilmJob, AQuickJobFinishesTheShoot) {
   Tap("npc/78001");
   Tap("快速完成拍摄");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "拍摄信息");
-  EXPECT_THAT(BoxText(), testing::StartsWith("您是否使用“快速拍摄券”快速拍摄这部影片。（影片拍摄完成预计需要消耗"));
-  EXPECT_THAT(BoxText(), testing::EndsWith("点体力）"));
+  EXPECT_EQ(BoxText(), "您是否使用“快速拍摄券”快速拍摄这部影片。（影片拍摄完成预计需要消耗5点体力）");
   Tap("确定");
   EXPECT_EQ(core().me.GetItemCount(4004), 0);
   EXPECT_FALSE(CanTap("pop/1"));
@@ -481,6 +480,25 @@ TEST_F(FilmJob, TheGuideHintBeforeTheShoot) {
   Wait({.seconds = 1});
   EXPECT_THAT(Screen(), HasSubstr("对完台词，和场记开始节目的拍摄。"));
   EXPECT_THAT(Screen(), Not(HasSubstr("正式开拍前")));
+  EXPECT_EQ(std::ranges::count_if(GuideOverlays(host.scenes),
+                                  [](const std::string& overlay) { return HasText(overlay, "guide_frame_right"); }),
+            1)
+      << "redraws keep the one frame";
+}
+
+// The hint belongs to the guide's two talk steps and to a held job: past the guide, or at the step with no job, the
+// studio frames nothing.
+TEST_F(FilmJob, TheStudioHintsAtTheLinesOnlyAtTheTalkStepsWithAJob) {
+  for (const std::string_view save : {
+           R"({"scene": "studio_secret", "job": {"current": {"id": 1, "script": [1, 2]}}})",
+           R"({"scene": "studio_secret", "guide": {"status": 31}})",
+       }) {
+    Login(PastGuideSave(save));
+    Wait({.seconds = 5});
+    EXPECT_THAT(GuideOverlays(host.scenes), testing::Each(Not(HasSubstr("guide_frame_right")))) << save;
+    EXPECT_THAT(Screen(), Not(HasSubstr("正式开拍前"))) << save;
+    Logout();
+  }
 }
 
 // Leaving the office with a booked job whose lines were never read asks first; once they are read it asks no more.
@@ -488,6 +506,9 @@ TEST_F(FilmJob, LeavingTheOfficeBeforeTheScriptIsReadAsksFirst) {
   constexpr char QUESTION[] = "您还没有查看凤仪天下的台词，是否先读完台词后离开？";
   Enter();
   Book("凤仪天下");
+  EXPECT_FALSE(game().job.CheckJob([] {})) << "unread: it asks first";
+  EXPECT_EQ(BoxText(), QUESTION);
+  Tap("直接离开");
   Tap("door/bj_wangfujing");
   EXPECT_EQ(BoxText(), QUESTION);
   Tap("直接离开");
@@ -505,6 +526,9 @@ TEST_F(FilmJob, LeavingTheOfficeBeforeTheScriptIsReadAsksFirst) {
   EXPECT_EQ(game().scene.GetCurrentScene(), "agent_office");
   EXPECT_TRUE(Held()->tbScript);
   Tap("BtnClose");
+  bool left = false;
+  EXPECT_TRUE(game().job.CheckJob([&left] { left = true; })) << "read: she leaves at once";
+  EXPECT_TRUE(left);
   Tap("door/bj_wangfujing");
   EXPECT_EQ(BoxText(), "");
   Wait({.seconds = 5});

@@ -38,7 +38,7 @@ class Tasks : public Journey {
   // Before the start.
   // `more` goes into the content before its sub-tasks, each field followed by a comma.
   void AddTask(int id, std::string_view condition, std::string_view subtask = R"({"type": "levelup", "cond": 1})",
-               std::string_view more = "") {
+               std::string_view more = "", int getmethod = core::TASK_GET_BY_PHONE) {
     files.AppendTo("/common/task/tasklist_f.csv", Text(id, ",3,sample/added.json,\n"));
     const auto append = [this](std::string_view path, const Value& entry) {
       Value list = Json(*files.GetSetting(path));
@@ -48,8 +48,8 @@ class Tasks : public Journey {
     append("/common/task/task_condition.json",
            Json(Text(R"({"id": )", id, R"(, "tasktype": 1, "condition": {)", condition, "}}")));
     append(Text("/common/task/task_content/", id % 100 + 1, ".json"),
-           Json(Text(R"({"id": )", id, R"(, "content": {"name": "添加", "getmethod": 1, )", more, R"("subtask": [)",
-                     subtask, "]}}")));
+           Json(Text(R"({"id": )", id, R"(, "content": {"name": "添加", "getmethod": )", getmethod, ", ", more,
+                     R"("subtask": [)", subtask, "]}}")));
   }
 
   void GoTo(std::string_view scene) {
@@ -201,6 +201,28 @@ TEST_F(Tasks, AnOfferCanBeTurnedDownButNotTheAwardsNight) {
     EXPECT_EQ(labels, c.rows);
     Logout();
   }
+}
+
+// One NPC offers at most four tasks at once, the last one's words over the rows of all four.
+TEST_F(Tasks, AnNpcOffersAtMostFourTasks) {
+  files.AppendTo("/client/scene/bj_wangfujing/tasknpc.csv", "4,0.3,0.1\n4,0.4,0.1\n4,0.5,0.1\n");
+  for (int i = 1; i <= 5; ++i) {
+    // Each content has a file of its own.
+    files.Override(Text("/common/task/task_content/", 80 + i, ".json"), "[]");
+    AddTask(9979 + i, R"("accept_property": "crowd")", R"({"type": "levelup", "cond": 99})",
+            Text(R"("npctalk": {"npcid": 3, "scene": "bj_wangfujing", "posid": )", i,
+                 R"(, "talkstep": [{"talkmsg": "第)", i, R"(件事", "reply": "好)", i, R"("}]},)"),
+            core::TASK_GET_BY_TALK);
+  }
+  Login(PastGuideSave(R"({"task": {"list": []}})"));
+  GoTo("bj_wangfujing");
+  Unlock("crowd");
+  ASSERT_THAT(task().GetNewTaskTable(), testing::IsSupersetOf({9980, 9981, 9982, 9983, 9984}));
+  const Dialogue offer = GatherTaskTalks(game(), 3, false);
+  std::vector<std::string> labels;
+  for (const DialogMenuRow& row : offer.rows) labels.push_back(row.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"好1", "取消", "好2", "取消", "好3", "取消", "好4", "取消"}));
+  EXPECT_EQ(offer.message, "第4件事");
 }
 
 // The name is put in as it is, however it reads.
