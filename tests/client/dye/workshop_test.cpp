@@ -218,6 +218,12 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   EXPECT_THAT(TakeReward(), HasSubstr("染料"));
   EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_EMPTY);
   EXPECT_FALSE(Record().bottle_list[0].item);
+  // Bottled, the reward is all that shows: the empty bottle keeps neither its plate nor its clock.
+  EXPECT_EQ(BoxText(), "");
+  for (const auto& [id, thing] : host.scenes.things) {
+    EXPECT_NE(thing.content, "image/ui/garden/garden_time_bg");
+    EXPECT_NE(thing.content, "00:00:00");
+  }
 }
 
 // Each refusal that the workshop makes before sending says why, and sends nothing: vim already full, nothing to speed

@@ -962,6 +962,7 @@ TEST_F(Shoot, TheResultShowsTheMoodTheRowsAndTheNoteByTheReward) {
   };
   Enter();
   for (const auto& [reward, mood, rows, note] : cases) {
+    host.scenes.rewards.clear();
     Open(UI_ESTIMATE, {.tbReward = reward});
     EXPECT_EQ(TextOf(UI_ESTIMATE, "ImgDirector"), Text("image/ui/estimate/", mood));
     Wait({.seconds = 4});
@@ -984,6 +985,18 @@ TEST_F(Shoot, TheResultShowsTheMoodTheRowsAndTheNoteByTheReward) {
     }
     Tap("BtnOk");
     ASSERT_FALSE(IsOpen(UI_ESTIMATE));
+    // Closed, it leaves each reward on the ground, by its kind.
+    std::map<int, Number> dropped;
+    for (const auto& [number, drop] : host.scenes.rewards) {
+      dropped[static_cast<int>(*drop.data["type"].AsNumber())] += *drop.data["info"].AsNumber();
+    }
+    std::map<int, Number> given;
+    for (const auto& [type, amount] :
+         {std::pair{core::PLAYER_DROP_MONEY1, reward.nMoney1}, std::pair{core::PLAYER_DROP_MONEY2, reward.nMoney2},
+          std::pair{core::PLAYER_DROP_FAME, reward.nFame}, std::pair{core::PLAYER_DROP_ENERGY, reward.nEnergy}}) {
+      if (amount > 0) given[type] = amount;
+    }
+    EXPECT_EQ(dropped, given) << reward.nStar;
   }
 }
 
