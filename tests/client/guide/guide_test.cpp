@@ -24,6 +24,21 @@ TEST_F(NewPlayerGuide, OneFrameMovesOnOverEveryGoalReached) {
   EXPECT_EQ(Sent("guide_next"), (List{Value{}, Value{}}));
 }
 
+// Step 9 waits for the first task to be handed in, whatever the next one is doing.
+TEST_F(NewPlayerGuide, StepNineHoldsWhileTheFirstTaskIsOpen) {
+  Login(PastGuideSave(R"({"guide": {"status": 9}, "task": {"list": [{"id": 100001, "count": 1},
+                            {"id": 100002, "count": 1, "active": true}, {"id": 100003, "count": 1}]}})"));
+  AtStep(9);
+  EXPECT_EQ(Step(), 9);
+}
+
+TEST_F(NewPlayerGuide, StepNineMovesOnOnceTheFirstTaskIsHandedIn) {
+  Login(PastGuideSave(R"({"guide": {"status": 9}, "task": {"list": [{"id": 100001, "count": 1},
+                            {"id": 100002, "count": 1}]}})"));
+  AtStep(9);
+  EXPECT_EQ(Step(), 10);
+}
+
 TEST_F(NewPlayerGuide, MalePlayersAreNotWatched) {
   Login(PastGuideSave(R"({"sex": 2})"));
   AtStep(8);
