@@ -39,6 +39,27 @@ TEST_F(NewPlayerGuide, StepNineMovesOnOnceTheFirstTaskIsHandedIn) {
   EXPECT_EQ(Step(), 10);
 }
 
+// Step 23 waits for the home task to be done: handed in, or still open with none of its parts left.
+TEST_F(NewPlayerGuide, StepTwentyThreeWaitsForTheHomeTaskToBeDone) {
+  const struct {
+    const char* task;
+    int step;
+  } cases[] = {
+      {R"({"id": 100005, "count": 1, "active": true, "sub": [{"id": 1}]})", 23},
+      {R"({"id": 100005, "count": 1, "active": true})", 24},
+      {R"({"id": 100005, "count": 1})", 24},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.task);
+    Login(PastGuideSave(Text(R"({"guide": {"status": 23}, "task": {"list": [{"id": 100001, "count": 1},
+                                 {"id": 100002, "count": 1}, {"id": 100003, "count": 1}, {"id": 100004, "count": 1},
+                                 )",
+                             each.task, "]}}")));
+    AtStep(23);
+    EXPECT_EQ(Step(), each.step);
+  }
+}
+
 TEST_F(NewPlayerGuide, MalePlayersAreNotWatched) {
   Login(PastGuideSave(R"({"sex": 2})"));
   AtStep(8);
