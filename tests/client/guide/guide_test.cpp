@@ -60,6 +60,29 @@ TEST_F(NewPlayerGuide, StepTwentyThreeWaitsForTheHomeTaskToBeDone) {
   }
 }
 
+// Steps 29, 41 and 49 wait for the lines of the job at hand to be read.
+TEST_F(NewPlayerGuide, TheScriptStepsWaitForTheJobsLinesToBeRead) {
+  const struct {
+    int step;
+    const char* job;
+    int reached;
+  } cases[] = {
+      {29, "{}", 29},
+      {29, R"({"current": {"id": 1}})", 29},
+      {29, R"({"current": {"id": 1, "script": [1, 2]}})", 30},
+      {41, R"({"current": {"id": 1}})", 41},
+      {41, R"({"current": {"id": 1, "script": [1, 2]}})", 42},
+      {49, R"({"current": {"id": 1}})", 49},
+      {49, R"({"current": {"id": 1, "script": [1, 2]}})", 51},  // and over 50: its task is behind her
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(Text(each.step, " ", each.job));
+    Login(PastGuideSave(Text(R"({"guide": {"status": )", each.step, R"(}, "job": )", each.job, "}")));
+    AtStep(each.step);
+    EXPECT_EQ(Step(), each.reached);
+  }
+}
+
 TEST_F(NewPlayerGuide, MalePlayersAreNotWatched) {
   Login(PastGuideSave(R"({"sex": 2})"));
   AtStep(8);
