@@ -121,6 +121,9 @@ TEST_F(Achievements, WhatCanBeClaimedComesFirstOnEachPage) {
 // amounts in the order of diamonds, energy and cash.
 TEST_F(Achievements, EachCellShowsItsStateAndItsReward) {
   enum { ICON = 1, NAME, DESC, STAMP, BAR, PROGRESS, CLAIM = 10, REWARD_ICON };
+  // A level that pays a single diamond and a single point of energy shows both.
+  files.AppendTo("/common/achievement/achievement.csv",
+                 "9991,1,level,40,,,,小小心意,角色等级达到40级,achieve_level,,,,,1,1,,,,\n");
   Enter();
   DoChores(1);
   // The level's first level claimed, its second pays in two kinds.
@@ -215,6 +218,9 @@ TEST_F(Achievements, ALevelPayingInSeveralKindsCanBeClaimed) {
 // its name alone; the rank's third level pays a costume and a bubble style, and the costume is the one shown.
 TEST_F(Achievements, ALevelThatPaysACostumeOrAFrameNamesIt) {
   enum { REWARD = 7, REWARD_ICON = 11 };
+  // A level that pays a chat bubble alone names it too.
+  files.AppendTo("/common/achievement/achievement.csv",
+                 "9990,1,level,40,,,,灵光一闪,角色等级达到40级,achieve_level,,,,,,,,,4,\n");
   Login(PastGuideSave(R"({"achievement": [{"id": 2, "level": 3}, {"id": 3, "level": 3}]})"));
   Wait({.seconds = 3});
   ui().CloseOtherWindow();
@@ -225,7 +231,8 @@ TEST_F(Achievements, ALevelThatPaysACostumeOrAFrameNamesIt) {
     int id;
     const char* name;
     const char* icon;
-  } cases[] = {{2, "金色年华", ""}, {3, "高定羽毛礼服", "image/ui/common/reward_avatar_icon_size_1"}};
+  } cases[] = {
+      {2, "金色年华", ""}, {3, "高定羽毛礼服", "image/ui/common/reward_avatar_icon_size_1"}, {9990, "星光气泡", ""}};
   for (const auto& c : cases) {
     const int id = c.id;
     SCOPED_TRACE(id);
@@ -233,7 +240,7 @@ TEST_F(Achievements, ALevelThatPaysACostumeOrAFrameNamesIt) {
         std::ranges::find_if(entries, [id](const AchievementListEntry& entry) { return entry.row->id == id; });
     ASSERT_NE(at, entries.end());
     const int index = static_cast<int>(at - entries.begin());
-    ASSERT_EQ(at->row->level, 3);
+    ASSERT_EQ(at->row->level, id == 9990 ? 1 : 3);
     EXPECT_EQ(table.Layer(index, REWARD).Words(), c.name);
     EXPECT_EQ(table.Layer(index, REWARD_ICON).Picture(), c.icon);
     EXPECT_EQ(table.Layer(index, REWARD_ICON + 1).Words(), "") << "no amount beside the name";

@@ -305,6 +305,24 @@ TEST_F(Gifts, ABoxToAStrangerRaisesNoFriendshipAndARefusedSendGoesNowhere) {
   EXPECT_EQ(Sent("send_gift").size(), 1u);
 }
 
+// A box that grants any one of energy, cash, diamonds or an item shows what it grants before the return offer.
+TEST_F(Gifts, EachKindOfRewardIsShownBeforeTheReturnOffer) {
+  files.AppendTo("/common/gift/giftlist.csv",
+                 "9990,钻石礼盒,,gift_3,gift_3_small,,,,20,,,20,1,1,1\n"
+                 "9991,丝绸礼盒,,gift_3,gift_3_small,,,,,2,1,20,1,1,1\n");
+  LimitBoxes(10, 10);
+  Login();
+  for (const int box : {ENERGY_BOX, 2, 9990, 9991}) {
+    ASSERT_TRUE(game().gift.OpenGift(box, "林小鹿")) << box;
+    Receive(core::message::OPEN_GIFT, {.id = box, .account = KEEN, .time = game().Now()});
+    ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << box;
+    Tap("UI_RECVREWARD.BtnOk");
+    Settle();
+    EXPECT_EQ(BoxTitle(), "礼盒回赠") << box;
+    Tap("不了");
+  }
+}
+
 // The return gift is offered once the rewards are taken; it is checked against today's sends again, and "不了" sends
 // nothing.
 TEST_F(Gifts, TheReturnOfferComesAfterTheRewardsAndChecksTodaysSendsAgain) {
@@ -346,6 +364,7 @@ TEST_F(Gifts, APaidReturnGiftNeedsThePaidDiamonds) {
 TEST_F(Gifts, AnOpenedBoxGrantsItsRewardsOnce) {
   Login();
   const Number energy = base().nEnergy;
+  EXPECT_EQ(game().gift.GetGiftTodayInfo(ENERGY_BOX).nOpened, 0);
   ASSERT_TRUE(game().gift.OpenGift(ENERGY_BOX, "林小鹿"));
   Receive(core::message::OPEN_GIFT, {.id = ENERGY_BOX, .account = KEEN, .time = game().Now()});
   EXPECT_EQ(base().nEnergy, energy + 2);

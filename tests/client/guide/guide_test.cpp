@@ -24,6 +24,65 @@ TEST_F(NewPlayerGuide, OneFrameMovesOnOverEveryGoalReached) {
   EXPECT_EQ(Sent("guide_next"), (List{Value{}, Value{}}));
 }
 
+// Step 9 waits for the first task to be handed in, whatever the next one is doing.
+TEST_F(NewPlayerGuide, StepNineHoldsWhileTheFirstTaskIsOpen) {
+  Login(PastGuideSave(R"({"guide": {"status": 9}, "task": {"list": [{"id": 100001, "count": 1},
+                            {"id": 100002, "count": 1, "active": true}, {"id": 100003, "count": 1}]}})"));
+  AtStep(9);
+  EXPECT_EQ(Step(), 9);
+}
+
+TEST_F(NewPlayerGuide, StepNineMovesOnOnceTheFirstTaskIsHandedIn) {
+  Login(PastGuideSave(R"({"guide": {"status": 9}, "task": {"list": [{"id": 100001, "count": 1},
+                            {"id": 100002, "count": 1}]}})"));
+  AtStep(9);
+  EXPECT_EQ(Step(), 10);
+}
+
+// Step 23 waits for the home task to be done: handed in, or still open with none of its parts left.
+TEST_F(NewPlayerGuide, StepTwentyThreeWaitsForTheHomeTaskToBeDone) {
+  const struct {
+    const char* task;
+    int step;
+  } cases[] = {
+      {R"({"id": 100005, "count": 1, "active": true, "sub": [{"id": 1}]})", 23},
+      {R"({"id": 100005, "count": 1, "active": true})", 24},
+      {R"({"id": 100005, "count": 1})", 24},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.task);
+    Login(PastGuideSave(Text(R"({"guide": {"status": 23}, "task": {"list": [{"id": 100001, "count": 1},
+                                 {"id": 100002, "count": 1}, {"id": 100003, "count": 1}, {"id": 100004, "count": 1},
+                                 )",
+                             each.task, "]}}")));
+    AtStep(23);
+    EXPECT_EQ(Step(), each.step);
+  }
+}
+
+// Steps 29, 41 and 49 wait for the lines of the job at hand to be read.
+TEST_F(NewPlayerGuide, TheScriptStepsWaitForTheJobsLinesToBeRead) {
+  const struct {
+    int step;
+    const char* job;
+    int reached;
+  } cases[] = {
+      {29, "{}", 29},
+      {29, R"({"current": {"id": 1}})", 29},
+      {29, R"({"current": {"id": 1, "script": [1, 2]}})", 30},
+      {41, R"({"current": {"id": 1}})", 41},
+      {41, R"({"current": {"id": 1, "script": [1, 2]}})", 42},
+      {49, R"({"current": {"id": 1}})", 49},
+      {49, R"({"current": {"id": 1, "script": [1, 2]}})", 51},  // and over 50: its task is behind her
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(Text(each.step, " ", each.job));
+    Login(PastGuideSave(Text(R"({"guide": {"status": )", each.step, R"(}, "job": )", each.job, "}")));
+    AtStep(each.step);
+    EXPECT_EQ(Step(), each.reached);
+  }
+}
+
 TEST_F(NewPlayerGuide, MalePlayersAreNotWatched) {
   Login(PastGuideSave(R"({"sex": 2})"));
   AtStep(8);

@@ -81,5 +81,24 @@ TEST_F(DoorKeepers, TheCartoonistTalksOfHerComicsAndFromStepFiftyOffersHerWeibo)
   }
 }
 
+// A home sold for diamonds asks no cash of its buyer: with none in her purse she buys it, and the diamonds go.
+TEST_F(DoorKeepers, AHomeBoughtWithDiamondsAsksNoCash) {
+  files.Override("/common/home/homelist.csv",
+                 "id,scene,rank,fame,price1,price2,belong,no_news,npcid,layer,x,y,flip,zoomsize,talk,news_title,"
+                 "news_content,set_layer,set_x,set_y\n"
+                 "1,sh_home,1,0,,300,,1,4301,2,0.6,0.25,1,1,这处上海公寓很适合您，要不要买下来？,,,2,0.1,0.6\n"
+                 "23,sh_home_garden,,,,,1,,,,,,,,,,,2,0.1,0.6\n");
+  Enter(PastGuideSave(R"({"home": [], "base": {"money1": 0, "money2": 400, "money3": 0}})"));
+  GoTo("sh_home");
+  Tap("npc/4301");
+  ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+  EXPECT_FALSE(CanTap("现金购买"));
+  Tap("钻石购买");
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << Screen();
+  EXPECT_TRUE(core().me.GetHomeInfo(1));
+  EXPECT_EQ(base().Diamonds(), 100);
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -193,6 +193,21 @@ TEST_F(PartyHall, APartyLeftHalfwayIsTakenUpAgainWhereItStopped) {
   EXPECT_FALSE(Running()->tbPop->contains(2));
 }
 
+// A saved bubble that the party's settings no longer hold is left out; the others show as they were.
+TEST_F(PartyHall, ASavedBubbleThatLeftTheSettingsIsLeftOut) {
+  Login(PastGuideSave(R"({"scene": "sh_waldorf", "base": {"energy": 100},
+                          "task": {"property": {"party_1": {"week": 2922, "msec": 0}}},
+                          "party": {"current": {"id": 1, "group": 1,
+                                                "pop": [{"id": 2, "hit": 1, "max": 2}, {"id": 99, "max": 1}]}}})"));
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_TRUE(Running());
+  EXPECT_FALSE(CanTap("pop/99"));
+  Tap("pop/2");
+  EXPECT_THAT(Screen(), HasSubstr("端一杯香槟 50% <energy_icon 1> (bar/2)"));
+}
+
 // At the guide's party step the hall points at the host, then at a bubble, then beside the bubble that was touched.
 
 // Between the guide's steps 12 and 30, and again from 48 to 52, an arrow in the other hall points the way out; from
@@ -284,6 +299,21 @@ TEST_F(PartyHall, TheGuidePointsTheWayThroughTheFirstBubbles) {
 }
 
 // The frames the guide puts up on entering and on the refresh, by its step and the hall; a man sees none of them.
+// Only the first three bubbles have a frame of their own: touching another takes the guide's hint away.
+TEST_F(PartyHall, ABubbleBeyondTheFirstThreeTakesTheGuidesHintAway) {
+  Login(PastGuideSave(R"({"scene": "sh_waldorf", "guide": {"status": 13}, "base": {"energy": 100},
+                          "task": {"property": {"party_1": {"week": 2922, "msec": 0}}},
+                          "party": {"current": {"id": 1, "group": 2,
+                                                "pop": [{"id": 3, "max": 2}, {"id": 4, "max": 1}]}}})"));
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_EQ(GuideOverlays(host.scenes),
+            (std::vector<std::string>{"image/ui/guide/guide_frame_top_right @6", "点击气泡 @6"}));
+  Tap("pop/4");
+  EXPECT_EQ(GuideOverlays(host.scenes), std::vector<std::string>{});
+}
+
 TEST_F(PartyHall, TheGuidesFramesFollowItsStepAndTheHall) {
   const std::string right = "image/ui/guide/guide_frame_right @3";
   struct Case {

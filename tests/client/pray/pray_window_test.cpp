@@ -316,10 +316,18 @@ TEST_F(Temple, WithTheHomeEachWayOfAdoptingAsksItsPriceFirst) {
   Tap("现金领养");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝信息");
   EXPECT_EQ(BoxText(), Text("您确定花费", core::BABY_ADOPT_PRICE_MONEY1, "现金领养宝宝吗？"));
+  host.scenes.rewards.clear();
   Tap("确定");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝信息");
   EXPECT_EQ(CloseBox(), "成功领养宝宝，可以前往洛杉矶家中查看您的宝宝。");
   EXPECT_EQ(core().me.GetBabyCount(), 1);
+  // The adoption's fame falls in the temple.
+  Number fame = 0;
+  for (const auto& [number, reward] : host.scenes.rewards) {
+    EXPECT_EQ(reward.data["type"], Value(core::PLAYER_DROP_FAME)) << reward.image;
+    if (const Number* amount = reward.data["info"].AsNumber()) fame += *amount;
+  }
+  EXPECT_EQ(fame, core::BABY_ADOPT_REWARD_FAME);
   EXPECT_EQ(base().nMoney1, cash - core::BABY_ADOPT_PRICE_MONEY1);
   EXPECT_EQ(base().Diamonds(), diamonds);
   EXPECT_FALSE(CanTap("npc/287"));

@@ -62,6 +62,18 @@ TEST_F(RecruitAnswers, EachRefusalOfADealHasItsBox) {
   }
 }
 
+// A deal that went through is told by the junior's name, and takes the search for a junior away with it.
+TEST_F(RecruitAnswers, ADealThatWentThroughClosesTheSearch) {
+  Enter(40);
+  Open(UI_RECRUITED);
+  ui().ShowWaiting();
+  Receive(core::message::RECRUIT_DEAL, {{.account = "002004", .name = "小星"}, true});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "招募");
+  EXPECT_EQ(CloseBox(), "成功招募小星！");
+  EXPECT_FALSE(IsOpen(UI_RECRUITED));
+}
+
 TEST_F(RecruitAnswers, ARemovalSaysHowItWentAndASuccessRedrawsTheScreen) {
   server.On(core::action::REMOVE_RECRUIT, [](const core::RecruitTarget&) {});
   Enter(40);

@@ -26,6 +26,9 @@ TEST_F(LocalRecordsTest, MarksOutliveARestart) {
   EXPECT_EQ(Saved("friend_remark.json"), Json(R"([{"account": "002", "remark": "阿花"}])"));
   EXPECT_TRUE(ui().GetNewMsgStatus(4));
   EXPECT_FALSE(ui().GetNewMsgStatus(5));
+  // Each mark keeps its own file, which earlier versions of the game wrote too.
+  EXPECT_EQ(Saved("new_star_message.json"), Json(R"({"list": [4]})"));
+  EXPECT_EQ(Saved("guide_record"), Json(R"(["date_trouble"])"));
 }
 
 TEST_F(LocalRecordsTest, TheOlderCostumeSaveHasOneLevelForBothScreens) {

@@ -523,6 +523,7 @@ TEST_F(CostumeShops, TheStarterEditionShowsTheFullGamesCostumesBehindAPlaceholde
   EXPECT_EQ(BoxText(), "当前新手包不能使用完整服饰功能，想体验完整功能请下载完整版游戏。");
   Tap("取消");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_EQ(TextOf(UI_SHOP_ADVANCE, "TxtName"), "") << "the placeholder is not tried on";
   EXPECT_FALSE(Owns(190009));
 }
 
