@@ -87,6 +87,19 @@ TEST_F(EventRewardTest, AChainedRechargeEventOpensTheDayAfter) {
   EXPECT_TRUE(Do(RECHARGE_REWARD_SPECIAL, "null", 2));
 }
 
+// Diamonds count only toward a special event that is open when they are bought.
+TEST_F(EventRewardTest, ASpecialRechargeCountsOnlyWhileItsEventIsOpen) {
+  Enter();
+  for (const char* closed : {R"({"begin_date": "2030-01-01"})", R"({"end_date": "2025-06-30"})"}) {
+    Change(RECHARGE_REWARD_SPECIAL, closed);
+    Recharge(4);
+    EXPECT_EQ(core.recharge_bonus.GetSpecailRechargeCount(1), 0) << closed;
+  }
+  Change(RECHARGE_REWARD_SPECIAL, "{}");
+  Recharge(4);
+  EXPECT_EQ(core.recharge_bonus.GetSpecailRechargeCount(1), 300);
+}
+
 TEST_F(EventRewardTest, ASeriesGoesOneDayAtATime) {
   Enter();
   EXPECT_FALSE(Do(SERIES_RECHARGE, R"({"day": 1})"));
