@@ -9,6 +9,7 @@
 #include "core/player/player.h"
 #include "core/share/protocol.h"
 #include "core/star/record.h"
+#include "support/rules/checks.h"
 #include "task_fixture.h"
 
 namespace perlan::core {
@@ -111,6 +112,20 @@ TEST_F(SubTaskTest, ATasksRewardLiesReadyKindByKind) {
       {PLAYER_DROP_BABYSKILL_ACTING, 9},
   };
   for (const auto& [type, amount] : ground) EXPECT_EQ(OnGround(type), amount) << type;
+}
+
+// A task's item comes once where its row gives no count, else as many times as the row says.
+TEST_F(SubTaskTest, ATasksItemComesOnceUnlessItsRowCountsIt) {
+  const int once = Define("");
+  files.AppendTo("/common/task/task_reward_f.csv", Text(once, std::string(13, ','), "1,,\n"));
+  const int thrice = Define("");
+  files.AppendTo("/common/task/task_reward_f.csv", Text(thrice, std::string(13, ','), "1,3,\n"));
+  Login();
+  const int before = core.me.GetItemCount(1);
+  ASSERT_TRUE(Complete(once));
+  EXPECT_EQ(core.me.GetItemCount(1) - before, 1);
+  ASSERT_TRUE(Complete(thrice));
+  EXPECT_EQ(core.me.GetItemCount(1) - before, 4);
 }
 
 // A task's baby experience lies ready for each child the player has, by the child's sex, and for no other.
@@ -471,6 +486,24 @@ TEST(TalkTree, LeavingADeepBranchGoesOnWithTheNextStepAroundIt) {
     EXPECT_EQ(Encode(position), Json(expected));
   }
   EXPECT_TRUE(IsTalkOver(steps, position));
+}
+
+// A saved place in a talk is a step, or the branches taken and then a step; each index is 0 to 1,000,000.
+TEST(TalkTree, ASavedPlaceHoldsOnlyIndicesInRange) {
+  const auto error = [](const char* saved) { return test::RowError<TalkPosition>(Json(saved)); };
+  for (const char* fine : {"0", "1000000", "[[1000000, 0], 0]", "[[0, 1000000], [2, 3], 1000000]"}) {
+    EXPECT_EQ(error(fine), "") << fine;
+  }
+  for (const auto& [saved, expected] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"-1", "row: out of range"},
+           {"1000001", "row: out of range"},
+           {"[[0, 0], -1]", "row: [2]: out of range"},
+           {"[[0, 0], 1000001]", "row: [2]: out of range"},
+           {"[[-1, 0], 0]", "row: [1]: out of range"},
+           {"[[0, 0], [0, 1000001], 0]", "row: [2]: out of range"},
+       }) {
+    EXPECT_EQ(error(saved), expected) << saved;
+  }
 }
 
 }  // namespace
