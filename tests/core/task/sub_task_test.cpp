@@ -460,6 +460,19 @@ TEST_F(SubTaskTest, AStartDealsTheFirstGroupAfresh) {
   EXPECT_TRUE(Act(action::DO_TOUCHPOP, 1));
 }
 
+// A place in a talk saved on a step that is no talk, or on a step the task no longer has, leads to no line.
+TEST_F(SubTaskTest, ASavedTalkPlaceOnAStepThatIsNoTalkLeadsNowhere) {
+  Login(RichSave(R"({"task": {"list": [{"id": 7, "count": 1}, {"id": 20, "active": true,
+      "sub": [{"id": 1, "count": 2, "group": 1, "dialog": 0}]}, {"id": 13, "active": true,
+      "sub": [{"id": 1}, {"id": 2, "dialog": 0}, {"id": 9, "dialog": 0}]}],
+      "property": {"story_7": {"week": 1, "msec": 0}}}})"));
+  EXPECT_EQ(core.task.GetTalkStep(20, 1), nullptr);
+  EXPECT_EQ(core.task.GetTalkStep(13, 9), nullptr);
+  EXPECT_FALSE(Act(action::DIALOG_TASK, {20, 1, 1}));
+  EXPECT_FALSE(Act(action::DIALOG_TASK, {13, 9, 1}));
+  EXPECT_NE(core.task.GetTalkStep(13, 2), nullptr);
+}
+
 // Each tap on a bubble takes 1 energy: without it the tap is refused and the bubble keeps its count.
 TEST_F(SubTaskTest, ABubbleTapNeedsOneEnergy) {
   LoginAfterGuide();
