@@ -226,10 +226,12 @@ TEST(ActivityColumnsTest, EventTermsKeepEveryColumn) {
   const auto prize = Decode<RechargePrize>(Json(R"({"require_recharge": 60, "item_id": 5, "costume_id": 6})"));
   EXPECT_EQ(prize.require_recharge, 60);
   EXPECT_EQ(prize.goods, (std::vector<Goods>{{GoodsKind::Costume, 6}, {GoodsKind::Item, 5}}));
+  // A fund's row is there from 1 diamond on, and only then needs its level.
   const auto fund = Decode<FundTerms>(Json(R"({"invest_money2": 100, "need_vip": 2, "reward1_money2": 20,
-      "cond1_level": 10, "reward8_money2": 30, "cond8_level": 20})"));
+      "cond1_level": 10, "reward2_money2": 1, "cond2_level": 12, "reward3_money2": 0, "reward8_money2": 30,
+      "cond8_level": 20})"));
   EXPECT_EQ(Encode(fund.reward), Json(R"([{"index": 1, "reward_money2": 20, "cond_level": 10},
-      {"index": 8, "reward_money2": 30, "cond_level": 20}])"));
+      {"index": 2, "reward_money2": 1, "cond_level": 12}, {"index": 8, "reward_money2": 30, "cond_level": 20}])"));
   const auto single = Decode<SingleRechargeTerms>(Json(R"({"item_id1": 5, "item_count1": 2, "limit_times1": 3,
       "item_id8": 6, "item_count8": 1, "limit_times8": 4})"));
   const auto gift = [&](int goods) {

@@ -294,5 +294,16 @@ TEST_F(EventModelTest, EventStarsTakeFlowersUntilAWeekBeforeTheEnd) {
   EXPECT_FALSE(core.activity.IsShowEventStar(on("2026-01-21"), 3));
 }
 
+// An event names its stars in the slots 1 to 6.
+TEST_F(EventModelTest, AnEventNamesAStarInEachOfItsSixSlots) {
+  Enter();
+  Announce(GARDEN_STAR, Json(R"([{"id": 1, "star1_id": 9995, "star6_id": 9996, "star7_id": 9997,
+      "begin_date": "2026-01-01", "end_date": "2026-01-20"}])"));
+  const TimeStamp during = *core.activity.FormatDateTime("2026-01-10");
+  EXPECT_TRUE(core.activity.IsShowEventStar(during, 9995));
+  EXPECT_TRUE(core.activity.IsShowEventStar(during, 9996));
+  EXPECT_FALSE(core.activity.IsShowEventStar(during, 9997));
+}
+
 }  // namespace
 }  // namespace perlan::core

@@ -87,6 +87,31 @@ TEST_F(EventRewardTest, AChainedRechargeEventOpensTheDayAfter) {
   EXPECT_TRUE(Do(RECHARGE_REWARD_SPECIAL, "null", 2));
 }
 
+// A chained event that counts already stays shown, though the one before it was claimed only today.
+TEST_F(EventRewardTest, AChainedEventThatCountsStaysShown) {
+  Login(Patched(RichSave(),
+                Record{{"activity", Record{{"recharge_reward_special", List{Record{{"id", 1}, {"time", Encode(now)}},
+                                                                            Record{{"id", 2}, {"count", 10}}}}}}}));
+  const Value events = SampleJson("server/events.json");
+  for (const auto& [name, records] : *events.AsRecord()) Announce(name, records);
+  EXPECT_FALSE(core.recharge_bonus.CheckRechargeSpecialShow(3, 1, now)) << "its predecessor was claimed today";
+  EXPECT_TRUE(core.recharge_bonus.CheckRechargeSpecialShow(2, 1, now));
+  EXPECT_EQ(core.recharge_bonus.GetSpecailRechargeCount(2), 10);
+}
+
+// Diamonds count only toward a special event that is open when they are bought.
+TEST_F(EventRewardTest, ASpecialRechargeCountsOnlyWhileItsEventIsOpen) {
+  Enter();
+  for (const char* closed : {R"({"begin_date": "2030-01-01"})", R"({"end_date": "2025-06-30"})"}) {
+    Change(RECHARGE_REWARD_SPECIAL, closed);
+    Recharge(4);
+    EXPECT_EQ(core.recharge_bonus.GetSpecailRechargeCount(1), 0) << closed;
+  }
+  Change(RECHARGE_REWARD_SPECIAL, "{}");
+  Recharge(4);
+  EXPECT_EQ(core.recharge_bonus.GetSpecailRechargeCount(1), 300);
+}
+
 TEST_F(EventRewardTest, ASeriesGoesOneDayAtATime) {
   Enter();
   EXPECT_FALSE(Do(SERIES_RECHARGE, R"({"day": 1})"));

@@ -82,6 +82,10 @@ TEST_F(EventShopTest, DailyGoodsHaveADailyLimit) {
   EXPECT_EQ(core.activity.GetItemDailyBuyCount(601, now), 0) << "a later day is another day";
   EXPECT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 601, "buy_count": 5})"));
   EXPECT_EQ(core.activity.GetItemDailyBuyCount(601, now), 5);
+  for (const int nothing : {0, -2}) {
+    OnBoth([&](Core& side) { side.activity.UpdateDailyBuyItem(601, nothing, now); });
+    EXPECT_EQ(core.activity.GetItemDailyBuyCount(601, now), 5) << nothing;
+  }
 }
 
 // Held over its whole period, the daily shop shows while some piece is left to buy today.

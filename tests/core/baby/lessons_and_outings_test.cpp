@@ -103,7 +103,17 @@ TEST_F(LessonTest, ASkillStopsAtTheChildsLevelAndKeepsItsSurplus) {
   EXPECT_EQ(dance.nCur, 229);
   EXPECT_FALSE(Act(action::START_LESSON, ART_SKILL_DANCE));
 
-  OnBoth([](Core& side) { side.baby.AddExp(GIRL, 300); });
+  OnBoth([](Core& side) { side.me.ResetUpdatePublic(); });
+  OnBoth([](Core& side) { side.baby.AddSkill(ART_SKILL_MUSIC, 1); });
+  EXPECT_TRUE(core.me.IsUpdatePublic()) << "others see her skills";
+
+  OnBoth([](Core& side) {
+    side.me.ResetUpdatePublic();
+    side.baby.AddExp(GIRL, 1);
+  });
+  EXPECT_TRUE(core.me.IsUpdatePublic()) << "and her experience";
+
+  OnBoth([](Core& side) { side.baby.AddExp(GIRL, 299); });
   EXPECT_EQ(dance.nLevel, 22);
   EXPECT_EQ(dance.nCur, 70);
 }

@@ -69,6 +69,7 @@ TEST_F(BabyTest, ASecondChildIsAdoptedOnlyForItsWholePrice) {
   EXPECT_FALSE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_CHILD));
   OnBoth([](Core& side) { side.me.AddMoney2(1); });
   ASSERT_TRUE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_CHILD));
+  EXPECT_TRUE(core.me.IsUpdatePublic()) << "a grown child is seen at once";
   EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2), std::tuple(49999, 0));
 }
 
@@ -217,7 +218,9 @@ TEST_F(BabyTest, CostumesAreUnlockedForAChildOfTheirSexAndWornOnceGrown) {
     EXPECT_FALSE(Act(action::DRESS_UP_BABY, {GIRL, outfit}));
   }
   EXPECT_TRUE(Act(action::DRESS_UP_BABY, {GIRL, {GIRL_DRESS, 714601}}));
+  EXPECT_TRUE(core.me.IsUpdatePublic()) << "others see what she wears";
   EXPECT_FALSE(Act(action::DRESS_UP_BABY, {GIRL, {714601, GIRL_DRESS}})) << "no change";
+  EXPECT_FALSE(core.me.IsUpdatePublic());
 }
 
 // A grown child whose figure names no costume set wears her looks alone.
@@ -318,8 +321,12 @@ TEST_F(BabyTest, FansGoToTheGrownChildren) {
   for (const auto& row : cases) {
     LoginWith({Child(GIRL, row.girlLevel), Child(BOY, row.boyLevel)});
     bool taken = false;
-    OnBoth([&](Core& side) { taken = side.baby.AddFans(7, row.to); });
+    OnBoth([&](Core& side) {
+      side.me.ResetUpdatePublic();
+      taken = side.baby.AddFans(7, row.to);
+    });
     EXPECT_EQ(taken, row.taken) << row.girlLevel << " " << row.boyLevel;
+    EXPECT_EQ(core.me.IsUpdatePublic(), row.girlFans + row.boyFans > 0) << row.girlLevel << " " << row.boyLevel;
     EXPECT_EQ(child(GIRL).nFans, row.girlFans) << row.girlLevel << " " << row.boyLevel;
     EXPECT_EQ(child(BOY).nFans, row.boyFans) << row.girlLevel << " " << row.boyLevel;
     bool none = true;

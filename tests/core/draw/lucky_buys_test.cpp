@@ -24,9 +24,11 @@ TEST_F(RandomBuyTest, ABoxWithoutABoundPriceTakesPaidDiamondsOnly) {
 // A roll that gave no discount, or a discount of 1, may be tried again; any discount below 1 is the player's for good.
 TEST_F(RandomBuyTest, ARollWithoutADiscountMayBeTriedAgain) {
   Enter();
+  EXPECT_EQ(core.activity.GetBuyDiscount(1), 1) << "the list price before any roll";
   ASSERT_TRUE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
   EXPECT_FALSE(Act(action::GET_DISCOUNT_BUY, {1, {}})) << "pending";
   Receive(message::GET_DISCOUNT_BUY, {1, {}});
+  EXPECT_EQ(core.activity.GetBuyDiscount(1), 1) << "an answer without a discount";
   ASSERT_TRUE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
   Receive(message::GET_DISCOUNT_BUY, {1, 1});
   EXPECT_EQ(core.activity.GetBuyDiscount(1), 1);

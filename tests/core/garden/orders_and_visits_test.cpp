@@ -181,6 +181,14 @@ TEST_F(GardenTest, ListsLogsAndRanksArePacedByType) {
   EXPECT_TRUE(Receive(message::GARDEN_STAR, {}));
   EXPECT_TRUE(Act(action::GARDEN_STAR, {}));
   EXPECT_FALSE(Act(action::GARDEN_STAR, {.star_id = 1}));
+
+  // The board, the time of the last visit and a rank's check are asked for at any time, again and again.
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_TRUE(Act(action::GARDEN_RECORD_TIME));
+    EXPECT_TRUE(Act(action::CHECK_GARDEN_RANK, {GARDEN_RANK_SWEAT}));
+    EXPECT_TRUE(Act(action::QUERY_GARDEN_CHAT, {.account = "p1"}));
+    EXPECT_TRUE(Act(action::QUERY_GARDEN_CHAT_TIME));
+  }
 }
 
 TEST_F(GardenTest, AFailedWhisperCostsNothingInTheEnd) {

@@ -3,6 +3,7 @@
 #include "core/achievement/record.h"
 #include "core/activity/duty.h"
 #include "core/vip/vip.h"
+#include "support/rules/checks.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -20,6 +21,24 @@ class GiftTest : public RulesTest {
            Receive(message::SEND_GIFT, {.id = gift, .status = GIFT_OK, .account = FRIEND, .is_friend = true});
   }
 };
+
+// A box's row keeps each of its columns; it shows in the list and offers a return only where its flag is not 0.
+TEST(GiftColumnsTest, ARowKeepsEveryColumnAndItsFlags) {
+  const char* row = R"({"id": 7, "name": "盒子", "desc": "一盒", "picture": "p", "thumb": "t", "price3": 1,
+      "reward_energy": 2, "reward_money1": 3, "reward_money2": 4, "reward_item_id": 5, "reward_item_count": 6,
+      "max_recv": 8, "friend_point": 9)";
+  EXPECT_THAT(test::ColumnsLost<GiftSetting>(test::Json(Text(row, "}"))), testing::IsEmpty());
+  for (const auto& [flags, shown, returned] : std::initializer_list<std::tuple<const char*, bool, bool>>{
+           {"}", false, false},
+           {R"(, "is_show": 0, "is_return": 0})", false, false},
+           {R"(, "is_show": 1})", true, false},
+           {R"(, "is_return": 1})", false, true},
+       }) {
+    const auto gift = Decode<GiftSetting>(test::Json(Text(row, flags)));
+    EXPECT_EQ(gift.is_show, shown) << flags;
+    EXPECT_EQ(gift.is_return, returned) << flags;
+  }
+}
 
 TEST_F(GiftTest, AGiftsPicturesLieInTheGiftFolder) {
   Start();

@@ -55,6 +55,20 @@ TEST_F(GuideTest, GuardsLookAtTheOpenSubTasksAndTheLesson) {
   EXPECT_EQ(core.me.GetGuideInfo(), 17);
 }
 
+// Step 27 waits for the first task to have two sub-tasks left, step 52 for the seventh to have one at most.
+TEST_F(GuideTest, TheGuardsOfOpenSubTasksCountThem) {
+  for (int left = 0; left <= 3; ++left) {
+    List subs;
+    for (int id = 1; id <= left; ++id) subs.push_back(Record{{"id", id}});
+    const auto task = [&](int id) { return Record{{"id", id}, {"active", true}, {"sub", subs}}; };
+    Login(
+        Patched(RichSave(R"({"guide": {"status": 14}})"), Record{{"task", Record{{"list", List{task(1), task(7)}}}}}));
+    EXPECT_EQ(core.guide.PassesGuard(27), left == 2) << left;
+    EXPECT_EQ(core.guide.PassesGuard(52), left <= 1) << left;
+    Logout();
+  }
+}
+
 // A new player has no record of any guide task but the first, which is still running, and no job, shoot or party.
 TEST_F(GuideTest, EveryGuardedStepWaitsForItsOwnTaskOrDeed) {
   Login();

@@ -119,6 +119,17 @@ TEST_F(InterviewTest, TheLastAnswerWaitsForTheServer) {
             Json(R"({"cur_guild_money": 40, "guild_money": 20, "item_count": 2, "item_id": 5001})"));
 }
 
+// An event that speeds up guild money doubles what an interview earns while it runs.
+TEST_F(InterviewTest, AGuildMoneyBoostEventRaisesTheInterviewsPay) {
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL);
+  const Value boost = Patched(SampleJson("server/events.json")["double_accelerate"].AsList()->front(),
+                              Json(R"({"loop_type": 1, "hour_from": 0, "hour_len": 24, "reward_guild_money": 1})"));
+  OnBoth([&](Core& side) { ASSERT_TRUE(side.activity.UpdateEvent("double_accelerate", List{boost})); });
+  ASSERT_TRUE(Book());
+  Finish();
+  EXPECT_EQ(core.guild.GetGuildMoney(), 2 * INTERVIEW_REWARD_GUILDMONEY);
+}
+
 // A finished interview counts for each open step of a task that asks for one.
 TEST_F(InterviewTest, AFinishedInterviewCountsForTheTasksThatAskForOne) {
   constexpr int EVERY_KIND = 77002;

@@ -1,5 +1,6 @@
 #include "core/lottery/lottery.h"
 
+#include "core/activity/activity.h"
 #include "core/activity/duty.h"
 #include "support/rules/rules_test.h"
 
@@ -38,6 +39,19 @@ TEST_F(LotteryTest, DrawsAreFreeByTheDayByTheClockAndByProgress) {
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 40);
   Wait({.hours = 1});
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 0);
+}
+
+// Only diamond draws count toward the guarantee of an event that raises the chance of a costume.
+TEST_F(LotteryTest, OnlyDiamondDrawsCountForAChanceUpEvent) {
+  Login();
+  const Value events = SampleJson("server/events.json");
+  OnBoth([&](Core& side) { ASSERT_TRUE(side.activity.UpdateEvent("lottery_chance_up", events["lottery_chance_up"])); });
+  const auto counted = [&] { return Save()["activity"]["lottery_chance_up"]["count"]; };
+  Draw(LOTTERY_TYPE_MONEY1);
+  EXPECT_TRUE(counted().IsNull());
+  Draw(LOTTERY_TYPE_MONEY2);
+  Draw(LOTTERY_TYPE_MONEY1);
+  EXPECT_EQ(counted(), 1);
 }
 
 // A card gives what it names: its costume, its items, its exchange stuff and its money, each on its own.

@@ -1,6 +1,8 @@
 // What a finished job or date brings, as the server sends it.
 #include "core/shared/completion.h"
 
+#include "common/time.h"
+
 #include "support/rules/checks.h"
 #include "support/rules/samples.h"
 
@@ -28,6 +30,21 @@ TEST(CompletionRewardTest, EachBoundHasBothSides) {
   EXPECT_EQ(error(R"({"nInviteFame": 0})"), "");
   EXPECT_EQ(error(R"({"nInviteFame": -1})"), "row: nInviteFame: negative");
   EXPECT_EQ(error(R"({"nNewsFansGirl": -0.5})"), "row: nNewsFansGirl: negative");
+}
+
+// A stage without a timeout never runs out; one with a timeout has run out at its last second.
+TEST(CompletionRewardTest, AStagesTimeLeftRunsOutAtItsTimeout) {
+  const TimeStamp start = test::START_TIME;
+  const auto left = [&](Number timeout, Number elapsed) {
+    return TimeLeftOf(timeout, start, Time::AddTime(start, {.seconds = elapsed}));
+  };
+  using Left = std::optional<Number>;
+  EXPECT_EQ(left(0, 0), Left(0));
+  EXPECT_EQ(left(0, 100000), Left(0));
+  EXPECT_EQ(left(10, 0), Left(10));
+  EXPECT_EQ(left(10, 9), Left(1));
+  EXPECT_EQ(left(10, 10), std::nullopt);
+  EXPECT_EQ(left(10, 11), std::nullopt);
 }
 
 }  // namespace

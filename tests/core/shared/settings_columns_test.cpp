@@ -166,6 +166,15 @@ TEST(SettingsColumnsLostTest, ColumnsTheFilesLeaveEmptyAreReadUnderTheirNames) {
       "recover_fame": 5, "recover_engrey": 6, "sel_des": "s", "sweet_chat": "c", "offsetx_female": 0.5,
       "offsetx_male": 0.25})")),
               IsEmpty());
+  // A pet's two places are read from four columns each, under the place's name.
+  const auto pet = Decode<PetSetting>(Json(R"({"id": 1, "npcid": 2, "recover_interval": 3, "birth_scene": "s",
+      "birth_scene_layer": 4, "birth_scene_x": 5, "birth_scene_y": 6, "home_scene": "h", "home_scene_layer": 7,
+      "home_scene_x": 8, "home_scene_y": 9})"));
+  const auto place = [](const std::optional<PetPlace>& at) {
+    return at ? std::tuple(at->scene, at->layer, at->x, at->y) : std::tuple(std::string(), 0, Number(0), Number(0));
+  };
+  EXPECT_EQ(place(pet.birth_scene), std::tuple("s", 4, 5, 6));
+  EXPECT_EQ(place(pet.home_scene), std::tuple("h", 7, 8, 9));
   EXPECT_THAT(ColumnsLost<RedEnvelopeSetting>(Json(R"({"id": 1, "limit": 2, "item_desc": "d", "need_guild_point": 3,
       "content_money1": 4, "content_energy": 5, "content_money2": 6})")),
               IsEmpty());

@@ -26,6 +26,12 @@ TEST_F(PushTaskTest, PointsComeBackByTheIntervalAndAtLogin) {
   EXPECT_TRUE(Act(action::RECOVER_PUSH_TASK, TASK_PUSH_JOB));
   EXPECT_EQ(status().nCount, 4);
   EXPECT_TRUE(core.task.CalcPushTaskRecoverTime(now).empty());
+  EXPECT_FALSE(Act(action::RECOVER_PUSH_TASK, TASK_PUSH_JOB)) << "the store is full";
+
+  Complete(job);
+  Wait({.hours = 10});
+  EXPECT_TRUE(Act(action::RECOVER_PUSH_TASK, TASK_PUSH_JOB)) << "one point is missing";
+  EXPECT_EQ(status().nCount, 4);
 
   Complete(job);
   Relogin();

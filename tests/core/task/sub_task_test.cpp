@@ -9,6 +9,7 @@
 #include "core/player/player.h"
 #include "core/share/protocol.h"
 #include "core/star/record.h"
+#include "support/rules/checks.h"
 #include "task_fixture.h"
 
 namespace perlan::core {
@@ -111,6 +112,20 @@ TEST_F(SubTaskTest, ATasksRewardLiesReadyKindByKind) {
       {PLAYER_DROP_BABYSKILL_ACTING, 9},
   };
   for (const auto& [type, amount] : ground) EXPECT_EQ(OnGround(type), amount) << type;
+}
+
+// A task's item comes once where its row gives no count, else as many times as the row says.
+TEST_F(SubTaskTest, ATasksItemComesOnceUnlessItsRowCountsIt) {
+  const int once = Define("");
+  files.AppendTo("/common/task/task_reward_f.csv", Text(once, std::string(13, ','), "1,,\n"));
+  const int thrice = Define("");
+  files.AppendTo("/common/task/task_reward_f.csv", Text(thrice, std::string(13, ','), "1,3,\n"));
+  Login();
+  const int before = core.me.GetItemCount(1);
+  ASSERT_TRUE(Complete(once));
+  EXPECT_EQ(core.me.GetItemCount(1) - before, 1);
+  ASSERT_TRUE(Complete(thrice));
+  EXPECT_EQ(core.me.GetItemCount(1) - before, 4);
 }
 
 // A task's baby experience lies ready for each child the player has, by the child's sex, and for no other.
@@ -445,6 +460,19 @@ TEST_F(SubTaskTest, AStartDealsTheFirstGroupAfresh) {
   EXPECT_TRUE(Act(action::DO_TOUCHPOP, 1));
 }
 
+// A place in a talk saved on a step that is no talk, or on a step the task no longer has, leads to no line.
+TEST_F(SubTaskTest, ASavedTalkPlaceOnAStepThatIsNoTalkLeadsNowhere) {
+  Login(RichSave(R"({"task": {"list": [{"id": 7, "count": 1}, {"id": 20, "active": true,
+      "sub": [{"id": 1, "count": 2, "group": 1, "dialog": 0}]}, {"id": 13, "active": true,
+      "sub": [{"id": 1}, {"id": 2, "dialog": 0}, {"id": 9, "dialog": 0}]}],
+      "property": {"story_7": {"week": 1, "msec": 0}}}})"));
+  EXPECT_EQ(core.task.GetTalkStep(20, 1), nullptr);
+  EXPECT_EQ(core.task.GetTalkStep(13, 9), nullptr);
+  EXPECT_FALSE(Act(action::DIALOG_TASK, {20, 1, 1}));
+  EXPECT_FALSE(Act(action::DIALOG_TASK, {13, 9, 1}));
+  EXPECT_NE(core.task.GetTalkStep(13, 2), nullptr);
+}
+
 // Each tap on a bubble takes 1 energy: without it the tap is refused and the bubble keeps its count.
 TEST_F(SubTaskTest, ABubbleTapNeedsOneEnergy) {
   LoginAfterGuide();
@@ -471,6 +499,24 @@ TEST(TalkTree, LeavingADeepBranchGoesOnWithTheNextStepAroundIt) {
     EXPECT_EQ(Encode(position), Json(expected));
   }
   EXPECT_TRUE(IsTalkOver(steps, position));
+}
+
+// A saved place in a talk is a step, or the branches taken and then a step; each index is 0 to 1,000,000.
+TEST(TalkTree, ASavedPlaceHoldsOnlyIndicesInRange) {
+  const auto error = [](const char* saved) { return test::RowError<TalkPosition>(Json(saved)); };
+  for (const char* fine : {"0", "1000000", "[[1000000, 0], 0]", "[[0, 1000000], [2, 3], 1000000]"}) {
+    EXPECT_EQ(error(fine), "") << fine;
+  }
+  for (const auto& [saved, expected] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"-1", "row: out of range"},
+           {"1000001", "row: out of range"},
+           {"[[0, 0], -1]", "row: [2]: out of range"},
+           {"[[0, 0], 1000001]", "row: [2]: out of range"},
+           {"[[-1, 0], 0]", "row: [1]: out of range"},
+           {"[[0, 0], [0, 1000001], 0]", "row: [2]: out of range"},
+       }) {
+    EXPECT_EQ(error(saved), expected) << saved;
+  }
 }
 
 }  // namespace
