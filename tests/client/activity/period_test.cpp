@@ -17,6 +17,7 @@ std::optional<DayText> Day(std::string text, Number daysAfter) {
 TEST(EventPeriod, BothDaysOneDayOrOneSide) {
   EXPECT_EQ(JoinPeriod(Day("5月1日", 0), Day("5月31日", 30), "游戏运营期间"), "5月1日至5月31日");
   EXPECT_EQ(JoinPeriod(Day("5月1日", 0), Day("5月1日", 0.5), "游戏运营期间"), "5月1日");
+  EXPECT_EQ(JoinPeriod(Day("5月1日", 0), Day("5月2日", 1), "游戏运营期间"), "5月1日至5月2日") << "the next day";
   EXPECT_EQ(JoinPeriod(Day("5月1日", 0), std::nullopt, "游戏运营期间"), "5月1日起");
   EXPECT_EQ(JoinPeriod(std::nullopt, Day("5月31日", 30), "游戏运营期间"), "至5月31日");
   EXPECT_EQ(JoinPeriod(std::nullopt, std::nullopt, "游戏运营期间"), "游戏运营期间");

@@ -108,7 +108,7 @@ const PlanCase CASES[] = {
       {"UI_EVENTVIEW11.GrdGoodsList/0/11", UI_MSGBOX, "是否愿意花费200付费钻石购买"}}},
     {"lottery_web_page",
      "充值抽好礼",
-     {{"", UI_EVENTVIEW8, "去抽奖"}, {"UI_EVENTPAGER.BtnRight", UI_EVENTVIEW1, Period("1月1日至12月24日")}}},
+     {{"", UI_EVENTVIEW8, "去抽奖", "去充值"}, {"UI_EVENTPAGER.BtnRight", UI_EVENTVIEW1, Period("1月1日至12月24日")}}},
     {"cumulative_lottery", "累计许愿", {{"", UI_EVENTVIEW7, "去领取"}, {"UI_EVENTVIEW7.BtnAction", UI_EVENTVIEW6, ""}}},
     {"duty",
      "新星挑战",

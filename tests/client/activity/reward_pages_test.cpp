@@ -133,6 +133,14 @@ TEST_F(RewardPages, ACollectionOffersOnlyTheFirstRewardNotYetHeldAndLocksTheRest
   EXPECT_EQ(pressed(0), "image/ui/common/btn_corner_cyan_hl_9sprite");
   EXPECT_THAT(cards[1], AllOf(HasSubstr("20 未解锁"), HasSubstr("换购左侧物品解锁")));
   EXPECT_THAT(cards[2], HasSubstr("30 未解锁"));
+  // A locked card lies under its shade, which carries the words of why.
+  for (const int card : {1, 2}) {
+    const standin::CellLayer shade = At(UI_EVENTVIEW6, "GrdDetail").Layer(card, 12);
+    EXPECT_EQ(shade.Picture(), "image/ui/avatar/costume_shade_9sprite") << card;
+    EXPECT_DOUBLE_EQ(shade.placement.y, 0.62) << card;
+    EXPECT_DOUBLE_EQ(At(UI_EVENTVIEW6, "GrdDetail").Layer(card, 13).placement.y, 0.62) << card;
+  }
+  EXPECT_FALSE(At(UI_EVENTVIEW6, "GrdDetail").Layer(0, 12).object) << "the card to claim has no shade";
 
   Tap("GrdDetail/0/8");
   EXPECT_EQ(core().me.GetItemCount(1001), 2);
