@@ -5,6 +5,7 @@
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "core/bestie/constants.h"
 #include "core/guide/constants.h"
 #include "core/me/me.h"
 #include "standin/server/addresses.h"
@@ -404,6 +405,15 @@ TEST_F(Travel, TheGuidesArrowPointsAtTheRowOfItsStep) {
         arrows.push_back(Text(thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y));
     }
     EXPECT_EQ(arrows, arrow.empty() ? std::vector<std::string>{} : std::vector<std::string>{arrow}) << Screen();
+  }
+}
+
+// A login saved in the besties' home starts in the street outside it, at every login and not only the first.
+TEST_F(Travel, EachLoginSavedInTheBestiesHomeStartsInTheStreet) {
+  for (int login = 1; login <= 2; ++login) {
+    Enter(PastGuideSave(Text(R"({"scene": ")", core::BESTIE_SCENE, R"("})")));
+    EXPECT_EQ(Here(), core::BESTIE_SEPARATE_GOTO_SCENE) << login;
+    Logout();
   }
 }
 
