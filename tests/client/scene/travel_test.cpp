@@ -418,8 +418,8 @@ TEST_F(Travel, EachLoginSavedInTheBestiesHomeStartsInTheStreet) {
 }
 
 // In Beijing the guide keeps her from the planes until the show is shot and its rewards taken; later it keeps her from
-// flying back to Shanghai too soon. A refused bubble opens no list; a refused destination leaves the list open, and its
-// bubble rests while it shows.
+// flying back to Shanghai too soon. A refused bubble opens no list; a refused
+// destination leaves the list open, and its bubble rests while it shows.
 TEST_F(Travel, TheGuideKeepsHerFromTheWrongFlight) {
   const struct {
     int step;
@@ -455,6 +455,15 @@ TEST_F(Travel, TheGuideKeepsHerFromTheWrongFlight) {
     EXPECT_EQ(CanTap("list/1"), !row.empty()) << step << " " << Screen();
     EXPECT_EQ(CanTap("plane"), row.empty()) << step;
     EXPECT_FALSE(game().scene.IsLoading()) << step;
+  }
+  // The step before and the step after the planes' run, the list opens.
+  for (const int step : {41, 47}) {
+    Enter(PastGuideSave(Text(R"({"scene": "bj_wangfujing", "guide": {"status": )", step, "}}")));
+    ui().CloseOtherWindow();
+    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    Tap("plane");
+    EXPECT_EQ(BoxText(), "") << step;
+    EXPECT_TRUE(CanTap("list/1")) << step << " " << Screen();
   }
 }
 
