@@ -38,6 +38,13 @@ TEST_F(Costumes, FiguresAndIconsAreDrawnFromTheCostumesImages) {
   EXPECT_EQ(ring.images, (std::vector<std::string>{"image/ui/common/showcase1", Picture(RING) + "icon"}));
   ASSERT_TRUE(ring.rect);
   EXPECT_EQ(ring.rect->width, 0.136718750);
+  // A bracelet and earrings stand in the ring's showcase; a coat has none.
+  for (const int piece : {230001, 280001}) {
+    EXPECT_EQ(avatar().GetCostumeIcon(piece).images,
+              (std::vector<std::string>{"image/ui/common/showcase1", Picture(piece) + "icon"}))
+        << piece;
+  }
+  EXPECT_NE(avatar().GetCostumeIcon(220001).images.front(), "image/ui/common/showcase1");
   // A necklace stands in the other showcase, a little further left.
   const ImageStack necklace = avatar().GetCostumeIcon(NECKLACE);
   EXPECT_EQ(necklace.images, (std::vector<std::string>{"image/ui/common/showcase2", Picture(NECKLACE) + "icon"}));

@@ -89,6 +89,34 @@ TEST_F(PartyChecks, AFashionPickIsHeldBackOnlyForTheSameMemberOfThisRoundAndText
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "游戏信息");
 }
 
+// A clock that turned red goes back to purple for the line that says the round is over.
+TEST_F(PartyChecks, TheRoundOverLineIsPurpleAfterARedClock) {
+  struct Case {
+    core::BeeGameType type;
+    WindowId<NoArgs, BeeMsgListApi> window;
+    const char* clock;
+    const char* over;
+    const char* says;
+  };
+  const Case cases[] = {
+      {core::BEE_GAME_TYPE_QUICKSPOT, UI_BEE_QUICKSPOT, "TxtLeftTime", "TxtDesc", "本轮游戏已经结束，您答对了0道题"},
+      {core::BEE_GAME_TYPE_FASHION, UI_BEE_FASHION, "TxtTitle", "TxtTitle", "此轮已结束！您回答正确了0道题。"}};
+  Number late = 0;  // the time that the cases before took
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    InARound(c.type, {}, 20.5 - late);
+    ui().OpenWindow(c.window);
+    host.Frame();
+    ASSERT_THAT(TextOf(c.window, c.clock), HasSubstr("剩余时间："));
+    EXPECT_EQ(At(c.window, c.clock).Colour(), "#FF0000");
+    Wait({.seconds = 10});
+    ASSERT_EQ(TextOf(c.window, c.over), c.says);
+    EXPECT_EQ(At(c.window, c.clock).Colour(), "#8C36AF");
+    late = Time::CalcTimeStampDiff(game().Now(), EVENING);
+    Logout();
+  }
+}
+
 // Each game's clock is purple, and red for its last nine seconds.
 TEST_F(PartyChecks, EachGamesClockTurnsRedBelowTenSeconds) {
   core::BeeRecord held = party::Held("BEE3", ACCOUNT, EVENING, {party::STAYS});

@@ -64,6 +64,12 @@ TEST_F(PartyMemberInTheVenue, MembersAreOrderedAndAtMostTheVenuesPlacesAreShown)
   EXPECT_THAT(rows[2], AllOf(HasSubstr("街角的阿杰"), HasSubstr(Text(ON, "显示")), HasSubstr(Text(ON, "评语"))));
   EXPECT_THAT(rows[9], AllOf(HasSubstr("糖果#r少女"), HasSubstr(Text(OFF, "显示")), HasSubstr(Text(OFF, "评语"))));
   EXPECT_THAT(rows[10], HasSubstr("林小鹿"));
+  // Each portrait wears the ring of its member's rank.
+  for (const auto& [row, account] : {std::pair{1, ACCOUNT}, std::pair{2, "200002"}}) {
+    const BeePlayerInfo* brief = game().bee.GetPlayerInfo(account);
+    ASSERT_TRUE(brief) << account;
+    EXPECT_THAT(rows[row], HasSubstr(Text("image/ui/player/round_rank_", brief->rank, "_size_3"))) << account;
+  }
 
   // Neither the own row nor one who did not enter can be shown or remarked on.
   for (const int row : {1, 10}) {

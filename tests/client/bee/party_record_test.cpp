@@ -80,6 +80,7 @@ TEST_F(PartyRecord, EachDeedIsOnItsPagesInItsWordsAndFinishedRoundsWaitToBeClaim
   // With a round to claim it opens on the rounds.
   Open(UI_BEE_RECORD, {});
   Settle();
+  EXPECT_FALSE(At(UI_BEE_RECORD, "ImgGuildLoading").IsVisible()) << "the list is in";
   const std::vector<std::string> rounds = At(UI_BEE_RECORD, "TbvRecordList1").Cells();
   EXPECT_THAT(rounds, ElementsAre(testing::EndsWith("派对主人参与了大家来找茬，答对了1道题。"),
                                   testing::EndsWith("派对主人参与了知识问答，答对了2道题。 领奖")));

@@ -121,6 +121,8 @@ TEST_F(Talks, ThePlayersLineSinksTheRowsAndASixthRowIsLogged) {
   ASSERT_TRUE(IsOpen(UI_CHAT));
   EXPECT_TRUE(At(UI_CHAT, "ImgSecondBg").IsVisible());
   EXPECT_EQ(TextOf(UI_CHAT, "TxtPlayerChat"), "我是新人。");
+  Wait({.seconds = 1});
+  EXPECT_EQ(At(UI_CHAT, "ImgSecondBg").scale(), (host::Point{1, 1})) << "grown to its full size";
   const Number sunk = At(UI_CHAT, "BtnBgSelect1").GetPosition().y;
   Tap("说话");
   EXPECT_FALSE(At(UI_CHAT, "ImgSecondBg").IsVisible());

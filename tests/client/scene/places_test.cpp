@@ -886,13 +886,18 @@ TEST_F(GuideMarks, TheShoppingStreetHintsAtThePlaceOfItsStep) {
 }
 
 // At her step 15 the boutique points down at its door and hints at the left of the scene, once the arrow is placed;
-// at the steps around it, and for him, there is no hint.
+// at the steps around it there is no hint. Through her steps 16 to 30 and 41 to 43 the door has its arrow from the
+// start of the visit. For him there is neither.
 TEST_F(GuideMarks, TheBoutiqueHintsAtItsStep) {
+  const std::string door = "down 2 0.06604,0.576148";
   const struct {
     int step;
     std::vector<std::string> hints;
+    Marks arrows;
     bool male = false;
-  } cases[] = {{14, {}}, {15, {"2 0.02 -"}}, {16, {}}, {15, {}, true}};
+  } cases[] = {{14, {}, {}},      {15, {"2 0.02 -"}, {door}}, {16, {}, {door}}, {30, {}, {door}}, {31, {}, {}},
+               {40, {}, {}},      {41, {}, {door}},           {43, {}, {door}}, {44, {}, {}},     {15, {}, {}, true},
+               {16, {}, {}, true}};
   Start();
   Replace<HintRecorder>(host, UI_GUIDEARROW);
   for (const auto& c : cases) {
@@ -905,6 +910,7 @@ TEST_F(GuideMarks, TheBoutiqueHintsAtItsStep) {
     }
     here.erase(std::unique(here.begin(), here.end()), here.end());
     EXPECT_EQ(here, c.hints) << c.step << " " << c.male;
+    EXPECT_EQ(Arrows(), c.arrows) << c.step << " " << c.male;
     Logout();
   }
 }

@@ -5,6 +5,7 @@
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "core/bestie/constants.h"
 #include "core/guide/constants.h"
 #include "core/me/me.h"
 #include "standin/server/addresses.h"
@@ -407,9 +408,18 @@ TEST_F(Travel, TheGuidesArrowPointsAtTheRowOfItsStep) {
   }
 }
 
+// A login saved in the besties' home starts in the street outside it, at every login and not only the first.
+TEST_F(Travel, EachLoginSavedInTheBestiesHomeStartsInTheStreet) {
+  for (int login = 1; login <= 2; ++login) {
+    Enter(PastGuideSave(Text(R"({"scene": ")", core::BESTIE_SCENE, R"("})")));
+    EXPECT_EQ(Here(), core::BESTIE_SEPARATE_GOTO_SCENE) << login;
+    Logout();
+  }
+}
+
 // In Beijing the guide keeps her from the planes until the show is shot and its rewards taken; later it keeps her from
-// flying back to Shanghai too soon. A refused bubble opens no list; a refused destination leaves the list open, and its
-// bubble rests while it shows.
+// flying back to Shanghai too soon. A refused bubble opens no list; a refused
+// destination leaves the list open, and its bubble rests while it shows.
 TEST_F(Travel, TheGuideKeepsHerFromTheWrongFlight) {
   const struct {
     int step;
@@ -445,6 +455,15 @@ TEST_F(Travel, TheGuideKeepsHerFromTheWrongFlight) {
     EXPECT_EQ(CanTap("list/1"), !row.empty()) << step << " " << Screen();
     EXPECT_EQ(CanTap("plane"), row.empty()) << step;
     EXPECT_FALSE(game().scene.IsLoading()) << step;
+  }
+  // The step before and the step after the planes' run, the list opens.
+  for (const int step : {41, 47}) {
+    Enter(PastGuideSave(Text(R"({"scene": "bj_wangfujing", "guide": {"status": )", step, "}}")));
+    ui().CloseOtherWindow();
+    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    Tap("plane");
+    EXPECT_EQ(BoxText(), "") << step;
+    EXPECT_TRUE(CanTap("list/1")) << step << " " << Screen();
   }
 }
 
