@@ -10,6 +10,9 @@
 namespace perlan::client {
 namespace {
 
+using testing::EndsWith;
+using testing::StartsWith;
+
 class GardenBoard : public Journey {
  protected:
   void Enter(std::string_view changes = "{}") {
@@ -48,6 +51,16 @@ TEST_F(GardenBoard, EachMessageShowsItsWritersBubblePictures) {
   EXPECT_EQ(table.Layer(0, 2).Words(), "删除");
   EXPECT_EQ(table.Layer(0, 3).Picture(), "image/ui/garden/btn_reply");
   EXPECT_EQ(table.Layer(0, 3).Words(), "回复");
+  // Each writer's portrait wears the ring of her rank and, beside it, the badge of the same rank.
+  for (int row = 0; row < 2; ++row) {
+    SCOPED_TRACE(row);
+    const std::string ring = table.Layer(row, 12).Picture();
+    ASSERT_THAT(ring, StartsWith("image/ui/player/round_rank_"));
+    ASSERT_THAT(ring, EndsWith("_size_3"));
+    const std::string rank = ring.substr(27, ring.size() - 27 - 7);
+    EXPECT_EQ(table.Layer(row, 14).Picture(), Text("image/ui/player/player_rank_", rank, "_size_2"));
+    EXPECT_THAT(table.Layer(row, 13).Picture(), Not(HasSubstr("round_rank_"))) << "the frame's place";
+  }
 }
 
 // The letters held for whispers are counted on another's board only, and only while there are some.

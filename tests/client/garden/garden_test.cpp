@@ -80,6 +80,21 @@ TEST_F(GardenClient, EachPeriodWaitsForItsOwnRankAndALateOneIsShownOnce) {
   EXPECT_NE(garden().GetGardenRank(core::GARDEN_RANK_SWEAT, false), nullptr) << "the late answer shows";
 }
 
+// Clearing one rank type's answer leaves the others kept; clearing with none named forgets them all.
+TEST_F(GardenClient, ClearingOneRankForgetsItsAnswerAlone) {
+  Enter();
+  ASSERT_TRUE(garden().QueryGardenRank(core::GARDEN_RANK_SWEAT, false));
+  ASSERT_TRUE(garden().QueryGardenRank(core::GARDEN_RANK_RATE, false));
+  Settle();
+  garden().ClearGardenRank(core::GARDEN_RANK_SWEAT);
+  EXPECT_EQ(garden().GetGardenRank(core::GARDEN_RANK_SWEAT, false), nullptr);
+  EXPECT_NE(garden().GetGardenRank(core::GARDEN_RANK_RATE, false), nullptr) << "another type is kept";
+  Settle();
+  garden().ClearGardenRank();
+  EXPECT_EQ(garden().GetGardenRank(core::GARDEN_RANK_SWEAT, false), nullptr);
+  EXPECT_EQ(garden().GetGardenRank(core::GARDEN_RANK_RATE, false), nullptr);
+}
+
 // A visit answer for a garden that is no longer the one visited asks for the right one.
 TEST_F(GardenClient, AVisitAnswerForAnotherGardenIsDroppedAndTheVisitedOneAskedFor) {
   Enter();
@@ -143,6 +158,24 @@ TEST_F(GardenClient, TheLevelAtTheLoginBringsNoNotice) {
   Relogin();
   Wait({.seconds = 2});
   EXPECT_FALSE(notices()) << Screen();
+}
+
+// A new login starts with nothing of the last one's: no garden to visit, no visit, rank or log kept.
+TEST_F(GardenClient, ALoginForgetsTheLastOnesVisitRanksAndLogs) {
+  Enter();
+  garden().SetVisitAccount("200001");
+  ASSERT_TRUE(garden().VisitGarden());
+  ASSERT_TRUE(garden().QueryGardenRank(core::GARDEN_RANK_SWEAT, false));
+  ASSERT_TRUE(garden().QueryGardenLog("water"));
+  Settle();
+  ASSERT_NE(garden().GetVisitGardenInfo(), nullptr);
+  Relogin();
+  Wait({.seconds = 2});
+  EXPECT_EQ(garden().GetVisitGardenInfo(), nullptr);
+  EXPECT_EQ(garden().GetGardenRank(core::GARDEN_RANK_SWEAT, false), nullptr);
+  EXPECT_EQ(garden().GetGardenLog("water"), nullptr);
+  EXPECT_EQ(garden().GetVisitAccount(), std::nullopt);
+  EXPECT_FALSE(garden().VisitGarden()) << "no garden to visit";
 }
 
 // A star is made to follow at once while no pet goes along; a carried pet is asked about first.

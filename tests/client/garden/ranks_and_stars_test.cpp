@@ -118,24 +118,30 @@ TEST_F(RanksAndStars, APlayerOffTheListReadsHerOwnSweat) {
 // The most sweat ranks first; among equal sweat the one who reached it first, and a row without a time keeps its
 // place among its equals.
 TEST_F(RanksAndStars, EqualSweatStandsByWhoReachedItFirst) {
-  Enter();
-  server.On(core::action::GET_GARDEN_RANK, [this](const core::GardenRankQuery& query) {
-    const auto row = [](std::string account, std::string name, Number sweat, std::optional<Number> ago) {
-      core::GardenRankEntry entry{{.account = std::move(account), .name = std::move(name), .level = 20}};
-      entry.sweat = sweat;
-      if (ago) entry.time = Time::AddTime(START_TIME, {.seconds = -*ago});
-      return entry;
-    };
-    core::GardenRank rank{{.type = query.type}};
-    rank.list = {row("100005", "无时者", 50, std::nullopt), row("100006", "有时者", 50, 10),
-                 row("100007", "后到者", 30, 100), row("100008", "先到者", 30, 200), row("100009", "领先者", 80, 5)};
-    server.Send(core::message::GET_GARDEN_RANK, rank);
-  });
-  Open(UI_GARDEN_RANK);
-  const std::vector<std::string> rows = Rows(UI_GARDEN_RANK, "TbvSweat");
-  ASSERT_EQ(rows.size(), 5u);
-  const char* order[] = {"领先者", "无时者", "有时者", "先到者", "后到者"};
-  for (int place = 0; place < 5; ++place) EXPECT_THAT(rows[place], HasSubstr(order[place])) << place;
+  // Whichever of the two equals without and with a time comes first in the answer stays first.
+  for (const bool timedFirst : {false, true}) {
+    SCOPED_TRACE(timedFirst);
+    Enter();
+    server.On(core::action::GET_GARDEN_RANK, [this, timedFirst](const core::GardenRankQuery& query) {
+      const auto row = [](std::string account, std::string name, Number sweat, std::optional<Number> ago) {
+        core::GardenRankEntry entry{{.account = std::move(account), .name = std::move(name), .level = 20}};
+        entry.sweat = sweat;
+        if (ago) entry.time = Time::AddTime(START_TIME, {.seconds = -*ago});
+        return entry;
+      };
+      core::GardenRank rank{{.type = query.type}};
+      rank.list = {row("100005", "无时者", 50, std::nullopt), row("100006", "有时者", 50, 10),
+                   row("100007", "后到者", 30, 100), row("100008", "先到者", 30, 200), row("100009", "领先者", 80, 5)};
+      if (timedFirst) std::swap((*rank.list)[0], (*rank.list)[1]);
+      server.Send(core::message::GET_GARDEN_RANK, rank);
+    });
+    Open(UI_GARDEN_RANK);
+    const std::vector<std::string> rows = Rows(UI_GARDEN_RANK, "TbvSweat");
+    ASSERT_EQ(rows.size(), 5u);
+    const char* order[] = {"领先者", timedFirst ? "有时者" : "无时者", timedFirst ? "无时者" : "有时者", "先到者",
+                           "后到者"};
+    for (int place = 0; place < 5; ++place) EXPECT_THAT(rows[place], HasSubstr(order[place])) << place;
+  }
 }
 
 // An empty ranking says that nobody has harvested today, or yesterday, or that nobody has liked this week.

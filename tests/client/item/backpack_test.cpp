@@ -629,6 +629,7 @@ TEST_F(Backpack, EachTimedPotionIsRefusedInItsOwnWordsWhileItsEffectRuns) {
     int id;
     std::string name, title, says, effect;
     std::string left;  // in the backpack, two seconds before the refusal
+    int wait = 90;     // seconds from the use to the look
   };
   const std::vector<Case> cases = {
       {302, "提神咖啡", "加速信息",
@@ -637,6 +638,10 @@ TEST_F(Backpack, EachTimedPotionIsRefusedInItsOwnWordsWhileItsEffectRuns) {
       {304, "健身卡", "增加信息",
        "您已经使用了增加体力上限道具，无法重复使用，请等待加速结束再尝试使用，增加剩余时间：23小时58分26秒",
        "体力上限：体力上限增加20点", "23小时58分28秒"},
+      // In the last seconds of an hour the hours are still the whole ones.
+      {304, "健身卡", "增加信息",
+       "您已经使用了增加体力上限道具，无法重复使用，请等待加速结束再尝试使用，增加剩余时间：23小时59分36秒",
+       "体力上限：体力上限增加20点", "23小时59分38秒", 20},
       {305, "丰收花肥", "增加信息",
        "您已经使用了增加收获花束的道具，无法重复使用，请等待加速结束再尝试使用，增加剩余时间：58分27秒",
        "收获增加：花束收获增加1朵", "58分29秒"},
@@ -664,7 +669,7 @@ TEST_F(Backpack, EachTimedPotionIsRefusedInItsOwnWordsWhileItsEffectRuns) {
       side.me.AddAcceleration(other, core::PLAYER_ACCELERATION_SOURCE_PORTION, 2, Time::AddTime(now, {.hours = 2}),
                               now);
     });
-    Wait({.seconds = 90});
+    Wait({.seconds = Number(c.wait)});
     EXPECT_EQ(TextOf(UI_ITEM, "TxtPortionDesc"), Text(c.effect, "\n剩余", c.left, " \n"));
     // Each number of the time left is green, and only those.
     for (const host::TextRun& run : At(UI_ITEM, "TxtPortionDesc").Runs()) {

@@ -67,6 +67,9 @@ TEST_F(FortuneCards, ASecretCardIsPickedShuffledRevealedAndItsGoodsListed) {
   Wait({.seconds = 5});
   ASSERT_TRUE(Visible("PnlReward")) << Screen();
   EXPECT_EQ(Status(core::LOTTERY_TYPE_MONEY2)->nTotalNum, total + 1) << "applied while the card shows";
+  EXPECT_EQ(At(UI_LUCKYCARD, "ImgClickEffect").scale().x, 1.5) << "the picked card's flash grew before it went";
+  EXPECT_EQ(At(UI_LUCKYCARD, "ImgCardRewardEffect").rotation(), 720) << "the reward's light turned twice";
+  EXPECT_FALSE(Visible("ImgClickEffect"));
   Tap("PnlReward");
   Wait({.seconds = 2});
   ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();

@@ -122,7 +122,7 @@ TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
     });
     Wait({.seconds = 2});
   };
-  for (const char* text : {"TxtLevel", "TxtEnergyOnly", "TxtEnergyRecover", "TxtMoney1", "TxtMoney2"})
+  for (const char* text : {"TxtLevel", "TxtEnergy", "TxtEnergyOnly", "TxtEnergyRecover", "TxtMoney1", "TxtMoney2"})
     EXPECT_EQ(At(UI_MAIN, text).Colour(), "#995617") << text;
   setEnergy(4);
   EXPECT_TRUE(At(UI_MAIN, "TxtEnergy").IsVisible() && At(UI_MAIN, "TxtEnergyRecover").IsVisible());
@@ -148,6 +148,14 @@ TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
     ui().CloseWindow(UI_IBSHOP);
   }
   EXPECT_EQ(MallPage::opened, (std::vector{IBSHOP_ENERGY, IBSHOP_MONEY1, IBSHOP_MONEY1, IBSHOP_MONEY2, IBSHOP_MONEY2}));
+}
+
+// A male player's numbers are green, the countdown among them.
+TEST_F(MainScreenJourney, AMalePlayersNumbersAreGreen) {
+  Login(PastGuideSave(R"({"sex": 2})"));
+  Wait({.seconds = 2});
+  for (const char* text : {"TxtLevel", "TxtEnergy", "TxtEnergyOnly", "TxtEnergyRecover", "TxtMoney1", "TxtMoney2"})
+    EXPECT_EQ(At(UI_MAIN, text).Colour(), "green") << text;
 }
 
 // The mail badge shows the unread count once there is one and follows it as it grows.

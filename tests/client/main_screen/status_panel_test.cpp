@@ -346,6 +346,30 @@ TEST_F(StatusPanelJob, TheTimeLeftShowsItsHoursAndMinutes) {
   EXPECT_EQ(Left(), "");
 }
 
+// A job starting in its studio takes the panel from the scene's background, and gives it back when it ends.
+TEST_F(StatusPanelJob, AJobStartingAndEndingInItsStudioSwapsThePanelsBackground) {
+  Login(PastGuideSave(R"({"scene": "studio_secret"})"));
+  Wait({.seconds = 5});
+  const auto shown = [this] {
+    std::vector<std::string> backgrounds;
+    for (const char* part :
+         {"ImgNpcBg", "ImgJobBg", "ImgPartyBg", "ImgCityBg", "ImgSceneBg", "ImgDateBg", "ImgDecorateBg"})
+      if (At(UI_LEFTBAR, part).IsVisible()) backgrounds.emplace_back(part);
+    return backgrounds;
+  };
+  const std::vector<std::string> scene = shown();
+  ASSERT_EQ(scene.size(), 1u) << Screen();
+  EXPECT_NE(scene.front(), "ImgJobBg") << "no job yet";
+  OnBoth([](core::Core& side) {
+    side.me.GetPlayer()->job->tbCurrentJob = core::JobRecord{.nJobId = 3, .nStar = 1, .tbStartTime = START_TIME};
+  });
+  Wait({.seconds = 1});
+  EXPECT_EQ(shown(), std::vector<std::string>{"ImgJobBg"});
+  OnBoth([](core::Core& side) { side.me.GetPlayer()->job->tbCurrentJob.reset(); });
+  Wait({.seconds = 1});
+  EXPECT_EQ(shown(), scene);
+}
+
 // At the guide's job step a star gained, up to the fourth, brings the job hint for five seconds.
 TEST_F(StatusPanelJob, TheGuidesJobStepHintsUpToTheFourthStar) {
   struct Case {
