@@ -1,3 +1,4 @@
+#include "client/star/star.h"
 #include "client/star/windows.h"
 #include "client/ui/ui.h"
 #include "client/ui/windows.h"
@@ -106,6 +107,22 @@ TEST_F(StarWardrobe, APieceAboveTheFavourIsExplained) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "装扮信息");
   EXPECT_EQ(CloseBox(), "您需要和顾言舟的好感达成1心以上才可以解锁。");
   EXPECT_EQ(TextOf(UI_STARAVATAR, "TxtName"), "");
+}
+
+// A star shown without a favour level counts as at the first.
+TEST_F(StarWardrobe, AStarShownWithoutAFavourLevelCountsAsAtTheFirst) {
+  Enter();
+  ui().CloseWindow(UI_STARAVATAR);
+  Settle();
+  const std::vector<StarContact> contacts = game().star.GetStarContact(std::nullopt);
+  const auto gu = std::ranges::find(contacts, GU, &StarContact::nStarId);
+  ASSERT_NE(gu, contacts.end());
+  StarContact shown = *gu;
+  shown.nFavorLevel.reset();
+  Open(UI_STARAVATAR, {.tbStar = shown});
+  Tap("上衣");
+  Tap("GrdCoatMale/2");
+  EXPECT_EQ(CloseBox(), "您需要和顾言舟的好感达成1心以上才可以解锁。");
 }
 
 // A piece of the star's own carries the mark of one.
