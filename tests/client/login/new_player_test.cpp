@@ -16,6 +16,16 @@ class NewPlayer : public Journey {
   }
 };
 
+// Each of the seven lights over the role's creation sparkles within its first four seconds.
+TEST_F(NewPlayer, EachLightOfTheCreationSparkles) {
+  StartAtTitle();
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
+  Wait({.seconds = 4});
+  for (int light = 1; light <= 7; ++light)
+    EXPECT_EQ(TextOf(UI_CREATEROLE, Text("ImgLight", light)), "image/ui/common/ani_flash_light") << light;
+}
+
 TEST_F(NewPlayer, CreatesARoleThroughTheCaptchaAndFindsItAgain) {
   StartAtTitle();
   EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), HasSubstr("2区 梦想剧场"));
