@@ -73,6 +73,22 @@ TEST_F(StarWardrobe, LeavingAsksForWhatIsWornAndNotBought) {
   EXPECT_EQ(Sorted(Gu().tbWearing), (std::vector<int>{510002, 520001, 534001}));
 }
 
+// Leaving with a piece not bought can go on choosing, or pay for it: then it is bought and stays on.
+TEST_F(StarWardrobe, LeavingAndPayingBuysWhatIsWorn) {
+  Enter();
+  Tap("上衣");
+  Tap("GrdCoatMale/2");
+  Tap("BtnClose");
+  Tap("继续挑选");
+  EXPECT_TRUE(IsOpen(UI_STARAVATAR));
+  const Number cash = base().nMoney1;
+  Tap("BtnClose");
+  Tap("立即购买");
+  EXPECT_TRUE(core().me.GetStarCostumeStatus(POLO_NECK));
+  EXPECT_EQ(base().nMoney1, cash - 800);
+  EXPECT_THAT(Gu().tbWearing, testing::Contains(POLO_NECK));
+}
+
 // The flying jacket costs 30 diamonds from the second rank on: below it the cell shows the rank's lock and a touch
 // does nothing; at it the cell shows the price, and its buy question names the diamonds.
 TEST_F(StarWardrobe, AJacketForDiamondsFromTheSecondRank) {
