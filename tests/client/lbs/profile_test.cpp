@@ -182,6 +182,12 @@ TEST_F(OwnProfile, AnUnchangedProfileClosesAtOnceAndAChangeAsksFirst) {
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_MODIFYINFO));
   EXPECT_TRUE(Sent("update_profile").empty());
+  // Saving no change closes as well, with nothing sent and nothing to confirm.
+  Tap("BtnModifyInfo");
+  Tap("BtnSave");
+  EXPECT_FALSE(IsOpen(UI_MODIFYINFO));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_TRUE(Sent("update_profile").empty());
 
   Tap("BtnModifyInfo");
   Tap("BtnSignature");
