@@ -20,6 +20,19 @@ class LessonFrame : public Journey {
   }
 };
 
+// A lesson left for a scene without music of its own leaves silence.
+TEST_F(LessonFrame, ALessonLeftForASceneWithoutMusicLeavesSilence) {
+  const std::string scenes = *files.GetSetting("/client/scene/scenelist.csv");
+  files.Override("/client/scene/scenelist.csv", ReplaceAll(scenes, ",1,1,1,1,bgm_shanghai,", ",1,1,1,1,,"));
+  Login();
+  game().casual_game.enterGame(4);
+  Settle();
+  ASSERT_EQ(host.sound.music, "audio/music/bgm_login_scene");
+  game().casual_game.doQuitGame();
+  Settle();
+  EXPECT_EQ(host.sound.music, "");
+}
+
 // The first two marks stand along the bar by their share of the third star's score, the third at its end; without a
 // score for the third star both stand at the bar's start.
 TEST_F(LessonFrame, TheStarMarksStandByTheirScores) {

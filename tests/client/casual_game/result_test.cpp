@@ -43,6 +43,25 @@ TEST_F(LessonResult, TheWingsTurnInBeatAndRest) {
   EXPECT_THAT(poses.at("ImgRWingLight"), testing::ElementsAre("-0.54,0.54 turned 0 1", "-2,2 turned 0 0"));
 }
 
+// A failure's leaf shows upright and faint, sways to 45 degrees against the clock and back, and comes to full light; a
+// perfect run's crown fades in, tips to 35 degrees against the clock and stands upright again.
+TEST_F(LessonResult, TheFailuresLeafAndThePerfectCrownComeToRestUpright) {
+  Login();
+  ui().OpenWindow(UI_CASUALGAME_RESULT, {.result = {.id = 4, .score = 0, .highScore = 300, .stars = 0}, .first = true});
+  const std::vector<std::string> leaf = Poses({"ImgLeaf"})["ImgLeaf"];
+  ASSERT_FALSE(leaf.empty());
+  EXPECT_THAT(leaf.front(), testing::EndsWith(" turned 0 0.2"));
+  EXPECT_THAT(leaf, testing::Contains(testing::EndsWith(" turned -45 0.2")));
+  EXPECT_THAT(leaf.back(), testing::EndsWith(" turned 0 1"));
+  ui().CloseWindow(UI_CASUALGAME_RESULT);
+  ui().OpenWindow(UI_CASUALGAME_RESULT,
+                  {.result = {.id = 4, .score = 300, .highScore = 300, .stars = 3}, .first = true});
+  const std::vector<std::string> crown = Poses({"ImgCrown"})["ImgCrown"];
+  ASSERT_FALSE(crown.empty());
+  EXPECT_THAT(crown, testing::Contains(testing::EndsWith(" turned -35 1")));
+  EXPECT_THAT(crown.back(), testing::EndsWith(" turned 0 1"));
+}
+
 // A quiz that reaches one star, by ten right answers, brings the collecting event's item for one star among its
 // rewards.
 TEST_F(LessonResult, OneStarBringsTheCollectingEventsItemForOneStar) {

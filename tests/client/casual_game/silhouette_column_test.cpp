@@ -47,5 +47,27 @@ TEST_F(SilhouetteColumn, EachImageTakesItsSlotsPlaceSizeAndOpacity) {
   EXPECT_EQ(lesson::Garment(At(UI_GAME2_FIND_BY_SHADOW, "imgShadow3")), asked) << "the answered one shows its garment";
 }
 
+// A right answer makes the asked silhouette's frame blink and beat: it fades and shrinks to 0.8, and comes back whole.
+TEST_F(SilhouetteColumn, ARightAnswerBeatsTheAskedSilhouettesFrame) {
+  Login();
+  game().casual_game.enterGame(2);
+  Settle();
+  ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
+  const standin::Control& frame = At(UI_GAME2_FIND_BY_SHADOW, "imgNowShadowFrame");
+  ui().OnMessage({.window = std::string(UI_GAME2_FIND_BY_SHADOW.name),
+                  .control = Text("btnSelectBg", lesson::RightSilhouetteCard(host))});
+  Number leastScale = 1;
+  Number leastOpacity = 1;
+  for (int step = 0; step < 60; ++step, host.Frame()) {
+    leastScale = std::min(leastScale, frame.scale().x);
+    leastOpacity = std::min(leastOpacity, frame.opacity());
+  }
+  Settle();
+  EXPECT_NEAR(leastScale, 0.8, 0.05);
+  EXPECT_LT(leastOpacity, 0.5);
+  EXPECT_EQ(frame.scale().x, 1);
+  EXPECT_EQ(frame.opacity(), 1);
+}
+
 }  // namespace
 }  // namespace perlan::client

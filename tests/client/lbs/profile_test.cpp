@@ -137,6 +137,7 @@ TEST_F(OwnProfile, TheAlbumIsTakenAgainAfterASave) {
   Open(UI_PERSONALINFO);
   Tap("相册");
   EXPECT_EQ(Sent("download_photo").size(), 1u);
+  EXPECT_EQ(Sent("download_photo").back(), Json("[0, 3]")) << "the album's four places";
   Tap("PageProfile/0");
   Tap("相册");
   EXPECT_EQ(Sent("download_photo").size(), 1u) << "kept while nothing changed";
@@ -180,6 +181,12 @@ TEST_F(OwnProfile, AnUnchangedProfileClosesAtOnceAndAChangeAsksFirst) {
   Type("1995-3-8");
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_MODIFYINFO));
+  EXPECT_TRUE(Sent("update_profile").empty());
+  // Saving no change closes as well, with nothing sent and nothing to confirm.
+  Tap("BtnModifyInfo");
+  Tap("BtnSave");
+  EXPECT_FALSE(IsOpen(UI_MODIFYINFO));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
   EXPECT_TRUE(Sent("update_profile").empty());
 
   Tap("BtnModifyInfo");
@@ -441,6 +448,7 @@ TEST_F(OwnProfile, TheCardAndTheAlbumsTagsForPlayersAndReviewers) {
   EXPECT_EQ(TextOf(UI_PERSONALINFO, "TxtGuildNameInfo"), "暂未入学");
   EXPECT_FALSE(At(UI_PERSONALINFO, "BtnPersonalCenter").IsVisible());
   EXPECT_FALSE(At(UI_PERSONALINFO, "BtnNiXaBa").IsVisible());
+  EXPECT_TRUE(At(UI_PERSONALINFO, "BtnPhotoFrame").IsVisible());
   Tap("相册");
   const auto cell = [this](int index) { return At(UI_PERSONALINFO, "GridAlbum").Cells().at(index); };
   EXPECT_THAT(cell(0), HasSubstr("当前头像"));
@@ -590,6 +598,19 @@ TEST_F(OwnProfile, TheMenuLeadsToTheProfileAndItsSettings) {
   EXPECT_TRUE(core().me.GetPlayerConfig().bDisableLocation);
   Do("pause 1m");
   EXPECT_FALSE(host.phone.locating) << "a resume starts no positioning";
+}
+
+// A reviewer of the other edition is offered no photo frames.
+class ReviewersProfile : public Journey {
+ protected:
+  ReviewersProfile() : Journey({.now = START_TIME, .platform = "nixa"}) { host.config.pending = true; }
+};
+
+TEST_F(ReviewersProfile, HasNoPhotoFrameButton) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  Open(UI_PERSONALINFO);
+  EXPECT_FALSE(At(UI_PERSONALINFO, "BtnPhotoFrame").IsVisible());
 }
 
 }  // namespace

@@ -197,9 +197,12 @@ TEST_F(PlayerCard, ShowsTheProfileAndTheAlbum) {
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "BtnAddFriend").IsVisible());
 
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "ImgRankFrame"), "image/ui/player/round_rank_6_size_2");
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "ImgRank"), "image/ui/player/player_rank_6_size_1");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "ImgPortrait"), Photo(1));
   Tap("BtnAlbumManage");
   EXPECT_EQ(Sent("view_photo").size(), 1u);
+  EXPECT_EQ(Sent("view_photo").back(), Json(Text(R"({"account": ")", KEEN, R"(", "range": [0, 7]})")))
+      << "the whole album, however large";
   // Two rows, filled column by column.
   for (const auto& [cell, photo] : {std::pair{0, 1}, {1, 3}, {2, 2}, {3, 4}}) {
     EXPECT_EQ(

@@ -16,6 +16,32 @@ class NewPlayer : public Journey {
   }
 };
 
+// A bind that the login server fails after the role is made tells the failure's status.
+TEST_F(NewPlayer, AFailedBindTellsItsStatus) {
+  StartAtTitle();
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
+  Tap("BtnInputName");
+  Type("小星星");
+  Tap("BtnSure");
+  ASSERT_TRUE(IsOpen(UI_CAPTCHA)) << Screen();
+  Tap("BtnCaptcha");
+  Type(standin::GameServer::CAPTCHA);
+  host.web.ScriptOnce("%22bind%22", {500});
+  Tap("UI_CAPTCHA.BtnOk");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "网络错误，请稍后重试。错误码：500"));
+}
+
+// Each of the seven lights over the role's creation sparkles within its first four seconds.
+TEST_F(NewPlayer, EachLightOfTheCreationSparkles) {
+  StartAtTitle();
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
+  Wait({.seconds = 4});
+  for (int light = 1; light <= 7; ++light)
+    EXPECT_EQ(TextOf(UI_CREATEROLE, Text("ImgLight", light)), "image/ui/common/ani_flash_light") << light;
+}
+
 TEST_F(NewPlayer, CreatesARoleThroughTheCaptchaAndFindsItAgain) {
   StartAtTitle();
   EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), HasSubstr("2区 梦想剧场"));

@@ -627,6 +627,12 @@ TEST_F(Sharing, ADateNewsSeatsThePairWhereItsCommentSaysSo) {
   EXPECT_FALSE(At(UI_OTHERSHARE, "ImgScreenForeBg").IsVisible());
   EXPECT_EQ(At(UI_OTHERSHARE, "AvtPlayer").FigurePlace(), (Place{pos1_couple, {1, 1}}));
   EXPECT_EQ(At(UI_OTHERSHARE, "AvtStar").FigurePlace(), (Place{pos2_couple, {-1, 1}}));
+  ui().CloseWindow(UI_OTHERSHARE);
+
+  // A date news that lost its star names none.
+  Open(UI_OTHERSHARE, {.nType = core::NEWS_DATE, .sScene = "bj_restaurant"});
+  Tap("BtnWeibo");
+  EXPECT_THAT(host.phone.shares.back().text, AllOf(HasSubstr(LINK), Not(HasSubstr("顾言舟"))));
 }
 
 // The picture share screen needs no download and offers moments and Weibo only; its close button goes nowhere, and a
@@ -830,9 +836,12 @@ TEST_F(Sharing, AStarsCellNamesHerOrShowsTheFavourItWaitsFor) {
   Tap("tabStars");
   const standin::Control& grid = At(UI_SHARE, "lstAssets");
   ASSERT_EQ(grid.Cells().size(), 3u);
+  const char* icons[] = {"image/ui/share/star_gu_yanzhou", "image/ui/share/star_lu_xinghe",
+                         "image/ui/share/star_shen_zhixia"};
   for (int cell = 0; cell < 3; ++cell) {
     SCOPED_TRACE(cell);
     EXPECT_EQ(grid.Layer(cell, BASE).Picture(), "image/ui/share/share_pic_base");
+    EXPECT_EQ(grid.Layer(cell, PICTURE).Picture(), icons[cell]);
     EXPECT_EQ(grid.Layer(cell, FRAME).Picture(), "image/ui/common/frame_size_6_9sprite");
   }
   EXPECT_EQ(grid.Layer(0, NAME_STRIP).Picture(), "image/ui/common/shade_base_9sprite");

@@ -34,6 +34,32 @@ class LoveDiary : public Journey {
   int TroubleStatus() { return core().me.GetDateTrouble(PEI)->nStatus; }
 };
 
+// A material the trouble asks none of takes no slot, and the next one stands in its own; a celebrity without a trouble
+// shows no material at all.
+TEST_F(LoveDiary, OnlyTheMaterialsAskedForTakeASlot) {
+  const std::string file = "/common/date/pei_jingxing/help.csv";
+  files.Override(file, ReplaceAll(*files.GetSetting(file), "4006,1,50,1,3,3,,", "4006,1,50,1,0,3,,"));
+  Enter();
+  Open(UI_STAR_ITEM, {.nStarId = PEI});
+  ASSERT_TRUE(IsOpen(UI_STAR_ITEM)) << Screen();
+  for (int slot = 1; slot <= 4; ++slot)
+    EXPECT_EQ(At(UI_STAR_ITEM, Text("ImgBottom", slot)).IsVisible(), slot == 2) << slot;
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedName2"), "蕾丝");
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedCount2"), "0/1");
+}
+
+TEST_F(LoveDiary, WithoutATroubleNoMaterialShows) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("star", TestJson("saves/star.json"));
+  Login(save);
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Open(UI_STAR_ITEM, {.nStarId = PEI});
+  ASSERT_TRUE(IsOpen(UI_STAR_ITEM)) << Screen();
+  for (int slot = 1; slot <= 4; ++slot) EXPECT_FALSE(At(UI_STAR_ITEM, Text("ImgBottom", slot)).IsVisible()) << slot;
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtItemName"), "");
+}
+
 // The trouble waits: the diary shows it first with its help button, which leads to what the star needs.
 TEST_F(LoveDiary, TheTroubleLeadsToTheHelp) {
   Enter(R"([{"id": 1, "count": 1}])");

@@ -1,3 +1,4 @@
+#include "client/star/star.h"
 #include "client/star/windows.h"
 #include "client/ui/ui.h"
 #include "client/ui/windows.h"
@@ -72,6 +73,22 @@ TEST_F(StarWardrobe, LeavingAsksForWhatIsWornAndNotBought) {
   EXPECT_EQ(Sorted(Gu().tbWearing), (std::vector<int>{510002, 520001, 534001}));
 }
 
+// Leaving with a piece not bought can go on choosing, or pay for it: then it is bought and stays on.
+TEST_F(StarWardrobe, LeavingAndPayingBuysWhatIsWorn) {
+  Enter();
+  Tap("上衣");
+  Tap("GrdCoatMale/2");
+  Tap("BtnClose");
+  Tap("继续挑选");
+  EXPECT_TRUE(IsOpen(UI_STARAVATAR));
+  const Number cash = base().nMoney1;
+  Tap("BtnClose");
+  Tap("立即购买");
+  EXPECT_TRUE(core().me.GetStarCostumeStatus(POLO_NECK));
+  EXPECT_EQ(base().nMoney1, cash - 800);
+  EXPECT_THAT(Gu().tbWearing, testing::Contains(POLO_NECK));
+}
+
 // The flying jacket costs 30 diamonds from the second rank on: below it the cell shows the rank's lock and a touch
 // does nothing; at it the cell shows the price, and its buy question names the diamonds.
 TEST_F(StarWardrobe, AJacketForDiamondsFromTheSecondRank) {
@@ -106,6 +123,22 @@ TEST_F(StarWardrobe, APieceAboveTheFavourIsExplained) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "装扮信息");
   EXPECT_EQ(CloseBox(), "您需要和顾言舟的好感达成1心以上才可以解锁。");
   EXPECT_EQ(TextOf(UI_STARAVATAR, "TxtName"), "");
+}
+
+// A star shown without a favour level counts as at the first.
+TEST_F(StarWardrobe, AStarShownWithoutAFavourLevelCountsAsAtTheFirst) {
+  Enter();
+  ui().CloseWindow(UI_STARAVATAR);
+  Settle();
+  const std::vector<StarContact> contacts = game().star.GetStarContact(std::nullopt);
+  const auto gu = std::ranges::find(contacts, GU, &StarContact::nStarId);
+  ASSERT_NE(gu, contacts.end());
+  StarContact shown = *gu;
+  shown.nFavorLevel.reset();
+  Open(UI_STARAVATAR, {.tbStar = shown});
+  Tap("上衣");
+  Tap("GrdCoatMale/2");
+  EXPECT_EQ(CloseBox(), "您需要和顾言舟的好感达成1心以上才可以解锁。");
 }
 
 // A piece of the star's own carries the mark of one.

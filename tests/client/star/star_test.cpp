@@ -4,6 +4,7 @@
 #include "client/star/star.h"
 #include "client/star/windows.h"
 #include "core/star/star.h"
+#include "core/whisper/whisper.h"
 #include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
@@ -414,6 +415,32 @@ TEST_F(Stars, APartysLinesAreTheStarsOwnOrCommonOnesOfTheirKind) {
     EXPECT_THAT(common.normal, testing::AnyOf("又见面了，今晚玩得开心！", "你来了，派对就完整了。"));
     EXPECT_THAT(common.unfamiliar, testing::AnyOf("你好，我们好像不太熟呢。", "请随意，不必拘束。"));
   }
+}
+
+// The login's decay pass posts the favour's decay for each unlocked star due an hour after her last check who is no
+// celebrity; the next pass, half a minute on, finds none due.
+TEST_F(Stars, TheDecayPassTakesFavourFromEachDueStarThatIsNoCelebrity) {
+  const auto star = [](int id, bool locked) {
+    return Text(R"({"id": )", id, R"(, "locked": )", locked ? "true" : "false", R"(, "favor": 40, "favor_lv": 1,
+        "active_time": {"week": 2922, "msec": 259200000}, "check": {"week": 2922, "msec": 259200000}})");
+  };
+  Enter("{}", Text("[", star(3, false), ", ", star(4, true), ", ", star(6, false), "]"));
+  EXPECT_EQ(Sent("decfavor_star"), List{Value(3)});
+  EXPECT_LT(core().me.GetStarStatus().at(3).nFavor, 40);
+  Wait({.seconds = 31});
+  EXPECT_EQ(Sent("decfavor_star"), List{Value(3)});
+}
+
+// Asked about one whisper, the new mark looks at that one alone.
+TEST_F(Stars, TheNewMarkOfOneWhisperLooksAtItAlone) {
+  Enter();
+  const std::vector<const core::WhisperSetting*>& news = core().whisper.GetNewMsgList();
+  const auto counted = std::ranges::find_if(news, [this](const core::WhisperSetting* whisper) {
+    return whisper->star_id && game().star.CheckNewMsg(whisper->star_id, whisper->msg_id);
+  });
+  ASSERT_NE(counted, news.end());
+  EXPECT_TRUE(game().star.CheckNewMsg(std::nullopt, (*counted)->msg_id));
+  EXPECT_FALSE(game().star.CheckNewMsg(std::nullopt, -1));
 }
 
 // A line whose star is no number is refused at its own row and column.

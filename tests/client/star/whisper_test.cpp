@@ -319,6 +319,8 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   EXPECT_EQ(core().me.GetItemCount(KISS_ITEM), 0);
   EXPECT_EQ(TitledBox(host), Titled("提示", "您要现在开始“深夜食堂”吗？"));
   EXPECT_TRUE(CanTap("取消"));
+  EXPECT_THAT(At(UI_MESSAGE_LIST, "GridList").Cells(true).at(1), HasSubstr("image/ui/msg/icon_msg_base_hl "))
+      << "owned at once";
   Tap("开始");
   EXPECT_EQ(TitledBox(host), Titled("提示", "请先完成“收工以后”!"));
   Tap("确定");
