@@ -643,7 +643,11 @@ TEST_F(ChildrenAtHome, ABabyBoyIsHeldFromLevelTenAndFedForHisOwnExperience) {
   Enter(save);
   GoTo("sh_home");
   TakeTheCall();
-  EXPECT_THAT(Screen(), HasSubstr("<baby_feeding> (npc/282)"));
+  const auto bubble = [this] {
+    const standin::Scenes::Thing* baby = host.scenes.Named("npc/282");
+    return baby ? baby->bubble.value_or("none") : "no figure";
+  };
+  EXPECT_EQ(bubble(), "image/scene/obj/img_baby_feeding");
   Tap("npc/282");
   EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect2"), "");
   Tap("喂养");
@@ -651,7 +655,7 @@ TEST_F(ChildrenAtHome, ABabyBoyIsHeldFromLevelTenAndFedForHisOwnExperience) {
   Settle();
   Tap("drops");
   EXPECT_EQ(core().me.GetBabyBaseAttrib(core::PLAYER_MALE)->nExp, core::BABY_FEED_MONEY1_EXP);
-  EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/282)"));
+  EXPECT_EQ(bubble(), "image/scene/obj/chatpop");
   Tap("npc/282");
   Tap("怀抱");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
