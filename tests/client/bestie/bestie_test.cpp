@@ -288,7 +288,8 @@ TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
   const auto apply = [&](core::MsgStatus status) {
     return [&, status] {
       Answer(core::action::BESTIE_APPLY, BESTIE_APPLY, {.nStatus = status});
-      bestie.BestieApply({.account = PARTNER});
+      ASSERT_TRUE(bestie.BestieApply({.account = PARTNER}));
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   const auto build = [&](core::MsgStatus status) {

@@ -756,6 +756,28 @@ TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {
   EXPECT_FALSE(IsOpen(UI_LOADINGRECALL));
 }
 
+// A level without a price of its own asks for none, and agreeing to it sends nothing.
+TEST_F(ChildrenAtHome, ABabyLevelWithoutAGrowingUpPriceIsNotSpedUp) {
+  std::string costs = *files.GetSetting("/common/baby/baby_grow_up_cost.csv");
+  const std::size_t row = costs.find("\n12,246");
+  ASSERT_NE(row, std::string::npos);
+  costs.erase(row, 7);
+  files.Override("/common/baby/baby_grow_up_cost.csv", costs);
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 12}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  TakeTheCall();
+  const Number diamonds = base().nMoney2;
+  Tap("npc/281");
+  Tap("成长快乐");
+  EXPECT_EQ(TitledBox(host), Titled("成长快乐", "您是否花费0钻石使宝宝等级提升至21级？"));
+  Tap("确定");
+  EXPECT_TRUE(Sent("direct_grow_up").empty());
+  EXPECT_EQ(base().nMoney2, diamonds);
+  EXPECT_EQ(core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->nLevel, 12);
+}
+
 // A baby that grew up while its menu was open is not sped up: the row says it has grown.
 TEST_F(ChildrenAtHome, ABabyThatGrewUpWhileItsMenuWasOpenIsNotSpedUp) {
   Value save = PastGuideSave();

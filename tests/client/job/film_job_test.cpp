@@ -153,10 +153,13 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   ASSERT_TRUE(IsOpen(UI_JOBREADSCRIPT));
   EXPECT_EQ(TextOf(UI_JOBREADSCRIPT, "TxtTopic"), "宫廷题材《凤仪天下》");
   Tap("BtnBackground");
+  EXPECT_FALSE(At(UI_JOBREADSCRIPT, "ImgCloseBg").IsVisible()) << "a line is left";
+  const std::string first = TextOf(UI_JOBREADSCRIPT, "TxtScript");
   Tap("BtnBackground");
   EXPECT_TRUE(At(UI_JOBREADSCRIPT, "ImgCloseBg").IsVisible());
   EXPECT_FALSE(At(UI_JOBREADSCRIPT, "ImgNext").IsVisible());
   const std::string second = TextOf(UI_JOBREADSCRIPT, "TxtScript");
+  EXPECT_NE(second, first);
   Tap("BtnBackground");
   EXPECT_EQ(TextOf(UI_JOBREADSCRIPT, "TxtScript"), second) << "a further tap changes nothing";
   Tap("BtnClose");
