@@ -1110,9 +1110,14 @@ TEST_F(FilmJob, TheHeldJobAndTheGuideMarkTheOrderButtons) {
   EXPECT_TRUE(IsOpen(UI_ORDERJOB));
   EXPECT_TRUE(Sent("order_job").empty());
 
-  const std::pair<int, bool> cases[] = {{1, true}, {2, false}};
-  for (const auto& [sex, flickers] : cases) {
-    Login(PastGuideSave(Text(R"({"scene": "agent_office", "sex": )", sex, R"(, "guide": {"status": 28}})")));
+  // Her guide marks them at its steps 28, 41 and 49 alone.
+  const struct {
+    int sex, step;
+    bool flickers;
+  } cases[] = {{1, 28, true}, {2, 28, false}, {1, 41, true}, {1, 49, true}, {1, 42, false}};
+  for (const auto& [sex, step, flickers] : cases) {
+    SCOPED_TRACE(step);
+    Login(PastGuideSave(Text(R"({"scene": "agent_office", "sex": )", sex, R"(, "guide": {"status": )", step, "}}")));
     Wait({.seconds = 5});
     ui().CloseOtherWindow();
     Open(UI_ORDERJOB, {.tbOrderList = game().job.GetOrderList()});
