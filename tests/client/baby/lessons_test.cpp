@@ -185,6 +185,7 @@ TEST_F(Lessons, TheOtherChildMustBeGrownUpToBeChosen) {
   EXPECT_EQ(CloseBox(), "您的男宝宝还没有长大，请先培养宝宝长大！");
   EXPECT_TRUE(IsOpen(UI_STARLESSON));
   EXPECT_EQ(TextOf(UI_STARLESSON, "TxtBabySex"), "女宝");
+  EXPECT_EQ(TextOf(UI_STARLESSON, "ImgChangeSex"), "image/ui/player/male_icon_size_2") << "the other child, a boy";
   EXPECT_THAT(Screen(), HasSubstr("开  课")) << "a free lesson is left";
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_STARLESSON));
@@ -254,16 +255,17 @@ TEST_F(Lessons, AtTheTopVipLevelTheLessonsOfTheDayAreUsedUp) {
   EXPECT_THAT(Sent("start_lesson"), testing::IsEmpty());
 }
 
-// A skill level that asks for nothing has no fraction to show: its bar stays empty.
+// A skill level that asks for nothing has no fraction to show: its bar stays empty. One that asks for a single point
+// shows the fraction of it learnt.
 TEST_F(Lessons, ASkillLevelThatAsksForNothingLeavesItsBarEmpty) {
   std::string levels = *files.GetSetting("/common/baby/skill_level.csv");
-  const size_t first = levels.find("\n1,30,");
+  const size_t first = levels.find("\n1,30,30,");
   ASSERT_NE(first, std::string::npos);
-  levels.replace(first, 6, "\n1,0,");
+  levels.replace(first, 9, "\n1,0,1,");
   files.Override("/common/baby/skill_level.csv", levels);
   Value save = PastGuideSave();
-  save.AsRecord()->Set("baby", test::Json(R"({"list": [
-      {"base": {"name": "小米", "sex": 1, "level": 1, "growup": true, "sort": 1}}]})"));
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 1, "growup": true,
+      "sort": 1, "skill": [{"exp": 0}, {"exp": 0.5}, {"exp": 0}, {"exp": 0}]}}]})"));
   Enter(save);
   GoTo("sh_home");
   TakeTheCall();
@@ -271,6 +273,8 @@ TEST_F(Lessons, ASkillLevelThatAsksForNothingLeavesItsBarEmpty) {
   ASSERT_TRUE(IsOpen(UI_STARLESSON));
   ASSERT_EQ(core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->tbSkill[core::ART_SKILL_DANCE].nMax, 0);
   EXPECT_EQ(At(UI_STARLESSON, "PrgDance").Content(), "0");
+  EXPECT_EQ(At(UI_STARLESSON, "PrgCharm").Content(), "0.5");
+  EXPECT_EQ(TextOf(UI_STARLESSON, "TxtCharmPrg"), "0.5/1");
 }
 
 TEST_F(Lessons, AWrongAnswerTeachesNothingAndTheLessonGoesOn) {

@@ -5,6 +5,7 @@
 #include "core/baby/baby.h"
 #include "core/me/babies.h"
 #include "core/me/me.h"
+#include "support/client/cell_parts.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -415,6 +416,19 @@ TEST_F(BabyWardrobe, EachLockShowsOnTheCellUntilItsBoundaryIsReached) {
     if (child < 30) EXPECT_EQ(CloseBox(), "您需要培养小米的等级达成30级以上才可以解锁。") << label;
     EXPECT_EQ(BoxText(), "") << label;
   }
+  // Owned, the piece is marked as had below every boundary, with no lock and no price.
+  Value save = PastGuideSave(R"({"base": {"level": 19, "fame": 399}})");
+  save.AsRecord()->Set("baby", test::Json(R"({"costume": [729601, 704601, 706601, 719601, 714601, 737602], "list": [
+      {"base": {"name": "小米", "sex": 1, "level": 29, "growup": true, "sort": 1}}]})"));
+  Enter(save);
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+  Tap("饰品");
+  // Owned pieces come first.
+  const std::map<int, std::string> owned = CellParts(At(UI_BABYAVATAR, "GrdAccessoryFemale"), 0);
+  Tap("GrdAccessoryFemale/0");
+  EXPECT_EQ(TextOf(UI_BABYAVATAR, "TxtName"), "女童发箍");
+  EXPECT_EQ(owned.at(3), "image/ui/common/complete_label");
+  for (const int tag : {7, 8, 13, 14, 15}) EXPECT_FALSE(owned.contains(tag)) << tag;
 }
 
 }  // namespace

@@ -274,6 +274,9 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   EXPECT_TRUE(IsOpen(a, UI_BESTIE_PHOTO));
   const BestiePhotoRef emptied = b.game().bestie.GetBestiePhoto(1);
   EXPECT_TRUE(!emptied || !emptied->bg);
+  // Its close button puts the album away.
+  a.Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(a, UI_BESTIE_PHOTO));
 }
 
 // The night terrace asks for tree level 4: one level below, its cell is locked under the level it needs; at exactly

@@ -179,6 +179,25 @@ TEST_F(BestieRecords, AnOwnedCostumeIsMarkedInTheShop) {
   for (const int tag : {3, 4, 7, 8, 9, 10}) EXPECT_FALSE(parts.contains(tag)) << tag;
 }
 
+// A child's costume owned and a design whose costume is owned are marked as had, like a costume of the player's own.
+TEST_F(BestieRecords, OwnedChildsCostumesAndDesignsAreMarkedInTheShop) {
+  Login(RichSave(R"({"costume": {"list": [{"id": 220003}]}, "baby": {"costume": [719602]}})"));
+  Tell(Paired(0));
+  ui().CloseOtherWindow();
+  Settle();
+  Open(UI_BESTIE_SHOP);
+  Tap("PageExchange/0");
+  const std::map<int, std::string> child = CellParts(At(UI_BESTIE_SHOP, "GrdCostume"), 1);
+  EXPECT_EQ(child.at(1), "image/avatar/child_suit/child_suit_719602/main");
+  Tap("PageExchange/2");
+  const std::map<int, std::string> design = CellParts(At(UI_BESTIE_SHOP, "GrdDrawing"), 0);
+  EXPECT_EQ(design.at(1), "image/ui/item/item_202_size_2");
+  for (const auto* parts : {&child, &design}) {
+    EXPECT_EQ(parts->at(5), "image/ui/common/acquired");
+    for (const int tag : {3, 4, 7, 8, 9, 10}) EXPECT_FALSE(parts->contains(tag)) << tag;
+  }
+}
+
 // A unique item already held keeps its name and price under the had mark; goods for diamonds alone show that price
 // where the coins' would stand; a costume of the house style bears its mark.
 TEST_F(BestieRecords, TheShopMarksHeldUniquesHouseStyleAndDiamondPrices) {
@@ -269,7 +288,8 @@ TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
   const auto apply = [&](core::MsgStatus status) {
     return [&, status] {
       Answer(core::action::BESTIE_APPLY, BESTIE_APPLY, {.nStatus = status});
-      bestie.BestieApply({.account = PARTNER});
+      ASSERT_TRUE(bestie.BestieApply({.account = PARTNER}));
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   const auto build = [&](core::MsgStatus status) {

@@ -643,7 +643,11 @@ TEST_F(ChildrenAtHome, ABabyBoyIsHeldFromLevelTenAndFedForHisOwnExperience) {
   Enter(save);
   GoTo("sh_home");
   TakeTheCall();
-  EXPECT_THAT(Screen(), HasSubstr("<baby_feeding> (npc/282)"));
+  const auto bubble = [this] {
+    const standin::Scenes::Thing* baby = host.scenes.Named("npc/282");
+    return baby ? baby->bubble.value_or("none") : "no figure";
+  };
+  EXPECT_EQ(bubble(), "image/scene/obj/img_baby_feeding");
   Tap("npc/282");
   EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect2"), "");
   Tap("喂养");
@@ -651,7 +655,7 @@ TEST_F(ChildrenAtHome, ABabyBoyIsHeldFromLevelTenAndFedForHisOwnExperience) {
   Settle();
   Tap("drops");
   EXPECT_EQ(core().me.GetBabyBaseAttrib(core::PLAYER_MALE)->nExp, core::BABY_FEED_MONEY1_EXP);
-  EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/282)"));
+  EXPECT_EQ(bubble(), "image/scene/obj/chatpop");
   Tap("npc/282");
   Tap("怀抱");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
@@ -750,6 +754,28 @@ TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {
   EXPECT_TRUE(IsOpen(UI_LOADINGRECALL));
   Wait({.seconds = 16});
   EXPECT_FALSE(IsOpen(UI_LOADINGRECALL));
+}
+
+// A level without a price of its own asks for none, and agreeing to it sends nothing.
+TEST_F(ChildrenAtHome, ABabyLevelWithoutAGrowingUpPriceIsNotSpedUp) {
+  std::string costs = *files.GetSetting("/common/baby/baby_grow_up_cost.csv");
+  const std::size_t row = costs.find("\n12,246");
+  ASSERT_NE(row, std::string::npos);
+  costs.erase(row, 7);
+  files.Override("/common/baby/baby_grow_up_cost.csv", costs);
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 12}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  TakeTheCall();
+  const Number diamonds = base().nMoney2;
+  Tap("npc/281");
+  Tap("成长快乐");
+  EXPECT_EQ(TitledBox(host), Titled("成长快乐", "您是否花费0钻石使宝宝等级提升至21级？"));
+  Tap("确定");
+  EXPECT_TRUE(Sent("direct_grow_up").empty());
+  EXPECT_EQ(base().nMoney2, diamonds);
+  EXPECT_EQ(core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->nLevel, 12);
 }
 
 // A baby that grew up while its menu was open is not sped up: the row says it has grown.

@@ -153,10 +153,13 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   ASSERT_TRUE(IsOpen(UI_JOBREADSCRIPT));
   EXPECT_EQ(TextOf(UI_JOBREADSCRIPT, "TxtTopic"), "宫廷题材《凤仪天下》");
   Tap("BtnBackground");
+  EXPECT_FALSE(At(UI_JOBREADSCRIPT, "ImgCloseBg").IsVisible()) << "a line is left";
+  const std::string first = TextOf(UI_JOBREADSCRIPT, "TxtScript");
   Tap("BtnBackground");
   EXPECT_TRUE(At(UI_JOBREADSCRIPT, "ImgCloseBg").IsVisible());
   EXPECT_FALSE(At(UI_JOBREADSCRIPT, "ImgNext").IsVisible());
   const std::string second = TextOf(UI_JOBREADSCRIPT, "TxtScript");
+  EXPECT_NE(second, first);
   Tap("BtnBackground");
   EXPECT_EQ(TextOf(UI_JOBREADSCRIPT, "TxtScript"), second) << "a further tap changes nothing";
   Tap("BtnClose");
@@ -1107,9 +1110,14 @@ TEST_F(FilmJob, TheHeldJobAndTheGuideMarkTheOrderButtons) {
   EXPECT_TRUE(IsOpen(UI_ORDERJOB));
   EXPECT_TRUE(Sent("order_job").empty());
 
-  const std::pair<int, bool> cases[] = {{1, true}, {2, false}};
-  for (const auto& [sex, flickers] : cases) {
-    Login(PastGuideSave(Text(R"({"scene": "agent_office", "sex": )", sex, R"(, "guide": {"status": 28}})")));
+  // Her guide marks them at its steps 28, 41 and 49 alone.
+  const struct {
+    int sex, step;
+    bool flickers;
+  } cases[] = {{1, 28, true}, {2, 28, false}, {1, 41, true}, {1, 49, true}, {1, 42, false}};
+  for (const auto& [sex, step, flickers] : cases) {
+    SCOPED_TRACE(step);
+    Login(PastGuideSave(Text(R"({"scene": "agent_office", "sex": )", sex, R"(, "guide": {"status": )", step, "}}")));
     Wait({.seconds = 5});
     ui().CloseOtherWindow();
     Open(UI_ORDERJOB, {.tbOrderList = game().job.GetOrderList()});

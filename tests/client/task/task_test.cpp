@@ -716,6 +716,26 @@ TEST_F(Tasks, ADoneSubTaskRevealsANewLineWhereThePuzzleReachesTheOpenOnes) {
   }
 }
 
+// A sub-task of making friends or of uploading photos isn't finished while the player has fewer than it asks for:
+// nothing is sent, and it stays open.
+TEST_F(Tasks, AFriendOrPhotoSubTaskWaitsForItsCount) {
+  const std::pair<int, const char*> tasks[] = {{9980, "makefriend"}, {9981, "uploadphoto"}};
+  for (const auto& [id, kind] : tasks) {
+    files.Override(Text("/common/task/task_content/", id % 100 + 1, ".json"), "[]");
+    AddTask(id, R"("accept_property": "waiting")",
+            Text(R"({"type": ")", kind, R"(", "cond": 1}, {"type": "levelup", "cond": 99})"));
+  }
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("waiting", game().Now()); });
+  for (const auto& [id, kind] : tasks) {
+    ASSERT_TRUE(task().StartTask(id)) << id;
+    EXPECT_FALSE(task().FinishSubTask(id, 1)) << id;
+    EXPECT_TRUE(core().me.GetTaskInfo(id)->FindOpen(1)) << id;
+  }
+  EXPECT_TRUE(Sent("finish_subtask").empty());
+}
+
 // The shoot that a running task asks for, which the shoot list puts first; none without such a task.
 TEST_F(Tasks, ARunningTaskNamesTheShootItAsksFor) {
   Login(PastGuideSave());
