@@ -116,6 +116,12 @@ TEST_F(Shoot, ThenAQuickShoot) {
   EXPECT_FALSE(CanTap("door/sh_magazine"));
   Wait({.seconds = 1});
   EXPECT_EQ(host.scenes.zoom, 1.2) << "the camera closes in on her";
+  // She stands at the theme's place, in what she submitted.
+  const auto player = game().scene.GetPlayerNpc();
+  ASSERT_TRUE(player && player->figure());
+  const standin::Scenes::Thing& her = host.scenes.things.at(player->figure());
+  EXPECT_EQ(std::tuple(her.spot.layer, her.spot.x, her.spot.y), std::tuple(3, 0.5, 0.12));
+  EXPECT_EQ(player->tbWearing, outfit);
   Wait({.seconds = 29});
   ASSERT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
   Tap("BtnOk");
