@@ -116,6 +116,12 @@ TEST_F(Shoot, ThenAQuickShoot) {
   EXPECT_FALSE(CanTap("door/sh_magazine"));
   Wait({.seconds = 1});
   EXPECT_EQ(host.scenes.zoom, 1.2) << "the camera closes in on her";
+  // She stands at the theme's place, in what she submitted.
+  const auto player = game().scene.GetPlayerNpc();
+  ASSERT_TRUE(player && player->figure());
+  const standin::Scenes::Thing& her = host.scenes.things.at(player->figure());
+  EXPECT_EQ(std::tuple(her.spot.layer, her.spot.x, her.spot.y), std::tuple(3, 0.5, 0.12));
+  EXPECT_EQ(player->tbWearing, outfit);
   Wait({.seconds = 29});
   ASSERT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
   Tap("BtnOk");
@@ -780,6 +786,37 @@ TEST_F(Shoot, TheGuidesHintsNameTheNextTalk) {
   EXPECT_FALSE(IsOpen(UI_GUIDEARROW));
 }
 
+// At the guide's step 40 the studio points down its right edge once the guide's task is known and has no open
+// sub-task, or rests. Without the task, or with it running, no arrow shows.
+TEST_F(Shoot, AtStepFortyTheStudioPointsDownOnceTheGuidesTaskIsDone) {
+  const struct {
+    std::string_view task;
+    bool arrow;
+  } cases[] = {
+      {R"([])", false},
+      {R"([{"id": 100057, "active": true, "sub": [{"id": 1}]}])", false},
+      {R"([{"id": 100057, "active": true}])", true},
+      {R"([{"id": 100057, "sub": [{"id": 1}]}])", true},
+  };
+  for (const auto& [task, arrow] : cases) {
+    SCOPED_TRACE(task);
+    Enter(Text(R"({"scene": "sh_magazine_studio", "guide": {"status": 40}, "task": {"list": )", task, "}}"));
+    ui().CloseOtherWindow();
+    Wait({.seconds = 1});
+    ASSERT_EQ(core().me.GetGuideInfo(), 40);
+    using Arrows = std::vector<std::tuple<int, Number, Number>>;
+    Arrows arrows;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.content == "image/ui/guide/guide_down_arrows") {
+        arrows.emplace_back(thing.spot.layer, thing.spot.x, thing.spot.y);
+      }
+    }
+    EXPECT_EQ(arrows, (arrow ? Arrows{{3, 0.95, 0.5}} : Arrows{}));
+    EXPECT_EQ(IsOpen(UI_GUIDEARROW), arrow);
+    Logout();
+  }
+}
+
 // A shoot booked but not yet briefed sends the player to the editor first, and the wardrobe stays shut.
 TEST_F(Shoot, TheDirectorSendsAnUnbriefedPlayerToTheEditor) {
   Enter(AfterSeaside(3) + R"(, "current": {"id": 2}}})");
@@ -819,6 +856,31 @@ TEST_F(Shoot, TheDirectorsTipsAreFreeWithTheRightOrBought) {
   EXPECT_THAT(Screen(), HasSubstr("一条度假裙，再加一顶帽子。"));
   EXPECT_EQ(Sent("buy_estimate_tip").size(), bought);
   EXPECT_FALSE(core().me.GetEstimateHistory(SEASIDE)->bMoreTips);
+}
+
+// Where no VIP level reads a tip free, its label names a level that none reaches.
+TEST_F(Shoot, ATipThatNoVipLevelReadsFreeNamesALevelOutOfReach) {
+  constexpr char LEVELS[] = "/common/activity/vip_level.csv";
+  const std::string text = files.GetSetting(LEVELS).value();
+  std::vector<std::string> lines;
+  for (const std::string_view line : Split(text, '\n')) lines.emplace_back(line);
+  std::vector<std::string> head;
+  for (const std::string_view cell : Split(lines.at(0), ',')) head.emplace_back(cell);
+  const int advanced = PositionOf(head, std::string("open_estimate_tips_free")).value() - 1;
+  const int super = PositionOf(head, std::string("open_estimate_super_tips_free")).value() - 1;
+  for (size_t at = 1; at < lines.size(); ++at) {
+    if (lines[at].empty()) continue;
+    std::vector<std::string> row;
+    for (const std::string_view cell : Split(lines[at], ',')) row.emplace_back(cell);
+    row.at(advanced) = row.at(super) = "";
+    lines[at] = Join(row, ",");
+  }
+  files.Override(LEVELS, Join(lines, "\n"));
+  Enter(AfterSeaside(3) + "}}");
+  Tap("npc/138");
+  Tap("形象总监的提示");
+  EXPECT_THAT(Screen(), HasSubstr("高级提示（会员10000免费）"));
+  EXPECT_THAT(Screen(), HasSubstr("超级提示（会员10000免费）"));
 }
 
 // A free new try books the last theme as briefed, so the wardrobe opens at once; a paid one asks for the diamonds

@@ -140,6 +140,23 @@ TEST_F(FriendScreen, EachPortraitComesIntoItsOwnFriendsRow) {
   }
 }
 
+// A portrait that comes in late leaves the row that the player chose selected: it doesn't take the stage back to the
+// first row.
+TEST_F(FriendScreen, APortraitThatComesInLateKeepsTheChosenRow) {
+  host.web.ScriptOnce(Text("/album/", SPORTY, "-1-"), {.delay = 20});
+  Enter();
+  OpenFriends();
+  ASSERT_EQ(Rows().size(), 2u);
+  Tap("TbvFriendList/1");
+  ASSERT_EQ(TextOf(UI_FRIEND, "TxtName"), "林小鹿");
+  Wait({.seconds = 25});
+  ASSERT_THAT(Row(0), HasSubstr(Text("/album/", SPORTY, "-1-")));
+  EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "林小鹿");
+  const standin::Control& list = At(UI_FRIEND, "TbvFriendList");
+  EXPECT_EQ(list.Layer(0, 3).Picture(), "image/ui/lbs/friend_row_bg_9sprite");
+  EXPECT_EQ(list.Layer(1, 3).Picture(), "image/ui/lbs/friend_row_bg_hl_9sprite");
+}
+
 // Portraits still on their way when the card takes a row away: one lands in its own player's row, which has moved up,
 // and one whose player went lands nowhere. The portrait that came first had the rows found by their players; with the
 // whole crowd followed, the list is long enough for that to be a real index.

@@ -304,6 +304,44 @@ TEST_F(GuidedKinds, AHeldJobWithoutAWayToItsStudioLeavesTheAgentToBook) {
   EXPECT_EQ(game().task_guide.GetCurGuideInfo().nJobId, 4);
 }
 
+// A held job that the job descriptions lack has no studio to lead to: a sub-task of another job is refused without a
+// word, a sub-task of any job leads to the agent's desk, or to the agent once its script is read, and a booking isn't
+// held up.
+TEST_F(GuidedKinds, AHeldJobThatTheDescriptionsLackHasNoStudioToLeadTo) {
+  constexpr int ORDER = 77911;
+  constexpr int ANY_JOB = 77912;
+  constexpr int CITY_LIGHTS = 77913;
+  const std::string descs = "/common/job/jobdesc.csv";
+  std::string rows = *files.GetSetting(descs);
+  const std::size_t secret = rows.find("\n1,secret,") + 1;
+  rows.erase(secret, rows.find('\n', secret) + 1 - secret);
+  files.Override(descs, rows);
+  AddTask(ORDER, R"({"type": "orderjob", "cond": 4})");
+  AddTask(ANY_JOB, R"({"type": "finishjob", "cond": 0})");
+  AddTask(CITY_LIGHTS, R"({"type": "finishjob", "cond": 4})");
+  const struct {
+    std::string held;  // the saved job
+    int task;
+    bool started;
+    std::optional<GuideStatus> status;  // absent where the guide doesn't start
+  } cases[] = {
+      {R"({"id": 1})", CITY_LIGHTS, false, std::nullopt},
+      {R"({"id": 1})", ANY_JOB, true, GUIDE_STATUS_CLICK_READ_TEXT},
+      {R"({"id": 1, "star": 1})", ANY_JOB, true, GUIDE_STATUS_CLICK_AGENT_POP},
+      {R"({"id": 1})", ORDER, true, GUIDE_STATUS_CLICK_AGENT_POP},
+  };
+  for (const auto& [held, task, started, status] : cases) {
+    SCOPED_TRACE(Text(held, " ", task));
+    Login(PastGuideSave(Text(R"({"scene": "agent_office", "job": {"current": )", held, "}}")));
+    Wait({.seconds = 5});
+    ASSERT_TRUE(core().me.GetCurrentJob());
+    ASSERT_EQ(game().job.GetJobName(1), "");
+    EXPECT_EQ(Guide(task), (std::pair<bool, std::string>{started, ""}));
+    EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, status);
+    Logout();
+  }
+}
+
 // A job is led to by way of the agent, who books it, and the script on his desk, which the player reads before the
 // shoot; while one job is held a sub-task of another is refused with the way to the held one's studio.
 TEST_F(GuidedKinds, AJobIsLedToByTheAgentAndTheScriptOnHisDesk) {
