@@ -551,6 +551,13 @@ TEST_F(Presents, ALongCatalogueHasPages) {
   EXPECT_EQ(TextOf(UI_PRESENT, "TxtPage"), "3/3");
   EXPECT_FALSE(Shows("BtnRight"));
   EXPECT_EQ(Cells().size(), 3u);
+  // And back to the first, where the left arrow goes.
+  Tap("BtnLeft");
+  EXPECT_EQ(TextOf(UI_PRESENT, "TxtPage"), "2/3");
+  EXPECT_TRUE(Shows("BtnRight"));
+  Tap("BtnLeft");
+  EXPECT_EQ(TextOf(UI_PRESENT, "TxtPage"), "1/3");
+  EXPECT_FALSE(Shows("BtnLeft"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ TEST_F(NewPlayerGuide, OneFrameMovesOnOverEveryGoalReached) {
   Login(PastGuideSave());
   AtStep(8);
   EXPECT_EQ(Step(), 10);  // task 100003 was finished too, but it is no longer active
+  EXPECT_EQ(server.core.me.GetGuideInfo(), 10) << "each step goes to the server at once";
   EXPECT_EQ(Sent("guide_next"), (List{Value{}, Value{}}));
 }
 

@@ -111,6 +111,24 @@ TEST_F(LeaderBoards, TheOwnRowIsMarkedAndItsPlaceToldAndTheRankFrameOpensOthersC
   EXPECT_THAT(At(UI_LEADERBOARD, "TbvTopFameFemaleList").Cells(true)[6], HasSubstr("frame_size_21_sl_9sprite"));
 }
 
+// A touch that the host reports past the last row, as after the list shrank beneath it, leaves the selection.
+TEST_F(LeaderBoards, ATouchPastTheLastRowLeavesTheSelection) {
+  Enter();
+  std::vector<core::LadderEntry> rows;
+  for (int place = 1; place <= 3; ++place)
+    rows.push_back(Row(Text("2000900", place), Text("玩家", place), 900 - place));
+  AnswerWith(rows);
+  Open(UI_LEADERBOARD, 1);
+  for (const int row : {3, -1}) {
+    ui().OnMessage({.message = host::HOST_MSG_TBV_CELL_TOUCHED,
+                    .window = std::string(UI_LEADERBOARD.name),
+                    .control = "TbvTopFameFemaleList",
+                    .id = row});
+    EXPECT_THAT(At(UI_LEADERBOARD, "TbvTopFameFemaleList").Cells(true)[0], HasSubstr("frame_size_21_sl_9sprite"))
+        << row;
+  }
+}
+
 // Every row whole, by its place: the frame of the selection, of the own row or of another, the crown or the place,
 // and the page's own line.
 TEST_F(LeaderBoards, EachRowShowsItsFrameItsCrownOrPlaceAndItsPagesLine) {

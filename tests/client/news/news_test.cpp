@@ -95,6 +95,24 @@ TEST_F(NewsAnchor, AJobNewsNamesTheChildAndTheJob) {
   EXPECT_EQ(Shown("TxtDialog"), "与小星出演小小代言。");
 }
 
+// A text for a range of stars covers those stars alone: below its first the date news airs without words.
+TEST_F(NewsAnchor, AStarRangedTextStartsAtItsFirstStar) {
+  files.Override("/common/star/gu_yanzhou/date_news.csv",
+                 "news_title,news_star0_content,news_star1_content,news_star2_content,news_star3_content,"
+                 "news_star4_content,news_star5_content\n");
+  files.Override("/client/news/news_date.csv",
+                 "star_begin,star_end,gender,news_title,news_content\n"
+                 "3,5,1,#PLAYER2#约会曝光,#PLAYER1#与#PLAYER2#在#SCENE#约会。\n");
+  for (const auto& [star, title] : {std::pair{2, ""}, {3, "顾言舟约会曝光"}}) {
+    SCOPED_TRACE(star);
+    Enter(Text(R"([{"type": 8, "star": )", star, R"(, "starid": 1, "spotid": 2, "fame": 2}])"));
+    Air();
+    ASSERT_TRUE(IsOpen(UI_NEWS));
+    EXPECT_EQ(Shown("TxtTitle"), title);
+    Logout();
+  }
+}
+
 TEST_F(NewsAnchor, TheHeaderShowsOnlyTheKindOfRewardThatTheNewsBrings) {
   struct Case {
     std::string_view news;

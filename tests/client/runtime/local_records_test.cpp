@@ -31,6 +31,37 @@ TEST_F(LocalRecordsTest, MarksOutliveARestart) {
   EXPECT_EQ(Saved("guide_record"), Json(R"(["date_trouble"])"));
 }
 
+// Another account on the same phone starts from its own marks, and the first one's are there again when it comes back.
+TEST_F(LocalRecordsTest, EachAccountKeepsItsOwnMarks) {
+  constexpr char OTHER[] = "002002";
+  Login();
+  ui().SaveGuideRecord("date_trouble");
+  ui().SaveFriendRemark("002", "阿花");
+  ui().SaveNewStarMsgList({4});
+  ui().AddReportMsg("002", "spam");
+  ui().SaveNewCostume({9}, {});
+  Logout();
+
+  server.AddPlayer(OTHER, RichSave());
+  LoginAgain(OTHER);
+  EXPECT_FALSE(ui().CheckGuideRecord("date_trouble"));
+  EXPECT_EQ(ui().GetFriendRemark("002"), std::nullopt);
+  EXPECT_FALSE(ui().GetNewMsgStatus(4));
+  EXPECT_FALSE(ui().IsReportMsg("002", "spam"));
+  EXPECT_FALSE(ui().CheckNewCostume(9));
+  ui().SaveNewStarMsgList({5});
+  EXPECT_EQ(game().client.ReadSave(Text(OTHER, "/new_star_message.json")), Json(R"({"list": [5]})"));
+  Logout();
+
+  LoginAgain();
+  EXPECT_TRUE(ui().CheckGuideRecord("date_trouble"));
+  EXPECT_EQ(ui().GetFriendRemark("002"), "阿花");
+  EXPECT_TRUE(ui().GetNewMsgStatus(4));
+  EXPECT_FALSE(ui().GetNewMsgStatus(5));
+  EXPECT_TRUE(ui().IsReportMsg("002", "spam"));
+  EXPECT_TRUE(ui().CheckNewCostume(9));
+}
+
 TEST_F(LocalRecordsTest, TheOlderCostumeSaveHasOneLevelForBothScreens) {
   host.files.PutSave(Text(ACCOUNT, "/new_costume.json"), R"({"level": 12, "list": [7, "damaged"]})");
   Login();
