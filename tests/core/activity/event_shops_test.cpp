@@ -251,6 +251,16 @@ TEST_F(EventShopTest, TheBoutiqueSellsOnlyWhatHasAPrice) {
   EXPECT_EQ(Held(3), 1);
 }
 
+// The roll's rules are the pairs of a discount above 0 and at most 1 with a chance above 0; others are skipped.
+TEST_F(EventShopTest, TheDiscountRulesKeepOnlyWholeSoundPairs) {
+  Enter();
+  Change(DISCOUNT_BUY, R"({"discount_rule": "0.5:10;0.8;1:2;0:3;1.5:4;0.9:0;x:5;0.7:1"})");
+  std::vector<std::pair<Number, Number>> rules;
+  for (const auto& rule : core.activity.GetEventSetting(DISCOUNT_BUY, 1)->Terms<ShopTerms>().rules)
+    rules.emplace_back(rule.discount, rule.chance);
+  EXPECT_EQ(rules, (std::vector<std::pair<Number, Number>>{{0.5, 10}, {1, 2}, {0.7, 1}}));
+}
+
 TEST_F(EventShopTest, APersonalDiscountIsRolledOnce) {
   Enter();
   EXPECT_TRUE(Act(action::GET_DISCOUNT_BUY, {1, {}}));

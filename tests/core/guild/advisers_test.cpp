@@ -58,6 +58,16 @@ TEST_F(AdviserTest, ALadderHasOneBusyFlagAndAClockForEachAdviser) {
   EXPECT_TRUE(Act(action::QUERY_ADVISER_LADDER, ADVISER_REWARD_STUDIO));
 }
 
+// The question who holds the advisers waits for its answer, and an answer never asked for is refused.
+TEST_F(AdviserTest, WhoHoldsTheAdvisersIsAskedOnceAtATime) {
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL);
+  EXPECT_FALSE(Receive(message::QUERY_ADVISER_BELONG, {})) << "never asked";
+  EXPECT_TRUE(Act(action::QUERY_ADVISER_BELONG));
+  EXPECT_FALSE(Act(action::QUERY_ADVISER_BELONG));
+  EXPECT_TRUE(Receive(message::QUERY_ADVISER_BELONG, {}));
+  EXPECT_TRUE(Act(action::QUERY_ADVISER_BELONG));
+}
+
 // Each adviser is a star of the scenes, with the pictures of her row and of her bonus.
 TEST_F(AdviserTest, EachAdviserHasHerStarAndPictures) {
   Start();

@@ -320,6 +320,12 @@ TEST_F(PlayerTest, ARequestWaitsForItsAnswerAndItsCoolDown) {
   EXPECT_FALSE(Act(action::NEXT_SEARCH));
   EXPECT_TRUE(Act(action::START_SEARCH) && Act(action::NEXT_SEARCH) && Act(action::END_SEARCH));
   EXPECT_FALSE(Act(action::DELETE_PHOTO, {0, PLAYER_ALBUM_FREE_MAX_PHOTO}));
+
+  EXPECT_FALSE(Act(action::UPDATE_PROFILE, {})) << "nothing to change";
+  EXPECT_TRUE(Act(action::UPDATE_PROFILE, {.signature = "hi"}));
+  EXPECT_FALSE(Act(action::UPDATE_PROFILE, {.signature = "hi"}));
+  Receive(message::UPDATE_PROFILE, {});
+  EXPECT_TRUE(Act(action::UPDATE_PROFILE, {.signature = "hi"}));
 }
 
 // The unread count grows by what each notice brings, up to the largest count, and reading takes off at most that.

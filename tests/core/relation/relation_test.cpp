@@ -177,6 +177,16 @@ TEST_F(RelationTest, RespectsToTheCelebrityAreSpacedAndShareTheDailyLimit) {
   EXPECT_TRUE(Act(action::RESPECT_PERLAN)) << "the spacing doesn't hold across midnight";
 }
 
+// A greeting that comes before the day's first respect to the celebrity doesn't hold the respect up.
+TEST_F(RelationTest, AGreetingBeforeTheDaysFirstRespectDoesNotHoldItUp) {
+  Login();
+  Meet(1);
+  ASSERT_TRUE(Greet(1, ENCOUNTER_GREET_RESPECT));
+  EXPECT_EQ(core.relation.GetRespectPerlanWait(now), 0);
+  EXPECT_TRUE(Act(action::RESPECT_PERLAN));
+  EXPECT_EQ(core.relation.GetRespectPerlanWait(now), RESPECT_PERLAN_INTERVAL);
+}
+
 TEST_F(RelationTest, OnlyTheFirstHundredInvitationsBringEnergy) {
   Login(RichSave(R"({"relation": {"nixa": {"invite": {"num": 99}}}})"));
   const Number energy = base().nEnergy;

@@ -4,6 +4,7 @@
 #include "core/activity/duty.h"
 #include "core/item/constants.h"
 #include "core/money_history/money_history.h"
+#include "support/rules/checks.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -124,6 +125,16 @@ TEST_F(StageTest, AGameLeftRunningIsRefundedAtTheNextLogin) {
   Relogin();
   EXPECT_EQ(base().nMoney2, 5000) << "diamonds come back as cash does";
   EXPECT_EQ(Logged("money1_change").size(), cashChanges) << "but only cash is a change of cash";
+}
+
+// A rank needs a score above 0 to reach it.
+TEST(StageColumnsTest, ARanksScoreIsAboveZero) {
+  const auto error = [](std::string_view score) {
+    return test::RowError<StageRankSetting>(test::Json(Text(R"({"difficulty": 1, "rank": 1)", score, "}")));
+  };
+  EXPECT_EQ(error(R"(, "score": 1)"), "");
+  EXPECT_EQ(error(R"(, "score": 0)"), "row: score: not above 0");
+  EXPECT_EQ(error(""), "row: score: not above 0");
 }
 
 TEST_F(StageTest, AStageWithoutSettingsHasNoRank) {

@@ -86,7 +86,8 @@ TEST(TaskColumnsTest, SwitchesAndMinutes) {
   EXPECT_EQ(answer(R"({"rewarditem": 6, "rewarditem_count": 1})").rewarditem, 6);
   EXPECT_EQ(answer(R"({"rewarditem": 6})").rewarditem, 6);
 
-  EXPECT_EQ(Decode<TalkStep>(Json(R"({"talkmsg": "m", "voice": "v", "delaytime": 3})")).delaytime, 180);
+  const auto step = Decode<TalkStep>(Json(R"({"talkmsg": "m", "voice": "v", "delaytime": 3})"));
+  EXPECT_EQ(std::tuple(step.talkmsg, step.voice, step.delaytime), std::tuple("m", "v", 180));
   const auto wait = Decode<TaskWaitCost>(Json(R"({"remaining_time": 2, "cost_money2": 5})"));
   EXPECT_EQ(wait.remaining_time, 120);
   EXPECT_EQ(wait.cost_money2, 5);

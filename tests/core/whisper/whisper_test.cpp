@@ -55,6 +55,9 @@ TEST_F(MessageTest, AWhisperWithoutACountOfItsItemIsFree) {
 
 TEST_F(MessageTest, ATasksWhisperNeedsNoStar) {
   Login();
+  const WhisperProgress unopened = core.whisper.StarMsgIsFinish(101);
+  EXPECT_FALSE(unopened.finished);
+  EXPECT_TRUE(unopened.followUps.empty()) << "nothing is said before it opens";
   OnBoth([&](Core& side) { side.whisper.OpenStarMsg(101, now); });
   for (const char* label : {"a", "b", "c"}) {
     EXPECT_FALSE(core.whisper.StarMsgIsFinish(101).finished);
@@ -68,6 +71,7 @@ TEST_F(MessageTest, ATasksWhisperNeedsNoStar) {
 TEST_F(MessageTest, AnEventsWhisperOpensOnceWithinItsWindow) {
   Login();
   Receive(message::ACTIVITY_STAR_MSG, {{.msg_id = 501, .end_time = now}, {.msg_id = 502, .end_time = now}});
+  EXPECT_FALSE(core.whisper.StarMsgIsFinish(501).finished) << "not yet opened";
   EXPECT_TRUE(Act(action::START_STAR_MSG, {501}));
   EXPECT_FALSE(Act(action::START_STAR_MSG, {501}));
   EXPECT_TRUE(core.whisper.StarMsgIsFinish(501).finished);
