@@ -15,6 +15,21 @@ using testing::UnorderedElementsAre;
 
 class ClaimPlans : public EventPages {};
 
+// The return and the full-edition views stay shut without a page of their own kind: with no entry, or with another
+// kind of page where theirs should be.
+TEST_F(ClaimPlans, TheClaimViewsStayShutWithoutTheirPage) {
+  Enter();
+  const auto shut = [this](auto view) {
+    SCOPED_TRACE(WindowKey(view).name);
+    Open(view, {.page = 1});
+    EXPECT_FALSE(IsOpen(view)) << "no entry";
+    Open(view, {.entry = Entry("random_buy", {TextPage{}}), .page = 1});
+    EXPECT_FALSE(IsOpen(view)) << "a text page";
+  };
+  shut(UI_EVENTVIEW13);
+  shut(UI_EVENTVIEW16);
+}
+
 // The sample gives the 30-yuan tier a bag of cloth without limit and the next tier two surprise boxes twice; two
 // more tiers give a drink once. The 98-yuan tier's two and one of the drinks are taken, so those tiers read none
 // left, in red, after the others; a limit of one untouched leaves one.

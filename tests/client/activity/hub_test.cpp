@@ -295,6 +295,19 @@ TEST_F(HubJourney, AtTheTopVipLevelTheHeaderMeasuresItsOwnThreshold) {
   EXPECT_EQ(TextOf(UI_ACTIVITY, "TxtVipProgress"), "120000/100000");
 }
 
+// One diamond to the next level is a threshold like any other: half of it recharged fills half the bar.
+TEST_F(HubJourney, TheVipBarMeasuresAThresholdOfOneDiamond) {
+  const std::string levels = files.GetSetting("/common/activity/vip_level.csv").value_or("");
+  const size_t vip1 = levels.find("\n1,60,");
+  ASSERT_NE(vip1, std::string::npos);
+  files.Override("/common/activity/vip_level.csv", levels.substr(0, vip1) + "\n1,1," + levels.substr(vip1 + 6));
+  Enter(PastGuideSave(R"({"base": {"recharge": 0.5}})"));
+  Open(UI_ACTIVITY);
+  Tap("PageActivity/1");
+  EXPECT_EQ(TextOf(UI_ACTIVITY, "TxtVipProgress"), "0.5/1");
+  EXPECT_EQ(TextOf(UI_ACTIVITY, "PrgVipProgress"), "0.5");
+}
+
 // The reading windows are 04:00 to 06:00 and 10:00 to 12:00 UTC; the game's day begins at 02:00 UTC.
 TEST_F(HubJourney, TheReadButtonSaysWhyItCantReadBeforeBetweenAndAfterTheWindows) {
   Enter();

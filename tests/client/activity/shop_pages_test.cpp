@@ -18,7 +18,9 @@ namespace {
 using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -104,7 +106,11 @@ TEST_F(ShopPages, ARandomBuyOpensAFreeBoxThenPaidOnesAndShowsWhatEachHeld) {
 
   Tap("BtnOk");
   Tap("BtnItemShow");
-  EXPECT_TRUE(IsOpen(UI_REWARD_SHOW));
+  ASSERT_TRUE(IsOpen(UI_REWARD_SHOW)) << Screen();
+  // What the boxes may hold, each item by its count: one of a kind shows no count.
+  EXPECT_THAT(At(UI_REWARD_SHOW, "GrdCostume").Cells(true), ElementsAre(HasSubstr("海风度假裙")));
+  EXPECT_THAT(At(UI_REWARD_SHOW, "GrdItem").Cells(true),
+              ElementsAre(AllOf(HasSubstr("惊喜礼盒"), Not(HasSubstr("×"))), HasSubstr("能量饮料×3")));
 }
 
 // On its last day the exchange tells the time left to the second after its own words, each second anew; past the day

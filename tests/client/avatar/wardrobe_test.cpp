@@ -284,6 +284,37 @@ TEST_F(Wardrobe, OnlyTheDressStepsFirstDressFlickersInItsBox) {
   }
 }
 
+// Showing only what is not owned, a heroine who owns every pair has an empty shoes tab: the guide's cover over its
+// first cell touches nothing, and goes all the same, with no other cover to take its place.
+TEST_F(Wardrobe, TheShoesCoverOverAnEmptyTabTouchesNothingAndGoes) {
+  std::vector<int> feet;
+  std::istringstream rows(files.GetSetting("/common/avatar/costume.csv").value_or(""));
+  for (std::string row; std::getline(rows, row);) {
+    int id = 0;
+    int kind = 0;
+    int sex = 0;
+    if (std::sscanf(row.c_str(), "%d,%d,%d,", &id, &kind, &sex) != 3 || sex != 1) continue;
+    if (kind == core::CLASS_SHOES || kind == core::CLASS_SOCKS) feet.push_back(id);
+  }
+  Enter();
+  OnBoth([&feet](core::Core& side) {
+    side.me.SetGuideInfo(4);
+    side.me.AddCostume(FLORAL_DRESS);
+    for (const int id : feet) side.me.AddCostume(id);
+  });
+  Open(UI_AVATAR);
+  ui().CloseWindow(UI_GUIDECOVER);
+  Tap("BtnShowPart");
+  Tap("PageAvatar/4");
+  ASSERT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "点击换上这双鞋子") << Screen();
+  EXPECT_TRUE(At(UI_AVATAR, "TxtNoAvatar").IsVisible()) << Screen();
+  const std::string worn = TextOf(UI_AVATAR, "AvtTry");
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER)) << Screen();
+  EXPECT_EQ(TextOf(UI_AVATAR, "AvtTry"), worn);
+  EXPECT_EQ(core().me.GetGuideInfo(), 4);
+}
+
 // At the school step the guide leads to the school uniform, then to the shoes tab and its first pair, and on to the
 // make-up room and its hair; each cover says its own words. The player owns all three, which the owned first put
 // first.

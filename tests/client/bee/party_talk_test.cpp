@@ -59,6 +59,39 @@ TEST_F(PartyTalk, TheChatAndTheQuizShowOnlyTheirNewestLines) {
   EXPECT_TRUE(HasText(answers.back(), "答11"));
 }
 
+// A line is drawn in its speaker's chat style, the first for one who chose none: its frame, and the arrow and the
+// adornment where the style has them, each in its place on her side.
+TEST_F(PartyTalk, AChatLineWearsItsStylesFrameArrowAndAdornment) {
+  files.Override("/common/activity/chat_pop.csv",
+                 "id,name,price_garden_money,garden_level,img_frame_left,img_frame_right,img_arrow,img_adorn,event\n"
+                 "1,默认气泡,,,pop_daisy,pop_daisy_right,pop_daisy_arrow,pop_daisy_adorn,\n");
+  core::BeeRecord party = party::Held("T", party::STAYS, Time::AddTime(EVENING, {.seconds = -1200}), {ACCOUNT});
+  party.msg_list.push_back(
+      {.account = party::STAYS, .msg = "晚上好", .time = Time::AddTime(EVENING, {.seconds = -60})});
+  party::PutParties(host, {party});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE_CHAT);
+  Settle();
+  const standin::Control& chat = At(UI_BEE_CHAT, "TbvChatList");
+  ASSERT_THAT(chat.Cells(), ElementsAre(HasSubstr("晚上好")));
+  const struct {
+    int tag;
+    std::string picture;
+    Number x, y;
+  } parts[] = {
+      {7, "image/ui/chat/pop_daisy", 0.45, 0.45},
+      {8, "image/ui/chat/pop_daisy_arrow", 0.18, 0.5},
+      {9, "image/ui/chat/pop_daisy_adorn", 0.7, 0.2},
+  };
+  for (const auto& part : parts) {
+    SCOPED_TRACE(part.picture);
+    EXPECT_EQ(chat.Layer(0, part.tag).Picture(), part.picture);
+    EXPECT_DOUBLE_EQ(chat.Layer(0, part.tag).placement.x, part.x);
+    EXPECT_DOUBLE_EQ(chat.Layer(0, part.tag).placement.y, part.y);
+  }
+}
+
 // An answer stamped a moment ahead joins the quiz's and the quick-spot game's open lists when its moment comes, on
 // top, and the rows are drawn afresh: the mark of a right answer stays with the row that earned it.
 TEST_F(PartyTalk, AnAnswerOfALaterMomentJoinsTheOpenListWhenItComes) {

@@ -7,11 +7,15 @@ namespace {
 class SharedRename : public Dressing {
  protected:
   void OpenFor(GuildChangeNameArgs args) {
-    args.fnCallback = [this](const std::string& name, int) { named = name; };
+    args.fnCallback = [this](const std::string& name, int count) {
+      named = name;
+      renames = count;
+    };
     Open(UI_GUILD_CHANGENAME, std::move(args));
   }
 
   std::optional<std::string> named;
+  std::optional<int> renames;  // what the dialog passes besides the name
 };
 
 TEST_F(SharedRename, OnlyAConfirmedNameReachesTheOpener) {
@@ -59,6 +63,7 @@ TEST_F(SharedRename, EachModeShowsItsTitleAndTipAndAsksInItsOwnWords) {
     std::string title, tip, sure;
     std::string asked, question;  // the box's title and question for the name "月光花园"
     std::string checked, empty;   // the box's title and text for an empty name
+    int renames = 0;              // passed with the name: none where there is no price
   };
   const std::vector<Case> cases = {
       {TYPE_GUILD_NAME, false, "学院名修改", "每个学院仅有一次免费改名的机会，请慎重哦！", "", "学院名修改",
@@ -101,7 +106,9 @@ TEST_F(SharedRename, EachModeShowsItsTitleAndTipAndAsksInItsOwnWords) {
     Tap("确定");
     EXPECT_FALSE(IsOpen(UI_GUILD_CHANGENAME));
     EXPECT_EQ(named, "月光花园");
+    EXPECT_EQ(renames, c.renames);
     named.reset();
+    renames.reset();
   }
 }
 

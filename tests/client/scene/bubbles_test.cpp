@@ -303,6 +303,8 @@ TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture)
   EXPECT_THAT(Screen(), HasSubstr("挂起灯笼 0% <energy_icon 1> <money1_icon 20> (bar/30001)"));
   Tap("bar/30001");
   EXPECT_EQ(Sent("festival_pop").size(), 1);
+  EXPECT_THAT(Drops(), testing::ElementsAre("4 1 at 1 0.4 0.5", "5 5 at 1 0.4 0.5", "11 1001:2 at 1 0.4 0.5"))
+      << "diamonds, fame and the item, at the bubble";
   EXPECT_FALSE(CanTap("pop/30001"));
   EXPECT_FALSE(CanTap("bar/30001"));
   EXPECT_THAT(Screen(), HasSubstr("fame"));
@@ -321,6 +323,21 @@ TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture)
   Arrive();
   EXPECT_FALSE(CanTap("pop/30001"));
   EXPECT_TRUE(CanTap("pop/30002"));
+}
+
+// A bubble with an animation plays it once where the bubble was, and then it gives way to the finished picture.
+TEST_F(SceneBubbles, AFestivalBubblesAnimationMakesWayForItsFinishedPicture) {
+  files.Override("/client/activity/festival_pop/new_year.csv",
+                 "id,scene,date,layer,x,y,pop_init_img,pop_finish_img,doing_anmi,pop_dir,progress_dir,desc\n"
+                 "1,sh_home,2026-01-05,1,0.4,0.5,lantern,lantern_lit,lantern_swing,0,0,挂起灯笼\n");
+  Enter(PastGuideSave());
+  Tap("door/sh_home");
+  Arrive();
+  Tap("pop/30001");
+  Tap("bar/30001");
+  Wait({.seconds = 5});
+  EXPECT_FALSE(host.scenes.ShowsImage("image/scene/obj/lantern_swing")) << Screen();
+  EXPECT_TRUE(host.scenes.ShowsImage("image/scene/obj/lantern_lit"));
 }
 
 }  // namespace
