@@ -227,13 +227,16 @@ TEST_F(FortuneCards, TheLimitedPagesFreeDrawComesBackWhileItIsShown) {
   ASSERT_GT(left, 2);
   EXPECT_TRUE(Visible("ImgNewFreeTimebg"));
   EXPECT_EQ(Shown("TxtNewFreeTime"), Text("00:00:", left < 10 ? "0" : "", left, " 后免费购买"));
-  EXPECT_NE(Shown("TxtOneFree"), "免费购买1次");
+  EXPECT_EQ(Shown("TxtOneFree"), "") << "no ticket either: the single card is priced";
+  EXPECT_TRUE(Visible("ImgOneCost"));
+  EXPECT_EQ(Shown("TxtOneCost"), "60");
   Wait({.seconds = static_cast<Number>(left - 1)});
   EXPECT_EQ(Shown("TxtNewFreeTime"), "00:00:01 后免费购买");
   EXPECT_TRUE(Visible("ImgNewFreeTimebg"));
   Wait({.seconds = 2});
   EXPECT_FALSE(Visible("ImgNewFreeTimebg")) << "due";
   EXPECT_EQ(Shown("TxtOneFree"), "免费购买1次");
+  EXPECT_FALSE(Visible("ImgOneCost"));
 }
 
 TEST_F(FortuneCards, TheRewardLoopEndsWithTheScreenAlsoWhenItsBonusListWasReplaced) {
