@@ -653,7 +653,7 @@ void ChangeEveryCard(Value& value, const std::function<void(Record&)>& change) {
 }
 
 // A card's goods are listed in the bonus in their order: the item, the cash, the diamonds, then a costume owned
-// already with what it turned into.
+// already with what it turned into. A single coin of either money is listed.
 TEST_F(FortuneCards, ACardsGoodsAreListedInTheirOrder) {
   Enter();
   OpenCards();
@@ -662,8 +662,8 @@ TEST_F(FortuneCards, ACardsGoodsAreListedInTheirOrder) {
     ChangeEveryCard(message.data, [](Record& card) {
       card.Set("costume", Value());
       card.Set("item", Record{{"id", 301}, {"count", 2}});
-      card.Set("money1", Value(100));
-      card.Set("money2", Value(7));
+      card.Set("money1", Value(1));
+      card.Set("money2", Value(1));
       card.Set("exist_costume", Value(190003));
     });
   };
@@ -682,7 +682,7 @@ TEST_F(FortuneCards, ACardsGoodsAreListedInTheirOrder) {
                          : TextOf(UI_BONUS, "TxtBonus"));
     Tap("BtnContinue");
   }
-  EXPECT_EQ(listed, (std::vector<std::string>{"能量饮料 ×2", "现金 ×100", "钻石 ×7", "复古的校服 → 星尘 ×5"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{"能量饮料 ×2", "现金 ×1", "钻石 ×1", "复古的校服 → 星尘 ×5"}));
 }
 
 // A single card of her sign flies to the counter, two full turns and shrinking, and pulses the counter, which shows the
