@@ -420,7 +420,9 @@ TEST_F(RanksAndStars, TheFansExchangeTakesCoinsAndMarksWhatIsOwned) {
   ui().CloseWindow(UI_BONUS);
   Settle();
   EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtCount"), "5");
-  Tap("图纸");
+  Tap("BtnDrawing");
+  EXPECT_TRUE(At(UI_GARDEN_EXCHANGE, "GrdDrawing").InView()) << "its tab turns to the maps";
+  EXPECT_FALSE(At(UI_GARDEN_EXCHANGE, "GrdStuff").InView());
   Tap("GrdDrawing/0");
   Tap("BtnExchange");
   EXPECT_THAT(CloseBox(), HasSubstr("不足，无法兑换"));

@@ -343,6 +343,7 @@ TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRew
   const int held = core().me.GetItemCount(501);
   Tap("TbvRewardList/0/1");
   ASSERT_TRUE(IsOpen(UI_BONUS));
+  EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "裁缝材料包 ×1") << "one of the reward's goods";
   ui().CloseWindow(UI_BONUS);
   EXPECT_EQ(core().me.GetItemCount(501), held + 1);
   EXPECT_EQ(At(UI_COST_LUCKY, "TbvRewardList").Layer(0, 3).Colour(), "#808080") << "redrawn at the claim";

@@ -227,13 +227,16 @@ TEST_F(FortuneCards, TheLimitedPagesFreeDrawComesBackWhileItIsShown) {
   ASSERT_GT(left, 2);
   EXPECT_TRUE(Visible("ImgNewFreeTimebg"));
   EXPECT_EQ(Shown("TxtNewFreeTime"), Text("00:00:", left < 10 ? "0" : "", left, " 后免费购买"));
-  EXPECT_NE(Shown("TxtOneFree"), "免费购买1次");
+  EXPECT_EQ(Shown("TxtOneFree"), "") << "no ticket either: the single card is priced";
+  EXPECT_TRUE(Visible("ImgOneCost"));
+  EXPECT_EQ(Shown("TxtOneCost"), "60");
   Wait({.seconds = static_cast<Number>(left - 1)});
   EXPECT_EQ(Shown("TxtNewFreeTime"), "00:00:01 后免费购买");
   EXPECT_TRUE(Visible("ImgNewFreeTimebg"));
   Wait({.seconds = 2});
   EXPECT_FALSE(Visible("ImgNewFreeTimebg")) << "due";
   EXPECT_EQ(Shown("TxtOneFree"), "免费购买1次");
+  EXPECT_FALSE(Visible("ImgOneCost"));
 }
 
 TEST_F(FortuneCards, TheRewardLoopEndsWithTheScreenAlsoWhenItsBonusListWasReplaced) {
@@ -650,7 +653,7 @@ void ChangeEveryCard(Value& value, const std::function<void(Record&)>& change) {
 }
 
 // A card's goods are listed in the bonus in their order: the item, the cash, the diamonds, then a costume owned
-// already with what it turned into.
+// already with what it turned into. A single coin of either money is listed.
 TEST_F(FortuneCards, ACardsGoodsAreListedInTheirOrder) {
   Enter();
   OpenCards();
@@ -659,8 +662,8 @@ TEST_F(FortuneCards, ACardsGoodsAreListedInTheirOrder) {
     ChangeEveryCard(message.data, [](Record& card) {
       card.Set("costume", Value());
       card.Set("item", Record{{"id", 301}, {"count", 2}});
-      card.Set("money1", Value(100));
-      card.Set("money2", Value(7));
+      card.Set("money1", Value(1));
+      card.Set("money2", Value(1));
       card.Set("exist_costume", Value(190003));
     });
   };
@@ -679,7 +682,7 @@ TEST_F(FortuneCards, ACardsGoodsAreListedInTheirOrder) {
                          : TextOf(UI_BONUS, "TxtBonus"));
     Tap("BtnContinue");
   }
-  EXPECT_EQ(listed, (std::vector<std::string>{"能量饮料 ×2", "现金 ×100", "钻石 ×7", "复古的校服 → 星尘 ×5"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{"能量饮料 ×2", "现金 ×1", "钻石 ×1", "复古的校服 → 星尘 ×5"}));
 }
 
 // A single card of her sign flies to the counter, two full turns and shrinking, and pulses the counter, which shows the
