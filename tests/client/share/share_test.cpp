@@ -569,6 +569,7 @@ TEST_F(Sharing, TheChildStaysOnTheBackgroundTabAndTheCelebritysTabClearsHer) {
   ASSERT_TRUE(At(UI_SHARE, "avtNpc").IsVisible());
   using Place = std::pair<host::Point, host::Point>;
   EXPECT_EQ(At(UI_SHARE, "avtNpc").FigurePlace(), (Place{{0.3, 0.09}, {1, 1}})) << "facing forward";
+  EXPECT_THAT(At(UI_SHARE, "avtNpc").Content(), HasSubstr("image/avatar/child_suit/")) << "in her own clothes";
   EXPECT_EQ(At(UI_SHARE, "avtPlayer").FigurePlace(), (Place{{0.6, 0.0625}, {1, 1}}));
   EXPECT_THAT(Assets()[1], HasSubstr("share_click_outline_9sprit"));
   Tap("btnCamera");
