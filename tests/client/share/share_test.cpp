@@ -274,6 +274,13 @@ TEST_F(Sharing, AChildsEntryOpensOnceThatChildIsGrownUp) {
     EXPECT_THAT(entries[1], AllOf(HasSubstr("image/ui/share/share_baby_2"), Locked(grown.girl))) << grown.girl;
     EXPECT_THAT(entries[2], AllOf(HasSubstr("image/ui/share/share_baby_3"), Locked(grown.girl && grown.boy)))
         << grown.girl << grown.boy;
+    if (grown.girl && grown.boy) {
+      Tap("lstAssets/2");
+      for (const char* child : {"avtNpc", "avtBaby"}) {
+        EXPECT_TRUE(At(UI_SHARE, child).IsVisible()) << child;
+        EXPECT_THAT(At(UI_SHARE, child).Content(), HasSubstr("image/avatar/child_")) << child;
+      }
+    }
     Logout();
   }
 }
