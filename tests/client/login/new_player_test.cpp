@@ -16,20 +16,29 @@ class NewPlayer : public Journey {
   }
 };
 
-// A bind that the login server fails after the role is made tells the failure's status.
-TEST_F(NewPlayer, AFailedBindTellsItsStatus) {
-  StartAtTitle();
-  Tap("BtnEnterGame");
-  ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
-  Tap("BtnInputName");
-  Type("小星星");
-  Tap("BtnSure");
-  ASSERT_TRUE(IsOpen(UI_CAPTCHA)) << Screen();
-  Tap("BtnCaptcha");
-  Type(standin::GameServer::CAPTCHA);
-  host.web.ScriptOnce("%22bind%22", {500});
-  Tap("UI_CAPTCHA.BtnOk");
-  EXPECT_EQ(TitledBox(host), Titled("错误", "网络错误，请稍后重试。错误码：500"));
+// A bind that the login server fails after the role is made says why: a session it no longer knows has timed out,
+// any other failure tells its status.
+TEST_F(NewPlayer, AFailedBindSaysWhy) {
+  const std::vector<std::pair<int, std::string>> cases{
+      {404, "会话超时，请重新登录。"},
+      {500, "网络错误，请稍后重试。错误码：500"},
+  };
+  for (const auto& [status, text] : cases) {
+    host.Quit();
+    StartAtTitle();
+    if (IsOpen(UI_NOTICE)) Tap("BtnClose");
+    Tap("BtnEnterGame");
+    ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << status << Screen();
+    Tap("BtnInputName");
+    Type(Text("小星星", status));
+    Tap("BtnSure");
+    ASSERT_TRUE(IsOpen(UI_CAPTCHA)) << Screen();
+    Tap("BtnCaptcha");
+    Type(standin::GameServer::CAPTCHA);
+    host.web.ScriptOnce("%22bind%22", {status});
+    Tap("UI_CAPTCHA.BtnOk");
+    EXPECT_EQ(TitledBox(host), Titled("错误", text)) << status;
+  }
 }
 
 // Each of the seven lights over the role's creation sparkles within its first four seconds.

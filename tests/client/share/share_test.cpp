@@ -274,6 +274,13 @@ TEST_F(Sharing, AChildsEntryOpensOnceThatChildIsGrownUp) {
     EXPECT_THAT(entries[1], AllOf(HasSubstr("image/ui/share/share_baby_2"), Locked(grown.girl))) << grown.girl;
     EXPECT_THAT(entries[2], AllOf(HasSubstr("image/ui/share/share_baby_3"), Locked(grown.girl && grown.boy)))
         << grown.girl << grown.boy;
+    if (grown.girl && grown.boy) {
+      Tap("lstAssets/2");
+      for (const char* child : {"avtNpc", "avtBaby"}) {
+        EXPECT_TRUE(At(UI_SHARE, child).IsVisible()) << child;
+        EXPECT_THAT(At(UI_SHARE, child).Content(), HasSubstr("image/avatar/child_")) << child;
+      }
+    }
     Logout();
   }
 }
@@ -569,6 +576,7 @@ TEST_F(Sharing, TheChildStaysOnTheBackgroundTabAndTheCelebritysTabClearsHer) {
   ASSERT_TRUE(At(UI_SHARE, "avtNpc").IsVisible());
   using Place = std::pair<host::Point, host::Point>;
   EXPECT_EQ(At(UI_SHARE, "avtNpc").FigurePlace(), (Place{{0.3, 0.09}, {1, 1}})) << "facing forward";
+  EXPECT_THAT(At(UI_SHARE, "avtNpc").Content(), HasSubstr("image/avatar/child_suit/")) << "in her own clothes";
   EXPECT_EQ(At(UI_SHARE, "avtPlayer").FigurePlace(), (Place{{0.6, 0.0625}, {1, 1}}));
   EXPECT_THAT(Assets()[1], HasSubstr("share_click_outline_9sprit"));
   Tap("btnCamera");
