@@ -246,6 +246,17 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   EXPECT_EQ(history->nBestStar, 5);
 }
 
+// An end-of-job answer whose invitation carries no rank shows the star at rank 1, and no fame or favour as nothing.
+TEST_F(FilmJob, AnInvitationWithoutARankShowsRankOne) {
+  Enter();
+  Receive(core::message::END_JOB, {.invite = core::JobInviteReward{.nStarId = 7}});
+  ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
+  EXPECT_EQ(At(UI_REWARD, "ImgRankRound").Content(), "image/ui/player/round_rank_1_size_1");
+  EXPECT_EQ(At(UI_REWARD, "ImgRank").Content(), game().scene.GetRankImg(1));
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtFame"), "0");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtFavor"), "0");
+}
+
 class InviteBook final : public Window {
  public:
   using Window::Window;
