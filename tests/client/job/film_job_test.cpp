@@ -102,8 +102,9 @@ class FilmJob : public JobJourney {
   }
 
   // With the children of the save's own, to the shoot of the children's job.
-  void StartChildsJob(Value baby, Number energy) {
-    Value save = PastGuideSave(Text(R"({"scene": "agent_office", "base": {"energy": )", energy, "}}"));
+  // `more` adds members to the save, each after a comma.
+  void StartChildsJob(Value baby, Number energy, std::string_view more = "") {
+    Value save = PastGuideSave(Text(R"({"scene": "agent_office", "base": {"energy": )", energy, "}", more, "}"));
     save.AsRecord()->Set("baby", std::move(baby));
     Login(save);
     Wait({.seconds = 5});
@@ -1251,6 +1252,28 @@ TEST_F(FilmJob, AJobAboveTheLevelOrTheFameIsRefused) {
     EXPECT_EQ(CloseBox(), refusal) << save;
     ui().CloseWindow(UI_ORDERJOB);
   }
+}
+
+// A children's job finished quickly drops its child experience for the grown daughter alone, none for the son.
+TEST_F(FilmJob, AChildsQuickJobDropsTheGrownChildsExperience) {
+  StartChildsJob(TestJson("saves/baby.json"), 100,
+                 R"(, "job": {"history": [{"id": 101, "best_star": 5, "last_star": 5, "total_star": 5,
+                                           "total_finish": 1, "last_time": {"week": 2922, "msec": 0}}]},
+                    "item": {"inventory": [{"id": 4004, "count": 1}]})");
+  ASSERT_TRUE(Held());
+  const int before = LastDrop();
+  Tap("npc/78001");
+  Tap("快速完成拍摄");
+  Tap("确定");
+  ASSERT_EQ(Sent("quick_job").size(), 1) << Screen();
+  // The daughter's 54 first, over the whole view, in piles of 50 and 4; then the progress and the cash.
+  const std::vector<std::string> drops = Drops(before);
+  ASSERT_GE(drops.size(), 3);
+  EXPECT_THAT(std::vector(drops.begin(), drops.begin() + 2),
+              testing::ElementsAre(Text(core::PLAYER_DROP_BABYEXP_GIRL, " 50 at 0 0.5 0.5"),
+                                   Text(core::PLAYER_DROP_BABYEXP_GIRL, " 4 at 0 0.5 0.5")));
+  EXPECT_THAT(drops[2], testing::StartsWith(Text(core::PLAYER_DROP_JOBSTAR, " ")));
+  EXPECT_THAT(drops, testing::Each(Not(testing::StartsWith(Text(core::PLAYER_DROP_BABYEXP_BOY, " ")))));
 }
 
 // Between the groups of a children's job the player chats with a grown child on stage.
