@@ -156,6 +156,39 @@ TEST_F(Tasks, TheCallsGuideHintsFollowTheGuidesStep) {
   }
 }
 
+// At the guide's steps 2 and 3 the tracker's marks point at the first task. At step 2 a tap hides them and moves the
+// guide on; at step 3 opening the detail hides them, and the second tap, with the detail open, moves the guide on and
+// brings the main screen back.
+TEST_F(Tasks, AtGuideStepsTwoAndThreeTheTrackersMarksLeadIntoTheDetail) {
+  const auto marks = [this] {
+    return std::vector{At(UI_TASKNAVIGATE, "ImgGuideFlicker").IsVisible(),
+                       At(UI_TASKNAVIGATE, "ImgReadSchedule").IsVisible(),
+                       At(UI_TASKNAVIGATE, "TxtReadSchedule").IsVisible()};
+  };
+  Login(
+      PastGuideSave(R"({"guide": {"status": 2}, "task": {"list": [{"id": 1, "active": true, "sub": [{"id": 1}]}]}})"));
+  Wait({.seconds = 3});
+  EXPECT_EQ(marks(), std::vector({true, true, true}));
+  Tap("BtnTask1");
+  EXPECT_EQ(core().me.GetGuideInfo(), 3);
+  EXPECT_EQ(marks(), std::vector({false, false, false}));
+  Logout();
+
+  Login(
+      PastGuideSave(R"({"guide": {"status": 3}, "task": {"list": [{"id": 1, "active": true, "sub": [{"id": 1}]}]}})"));
+  Wait({.seconds = 3});
+  EXPECT_EQ(marks(), std::vector({true, true, true}));
+  ui().CloseWindow(UI_MAIN);
+  Tap("BtnTask1");
+  ASSERT_TRUE(IsOpen(UI_TASKINFO));
+  EXPECT_EQ(marks(), std::vector({false, false, false}));
+  EXPECT_EQ(core().me.GetGuideInfo(), 3);
+  EXPECT_FALSE(IsOpen(UI_MAIN));
+  Tap("BtnTask1");
+  EXPECT_EQ(core().me.GetGuideInfo(), 4);
+  EXPECT_TRUE(IsOpen(UI_MAIN));
+}
+
 // Every place name of the cities stands out in its colour wherever it is in a sub-task's line; the rest stays plain.
 TEST_F(Tasks, TheDetailMarksEveryPlaceName) {
   constexpr int PLACES = 9880;
