@@ -982,6 +982,35 @@ TEST_F(Tasks, ATalksAnswerDropsEachOfItsRewards) {
                                                     {Text(core::PLAYER_DROP_ITEM, " 701:2"), 1}}));
 }
 
+// A talk of two steps goes on to its second line in the same talk after the first answer, and only the last answer
+// finishes the sub-task.
+TEST_F(Tasks, ATalkOfTwoStepsStaysOpenUntilItsLastAnswer) {
+  constexpr int TALK_TASK = 9981;
+  files.Override("/common/task/task_content/82.json", "[]");
+  AddTask(TALK_TASK, R"("accept_property": "two_steps")",
+          R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_wangfujing", "posid": 1},
+              "talkstep": [{"talkmsg": "先听我说。", "answer": [{"txt": "你说"}]},
+                           {"talkmsg": "说完了。", "answer": [{"txt": "明白"}]}]}})");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("two_steps", game().Now()); });
+  ASSERT_TRUE(task().StartTask(TALK_TASK));
+  Settle();
+  ui().CloseOtherWindow();
+  GoTo("bj_wangfujing");
+  ui().CloseOtherWindow();
+  Settle();
+  Tap("npc/3");
+  ASSERT_THAT(Screen(), HasSubstr("先听我说。"));
+  Tap("你说");
+  EXPECT_THAT(Screen(), HasSubstr("说完了。"));
+  EXPECT_TRUE(CanTap("明白"));
+  EXPECT_TRUE(Sent("finish_subtask").empty());
+  Tap("明白");
+  EXPECT_EQ(Sent("finish_subtask"), List{Json(Text("[", TALK_TASK, ", 1]"))});
+  EXPECT_THAT(Screen(), Not(HasSubstr("说完了。")));
+}
+
 // A star's talk drops the favour of its answer for that star; an answer that costs an item shows the item's picture,
 // name and count.
 TEST_F(Tasks, AStarsTalkDropsItsFavourAndAnAnswerThatCostsAnItemShowsIt) {
