@@ -189,6 +189,19 @@ TEST_F(Tasks, AtGuideStepsTwoAndThreeTheTrackersMarksLeadIntoTheDetail) {
   EXPECT_TRUE(IsOpen(UI_MAIN));
 }
 
+// A call plays the voice of its first line as it opens, and no other line's.
+TEST_F(Tasks, ACallPlaysItsFirstLinesVoiceOnly) {
+  Login(PastGuideSave(R"({"task": {"list": []}})"));
+  ui().CloseOtherWindow({});
+  const int before = Count(host.sound.effects);
+  Open(UI_TELDIALOG, {.tbDialogInfo = {{"你好。", "好的", "call_hello"}, {"明天见。", "再见", "call_bye"}}});
+  ASSERT_TRUE(IsOpen(UI_TELDIALOG));
+  Tap("BtnReply");
+  EXPECT_EQ(TextOf(UI_TELDIALOG, "TxtDialog"), "明天见。");
+  EXPECT_EQ(std::vector(host.sound.effects.begin() + before, host.sound.effects.end()),
+            std::vector<std::string>{"audio/voice/call_hello"});
+}
+
 // Every place name of the cities stands out in its colour wherever it is in a sub-task's line; the rest stays plain.
 TEST_F(Tasks, TheDetailMarksEveryPlaceName) {
   constexpr int PLACES = 9880;
