@@ -1508,6 +1508,15 @@ TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
   EnterShootAtStep("[]");
   EXPECT_EQ(GuideOverlays(host.scenes), (Overlays{"image/ui/guide/guide_frame_top_left at 2 0.330167 0.56262",
                                                   "和明星聊聊天，还能额外获得现金哦！ at 2 0.342167 0.54262"}));
+  // Past the job's step she is told nothing. (Entered at step 31, the shoot moves the guide on to 32.)
+  Logout();
+  EnterShootAtStep("[]", 33);
+  EXPECT_THAT(GuideOverlays(host.scenes),
+              testing::Each(Not(testing::AnyOf(HasSubstr("和明星聊聊天"), HasSubstr("0.330167 0.56262")))));
+  Logout();
+  EnterShootAtStep(R"([{"id": 1, "hit": 0, "max": 1}, {"id": 2, "hit": 0, "max": 2}])", 33);
+  Tap("pop/1");
+  EXPECT_THAT(GuideOverlays(host.scenes), testing::Each(Not(HasSubstr("guide_frame_top_"))));
 }
 
 // Until both of the group's first bubbles are used up the guide's arrow points the way to the one still there.
