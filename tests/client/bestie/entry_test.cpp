@@ -194,6 +194,17 @@ TEST_F(BestieEntryTest, ATouchPastTheLastRowChangesNothing) {
                     .id = row});
     EXPECT_EQ(TextOf(UI_BESTIE, "TxtName"), "小红") << row;
     EXPECT_EQ(CellParts(At(UI_BESTIE, "TbvFriendList"), 0).at(1), "image/ui/common/frame_size_4_hl_9sprite") << row;
+    // Nor does a row's portrait or bestie button reported there.
+    const std::string shown = Screen();
+    for (const int tag : {2, 16}) {
+      ui().OnMessage({.message = host::HOST_MSG_TBV_CELL_BTN_TOUCHED,
+                      .window = std::string(UI_BESTIE.name),
+                      .control = "TbvFriendList",
+                      .id = row,
+                      .tag = tag});
+      Settle();
+      EXPECT_EQ(Screen(), shown) << row << " " << tag;
+    }
   }
 }
 

@@ -26,7 +26,7 @@ class BestieHome : public Journey {
   }
 
   // The pair's record as the server sends it, with the shared home furnished so.
-  void ShareHome(std::vector<core::FurnishedPosition> furniture) {
+  void ShareHome(std::vector<core::FurnishedPosition> furniture, bool timed = true) {
     core::HomeInfo home{.nHomeId = core::BESTIE_HOME_ID, .tbFurniture = std::move(furniture)};
     core::BestiePartner bestie{.account = "002002",
                                .name = "小月",
@@ -39,7 +39,7 @@ class BestieHome : public Journey {
                                                                                  .home = home,
                                                                                  .apply_del = {{ACCOUNT, server.Now()}},
                                                                                  .player_info = bestie},
-                                               .time = server.Now()});
+                                               .time = timed ? std::optional(server.Now()) : std::nullopt});
   }
 
   const core::HomeInfo& Shared() const { return *core().me.GetHomeInfo(core::BESTIE_HOME_ID); }
@@ -181,6 +181,16 @@ TEST_F(BestieHome, RefusalsOfTheSharedHomeTellWhatTheBestieDid) {
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(CloseBox(), "您当前没有购买闺蜜小家，不能装饰闺蜜小家！");
   EXPECT_EQ(done, 1);
+}
+
+// News of the bestie that came without its time doesn't stand her in the shared home.
+TEST_F(BestieHome, NewsWithoutATimeLeavesTheBestieAway) {
+  ASSERT_TRUE(CanTap("bestie"));
+  ShareHome({{.nPos = 1, .tbStyle = {1}}}, false);
+  game().scene.LoadScene("close_friend_home");
+  Wait({.seconds = 2});
+  EXPECT_FALSE(CanTap("bestie"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("小月")));
 }
 
 // At home the bestie talks of the tree they look after, each time with one of her five lines.

@@ -102,8 +102,9 @@ class FilmJob : public JobJourney {
   }
 
   // With the children of the save's own, to the shoot of the children's job.
-  void StartChildsJob(Value baby, Number energy) {
-    Value save = PastGuideSave(Text(R"({"scene": "agent_office", "base": {"energy": )", energy, "}}"));
+  // `more` adds members to the save, each after a comma.
+  void StartChildsJob(Value baby, Number energy, std::string_view more = "") {
+    Value save = PastGuideSave(Text(R"({"scene": "agent_office", "base": {"energy": )", energy, "}", more, "}"));
     save.AsRecord()->Set("baby", std::move(baby));
     Login(save);
     Wait({.seconds = 5});
@@ -244,6 +245,17 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   const core::JobHistory* history = core().me.GetJobHistory(EMPRESS);
   ASSERT_TRUE(history);
   EXPECT_EQ(history->nBestStar, 5);
+}
+
+// An end-of-job answer whose invitation carries no rank shows the star at rank 1, and no fame or favour as nothing.
+TEST_F(FilmJob, AnInvitationWithoutARankShowsRankOne) {
+  Enter();
+  Receive(core::message::END_JOB, {.invite = core::JobInviteReward{.nStarId = 7}});
+  ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
+  EXPECT_EQ(At(UI_REWARD, "ImgRankRound").Content(), "image/ui/player/round_rank_1_size_1");
+  EXPECT_EQ(At(UI_REWARD, "ImgRank").Content(), game().scene.GetRankImg(1));
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtFame"), "0");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtFavor"), "0");
 }
 
 class InviteBook final : public Window {
@@ -1242,6 +1254,28 @@ TEST_F(FilmJob, AJobAboveTheLevelOrTheFameIsRefused) {
   }
 }
 
+// A children's job finished quickly drops its child experience for the grown daughter alone, none for the son.
+TEST_F(FilmJob, AChildsQuickJobDropsTheGrownChildsExperience) {
+  StartChildsJob(TestJson("saves/baby.json"), 100,
+                 R"(, "job": {"history": [{"id": 101, "best_star": 5, "last_star": 5, "total_star": 5,
+                                           "total_finish": 1, "last_time": {"week": 2922, "msec": 0}}]},
+                    "item": {"inventory": [{"id": 4004, "count": 1}]})");
+  ASSERT_TRUE(Held());
+  const int before = LastDrop();
+  Tap("npc/78001");
+  Tap("快速完成拍摄");
+  Tap("确定");
+  ASSERT_EQ(Sent("quick_job").size(), 1) << Screen();
+  // The daughter's 54 first, over the whole view, in piles of 50 and 4; then the progress and the cash.
+  const std::vector<std::string> drops = Drops(before);
+  ASSERT_GE(drops.size(), 3);
+  EXPECT_THAT(std::vector(drops.begin(), drops.begin() + 2),
+              testing::ElementsAre(Text(core::PLAYER_DROP_BABYEXP_GIRL, " 50 at 0 0.5 0.5"),
+                                   Text(core::PLAYER_DROP_BABYEXP_GIRL, " 4 at 0 0.5 0.5")));
+  EXPECT_THAT(drops[2], testing::StartsWith(Text(core::PLAYER_DROP_JOBSTAR, " ")));
+  EXPECT_THAT(drops, testing::Each(Not(testing::StartsWith(Text(core::PLAYER_DROP_BABYEXP_BOY, " ")))));
+}
+
 // Between the groups of a children's job the player chats with a grown child on stage.
 TEST_F(FilmJob, AChildsJobWaitsForAChatWithTheChild) {
   StartChildsJob(TestJson("saves/baby.json"), 100);
@@ -1474,6 +1508,15 @@ TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
   EnterShootAtStep("[]");
   EXPECT_EQ(GuideOverlays(host.scenes), (Overlays{"image/ui/guide/guide_frame_top_left at 2 0.330167 0.56262",
                                                   "和明星聊聊天，还能额外获得现金哦！ at 2 0.342167 0.54262"}));
+  // Past the job's step she is told nothing. (Entered at step 31, the shoot moves the guide on to 32.)
+  Logout();
+  EnterShootAtStep("[]", 33);
+  EXPECT_THAT(GuideOverlays(host.scenes),
+              testing::Each(Not(testing::AnyOf(HasSubstr("和明星聊聊天"), HasSubstr("0.330167 0.56262")))));
+  Logout();
+  EnterShootAtStep(R"([{"id": 1, "hit": 0, "max": 1}, {"id": 2, "hit": 0, "max": 2}])", 33);
+  Tap("pop/1");
+  EXPECT_THAT(GuideOverlays(host.scenes), testing::Each(Not(HasSubstr("guide_frame_top_"))));
 }
 
 // Until both of the group's first bubbles are used up the guide's arrow points the way to the one still there.

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "client/job/job.h"
+#include "client/job/windows.h"
 #include "core/job/job.h"
 #include "support/client/journey.h"
 
@@ -24,6 +25,23 @@ TEST_F(JobController, TheBookingListOrder) {
   EXPECT_EQ(Order(), (std::vector<int>{101, 53, 2, 3, 5, 1, 4}));
   ASSERT_TRUE(game().job.OrderJob(2));
   EXPECT_EQ(Order(), (std::vector<int>{2, 101, 53, 3, 5, 1, 4}));
+}
+
+// The script sheet stands where it is asked to, a little to the right on a screen twice as wide as high or wider.
+TEST_F(JobController, TheScriptSheetShiftsRightOnlyOnAWideScreen) {
+  const struct {
+    host::Size resolution;
+    Number x;
+  } cases[] = {{{1136, 640}, 0.26}, {{1999, 1000}, 0.26}, {{2000, 1000}, 0.29}};
+  Login(PastGuideSave());
+  for (const auto& [resolution, x] : cases) {
+    host.windows.SetResolution(resolution);
+    Open(UI_JOBREADSCRIPT, {.sTopic = "校园题材", .sFirst = "第一句", .sSecond = "第二句", .fX = 0.26, .fY = 0.48});
+    const host::Point at = At(UI_JOBREADSCRIPT, "BtnBackground").GetPosition();
+    EXPECT_DOUBLE_EQ(at.x, x) << resolution.width;
+    EXPECT_DOUBLE_EQ(at.y, 0.48) << resolution.width;
+    ui().CloseWindow(UI_JOBREADSCRIPT);
+  }
 }
 
 TEST_F(JobController, TheScriptIsDrawnOnce) {

@@ -266,7 +266,14 @@ TEST_F(SceneBubbles, OnlyTheFirstTapOfATaskBubblePaysItsMoney) {
   EXPECT_EQ(base().nEnergy, 8);
   // The last tap: the bubble is done, and its rewards fall with the cash of each tap.
   const int sounds = Count(host.sound.effects);
+  const int before = LastDrop();
   Tap("bar/20003");
+  // At the bubble: the tap's cash, then the bubble's energy, cash, diamonds, fame and experience, in that order.
+  const auto at = [](core::DropType kind, Number amount) { return Text(kind, " ", amount, " at 2 0.7 0.5"); };
+  EXPECT_THAT(Drops(before), testing::ElementsAre(at(core::PLAYER_DROP_MONEY1, 1), at(core::PLAYER_DROP_ENERGY, 1),
+                                                  at(core::PLAYER_DROP_MONEY1, 20), at(core::PLAYER_DROP_MONEY2, 1),
+                                                  at(core::PLAYER_DROP_FAME, 2), at(core::PLAYER_DROP_EXP, 5),
+                                                  at(core::PLAYER_DROP_EXP, 1)));
   EXPECT_FALSE(CanTap("bar/20003"));
   EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_bubble_vanish"));
   EXPECT_GT(Count(host.sound.effects), sounds);
@@ -279,8 +286,10 @@ TEST_F(SceneBubbles, OnlyTheFirstTapOfATaskBubblePaysItsMoney) {
 
   // The other bubble's one tap drops its item.
   const int items = core().me.GetItemCount(1);
+  const int beforeItem = LastDrop();
   Tap("pop/20001");
   Tap("bar/20001");
+  EXPECT_THAT(Drops(beforeItem), testing::Contains(Text(core::PLAYER_DROP_ITEM, " 1:1 at 2 0.3 0.5")));
   Tap("drops");
   EXPECT_EQ(core().me.GetItemCount(1), items + 1);
 }

@@ -156,6 +156,52 @@ TEST_F(Tasks, TheCallsGuideHintsFollowTheGuidesStep) {
   }
 }
 
+// At the guide's steps 2 and 3 the tracker's marks point at the first task. At step 2 a tap hides them and moves the
+// guide on; at step 3 opening the detail hides them, and the second tap, with the detail open, moves the guide on and
+// brings the main screen back.
+TEST_F(Tasks, AtGuideStepsTwoAndThreeTheTrackersMarksLeadIntoTheDetail) {
+  const auto marks = [this] {
+    return std::vector{At(UI_TASKNAVIGATE, "ImgGuideFlicker").IsVisible(),
+                       At(UI_TASKNAVIGATE, "ImgReadSchedule").IsVisible(),
+                       At(UI_TASKNAVIGATE, "TxtReadSchedule").IsVisible()};
+  };
+  Login(
+      PastGuideSave(R"({"guide": {"status": 2}, "task": {"list": [{"id": 1, "active": true, "sub": [{"id": 1}]}]}})"));
+  Wait({.seconds = 3});
+  EXPECT_EQ(marks(), std::vector({true, true, true}));
+  Tap("BtnTask1");
+  EXPECT_EQ(core().me.GetGuideInfo(), 3);
+  EXPECT_EQ(marks(), std::vector({false, false, false}));
+  Logout();
+
+  Login(
+      PastGuideSave(R"({"guide": {"status": 3}, "task": {"list": [{"id": 1, "active": true, "sub": [{"id": 1}]}]}})"));
+  Wait({.seconds = 3});
+  EXPECT_EQ(marks(), std::vector({true, true, true}));
+  ui().CloseWindow(UI_MAIN);
+  Tap("BtnTask1");
+  ASSERT_TRUE(IsOpen(UI_TASKINFO));
+  EXPECT_EQ(marks(), std::vector({false, false, false}));
+  EXPECT_EQ(core().me.GetGuideInfo(), 3);
+  EXPECT_FALSE(IsOpen(UI_MAIN));
+  Tap("BtnTask1");
+  EXPECT_EQ(core().me.GetGuideInfo(), 4);
+  EXPECT_TRUE(IsOpen(UI_MAIN));
+}
+
+// A call plays the voice of its first line as it opens, and no other line's.
+TEST_F(Tasks, ACallPlaysItsFirstLinesVoiceOnly) {
+  Login(PastGuideSave(R"({"task": {"list": []}})"));
+  ui().CloseOtherWindow({});
+  const int before = Count(host.sound.effects);
+  Open(UI_TELDIALOG, {.tbDialogInfo = {{"你好。", "好的", "call_hello"}, {"明天见。", "再见", "call_bye"}}});
+  ASSERT_TRUE(IsOpen(UI_TELDIALOG));
+  Tap("BtnReply");
+  EXPECT_EQ(TextOf(UI_TELDIALOG, "TxtDialog"), "明天见。");
+  EXPECT_EQ(std::vector(host.sound.effects.begin() + before, host.sound.effects.end()),
+            std::vector<std::string>{"audio/voice/call_hello"});
+}
+
 // Every place name of the cities stands out in its colour wherever it is in a sub-task's line; the rest stays plain.
 TEST_F(Tasks, TheDetailMarksEveryPlaceName) {
   constexpr int PLACES = 9880;
@@ -947,6 +993,35 @@ TEST_F(Tasks, ATalksAnswerDropsEachOfItsRewards) {
                                                     {Text(core::PLAYER_DROP_ENERGY), 8},
                                                     {Text(core::PLAYER_DROP_FAME), 9},
                                                     {Text(core::PLAYER_DROP_ITEM, " 701:2"), 1}}));
+}
+
+// A talk of two steps goes on to its second line in the same talk after the first answer, and only the last answer
+// finishes the sub-task.
+TEST_F(Tasks, ATalkOfTwoStepsStaysOpenUntilItsLastAnswer) {
+  constexpr int TALK_TASK = 9981;
+  files.Override("/common/task/task_content/82.json", "[]");
+  AddTask(TALK_TASK, R"("accept_property": "two_steps")",
+          R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_wangfujing", "posid": 1},
+              "talkstep": [{"talkmsg": "先听我说。", "answer": [{"txt": "你说"}]},
+                           {"talkmsg": "说完了。", "answer": [{"txt": "明白"}]}]}})");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("two_steps", game().Now()); });
+  ASSERT_TRUE(task().StartTask(TALK_TASK));
+  Settle();
+  ui().CloseOtherWindow();
+  GoTo("bj_wangfujing");
+  ui().CloseOtherWindow();
+  Settle();
+  Tap("npc/3");
+  ASSERT_THAT(Screen(), HasSubstr("先听我说。"));
+  Tap("你说");
+  EXPECT_THAT(Screen(), HasSubstr("说完了。"));
+  EXPECT_TRUE(CanTap("明白"));
+  EXPECT_TRUE(Sent("finish_subtask").empty());
+  Tap("明白");
+  EXPECT_EQ(Sent("finish_subtask"), List{Json(Text("[", TALK_TASK, ", 1]"))});
+  EXPECT_THAT(Screen(), Not(HasSubstr("说完了。")));
 }
 
 // A star's talk drops the favour of its answer for that star; an answer that costs an item shows the item's picture,
