@@ -247,5 +247,28 @@ TEST_F(Achievements, ALevelThatPaysACostumeOrAFrameNamesIt) {
   }
 }
 
+// A star's favour counts from its first level: the cell shows the levels past it, so the first shows none yet.
+TEST_F(Achievements, AStarsFavourShowsTheLevelsPastTheFirst) {
+  enum { PROGRESS = 6 };
+  constexpr int FAVOUR = 18;  // the first star's favour, its first level at 3
+  Enter();
+  for (const auto& [level, shown] : {std::pair<Number, const char*>{0, "0/2"}, {1, "0/2"}, {2, "1/2"}}) {
+    SCOPED_TRACE(level);
+    OnBoth([level = level](core::Core& side) {
+      side.achievement.AddAchieve(core::ACHIEVE_STARFAVOR, {.subject = 1, .value = level});
+    });
+    Settle();
+    Open(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE});
+    const Achievement::Entries entries = achievement().GetAchieveList(ACHIEVE_PAGE_LIFE);
+    const auto at =
+        std::ranges::find_if(entries, [](const AchievementListEntry& entry) { return entry.row->id == FAVOUR; });
+    ASSERT_NE(at, entries.end());
+    EXPECT_EQ(at->nPoint, level);
+    EXPECT_EQ(At(UI_ACHIEVEMENT, "TbvLifeAchieveList").Layer(static_cast<int>(at - entries.begin()), PROGRESS).Words(),
+              shown);
+    ui().CloseWindow(UI_ACHIEVEMENT);
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -117,6 +117,32 @@ TEST_F(MessageChatWindow, ThePeersPortraitShowsItsLoadingThenThePictureOrThePlac
   }
 }
 
+// Each line shows how long ago it came above its words, which are drawn in the chat's brown; the player's own lines
+// keep to the right, the peer's to the left.
+TEST_F(MessageChatWindow, EachLineShowsItsTimeAboveItsWords) {
+  constexpr int TIME = 10;
+  constexpr int WORDS = 11;
+  Login(PastGuideSave());
+  Hear("第一句");
+  Wait({.seconds = 120});
+  Open(UI_MESSAGECHAT, {.sAccount = PEER, .sName = "陈安娜"});
+  Say("你好");
+  const standin::Control& list = At(UI_MESSAGECHAT, "TbvChatList");
+  const auto align = [&](int row, int tag) {
+    const auto* text = std::get_if<host::CellText>(list.Layer(row, tag).object.get());
+    return text ? std::optional(text->style.align) : std::nullopt;
+  };
+  for (const auto& [row, time, words, side] :
+       {std::tuple{0, "1秒前", "你好", host::Align::RIGHT}, {1, "2分钟前", "第一句", host::Align::LEFT}}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(list.Layer(row, TIME).Words(), time);
+    EXPECT_EQ(list.Layer(row, WORDS).Words(), words);
+    EXPECT_EQ(list.Layer(row, WORDS).Colour(), "#87442B");
+    EXPECT_EQ(align(row, TIME), side);
+    EXPECT_EQ(align(row, WORDS), side);
+  }
+}
+
 TEST_F(MessageChatWindow, TheHistoryIsThereAfterALogin) {
   Login(PastGuideSave());
   Open(UI_MESSAGECHAT, {.sAccount = PEER, .sName = "陈安娜"});

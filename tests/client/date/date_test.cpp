@@ -387,14 +387,28 @@ TEST_F(DateJourney, LeftHalfway) {
 // The first date's task guides a woman at the restaurant: the heart, then the star's bubble, which offers only the
 // start, and the drag arrow until the date has begun.
 TEST_F(DateJourney, TheFirstDatesTaskGuidesItsSteps) {
+  // Where the scene holds a thing of this content: its layer, its spot and its look.
+  const auto placed = [this](std::string_view content) {
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.content == content) return Text(thing.spot.layer, " ", thing.spot.x, ",", thing.spot.y, thing.look);
+    }
+    return std::string();
+  };
+  constexpr std::string_view FRAME = "image/ui/guide/guide_frame_right";
   Enter("bj_restaurant", R"({"task": {"list": [{"id": 139, "active": true, "sub": [{"id": 1}]}]}})");
   EXPECT_THAT(Screen(), HasSubstr("点击爱心图标可邀请你喜欢的明星约会，增加与他的好感值。"));
+  EXPECT_EQ(placed(FRAME), "4 0.447701,0.537708 anchor 0.5,0");
+  EXPECT_EQ(placed("点击爱心图标可邀请你喜欢的明星约会，增加与他的好感值。"),
+            "4 0.414701,0.507708 size 0.229063x0.184896 #995617");
   EXPECT_TRUE(IsOpen(UI_GUIDEARROW));
   Tap("pop/0");
   EXPECT_THAT(Screen(), Not(HasSubstr("点击爱心图标")));
+  EXPECT_EQ(placed(FRAME), "");
   EXPECT_THAT(At(UI_STARCONTACT, "TbvStarList").Cells(true).at(0), HasSubstr("icon_flicker"));
   Tap("TbvStarList/0/20");
   EXPECT_THAT(Screen(), HasSubstr("点击爱心气泡开始约会吧~"));
+  EXPECT_EQ(placed(FRAME), "4 0.477701,0.537708 anchor 0.5,0");
+  EXPECT_EQ(placed("点击爱心气泡开始约会吧~"), "4 0.444701,0.507708 size 0.229063x0.184896 #995617");
   Tap("npc/4001");
   EXPECT_THAT(Screen(), Not(HasSubstr("点击爱心气泡")));
   EXPECT_THAT(Screen(), HasSubstr("开始约会"));

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
 #include "client/runtime/voice.h"
@@ -226,6 +228,19 @@ TEST_F(RuntimeTest, TimersRunOnceRepeatAndEndThemselves) {
   EXPECT_EQ(once, 1);
   host.Wait(0.1);
   EXPECT_EQ(once, 2);
+}
+
+// An interval that is no number of seconds reaches no host timer: the call is refused with a warning and takes no id.
+TEST_F(RuntimeTest, ATimerWithoutAFiniteIntervalIsRefused) {
+  Start();
+  int ran = 0;
+  for (const Number interval : {std::numeric_limits<Number>::quiet_NaN(), std::numeric_limits<Number>::infinity()}) {
+    EXPECT_FALSE(game().timer.SetTimer(interval, [&] { ++ran; })) << interval;
+  }
+  host.Wait(10);
+  EXPECT_EQ(ran, 0);
+  EXPECT_THAT(log.warnings, ElementsAre("尝试注册无效计时器！忽略。", "尝试注册无效计时器！忽略。"));
+  Tolerate("尝试注册无效计时器！忽略。");
 }
 
 TEST_F(RuntimeTest, WhatATimerThrowsIsReportedAndEndsIt) {
