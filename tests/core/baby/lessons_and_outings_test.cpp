@@ -55,6 +55,16 @@ TEST_F(LessonTest, AWrongAnswerBetweenTheGroupsEarnsNothing) {
   EXPECT_EQ(child(GIRL).tbSkill[ART_SKILL_DANCE].nExp, 6 * pop.skill);
 }
 
+// A skill whose task has no reward row earns from the lesson's bubbles and question alone.
+TEST_F(LessonTest, ALessonWithoutItsTasksRewardEarnsTheBubblesAlone) {
+  const std::string rewards = *files.GetSetting("/common/task/task_reward_f.csv");
+  files.Override("/common/task/task_reward_f.csv", ReplaceAll(rewards, "6003,,,,,,10,,,10,,,,,,\n", ""));
+  LoginWith({Child(GIRL, 30)});
+  EXPECT_EQ(core.baby.GetLessonTotalCostAndSkill(ART_SKILL_MUSIC, now)->skill, 70);
+  EXPECT_TRUE(Act(action::QUICK_LESSON, ART_SKILL_MUSIC));
+  EXPECT_EQ(child(GIRL).tbSkill[ART_SKILL_MUSIC].nExp, 70);
+}
+
 TEST_F(LessonTest, QuickLessonsCountAgainstTheDayAndCostMoreBeyondTheFreeOnes) {
   LoginWith({Child(GIRL, 30)});
   const LessonCostAndSkill whole = *core.baby.GetLessonTotalCostAndSkill(ART_SKILL_MUSIC, now);
