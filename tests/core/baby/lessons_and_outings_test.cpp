@@ -187,6 +187,17 @@ TEST_F(BabyTest, OnAnOutingWithBothTheChildrenTakeTurns) {
   EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_DISNEY).progress, 1);
 }
 
+// A turn's chat lays out its own bubbles only: any that a save still holds from before are gone.
+TEST_F(BabyTest, AnOutingsChatReplacesTheBubblesLeftOver) {
+  const Value park = Json(R"({"cur": {"is_dialog": true, "dialog_num": 1, "dialog_list": [1, 2],
+      "pop_list": [{"id": 3, "hit_max": 3}]}})");
+  Login(
+      Patched(RichSave(), Record{{"baby", Record{{"list", List{Child(GIRL, 21), Child(BOY, 21)}}, {"disney", park}}}}));
+  ASSERT_TRUE(Act(action::DISNEY_CHAT));
+  EXPECT_FALSE(Act(action::DISNEY_HIT_POP, 3));
+  EXPECT_TRUE(Act(action::DISNEY_HIT_POP, 1));
+}
+
 TEST_F(BabyTest, OnAnOutingWithOneChildSheHasBothTurns) {
   LoginWith({Child(GIRL, 21), Child(BOY, 21)});
   ASSERT_TRUE(Act(action::ENTER_DISNEY, GIRL));
