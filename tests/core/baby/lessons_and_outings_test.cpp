@@ -55,6 +55,16 @@ TEST_F(LessonTest, AWrongAnswerBetweenTheGroupsEarnsNothing) {
   EXPECT_EQ(child(GIRL).tbSkill[ART_SKILL_DANCE].nExp, 6 * pop.skill);
 }
 
+// A skill whose task has no reward row earns from the lesson's bubbles and question alone.
+TEST_F(LessonTest, ALessonWithoutItsTasksRewardEarnsTheBubblesAlone) {
+  const std::string rewards = *files.GetSetting("/common/task/task_reward_f.csv");
+  files.Override("/common/task/task_reward_f.csv", ReplaceAll(rewards, "6003,,,,,,10,,,10,,,,,,\n", ""));
+  LoginWith({Child(GIRL, 30)});
+  EXPECT_EQ(core.baby.GetLessonTotalCostAndSkill(ART_SKILL_MUSIC, now)->skill, 70);
+  EXPECT_TRUE(Act(action::QUICK_LESSON, ART_SKILL_MUSIC));
+  EXPECT_EQ(child(GIRL).tbSkill[ART_SKILL_MUSIC].nExp, 70);
+}
+
 TEST_F(LessonTest, QuickLessonsCountAgainstTheDayAndCostMoreBeyondTheFreeOnes) {
   LoginWith({Child(GIRL, 30)});
   const LessonCostAndSkill whole = *core.baby.GetLessonTotalCostAndSkill(ART_SKILL_MUSIC, now);
@@ -175,6 +185,17 @@ TEST_F(BabyTest, OnAnOutingWithBothTheChildrenTakeTurns) {
   EXPECT_EQ(base().nMoney1, 100000 - 20 * DISNEY_POP_COST_MONEY1);
   EXPECT_FALSE(Act(action::ENTER_DISNEY, GIRL)) << "the task's reward comes first";
   EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_DISNEY).progress, 1);
+}
+
+// A turn's chat lays out its own bubbles only: any that a save still holds from before are gone.
+TEST_F(BabyTest, AnOutingsChatReplacesTheBubblesLeftOver) {
+  const Value park = Json(R"({"cur": {"is_dialog": true, "dialog_num": 1, "dialog_list": [1, 2],
+      "pop_list": [{"id": 3, "hit_max": 3}]}})");
+  Login(
+      Patched(RichSave(), Record{{"baby", Record{{"list", List{Child(GIRL, 21), Child(BOY, 21)}}, {"disney", park}}}}));
+  ASSERT_TRUE(Act(action::DISNEY_CHAT));
+  EXPECT_FALSE(Act(action::DISNEY_HIT_POP, 3));
+  EXPECT_TRUE(Act(action::DISNEY_HIT_POP, 1));
 }
 
 TEST_F(BabyTest, OnAnOutingWithOneChildSheHasBothTurns) {

@@ -77,6 +77,20 @@ TEST_F(GardenTest, AFlowerIsPlantedTendedAndHarvested) {
   EXPECT_EQ(Logged("water_flower").size(), 2u);
 }
 
+// Care is due for a growing flower only: once its time is past, to the second, it waits for the harvest alone.
+TEST_F(GardenTest, ARipeFlowerTakesNoCare) {
+  Login(RichSave(R"({"garden": {"exp": 0, "tubs": [1, 2]}})"));
+  Give(SEED, 2);
+  ASSERT_TRUE(Act(action::PLANT_FLOWER, {1, SEED}));
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Act(action::PLANT_FLOWER, {2, SEED}));
+  Wait({.seconds = 3600});
+  EXPECT_FALSE(Act(action::TAKE_CARE_FLOWER, 1)) << "ripe a second ago";
+  EXPECT_TRUE(Act(action::TAKE_CARE_FLOWER, 2)) << "ripe at the next second";
+  EXPECT_EQ(LoggedFields("water_flower"), Value(Record{{"garden_seed", SEED}, {"tub", 2}}));
+  EXPECT_EQ(Logged("water_flower").size(), 1u);
+}
+
 TEST_F(GardenTest, AHarvestsExtraGrantsOnlyTheKindsItNames) {
   Login();
   Give(SEED, 1);

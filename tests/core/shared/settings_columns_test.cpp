@@ -161,7 +161,9 @@ TEST(SettingsColumnsLostTest, ColumnsTheFilesLeaveEmptyAreReadUnderTheirNames) {
   EXPECT_THAT(ColumnsLost<IllutrateSet>(Json(R"({"id": 1, "reward_fame": 2})")), IsEmpty());
   EXPECT_THAT(ColumnsLost<ShareRewardSetting>(Json(R"({"reward_money1": 1, "reward_money2": 2, "reward_energy": 3})")),
               IsEmpty());
-  EXPECT_THAT(ColumnsLost<StarCostumeSetting>(Json(R"({"id": 1, "favor": 2})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<StarCostumeSetting>(Json(R"({"id": 1, "favor": 2, "req_lv": 3, "req_rank": 4,
+      "item_count": 5})")),
+              IsEmpty());
   EXPECT_THAT(ColumnsLost<PetSetting>(Json(R"({"id": 1, "npcid": 2, "recover_interval": 3, "req_home": 4,
       "recover_fame": 5, "recover_engrey": 6, "sel_des": "s", "sweet_chat": "c", "offsetx_female": 0.5,
       "offsetx_male": 0.25})")),

@@ -68,6 +68,30 @@ TEST_F(MessageTest, ATasksWhisperNeedsNoStar) {
   EXPECT_FALSE(Logged("finish_message").at(0).Has("item_id"));
 }
 
+// A reward needs both its item and a count above 0: with either one missing, the finished whisper gives nothing.
+TEST_F(MessageTest, AWhispersRewardWithoutItsItemOrCountGivesNothing) {
+  files.AppendTo("/common/message/msg_list.csv",
+                 "9995,空的奖励,,4304,,assistant,,,,,,4003,0,,\n"
+                 "9996,空的奖励,,4304,,assistant,,,,,,,2,,\n");
+  for (const char* id : {"9995", "9996"}) {
+    files.AppendTo("/common/message/message_content/assistant.csv",
+                   Text(id, ",a,,4304,,明早八点的通告。,,,,\n", id, ",b,,,,知道啦。,知道了,a,,\n"));
+  }
+  Login();
+  const int held = core.me.GetItemCount(4003);
+  for (const int id : {9995, 9996}) {
+    SCOPED_TRACE(id);
+    OnBoth([&](Core& side) { side.whisper.OpenStarMsg(id, now); });
+    for (const char* label : {"a", "b"}) {
+      Wait({.seconds = STAR_MSG_DEFAULT_TIME});
+      EXPECT_TRUE(Say(id, label));
+    }
+    EXPECT_TRUE(core.whisper.StarMsgIsFinish(id).finished);
+    EXPECT_EQ(LoggedFields("finish_message"), Value(Record{{"msg_id", id}}));
+  }
+  EXPECT_EQ(core.me.GetItemCount(4003), held);
+}
+
 TEST_F(MessageTest, AnEventsWhisperOpensOnceWithinItsWindow) {
   Login();
   Receive(message::ACTIVITY_STAR_MSG, {{.msg_id = 501, .end_time = now}, {.msg_id = 502, .end_time = now}});
