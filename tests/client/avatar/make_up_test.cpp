@@ -52,6 +52,9 @@ TEST_F(MakeUpRoom, ACellShowsWhatItsMakeUpIsToThePlayer) {
     std::string shown;  // its picture, or its words
   };
   const std::vector<Case> cases{
+      {"俏皮丸子头", 0, "image/ui/avatar/costume_bg_9sprite"},
+      {"俏皮丸子头", 10, "image/ui/avatar/costume_outline_9sprite"},
+      {"俏皮丸子头", 16, "image/ui/avatar/costume_base_outline_9sprite"},
       {"俏皮丸子头", 3, "image/ui/common/complete_label"},
       {"俏皮丸子头", 18, "image/ui/avatar/avatar_like_icon"},
       {"俏皮丸子头", 6, ""},
