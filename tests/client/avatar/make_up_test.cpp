@@ -1,5 +1,6 @@
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
+#include "client/guide/windows.h"
 #include "client/ibshop/windows.h"
 #include "core/avatar/avatar.h"
 #include "core/me/me.h"
@@ -51,6 +52,9 @@ TEST_F(MakeUpRoom, ACellShowsWhatItsMakeUpIsToThePlayer) {
     std::string shown;  // its picture, or its words
   };
   const std::vector<Case> cases{
+      {"俏皮丸子头", 0, "image/ui/avatar/costume_bg_9sprite"},
+      {"俏皮丸子头", 10, "image/ui/avatar/costume_outline_9sprite"},
+      {"俏皮丸子头", 16, "image/ui/avatar/costume_base_outline_9sprite"},
       {"俏皮丸子头", 3, "image/ui/common/complete_label"},
       {"俏皮丸子头", 18, "image/ui/avatar/avatar_like_icon"},
       {"俏皮丸子头", 6, ""},
@@ -263,6 +267,29 @@ TEST_F(MakeUpRoom, DuringTheGuideItsHairComesFirst) {
     Tap("BtnClose");
     if (IsOpen(UI_MSGBOX)) Tap("卸妆离开");
   }
+}
+
+// At the party step the guide's hair, once put on, is followed by a cover over the close button saying she is ready;
+// its touch closes the room and takes the guide a step on.
+TEST_F(MakeUpRoom, AtThePartyStepTheGuidesHairLeadsToTheClose) {
+  Enter(PastGuideSave());
+  OnBoth([](core::Core& side) {
+    side.me.SetGuideInfo(11);
+    side.me.AddCostume(LONG_CURLS);
+  });
+  Open(UI_AVATARDIY);
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER));
+  EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "点击换上这个发型");
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_EQ(Name(), "温柔长卷发");
+  ASSERT_TRUE(IsOpen(UI_GUIDECOVER));
+  EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipTopRight"), "完美，可以去参加晚宴了");
+  EXPECT_EQ(At(UI_GUIDECOVER, "ImgCover").CutOut(), (host::Rect{0.934570313, 0.82421875, 0.076171875, 0.1015625}));
+  EXPECT_EQ(core().me.GetGuideInfo(), 11);
+  Tap("UI_GUIDECOVER.ImgCover");
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+  EXPECT_FALSE(IsOpen(UI_AVATARDIY));
+  EXPECT_EQ(core().me.GetGuideInfo(), 12);
 }
 
 TEST_F(MakeUpRoom, GivingUpTheMakeUpLeavesTheOutfitAlone) {
