@@ -549,8 +549,13 @@ TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
   Login(PastGuideSave());
   game().scene.LoadScene("bj_wudaokou");
   Wait({.seconds = 5});
+  const std::size_t pans = host.scenes.pans.size();
   EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{true, ""}));
   EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_NPC);
+  // The camera pans once to the doorman's mouth, of a figure 0.6 high.
+  ASSERT_EQ(host.scenes.pans.size(), pans + 1);
+  EXPECT_NEAR(host.scenes.pans.back().x, 0.55, 1e-9);
+  EXPECT_NEAR(host.scenes.pans.back().y, 0.15 + 0.6182 * 0.6, 1e-9);
   std::vector<host::Spot> arrows;
   for (const auto& [id, thing] : host.scenes.things) {
     if (thing.content == "image/ui/guide/guide_down_arrows") arrows.push_back(thing.spot);
