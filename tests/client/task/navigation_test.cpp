@@ -457,8 +457,12 @@ TEST_F(GuidedKinds, TheManagerTheLuckyCatAndAMessage) {
   Login(PastGuideSave(R"({"scene": "sh_magazine"})"));
   Wait({.seconds = 5});
   const auto status = [this] { return game().task_guide.GetCurGuideInfo().nStatus; };
+  const std::size_t pans = host.scenes.pans.size();
   EXPECT_EQ(Guide(77921), (std::pair<bool, std::string>{true, ""}));
   EXPECT_EQ(status(), GUIDE_STATUS_CLICK_MANAGER_POP);
+  ASSERT_EQ(host.scenes.pans.size(), pans + 1);
+  EXPECT_NEAR(host.scenes.pans.back().x, 0.789098, 1e-9);
+  EXPECT_NEAR(host.scenes.pans.back().y, 0.044922 + 0.6182 * 0.6, 1e-9) << "the manager's mouth";
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{5, 0.75709, 0.81039}}));
   game().task_guide.StopGuide();
 
@@ -484,8 +488,13 @@ TEST_F(GuidedKinds, AShootBriefedIsLedToTheArtDirector) {
   AddTask(77923, R"({"type": "estimatestar", "cond": {"estimateid": 1, "star": 3}})");
   Login(PastGuideSave(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 3, "tips": true}}})"));
   Wait({.seconds = 5});
+  const std::size_t pans = host.scenes.pans.size();
   EXPECT_EQ(Guide(77924), (std::pair<bool, std::string>{true, ""}));
   EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_ART_DIRECTOR_POP);
+  // The camera pans to the art director's mouth, the arrow stands above his head.
+  ASSERT_EQ(host.scenes.pans.size(), pans + 1);
+  EXPECT_NEAR(host.scenes.pans.back().x, 0.681966, 1e-9);
+  EXPECT_NEAR(host.scenes.pans.back().y, 0.048177 + 0.6182 * 0.6, 1e-9);
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{2, 0.63497, 0.88039}}));
   game().task_guide.StopGuide();
   // Another theme waits for the one being shot.
