@@ -119,6 +119,7 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
 
   Tap("pop/150");
   EXPECT_THAT(BoxText(), HasSubstr("今日可采摘次数10/10(其中免费次数3次)"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   // The workshop waits for the server's answer behind the waiting screen.
   host.link.lag = 2;
   Tap("确定");
@@ -133,6 +134,7 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   OnBoth([](core::Core& core) { core.me.AddItem(PETAL, 30); });
   Tap("pop/200");
   EXPECT_THAT(BoxText(), HasSubstr("数量的原材料进行一次搅拌（当前拥有"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   Tap("确定");
   EXPECT_EQ(TextOf(UI_RANLIAO_VIM, "txtVim"), "85/100");
   EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "the stirring plays first";
@@ -254,7 +256,7 @@ TEST_F(Workshop, EachRefusalOfTheWorkshopSaysWhyAndSendsNothing) {
     core.me.CostMoney(core.me.GetBaseAttrib().nMoney1, core.me.GetBaseAttrib().Diamonds() - 200);
   });
   Tap("pop/101");
-  EXPECT_EQ(BoxText(), "200钻解锁一个染料制作瓶，解锁染色瓶可以大大加速制作染料的工作效率");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "200钻解锁一个染料制作瓶，解锁染色瓶可以大大加速制作染料的工作效率"));
   Tap("确定");
   EXPECT_EQ(CloseBox(), "购买成功！");
   ASSERT_EQ(core().me.GetBaseAttrib().Diamonds(), 0);
