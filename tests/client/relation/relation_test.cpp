@@ -461,6 +461,17 @@ class RelationActions : public Journey {
     std::string title = IsOpen(UI_MSGBOX) ? TextOf(UI_MSGBOX, "TxtTitle") : "";
     return {std::move(title), CloseBox()};
   }
+  // What the server has of an action already, without sending the queue: each of these goes at once.
+  List Gone(std::string_view action) const {
+    List gone;
+    for (const ProtocolMessage& message : server.received) {
+      if (message.name != "sync") continue;
+      for (const Value& record : *message.data.AsList()) {
+        if (record["name"] == Value(action)) gone.push_back(record["data"]);
+      }
+    }
+    return gone;
+  }
 };
 using Box = std::pair<std::string, std::string>;
 
@@ -468,6 +479,8 @@ using Box = std::pair<std::string, std::string>;
 TEST_F(RelationActions, AFriendRequestLiftsTheBlackListingFirst) {
   Login(RichSave(R"({"relation": {"black": ["200003"]}})"));
   relation().AddFriend(PROUD);
+  EXPECT_EQ(Gone("del_black"), List{Value(PROUD)});
+  EXPECT_EQ(Gone("add_friend"), List{Value(PROUD)});
   EXPECT_EQ(CloseTitledBox(), Box("好友申请", "好友申请已发送！"));
   EXPECT_FALSE(core().me.GetBlackList(PROUD));
   EXPECT_EQ(Sent("del_black"), List{Value(PROUD)});
@@ -518,12 +531,27 @@ TEST_F(RelationActions, BlackListingAFriendEndsTheFriendship) {
   Tap("取消");
   EXPECT_TRUE(relation().IsFriend(KEEN));
   EXPECT_TRUE(relation().AddBlack(KEEN));
+  EXPECT_EQ(Gone("del_friend"), List{Value(KEEN)});
+  EXPECT_EQ(Gone("add_black"), List{Value(KEEN)});
   EXPECT_EQ(CloseTitledBox(), Box("黑名单信息", "拉黑成功"));
   EXPECT_FALSE(relation().IsFriend(KEEN));
   EXPECT_TRUE(core().me.GetBlackList(KEEN));
   EXPECT_FALSE(relation().AddBlack(KEEN)) << "listed already";
   Settle();
   EXPECT_FALSE(relation().IsFriend(KEEN));
+  EXPECT_TRUE(relation().DelBlack(KEEN));
+  EXPECT_EQ(Gone("del_black"), List{Value(KEEN)});
+}
+
+TEST_F(RelationActions, AConfirmedDeletionEndsTheFriendshipAtOnce) {
+  host.population().Befriend("veteran", ACCOUNT);
+  Login();
+  bool deleted = false;
+  relation().DelFriend(KEEN, "林小鹿", [&deleted] { deleted = true; });
+  Tap("确定");
+  EXPECT_TRUE(deleted);
+  EXPECT_FALSE(relation().IsFriend(KEEN));
+  EXPECT_EQ(Gone("del_friend"), List{Value(KEEN)});
 }
 
 // The VIP row's friend limit and the follow limit each stop the next one, and only at the limit itself.
