@@ -385,6 +385,12 @@ TEST_F(Envelopes, EachEnvelopeIsDrawnAsItsSenderSays) {
   EXPECT_EQ(At(UI_RED_PACKET, "TbvMyRedList").Layer(0, 12).Words(), "我发了一个现金红包至公频");
   EXPECT_EQ(At(UI_RED_PACKET, "TbvMyRedList").Layer(0, 18).Words(), "发");
   EXPECT_FALSE(At(UI_RED_PACKET, "TbvMyRedList").Layer(0, 2).object) << "no portrait is on its way";
+  // Her small ring of the rank and frame she sent it with, under the shade, and the badge of that rank.
+  const standin::Control& mine = At(UI_RED_PACKET, "TbvMyRedList");
+  EXPECT_EQ(mine.Layer(0, 3).Picture(), "image/ui/chat/pic_shade");
+  EXPECT_EQ(mine.Layer(0, 4).Picture(), "image/ui/player/round_rank_4_size_1");
+  EXPECT_EQ(mine.Layer(0, 5).Picture(), "frame_starlight_size_1");
+  EXPECT_EQ(mine.Layer(0, 6).Picture(), game().scene.GetRankImg(4, 1));
   EXPECT_FALSE(At(UI_RED_PACKET, "TxtMineNoRed").IsVisible());
 }
 
