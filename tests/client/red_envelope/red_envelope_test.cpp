@@ -722,6 +722,24 @@ TEST_F(AcademyEnvelopes, AWelfareInTheAcademysChatComesFromTheAcademy) {
   EXPECT_EQ(rows.Layer(0, 14).Picture(), "image/ui/player/money2_size_1");
 }
 
+// The centre asks for the academy afresh as it opens; until the answer its page draws a welfare as the academy's
+// envelope, with the system's portrait and no ring.
+TEST_F(AcademyEnvelopes, TheCentreAsksForTheAcademyAndDrawsItsWelfareBeforeTheAnswer) {
+  Enter();
+  const core::GuildMembership* membership = core().me.GetPlayerGuildInfo();
+  ASSERT_TRUE(membership && membership->sGuildId) << "a member";
+  host.lobby().HandOut({.sAccount = KEEN, .nId = 11, .sGuildId = *membership->sGuildId, .nNumber = 10});
+  const std::size_t asked = Sent("query_myguild").size();
+  Open(UI_RED_PACKET, 2);
+  EXPECT_EQ(Sent("query_myguild").size(), asked + 1);
+  Settle();
+  const standin::Control& rows = At(UI_RED_PACKET, "TbvGuildRedList");
+  ASSERT_EQ(rows.Cells().size(), 1u);
+  EXPECT_EQ(rows.Layer(0, 1).Picture(), "image/ui/msg/system_portrait");
+  EXPECT_EQ(rows.Layer(0, 9).Words(), "学院红包");
+  EXPECT_FALSE(rows.Layer(0, 4).object) << "no rank ring";
+}
+
 TEST_F(AcademyEnvelopes, AnotherAcademysEnvelopeIsNotListedAndTheListIsAskedForOnce) {
   Enter();
   const core::GuildMembership* membership = core().me.GetPlayerGuildInfo();
