@@ -231,6 +231,27 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
 // Each refusal that the workshop makes before sending says why, and sends nothing: vim already full, nothing to speed
 // up, no pick ticket, a bottle unlocked without the diamonds, too few petals, and too little vim for a stir, a powder
 // or a speed-up.
+// Each answer tells its own outcome alone, whatever else it carries: the powder's and the reward's fields of another
+// kind show nothing.
+TEST_F(Workshop, EachAnswerShowsItsOwnOutcomeAlone) {
+  ToTheWorkshop();
+  struct Case {
+    core::RanliaoType type;
+    std::string box;
+    bool rewarded;
+  };
+  for (const Case& c :
+       {Case{core::TYPE_RANLIAO_BUYBOTTLE, "购买成功！", false},
+        Case{core::TYPE_RANLIAO_ADDT2, "添加成功，精力值扣除。", false}, Case{core::TYPE_RANLIAO_GETT3, "", true},
+        Case{core::TYPE_RANLIAO_ALLFIRE, "一键加速成功。制作染色剂时间减少60分钟。", false},
+        Case{core::TYPE_RANLIAO_USE99, "使用成功，精力值回复。", false}}) {
+    Receive(core::message::RANSE_CAILIAO, {{.ntype = c.type}, std::nullopt, std::nullopt, PETAL, 2});
+    EXPECT_EQ(CloseBox(), c.box) << c.type;
+    EXPECT_FALSE(IsOpen(UI_MSGBOX)) << c.type;
+    EXPECT_EQ(TakeReward().empty(), !c.rewarded) << c.type;
+  }
+}
+
 TEST_F(Workshop, EachRefusalOfTheWorkshopSaysWhyAndSendsNothing) {
   ToTheWorkshop();
   const auto sent = [this](core::RanliaoType type) {
