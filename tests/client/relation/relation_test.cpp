@@ -35,6 +35,22 @@ TEST_F(Encounters, TheAnswerFillsTheRecordAndRaisesTheFlagOnce) {
   EXPECT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
 }
 
+// A busy server is asked again, and any other refusal ends the wait as an answer would: a busy answer after it asks
+// nothing more.
+TEST_F(Encounters, ABusyAnswerAsksAgainAndARefusalEndsTheWait) {
+  Enter();
+  server.On(core::action::ENCOUNTER_LIST, [](const auto&) {});
+  const std::size_t asked = Sent("encounter_list").size();
+  ASSERT_TRUE(relation().DownloadEncounter());
+  EXPECT_EQ(Sent("encounter_list").size(), asked + 1);
+  Receive(core::message::ENCOUNTER_LIST, core::EncounterAnswer{host::KV_HTTP_CONTINUE});
+  EXPECT_EQ(Sent("encounter_list").size(), asked + 2);
+  Receive(core::message::ENCOUNTER_LIST, core::EncounterAnswer{500});
+  EXPECT_EQ(Sent("encounter_list").size(), asked + 2);
+  Receive(core::message::ENCOUNTER_LIST, core::EncounterAnswer{host::KV_HTTP_CONTINUE});
+  EXPECT_EQ(Sent("encounter_list").size(), asked + 2);
+}
+
 // A street whose passersby the server leaves unanswered waits for them twenty seconds, then opens without them.
 TEST_F(Encounters, AStreetGivesUpOnUnansweredPassersbyAfterTwentySeconds) {
   Enter();
