@@ -583,6 +583,27 @@ TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
   EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_TRAGGER);
 }
 
+// The Paris restaurant is entered likewise, by talking to its doorman in the eighth district.
+TEST_F(GuidedKinds, TheWayIntoTheParisRestaurantPointsAtItsDoorman) {
+  AddTask(77905, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "paris_restaurant_vefour",
+                                                  "posid": 1}, "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  Login(PastGuideSave(R"({"base": {"level": 30, "fame": 1000000}})"));
+  game().scene.LoadScene("paris_downtown_eight");
+  Wait({.seconds = 5});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "paris_downtown_eight");
+  const std::size_t pans = host.scenes.pans.size();
+  EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_NPC);
+  ASSERT_EQ(host.scenes.pans.size(), pans + 1);
+  EXPECT_NEAR(host.scenes.pans.back().x, 0.55, 1e-9);
+  EXPECT_NEAR(host.scenes.pans.back().y, 0.15 + 0.6182 * 0.6, 1e-9);
+  std::vector<int> arrows;  // by their layers
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.content == "image/ui/guide/guide_down_arrows") arrows.push_back(thing.spot.layer);
+  }
+  EXPECT_EQ(arrows, std::vector{3});
+}
+
 }  // namespace
 }  // namespace perlan::client
 
