@@ -176,6 +176,33 @@ TEST_F(ChannelScreen, SilenceShowsAsTheOwnLineOrCostsDiamondsToSpeakThrough) {
   EXPECT_EQ(Sent("send_channel_msg"), List{Json(R"({"msg": "花钱说话", "punish": true})")});
 }
 
+// What is typed in the chat or for the horn shows in three lines of its field at most: nine characters a line in a
+// field this wide.
+TEST_F(ChannelScreen, TheTypedMessageShowsInThreeLinesAtMost) {
+  files.Override("/client/ui/channelchat.json", R"([
+    ["PageChat", ["世界", "TbvPublicChatList"], ["学院", "TbvGuildChatList"]],
+    "BtnClose 关闭", "BtnChatInput 输入", "TxtMsg@0.1,0.1,0.2,0.2", "BtnChatSend 发送", "BtnGuildChat 学院",
+    "-ImgChatNotify", "BtnHorn 喇叭", "-ImgHornCountBg", "-TxtHornCount", "BtnReport 举报模式", "-ImgLoading",
+    "-ImgFuncListBg", "-BtnSceneEffect 场景特效", "-BtnChatPop 聊天气泡", "-BtnFuncOpen 展开", "-BtnFuncClose 收起"])");
+  files.Override("/client/ui/channelhorn.json", R"([
+    "TxtHornCount", "TxtTips", "-TxtVipTips", "BtnChatInput 输入", "TxtMsg@0.1,0.1,0.2,0.2", "BtnChatSend 发送",
+    "BtnBuyHorn 购买", "BtnClose 关闭"])");
+  Enter();
+  const std::string line = "一二三四五六七八九";
+  const auto typeIn = [&](auto screen) {
+    Open(screen);
+    Tap("BtnChatInput");
+    Type(line + line + line + "十");
+    EXPECT_EQ(TextOf(screen, "TxtMsg"), line + line + line) << screen.name;
+    Tap("BtnChatInput");
+    Type(line + line + line);
+    EXPECT_EQ(TextOf(screen, "TxtMsg"), line + line + line) << screen.name;
+    ui().CloseWindow(screen);
+  };
+  typeIn(UI_CHANNELCHAT);
+  typeIn(UI_CHANNELHORN);
+}
+
 TEST_F(ChannelScreen, TheServersSilenceAtLoginStopsTheHornWithABoxAndItsNoticesScroll) {
   files.Override("/server/silences.json", R"({"001001": {"seconds": 600}})");
   Enter();

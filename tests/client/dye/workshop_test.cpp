@@ -119,6 +119,7 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
 
   Tap("pop/150");
   EXPECT_THAT(BoxText(), HasSubstr("今日可采摘次数10/10(其中免费次数3次)"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   // The workshop waits for the server's answer behind the waiting screen.
   host.link.lag = 2;
   Tap("确定");
@@ -133,6 +134,7 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   OnBoth([](core::Core& core) { core.me.AddItem(PETAL, 30); });
   Tap("pop/200");
   EXPECT_THAT(BoxText(), HasSubstr("数量的原材料进行一次搅拌（当前拥有"));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   Tap("确定");
   EXPECT_EQ(TextOf(UI_RANLIAO_VIM, "txtVim"), "85/100");
   EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << "the stirring plays first";
@@ -229,6 +231,27 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
 // Each refusal that the workshop makes before sending says why, and sends nothing: vim already full, nothing to speed
 // up, no pick ticket, a bottle unlocked without the diamonds, too few petals, and too little vim for a stir, a powder
 // or a speed-up.
+// Each answer tells its own outcome alone, whatever else it carries: the powder's and the reward's fields of another
+// kind show nothing.
+TEST_F(Workshop, EachAnswerShowsItsOwnOutcomeAlone) {
+  ToTheWorkshop();
+  struct Case {
+    core::RanliaoType type;
+    std::string box;
+    bool rewarded;
+  };
+  for (const Case& c :
+       {Case{core::TYPE_RANLIAO_BUYBOTTLE, "购买成功！", false},
+        Case{core::TYPE_RANLIAO_ADDT2, "添加成功，精力值扣除。", false}, Case{core::TYPE_RANLIAO_GETT3, "", true},
+        Case{core::TYPE_RANLIAO_ALLFIRE, "一键加速成功。制作染色剂时间减少60分钟。", false},
+        Case{core::TYPE_RANLIAO_USE99, "使用成功，精力值回复。", false}}) {
+    Receive(core::message::RANSE_CAILIAO, {{.ntype = c.type}, std::nullopt, std::nullopt, PETAL, 2});
+    EXPECT_EQ(CloseBox(), c.box) << c.type;
+    EXPECT_FALSE(IsOpen(UI_MSGBOX)) << c.type;
+    EXPECT_EQ(TakeReward().empty(), !c.rewarded) << c.type;
+  }
+}
+
 TEST_F(Workshop, EachRefusalOfTheWorkshopSaysWhyAndSendsNothing) {
   ToTheWorkshop();
   const auto sent = [this](core::RanliaoType type) {
@@ -254,7 +277,7 @@ TEST_F(Workshop, EachRefusalOfTheWorkshopSaysWhyAndSendsNothing) {
     core.me.CostMoney(core.me.GetBaseAttrib().nMoney1, core.me.GetBaseAttrib().Diamonds() - 200);
   });
   Tap("pop/101");
-  EXPECT_EQ(BoxText(), "200钻解锁一个染料制作瓶，解锁染色瓶可以大大加速制作染料的工作效率");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "200钻解锁一个染料制作瓶，解锁染色瓶可以大大加速制作染料的工作效率"));
   Tap("确定");
   EXPECT_EQ(CloseBox(), "购买成功！");
   ASSERT_EQ(core().me.GetBaseAttrib().Diamonds(), 0);

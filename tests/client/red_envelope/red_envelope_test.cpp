@@ -385,6 +385,12 @@ TEST_F(Envelopes, EachEnvelopeIsDrawnAsItsSenderSays) {
   EXPECT_EQ(At(UI_RED_PACKET, "TbvMyRedList").Layer(0, 12).Words(), "我发了一个现金红包至公频");
   EXPECT_EQ(At(UI_RED_PACKET, "TbvMyRedList").Layer(0, 18).Words(), "发");
   EXPECT_FALSE(At(UI_RED_PACKET, "TbvMyRedList").Layer(0, 2).object) << "no portrait is on its way";
+  // Her small ring of the rank and frame she sent it with, under the shade, and the badge of that rank.
+  const standin::Control& mine = At(UI_RED_PACKET, "TbvMyRedList");
+  EXPECT_EQ(mine.Layer(0, 3).Picture(), "image/ui/chat/pic_shade");
+  EXPECT_EQ(mine.Layer(0, 4).Picture(), "image/ui/player/round_rank_4_size_1");
+  EXPECT_EQ(mine.Layer(0, 5).Picture(), "frame_starlight_size_1");
+  EXPECT_EQ(mine.Layer(0, 6).Picture(), game().scene.GetRankImg(4, 1));
   EXPECT_FALSE(At(UI_RED_PACKET, "TxtMineNoRed").IsVisible());
 }
 
@@ -714,6 +720,24 @@ TEST_F(AcademyEnvelopes, AWelfareInTheAcademysChatComesFromTheAcademy) {
   EXPECT_FALSE(rows.Layer(0, 4).object) << "no rank ring";
   EXPECT_EQ(rows.Layer(0, 8).Picture(), "image/ui/chat/chat_arrows_left");
   EXPECT_EQ(rows.Layer(0, 14).Picture(), "image/ui/player/money2_size_1");
+}
+
+// The centre asks for the academy afresh as it opens; until the answer its page draws a welfare as the academy's
+// envelope, with the system's portrait and no ring.
+TEST_F(AcademyEnvelopes, TheCentreAsksForTheAcademyAndDrawsItsWelfareBeforeTheAnswer) {
+  Enter();
+  const core::GuildMembership* membership = core().me.GetPlayerGuildInfo();
+  ASSERT_TRUE(membership && membership->sGuildId) << "a member";
+  host.lobby().HandOut({.sAccount = KEEN, .nId = 11, .sGuildId = *membership->sGuildId, .nNumber = 10});
+  const std::size_t asked = Sent("query_myguild").size();
+  Open(UI_RED_PACKET, 2);
+  EXPECT_EQ(Sent("query_myguild").size(), asked + 1);
+  Settle();
+  const standin::Control& rows = At(UI_RED_PACKET, "TbvGuildRedList");
+  ASSERT_EQ(rows.Cells().size(), 1u);
+  EXPECT_EQ(rows.Layer(0, 1).Picture(), "image/ui/msg/system_portrait");
+  EXPECT_EQ(rows.Layer(0, 9).Words(), "学院红包");
+  EXPECT_FALSE(rows.Layer(0, 4).object) << "no rank ring";
 }
 
 TEST_F(AcademyEnvelopes, AnotherAcademysEnvelopeIsNotListedAndTheListIsAskedForOnce) {

@@ -221,6 +221,28 @@ TEST_F(FriendScreen, WithNobodyEachPageSaysSoAndOnlyTheFriendsAreAskedFor) {
   EXPECT_TRUE(IsOpen(UI_LBS));
 }
 
+// A layout that offers a page beyond the screen's four turns to nothing: the friends stay as they were shown.
+TEST_F(FriendScreen, APageBeyondTheScreensOwnLeavesTheShownPage) {
+  files.Override("/client/ui/friend.json", R"([
+    ["PageFriend",
+      ["好友", "TbvFriendList", "-ImgLoading1"], ["关注", "TbvFollowList", "-ImgLoading2"],
+      ["黑名单", "TbvBlackList", "-ImgLoading3"], ["霓夏好友", "TbvChannelList", "-ImgLoading4"], ["更多", "TbvMore"]],
+    "BtnFriend 好友", "BtnFollow 关注", "BtnBlack 黑名单", "BtnChannel 霓夏好友",
+    "-ImgPageFdBg", "-ImgPageBg", "-TxtNoMsg", "-BtnRemark 备注", "-BtnBatch 编辑", "-BtnDelfd 批量删除", "-BtnCancel 取消",
+    "TxtBatchTips", "-ImgLight", "-ImgNameBase", "-TxtName", "-ImgVip", "-ImgStep", "-AvtFriend", "-ImgCucoloris",
+    "BtnClose 关闭"])");
+  Enter();
+  OpenFriends();
+  const std::vector<std::string> friends = Rows();
+  ASSERT_EQ(friends.size(), 2u);
+  Tap("PageFriend/4");
+  EXPECT_EQ(Rows(), friends);
+  EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "街角的阿杰");
+  EXPECT_EQ(std::pair(Shows("ImgPageFdBg"), Shows("ImgPageBg")), std::pair(true, false));
+  Tap("BtnFollow");
+  EXPECT_EQ(NoMsg(), "在意的人还没出现");
+}
+
 // Leaving the follows page before its answer drops the wait: coming back at once tells of no follows, and the answer
 // that arrives then builds nothing on this opening.
 TEST_F(FriendScreen, LeavingThePageBeforeTheAnswerDropsTheWait) {

@@ -35,6 +35,22 @@ TEST_F(Encounters, TheAnswerFillsTheRecordAndRaisesTheFlagOnce) {
   EXPECT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
 }
 
+// A busy server is asked again, and any other refusal ends the wait as an answer would: a busy answer after it asks
+// nothing more.
+TEST_F(Encounters, ABusyAnswerAsksAgainAndARefusalEndsTheWait) {
+  Enter();
+  server.On(core::action::ENCOUNTER_LIST, [](const auto&) {});
+  const std::size_t asked = Sent("encounter_list").size();
+  ASSERT_TRUE(relation().DownloadEncounter());
+  EXPECT_EQ(Sent("encounter_list").size(), asked + 1);
+  Receive(core::message::ENCOUNTER_LIST, core::EncounterAnswer{host::KV_HTTP_CONTINUE});
+  EXPECT_EQ(Sent("encounter_list").size(), asked + 2);
+  Receive(core::message::ENCOUNTER_LIST, core::EncounterAnswer{500});
+  EXPECT_EQ(Sent("encounter_list").size(), asked + 2);
+  Receive(core::message::ENCOUNTER_LIST, core::EncounterAnswer{host::KV_HTTP_CONTINUE});
+  EXPECT_EQ(Sent("encounter_list").size(), asked + 2);
+}
+
 // A street whose passersby the server leaves unanswered waits for them twenty seconds, then opens without them.
 TEST_F(Encounters, AStreetGivesUpOnUnansweredPassersbyAfterTwentySeconds) {
   Enter();
@@ -461,6 +477,17 @@ class RelationActions : public Journey {
     std::string title = IsOpen(UI_MSGBOX) ? TextOf(UI_MSGBOX, "TxtTitle") : "";
     return {std::move(title), CloseBox()};
   }
+  // What the server has of an action already, without sending the queue: each of these goes at once.
+  List Gone(std::string_view action) const {
+    List gone;
+    for (const ProtocolMessage& message : server.received) {
+      if (message.name != "sync") continue;
+      for (const Value& record : *message.data.AsList()) {
+        if (record["name"] == Value(action)) gone.push_back(record["data"]);
+      }
+    }
+    return gone;
+  }
 };
 using Box = std::pair<std::string, std::string>;
 
@@ -468,6 +495,8 @@ using Box = std::pair<std::string, std::string>;
 TEST_F(RelationActions, AFriendRequestLiftsTheBlackListingFirst) {
   Login(RichSave(R"({"relation": {"black": ["200003"]}})"));
   relation().AddFriend(PROUD);
+  EXPECT_EQ(Gone("del_black"), List{Value(PROUD)});
+  EXPECT_EQ(Gone("add_friend"), List{Value(PROUD)});
   EXPECT_EQ(CloseTitledBox(), Box("好友申请", "好友申请已发送！"));
   EXPECT_FALSE(core().me.GetBlackList(PROUD));
   EXPECT_EQ(Sent("del_black"), List{Value(PROUD)});
@@ -518,12 +547,27 @@ TEST_F(RelationActions, BlackListingAFriendEndsTheFriendship) {
   Tap("取消");
   EXPECT_TRUE(relation().IsFriend(KEEN));
   EXPECT_TRUE(relation().AddBlack(KEEN));
+  EXPECT_EQ(Gone("del_friend"), List{Value(KEEN)});
+  EXPECT_EQ(Gone("add_black"), List{Value(KEEN)});
   EXPECT_EQ(CloseTitledBox(), Box("黑名单信息", "拉黑成功"));
   EXPECT_FALSE(relation().IsFriend(KEEN));
   EXPECT_TRUE(core().me.GetBlackList(KEEN));
   EXPECT_FALSE(relation().AddBlack(KEEN)) << "listed already";
   Settle();
   EXPECT_FALSE(relation().IsFriend(KEEN));
+  EXPECT_TRUE(relation().DelBlack(KEEN));
+  EXPECT_EQ(Gone("del_black"), List{Value(KEEN)});
+}
+
+TEST_F(RelationActions, AConfirmedDeletionEndsTheFriendshipAtOnce) {
+  host.population().Befriend("veteran", ACCOUNT);
+  Login();
+  bool deleted = false;
+  relation().DelFriend(KEEN, "林小鹿", [&deleted] { deleted = true; });
+  Tap("确定");
+  EXPECT_TRUE(deleted);
+  EXPECT_FALSE(relation().IsFriend(KEEN));
+  EXPECT_EQ(Gone("del_friend"), List{Value(KEEN)});
 }
 
 // The VIP row's friend limit and the follow limit each stop the next one, and only at the limit itself.

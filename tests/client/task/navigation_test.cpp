@@ -457,8 +457,12 @@ TEST_F(GuidedKinds, TheManagerTheLuckyCatAndAMessage) {
   Login(PastGuideSave(R"({"scene": "sh_magazine"})"));
   Wait({.seconds = 5});
   const auto status = [this] { return game().task_guide.GetCurGuideInfo().nStatus; };
+  const std::size_t pans = host.scenes.pans.size();
   EXPECT_EQ(Guide(77921), (std::pair<bool, std::string>{true, ""}));
   EXPECT_EQ(status(), GUIDE_STATUS_CLICK_MANAGER_POP);
+  ASSERT_EQ(host.scenes.pans.size(), pans + 1);
+  EXPECT_NEAR(host.scenes.pans.back().x, 0.789098, 1e-9);
+  EXPECT_NEAR(host.scenes.pans.back().y, 0.044922 + 0.6182 * 0.6, 1e-9) << "the manager's mouth";
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{5, 0.75709, 0.81039}}));
   game().task_guide.StopGuide();
 
@@ -484,8 +488,13 @@ TEST_F(GuidedKinds, AShootBriefedIsLedToTheArtDirector) {
   AddTask(77923, R"({"type": "estimatestar", "cond": {"estimateid": 1, "star": 3}})");
   Login(PastGuideSave(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 3, "tips": true}}})"));
   Wait({.seconds = 5});
+  const std::size_t pans = host.scenes.pans.size();
   EXPECT_EQ(Guide(77924), (std::pair<bool, std::string>{true, ""}));
   EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_ART_DIRECTOR_POP);
+  // The camera pans to the art director's mouth, the arrow stands above his head.
+  ASSERT_EQ(host.scenes.pans.size(), pans + 1);
+  EXPECT_NEAR(host.scenes.pans.back().x, 0.681966, 1e-9);
+  EXPECT_NEAR(host.scenes.pans.back().y, 0.048177 + 0.6182 * 0.6, 1e-9);
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{2, 0.63497, 0.88039}}));
   game().task_guide.StopGuide();
   // Another theme waits for the one being shot.
@@ -549,8 +558,13 @@ TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
   Login(PastGuideSave());
   game().scene.LoadScene("bj_wudaokou");
   Wait({.seconds = 5});
+  const std::size_t pans = host.scenes.pans.size();
   EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{true, ""}));
   EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_NPC);
+  // The camera pans once to the doorman's mouth, of a figure 0.6 high.
+  ASSERT_EQ(host.scenes.pans.size(), pans + 1);
+  EXPECT_NEAR(host.scenes.pans.back().x, 0.55, 1e-9);
+  EXPECT_NEAR(host.scenes.pans.back().y, 0.15 + 0.6182 * 0.6, 1e-9);
   std::vector<host::Spot> arrows;
   for (const auto& [id, thing] : host.scenes.things) {
     if (thing.content == "image/ui/guide/guide_down_arrows") arrows.push_back(thing.spot);
@@ -567,6 +581,27 @@ TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
   game().task_guide.StopGuide();
   EXPECT_EQ(Guide(77906), (std::pair<bool, std::string>{true, ""}));
   EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_TRAGGER);
+}
+
+// The Paris restaurant is entered likewise, by talking to its doorman in the eighth district.
+TEST_F(GuidedKinds, TheWayIntoTheParisRestaurantPointsAtItsDoorman) {
+  AddTask(77905, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "paris_restaurant_vefour",
+                                                  "posid": 1}, "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  Login(PastGuideSave(R"({"base": {"level": 30, "fame": 1000000}})"));
+  game().scene.LoadScene("paris_downtown_eight");
+  Wait({.seconds = 5});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "paris_downtown_eight");
+  const std::size_t pans = host.scenes.pans.size();
+  EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{true, ""}));
+  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_NPC);
+  ASSERT_EQ(host.scenes.pans.size(), pans + 1);
+  EXPECT_NEAR(host.scenes.pans.back().x, 0.55, 1e-9);
+  EXPECT_NEAR(host.scenes.pans.back().y, 0.15 + 0.6182 * 0.6, 1e-9);
+  std::vector<int> arrows;  // by their layers
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.content == "image/ui/guide/guide_down_arrows") arrows.push_back(thing.spot.layer);
+  }
+  EXPECT_EQ(arrows, std::vector{3});
 }
 
 }  // namespace
