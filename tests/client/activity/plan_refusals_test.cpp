@@ -257,5 +257,19 @@ TEST_F(PlanRefusals, TheSpecialEventsCarryTheirOwnWords) {
   EXPECT_TRUE(text.bShowRank);
 }
 
+// A web lottery without its days runs for the game's whole life: its banner counts no recharge, and its text page
+// says so for its time.
+TEST_F(PlanRefusals, AWebLotteryWithoutItsDaysRunsWhileTheGameRuns) {
+  Enter();
+  plans = std::make_unique<EventPlans>(game(), *hub);
+  const std::vector<EventPage> pages =
+      plans->MakeLotteryWebPagePages(EventEntry{.nTypeName = "lottery_web_page"}, core::EventSetting{});
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_FALSE(std::get<BannerPage>(pages[0]).nRecharge);
+  const auto& text = std::get<TextPage>(pages[1]);
+  EXPECT_EQ(text.sTime, "游戏运营期间");
+  EXPECT_EQ(text.sBtnBack, "去抽奖");
+}
+
 }  // namespace
 }  // namespace perlan::client

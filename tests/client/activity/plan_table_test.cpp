@@ -87,7 +87,7 @@ const PlanCase CASES[] = {
     {"daily_cost", "每日消费", {{"", UI_EVENTVIEW7, "去领取"}, {"UI_EVENTVIEW7.BtnAction", UI_EVENTVIEW6, WHOLE}}},
     {"daily_buy",
      "每日特惠",
-     {{"", UI_EVENTVIEW1, Period()},
+     {{"", UI_EVENTVIEW1, Period(), "去购买"},
       {"UI_EVENTVIEW1.BtnAction", UI_EVENTVIEW11, "每日限购5个"},
       {"UI_EVENTVIEW11.GrdGoodsList/0/11", UI_ITEM_EXCHANGE, ""}}},
     {"boutique",

@@ -1037,6 +1037,21 @@ TEST_F(AcademyMember, AFiredMemberLeavesTheListAtTheRowAboveHers) {
   EXPECT_EQ(At(UI_GUILD_MANAGE, "TbvMemberList").Content(), "1");
 }
 
+// Leaving the game drops the member list: the next login has none until a new list is answered.
+TEST_F(AcademyMember, LeavingTheGameDropsTheMemberList) {
+  Join();
+  SetPlayersPost(host, core::GUILD_MEMBER_TYPE_MASTER);
+  Relogin();
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_MANAGE);
+  ASSERT_NE(game().guild.GetMemberDetail(), nullptr);
+  ASSERT_EQ(game().guild.GetMemberDetail()->size(), 4u);
+  Logout();
+  EXPECT_EQ(game().guild.GetMemberDetail(), nullptr) << "after leaving";
+  LoginAgain();
+  EXPECT_EQ(game().guild.GetMemberDetail(), nullptr) << "at the next login";
+}
+
 // The home's buttons answer each post in their own words: a student changes neither the declaration, the
 // announcement nor the members, only the master changes the declaration, and a master leaves only an academy that
 // has nobody else, or hands her post on first.

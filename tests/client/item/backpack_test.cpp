@@ -81,6 +81,9 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   Tap("确定");
   EXPECT_EQ(Held(5), 0);
   EXPECT_EQ(Held(1), cotton - 2);
+  // The list is drawn again: the merged rags are gone from it, and the cotton shows its new count.
+  EXPECT_THAT(At(UI_ITEM, "GrdItems").Cells(true), Not(Contains(HasSubstr("item_5_size_1"))));
+  EXPECT_THAT(At(UI_ITEM, "GrdItems").Cells(true), Contains(HasSubstr(Text("item_1_size_1 ", cotton - 2, " "))));
 
   Tap("TabGift");
   Tap("GrdItems/0");

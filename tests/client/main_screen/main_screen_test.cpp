@@ -431,8 +431,9 @@ TEST_F(Panels, TheEnergyPotionMarkShowsWhileThePotionRunsBelowTheLimit) {
   Wait({.seconds = 2});
   EXPECT_TRUE(At(UI_MAIN, "ImgEnergyAcc").IsVisible());
   ui().CloseWindow(UI_MAIN);
-  Open(UI_MAIN);
+  ui().OpenWindow(UI_MAIN);  // the bar as first shown, before any frame redraws it
   EXPECT_TRUE(At(UI_MAIN, "ImgEnergyAcc").IsVisible()) << "at opening too";
+  Settle();
   OnBoth([now](core::Core& side) {
     side.me.AddEnergy(side.me.GetEnergyLimit(now) - side.me.GetBaseAttrib().nEnergy, true, now);
   });
