@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "client/channel/windows.h"
 #include "client/garden/windows.h"
 #include "client/ibshop/windows.h"
@@ -82,6 +84,40 @@ TEST_F(GardenShopTest, PotsAreSoldInOrderUpToTheVipLevelsCount) {
   Tap("去提升");
   ASSERT_TRUE(IsOpen(UI_IBSHOP));
   EXPECT_TRUE(IsOpen(UI_GARDEN_SHOP));
+}
+
+// A locked pot is marked with the lowest VIP level that has that many pots, else the lowest with more; a pot beyond
+// the top level's count is marked with level 0. Here levels 0 to 5 allow three pots and levels 6 to 10 five.
+TEST_F(GardenShopTest, ALockedPotIsMarkedWithTheVipLevelThatOpensIt) {
+  std::istringstream levels(files.GetSetting("/common/activity/vip_level.csv").value());
+  std::string changed, row;
+  for (bool header = true; std::getline(levels, row); header = false) {
+    if (!header && !row.empty()) {
+      size_t pots = 0;
+      for (int column = 0; column < 16; ++column) pots = row.find(',', pots) + 1;
+      row.replace(pots, row.find(',', pots) - pots, std::stoi(row) < 6 ? "3" : "5");
+    }
+    changed += row + "\n";
+  }
+  files.Override("/common/activity/vip_level.csv", changed);
+  const struct {
+    const char* tubs;  // those she owns
+    int next;          // the first pot she lacks
+    const char* mark;
+  } cases[] = {
+      {"[1, 2, 3]", 4, "share_vip_icon_6"},
+      {"[1, 2, 3, 4]", 5, "share_vip_icon_6"},
+      {"[1, 2, 3, 4, 5]", 6, "share_vip_icon_0"},
+  };
+  for (const auto& [tubs, next, mark] : cases) {
+    SCOPED_TRACE(tubs);
+    Enter(Text(R"({"garden": {"exp": 900, "tubs": )", tubs, "}}"));
+    Open(UI_GARDEN_SHOP, {.nPage = 2});
+    const std::vector<std::string> pots = Cells("GrdPot", true);
+    ASSERT_EQ(pots.size(), 6u);
+    EXPECT_THAT(pots[next - 1], AllOf(HasSubstr(mark), HasSubstr("解锁")));
+    ui().CloseOtherWindow();
+  }
 }
 
 // A pot that costs more cash than she holds is refused before any question, and the mall is offered.

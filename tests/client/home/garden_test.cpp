@@ -64,6 +64,23 @@ TEST_F(HomeGarden, PotsShowTheirFlowersAndAPotThatRipensLosesItsWaterMarkAndCoun
   EXPECT_EQ(Drawn("image/ui/garden/garden_tubs"), 3);
 }
 
+// A pot the player owns without a place in the settings is left out, with its flower; the others show as ever.
+TEST_F(HomeGarden, APotWithoutAPlaceIsLeftOutWithItsFlower) {
+  std::string tubs = files.GetSetting("/client/garden/tubs.csv").value();
+  const std::string third = "\n3,3,0.5,0.3,4,0.5,0.22,4,0.52,0.42";
+  ASSERT_NE(tubs.find(third), std::string::npos);
+  tubs.erase(tubs.find(third), third.size());
+  files.Override("/client/garden/tubs.csv", tubs);
+  Enter();
+  EXPECT_TRUE(CanTap("pop/401"));
+  EXPECT_TRUE(CanTap("pop/402"));
+  EXPECT_FALSE(CanTap("pop/403"));
+  EXPECT_EQ(Drawn("image/ui/garden/garden_tubs"), 2);
+  EXPECT_TRUE(Shows("daisy_grow"));
+  EXPECT_FALSE(Shows("seedling"));
+  EXPECT_EQ(Drawn("image/ui/garden/garden_time_bg"), 1);
+}
+
 // While the garden's task has one sub-task left, a female player's garden has a frame that tells what the pots are
 // for; with two left it has none.
 TEST_F(HomeGarden, TheGardensTaskAtItsLastSubTaskFramesAHintAboutThePots) {

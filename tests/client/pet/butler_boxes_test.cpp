@@ -30,7 +30,18 @@ class ButlerBoxes : public Journey {
     Tap(button);
     return box;
   }
+
+  // The kinds and amounts of what was dropped after the object numbered `after`, without their places.
+  std::vector<std::string> DroppedSince(int after) const {
+    std::vector<std::string> dropped;
+    for (const std::string& drop : Drops(after)) dropped.push_back(drop.substr(0, drop.find(" at ")));
+    return dropped;
+  }
 };
+
+// Caring for pets 1 and 4 brings 2 + 8 fame as one pile, and a point of energy from each.
+const std::vector<std::string> CARE_DROPS = {Text(core::PLAYER_DROP_FAME, " 10"), Text(core::PLAYER_DROP_ENERGY, " 1"),
+                                             Text(core::PLAYER_DROP_ENERGY, " 1")};
 
 // Every box of the butler's services carries the title of its service, from the choice of payment to the result.
 TEST_F(ButlerBoxes, EachBoxOfAServiceCarriesItsTitle) {
@@ -57,10 +68,12 @@ TEST_F(ButlerBoxes, EachBoxOfAServiceCarriesItsTitle) {
   Tap("npc/337");
   Tap("关爱宠物");
   EXPECT_EQ(Answer("使用管家服务卡"), "关爱宠物: 发现有未使用的管家服务卡,请选择是否使用?(拥有1张)");
+  const int before_care = LastDrop();
   EXPECT_EQ(Answer("确定"),
             "关爱宠物: 您确定使用一张管家服务卡让我帮您关爱宠物吗？\n("
             "目前预计有2只宠物需要被关爱，可获得2点体力)");
   EXPECT_EQ(Answer("确定"), "关爱宠物: 关爱2只宠物成功，获得2点体力。");
+  EXPECT_THAT(DroppedSince(before_care), testing::UnorderedElementsAreArray(CARE_DROPS));
 
   Tap("npc/337");
   Tap("关爱宠物");
@@ -83,10 +96,12 @@ TEST_F(ButlerBoxes, TheDiamondWayOfFeedingCarriesItsTitleToTheResult) {
   EXPECT_EQ(Answer("确定"), "喂养宠物: 喂养2只宠物中级口粮成功，花费600现金和1钻石。");
   Tap("npc/337");
   Tap("关爱宠物");
+  const int before_care = LastDrop();
   EXPECT_EQ(Answer("确定"),
             "关爱宠物: 每关爱3只宠物需要花费1个钻石哦，您确定需要我帮您关爱宠物吗？\n("
             "目前预计有2只宠物需要被关爱，将花费1钻石，可获得2点体力)");
   EXPECT_EQ(Answer("确定"), "关爱宠物: 关爱2只宠物成功，花费1钻石,获得2点体力。");
+  EXPECT_THAT(DroppedSince(before_care), testing::UnorderedElementsAreArray(CARE_DROPS));
 }
 
 // A pet priced in both shows its diamonds, even a single one, over its cash.

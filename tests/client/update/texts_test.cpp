@@ -153,6 +153,18 @@ TEST_F(UpdateTexts, AnEntryThatOnlyDeletesAddsNothingToUnpack) {
   EXPECT_TRUE(game().client.IsStarted()) << Screen();
 }
 
+// An entry without a file unpacks nothing, so the paths it would add or change are neither checked nor moved: the
+// update ends whole, at its version.
+TEST_F(UpdateTexts, AnEntryWithoutAFileHasNoPathsOfItsOwn) {
+  host.updates.Publish(2, "a.zip", {{"res/one", "1"}});
+  host.updates.entries.push_back(Record{{"add", List{"res/never"}}, {"modify", List{"nowhere/x"}}});
+  host.Start();
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << Screen();
+  EXPECT_TRUE(game().client.IsStarted()) << Screen();
+  EXPECT_EQ(host.app.data.nPackageVersion, 2);
+}
+
 // Each archive is followed at once by the next: the app that unpacks in place goes on at the next frame, and another
 // app as soon as the host reports the archive unpacked, a frame after it began.
 TEST_F(UpdateTexts, TheUnpackingGoesOnToTheNextArchiveAtOnce) {
