@@ -281,6 +281,19 @@ TEST_F(BabyWardrobe, TheMakeUpRoomOpensOnTheHairStyles) {
   EXPECT_EQ(TextOf(UI_BABYAVATARDIY, "TxtName"), "");
   Tap("GrdFaces/0");
   EXPECT_EQ(TextOf(UI_BABYAVATARDIY, "TxtName"), "女童笑脸");
+  // The mouths stay chosen while the face's tab is shown again; another tab and back lists the eyes.
+  const auto eyesChosen = [this] {
+    return At(UI_BABYAVATARDIY, "ImgArrowEye").IsVisible() && !At(UI_BABYAVATARDIY, "ImgArrowMouth").IsVisible();
+  };
+  Tap("PageAvatarDiy/1");
+  EXPECT_FALSE(eyesChosen());
+  EXPECT_TRUE(At(UI_BABYAVATARDIY, "ImgArrowMouth").IsVisible());
+  Tap("BtnMouth");
+  Tap("PageAvatarDiy/0");
+  Tap("PageAvatarDiy/1");
+  EXPECT_TRUE(eyesChosen());
+  Tap("GrdFaces/0");
+  EXPECT_EQ(TextOf(UI_BABYAVATARDIY, "TxtName"), "女童圆圆眼");
 }
 
 // The make-up room asks in its own words, lets the player stay to make up on, and leaving without paying takes the

@@ -79,6 +79,25 @@ TEST_F(PartyRank, PartiesStandByHotThenByTimeAndTheOwnPartyShowsItsPlace) {
   EXPECT_EQ(TextOf(UI_BEE_RANK, "TxtName"), "派对主人");
 }
 
+// Parties of equal hot gained at the same moment keep the order of the list, and one that never gained comes after
+// them.
+TEST_F(PartyRank, TiedPartiesKeepTheirOrderAndOneThatNeverGainedIsLast) {
+  core::BeeRecord never = Hot("D", "200001", 300, Ago(60));
+  never.member_list.at("200001").hot_time.reset();
+  party::PutParties(host, {never, Hot("E", "200002", 300, Ago(60)), Hot("F", "200004", 300, Ago(60)),
+                           Hot("G", party::STAYS, 300, Ago(60))});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE_RANK, {});
+  Settle();
+  const std::vector<std::string> rows = At(UI_BEE_RANK, "TbvBeeList").Cells(true);
+  ASSERT_EQ(rows.size(), 4u);
+  const char* order[] = {" E ", " F ", " G ", " D "};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_THAT(rows[i], AllOf(HasSubstr(order[i]), HasSubstr(Text("crown_", i + 1)))) << i;
+  }
+}
+
 // The last period, in which she held no party, and the rules of both pages with their brackets.
 TEST_F(PartyRank, TheLastPeriodAndTheRulesOfTheRewards) {
   party::PutParties(host, {Hot("MINE", party::STAYS, 100, Ago(300), {ACCOUNT})});

@@ -435,11 +435,21 @@ TEST_F(ChannelScreen, ChatBubblesAreLockedByGardenLevelBoughtWithCoinsAndWorn) {
   EXPECT_TRUE(Sent("buy_chat_pop").empty()) << "a priced style is only selected";
   Tap("GridList/1/5");
   EXPECT_EQ(CloseBox(), "花园币不足!");
+  // Coins spent while the question stands make the purchase fail.
+  OnBoth([](core::Core& core) { core.me.AddGardenCoin(30); });
+  Tap("GridList/1/5");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "确定要花费30花园币购买吗？"));
+  OnBoth([](core::Core& core) { ASSERT_TRUE(core.me.CostGardenCoin(30)); });
+  Tap("确定");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "购买失败！"));
+  CloseBox();
+  EXPECT_TRUE(Sent("buy_chat_pop").empty());
   OnBoth([](core::Core& core) { core.me.AddGardenCoin(100); });
   Tap("GridList/1/5");
   EXPECT_EQ(BoxText(), "确定要花费30花园币购买吗？");
   Tap("确定");
-  EXPECT_EQ(CloseBox(), "购买成功！");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "购买成功！"));
+  CloseBox();
   EXPECT_EQ(core().me.GetCurChatPop(), 2);
   EXPECT_EQ(core().me.GetGardenCoin(), 70);
   EXPECT_EQ(Sent("buy_chat_pop"), List{Value(2)});

@@ -648,6 +648,26 @@ TEST_F(Workshop, TheDyeingRefusesASampleNotHeldOrHeldOnceAndWorn) {
   EXPECT_TRUE(Sent("ranse").empty());
 }
 
+// A dyeing that the rules refuse, here for want of cash and diamonds, says so and waits for nothing.
+TEST_F(Workshop, ADyeingThePlayerCannotPayForSaysToTryAgain) {
+  ToTheWorkshop();
+  OnBoth([](core::Core& core) {
+    core.me.AddCostume(SAMPLE);
+    core.me.AddCostume(SAMPLE);
+    core.me.AddItem(RED_DYE, 2);
+    core.me.CostMoney(core.me.GetBaseAttrib().nMoney1, core.me.GetBaseAttrib().Diamonds());
+  });
+  Tap("pop/310");
+  Tap("btnCostumeBeforeKuang");
+  Tap("BtnFunc");
+  ASSERT_EQ(TextOf(UI_RANSE, "txtCostumeCount"), "拥有2件");
+  Tap("btnRanSeStyle1");
+  Tap("BtnRanSe");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "操作失败，请重试！"));
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_TRUE(Sent("ranse").empty());
+}
+
 // A dyeing answer that finds the window closed and opened again, with no sample chosen any more, shows its reward and
 // leaves the empty window as it is.
 TEST_F(Workshop, ADyeingAnsweredWithNoSampleChosenOnlyShowsItsReward) {

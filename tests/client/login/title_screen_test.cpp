@@ -288,6 +288,29 @@ TEST_F(TitleScreen, ARangePageShowsAMissingZoneDisabledAndEndsAtTheHighest) {
   EXPECT_FALSE(CanTap("BtnZone1")) << "a missing zone can't be chosen";
 }
 
+// The title asks for the zone list again every ten seconds, and again ten seconds after each answer.
+TEST_F(TitleScreen, TheTitleFetchesTheZonesAgainEveryTenSeconds) {
+  OfferZones({ZONE_STATUS_NEW});
+  StartAtTitle();
+  int fetched = 0;
+  host.web.Route(host.config.server.zone_server_url, "", [&fetched, this](const standin::WebRequest&) {
+    ++fetched;
+    return host.web.Json(List{Record{{"zone", 1},
+                                     {"name", "第1区"},
+                                     {"status", ZONE_STATUS_MAINTENANCE},
+                                     {"open_time", "2021-9-3 10:00:00"},
+                                     {"gs_host", standin::GAME_SERVER_HOST},
+                                     {"gs_port", standin::GAME_SERVER_PORT},
+                                     {"ls_url", standin::LOGIN_SERVER_URL}}});
+  });
+  Wait({.seconds = 9});
+  EXPECT_EQ(fetched, 0);
+  Wait({.seconds = 1});
+  EXPECT_EQ(fetched, 1);
+  Wait({.seconds = 10});
+  EXPECT_EQ(fetched, 2);
+}
+
 // A zone list that can't be fetched offers to try again, or to leave.
 TEST_F(TitleScreen, AFailedZoneListOffersToTryAgain) {
   StartAtTitle();

@@ -274,6 +274,25 @@ TEST_F(StatusPanelParty, APartyShowsOnlyInItsOwnScene) {
   EXPECT_FALSE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
 }
 
+// Coming into the party's scene the panel names the party at once, fills with its stars, and its background spans a
+// long name.
+TEST_F(StatusPanelParty, ThePartysNameAndStarsShowOnArrivalAndItsBackgroundSpansTheName) {
+  constexpr std::string_view NAME = "欢迎派对";
+  constexpr std::string_view LONG_NAME = "欢迎来到华尔道夫参加这场盛大又热闹的欢迎派对";
+  std::string descs = *files.GetSetting("/client/party/partydesc.csv");
+  descs.replace(descs.find(NAME), NAME.size(), LONG_NAME);
+  files.Override("/client/party/partydesc.csv", descs);
+  Login(PastGuideSave(R"({"scene": "sh_home", "party": {"current": {"id": 1, "star": 2}}})"));
+  Wait({.seconds = 4});
+  OnBoth([](core::Core& side) { side.me.GetPlayer()->party->tbCurrentParty->nMaxStar = 4; });
+  game().scene.LoadScene("sh_waldorf");
+  Wait({.seconds = 4});
+  ASSERT_TRUE(At(UI_LEFTBAR, "ImgPartyBg").IsVisible());
+  EXPECT_EQ(TextOf(UI_LEFTBAR, "TxtPartyDesc"), LONG_NAME);
+  EXPECT_EQ(TextOf(UI_LEFTBAR, "PrgPartyProgress"), "0.5");
+  EXPECT_GT(At(UI_LEFTBAR, "ImgPartyBg").GetSize().width, 0.148984 + 0.06 + 1e-6);
+}
+
 // A party that starts in its own scene takes the panel from the scene's name, and gives it back when it ends, with
 // one background showing at a time.
 TEST_F(StatusPanelParty, APartyStartingAndEndingInItsSceneSwapsThePanelsBackground) {

@@ -239,6 +239,24 @@ TEST_F(Encounters, TheDaysLastGreetingsSayThatNoneAreLeft) {
   EXPECT_EQ(CloseBox(), "你今天膜拜的次数已经用完，请明天再试吧！");
 }
 
+// An auditor's scenes have no passers-by, even with players met; another player's same street has them.
+TEST_F(Encounters, AnAuditorMeetsNoPassersBy) {
+  for (const bool auditor : {true, false}) {
+    Enter();
+    game().scene.LoadScene("sh_nanjing_road");
+    Wait({.seconds = 4});
+    ASSERT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
+    game().scene.LoadScene("sh_home");
+    Wait({.seconds = 4});
+    OnBoth([auditor](core::Core& side) { side.me.GetPlayer()->bAuditor = auditor; });
+    game().scene.LoadScene("sh_nanjing_road");
+    Wait({.seconds = 4});
+    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_nanjing_road");
+    EXPECT_EQ(Screen().find("(neighbor/") != std::string::npos, !auditor) << auditor;
+    Logout();
+  }
+}
+
 // A passer-by whose star follows her this week faces the other way from her place, her star beside her on the side she
 // turned to, facing as the place says; a star who can't change clothes is drawn still, and her pet stays away. One
 // whose star followed him last week comes with his pet instead, at a man's distance, and faces as his place says. A
