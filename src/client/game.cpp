@@ -105,6 +105,13 @@ namespace {
 // The hooks of Group that run in an order.
 enum class Hook { OnEnterGame, OnLeaveGame, Init, OnStartup, Refresh, OnPause, OnResume };
 
+// Whether the hub includes the header of a group that the list names: the list's line declares the class, and only its
+// header defines it. Without it the group's hooks can't be read, and its checks below wait for the header.
+template <class T>
+concept Defined = requires {
+  sizeof(T);
+};
+
 // Whether the group gives the hook a body of its own, or a base between it and Group does.
 template <class T>
 constexpr bool Overrides(Hook hook) {
@@ -247,17 +254,17 @@ constexpr size_t Running(const Place (&places)[N]) {
 // Each group against each order, named where it fails.
 template <class T>
 constexpr bool Missing(Name group, Hook hook) {
-  return Overrides<T>(hook) && !RunsInOrder(group, hook) && !IsElsewhere(group, hook);
+  return Defined<T> && Overrides<T>(hook) && !RunsInOrder(group, hook) && !IsElsewhere(group, hook);
 }
 
 template <class T>
 constexpr bool Stray(Name group, Hook hook) {
-  return !Overrides<T>(hook) && CountIn(PlacesOf(hook), group, false) > 0;
+  return Defined<T> && !Overrides<T>(hook) && CountIn(PlacesOf(hook), group, false) > 0;
 }
 
 template <class T>
 constexpr bool NeedlesslyElsewhere(Name group, Hook hook) {
-  return IsElsewhere(group, hook) && (!Overrides<T>(hook) || CountIn(PlacesOf(hook), group, false) > 0);
+  return Defined<T> && IsElsewhere(group, hook) && (!Overrides<T>(hook) || CountIn(PlacesOf(hook), group, false) > 0);
 }
 
 constexpr bool Twice(Name group, Hook hook) {
@@ -274,13 +281,14 @@ constexpr bool Twice(Name group, Hook hook) {
   static_assert(!NeedlesslyElsewhere<Type>(name, Hook::hook),                                                    \
                 #name " is said to run " #hook " elsewhere, but has no such hook or its order runs it");         \
   static_assert(!Twice(name, Hook::hook), #name " stands twice in the order of " #hook);
-#define PERLAN_GROUP(Type, name)             \
-  PERLAN_CHECK_HOOK(Type, name, OnEnterGame) \
-  PERLAN_CHECK_HOOK(Type, name, OnLeaveGame) \
-  PERLAN_CHECK_HOOK(Type, name, Init)        \
-  PERLAN_CHECK_HOOK(Type, name, OnStartup)   \
-  PERLAN_CHECK_HOOK(Type, name, Refresh)     \
-  PERLAN_CHECK_HOOK(Type, name, OnPause)     \
+#define PERLAN_GROUP(Type, name)                                                                                    \
+  static_assert(Defined<Type>, #name ": game.cpp doesn't include the header of " #Type ", which groups.inc lists"); \
+  PERLAN_CHECK_HOOK(Type, name, OnEnterGame)                                                                        \
+  PERLAN_CHECK_HOOK(Type, name, OnLeaveGame)                                                                        \
+  PERLAN_CHECK_HOOK(Type, name, Init)                                                                               \
+  PERLAN_CHECK_HOOK(Type, name, OnStartup)                                                                          \
+  PERLAN_CHECK_HOOK(Type, name, Refresh)                                                                            \
+  PERLAN_CHECK_HOOK(Type, name, OnPause)                                                                            \
   PERLAN_CHECK_HOOK(Type, name, OnResume)
 #include "client/groups.inc"
 #undef PERLAN_GROUP
