@@ -1,0 +1,155 @@
+// A player on another's black list reaches her by nothing: no private line, box, present, garden-board post, help
+// with her flowers, greeting, friend request or application. The sender hears each as a refusal, and nothing of it is
+// kept for the other, online or away.
+#include "base/text.h"
+#include "core/garden/constants.h"
+#include "core/gift/protocol.h"
+#include "core/me/me.h"
+#include "core/player/mail.h"
+#include "core/relation/constants.h"
+#include "standin/server/answers.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr const char* ME = "001001";
+constexpr const char* HER = "001002";
+constexpr const char* PASSERBY = "073001";  // a player whom the streets' list of passers-by names
+constexpr const char* BLOCKED_NOTICE = "对方已将你加入黑名单，无法与其互动";
+
+// She has the player on her black list; her garden has a young plant in pot 1.
+Value BlockingSave(std::string_view name) {
+  return Patched(test::PastGuideSave(R"({"base": {"level": 35}, "garden": {"exp": 350, "tubs": [1, 2, 3], "plants": [
+          {"tub": 1, "plant_time": {"week": 2922, "msec": 266400000}, "garden_seed": 6201}]}})"),
+                 Record{{"name", name}, {"relation", Record{{"black", List{ME}}}}});
+}
+
+class HostileBlacklist;
+
+// One form: what the player sends her, what is done first, and the answer that tells the player of the refusal: a
+// message of that name whose data holds these fields.
+struct Blocked {
+  std::string what;
+  std::string action;
+  Value data;
+  std::string answer;
+  Record says;
+  std::function<void(HostileBlacklist&)> before;
+};
+
+class HostileBlacklist : public Journey {
+ protected:
+  HostileBlacklist() {
+    server.Connect([this](const ProtocolMessage& message) { heard.push_back(message); });
+    EndsUncompared("the test speaks for the client, which holds no save");
+    Tolerate("the server refused");
+    server.AddPlayer(ME, test::RichSave(R"({"item": {"inventory": [{"id": 6262, "count": 2}]}})"));
+    server.AddPlayer(HER, BlockingSave("小月"));
+    server.AddPlayer(PASSERBY, BlockingSave("路过的小美"));
+    standin::AddAnswers({her, host.web, host.config, host.channel});
+    her.Connect([this](const ProtocolMessage& message) { herHeard.push_back(message); });
+    server.Receive({"login", Encode(core::LoginRequest{*server.FindAccount(ME)})});
+  }
+  ~HostileBlacklist() override { her.Disconnect(); }
+
+ public:
+  void Act(std::string name, Value data) {
+    heard.clear();
+    server.Receive({"sync", Encode(std::vector{SyncRecord{std::move(name), std::move(data), server.Now()}})});
+    server.core.me.PickAllAsyncDrop();
+  }
+
+  // She is listed among the passers-by while she hasn't black-listed the player yet, and does so afterwards.
+  void MeetPasserby() {
+    server.AddPlayer(PASSERBY, test::PastGuideSave());
+    Act("encounter_list", Value());
+    server.AddPlayer(PASSERBY, BlockingSave("路过的小美"));
+  }
+
+ protected:
+  void LoginHer() {
+    her.Receive({"login", Encode(core::LoginRequest{*server.FindAccount(HER)})});
+    ASSERT_TRUE(her.core.me.GetBlackList(ME));
+  }
+
+  // Every file of the server but the player's own.
+  TextMap<std::string> OthersFiles() {
+    server.KeepSave();
+    her.KeepSave();
+    TextMap<std::string> files;
+    for (const std::string& path : host.world.disk.List("server")) {
+      if (path.find(ME) == std::string::npos) files.emplace(path, *host.world.disk.Read(path));
+    }
+    return files;
+  }
+
+  // The last message of that name that the player heard, or null.
+  Value Heard(std::string_view name) const {
+    for (auto message = heard.rbegin(); message != heard.rend(); ++message) {
+      if (message->name == name) return message->data;
+    }
+    return Value();
+  }
+
+  void Check(const Blocked& form) {
+    SCOPED_TRACE(form.what);
+    if (form.before) form.before(*this);
+    const TextMap<std::string> files = OthersFiles();
+    herHeard.clear();
+    Act(form.action, form.data);
+    const Value answer = Heard(form.answer);
+    EXPECT_TRUE(answer.IsSet()) << "no " << form.answer << " came back";
+    for (const auto& [field, value] : form.says) EXPECT_EQ(answer[field], value) << field;
+    EXPECT_EQ(OthersFiles(), files) << "something was kept for her";
+    for (const ProtocolMessage& message : herHeard) ADD_FAILURE() << "she heard " << message.name;
+    EXPECT_EQ(server.core.me.GetItemCount(core::ITEM_ID_GARDEN_WHISPER), 2) << "a refused whisper costs nothing";
+  }
+
+  standin::GameServer her{host.world, 7, "", host.lobby()};
+  std::vector<ProtocolMessage> heard;
+  std::vector<ProtocolMessage> herHeard;
+};
+
+// A greeting of each type, one for each round.
+std::vector<Blocked> Forms(core::GreetType greeting) {
+  return {
+      {"a private line", "send_chat", Record{{"account", HER}, {"msg", "你好"}}, "broadcast",
+       Record{{"msg", BLOCKED_NOTICE}}},
+      {"a box", "send_gift", Record{{"id", 1}, {"account", HER}}, "send_gift", Record{{"status", core::GIFT_ERROR}}},
+      {"a present", "send_present", Record{{"account", HER}, {"present_id", 1}}, "send_present",
+       Record{{"status", core::MSG_STATUS_ERROR}}},
+      {"a post on her garden's board", "send_garden_chat", Record{{"account", HER}, {"msg", "你好"}},
+       "send_garden_chat", Record{{"black", true}, {"msg", "对方已将你加入黑名单，无法在其花园留言"}}},
+      {"a whisper on her garden's board", "send_garden_chat",
+       Record{{"account", HER}, {"msg", "悄悄话"}, {"whisper", true}, {"use_item", true}}, "send_garden_chat",
+       Record{{"black", true}, {"msg", "对方已将你加入黑名单，无法在其花园留言"}}},
+      {"help with her flowers", "help_water_flower", Record{{"account", HER}, {"tub", 1}}, "help_water_flower",
+       Record{{"status", 1}}, [](HostileBlacklist& test) { test.Act("visit_garden", HER); }},
+      {"an application to be her junior", "recruited", Record{{"account", HER}}, "recruited",
+       Record{{"status", Value()}}},
+      {"a greeting of one met in the street before she black-listed the player", "send_greet",
+       Record{{"account", PASSERBY}, {"type", greeting}}, "broadcast", Record{{"msg", BLOCKED_NOTICE}},
+       [](HostileBlacklist& test) { test.MeetPasserby(); }},
+  };
+}
+
+// The streets' list leaves out a passer-by who has black-listed the player, so that she can't be greeted.
+TEST_F(HostileBlacklist, NoOneWhoBlackListedThePlayerCrossesHerPath) {
+  Act("encounter_list", Value());
+  const List* rows = Heard("encounter_list").AsList();
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(Count(*rows), 2);
+  for (const Value& row : *rows) EXPECT_NE(row["account"], Value(PASSERBY));
+  Act("send_greet", Record{{"account", PASSERBY}, {"type", core::ENCOUNTER_GREET_PRAISE}});
+  EXPECT_TRUE(host.lobby().ReadSocial(PASSERBY).mail.empty());
+}
+
+TEST_F(HostileBlacklist, NothingOfTheListedPlayerReachesHerAwayOrOnline) {
+  for (const Blocked& form : Forms(core::ENCOUNTER_GREET_PRAISE)) Check(form);
+  LoginHer();
+  for (const Blocked& form : Forms(core::ENCOUNTER_GREET_RESPECT)) Check(form);
+}
+
+}  // namespace
+}  // namespace perlan::client
