@@ -2,6 +2,11 @@
 // with her flowers, greeting, friend request or application. The sender hears each as a refusal, and nothing of it is
 // kept for the other, online or away.
 #include "base/text.h"
+#include "client/chat/chat.h"
+#include "client/garden/garden.h"
+#include "client/gift/gift.h"
+#include "client/relation/relation.h"
+#include "client/ui/ui.h"
 #include "core/garden/constants.h"
 #include "core/gift/protocol.h"
 #include "core/me/me.h"
@@ -9,6 +14,7 @@
 #include "core/relation/constants.h"
 #include "standin/server/answers.h"
 #include "support/client/journey.h"
+#include "support/client/two_players.h"
 
 namespace perlan::client {
 namespace {
@@ -149,6 +155,56 @@ TEST_F(HostileBlacklist, NothingOfTheListedPlayerReachesHerAwayOrOnline) {
   for (const Blocked& form : Forms(core::ENCOUNTER_GREET_PRAISE)) Check(form);
   LoginHer();
   for (const Blocked& form : Forms(core::ENCOUNTER_GREET_RESPECT)) Check(form);
+}
+
+using BlackListed = TwoPlayers;
+
+// Between friends a line, a box, a present and a post on the garden's board reach the other. Once the second has
+// black-listed the first from her own phone, none of them does, and the first is told so or gets her price back.
+TEST_F(BlackListed, NothingOfTheFirstReachesTheSecondOnceSheIsListed) {
+  a.Login();
+  b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
+  const standin::Lobby& lobby = firstHost.lobby();
+  firstHost.lobby().MakeFriends(a.account, b.account);
+  SettleBoth();
+  const auto mail = [&] { return Count(lobby.ReadSocial(b.account).mail); };
+  const auto board = [&] { return Content(firstHost.world.ReadJson("server/garden.json")["boards"][b.account]); };
+  const auto send = [&](auto act, std::string_view answer) {
+    act();
+    SettleBoth();
+    const std::string screen = a.Screen();
+    a.game().ui.CloseOtherWindow();
+    a.Settle();
+    return screen.find(answer) != std::string::npos;
+  };
+  const auto line = [&] { a.game().chat.SendChat(b.account, "第二位玩家", "你好"); };
+  const auto box = [&] { a.game().gift.SendGift(b.account, "第二位玩家", 1); };
+  const auto present = [&] { a.game().gift.SendPresent({.account = b.account, .present_id = 1}); };
+  const auto post = [&] { a.game().garden.SendGardenChat("你好", b.account); };
+
+  send(line, "");
+  EXPECT_EQ(b.game().chat.GetChatUserList().at(a.account).unread, 1);
+  EXPECT_TRUE(send(box, "成功赠送"));
+  send(present, "");
+  EXPECT_EQ(mail(), 2) << "the box and the present";
+  send(post, "");
+  const std::string posted = board();
+  EXPECT_THAT(posted, HasSubstr("你好"));
+
+  ASSERT_TRUE(b.game().relation.AddBlack(a.account));
+  SettleBoth();
+  b.game().ui.CloseOtherWindow();
+  EXPECT_FALSE(a.game().relation.IsFriend(b.account));
+  EXPECT_TRUE(send(line, BLOCKED_NOTICE));
+  EXPECT_TRUE(send(box, "赠送失败，请稍后重试！"));
+  EXPECT_TRUE(send(present, "操作失败！"));
+  EXPECT_TRUE(send(post, "对方已将你加入黑名单，无法在其花园留言"));
+  EXPECT_EQ(mail(), 2);
+  EXPECT_EQ(board(), posted);
+  b.Sync();
+  EXPECT_FALSE(b.game().chat.GetChatUserList().contains(a.account));
+  a.Logout();
+  b.Logout();
 }
 
 }  // namespace
