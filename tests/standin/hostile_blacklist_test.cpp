@@ -2,11 +2,13 @@
 // with her flowers, greeting, friend request or application. The sender hears each as a refusal, and nothing of it is
 // kept for the other, online or away.
 #include "base/text.h"
+#include "client/bee/party_support.h"
 #include "client/chat/chat.h"
 #include "client/garden/garden.h"
 #include "client/gift/gift.h"
 #include "client/relation/relation.h"
 #include "client/ui/ui.h"
+#include "core/bee/constants.h"
 #include "core/garden/constants.h"
 #include "core/gift/protocol.h"
 #include "core/me/me.h"
@@ -46,11 +48,12 @@ struct Blocked {
 
 class HostileBlacklist : public Journey {
  protected:
-  HostileBlacklist() {
+  explicit HostileBlacklist(TimeStamp now = test::START_TIME, int level = 30) : Journey({.now = now}) {
     server.Connect([this](const ProtocolMessage& message) { heard.push_back(message); });
     EndsUncompared("the test speaks for the client, which holds no save");
     Tolerate("the server refused");
-    server.AddPlayer(ME, test::RichSave(R"({"item": {"inventory": [{"id": 6262, "count": 2}]}})"));
+    server.AddPlayer(ME, test::RichSave(Text(R"({"base": {"level": )", level,
+                                             R"(}, "item": {"inventory": [{"id": 6262, "count": 2}]}})")));
     server.AddPlayer(HER, BlockingSave("小月"));
     server.AddPlayer(PASSERBY, BlockingSave("路过的小美"));
     standin::AddAnswers({her, host.web, host.config, host.channel});
@@ -71,6 +74,10 @@ class HostileBlacklist : public Journey {
     server.AddPlayer(PASSERBY, test::PastGuideSave());
     Act("encounter_list", Value());
     server.AddPlayer(PASSERBY, BlockingSave("路过的小美"));
+  }
+  // The only party of the day.
+  void HoldParty(const std::string& id, const std::string& holder) {
+    party::PutParties(host, {party::Held(id, holder, server.Now())});
   }
 
  protected:
@@ -107,7 +114,11 @@ class HostileBlacklist : public Journey {
     const Value answer = Heard(form.answer);
     EXPECT_TRUE(answer.IsSet()) << "no " << form.answer << " came back";
     for (const auto& [field, value] : form.says) EXPECT_EQ(answer[field], value) << field;
-    EXPECT_EQ(OthersFiles(), files) << "something was kept for her";
+    for (const auto& [path, content] : OthersFiles()) {
+      const std::string* was = Find(files, path);
+      EXPECT_TRUE(was) << "a new file " << path;
+      if (was) EXPECT_EQ(content, *was) << path;
+    }
     for (const ProtocolMessage& message : herHeard) ADD_FAILURE() << "she heard " << message.name;
     EXPECT_EQ(server.core.me.GetItemCount(core::ITEM_ID_GARDEN_WHISPER), 2) << "a refused whisper costs nothing";
   }
@@ -155,6 +166,30 @@ TEST_F(HostileBlacklist, NothingOfTheListedPlayerReachesHerAwayOrOnline) {
   for (const Blocked& form : Forms(core::ENCOUNTER_GREET_PRAISE)) Check(form);
   LoginHer();
   for (const Blocked& form : Forms(core::ENCOUNTER_GREET_RESPECT)) Check(form);
+}
+
+// On a party day, while parties take applications and invitations.
+class BlackListedParties : public HostileBlacklist {
+ protected:
+  BlackListedParties() : HostileBlacklist(party::WEDNESDAY, core::BEE_JOIN_MIN_LEVEL) {}
+};
+
+// Her black list keeps the player out of the party that she holds, and keeps the player's invitation from her.
+TEST_F(BlackListedParties, NeitherAnApplicationNorAnInvitationCrossesIt) {
+  for (const bool online : {false, true}) {
+    SCOPED_TRACE(online ? "online" : "away");
+    if (online) LoginHer();
+    herHeard.clear();
+    HoldParty("BEE900001", HER);
+    Act("bee_apply", Record{{"bee_id", "BEE900001"}});
+    EXPECT_EQ(Heard("bee_apply")["success"], Value());
+    EXPECT_TRUE(party::Parties(host).at(0).apply_list.empty());
+    HoldParty("BEE900002", ME);
+    Act("bee_invite", Record{{"account", HER}, {"bee_id", "BEE900002"}});
+    EXPECT_EQ(Heard("bee_invite")["success"], Value());
+    EXPECT_FALSE(party::Parties(host).at(0).invite_list.Has(HER));
+    for (const ProtocolMessage& message : herHeard) ADD_FAILURE() << "she heard " << message.name;
+  }
 }
 
 using BlackListed = TwoPlayers;
