@@ -52,8 +52,8 @@ class HostileBlacklist : public Journey {
     server.Connect([this](const ProtocolMessage& message) { heard.push_back(message); });
     EndsUncompared("the test speaks for the client, which holds no save");
     Tolerate("the server refused");
-    server.AddPlayer(ME, test::RichSave(Text(R"({"base": {"level": )", level,
-                                             R"(}, "item": {"inventory": [{"id": 6262, "count": 2}]}})")));
+    server.AddPlayer(ME, test::RichSave(Text(R"({"base": {"level": )", level, R"(}, "item": {"inventory": [{"id": )",
+                                             core::ITEM_ID_GARDEN_WHISPER, R"(, "count": 2}]}})")));
     server.AddPlayer(HER, BlockingSave("小月"));
     server.AddPlayer(PASSERBY, BlockingSave("路过的小美"));
     standin::AddAnswers({her, host.web, host.config, host.channel});
@@ -143,6 +143,7 @@ std::vector<Blocked> Forms(core::GreetType greeting) {
        Record{{"black", true}, {"msg", "对方已将你加入黑名单，无法在其花园留言"}}},
       {"help with her flowers", "help_water_flower", Record{{"account", HER}, {"tub", 1}}, "help_water_flower",
        Record{{"status", 1}}, [](HostileBlacklist& test) { test.Act("visit_garden", HER); }},
+      {"a friend request, which comes back as a letter", "add_friend", HER, "recv_new_msg", {}},
       {"an application to be her junior", "recruited", Record{{"account", HER}}, "recruited",
        Record{{"status", Value()}}},
       {"a greeting of one met in the street before she black-listed the player", "send_greet",
