@@ -39,7 +39,11 @@ void AnswerChat(const Backend& backend) {
   AnswerAdverts(backend);
   GameServer& server = backend.server;
   Lobby& lobby = server.lobby();
+  // A line to one who has black-listed the speaker neither reaches her nor waits for her.
   server.On(action::SEND_CHAT, [&server](const PrivateChat& chat) {
+    if (BlockedBy(server, chat.account)) {
+      return server.Send(message::BROADCAST, {.msg = std::string(BLOCKED_NOTICE)});
+    }
     const ChatLines lines{.name = Self(server).name, .list = {{.msg = chat.msg, .time = server.Now()}}};
     server.SendTo(chat.account, message::RECV_CHAT, {{server.account(), lines}});
   });

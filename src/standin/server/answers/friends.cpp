@@ -93,7 +93,11 @@ void AnswerChanges(GameServer& server) {
   server.On(action::ADD_BLACK, [&server, &lobby](const std::string& account) {
     if (lobby.ReadSocial(server.account()).friends.contains(account)) lobby.EndFriendship(server.account(), account);
   });
+  // A greeting is hers to give, but one who has black-listed her never hears of it.
   server.On(action::SEND_GREET, [&server, &lobby](const Greeting& greeting) {
+    if (BlockedBy(server, greeting.account)) {
+      return server.Send(message::BROADCAST, {.msg = std::string(BLOCKED_NOTICE)});
+    }
     const MsgType type = greeting.type == ENCOUNTER_GREET_PRAISE ? MSG_TYPE_PRAISE : MSG_TYPE_RESPECT;
     lobby.Mail(greeting.account, MailFrom(lobby, Self(server), type));
   });

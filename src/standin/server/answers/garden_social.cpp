@@ -20,6 +20,7 @@ const GardenRankReward* SweatPrize(int place) {
   return prize == GARDEN_RANK_REWARD.end() ? nullptr : &*prize;
 }
 constexpr int SEEDED_MESSAGE_AGE = 3600;
+constexpr const char* BLACK_LISTED_POST = "对方已将你加入黑名单，无法在其花园留言";
 
 template <class Entry>
 void FillGardener(const Lobby& lobby, const PlayerFace& face, Entry& entry) {
@@ -143,6 +144,12 @@ void AnswerBoards(GameServer& server) {
   server.On(action::SEND_GARDEN_CHAT, [&server](const GardenChatPost& post) {
     if (!server.lobby().Exists(post.account)) {
       return server.Send(message::SEND_GARDEN_CHAT, {post, false, false, false, server.Now()});
+    }
+    // The owner's black list keeps the writer off her board, and the answer says why.
+    if (BlockedBy(server, post.account)) {
+      GardenChatReceipt refusal{post, false, false, true, server.Now()};
+      refusal.msg = BLACK_LISTED_POST;
+      return server.Send(message::SEND_GARDEN_CHAT, refusal);
     }
     GardenTable table = ReadGardenTable(server);
     const GardenChatMessage message{.id = table.next_chat++,

@@ -168,9 +168,10 @@ VisitReward HelpReward(GameServer& server) {
   return reward;
 }
 
-// Help is for another player's garden: her own pots are her own to water.
+// Help is for another player's garden: her own pots are her own to water, and one whose owner has black-listed her
+// takes none of her help.
 VisitReward HelpWater(GameServer& server, const VisitedPot& pot) {
-  if (pot.account == server.account()) return {.status = GARDEN_FAILED};
+  if (pot.account == server.account() || BlockedBy(server, pot.account)) return {.status = GARDEN_FAILED};
   GardenTable table = ReadGardenTable(server);
   const std::optional<PlayerFace> owner = server.lobby().Face(pot.account);
   const std::optional<Plot> plot = owner ? PlotOf(server, pot.account, table) : std::nullopt;

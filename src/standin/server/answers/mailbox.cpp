@@ -99,8 +99,10 @@ bool TakesGift(GameServer& server, const PlayerFace& receiver, int giftId) {
 
 void AnswerGifts(GameServer& server) {
   Lobby& lobby = server.lobby();
+  // A box or a present for one who has black-listed the sender fails as one for nobody, and comes back.
   server.On(action::SEND_GIFT, [&server, &lobby](const GiftOrder& order) {
-    const std::optional<PlayerFace> receiver = lobby.Face(order.account);
+    const std::optional<PlayerFace> receiver =
+        BlockedBy(server, order.account) ? std::nullopt : lobby.Face(order.account);
     GiftReceipt receipt{.id = order.id, .status = receiver ? GIFT_OK : GIFT_ERROR, .account = order.account};
     if (receiver && !TakesGift(server, *receiver, order.id)) receipt.status = GIFT_RECV_LIMIT_OVER;
     if (receipt.status == GIFT_OK) {
@@ -113,8 +115,10 @@ void AnswerGifts(GameServer& server) {
     server.Send(message::SEND_GIFT, receipt);
   });
   server.On(action::SEND_PRESENT, [&server, &lobby](const PresentOrder& order) {
-    const std::optional<PlayerFace> receiver = lobby.Face(order.account);
-    PresentReceipt receipt{.status = receiver ? MSG_STATUS_SUCCESS : MSG_STATUS_PLAYER_NO_EXIST,
+    const bool blocked = BlockedBy(server, order.account);
+    const std::optional<PlayerFace> receiver = blocked ? std::nullopt : lobby.Face(order.account);
+    const MsgStatus refusal = blocked ? MSG_STATUS_ERROR : MSG_STATUS_PLAYER_NO_EXIST;
+    PresentReceipt receipt{.status = receiver ? MSG_STATUS_SUCCESS : refusal,
                            .present_id = order.present_id,
                            .account = order.account,
                            .time = server.Now()};

@@ -162,6 +162,8 @@ void Parties::Apply(const BeeApplication& application) {
       answer.in_bee = true;
     } else if (!party || !SameDay(party->holder.create_time, Now())) {
       answer.no_bee = true;
+    } else if (BlockedBy(server_, party->holder.account)) {
+      // A host's black list keeps the player out of her party: a plain refusal.
     } else if (party->apply_list.contains(Self())) {
       answer.bee_applied = true;
     } else if (type && Count(party->member_list) >= type->hold_count) {
@@ -196,6 +198,8 @@ void Parties::Invite(const BeeInvitation& invitation) {
       answer.in_bee = true;
     } else if (!face || face->level < core::BEE_JOIN_MIN_LEVEL) {
       answer.level_not_enough = true;
+    } else if (BlockedBy(server_, invitation.account)) {
+      // No invitation reaches one who has black-listed the host: a plain refusal.
     } else if (party->invite_list.Has(invitation.account)) {
       answer.bee_invited = true;
     } else {

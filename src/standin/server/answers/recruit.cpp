@@ -119,7 +119,7 @@ void AnswerRecruit(const Backend& backend) {
     const std::string me = server.account();
     const std::optional<PlayerFace> senior = lobby.Face(target.account);
     RecruitedAnswer answer{{.account = target.account, .name = senior ? senior->name : std::string()}};
-    if (!senior || target.account == me) {
+    if (!senior || target.account == me || BlockedBy(server, target.account)) {
     } else if (table.recruiter.contains(me)) {
       answer.recruited = true;
     } else if (std::ranges::find(table.applied, Application{me, target.account}) != table.applied.end()) {

@@ -1,7 +1,8 @@
-// Players met in the streets: a few passers-by, the same at every request.
+// Players met in the streets: a few passers-by, the same at every request but for those who black-listed the player.
 #include "core/relation/protocol.h"
 
 #include "standin/server/answers.h"
+#include "standin/server/answers/social.h"
 
 namespace perlan::standin {
 namespace {
@@ -21,7 +22,12 @@ std::vector<EncounterRow> Passersby() {
 
 void AnswerRelation(const Backend& backend) {
   GameServer& server = backend.server;
-  server.On(action::ENCOUNTER_LIST, [&server] { server.Send(message::ENCOUNTER_LIST, Passersby()); });
+  // Nobody who has black-listed the player crosses her path.
+  server.On(action::ENCOUNTER_LIST, [&server] {
+    std::vector<EncounterRow> rows = Passersby();
+    std::erase_if(rows, [&](const EncounterRow& row) { return BlockedBy(server, row.account); });
+    server.Send(message::ENCOUNTER_LIST, rows);
+  });
 }
 
 }  // namespace perlan::standin

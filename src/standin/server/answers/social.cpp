@@ -37,4 +37,9 @@ PlayerFace Self(const GameServer& server) {
   return server.lobby().Face(server.account()).value_or(PlayerFace{.account = server.account()});
 }
 
+bool BlockedBy(const GameServer& server, std::string_view other) {
+  const Lobby& lobby = server.lobby();
+  return other != server.account() && lobby.Exists(other) && lobby.Blocks(other, server.account());
+}
+
 }  // namespace perlan::standin

@@ -21,6 +21,11 @@ core::RelatedPlayer Related(const Lobby& lobby, const PlayerFace& face);
 core::MailRecord MailFrom(const Lobby& lobby, const PlayerFace& face, core::MsgType type);
 // The session's own role, as others see it.
 PlayerFace Self(const GameServer& server);
+// Whether the other player has the session's role on her black list: then nothing that the role sends reaches her, no
+// line, gift, post, greeting or request, and the role hears it as a refusal.
+bool BlockedBy(const GameServer& server, std::string_view other);
+// What a role is told of a line or a greeting that the other's black list stopped: these have no answer of their own.
+inline constexpr std::string_view BLOCKED_NOTICE = "对方已将你加入黑名单，无法与其互动";
 // A sample role's academy, as the academies' table names it, takes the role's new account.
 void TakeIntoAcademy(GameServer& server, std::string_view role, const std::string& account);
 // A sample role's party of the day, as data/server/parties.json has it, held from the moment the role joins; on each
