@@ -17,6 +17,7 @@
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
 #include "client/ui/ui.h"
+#include "common/names.h"
 #include "common/time.h"
 #include "core/guild/guild.h"
 #include "core/me/me.h"
@@ -41,12 +42,15 @@ constexpr char INFO_TITLE[] = "学院信息";
 constexpr char RENAME_TITLE[] = "修改学院名";
 constexpr char BANNED_NAME[] = "您请求的学院名中含有非法字词！";
 constexpr char NAME_LENGTH[] = "学院的名字需要2至6个字，请重新输入";
+constexpr char INVALID_NAME[] = "请输入有效的学院名";
 constexpr char NAME_TAKEN[] = "您输入的学院名字已存在，请重新输入";
 constexpr char FAILED[] = "操作失败";
 
-bool IsValidName(const Game& game, std::string_view name) {
+// The text that tells why an academy can't bear the name, or nothing when it can.
+const char* NameRefusal(const Game& game, std::string_view name) {
+  if (!Names::IsShowable(name)) return INVALID_NAME;
   const int length = game.host.codecs.CharNum(name);
-  return length >= core::PLAYER_NAME_MIN_CHARS && length <= core::PLAYER_NAME_MAX_CHARS;
+  return length >= core::PLAYER_NAME_MIN_CHARS && length <= core::PLAYER_NAME_MAX_CHARS ? nullptr : NAME_LENGTH;
 }
 
 }  // namespace
@@ -149,8 +153,8 @@ void Guild::LoadFiles() {
 }
 
 bool Guild::CreateGuild(const std::string& name, int photo, const std::optional<std::string>& notice) {
-  if (!IsValidName(game, name)) {
-    Notice(CREATE_TITLE, NAME_LENGTH);
+  if (const char* refusal = NameRefusal(game, name)) {
+    Notice(CREATE_TITLE, refusal);
     return false;
   }
   if (core.me.GetBaseAttrib().nLevel < core::CREATE_GUILD_LEVEL_LIMIT) {
@@ -346,8 +350,8 @@ bool Guild::ChangeGuildInfo(const core::GuildInfoChange& change) {
 }
 
 bool Guild::ChangeGuildName(const std::string& name) {
-  if (!IsValidName(game, name)) {
-    Notice(RENAME_TITLE, NAME_LENGTH);
+  if (const char* refusal = NameRefusal(game, name)) {
+    Notice(RENAME_TITLE, refusal);
     return false;
   }
   if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_MASTER)) return false;

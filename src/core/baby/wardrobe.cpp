@@ -1,4 +1,5 @@
 // What a child wears, and what it is called.
+#include "common/names.h"
 #include "core/avatar/avatar.h"
 #include "core/baby/baby.h"
 #include "core/money_history/money_history.h"
@@ -85,7 +86,7 @@ bool Baby::c2sDressUpBaby(const BabyOutfit& outfit) {
 // The server has the last word on the name, so the price of a paid rename waits in a refund until its answer.
 bool Baby::c2sRenameBaby(TimeStamp now, const BabyName& wish) {
   const BabyAttrib* named = child(wish.sex);
-  if (!named || wish.name == named->sName || state().tbRenameBabyInfo) return false;
+  if (!named || wish.name == named->sName || state().tbRenameBabyInfo || !Names::IsShowable(wish.name)) return false;
   const int length = core.codecs.CharNum(wish.name);
   if (length < PLAYER_NAME_MIN_CHARS || length > PLAYER_NAME_MAX_CHARS) return false;
 

@@ -1,6 +1,7 @@
 // The pair's tree: its level and health, planting, care and renaming.
 #include <cmath>
 
+#include "common/names.h"
 #include "core/bestie/bestie.h"
 #include "core/rules.h"
 
@@ -100,10 +101,12 @@ bool Bestie::DoneCare(const BestieAnswer& answer, Number times) {
   return true;
 }
 
+// The tree's name is shown to both besties.
 bool Bestie::c2sBestieChangeName(TimeStamp now, const BestieTreeName& request) {
   const BestieRenameCost* price = GetChangeNamePrice(request.count);
-  return price && Begin(&BestieState::tbBestieChangeName, now, price->money2,
-                        {{"count", request.count + 1}, {"name", request.name}});
+  return price && Names::IsShowable(request.name) &&
+         Begin(&BestieState::tbBestieChangeName, now, price->money2,
+               {{"count", request.count + 1}, {"name", request.name}});
 }
 
 AsyncDropId Bestie::s2cBestieChangeName(const BestieAnswer& answer) {

@@ -1,3 +1,4 @@
+#include "common/names.h"
 #include "core/guild/guild.h"
 #include "core/money_history/money_history.h"
 #include "core/rules.h"
@@ -36,7 +37,9 @@ bool Guild::CanRejoin(TimeStamp now) const {
   return !state().tbGuildInfo || HasPassed(GUILD_JOIN_TIME_REFRESH, state().tbGuildInfo->tbQuitTime, now);
 }
 
+// An academy's name is shown to every player who finds it, as a role's name is.
 bool Guild::IsValidGuildName(std::string_view name) const {
+  if (!Names::IsShowable(name)) return false;
   const int length = core.codecs.CharNum(name);
   return length >= PLAYER_NAME_MIN_CHARS && length <= PLAYER_NAME_MAX_CHARS;
 }

@@ -1,4 +1,5 @@
 #include "core/money_history/money_history.h"
+#include "core/player/player.h"
 #include "core/player/record.h"
 #include "core/rules.h"
 
@@ -15,8 +16,7 @@ RenameCount MeRenaming::GetRenameCount() const {
 void MeRenaming::AddRenameCount() { ++player().nRename; }
 
 bool MeRenaming::RequireRename(const std::string& name, TimeStamp now) {
-  const int length = core.codecs.CharNum(name);
-  if (length < PLAYER_NAME_MIN_CHARS || length > PLAYER_NAME_MAX_CHARS) return false;
+  if (!core.player.IsRoleName(name)) return false;
   std::optional<RenameInfo>& pending = player().requests->tbRenameInfo;
   if (name == player().sName || pending) return false;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/filter.h"
+#include "common/names.h"
 #include "core/player/player_rules.h"
 #include "core/rules.h"
 #include "core/vip/vip.h"
@@ -42,6 +43,12 @@ void Player::Init() {
 const FilterDictionary& Player::GetNameFilter() const {
   Ensure(nameFilter_ != nullptr, "the names' word filter is asked for before the start");
   return *nameFilter_;
+}
+
+bool Player::IsRoleName(std::string_view name) const {
+  if (!Names::IsShowable(name)) return false;
+  const int length = core.codecs.CharNum(name);
+  return length >= PLAYER_NAME_MIN_CHARS && length <= PLAYER_NAME_MAX_CHARS;
 }
 
 void Player::InitTransformation() {

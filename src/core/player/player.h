@@ -54,6 +54,10 @@ class Player final : public Group {
 
   // The banned words of players' names, from the settings; the client's checks of a name share it.
   const FilterDictionary& GetNameFilter() const;
+  // Whether a role may bear a name, at its registration and at a rename, on the phone and on the server alike: one
+  // that others can be shown as it stands (Names::Judge) and of PLAYER_NAME_MIN_CHARS to PLAYER_NAME_MAX_CHARS
+  // characters. The banned words are judged after it.
+  bool IsRoleName(std::string_view name) const;
 
   // Replaces each known "&name@".
   std::string TransformString(std::string_view text) const;

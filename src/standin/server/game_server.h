@@ -112,6 +112,8 @@ class GameServer {
   std::map<int, std::string> MergedZones() const;
   void BindMerged(std::string_view user, std::string_view account);
   std::vector<core::GameAccount> FindMergedRoles(std::string_view user) const;
+  // Whether a role may bear the name, at its registration and at a rename.
+  bool IsLegalName(std::string_view name);
   // As last written, with the batches that a role online has sent since; null for an unknown account.
   Value StoredSave(std::string_view account) const;
   // Writes the save of the role that is logged in, when a batch came since it was last written.
@@ -174,7 +176,6 @@ class GameServer {
   void PushEvents();
   void Logout();
   void Register(const core::RegisterRequest& request);
-  bool IsLegalName(std::string_view name);
   void AskCaptcha();
   void AnswerCaptcha(const Value& answer);
   void FinishRegistration();

@@ -176,10 +176,10 @@ void GameServer::Kick(SessionCode reason) {
   Push("logout", reason);
 }
 
-// A role's name follows the rules of a new name: its length in characters, and no word of the name filter.
+// A role's name follows the rules of a new name: text that every phone shows as it stands, its length in characters,
+// and no word of the name filter.
 bool GameServer::IsLegalName(std::string_view name) {
-  const int length = core.codecs.CharNum(name);
-  if (Trim(name).empty() || length < PLAYER_NAME_MIN_CHARS || length > PLAYER_NAME_MAX_CHARS) return false;
+  if (!core.player.IsRoleName(name)) return false;
   if (!nameFilter_) nameFilter_ = Filter::CreateDictionary(core.settings, NAME_FILTER);
   return !Filter::CheckDictionary(*nameFilter_, name);
 }

@@ -8,6 +8,7 @@
 #include "client/shared/input_box.h"
 #include "client/ui/screen.h"
 #include "client/ui/windows.h"
+#include "common/names.h"
 #include "core/me/babies.h"
 #include "core/me/me.h"
 #include "core/player/constants.h"
@@ -69,8 +70,9 @@ class ChangeBabyName final : public Window {
   }
 
   bool CheckBabyName(const std::string& name) const {
-    if (name.empty()) {
-      game.ui.Notice(TITLE, "请输入您的宝宝的名字。");
+    const NameFault fault = Names::Judge(name);
+    if (fault != NameFault::None) {
+      game.ui.Notice(TITLE, fault == NameFault::Blank ? "请输入您的宝宝的名字。" : "请输入有效的宝宝名。");
       return false;
     }
     const int length = game.host.codecs.CharNum(name);

@@ -7,6 +7,7 @@
 #include "client/player/player.h"
 #include "client/shared/input_box.h"
 #include "client/ui/screen.h"
+#include "common/names.h"
 #include "core/avatar/constants.h"
 #include "core/guild/constants.h"
 #include "core/player/constants.h"
@@ -107,8 +108,10 @@ class GuildChangeName final : public Window {
         {TYPE_BESTIE_PHOTO, {"闺蜜照片名修改", "请输入有效的闺蜜照片名", "请输入闺蜜照片名"}},
     };
     const NameCheck* check = Find(checks, args_.nType);
-    if (!check || !name_.empty()) return true;
-    game.ui.Notice(check->title, check->empty);
+    if (!check) return true;
+    const NameFault fault = Names::Judge(name_);
+    if (fault == NameFault::None) return true;
+    game.ui.Notice(check->title, fault == NameFault::Blank ? check->empty : check->invalid);
     return false;
   }
 

@@ -8,6 +8,7 @@
 #include "client/runtime/client.h"
 #include "client/shared/input_box.h"
 #include "client/ui/screen.h"
+#include "common/names.h"
 #include "core/player/player.h"
 #include "core/view.h"
 #include "host/channel.h"
@@ -118,7 +119,9 @@ class CreateRole final : public Window {
 
   void Confirm() {
     const int length = core.codecs.CharNum(PlayerName);
-    if (PlayerName.empty()) return game.ui.Notice(TITLE, "请输入您的角色的名字。");
+    const NameFault fault = Names::Judge(PlayerName);
+    if (fault == NameFault::Blank) return game.ui.Notice(TITLE, "请输入您的角色的名字。");
+    if (fault == NameFault::Unshowable) return game.ui.Notice(TITLE, "请输入有效的角色名。");
     if (length < core::PLAYER_NAME_MIN_CHARS || length > core::PLAYER_NAME_MAX_CHARS)
       return game.ui.Notice(
           TITLE, Text("角色名必须为", core::PLAYER_NAME_MIN_CHARS, "至", core::PLAYER_NAME_MAX_CHARS, "个字符。"));

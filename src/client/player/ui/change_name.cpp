@@ -5,6 +5,7 @@
 #include "client/player/windows.h"
 #include "client/shared/input_box.h"
 #include "client/ui/screen.h"
+#include "common/names.h"
 #include "core/me/me.h"
 #include "core/view.h"
 
@@ -60,11 +61,16 @@ class ChangeName final : public Window {
   }
 
   bool CheckPlayName(const std::string& name) {
+    const NameFault fault = Names::Judge(name);
+    if (fault == NameFault::Unshowable) return Refuse("请输入有效的角色名。");
+    if (fault == NameFault::Blank) return Refuse("请输入您的角色的名字。");
     const int length = core.codecs.CharNum(name);
     if (length >= core::PLAYER_NAME_MIN_CHARS && length <= core::PLAYER_NAME_MAX_CHARS) return true;
-    game.ui.Notice(TITLE, name.empty() ? "请输入您的角色的名字。"
-                                       : Text("角色名必须为", core::PLAYER_NAME_MIN_CHARS, "至",
-                                              core::PLAYER_NAME_MAX_CHARS, "个字符。"));
+    return Refuse(Text("角色名必须为", core::PLAYER_NAME_MIN_CHARS, "至", core::PLAYER_NAME_MAX_CHARS, "个字符。"));
+  }
+
+  bool Refuse(const std::string& why) {
+    game.ui.Notice(TITLE, why);
     return false;
   }
 

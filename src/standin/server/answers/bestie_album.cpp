@@ -1,5 +1,6 @@
 // The besties' album on the server: slots bought with the tree's level, backgrounds bought for both, and the photos,
 // each slot guarded by an edit lock that keeps the other bestie out while one of them has it.
+#include "common/names.h"
 #include "core/bestie/bestie.h"
 #include "core/me/me.h"
 #include "standin/server/answers.h"
@@ -33,6 +34,9 @@ MsgStatus Edit(GameServer& server, BestiePairs& pairs, BestieRecord& pair, const
     if (!lock) pairs.locks.push_back({.index = static_cast<int>(*pair.index.AsNumber()), .pos = pos, .account = me});
     return MSG_STATUS_SUCCESS;
   }
+  // A photo's name is shown to both besties, so it is one that any phone can show as it stands.
+  const std::optional<std::string>& named = request.info ? request.info->name : request.name;
+  if (named && !Names::IsShowable(*named)) return MSG_STATUS_INVALID_PARAM;
   if (request.info) {
     // A photo is taken on a background that the pair may use: a free one or one it bought.
     if (request.info->bg && !server.core.me.GetBestiePhotoBg(*request.info->bg, &pair)) {

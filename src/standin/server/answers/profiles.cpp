@@ -5,7 +5,6 @@
 #include <memory>
 #include <numbers>
 
-#include "common/filter.h"
 #include "core/baby/record.h"
 #include "core/me/me.h"
 #include "core/player/constants.h"
@@ -124,12 +123,10 @@ void AnswerCards(GameServer& server) {
   server.On(action::QUERY_PORTRAIT, [&server, &lobby](const std::string& account) {
     server.Send(message::QUERY_PORTRAIT, PortraitOf(lobby, account));
   });
-  // A new name is turned down when the name filter holds a word of it; otherwise it is the player's from the answer.
-  const auto filter = std::make_shared<std::optional<FilterDictionary>>();
-  server.On(action::RENAME, [&server, filter](const std::string& name) {
-    if (!*filter) *filter = Filter::CreateDictionary(server.core.settings, "/common/player/namefilter.csv");
-    const bool banned = Filter::CheckDictionary(**filter, name).has_value();
-    server.Send(message::RENAME, banned ? std::optional(host::KV_HTTP_NOT_ACCEPTABLE) : std::nullopt);
+  // A new name is turned down as a role's name at its registration is; otherwise it is the player's from the answer.
+  server.On(action::RENAME, [&server](const std::string& name) {
+    const bool legal = server.IsLegalName(name);
+    server.Send(message::RENAME, legal ? std::nullopt : std::optional(host::KV_HTTP_NOT_ACCEPTABLE));
   });
 }
 
