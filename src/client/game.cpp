@@ -47,6 +47,7 @@
 #include "client/runtime/client.h"
 #include "client/runtime/edition.h"
 #include "client/runtime/protocol.h"
+#include "client/runtime/rule_entries.h"
 #include "client/runtime/timer.h"
 #include "client/runtime/voice.h"
 #include "client/scene/places/places.h"
@@ -303,11 +304,19 @@ struct Game::Groups {
   explicit Groups(Game& owner) : game(owner) {}
 
   Game& game;
-  // The runtime and the protocol run the rules' actions and messages: the game hands those two its writer.
+  // The game's writer goes to those it names here, and to no group for the mere shape of its constructor: the runtime,
+  // which runs the start and the actions and delivers the host's messages through the protocol, which runs their rules;
+  // the login, which makes a player current and lets her go; and the returning player's group, which feeds its events.
   template <class Type>
   Type Make() {
-    if constexpr (std::is_constructible_v<Type, Game&, CoreWriter>) {
-      return Type(game, CoreWriter(game));
+    if constexpr (std::is_same_v<Type, Client>) {
+      return Client(game, CoreWriter(game), ProtocolDispatch(protocol));
+    } else if constexpr (std::is_same_v<Type, Protocol>) {
+      return Protocol(game, CoreWriter(game));
+    } else if constexpr (std::is_same_v<Type, Login>) {
+      return Login(game, PlayerEntry(game, CoreWriter(game)));
+    } else if constexpr (std::is_same_v<Type, Return>) {
+      return Return(game, ReturnEventEntry(CoreWriter(game)));
     } else {
       return Type(game);
     }
@@ -365,7 +374,8 @@ GamePart::GamePart(Game& owner) : game(owner), core(owner.core) {}
 Game::Made Game::Make(const host::ClientHost& services) {
   std::unique_ptr<Game> game(new Game(services));
   CoreWriter writer(*game);
-  return {std::move(game), writer};
+  host::Entries& entries = game->client.hostEntries_;
+  return {std::move(game), writer, entries};
 }
 
 Game::Game(const host::ClientHost& services)

@@ -12,6 +12,7 @@
 #include "client/group.h"
 #include "common/math.h"
 #include "host/client_host.h"
+#include "host/entries.h"
 
 namespace perlan::client {
 
@@ -26,6 +27,10 @@ class Game;
 // up. The game trusts no other name, so no class that a client file defines can reach them.
 class CoreWriter {
  public:
+  // Spelled out, so that the writer is no bag of bytes: no cast of a pointer's bits makes one.
+  CoreWriter(const CoreWriter& other) : game_(other.game_) {}
+  CoreWriter& operator=(const CoreWriter&) = delete;
+
   core::Core& MutableCore() const;
 
  private:
@@ -107,6 +112,8 @@ class Game {
 struct Game::Made {
   std::unique_ptr<Game> game;
   CoreWriter writer;
+  // The host's calls into the game: only the one that made the game calls them.
+  host::Entries& entries;
 };
 
 inline core::Core& CoreWriter::MutableCore() const { return game_->MutableCore(); }

@@ -15,6 +15,15 @@ class Core;
 class Sync;
 struct PlayerInfo;
 
+#define PERLAN_GROUP(Type, name) class Type;
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+#define PERLAN_FACET(Type) class Type;
+#include "core/me/facets.inc"
+#undef PERLAN_FACET
+class EventRegistry;
+class PlayerRules;
+
 // Something that belongs to one Core and works on its current player.
 class CorePart {
  public:
@@ -28,6 +37,19 @@ class CorePart {
   // Without a current player this is a programming error.
   PlayerInfo& player();
   const PlayerInfo& player() const;
+
+ private:
+  // The writable core goes to the rule core's own classes, by name: every rule group, every facet of Me, the player's
+  // rules and the events' registry (the events' handlers hold their own). A class that derives from this one
+  // elsewhere, as client code might to reach the core through a group that it holds const, finds it private.
+#define PERLAN_GROUP(Type, name) friend class Type;
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+#define PERLAN_FACET(Type) friend class Type;
+#include "core/me/facets.inc"
+#undef PERLAN_FACET
+  friend class EventRegistry;
+  friend class PlayerRules;
 
   Core& core;
 };

@@ -101,7 +101,7 @@ class IdleFrame : public Journey {
     for (int frame = 0; frame < FRAMES; ++frame) {
       host.world.scheduler.Advance(standin::Host::FRAME);
       const long before = allocations.load();
-      game().client.OnRefresh();
+      host.world.client->OnRefresh();
       made += allocations.load() - before;
     }
     return made;

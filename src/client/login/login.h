@@ -13,6 +13,7 @@
 #include "client/group.h"
 #include "client/runtime/handles.h"
 #include "client/runtime/local_records.h"
+#include "client/runtime/rule_entries.h"
 #include "client/ui/window_id.h"
 #include "core/player/session.h"
 #include "host/app.h"
@@ -52,7 +53,7 @@ inline constexpr Number CONNECTION_TIMEOUT = 10000;
 
 class Login final : public Group {
  public:
-  using Group::Group;
+  Login(Game& game, PlayerEntry players) : Group(game), players_(players) {}
 
   void Register() override;
   void Init() override;
@@ -155,6 +156,8 @@ class Login final : public Group {
 
   bool LoginAuthed = false;
   std::optional<ZoneInfo> ZoneInfo_;
+  // Makes the player of a reply current in the rules, and lets her go.
+  const PlayerEntry players_;
   std::optional<std::string> SessionId;
   std::string CurrentAccount;
   std::string CurrentPassword;

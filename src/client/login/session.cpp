@@ -219,7 +219,7 @@ void Login::OnLoginRefused(core::SessionCode code) {
 void Login::FinishLogin(const core::LoginReply& reply) {
   const Value& save = reply.save.get();
   const bool usable = reply.login_time && save.AsRecord() &&
-                      game.client.LoginPlayer(CurrentAccount, *reply.login_time, save, reply.back_reward);
+                      players_.LoginPlayer(CurrentAccount, *reply.login_time, save, reply.back_reward);
   if (!usable) return ErrorMsgBox(ErrorText(core::LOGIN_DATA_ERROR), [this] { game.ui.OpenWindow(UI_MAINMENU); });
   // Whatever the player does from here on is stamped by this clock, also under the upgrade question below.
   game.host.clock.StartServerTime(*reply.login_time);
@@ -350,7 +350,7 @@ void Login::Logout() {
   LeaveGame();
   game.client.EndSync();
   game.client.PostToServer("logout");
-  game.client.LogoutPlayer();
+  players_.LogoutPlayer();
   game.host.clock.StopServerTime();
   game.host.link.Disconnect();
   Cleanup();

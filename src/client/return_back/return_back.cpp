@@ -32,8 +32,7 @@ void Return::Init() { viewed_.clear(); }
 void Return::OnEnterGame() {
   LoadViewedActivityTable();
   const Value& lists = core.return_back.ActivityLists();
-  for (const core::ReturnEventName& row : core::EVENT_TYPE_LIST)
-    game.client.UpdateReturnEvent(row.name, lists[row.name]);
+  for (const core::ReturnEventName& row : core::EVENT_TYPE_LIST) events_.UpdateReturnEvent(row.name, lists[row.name]);
 }
 
 void Return::OnLeaveGame() { viewed_.clear(); }

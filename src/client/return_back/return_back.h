@@ -11,13 +11,14 @@
 #include "client/activity/activity.h"
 #include "client/activity/viewed.h"
 #include "client/group.h"
+#include "client/runtime/rule_entries.h"
 #include "core/activity/event.h"
 
 namespace perlan::client {
 
 class Return final : public Group {
  public:
-  using Group::Group;
+  Return(Game& game, ReturnEventEntry events) : Group(game), events_(events) {}
 
   void Register() override;
   void Init() override;
@@ -49,6 +50,8 @@ class Return final : public Group {
  private:
   std::string SaveKey() const;
 
+  // Feeds the rules the events of each type at every entry.
+  const ReturnEventEntry events_;
   ViewedPairs viewed_;
   bool ShowReturnMailStatus = false;  // for the whole run, over any number of logins
 };

@@ -4,6 +4,7 @@
 #include "client/game.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
+#include "client/runtime/rule_entries.h"
 #include "client/runtime/timer.h"
 #include "client/ui/ui.h"
 #include "common/time.h"
@@ -52,13 +53,14 @@ void Client::Answered(std::string_view name) {
   if (request != awaited_.end()) awaited_.erase(request);
 }
 
-bool Client::LoginPlayer(const std::string& account, TimeStamp loginTime, const Value& save, const Value& backReward) {
+bool PlayerEntry::LoginPlayer(const std::string& account, TimeStamp loginTime, const Value& save,
+                              const Value& backReward) const {
   return rules_.MutableCore().Login(account, loginTime, save, backReward);
 }
 
-void Client::LogoutPlayer() { rules_.MutableCore().Logout(game.Now()); }
+void PlayerEntry::LogoutPlayer() const { rules_.MutableCore().Logout(game_->Now()); }
 
-void Client::UpdateReturnEvent(std::string_view name, const Value& records) {
+void ReturnEventEntry::UpdateReturnEvent(std::string_view name, const Value& records) const {
   rules_.MutableCore().return_back.UpdateEvent(name, records);
 }
 

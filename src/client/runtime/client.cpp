@@ -79,7 +79,7 @@ void Client::OnResume() {
 
 void Client::OnProtocol(const ProtocolMessage& message) {
   game.Guard("OnProtocol", [&] {
-    game.protocol.OnProtocol(message.name, message.data);
+    messages_.OnProtocol(message.name, message.data);
     Answered(message.name);
   });
 }

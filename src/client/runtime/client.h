@@ -17,6 +17,7 @@
 #include "client/group.h"
 #include "client/runtime/edition.h"
 #include "client/runtime/handles.h"
+#include "client/runtime/protocol.h"
 #include "client/runtime/session.h"
 #include "client/runtime/system_setting.h"
 #include "core/sync.h"
@@ -56,27 +57,10 @@ struct EntryHandlers {
   std::function<void(int result, std::string_view message)> OnGetSmsCode;
 };
 
-class Client final : public GamePart, public host::Entries {
+class Client final : public GamePart {
  public:
-  Client(Game& game, CoreWriter rules) : GamePart(game), rules_(rules) {}
-
-  // The entry operations: see host::Entries.
-  void Init() override;
-  void OnRefresh() override;
-  bool OnTimer(int id) override;
-  void OnPause() override;
-  void OnResume() override;
-  void OnProtocol(const ProtocolMessage& message) override;
-  void OnDrop() override;
-  void OnDownloadDone(int request, int status) override;
-  void OnUnzipCallback(std::string_view path, int status) override;
-  void OnChannelLogin(const std::optional<std::string>& auth) override;
-  void OnChannelLogout() override;
-  void OnDeveloperLogin() override;
-  void OnChannelFriendList(const std::vector<host::ChannelFriend>& friends) override;
-  void OnRechargeCallback() override;
-  void OnGetSmsCode(int result, std::string_view message) override;
-  void OnIntroVideoStopped() override;
+  Client(Game& game, CoreWriter rules, ProtocolDispatch messages)
+      : GamePart(game), rules_(rules), messages_(messages) {}
 
   EntryHandlers entries;
 
@@ -95,12 +79,6 @@ class Client final : public GamePart, public host::Entries {
   Outcome<Result> PostSync(Action<NoData, Result> action, Send send = Send::Later) {
     return Post(action.name, {}, send).template As<Result>();
   }
-  // Makes the player of a login's reply current in the rules. False when the save is unusable, and then nobody is
-  // logged in.
-  bool LoginPlayer(const std::string& account, TimeStamp loginTime, const Value& save, const Value& backReward);
-  void LogoutPlayer();
-  // Replaces the events of a type of the returning player's.
-  void UpdateReturnEvent(std::string_view name, const Value& records);
   // Sends the queue, and starts the next minute.
   void DoSync();
   void StartSync();
@@ -170,6 +148,53 @@ class Client final : public GamePart, public host::Entries {
                        std::optional<int> channelId = {}, std::optional<int> packageId = {});
 
  private:
+  // The host's calls, which only the host that made the game makes: the game hands it these, and nobody else.
+  class HostEntries final : public host::Entries {
+   public:
+    explicit HostEntries(Client& client) : client_(client) {}
+
+    void Init() override { client_.Init(); }
+    void OnRefresh() override { client_.OnRefresh(); }
+    bool OnTimer(int id) override { return client_.OnTimer(id); }
+    void OnPause() override { client_.OnPause(); }
+    void OnResume() override { client_.OnResume(); }
+    void OnProtocol(const ProtocolMessage& message) override { client_.OnProtocol(message); }
+    void OnDrop() override { client_.OnDrop(); }
+    void OnDownloadDone(int request, int status) override { client_.OnDownloadDone(request, status); }
+    void OnUnzipCallback(std::string_view path, int status) override { client_.OnUnzipCallback(path, status); }
+    void OnChannelLogin(const std::optional<std::string>& auth) override { client_.OnChannelLogin(auth); }
+    void OnChannelLogout() override { client_.OnChannelLogout(); }
+    void OnDeveloperLogin() override { client_.OnDeveloperLogin(); }
+    void OnChannelFriendList(const std::vector<host::ChannelFriend>& friends) override {
+      client_.OnChannelFriendList(friends);
+    }
+    void OnRechargeCallback() override { client_.OnRechargeCallback(); }
+    void OnGetSmsCode(int result, std::string_view message) override { client_.OnGetSmsCode(result, message); }
+    void OnIntroVideoStopped() override { client_.OnIntroVideoStopped(); }
+
+   private:
+    Client& client_;
+  };
+  friend class Game;
+
+  // The entry operations: see host::Entries.
+  void Init();
+  void OnRefresh();
+  bool OnTimer(int id);
+  void OnPause();
+  void OnResume();
+  void OnProtocol(const ProtocolMessage& message);
+  void OnDrop();
+  void OnDownloadDone(int request, int status);
+  void OnUnzipCallback(std::string_view path, int status);
+  void OnChannelLogin(const std::optional<std::string>& auth);
+  void OnChannelLogout();
+  void OnDeveloperLogin();
+  void OnChannelFriendList(const std::vector<host::ChannelFriend>& friends);
+  void OnRechargeCallback();
+  void OnGetSmsCode(int result, std::string_view message);
+  void OnIntroVideoStopped();
+
   struct Request {
     std::string owner;
     std::optional<std::string> bodyUrl;
@@ -193,6 +218,8 @@ class Client final : public GamePart, public host::Entries {
   void OnRechargeBrivane(const HttpAnswer& answer);
 
   const CoreWriter rules_;
+  const ProtocolDispatch messages_;
+  HostEntries hostEntries_{*this};
   bool started_ = false;
   bool starterEdition_ = false;
   std::vector<SyncRecord> queue_;

@@ -20,6 +20,25 @@ concept Handles = std::is_invocable_v<Handler..., const Data&, Outcome<Result>> 
     std::is_invocable_v<Handler..., Data&&, Outcome<Result>> || std::is_invocable_v<Handler..., const Data&> ||
     std::is_invocable_v<Handler..., Data&&> || std::is_invocable_v<Handler...>;
 
+class Protocol;
+
+// The way to deliver a server message: through its rule, then its handler. The game makes one, for the runtime's
+// entry from the host alone, so that no message reaches the rules but what the link brought.
+class ProtocolDispatch {
+ public:
+  // Spelled out, so that no cast of a pointer's bits makes one.
+  ProtocolDispatch(const ProtocolDispatch& other) : protocol_(other.protocol_) {}
+  ProtocolDispatch& operator=(const ProtocolDispatch&) = delete;
+
+  void OnProtocol(std::string_view name, const Value& data) const;
+
+ private:
+  friend class Game;
+  explicit ProtocolDispatch(Protocol& protocol) : protocol_(&protocol) {}
+
+  Protocol* protocol_;
+};
+
 class Protocol final : public Group {
  public:
   Protocol(Game& game, CoreWriter rules) : Group(game), rules_(rules) {}
@@ -45,8 +64,6 @@ class Protocol final : public Group {
   void AddRuleOnly(Message<Data, Result> message) {
     AddRow(message.name, {});
   }
-
-  void OnProtocol(std::string_view name, const Value& data);
 
   // In name order.
   std::vector<std::string> ListMessages() const;
@@ -79,10 +96,16 @@ class Protocol final : public Group {
     return data;
   }
 
+  friend class ProtocolDispatch;
+  void OnProtocol(std::string_view name, const Value& data);
   void AddRow(std::string_view name, Row row);
 
   const CoreWriter rules_;
   core::NameTable<Row> handlers_;
 };
+
+inline void ProtocolDispatch::OnProtocol(std::string_view name, const Value& data) const {
+  protocol_->OnProtocol(name, data);
+}
 
 }  // namespace perlan::client

@@ -105,7 +105,7 @@ struct EventStatus {
 // The rules of one event type. What isn't overridden is that of a plain notice.
 class EventTypeHandler : public CorePart {
  public:
-  using CorePart::CorePart;
+  explicit EventTypeHandler(Core& owner) : CorePart(owner), core(owner) {}
   virtual ~EventTypeHandler() = default;
 
   virtual void InitSetting(EventSetting& /*event*/) {}
@@ -117,6 +117,10 @@ class EventTypeHandler : public CorePart {
   virtual int CheckHintNum(const EventSetting& /*event*/, TimeStamp /*now*/) const { return 0; }
   // The param is what the client sent. One that does not decode refuses the action.
   virtual bool OnAction(const EventSetting& /*event*/, TimeStamp /*now*/, const Value& /*param*/) { return false; }
+
+ protected:
+  // For the types' rules. The registry alone holds the handlers, and gives client code none to derive from.
+  Core& core;
 };
 
 struct EventTypeRow {

@@ -199,7 +199,7 @@ void Host::Start() {
                                         const std::function<core::Verdict()>& rule) {
     return AuditAction(now, name, data, rule);
   };
-  world.client = &game_->client;
+  world.client = &made.entries;
   world.client->Init();
 }
 
@@ -280,9 +280,10 @@ void Host::Wait(Number seconds) {
 }
 
 void Host::Pause(Number seconds) {
-  game().client.OnPause();
+  host::Entries& client = Require(world.client, "the app is not running");
+  client.OnPause();
   world.scheduler.Skip(ToMilliseconds(seconds));
-  game().client.OnResume();
+  client.OnResume();
 }
 
 Page Host::Look() {

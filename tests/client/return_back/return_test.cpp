@@ -235,7 +235,7 @@ TEST_F(Returning, AHotEventLeadsItsTypeOnly) {
   Login(ComingBack());
   Wait({.seconds = 3});
   ui().CloseOtherWindow();
-  game().client.UpdateReturnEvent("notice", Json(R"([
+  host.rules().return_back.UpdateEvent("notice", Json(R"([
       {"id": 3, "label": "旧公告", "begin_date": 0, "end_date": 6, "content": "三"},
       {"id": 5, "label": "新公告", "hot": true, "begin_date": 0, "end_date": 6, "content": "五"}])"));
   Open(UI_RETURN);
@@ -255,13 +255,13 @@ TEST_F(Returning, AListThatEmptiesStartsAgainAtItsFirstEntry) {
   ASSERT_THAT(Rows(), SizeIs(4));
   Tap("TbvEvent/2/1");
   for (const std::string_view type : {"notice", "pay_reward", "return_buy", "series_login"}) {
-    game().client.UpdateReturnEvent(type, Json("[]"));
+    host.rules().return_back.UpdateEvent(type, Json("[]"));
   }
   Tap("PageActivity/0");
   EXPECT_THAT(Rows(), SizeIs(0));
   EXPECT_FALSE(IsOpen(UI_EVENTVIEW1));
 
-  game().client.UpdateReturnEvent("notice", Json(R"([
+  host.rules().return_back.UpdateEvent("notice", Json(R"([
       {"id": 3, "label": "一号公告", "begin_date": 0, "end_date": 6, "content": "一"},
       {"id": 4, "label": "二号公告", "begin_date": 0, "end_date": 6, "content": "二"},
       {"id": 5, "label": "三号公告", "begin_date": 0, "end_date": 6, "content": "三"}])"));
@@ -276,9 +276,9 @@ TEST_F(Returning, EachEntryFeedsTheBuiltInEventsAnew) {
   Login(ComingBack());
   Wait({.seconds = 3});
   ui().CloseOtherWindow();
-  game().client.UpdateReturnEvent("notice",
-                                  Json(R"([{"id": 7, "label": "临时公告", "begin_date": 0, "end_date": 6}])"));
-  game().client.UpdateReturnEvent("return_buy", Json("[]"));
+  host.rules().return_back.UpdateEvent("notice",
+                                       Json(R"([{"id": 7, "label": "临时公告", "begin_date": 0, "end_date": 6}])"));
+  host.rules().return_back.UpdateEvent("return_buy", Json("[]"));
   Open(UI_RETURN);
   ASSERT_THAT(Rows(), SizeIs(3));
   EXPECT_THAT(Rows()[0], HasSubstr("临时公告"));
@@ -298,7 +298,7 @@ TEST_F(Returning, ASaleWithAPictureOpensOnItsCoverAndRefusesWhatMayNotBeBought) 
   Login(ComingBack());
   Wait({.seconds = 3});
   ui().CloseOtherWindow();
-  game().client.UpdateReturnEvent("return_buy", Json(R"([
+  host.rules().return_back.UpdateEvent("return_buy", Json(R"([
       {"id": 1, "label": "回归特卖", "icon": "return_buy", "begin_date": 0, "end_date": 2, "picture": "return_buy_banner",
        "desc": "好物", "costume_list": [], "item_list": [5], "star_costume_list": [], "baby_costume_list": []}])"));
   Open(UI_RETURN);

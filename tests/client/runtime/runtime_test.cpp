@@ -127,11 +127,11 @@ TEST_F(RuntimeTest, AHandlerGetsItsDataAndTheRulesResult) {
   for (core::Core* side : {&host.rules(), &server.core}) side->sync.Accept(KNOWN);
   game().protocol.Add(KNOWN, [&](int data, bool accepted) { heard.emplace_back(data, accepted); });
 
-  game().client.OnProtocol({"known", 1});
+  host.world.client->OnProtocol({"known", 1});
   Login();
   Receive(KNOWN, 2);
-  game().client.OnProtocol({"known", "not a number"});
-  game().client.OnProtocol({"strange", 3});
+  host.world.client->OnProtocol({"known", "not a number"});
+  host.world.client->OnProtocol({"strange", 3});
 
   EXPECT_THAT(heard, ElementsAre(std::pair(1, false), std::pair(2, true)));
   EXPECT_THAT(log.warnings, testing::Contains("服务器协议\"strange\"无法识别！！！可能会导致不一致。"));
@@ -170,8 +170,8 @@ TEST_F(RuntimeTest, AHandlerMovesOnlyARecordThatNothingElseHolds) {
   Login();
 
   const std::string line(100, 'x');  // too long to be kept inside the text, so a move leaves its characters in place
-  game().client.OnProtocol({"looked", line});
-  game().client.OnProtocol({"kept", line});
+  host.world.client->OnProtocol({"looked", line});
+  host.world.client->OnProtocol({"kept", line});
   ASSERT_EQ(moved.size(), 2u);
   EXPECT_EQ(moved[0], std::pair(line, rules.seen));
   EXPECT_EQ(moved[1].first, line);
@@ -253,8 +253,8 @@ TEST_F(RuntimeTest, WhatATimerThrowsIsReportedAndEndsIt) {
 // What a handler throws is reported under the name of the entry the host called.
 TEST_F(RuntimeTest, WhatAnEntrysHandlerThrowsIsReportedUnderTheEntrysName) {
   Start();
-  Client& client = game().client;
-  EntryHandlers& on = client.entries;
+  host::Entries& client = *host.world.client;
+  EntryHandlers& on = game().client.entries;
   const auto broken = [] { Fail("broken"); };
   on.OnDrop = broken;
   on.OnUnzipCallback = [&](std::string_view, int) { broken(); };
