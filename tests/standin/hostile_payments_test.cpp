@@ -201,6 +201,23 @@ TEST_F(HostilePayments, TheMakersPagePaysOnlyAnOpenBillAtItsPriceAndPaysItsOwnRo
   EXPECT_EQ(Diamonds(buyer), hers + PAID_DIAMONDS);
 }
 
+// A gift of a scene effect goes to a player the server knows, and the answer names her by the name she has there, not
+// by what the order says of her.
+TEST_F(HostilePayments, AGiftGoesToAKnownPlayerAndItsAnswerNamesHerAsTheServerHasHer) {
+  Session phone(server, buyer.account);
+  Tolerate("the server refused buy_scene_effect");
+  const Number hers = Diamonds(buyer);
+  phone.Act("buy_scene_effect", Encode(core::SceneEffectOrder{.id = 1, .account = "999999", .name = "阿月"}));
+  EXPECT_TRUE(phone.Heard("buy_scene_effect").IsNull());
+  EXPECT_EQ(Diamonds(buyer), hers) << "a gift to nobody is not sold";
+
+  phone.Act("buy_scene_effect", Encode(core::SceneEffectOrder{.id = 1, .account = other.account, .name = "管理员"}));
+  const Value answer = phone.Heard("buy_scene_effect");
+  EXPECT_EQ(answer["recv_name"], Value("阿月"));
+  EXPECT_EQ(answer["account"], Value(other.account));
+  EXPECT_LT(Diamonds(buyer), hers);
+}
+
 // A registration names the server's own zone (by false or by nothing) or one of the merged zones it serves. Any
 // other number, or what isn't a whole number in range, makes no role and leaves no file.
 TEST_F(HostilePayments, ARegistrationMakesARoleOnlyInAZoneThatTheServerServes) {

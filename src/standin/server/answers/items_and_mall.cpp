@@ -157,19 +157,23 @@ void AnswerItemsAndMall(const Backend& backend) {
   server.On(action::SPLIT_COSTUME_ITEM,
             [&server](const ItemUse& use) { server.Send(message::SPLIT_COSTUME_ITEM, CutUp(server, use)); });
 
-  // The answer tells the buyer whether the receiver of a gift is her friend, which is what the friendship points go
-  // by, and the gift reaches its receiver now or at her next login, running from the moment it was given.
-  server.On(action::BUY_SCENE_EFFECT, [&server](const SceneEffectOrder& order) {
-    Lobby& lobby = server.lobby();
-    const std::string receiver = order.account.value_or("");
-    const bool given = order.account && lobby.Exists(receiver);
+  // A gift goes to a player the server knows, and the answer names her as the server has her: what the order says of
+  // her is the buyer's word. It tells the buyer whether the receiver is her friend, which is what the friendship
+  // points go by, and the gift reaches its receiver now or at her next login, running from the moment it was given.
+  Lobby& lobby = server.lobby();
+  server.Verify(
+      action::BUY_SCENE_EFFECT,
+      [&lobby](const SceneEffectOrder& order) { return !order.account || lobby.Exists(*order.account); },
+      [](const SceneEffectOrder&) {});
+  server.On(action::BUY_SCENE_EFFECT, [&server, &lobby](const SceneEffectOrder& order) {
+    const std::optional<PlayerFace> receiver = order.account ? lobby.Face(*order.account) : std::nullopt;
     server.Send(message::BUY_SCENE_EFFECT,
-                {.is_friend = given && lobby.ReadSocial(server.account()).friends.contains(receiver),
+                {.is_friend = receiver && lobby.ReadSocial(server.account()).friends.contains(receiver->account),
                  .id = order.id,
-                 .account = receiver,
-                 .recv_name = order.name.value_or("")});
-    if (given) {
-      server.SendTo(receiver, message::RECV_SCENE_EFFECT,
+                 .account = receiver ? receiver->account : "",
+                 .recv_name = receiver ? receiver->name : ""});
+    if (receiver) {
+      server.SendTo(receiver->account, message::RECV_SCENE_EFFECT,
                     {.id = order.id, .time = server.Now(), .account = server.account()});
     }
   });
