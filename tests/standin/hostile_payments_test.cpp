@@ -2,6 +2,7 @@
 // opened it, whoever plays on the phone when its payment comes, once, and only for what it was opened for; a gift
 // goes to a player the server knows, and its answer names her as the server has her; a registration makes a role only
 // in a zone that the server serves.
+#include "client/ibshop/windows.h"
 #include "core/ibshop/protocol.h"
 #include "core/me/me.h"
 #include "core/player/session.h"
@@ -24,7 +25,10 @@ constexpr Number PAID_DIAMONDS = 60;
 
 class HostilePayments : public Journey {
  protected:
-  HostilePayments() { EndsUncompared("the test speaks for the clients, which hold no saves"); }
+  // Most cases speak for the clients, which then hold no saves to compare.
+  explicit HostilePayments(bool throughTheClient = false) {
+    if (!throughTheClient) EndsUncompared("the test speaks for the clients, which hold no saves");
+  }
 
   void SetUp() override {
     buyer = server.AddPlayer(PastGuideSave(R"({"name": "小星", "base": {"money3": 500}})"));
@@ -102,6 +106,40 @@ TEST_F(HostilePayments, APaymentPaysTheRoleThatOpenedTheBillAtHerNextLoginAndNot
   EXPECT_THAT(PaidBills(phone), testing::ElementsAre(bill));
   EXPECT_EQ(Diamonds(buyer), hers + PAID_DIAMONDS);
   EXPECT_EQ(Refusals(), 0);
+}
+
+// As the player meets it: she buys on the phone and logs out before the platform reports her payment, by when another
+// role plays there. That role sees nothing of it, and the buyer finds her diamonds at her next login.
+class PaymentOnThePhone : public HostilePayments {
+ protected:
+  PaymentOnThePhone() : HostilePayments(true) {}
+};
+
+TEST_F(PaymentOnThePhone, ABuyerWhoLeftBeforeHerPaymentCameFindsItAtHerNextLogin) {
+  host.app.device.sOemString = "standin";
+  const auto pay = host.channel.onPaid;
+  std::vector<host::Payment> reported;
+  host.channel.onPaid = [&reported](const host::Payment& payment) { reported.push_back(payment); };
+  LoginAgain(buyer.account);
+  const Number hers = base().nMoney3;
+  Open(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
+  Tap("GridMoney2/1");
+  Tap("充值");
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(base().nMoney3, hers);
+  Logout();
+
+  LoginAgain(other.account);
+  const Number others = base().nMoney3;
+  pay(reported[0]);
+  Settle();
+  EXPECT_EQ(base().nMoney3, others);
+  Logout();
+
+  LoginAgain(buyer.account);
+  EXPECT_EQ(base().nMoney3, hers + PAID_DIAMONDS);
+  EXPECT_EQ(Refusals(), 0);
+  Logout();
 }
 
 // Where she plays on another phone by then, she is paid there at once.

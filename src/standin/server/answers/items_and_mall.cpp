@@ -1,9 +1,10 @@
 // Rolls what random boxes hold and what cut-up duplicates yield; opens recharge bills, pays them on the platform's
-// screen, and takes the maker's orders, whose pay page takes the money at once; gives the free orders of a free-order
-// event; answers each scene effect bought, and hands one bought as a gift to its receiver.
-#include <map>
+// screen, and takes the maker's orders, whose pay page takes the money at once, each to the role that opened the bill;
+// gives the free orders of a free-order event; answers each scene effect bought, and hands one bought as a gift to its
+// receiver.
 #include <string>
 
+#include "base/lists.h"
 #include "core/activity/protocol.h"
 #include "core/avatar/avatar.h"
 #include "core/core.h"
