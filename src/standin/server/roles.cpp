@@ -21,6 +21,20 @@ constexpr std::string_view NAME_FILTER = "/common/player/namefilter.csv";
 
 std::string SaveTable(std::string_view account) { return Text("saves/", account); }
 
+// The zone that a registration names: false or nothing for the server's own, else the number of a merged zone that
+// it serves. Any other number, or a value that is no whole number in range, names no zone served here.
+struct NamedZone {
+  bool served = false;
+  std::optional<int> merged;
+};
+
+NamedZone ReadZone(const Value& zone, const std::map<int, std::string>& served) {
+  if (zone.IsNull() || zone == Value(false)) return {.served = true};
+  const std::optional<int> number = TryDecode<int>(zone);
+  if (!number || !served.contains(*number)) return {};
+  return {.served = true, .merged = number};
+}
+
 }  // namespace
 
 void GameServer::AddPlayer(const std::string& account, const Value& save, std::optional<std::string> password) {
@@ -192,6 +206,7 @@ void GameServer::Register(const RegisterRequest& request) {
   // Only the looks that a new role may start with.
   if (!core.player.GetInitAppearance(request.appearance) || !core.player.GetInitCostume(request.costume))
     return Push("register", LOGIN_DATA_ERROR);
+  if (!ReadZone(request.zone, MergedZones()).served) return Push("register", LOGIN_DATA_ERROR);
   registering_ = request;
   return asksCaptcha ? AskCaptcha() : FinishRegistration();
 }
@@ -215,9 +230,7 @@ void GameServer::AnswerCaptcha(const Value& answer) {
 void GameServer::FinishRegistration() {
   if (PushScripted("register", scriptedRegisterReplies) || !registering_) return;
   // A merged zone's registration names the zone.
-  const Number* zone = registering_->zone.AsNumber();
-  Push("register",
-       Encode(AddPlayer(NewSave(*registering_), zone ? std::optional(static_cast<int>(*zone)) : std::nullopt)));
+  Push("register", Encode(AddPlayer(NewSave(*registering_), ReadZone(registering_->zone, MergedZones()).merged)));
   registering_.reset();
 }
 

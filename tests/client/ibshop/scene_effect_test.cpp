@@ -108,6 +108,7 @@ TEST_F(SceneEffectShop, TheTimeLeftInWholeDaysShowsNoHours) {
 }
 
 TEST_F(SceneEffectShop, AGiftNamesTheFriendAndRaisesTheFriendship) {
+  server.AddPlayer(FRIEND, PastGuideSave(R"({"name": "路过的小美"})"));
   host.lobby().MakeFriends(ACCOUNT, FRIEND);
   Enter(R"({"activity": {"scene_effect": {"wear": [{"scene": "sh_home", "id": 1}],
             "list": [{"id": 1, "end_time": {"week": 2922, "msec": 556200000}}]}}})");

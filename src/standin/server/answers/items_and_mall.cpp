@@ -1,9 +1,10 @@
 // Rolls what random boxes hold and what cut-up duplicates yield; opens recharge bills, pays them on the platform's
-// screen, and takes the maker's orders, whose pay page takes the money at once; gives the free orders of a free-order
-// event; answers each scene effect bought, and hands one bought as a gift to its receiver.
-#include <map>
+// screen, and takes the maker's orders, whose pay page takes the money at once, each to the role that opened the bill;
+// gives the free orders of a free-order event; answers each scene effect bought, and hands one bought as a gift to its
+// receiver.
 #include <string>
 
+#include "base/lists.h"
 #include "core/activity/protocol.h"
 #include "core/avatar/avatar.h"
 #include "core/core.h"
@@ -64,17 +65,65 @@ std::vector<ItemStack> CutUp(GameServer& server, const ItemUse& use) {
   return pieces;
 }
 
-// The bills that are open, by number.
-struct Bills {
-  int last = 0;
-  std::map<std::string, int> goods;
+// A bill opened and not yet paid: the role that opened it, and what it buys.
+struct OpenBill {
+  std::string account;
+  int goods_id = 0;
+
+  void Describe(auto& io) {
+    io.Required("account", account);
+    io.Required("goods_id", goods_id);
+  }
 };
 
-void Pay(GameServer& server, Bills& bills, const std::string& bill) {
-  const auto open = bills.goods.find(bill);
-  if (open == bills.goods.end()) return;
-  server.Send(message::PAID, {.list = {{.id = open->second, .bill = bill}}, .time = server.Now()});
-  bills.goods.erase(open);
+// The bills of every role, kept with the server's tables, so that a payment finds its bill from any phone and after a
+// restart: the number of the last one opened, and those still to pay by number.
+struct Bills {
+  int last = 0;
+  TextMap<OpenBill> open;
+
+  void Describe(auto& io) {
+    io.Optional("last", last);
+    io.Optional("open", open);
+  }
+};
+
+constexpr std::string_view BILLS = "bills";
+
+Bills ReadBills(const GameServer& server) {
+  return Decode<std::optional<Bills>>(server.ReadTable(BILLS)).value_or(Bills());
+}
+
+// What a payment must bear out of its bill: the role that opened it, its goods, one unit at the goods' price. Empty
+// when it does.
+std::string Mismatch(const GameServer& server, const OpenBill& open, const host::Payment& payment) {
+  const RechargeGoods* goods = server.core.ibshop.GetRechargeSetting(open.goods_id);
+  if (payment.account != open.account) return Text("it was opened by ", open.account, ", not by ", payment.account);
+  if (payment.goodsId != open.goods_id) return Text("it buys goods ", open.goods_id, ", not ", payment.goodsId);
+  if (payment.quantity != 1) return Text("it buys one unit, not ", payment.quantity);
+  if (!goods) return Text("its goods are no longer sold");
+  if (payment.price != goods->price) return Text("its goods cost ", goods->price, ", not ", payment.price);
+  return "";
+}
+
+// A payment credits the role that opened its bill, whoever plays on the phone now: at once where she is online, else
+// at her next login. A payment of a bill that isn't open, because nobody opened it or it was paid already, or one that
+// its bill doesn't bear out, pays nothing and is logged; the bill stays open for its own payment.
+bool Pay(GameServer& server, const host::Payment& payment) {
+  Bills bills = ReadBills(server);
+  const auto open = bills.open.find(payment.bill);
+  const std::string mismatch =
+      open == bills.open.end() ? "no such bill is open" : Mismatch(server, open->second, payment);
+  if (!mismatch.empty()) {
+    server.log.Warning(Text("the payment of bill ", payment.bill, " pays nothing: ", mismatch));
+    return false;
+  }
+  const OpenBill paid = open->second;
+  bills.open.erase(open);
+  server.WriteTable(BILLS, Encode(bills));
+  server.SendTo(paid.account, message::PAID,
+                {.list = {{.id = paid.goods_id, .bill = payment.bill}}, .time = server.Now()});
+  return true;
 }
 
 // While a free-order event runs for a goods, the server draws which of its orders will be free and tells the client
@@ -109,38 +158,51 @@ void AnswerItemsAndMall(const Backend& backend) {
   server.On(action::SPLIT_COSTUME_ITEM,
             [&server](const ItemUse& use) { server.Send(message::SPLIT_COSTUME_ITEM, CutUp(server, use)); });
 
-  // The answer tells the buyer whether the receiver of a gift is her friend, which is what the friendship points go
-  // by, and the gift reaches its receiver now or at her next login, running from the moment it was given.
-  server.On(action::BUY_SCENE_EFFECT, [&server](const SceneEffectOrder& order) {
-    Lobby& lobby = server.lobby();
-    const std::string receiver = order.account.value_or("");
-    const bool given = order.account && lobby.Exists(receiver);
+  // A gift goes to a player the server knows, and the answer names her as the server has her: what the order says of
+  // her is the buyer's word. It tells the buyer whether the receiver is her friend, which is what the friendship
+  // points go by, and the gift reaches its receiver now or at her next login, running from the moment it was given.
+  Lobby& lobby = server.lobby();
+  server.Verify(
+      action::BUY_SCENE_EFFECT,
+      [&lobby](const SceneEffectOrder& order) { return !order.account || lobby.Exists(*order.account); },
+      [](const SceneEffectOrder&) {});
+  server.On(action::BUY_SCENE_EFFECT, [&server, &lobby](const SceneEffectOrder& order) {
+    const std::optional<PlayerFace> receiver = order.account ? lobby.Face(*order.account) : std::nullopt;
     server.Send(message::BUY_SCENE_EFFECT,
-                {.is_friend = given && lobby.ReadSocial(server.account()).friends.contains(receiver),
+                {.is_friend = receiver && lobby.ReadSocial(server.account()).friends.contains(receiver->account),
                  .id = order.id,
-                 .account = receiver,
-                 .recv_name = order.name.value_or("")});
-    if (given) {
-      server.SendTo(receiver, message::RECV_SCENE_EFFECT,
+                 .account = receiver ? receiver->account : "",
+                 .recv_name = receiver ? receiver->name : ""});
+    if (receiver) {
+      server.SendTo(receiver->account, message::RECV_SCENE_EFFECT,
                     {.id = order.id, .time = server.Now(), .account = server.account()});
     }
   });
 
-  auto bills = std::make_shared<Bills>();
-  server.On(action::RECHARGE, [&server, bills](const RechargeOrder& order) {
-    const std::string bill = Text("B", ++bills->last);
-    if (PayFreeOrder(server, order.goods_id, bill)) return;
-    bills->goods[bill] = order.goods_id;
-    server.Send(message::RECHARGE, {.bill = bill, .info = NextFreeOrder(server, order.goods_id)});
+  server.On(action::RECHARGE, [&server](const RechargeOrder& order) {
+    Bills bills = ReadBills(server);
+    const std::string bill = Text("B", ++bills.last);
+    const bool free = PayFreeOrder(server, order.goods_id, bill);
+    if (!free) bills.open[bill] = {.account = server.account(), .goods_id = order.goods_id};
+    server.WriteTable(BILLS, Encode(bills));
+    if (!free) server.Send(message::RECHARGE, {.bill = bill, .info = NextFreeOrder(server, order.goods_id)});
   });
-  backend.channel.onPaid = [&server, bills](const host::Payment& payment) { Pay(server, *bills, payment.bill); };
+  backend.channel.onPaid = [&server](const host::Payment& payment) { Pay(server, payment); };
 
+  // The maker's page takes the fee that the order names, which must be the price of the bill's goods; the bill's own
+  // role is paid, whoever asked for the page.
   Web& web = backend.web;
   const std::string& payService = backend.config.edition.MAKER_PAY_URL;
-  web.Route(payService, "order", [&web, &server, bills](const WebRequest& request) {
+  web.Route(payService, "order", [&web, &server](const WebRequest& request) {
     const std::string bill = request.TextAt("channel_bill");
-    if (!bills->goods.contains(bill)) return web.Json(Record{{"ret", 1}, {"msg", "订单不存在"}});
-    Pay(server, *bills, bill);
+    const Bills bills = ReadBills(server);
+    const OpenBill* open = Find(bills.open, bill);
+    const host::Payment payment{.bill = bill,
+                                .account = open ? open->account : "",
+                                .goodsId = open ? open->goods_id : 0,
+                                .price = ToNumber(request.TextAt("fee")).value_or(-1),
+                                .product = request.TextAt("product")};
+    if (!Pay(server, payment)) return web.Json(Record{{"ret", 1}, {"msg", "订单不存在"}});
     return web.Json(Record{{"ret", 0}, {"error", Text("https://pay.example/", bill)}});
   });
 }
