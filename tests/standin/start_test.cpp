@@ -137,6 +137,22 @@ TEST_F(AHome, ARefusedStartLeavesTheClockAsItWas) {
   EXPECT_EQ(StartTime("2026-01-10 19:05:00", Disk(home)), saturday);
 }
 
+// What the others did for the social role while she was away happened over the hours before her start, one after
+// another, not all at once.
+TEST_F(AHome, TheSocialRolesMailCameOverTheHoursBefore) {
+  Host host({.home = home, .now = test::START_TIME});
+  Begin(host, "social", true);
+  const std::string account = host.server.FindBoundRole("player").value().account;
+  std::vector<TimeStamp> times;
+  for (const core::MailRecord& mail : host.lobby().ReadSocial(account).mail) times.push_back(mail.time.value());
+  ASSERT_GE(times.size(), 2u);
+  EXPECT_TRUE(std::ranges::is_sorted(times));
+  EXPECT_EQ(std::ranges::adjacent_find(times), times.end()) << "two of them at one moment";
+  EXPECT_LT(Time::CalcTimeStampDiff(times.back(), test::START_TIME), -60 * 10)
+      << "the last one ten minutes or more ago";
+  EXPECT_GT(Time::CalcTimeStampDiff(times.front(), test::START_TIME), -60 * 60 * 24) << "the first one within a day";
+}
+
 // Each sample role plays in a home of its own, where a second start plays on what the first one left.
 TEST_F(AHome, ASampleRolePlaysOnInItsOwnHome) {
   EXPECT_NE(RoleHome(home, "veteran"), RoleHome(home, "social"));

@@ -264,15 +264,15 @@ TEST_F(TerminalTest, ALabelNamesItsChoiceAlsoWhenItsIconsAreMarkedAfterIt) {
   EXPECT_EQ(game().scene.GetCurrentScene(), "bj_wangfujing");
 }
 
-// A touch that changes nothing on the screen says so, and of a row whose button takes the touch, which button that is.
+// A touch that changes nothing on the screen says so, and of a row whose button takes the touch, which button that is;
+// one that closed a box and opened the same box again changed something.
 TEST_F(TerminalTest, ATouchThatChangesNothingSaysSoAndNamesTheButtonOfItsRow) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
   std::function<void()> ask = [&] { ui().Confirm("问题", "好吗？", {"好", "不"}, [&] { ask(); }); };
   ask();
   ASSERT_EQ(driver.Run("tap 好"), std::nullopt);
-  ASSERT_EQ(driver.noted.size(), 1u);
-  EXPECT_THAT(driver.noted[0], testing::MatchesRegex(R"(touching \[[0-9]+\] 好 \(BtnButton2\) changed nothing)"));
+  EXPECT_THAT(driver.noted, testing::IsEmpty()) << "the box closed, and the next one opened";
   ui().CloseWindow(UI_MSGBOX);
 
   Open(UI_ACTIVITY);

@@ -59,10 +59,8 @@ struct OldDailyRecharge {
 // The saved form of a player's record, read into it or written from it.
 class SavedActivity {
  public:
-  // A save made at `savedAt` leaves out the days that a login at that time would drop, so that it settles.
-  SavedActivity(ActivityInfo& info, const host::Calendar& calendar, TimeStamp login,
-                std::optional<TimeStamp> savedAt = {})
-      : info_(info), calendar_(calendar), login_(login), savedAt_(savedAt) {}
+  SavedActivity(ActivityInfo& info, const host::Calendar& calendar, TimeStamp login)
+      : info_(info), calendar_(calendar), login_(login) {}
 
   void Describe(Fields& io) {
     DailyRewards(io);
@@ -191,14 +189,13 @@ class SavedActivity {
     OptionalWhile(count.tbTime.has_value(), io, name, count);
   }
 
-  // Days are saved as "YYYY-MM-DD". The live record drops old days only when it is loaded.
+  // Days are saved as "YYYY-MM-DD". Every day held is written: only a load drops the days that are too old.
   template <class T>
   void History(Fields& io, std::string_view name, std::map<int, T>& days,
                std::initializer_list<std::string_view> columns) const {
     TextMap<T> byDate;
     for (const auto& [day, amount] : days) {
       const TimeStamp time = Time::AddTime({}, {.days = static_cast<Number>(day)});
-      if (savedAt_ && Time::CompareDay(*savedAt_, time) >= MONEY_RECORD_MAX_DAY) continue;
       byDate[Time::FormatTime(calendar_, time, Time::Parts::Date)] = amount;
     }
     KeyedRows(io, name, byDate, columns);
@@ -212,7 +209,6 @@ class SavedActivity {
   ActivityInfo& info_;
   const host::Calendar& calendar_;
   TimeStamp login_;
-  std::optional<TimeStamp> savedAt_;
 };
 
 }  // namespace
@@ -241,7 +237,7 @@ Value Activity::OnSave(std::optional<TimeStamp> now) const {
   // A login at `now` would drop a back reward that has run out, so the save leaves it out and settles.
   if (now && info.tbBackReward && Time::CompareDay(*now, info.tbBackReward->tbEndTime) > 0) info.tbBackReward.reset();
   Fields io;
-  SavedActivity(info, core.calendar, player().tbLoginTime, now).Describe(io);
+  SavedActivity(info, core.calendar, player().tbLoginTime).Describe(io);
   return io.TakeWritten();
 }
 

@@ -131,17 +131,16 @@ void Relation::OnLoad(const Saved& saved) {
   relation.tbNixaInfo = save.nixa.invite;
 }
 
-Value Relation::OnSave(std::optional<TimeStamp> now) const {
+Value Relation::OnSave(std::optional<TimeStamp>) const {
   const RelationState& relation = state();
+  // The friend requests are written whatever their day: the peer server reads them as they stand, and only a login
+  // on a later day drops them.
   SavedRelation save{.black = relation.tbBlackList,
+                     .add_frd_record = relation.tbAddFriendRecord,
+                     .add_frd_time = relation.tbAddFriendTime,
                      .follow = relation.tbFollowList,
                      .encounter = {relation.tbEncounter},
                      .nixa = {relation.tbNixaInfo}};
-  // Without the requests of a day that a login at `now` would find over, so that the save settles.
-  if (!now || !IsNewDay(relation.tbAddFriendTime, *now, Resets::OnOtherDay)) {
-    save.add_frd_record = relation.tbAddFriendRecord;
-    save.add_frd_time = relation.tbAddFriendTime;
-  }
 
   std::vector<std::string>& met = save.encounter.record.tbSaveList;
   met.clear();

@@ -139,22 +139,24 @@ bool Star::c2sRewardCandy(TimeStamp now, Number price) {
   WeddingProvenceInfo& wedding = state().tbtWeddingProvence;
   if (!portions || !wedding.nStarId || wedding.nStarId != GetWeddingStar() || wedding.bCandy) return false;
 
-  Record entry;
+  // The free candy is logged like the bought ones, with nothing paid.
+  Spent spent;
   if (price > 0) {
-    const std::optional<Spent> spent = core.me.CostMoney(0, price, now);
-    if (!spent) return false;
+    const std::optional<Spent> paid = core.me.CostMoney(0, price, now);
+    if (!paid) return false;
+    spent = *paid;
     core.me.AddFame(price * FAME_PER_CANDY_DIAMOND);
-    core.money_history.UpdateSpendingRecord(*spent, now);
-    entry = {{"money2", spent->money2}, {"money3", spent->money3}};
+    core.money_history.UpdateSpendingRecord(spent, now);
   }
   const int extra = *portions - WEDDING_CANDY_DEFAULT;
   wedding.bCandy = true;
   core.me.AddItem(WEDDING_CANDY_ITEM_ID, *portions);
   core.me.AddItem(WEDDING_CANDY_RCV_ITEM_ID, extra + WEDDING_CANDY_USE_DEFAULT);
-  entry.Merge({{"item", WEDDING_CANDY_ITEM_ID},
-               {"count", extra},
-               {"total_count", core.me.GetItemCount(WEDDING_CANDY_ITEM_ID)}});
-  core.RecordLog("buy_item", std::move(entry));
+  core.RecordLog("buy_item", {{"item", WEDDING_CANDY_ITEM_ID},
+                              {"count", extra},
+                              {"total_count", core.me.GetItemCount(WEDDING_CANDY_ITEM_ID)},
+                              {"money2", spent.money2},
+                              {"money3", spent.money3}});
   return true;
 }
 

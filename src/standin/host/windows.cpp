@@ -50,6 +50,7 @@ Windows::Windows(Scheduler& scheduler, const host::Codecs& codecs, std::function
 
 void Windows::LoadFrame(std::string_view window, std::string_view layout, bool showBg) {
   Ensure(!IsFrameOpen(window), Text(window, " is loaded already"));
+  ++loadings_;
   if (!layouts_.contains(layout)) {
     try {
       layouts_.emplace(layout, ParseLayout(codecs_.ParseJson(layout).value_or(Value())));
@@ -63,7 +64,10 @@ void Windows::LoadFrame(std::string_view window, std::string_view layout, bool s
 }
 
 void Windows::UnLoadFrame(std::string_view window) {
-  if (LoadedFrame* frame = FindFrame(window)) frame->Unload();
+  if (LoadedFrame* frame = FindFrame(window)) {
+    frame->Unload();
+    ++loadings_;
+  }
   std::erase_if(frames_, [](const auto& frame) { return !frame->loaded; });
 }
 

@@ -56,6 +56,8 @@ class Windows final : public host::Windows, public View {
   const TextSet& everLoaded() const { return everLoaded_; }
   // From here on, everLoaded counts only the windows loaded anew: those open now stay open and are not among them.
   void ForgetLoaded() { everLoaded_.clear(); }
+  // How many times a window was loaded or unloaded: a window closed and opened again as it was shows here alone.
+  int loadings() const { return loadings_; }
 
  private:
   LoadedFrame* FindFrame(std::string_view window) const;
@@ -69,6 +71,7 @@ class Windows final : public host::Windows, public View {
   TextMap<Layout> layouts_;  // by their text
   std::vector<std::shared_ptr<LoadedFrame>> frames_;
   TextSet everLoaded_;
+  int loadings_ = 0;
 };
 
 }  // namespace perlan::standin

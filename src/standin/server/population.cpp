@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "common/time.h"
 #include "core/gift/gift.h"
 #include "core/player/player.h"
 #include "core/present/present.h"
@@ -13,6 +14,9 @@
 
 namespace perlan::standin {
 namespace {
+
+// The doings of a sample role's past lie this far apart.
+constexpr Number PAST_DOINGS_APART_MINUTES = 47;
 
 constexpr std::array<Doing, 8> DOINGS{Doing::Greet, Doing::Chat, Doing::Gift,     Doing::Present,
                                       Doing::Mail,  Doing::Horn, Doing::Envelope, Doing::Notice};
@@ -73,6 +77,7 @@ void Population::Settle(GameServer& first) {
 }
 
 void Population::Befriend(std::string_view sampleRole, std::string_view account) {
+  std::vector<std::pair<std::string, Doing>> doings;
   for (const Member& member : data_.members) {
     if (std::find(member.friends_of.begin(), member.friends_of.end(), sampleRole) != member.friends_of.end()) {
       lobby_.MakeFriends(member.account, account);
@@ -81,9 +86,17 @@ void Population::Befriend(std::string_view sampleRole, std::string_view account)
     for (const std::string& name : FindOr(member.did_for, std::string(sampleRole))) {
       const std::optional<Doing> doing = DoingNamed(name);
       Ensure(doing.has_value(), Text(DATA, ": ", member.account, ": there is no doing \"", name, "\""));
-      Act(member.account, *doing, account);
+      doings.push_back({member.account, *doing});
     }
   }
+  // What they did while she was away happened over the hours before, the first the longest ago.
+  const TimeStamp now = lobby_.store.Now();
+  for (size_t i = 0; i < doings.size(); ++i) {
+    const Number minutesAgo = static_cast<Number>(doings.size() - i) * PAST_DOINGS_APART_MINUTES;
+    when_ = Time::AddTime(now, {.minutes = -minutesAgo});
+    Act(doings[i].first, doings[i].second, account);
+  }
+  when_.reset();
 }
 
 std::vector<host::ChannelFriend> Population::ChannelFriends() const {
@@ -143,8 +156,8 @@ void Population::ReadMail(const std::string& member) {
 void Population::ChatBack(const std::string& member, const std::string& player) {
   const PlayerFace* face = Find(member);
   if (!face) return;
-  const core::ChatLines lines{.name = face->name,
-                              .list = {{.msg = Pick(data_.lines, "你好呀！"), .time = lobby_.store.Now()}}};
+  const core::ChatLines lines{
+      .name = face->name, .list = {{.msg = Pick(data_.lines, "你好呀！"), .time = when_.value_or(lobby_.store.Now())}}};
   lobby_.SendTo(player, "recv_chat", Encode(TextMap<core::ChatLines>{{member, lines}}));
 }
 
@@ -182,7 +195,7 @@ bool Population::Act(std::string_view memberAccount, Doing doing, std::string_vi
   const std::string member(memberAccount);
   const core::Core& core = server->core;
   const core::MailRecord from{
-      .account = member, .name = face->name, .fame = face->fame, .portrait = PhotoUrl(member, 1)};
+      .time = when_, .account = member, .name = face->name, .fame = face->fame, .portrait = PhotoUrl(member, 1)};
   const core::ChannelPush speaker{.account = member,
                                   .name = face->name,
                                   .rank = core.player.FameToRank(face->fame).rank,

@@ -123,6 +123,8 @@ class Population {
   RandomBase random_{seeds_, 1};
   bool lively_ = false;
   EventId turn_ = 0;
+  // When the doing being done happened, for the doings of a sample role's past; else now.
+  std::optional<TimeStamp> when_;
 };
 
 }  // namespace perlan::standin

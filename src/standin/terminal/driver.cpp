@@ -172,6 +172,8 @@ Driver::Complaint Driver::Tap(std::string_view target) {
     return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
   };
   const size_t before = lines.size();
+  const int loadings = host_.windows.loadings();
+  const std::vector<std::string> drawn = host_.windows.Describe(false);
   choice->touch();
   const std::vector<std::string> atOnce = since(before);
   host_.Settle();
@@ -180,8 +182,10 @@ Driver::Complaint Driver::Tap(std::string_view target) {
   // box that it was in says what became at once of what the box asked for; what the game did later, as it went on
   // from what lay under the box, shows on the screen.
   const Page after = host_.Look();
+  // A window closed and opened again as it was, or a change that the page's text leaves out, is a change all the same.
+  const bool redone = host_.windows.loadings() != loadings || host_.windows.Describe(false) != drawn;
   if (Unnumbered(page) == Unnumbered(after)) {
-    if (touched.empty()) {
+    if (touched.empty() && !redone) {
       noted.push_back(Unchanged(page, *choice));
     } else {
       Append(noted, touched);

@@ -379,6 +379,29 @@ TEST_F(Wardrobe, TheGuideSkipsAnOwnedDressAndFlickersOnTheFirstShoes) {
   }
 }
 
+// At the dress step the buy box of any grid's first cell highlights its first button, for a heroine alone.
+TEST_F(Wardrobe, AtTheDressStepEveryFirstCellsBuyBoxHighlightsItsFirstButton) {
+  const std::string barefoot =
+      R"("costume": {"list": [{"id": 150001, "wear": true}, {"id": 130001, "wear": true}, {"id": 290001, "wear": true},)"
+      R"( {"id": 300001, "wear": true}, {"id": 310001, "wear": true}, {"id": 330017, "wear": true},)"
+      R"( {"id": 348012, "wear": true}]})";
+  for (const auto& [step, sex, cell, highlighted] : std::vector<std::tuple<int, int, int, bool>>{
+           {4, 1, 0, true}, {4, 1, 1, false}, {5, 1, 0, false}, {4, 2, 0, false}}) {
+    SCOPED_TRACE(Text(step, " ", sex, " ", cell));
+    Enter(PastGuideSave(Text(R"({"sex": )", sex, R"(, "guide": {"status": )", step, "}, ", barefoot, "}")));
+    OnBoth([](core::Core& side) { side.me.AddCostume(FLORAL_DRESS); });
+    Open(UI_AVATAR);
+    ui().CloseWindow(UI_GUIDECOVER);
+    Tap("PageAvatar/5");
+    Tap(Text("GrdBag/", cell));
+    Tap(Text("GrdBag/", cell, "/2"));
+    ASSERT_TRUE(IsOpen(UI_MSGBOX)) << Screen();
+    Wait({.seconds = 2});
+    EXPECT_EQ(At(UI_MSGBOX, "ImgGuideFlicker2").IsVisible(), highlighted) << Screen();
+    Logout();
+  }
+}
+
 // Each tab fills its own grid on its own page, the jewellery's tabs on the second pager, which the last tab of the
 // first opens.
 TEST_F(Wardrobe, EachTabFillsItsGridOnItsPage) {

@@ -13,6 +13,7 @@
 #include "core/player/chat_protocol.h"
 #include "core/player/mail.h"
 #include "support/client/journey.h"
+#include "support/client/probe.h"
 
 namespace perlan::client {
 namespace {
@@ -392,6 +393,45 @@ TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRew
   ASSERT_EQ(core().me.GetCostLuckyUseCount(1), 30);
   EXPECT_EQ(list.Layer(2, 3).Words(), "30/30");
   EXPECT_EQ(list.Layer(2, 3).Colour(), "#7CFC00");
+}
+
+// A recharge that brings no paid diamonds (a pack of goods) still shows within a frame.
+TEST_F(Draws, ARechargeWithoutPaidDiamondsShowsWithinAFrame) {
+  OpenEvent("充值抽奖");
+  ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
+  OnBoth([&](core::Core& side) { side.money_history.UpdateRechargeStatus(3, 2, game().Now()); });
+  Wait({.seconds = 1});
+  EXPECT_EQ(TextOf(UI_COST_LUCKY, "TxtCurTimes"), "剩余抽奖机会：3次");
+  EXPECT_EQ(TextOf(UI_COST_LUCKY, "TxtNextTime"), "再充值60钻石可获得一次抽奖机会");
+}
+
+// The mall, as far as the page it was opened on.
+class MallPage final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(const IbShopArgs& args) { opened.push_back(args.nPage); }
+
+  static inline std::vector<IbShopPage> opened;
+};
+
+// A draw asked for beyond the draws left (a click that reaches the greyed button) sends nothing and offers the mall's
+// diamond page.
+TEST_F(Draws, ARechargeDrawBeyondTheDrawsLeftOffersTheDiamondPage) {
+  OpenEvent("充值抽奖");
+  ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
+  Replace<MallPage>(host, UI_IBSHOP);
+  MallPage::opened.clear();
+  for (const char* answer : {"不了", "去充值"}) {
+    const_cast<standin::Control&>(At(UI_COST_LUCKY, "BtnBuyMult")).Press();
+    ASSERT_TRUE(IsOpen(UI_MSGBOX)) << Screen();
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "次数不足");
+    EXPECT_EQ(BoxText(), "您当前可抽奖次数不足，充值钻石可获得次数！");
+    EXPECT_EQ(MallPage::opened, std::vector<IbShopPage>{});
+    Tap(answer);
+  }
+  EXPECT_EQ(MallPage::opened, std::vector{IBSHOP_MONEY2}) << "only 去充值 opens the mall";
+  EXPECT_THAT(Sent("cost_lucky"), testing::IsEmpty());
 }
 
 // An answer that brings no prize shows none, and the wait ends all the same.

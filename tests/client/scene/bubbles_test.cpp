@@ -294,6 +294,30 @@ TEST_F(SceneBubbles, OnlyTheFirstTapOfATaskBubblePaysItsMoney) {
   EXPECT_EQ(core().me.GetItemCount(1), items + 1);
 }
 
+// A bubble's item without its count is given nowhere: neither the pile nor the rule holds one.
+TEST_F(SceneBubbles, ATaskBubblesItemWithoutACountDropsNothing) {
+  files.Override("/common/task/female/side/tidy_home/pop1.csv",
+                 "id,layer,x,y,desc,pop_dir,progress_dir,hit_num,cost_money1,cost_money2,drop_item,drop_item_count,"
+                 "drop_energy,drop_money1,drop_money2,drop_fame,drop_exp,achievement\n"
+                 "1,2,0.3,0.5,叠衣服,0,1,1,,,1,,,,,,2,10\n"
+                 "2,2,0.5,0.6,擦窗户,1,1,2,,,,,,10,,,4,10\n"
+                 "3,2,0.7,0.5,摆上鲜花,0,0,3,5,,,,1,20,,2,6,10\n");
+  Enter(Patched(PastGuideSave(), Json(R"({"task": {"list": [{"id": 20, "active": true,
+      "last_time": {"week": 2922, "msec": 262800000}, "sub": [{"id": 1, "count": 0, "group": 1, "scene": "sh_home",
+      "pop": [{"id": 1, "hit": 0, "max": 1}]}]}]}})")));
+  Tap("door/sh_home");
+  Arrive();
+  const int items = core().me.GetItemCount(1);
+  const int before = LastDrop();
+  Tap("pop/20001");
+  Tap("bar/20001");
+  ASSERT_EQ(Sent("do_touchpop").size(), 1);
+  for (const std::string& drop : Drops(before))
+    EXPECT_FALSE(drop.starts_with(Text(core::PLAYER_DROP_ITEM, " "))) << drop;
+  Tap("drops");
+  EXPECT_EQ(core().me.GetItemCount(1), items);
+}
+
 TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture) {
   Enter(PastGuideSave());
   Tap("door/sh_home");

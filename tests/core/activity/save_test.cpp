@@ -69,15 +69,20 @@ TEST_F(ActivitySaveTest, AnEmptyListOfTheDayIsWrittenAsAnEmptyList) {
   }
 }
 
-TEST_F(ActivitySaveTest, ASaveLeavesOutTheDaysThatItsNextLoginWouldDrop) {
+// Only a load drops the days that are too old: a save writes every day the record holds.
+TEST_F(ActivitySaveTest, ASaveKeepsTheDaysThatOnlyItsNextLoginDrops) {
   Login(RichSave());
-  core.money_history.UpdateSpendingRecord({.money2 = 5}, now);
+  Spend(5, 0);
+  Recharge(3);
   const TimeStamp spent = now;
-  now = Time::AddTime(spent, {.days = 14});
-  EXPECT_FALSE(Save()["activity"]["spending"].IsNull());
   now = Time::AddTime(spent, {.days = 15});
-  EXPECT_TRUE(Save()["activity"]["spending"].IsNull());
+  const Value saved = Save()["activity"];
+  EXPECT_FALSE(saved["spending"].IsNull());
+  EXPECT_FALSE(saved["recharge"]["recharge_daily"].IsNull());
   EXPECT_EQ(core.money_history.CountSpendingRecord(spent, now), 5) << "the live record keeps it until the next login";
+  Relogin();
+  EXPECT_TRUE(Save()["activity"]["spending"].IsNull());
+  EXPECT_TRUE(Save()["activity"]["recharge"]["recharge_daily"].IsNull());
 }
 
 TEST_F(ActivitySaveTest, ASaveLeavesOutABackRewardThatItsNextLoginWouldDrop) {

@@ -85,6 +85,19 @@ TEST_F(RelationTest, FriendRequestsAreCountedByPlayerAndByDay) {
   EXPECT_EQ(core.me.GetAddFriendRecord(now)->size(), 1u);
 }
 
+// The save holds the requests whatever their day; a login on a later day drops them.
+TEST_F(RelationTest, ASaveOnALaterDayKeepsTheFriendRequests) {
+  Login();
+  ASSERT_TRUE(Act(action::ADD_FRIEND, "00000002"));
+  const Value asked = Encode(now);
+  Wait({.days = 1});
+  const Value saved = Save()["relation"];
+  EXPECT_EQ(saved["add_frd_time"], asked);
+  EXPECT_EQ(saved["add_frd_record"], Json(R"({"00000002": 1})"));
+  Relogin();
+  EXPECT_TRUE(Save()["relation"]["add_frd_time"].IsNull());
+}
+
 TEST_F(RelationTest, EncountersAreToppedUpAndThenRefreshed) {
   Login();
   Meet(ENCOUNTER_AMOUNT - 1);

@@ -179,6 +179,16 @@ TEST_F(StarTest, WeddingCandyIsTakenOnceAndSharedUpToEachFriendsLimit) {
             Json(R"({"count": 5, "item": 4001, "money2": 25, "money3": 0, "total_count": 15})"));
 }
 
+TEST_F(StarTest, TheFreeCandyIsLoggedWithNothingPaid) {
+  LoginAtHome();
+  OpenWedding();
+  ASSERT_TRUE(Act(action::REWARD_CANDY, 0));
+  EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_ITEM_ID), WEDDING_CANDY_DEFAULT);
+  EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_RCV_ITEM_ID), WEDDING_CANDY_USE_DEFAULT);
+  EXPECT_EQ(LoggedFields("buy_item", 0),
+            Json(R"({"count": 0, "item": 4001, "money2": 0, "money3": 0, "total_count": 10})"));
+}
+
 TEST_F(StarTest, WithoutItsPriceNothingOfAStarIsBought) {
   Login(RichSave(R"({"base": {"level": 10, "fame": 1000, "money1": 0, "money2": 0, "money3": 0},
                      "home": [{"id": 1}]})"));

@@ -178,8 +178,8 @@ class Wardrobe final : public DressUp {
   }
 
   std::optional<int> BuyGuideIndex(int cell) const override {
-    const DressUpTab* tab = CurrentTab();
-    if (AtGuideStep(GUIDE_DRESS_STEP) && cell == 0 && tab && tab->grid == "GrdSuit") return 1;
+    // The first cell of whichever grid is open.
+    if (AtGuideStep(GUIDE_DRESS_STEP) && cell == 0) return 1;
     return std::nullopt;
   }
 

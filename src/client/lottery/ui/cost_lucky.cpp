@@ -97,14 +97,8 @@ class CostLucky final : public DrawBoard {
 
   core::CostLuckyCount Counts() const { return core.draw.GetCostLukcyCount(event_.id, game.Now()); }
 
-  // A recharge, or a new day's free draws, shows within a frame: the counts are worked out again when the paid
-  // diamonds or the day change.
-  void OnRefresh() override {
-    const Watched watched{core.me.GetBaseAttrib().nMoney3, Time::GetLogicDay(game.Now())};
-    if (shown_ && watched_ == watched) return;
-    watched_ = watched;
-    ShowCounts();
-  }
+  // Any recharge, or a new day's free draws, shows within a frame: the counts are asked for every frame.
+  void OnRefresh() override { ShowCounts(); }
 
   void ShowCounts() {
     const core::CostLuckyCount counts = Counts();
@@ -173,13 +167,7 @@ class CostLucky final : public DrawBoard {
   core::EventSetting event_;
   const core::CostLuckySetting* setting_ = nullptr;
   std::vector<core::CostLuckyAccReward> acc_;
-  struct Watched {
-    Number paid = 0;
-    int day = 0;
-    bool operator==(const Watched&) const = default;
-  };
   std::optional<core::CostLuckyCount> shown_;
-  Watched watched_;
 };
 
 }  // namespace

@@ -74,7 +74,9 @@ void TaskBubbles::OnFillEnd(int id) {
 }
 
 void TaskBubbles::DropRewards(const TaskPop& pop) {
-  if (pop.drop_item) scene.DropObj(core::PLAYER_DROP_ITEM, *pop.drop_item, pop.drop_item_count.value_or(1), pop);
+  // As the rule gives it: an item without its count is not given, so no pile shows it.
+  if (pop.drop_item && pop.drop_item_count)
+    scene.DropObj(core::PLAYER_DROP_ITEM, *pop.drop_item, *pop.drop_item_count, pop);
   scene.DropObj(core::PLAYER_DROP_ENERGY, pop.drop_energy, pop);
   scene.DropObj(core::PLAYER_DROP_MONEY1, pop.drop_money1, pop);
   scene.DropObj(core::PLAYER_DROP_MONEY2, pop.drop_money2.value_or(0), pop);
