@@ -507,6 +507,28 @@ TEST_F(Presents, TheCaptionsAndQuestionsFollowTheStockAndThePrice) {
   EXPECT_TRUE(Sent("random_present").empty());
 }
 
+// A price of a single coin or diamond is a price: each of the three is shown from above 0, the cash before the
+// bound diamonds before the paid ones.
+TEST_F(Presents, APriceOfOneIsShown) {
+  files.AppendTo("/common/present/present.csv", "51,铜铃,image/ui/present/bell,1,1,,,,1,,,,,,,\n");
+  files.AppendTo("/common/present/present.csv", "52,银铃,image/ui/present/bell,1,,1,5,,1,,,,,,,\n");
+  files.AppendTo("/common/present/present.csv", "53,金铃,image/ui/present/bell,1,,,1,,1,,,,,,,\n");
+  Login();
+  OpenPresents();
+  constexpr int PRICE_ICON = 6, PRICE = 7;
+  const standin::Control& grid = At(UI_PRESENT, "GrdStuff");
+  const std::pair<int, std::string_view> prices[] = {
+      {5, "image/ui/player/money1_size_2"},
+      {6, "image/ui/player/money2_size_2"},
+      {7, "image/ui/player/money2_size_2"},
+  };
+  for (const auto& [cell, icon] : prices) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(grid.Layer(cell, PRICE_ICON).Picture(), icon);
+    EXPECT_EQ(grid.Layer(cell, PRICE).Words(), "1");
+  }
+}
+
 // A failed send or draw is paid back and says so.
 TEST_F(Presents, AFailedAnswerSaysSoAfterThePaymentComesBack) {
   Login();
