@@ -138,6 +138,16 @@ TEST_F(LotteryTest, Refusals) {
   EXPECT_EQ(base().nMoney1, cash);
 }
 
+// Past the day's free card a draw is paid: one short of its price is refused and opens nothing.
+TEST_F(LotteryTest, ADrawThatCantBePaidIsRefused) {
+  Login(Patched(RichSave(), Record{{"base", Record{{"money1", 298}}}}));
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 0);
+  EXPECT_FALSE(Act(action::LOTTERY, {LOTTERY_TYPE_MONEY1, LEO}));
+  EXPECT_EQ(base().nMoney1, 298);
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 299);
+}
+
 // A type names the server's roll tables by their path; a ten-draw has none of its own. The rare goods go by type.
 TEST_F(LotteryTest, TheSettingsNameTheRollTablesAndTheRareGoods) {
   Start();
