@@ -529,6 +529,20 @@ TEST_F(Presents, APriceOfOneIsShown) {
   }
 }
 
+// A single present held is named in the question, and a price in diamonds asks no cash.
+TEST_F(Presents, OnePresentHeldAndADiamondPriceAskNothingMore) {
+  Login(RichSave(R"({"base": {"money1": 0}, "present": {"list": [{"id": 3, "count": 1}]}})"));
+  ASSERT_EQ(base().nMoney1, 0);
+  OpenPresents();
+  Tap("GrdStuff/2");
+  Tap("GrdStuff/2/8");
+  EXPECT_EQ(BoxText(), "你确定要将千纸鹤赠送给林小鹿吗？（当前拥有千纸鹤1个）");
+  Tap("取消");
+  Tap("GrdStuff/0");
+  Tap("GrdStuff/0/8");
+  EXPECT_EQ(BoxText(), "你确定要花费10钻石将一束玫瑰赠送给林小鹿吗？");
+}
+
 // A failed send or draw is paid back and says so.
 TEST_F(Presents, AFailedAnswerSaysSoAfterThePaymentComesBack) {
   Login();
