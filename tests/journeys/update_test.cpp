@@ -4,6 +4,8 @@
 #include "client/login/windows.h"
 #include "client/update/update_list.h"
 #include "client/update/windows.h"
+#include "core/garden/social_protocol.h"
+#include "core/me/me.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -407,6 +409,27 @@ TEST_F(StarterJourney, EachThresholdAloneOutgrowsTheStarterEdition) {
     EXPECT_EQ(IsOpen(UI_UPGRADE_CONFIRM), outgrown) << save;
     EXPECT_FALSE(game().update.CheckUpgrade()) << save;
   }
+}
+
+// The prompt's exit quits and its confirmation restarts the game: what was played before a fame rank that outgrows
+// the starter edition has reached the server as the prompt opens.
+TEST_F(StarterJourney, WhatWasPlayedIsSentAsTheUpgradePromptOpens) {
+  Login(NewSave(R"({"base": {"level": 14, "reward_lv": 14, "fame": 3499}})"));
+  ASSERT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
+  OnBoth([](core::Core& side) { side.me.AddFame(1); });
+  ASSERT_TRUE(game().client.PostSync(core::action::GARDEN_RECORD_TIME));
+  host.Frame();
+  ASSERT_TRUE(IsOpen(UI_UPGRADE_CONFIRM));
+  const auto played = [&] {
+    for (const ProtocolMessage& message : server.received) {
+      if (message.name != "sync") continue;
+      for (const Value& record : *message.data.AsList()) {
+        if (record["name"] == Value("garden_record_time")) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(played());
 }
 
 TEST_F(StarterJourney, TheStarterNoticeOffersTheFullPackageUnlessTheStoreIsReviewing) {

@@ -232,6 +232,11 @@ TEST_F(Lessons, TheSpeedUpIsFreeFromVipLevelFive) {
     const standin::Control& cards = At(UI_STARLESSON, "TbvLesson");
     EXPECT_EQ(cards.Layer(0, 32).Words(), label) << recharge;
     EXPECT_EQ(cards.Layer(0, 16).Picture(), icon) << recharge;
+    // The box names the diamonds only when some are asked.
+    Tap("TbvLesson/1/32");
+    const std::string diamonds = recharge < 5000 ? "和10钻石" : "";
+    EXPECT_THAT(BoxText(), testing::MatchesRegex("本次课程加速需要消耗[0-9]+现金" + diamonds)) << recharge;
+    Tap("取消");
     ui().CloseWindow(UI_STARLESSON);
   }
 }

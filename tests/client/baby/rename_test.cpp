@@ -62,6 +62,18 @@ TEST_F(RenameBaby, TheFreeRenameIsCheckedConfirmedAndAnsweredAndClosesTheWindow)
   EXPECT_TRUE(core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->bRenameFlag);
 }
 
+// A paid rename asks diamonds alone: a player without a coin of cash renames all the same.
+TEST_F(RenameBaby, APaidRenameAsksNoCash) {
+  OnBoth([](core::Core& side) { side.me.CostMoney(side.me.GetBaseAttrib().nMoney1, 0); });
+  ASSERT_EQ(base().nMoney1, 0);
+  OpenFor(core::PLAYER_MALE);
+  TypeName("豆豆");
+  Tap("BtnSure");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "修改宝宝名成功");
+  EXPECT_EQ(Name(core::PLAYER_MALE), "豆豆");
+}
+
 TEST_F(RenameBaby, ALaterRenameCostsDiamondsAndABannedNameIsRefusedAfterTheConfirmation) {
   OpenFor(core::PLAYER_MALE);
   EXPECT_EQ(At(UI_CHANGE_BABYNAME, "TxtTips").Runs(),

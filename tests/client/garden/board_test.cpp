@@ -63,6 +63,21 @@ TEST_F(GardenBoard, EachMessageShowsItsWritersBubblePictures) {
   }
 }
 
+// A portrait on its way wears the connecting overlay; once it has come the row is drawn afresh, without it.
+TEST_F(GardenBoard, APortraitThatArrivesTakesTheConnectingOverlayAway) {
+  constexpr int CONNECTING = 11;
+  Enter();
+  host.web.ScriptOnce("/album/200001-1-", {.body = "portrait", .delay = 5});
+  Tap("BtnGardenChat");
+  Settle();
+  const standin::Control& table = At(UI_GARDENCHAT, "TbvChatList");
+  EXPECT_EQ(table.Layer(0, 1).Picture(), "image/ui/player/base_pic_size_3");
+  EXPECT_EQ(table.Layer(0, CONNECTING).Picture(), "image/ui/common/network_connect_size_3");
+  Wait({.seconds = 6});
+  EXPECT_THAT(table.Layer(0, 1).Picture(), HasSubstr("/album/200001-1-"));
+  EXPECT_FALSE(table.Layer(0, CONNECTING).object);
+}
+
 // The letters held for whispers are counted on another's board only, and only while there are some.
 TEST_F(GardenBoard, TheWhisperLettersHeldAreCountedOnAnothersBoard) {
   Enter(R"({"item": {"inventory": [{"id": 6262, "count": 2}]}})");

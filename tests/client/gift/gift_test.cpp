@@ -507,6 +507,42 @@ TEST_F(Presents, TheCaptionsAndQuestionsFollowTheStockAndThePrice) {
   EXPECT_TRUE(Sent("random_present").empty());
 }
 
+// A price of a single coin or diamond is a price: each of the three is shown from above 0, the cash before the
+// bound diamonds before the paid ones.
+TEST_F(Presents, APriceOfOneIsShown) {
+  files.AppendTo("/common/present/present.csv", "51,铜铃,image/ui/present/bell,1,1,,,,1,,,,,,,\n");
+  files.AppendTo("/common/present/present.csv", "52,银铃,image/ui/present/bell,1,,1,5,,1,,,,,,,\n");
+  files.AppendTo("/common/present/present.csv", "53,金铃,image/ui/present/bell,1,,,1,,1,,,,,,,\n");
+  Login();
+  OpenPresents();
+  constexpr int PRICE_ICON = 6, PRICE = 7;
+  const standin::Control& grid = At(UI_PRESENT, "GrdStuff");
+  const std::pair<int, std::string_view> prices[] = {
+      {5, "image/ui/player/money1_size_2"},
+      {6, "image/ui/player/money2_size_2"},
+      {7, "image/ui/player/money2_size_2"},
+  };
+  for (const auto& [cell, icon] : prices) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(grid.Layer(cell, PRICE_ICON).Picture(), icon);
+    EXPECT_EQ(grid.Layer(cell, PRICE).Words(), "1");
+  }
+}
+
+// A single present held is named in the question, and a price in diamonds asks no cash.
+TEST_F(Presents, OnePresentHeldAndADiamondPriceAskNothingMore) {
+  Login(RichSave(R"({"base": {"money1": 0}, "present": {"list": [{"id": 3, "count": 1}]}})"));
+  ASSERT_EQ(base().nMoney1, 0);
+  OpenPresents();
+  Tap("GrdStuff/2");
+  Tap("GrdStuff/2/8");
+  EXPECT_EQ(BoxText(), "你确定要将千纸鹤赠送给林小鹿吗？（当前拥有千纸鹤1个）");
+  Tap("取消");
+  Tap("GrdStuff/0");
+  Tap("GrdStuff/0/8");
+  EXPECT_EQ(BoxText(), "你确定要花费10钻石将一束玫瑰赠送给林小鹿吗？");
+}
+
 // A failed send or draw is paid back and says so.
 TEST_F(Presents, AFailedAnswerSaysSoAfterThePaymentComesBack) {
   Login();

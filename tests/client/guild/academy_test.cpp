@@ -1019,7 +1019,8 @@ TEST_F(AcademyMember, AnAttackIsNewsUntilTheRecordsAreViewed) {
   EXPECT_TRUE(game().guild.CheckAttackedIsNew({})) << "the notice sets the mark";
 }
 
-// A member fired from the foot of the list leaves it scrolled to the row above hers.
+// A member fired from the foot of the list leaves it scrolled to the row above hers; one fired from the first two
+// rows leaves it as it is.
 TEST_F(AcademyMember, AFiredMemberLeavesTheListAtTheRowAboveHers) {
   Join();
   SetPlayersPost(host, core::GUILD_MEMBER_TYPE_MASTER);
@@ -1034,6 +1035,14 @@ TEST_F(AcademyMember, AFiredMemberLeavesTheListAtTheRowAboveHers) {
   Tap("确定");
   EXPECT_EQ(CloseBox(), "成功踢出学院");
   EXPECT_EQ(Rows(UI_GUILD_MANAGE, "TbvMemberList").size(), 2u);
+  EXPECT_EQ(At(UI_GUILD_MANAGE, "TbvMemberList").Content(), "1");
+
+  // One fired from the second row leaves the list where it stands.
+  Tap("TbvMemberList/1/8");
+  EXPECT_THAT(BoxText(), testing::StartsWith("是否确定开除"));
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功踢出学院");
+  EXPECT_EQ(Rows(UI_GUILD_MANAGE, "TbvMemberList").size(), 1u);
   EXPECT_EQ(At(UI_GUILD_MANAGE, "TbvMemberList").Content(), "1");
 }
 

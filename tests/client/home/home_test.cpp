@@ -538,6 +538,20 @@ TEST_F(SpouseMenu, AFriendlyDivorceAsksAtItsPriceAndLeavesFame) {
   EXPECT_FALSE(core().me.GetMarriedStar());
 }
 
+// A friendly divorce costs diamonds alone: a player without a coin of cash is asked all the same.
+TEST_F(HomeJourney, AFriendlyDivorceAsksNoCash) {
+  Value save = PastGuideSave(R"({"base": {"money1": 0}})");
+  save.AsRecord()->Set("star", TestJson("saves/star.json"));
+  Enter(save);
+  GoTo("sh_home");
+  ASSERT_EQ(base().nMoney1, 0);
+  Tap("npc/4001");
+  Tap("友好离婚");
+  EXPECT_THAT(BoxText(), testing::StartsWith("是否确定消耗200钻石与当前明星友好离婚?"));
+  Tap("离婚");
+  EXPECT_EQ(Sent("divorce_star"), List{Value(true)});
+}
+
 // Sweet talk shows the price of the next one while one is left today; the first
 // two are free, and past the day's eight the box says so and nothing is posted.
 TEST_F(SpouseMenu, SweetTalkShowsItsPriceWhileOneIsLeftToday) {

@@ -769,6 +769,23 @@ TEST_F(FortuneCards, ADiscountsMarkGoesWhenTheFreeTurnComesRoundUnderTheOpenScre
 // gold with its mark, before the VIP's; the cash draw, its free turn of the day used, at the VIP's price in gold with
 // the VIP's mark, and white again with the next day's free turn; the money and the stuff held, the countdown to the
 // next free diamond draw running, the help box that leads to the profile, and the guaranteed costume on the tenth draw.
+// The purse is looked at twice a second for as long as the screen is open: money that comes at any time shows.
+TEST_F(FortuneCards, MoneyThatComesWhileTheScreenIsOpenShows) {
+  Enter();
+  OpenCards();
+  for (int payment = 1; payment <= 2; ++payment) {
+    SCOPED_TRACE(payment);
+    Wait({.seconds = 3});
+    OnBoth([](core::Core& side) {
+      side.me.AddMoney1(100);
+      side.me.AddMoney2(10);
+    });
+    Wait({.seconds = 2});
+    EXPECT_EQ(Shown("TxtMoney"), Text(base().nMoney1));
+    EXPECT_EQ(Shown("TxtDiamond"), Text(base().nMoney2 + base().nMoney3));
+  }
+}
+
 TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
   const Value drawn = List{Record{{"type", core::LOTTERY_TYPE_MONEY2},
                                   {"time", Encode(START_TIME)},

@@ -814,6 +814,25 @@ TEST_F(Envelopes, ANearWelfareIsAnnouncedInTheMarquee) {
   EXPECT_FALSE(IsOpen(UI_SYSTEMMSG));
 }
 
+// The announcement plays as many times as its row says, the second half a minute after it was queued.
+TEST_F(Envelopes, ANearWelfareIsAnnouncedItsNumberOfTimes) {
+  files.AppendTo("/common/red_envelope/fixed_time_welfare.csv",
+                 "3,2026-01-05 09:50:00,2026-01-05 11:00:00,2026-01-05 12:00:00,5,5,2,11点整发福利红包！\n");
+  Enter();
+  std::vector<int> shown;
+  bool open = false;
+  for (int second = 0; second < 150; ++second) {
+    Wait({.seconds = 1});
+    if (IsOpen(UI_SYSTEMMSG) && !open) {
+      EXPECT_EQ(TextOf(UI_SYSTEMMSG, "TxtSysMsg"), "11点整发福利红包！");
+      shown.push_back(second);
+    }
+    open = IsOpen(UI_SYSTEMMSG);
+  }
+  ASSERT_EQ(shown.size(), 2u) << testing::PrintToString(shown);
+  EXPECT_GE(shown[1], 27) << "half a minute after the welfare was queued, as the player arrived";
+}
+
 TEST_F(Welfare, ClosesItselfOnceTheWindowIsOver) {
   Enter();
   Wait({.seconds = 1});

@@ -366,6 +366,23 @@ TEST_F(RuntimeTest, SettingsFillInWhatAnOlderSaveLacks) {
   EXPECT_THAT(game().client.GetLastLoginZoneList(), ElementsAre(4, 2, 3));
 }
 
+// The zone of a social-app role entered through the maker account comes before the own accounts' default zone, which
+// comes before the zones entered last; while either is set, a zone entered is not written to the list.
+TEST_F(RuntimeTest, TheLastZonesGiveWayToTheAccountsZone) {
+  Start();
+  Client& client = game().client;
+  for (const int zone : {1, 2}) client.RecordLastLoginZone(zone);
+  EXPECT_THAT(client.GetLastLoginZoneList(), ElementsAre(2, 1));
+  client.GetSession().DefaultZone = 7;
+  EXPECT_THAT(client.GetLastLoginZoneList(), ElementsAre(7));
+  client.GetSession().Nixa2BrivaneZone = 5;
+  EXPECT_THAT(client.GetLastLoginZoneList(), ElementsAre(5));
+  client.RecordLastLoginZone(3);
+  client.GetSession().Nixa2BrivaneZone.reset();
+  client.GetSession().DefaultZone.reset();
+  EXPECT_THAT(client.GetLastLoginZoneList(), ElementsAre(2, 1));
+}
+
 TEST_F(RuntimeTest, TheSocialEditionKeepsNoOperationLog) {
   for (const auto& [oem, entries] : {std::pair("nixa", 0), {"brivane.starter", 1}}) {
     host.app.device.sOemString = oem;

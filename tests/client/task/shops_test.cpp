@@ -1,3 +1,5 @@
+#include <set>
+
 #include "client/main_screen/windows.h"
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
@@ -46,6 +48,28 @@ TEST_F(TaskShops, TaskGoodsAreBoughtWithPaidDiamondsOnly) {
   EXPECT_EQ(BoxText(), "限时购买已经结束！");
   EXPECT_FALSE(IsOpen(UI_TASK_GOODS));
   EXPECT_EQ(Sent("buy_task_goods"), (List{Record{{"id", 1}, {"item_id", 501}}}));
+}
+
+// The countdown pads the minutes and seconds, not the hours, and at 0 the sale is over: the box says so under its
+// title and the shop closes, without a countdown of nothing.
+TEST_F(TaskShops, TheCountdownRunsToTheEndOfTheSale) {
+  Login(PastGuideSave());
+  Unlock("perlan_gift_shop");
+  Open(UI_TASK_GOODS);
+  ASSERT_EQ(TextOf(UI_TASK_GOODS, "TxtCountdown"), "抢购倒计时：23:59:59");
+  Wait({.seconds = 24 * 3600 - 3725 - 5});
+  std::set<std::string> shown;
+  for (int second = 0; second < 3725 + 10 && IsOpen(UI_TASK_GOODS); ++second) {
+    shown.insert(TextOf(UI_TASK_GOODS, "TxtCountdown"));
+    Wait({.seconds = 1});
+  }
+  EXPECT_TRUE(shown.contains("抢购倒计时：1:02:05"));
+  EXPECT_TRUE(shown.contains("抢购倒计时：0:00:59"));
+  EXPECT_TRUE(shown.contains("抢购倒计时：0:00:01"));
+  EXPECT_FALSE(shown.contains("抢购倒计时：0:00:00"));
+  EXPECT_FALSE(IsOpen(UI_TASK_GOODS));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "限时购买");
+  EXPECT_EQ(CloseBox(), "限时购买已经结束！");
 }
 
 TEST_F(TaskShops, ThePromptListsWhereTasksAreTaken) {

@@ -205,6 +205,21 @@ TEST_F(BabyTest, OnAnOutingWithOneChildSheHasBothTurns) {
   EXPECT_THAT(core.me.GetDisneyCurInfo()->tbDialog, ElementsAre(2, 3)) << "by the first number only";
 }
 
+// Two rows are enough for either outing: with both children each row gives the girl a turn and the boy a turn.
+TEST_F(BabyTest, AnOutingsAnswerOfTwoRowsGivesEveryTurn) {
+  const struct {
+    std::optional<Sex> sex;
+    std::vector<int> turns;
+  } outings[] = {{GIRL, {2, 1}}, {std::nullopt, {2, 1, 1, 2}}};
+  for (const auto& [sex, turns] : outings) {
+    LoginWith({Child(GIRL, 21), Child(BOY, 21)});
+    ASSERT_TRUE(Act(action::ENTER_DISNEY, sex));
+    ASSERT_TRUE(Receive(message::ENTER_DISNEY, {{1, 10, 40}, {2, 40, 10}})) << sex.has_value();
+    EXPECT_EQ(core.me.GetDisneyCurInfo()->tbDialog, turns) << sex.has_value();
+    Logout();
+  }
+}
+
 TEST_F(BabyTest, AQuickOutingIsAVipRightWithFixedRewards) {
   LoginWith({Child(GIRL, 3), Child(BOY, 21)});
   EXPECT_FALSE(Act(action::QUICK_DISNEY, BOY));

@@ -138,6 +138,37 @@ TEST_F(LotteryTest, Refusals) {
   EXPECT_EQ(base().nMoney1, cash);
 }
 
+// Each accepted request gives its own row's fame, a free draw too, a ten-draw its ten-draw row's.
+TEST_F(LotteryTest, EachDrawGivesItsRowsFame) {
+  Login();
+  const struct {
+    int type;
+    bool ten;
+    Number fame;
+  } draws[] = {{LOTTERY_TYPE_MONEY1, false, 1}, {LOTTERY_TYPE_MONEY2, false, 5}, {CASH_TEN, true, 10}};
+  for (const auto& [type, ten, fame] : draws) {
+    SCOPED_TRACE(type);
+    const Number before = base().nFame;
+    ASSERT_TRUE(Act(ten ? action::LOTTERY_TEN_TIMES : action::LOTTERY, {type, LEO}));
+    EXPECT_EQ(base().nFame, before + fame);
+    if (ten) {
+      EXPECT_TRUE(Pick(Receive(message::LOTTERY_TEN_TIMES, std::vector<LotteryReward>(10)), "lottery_ten_times"));
+    } else {
+      EXPECT_TRUE(Pick(Receive(message::LOTTERY, {}), "lottery"));
+    }
+  }
+}
+
+// Past the day's free card a draw is paid: one short of its price is refused and opens nothing.
+TEST_F(LotteryTest, ADrawThatCantBePaidIsRefused) {
+  Login(Patched(RichSave(), Record{{"base", Record{{"money1", 298}}}}));
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 0);
+  EXPECT_FALSE(Act(action::LOTTERY, {LOTTERY_TYPE_MONEY1, LEO}));
+  EXPECT_EQ(base().nMoney1, 298);
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 299);
+}
+
 // A type names the server's roll tables by their path; a ten-draw has none of its own. The rare goods go by type.
 TEST_F(LotteryTest, TheSettingsNameTheRollTablesAndTheRareGoods) {
   Start();
