@@ -5,6 +5,8 @@
 
 #include "client/casual_game/casual_game.h"
 #include "client/casual_game/windows.h"
+#include "client/reward/windows.h"
+#include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/stage/stage.h"
 #include "support/client/journey.h"
@@ -43,6 +45,7 @@ TEST_F(GameEnd, AWrongAnswerAfterAPaidPassChangesNothing) {
   server.DelayOnce("leave_stage", 5);
   Tap("确定");
   ASSERT_FALSE(current().running);
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
   AnswerWrong();
   EXPECT_TRUE(current().pass);
   game().casual_game.endGame(false);
@@ -111,6 +114,29 @@ TEST_F(GameEnd, TheLevelAskedForIsEnough) {
     if (enters) game().casual_game.doQuitGame();
     Settle();
   }
+}
+
+// A quick finish waits for its answer; one whose rank row gives no energy shows no energy entry: the teaching, then the
+// event's lucky stars.
+TEST_F(GameEnd, AQuickFinishWithoutEnergyShowsNoEnergy) {
+  const std::string ranks = "/common/stage/stage_4.csv";
+  files.Override(ranks, ReplaceAll(*files.GetSetting(ranks), "1,3,300,,,,3,2", "1,3,300,,,,3,"));
+  Login();
+  Open(UI_CASUALGAME_LIST, {.tbStageIds = {4}});
+  Tap("TbvGameList/0/24");
+  server.DelayOnce("quick_stage", 5);
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
+  host.Wait(6);
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  std::vector<std::string> shown;
+  for (int entry = 0; entry < 6 && IsOpen(UI_BONUS); ++entry) {
+    shown.push_back(TextOf(UI_BONUS, "TxtBonus"));
+    Tap("UI_BONUS.BtnContinue");
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("演技 +3", "幸运星 ×3"));
 }
 
 using GameRows = Journey;
