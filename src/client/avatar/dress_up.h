@@ -79,6 +79,8 @@ struct DressUpOptions {
   // The prices that cells show and leaving charges: the VIP price, or the list price.
   bool vipPrices = true;
   std::string payTail = "购买身上的服饰，或者宽衣离开。";
+  // Pieces not owned that cost nothing are taken as paid; where they are not, such an outfit doesn't leave at all.
+  bool freePiecesPass = true;
   // A search hides the tabs' images; the outfit editor leaves them.
   bool searchHidesMarkers = true;
   // A worn piece's cell offers to take it off.

@@ -1,5 +1,7 @@
 #include "client/casual_game/casual_game.h"
 
+#include <set>
+
 #include "base/error.h"
 #include "base/text.h"
 #include "client/casual_game/ui/screens.h"
@@ -14,6 +16,7 @@
 #include "client/scene/scene.h"
 #include "client/stage/stage.h"
 #include "client/ui/ui.h"
+#include "client/ui/window_list.h"
 #include "client/ui/windows.h"
 #include "common/settings.h"
 #include "core/activity/activity.h"
@@ -78,6 +81,16 @@ constexpr AttributeShown ATTRIBUTES_SHOWN[] = {
     {&GameResult::Bonus::acting, "image/ui/common/acting_reward_size_2", "演技 +"},
 };
 
+// The window of the game screen whose class a lesson names; none when that class is no game screen, which supplies
+// none of the game's operations.
+const WindowRow* FindGameScreen(const Ui& ui, std::string_view uiClass) {
+  for (const GameWindowId id : GAME_WINDOWS) {
+    const WindowRow& row = GetWindowRow(id.name);
+    if (row.ClassName == uiClass && ui.HasClass(id)) return &row;
+  }
+  return nullptr;
+}
+
 GameResult::Bonus BonusOf(const core::StageRankSetting& row) {
   return {.wisdom = row.wisdom,
           .beauty = row.beauty,
@@ -105,6 +118,8 @@ void CurGame::incScore(Number score, std::string_view control) {
 }
 
 void CurGame::decTime(Number time, bool internal) {
+  // A game ends once: what still reaches it after the end neither takes time nor ends it again.
+  if (endTime) return;
   curTime = std::max<Number>(0, curTime - time);
   if (commonUI) commonUI->onTimer(!internal, time);
   if (curTime == 0) commonLogic->endGame(false);
@@ -126,8 +141,10 @@ void CasualGame::Init() {
   const SettingsReader& files = core.settings;
   settings_.clear();
   files.ForEachRow<GameRow>("/client/casualgame/casualgames.csv", [&](GameRow row, const Place& place) {
-    // Every game screen is a GameWindow by its id's type: a missing class is one that supplies nothing.
-    Ensure(game.ui.HasClass(GameWindowId{row.ui_name}), "游戏接口未实现：onShow");
+    // Every row is checked, also one that the stage rules don't know; the screen opened is the class checked.
+    const WindowRow* screen = FindGameScreen(game.ui, row.ui_class);
+    Ensure(screen, "游戏接口未实现：onShow");
+    if (screen->id != row.ui_name) place.Member("ui_name").Fail(Text("not the window of ", row.ui_class));
     const core::StageSetting* stage = core.stage.GetStageSetting(row.id);
     if (!stage) return;
     GameSetting setting{.id = row.id,
@@ -144,7 +161,9 @@ void CasualGame::Init() {
     if (settings_.contains(setting.id)) place.Member("id").Fail("a second row");
     settings_.insert_or_assign(setting.id, std::move(setting));
   });
-  files.ForEachRow<DifficultyRow>("/client/casualgame/gamedifficulty.csv", [&](DifficultyRow row, const Place& place) {
+  const std::string_view difficulties = "/client/casualgame/gamedifficulty.csv";
+  std::set<std::pair<int, int>> timed;
+  files.ForEachRow<DifficultyRow>(difficulties, [&](DifficultyRow row, const Place& place) {
     const auto setting = settings_.find(row.id);
     if (setting == settings_.end()) return;
     const auto difficulty = setting->second.stage.find(row.difficulty);
@@ -152,7 +171,15 @@ void CasualGame::Init() {
     difficulty->second.timeLimit = row.time;
     difficulty->second.rightScore = row.right_score;
     difficulty->second.wrongTime = row.wrong_time;
+    timed.insert({row.id, row.difficulty});
   });
+  // A game's clock starts from its difficulty's time: a lesson without one would be entered, paid and lost at once.
+  for (const int id : Keys(settings_)) {
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+      Ensure(timed.contains({id, difficulty}),
+             Text(difficulties, ": stage ", id, " has no row of difficulty ", difficulty));
+    }
+  }
   game_ = {};
   game_.commonLogic = this;
 }
@@ -238,6 +265,7 @@ void CasualGame::doResumeGame() {
 }
 
 void CasualGame::endGame(bool pass) {
+  if (game_.endTime) return;
   game_.pass = pass;
   game_.running = false;
   game.timer.EndTimer(game_.timer);

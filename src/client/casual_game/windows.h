@@ -105,5 +105,7 @@ inline constexpr GameWindowId UI_GAME2_FIND_BY_SHADOW{"UI_GAME2_FIND_BY_SHADOW"}
 inline constexpr GameWindowId UI_GAME3_FIND_BY_MODEL{"UI_GAME3_FIND_BY_MODEL"};
 inline constexpr GameWindowId UI_GAME5_TICK_BUBBLES{"UI_GAME5_TICK_BUBBLES"};
 inline constexpr GameWindowId UI_GAME6_MOVE_SLIDER{"UI_GAME6_MOVE_SLIDER"};
+inline constexpr GameWindowId GAME_WINDOWS[] = {UI_GAME1_QUESTION, UI_GAME2_FIND_BY_SHADOW, UI_GAME3_FIND_BY_MODEL,
+                                                UI_GAME5_TICK_BUBBLES, UI_GAME6_MOVE_SLIDER};
 
 }  // namespace perlan::client

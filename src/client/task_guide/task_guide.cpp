@@ -189,9 +189,8 @@ bool RouteGraph::IsPlaneButtonShown() const {
 void TaskGuide::ShowGuideArrow(Spot spot, Number rise) {
   if (GuideArrow && GuideArrow->sScene == game.scene.GetCurrentScene()) {
     if (GuideArrow->spot.layer == spot.layer && GuideArrow->spot.x == spot.x && GuideArrow->spot.y == spot.y) return;
-    const std::optional<GuideStatus> status = CurGuideInfo.nStatus;
+    // The removal clears the status too: the next step points at the hop, and sets it, again.
     DelGuideArrow();
-    CurGuideInfo.nStatus = status;
   }
   MoveScene(spot);
   if (core.me.GetGuideInfo() < GUIDE_FINISHED) return;

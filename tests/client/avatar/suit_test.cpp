@@ -357,6 +357,30 @@ TEST_F(OutfitSlots, TheEditorAsksNothingForAPieceWithoutAPrice) {
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
 }
 
+// A piece not owned that costs nothing in either money is no outfit to save or to make up: both buttons do nothing.
+TEST_F(OutfitSlots, AFreePieceNotOwnedKeepsTheEditorFromSavingAndMakingUp) {
+  const std::string costumes = "/common/avatar/costume.csv";
+  files.Override(costumes,
+                 ReplaceAll(*files.GetSetting(costumes), "牛仔外套,coat_common_1,500,", "牛仔外套,coat_common_1,,"));
+  Enter();
+  Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Tap("BtnInputName");
+  Type("牛仔外套");
+  Tap("GrdSearch/0");
+  ASSERT_THAT(At(UI_SUIT_AVATAR, "AvtTry").Content(), HasSubstr("coat_common_1/"));
+  for (const char* button : {"BtnSave", "BtnMakeup"}) {
+    SCOPED_TRACE(button);
+    Tap(button);
+    EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+    if (IsOpen(UI_MSGBOX)) CloseBox();
+    EXPECT_TRUE(IsOpen(UI_SUIT_AVATAR));
+    EXPECT_FALSE(IsOpen(UI_SUIT_AVATARDIY));
+    if (!IsOpen(UI_SUIT_AVATAR)) return;
+  }
+  EXPECT_TRUE(core().me.GetCostumeSet().empty());
+  EXPECT_TRUE(Sent("change_costume_set").empty());
+}
+
 // Both halves of the editor leave an unchanged outfit at once and ask before a changed one is left unsaved; giving up
 // the make-up on the way to the clothes takes the opening outfit there.
 TEST_F(OutfitSlots, TheEditorAsksBeforeAChangedOutfitIsLeftUnsaved) {

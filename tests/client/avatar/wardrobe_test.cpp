@@ -850,7 +850,8 @@ TEST_F(Wardrobe, EachWayOutRefusesAnIndecentOutfitInItsOwnWords) {
   }
 }
 
-// A dress that costs nothing needs no pay box: leaving goes on, and the outfit rule then refuses what isn't owned.
+// A dress that costs nothing needs no pay box: leaving the wardrobe goes on, and the outfit rule then refuses what
+// isn't owned.
 TEST_F(Wardrobe, AFreePieceNotOwnedDoesNotHoldUpLeaving) {
   files.AppendTo("/common/avatar/costume.csv", "199999,19,1,体验纱裙,suit_common_7,,,,1,,,,,,,,,,1,,,,,,,,,,\n");
   files.AppendTo("/common/avatar/buyable.csv", "199999\n");
@@ -869,10 +870,11 @@ TEST_F(Wardrobe, AFreePieceNotOwnedDoesNotHoldUpLeaving) {
   Open(UI_SUIT_AVATAR, {.tbWearing = worn, .nSelectedPos = 1});
   Search("体验");
   Tap("GrdSearch/0");
+  // The outfit editor, though, does nothing with it: there is nothing to pay and no outfit to save.
   Tap("BtnSave");
-  EXPECT_EQ(BoxText(), "无法保存这套搭配，请检查身上的服饰");
-  Tap("确定");
+  EXPECT_EQ(BoxText(), "");
   EXPECT_TRUE(IsOpen(UI_SUIT_AVATAR));
+  EXPECT_TRUE(Sent("change_costume_set").empty());
 }
 
 }  // namespace

@@ -118,6 +118,21 @@ TEST_F(LoveDiary, TheFirstTroubleIsGuided) {
   Enter("[]", "1", false);
   Open(UI_STAR_LOVE_RECORD, {.nStarId = PEI});
   ASSERT_TRUE(IsOpen(UI_GUIDECOVER));
+  // The cut-out is the help button of the first row, which lies at the top of the list.
+  const standin::Control& list = At(UI_STAR_LOVE_RECORD, "TbvRecordList");
+  const standin::CellLayer help = list.Layer(0, 4);
+  ASSERT_TRUE(help.object);
+  const std::string first = list.CellDetails().at(0);
+  const std::string size = first.substr(first.find(' ') + 1, first.find(':') - first.find(' ') - 1);
+  const Number rowHeight = std::stod(size.substr(size.find('x') + 1));
+  const host::Rect area = list.Area();
+  const std::optional<host::Rect> cut = At(UI_GUIDECOVER, "ImgCover").CutOut();
+  ASSERT_TRUE(cut);
+  EXPECT_GT(help.placement.width, 0);
+  EXPECT_NEAR(cut->width, help.placement.width, 1e-12);
+  EXPECT_NEAR(cut->height, help.placement.height, 1e-12);
+  EXPECT_NEAR(cut->x, area.x - area.width / 2 + help.placement.x * area.width, 1e-12);
+  EXPECT_NEAR(cut->y, area.y + area.height / 2 - rowHeight * (1 - help.placement.y), 1e-12);
   Tap("ImgCover");
   EXPECT_FALSE(IsOpen(UI_STAR_LOVE_RECORD));
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER));

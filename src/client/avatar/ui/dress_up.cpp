@@ -671,8 +671,9 @@ std::string PayText(const core::Price& price, std::string_view tail) {
 
 void DressUp::Leave(DressUpLeave leave) {
   const DressUpBill bill = Bill();
-  // Pieces that cost nothing need no box: they are taken as paid.
-  if (bill.goods.empty() || (bill.price.cash <= 0 && bill.price.diamonds <= 0)) return Check(leave);
+  if (bill.goods.empty()) return Check(leave);
+  // Pieces that cost nothing need no box.
+  if (bill.price.cash <= 0 && bill.price.diamonds <= 0) return options_.freePiecesPass ? Check(leave) : void();
   game.ui.MsgBox("支付信息", PaymentText(bill.price),
                  {.nType = MB_YESNOCANCEL,
                   .tbLabel = {"立即购买", "宽衣离开", "继续挑选"},

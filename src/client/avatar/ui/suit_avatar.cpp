@@ -22,7 +22,8 @@ class SuitAvatar final : public DressUp {
 
   void OnOpen(const SuitEditArgs& args) {
     edit_.emplace(*this, args);
-    Start({.nameLabel = "TxtClothesName", .vipPrices = false, .searchHidesMarkers = false}, args.tbWearing);
+    Start({.nameLabel = "TxtClothesName", .vipPrices = false, .freePiecesPass = false, .searchHidesMarkers = false},
+          args.tbWearing);
     OnClick("BtnSave", [this] { Save(); });
     OnClick("BtnMakeup", [this] { ToMakeUp(); });
     OnClick("BtnClose", [this] { AskToClose(); });

@@ -23,6 +23,8 @@ namespace {
 constexpr int BTN_CELL_CALL = 4;
 constexpr Number TXT_MSG_WIDTH = 0.546875;
 constexpr Number CELL_SPACING = 0.02;
+// The help button's place in the first row, and its size, by which the guide's cut-out finds it.
+constexpr Placement HELP_PLACE{.x = 0.85, .y = 0.5, .width = 0.12, .height = 0.06};
 constexpr int TITLE_FONT = 2;
 constexpr int TEXT_FONT = 1;
 
@@ -101,7 +103,7 @@ class StarLoveRecord final : public CelebrityScreen {
     if (index == 0 && troubleShown_) {
       cell.SetBtnObj(BTN_CELL_CALL,
                      {"image/ui/common/btn_corner_pink_9sprite", "image/ui/common/btn_corner_pink_hl_9sprite"},
-                     "帮助他");
+                     "帮助他", {}, HELP_PLACE);
     }
   }
 
@@ -130,19 +132,27 @@ class StarLoveRecord final : public CelebrityScreen {
     if (game.ui.CheckGuideRecord("date_trouble") || !troubleShown_) return;
     const auto& troubles = core.me.GetDateTrouble();
     if (troubles.size() != 1 || troubles.begin()->first != star_.nStarId) return;
-    const Point at = rows_.GetPosition();
-    const Size size = rows_.GetSize();
+    const Rect help = HelpButtonArea();
     const int star = star_.nStarId;
     game.ui.OpenWindow(UI_GUIDECOVER, {.nFrameType = GUIDECOVER_LEFT,
                                        .sTip = "点击“帮助他”帮助你心仪的他解决难题。",
-                                       .tbCutOut = {at.x, at.y, size.width, size.height},
-                                       .tbFramePos = at,
+                                       .tbCutOut = help,
+                                       .tbFramePos = {help.x, help.y},
                                        .fnCallback = Keep([this, star] {
                                          Close();
                                          game.ui.CloseWindow(UI_GUIDECOVER);
                                          game.ui.OpenWindow(UI_STAR_ITEM, {.nStarId = star});
                                          game.ui.SaveGuideRecord("date_trouble");
                                        })});
+  }
+
+  // On the screen, by its centre: the first row lies at the top of the list and is as wide as the list.
+  Rect HelpButtonArea() const {
+    const Point at = rows_.GetPosition();
+    const Size size = rows_.GetSize();
+    const Number top = at.y + size.height / 2;
+    return {at.x - size.width / 2 + HELP_PLACE.x * size.width, top - RowHeight(0) * (1 - HELP_PLACE.y),
+            HELP_PLACE.width, HELP_PLACE.height};
   }
 
   std::vector<DiaryRow> list_;
