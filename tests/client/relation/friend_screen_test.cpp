@@ -685,7 +685,8 @@ TEST_F(FriendScreen, OutsideTheSocialAppThereIsNoChannelPage) {
   EXPECT_FALSE(Shows("BtnChannel"));
   EXPECT_FALSE(game().relation.QueryChannelFriendList());
   // A list that a host delivers all the same is not kept.
-  game().client.OnChannelFriendList({{.sChannelUserId = "nixa-xiaoyu", .sName = "小雨"}});
+  host::Entries& entries = *host.world.client;
+  entries.OnChannelFriendList({{.sChannelUserId = "nixa-xiaoyu", .sName = "小雨"}});
   EXPECT_FALSE(game().relation.FetchChannelFriendListInfo());
 }
 
