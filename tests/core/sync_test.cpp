@@ -54,7 +54,8 @@ class SyncTest : public ActivityTest {
 };
 
 TEST_F(SyncTest, AStampIsBoundByTheLoginTheLastActionAndTheClock) {
-  Login();
+  const Value inShanghai = RichSave(R"({"scene": "sh_new_world"})");  // from where both walks lead on
+  Login(inShanghai);
   const TimeStamp login = now;
   const TimeStamp clock = Time::AddTime(now, {.hours = 1});
   const auto walk = [&](TimeStamp stamp, std::string_view scene) {
@@ -75,7 +76,7 @@ TEST_F(SyncTest, AStampIsBoundByTheLoginTheLastActionAndTheClock) {
   EXPECT_FALSE(walk(Time::AddTime(clock, {.seconds = 59}), "bj_wangfujing")) << "a refusal moves no bound";
 
   server.Logout(clock);
-  ASSERT_TRUE(server.Login(ACCOUNT, clock, RichSave()));
+  ASSERT_TRUE(server.Login(ACCOUNT, clock, inShanghai));
   EXPECT_TRUE(walk(clock, "bj_wangfujing")) << "a new login sets the bound afresh";
   server.player.Unload();
 }

@@ -90,9 +90,7 @@ void SceneDrops::DropObj(core::DropType type, int id, Number amount, std::option
   }
 }
 
-bool SceneDrops::IsUnboughtScene(std::string_view name) const {
-  return core.player.GetScenePrice(name) > 0 && !core.me.GetCostMoneyScene(name);
-}
+bool SceneDrops::IsUnboughtScene(std::string_view name) const { return core.me.IsUnboughtScene(name); }
 
 // Buying doesn't go there; the player chooses the scene again.
 void SceneDrops::OfferScene(const std::string& name) {

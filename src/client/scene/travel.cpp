@@ -148,10 +148,10 @@ void SceneTravel::SetTrafficSection(SceneId trigger, int page) {
 
 host::SelectionRow SceneTravel::MakeRow(const TrafficDestination& destination) const {
   constexpr char LOCK[] = "image/scene/obj/lock_mini";
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
   std::string text = Require(scene.GetSceneSetting(destination.scene), "a destination that is no scene").FullName();
-  if (base.nLevel < destination.req_lv) return GreyRow(text, {LOCK, Text("等级", destination.req_lv, "级")});
-  if (base.nRank < destination.req_rank) {
+  const core::SceneBar gate = core.me.CheckSceneGate(destination.scene);
+  if (gate == core::SceneBar::LEVEL) return GreyRow(text, {LOCK, Text("等级", destination.req_lv, "级")});
+  if (gate == core::SceneBar::RANK) {
     const core::RankSetting& rank =
         Require(core.player.GetRankSetting(destination.req_rank), "a destination asks for no rank");
     return GreyRow(text, {LOCK, Text("名望", rank.name, "级")});
@@ -181,9 +181,9 @@ bool SceneTravel::OnTrafficListTouched(SceneId list, int row) {
 }
 
 void SceneTravel::Depart(const TrafficDestination& destination, Vehicle vehicle) {
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
-  if (base.nLevel < destination.req_lv) return game.ui.Notice("等级不足", "您的角色等级不足！");
-  if (base.nRank < destination.req_rank) return game.ui.Notice("名望不足", "您的角色名望不足！");
+  const core::SceneBar gate = core.me.CheckSceneGate(destination.scene);
+  if (gate == core::SceneBar::LEVEL) return game.ui.Notice("等级不足", "您的角色等级不足！");
+  if (gate == core::SceneBar::RANK) return game.ui.Notice("名望不足", "您的角色名望不足！");
   const std::string arrival = scene.GetSceneSetting(destination.scene)->FullName();
   scene.LoadScene(destination.scene, FlightRecord{scene.GetCurrentSetting()->FullName(), arrival, vehicle});
 }

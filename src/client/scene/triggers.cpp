@@ -47,10 +47,7 @@ void SceneTriggers::LoadTrigger() {
   std::vector<TriggerRow>& rows = scene.GetCurrentSetting()->trigger;
   for (size_t index = 0; index < rows.size(); ++index) {
     TriggerRow& row = rows[index];
-    const SceneSetting* destination = row.scene ? scene.GetSceneSetting(*row.scene) : nullptr;
-    const bool barred =
-        destination && destination->unlock_property && !core.me.JudgeTaskProperty(*destination->unlock_property);
-    row.lock = row.lock || !row.scene || barred;
+    row.lock = row.lock || !row.scene || !core.me.IsSceneUnlocked(*row.scene);
     row.id = stage.AddTrigger(row.image, row);
     Draw(LayerTrigger[row.id] = {.row = index});
   }

@@ -1,5 +1,7 @@
 #include "core/achievement/constants.h"
 #include "core/baby/baby.h"
+#include "core/bee/bee.h"
+#include "core/player/player.h"
 #include "core/rules.h"
 
 namespace perlan::core {
@@ -42,12 +44,45 @@ const std::string& MeDrops::GetCurrentScene() const { return player().sCurrentSc
 
 bool MeDrops::GetCostMoneyScene(std::string_view scene) const { return player().tbCostMoneyScene.contains(scene); }
 
-bool MeDrops::GotoScene(const std::string& scene) {
+bool MeDrops::IsUnboughtScene(std::string_view scene) const {
+  return core.player.GetScenePrice(scene) > 0 && !GetCostMoneyScene(scene);
+}
+
+bool MeDrops::IsSceneUnlocked(std::string_view scene) const {
+  const SceneEntry* entry = core.player.GetSceneMap().Find(scene);
+  return !entry || !entry->unlock_property || core.me.JudgeTaskProperty(*entry->unlock_property);
+}
+
+SceneBar MeDrops::CheckSceneGate(std::string_view scene) const {
+  const SceneEntry* entry = core.player.GetSceneMap().Find(scene);
+  if (!entry) return SceneBar::NONE;
+  const BaseAttrib& base = core.me.GetBaseAttrib();
+  if (base.nLevel < entry->req_lv) return SceneBar::LEVEL;
+  if (base.nRank < entry->req_rank) return SceneBar::RANK;
+  return SceneBar::NONE;
+}
+
+SceneBar MeDrops::CheckGotoScene(TimeStamp now, std::string_view scene) const {
+  if (!core.player.GetSceneMap().Find(scene)) return SceneBar::UNKNOWN;
+  if (!IsSceneUnlocked(scene)) return SceneBar::LOCKED;
+  if (const SceneBar gate = CheckSceneGate(scene); gate != SceneBar::NONE) return gate;
+  if (IsUnboughtScene(scene)) return SceneBar::UNBOUGHT;
+  if (core.bee.GetBeeSceneSetting({}, scene) && core.me.InvalidBeeScene(now)) return SceneBar::CLOSED;
+  return SceneBar::NONE;
+}
+
+bool MeDrops::GotoScene(TimeStamp now, const std::string& scene) {
   if (Count(scene) > MAX_SCENE_NAME_SIZE) return false;
   if (scene == GetCurrentScene() && scene != ALWAYS_COUNTED_SCENE) return false;
+  if (CheckGotoScene(now, scene) != SceneBar::NONE) return false;
+  MoveToScene(scene);
+  return true;
+}
+
+void MeDrops::MoveToScene(const std::string& scene) {
+  if (scene == GetCurrentScene() && scene != ALWAYS_COUNTED_SCENE) return;
   player().sCurrentScene = scene;
   core.me.AddAchieve(ACHIEVE_SCENE, scene, 1);
-  return true;
 }
 
 bool MeDrops::SearchObj(TimeStamp now, SearchType type) {

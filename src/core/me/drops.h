@@ -21,6 +21,17 @@ struct DropRecord {
   Value ToValue() const;
 };
 
+// Why she may not go to a scene now, in the order the checks are made.
+enum class SceneBar {
+  NONE,
+  UNKNOWN,   // the scene list lacks it
+  LOCKED,    // its story step is not reached: its doors show locked
+  LEVEL,     // travel there asks for a higher level
+  RANK,      // or a higher fame rank
+  UNBOUGHT,  // a paid scene she has not bought
+  CLOSED,    // a party club's venue that she has not entered today
+};
+
 class MeDrops : public CorePart {
  public:
   using CorePart::CorePart;
@@ -28,7 +39,17 @@ class MeDrops : public CorePart {
   // Empty for a role that has not been anywhere yet.
   const std::string& GetCurrentScene() const;
   bool GetCostMoneyScene(std::string_view scene) const;
-  bool GotoScene(const std::string& scene);
+  // A scene with a price that she has not bought; going there offers it instead.
+  bool IsUnboughtScene(std::string_view scene) const;
+  // Its story step is set, or it asks for none.
+  bool IsSceneUnlocked(std::string_view scene) const;
+  // LEVEL, RANK or NONE: what travel there asks of her.
+  SceneBar CheckSceneGate(std::string_view scene) const;
+  SceneBar CheckGotoScene(TimeStamp now, std::string_view scene) const;
+  // The rule of "goto_scene": only where she may go now, and never where she stands.
+  bool GotoScene(TimeStamp now, const std::string& scene);
+  // Where a rule of the game itself takes her, such as her home at a wedding.
+  void MoveToScene(const std::string& scene);
 
   bool SearchObj(TimeStamp now, SearchType type);
 

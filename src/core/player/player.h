@@ -88,6 +88,7 @@ class Player final : public Group {
   // 0 for a scene that is not for sale.
   Number GetScenePrice(std::string_view scene) const;
   Number GetSceneFame(std::string_view scene) const;
+  const SceneMap& GetSceneMap() const { return settings_.scenes; }
 
  private:
   void LoadRecord(const Value& save);

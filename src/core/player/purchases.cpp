@@ -61,7 +61,7 @@ bool PlayerRules::c2sBuyScene(TimeStamp now, const SceneOrder& order) {
 bool PlayerRules::c2sSetNixaAudit(TimeStamp now) {
   core.me.SetGuideInfo(GUIDE_FINISHED);
   core.me.SetTaskProperty("new_task_award", now);
-  core.me.GotoScene(std::string(NIXA_AUDIT_SCENE));
+  core.me.MoveToScene(std::string(NIXA_AUDIT_SCENE));
   return true;
 }
 

@@ -34,6 +34,7 @@ PlayerSettings PlayerSettings::Load(const SettingsReader& files) {
       .initCostumes = LoadLooks(files, "/common/player/init_costume.csv"),
       .photoFrames = files.RowsBy("/common/player/photo_frame.csv", &PhotoFrameSetting::id),
       .scenePrices = files.RowsBy("/common/scene/scene_price.csv", &ScenePriceSetting::scene),
+      .scenes = SceneMap::Load(files),
   };
 }
 

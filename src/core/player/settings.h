@@ -1,4 +1,4 @@
-// The settings of the player's own record: ranks, levels, first looks, photo frames and paid scenes.
+// The settings of the player's own record: ranks, levels, first looks, photo frames, paid scenes and the world's map.
 #pragma once
 
 #include <map>
@@ -7,6 +7,7 @@
 
 #include "base/lists.h"
 #include "core/player/constants.h"
+#include "core/player/scene_map.h"
 
 namespace perlan {
 class SettingsReader;
@@ -88,6 +89,7 @@ struct PlayerSettings {
   std::vector<std::vector<int>> initCostumes;
   std::map<int, PhotoFrameSetting> photoFrames;
   TextMap<ScenePriceSetting> scenePrices;
+  SceneMap scenes;
 
   static PlayerSettings Load(const SettingsReader& files);
 };

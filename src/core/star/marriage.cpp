@@ -55,7 +55,7 @@ bool Star::c2sMarryStar(TimeStamp now, int starId) {
   const std::optional<int> home = core.home.GetHighestHome();
   if (!home) return false;
 
-  core.me.GotoScene(core.home.GetHomeSetting(*home)->scene);
+  core.me.MoveToScene(core.home.GetHomeSetting(*home)->scene);
   status->tbCareTime = status->tbActiveTime = status->tbCheck = now;
   status->bMarried = true;
   core.me.AddAchieve(ACHIEVE_MARRIED, starId, 1);

@@ -413,8 +413,10 @@ TEST_F(Talks, AtTheGuidesFirstTaskTheOpenTaskWindowHoldsTheBubblesBack) {
 
 // Every sample scene is entered and left, and every kind of NPC in it talks.
 TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
-  // Without a home, so that its seller stands in it.
-  Enter(PastGuideSave(R"({"base": {"rank": 40}, "home": []})"));
+  // Without a home, so that its seller stands in it; of a fame that opens every city, past the story step that opens
+  // the red carpet.
+  Enter(PastGuideSave(
+      R"({"base": {"rank": 40, "fame": 100000}, "home": [], "task": {"property": {"story_13": {"week": 2922, "msec": 0}}}})"));
   std::set<std::string> talked;
   std::set<std::string> placed;
   for (const auto& [name, setting] : game().scene.GetWorld().scenes) {

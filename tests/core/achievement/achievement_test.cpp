@@ -66,6 +66,7 @@ TEST_F(AchievementTest, EachClassMeasuresInItsOwnWay) {
   Add(ACHIEVE_BEE_HOT, 70);
   Add(ACHIEVE_BEE_HOT, 30);
   Add(ACHIEVE_MARRIED, 3, 1);
+  OnBoth([](Core& side) { side.me.MoveToScene("los_angeles"); });  // the train to Hollywood leaves there
   Act(action::GOTO_SCENE, "hollywood");
   OnBoth([](Core& side) {
     side.me.AddFriendPoint("2", 100);

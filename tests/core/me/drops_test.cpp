@@ -94,17 +94,20 @@ TEST_F(DropTest, AnAsyncDropIsPickedByItsIdAndAWrongKeyIsWarnedOf) {
 // A cash search logs the scene it was made in; a scene entered again counts as a visit only for the one home that
 // always does.
 TEST_F(DropTest, ASearchLogsItsSceneAndOnlyOneSceneCountsTwice) {
-  Login();
+  const std::string longest(MAX_SCENE_NAME_SIZE, 'a');
+  files.AppendTo("/client/scene/scenelist.csv", Text("taiwan_home_1,home,台北,公寓\n", longest, ",home,台北,别墅\n"));
+  files.AppendTo("/client/scene/scenelist.csv", Text(longest, "a,home,台北,别墅\n"));
+  Login(RichSave(R"({"scene": "los_angeles"})"));
+  // A visit is a point of the scene's achievement.
+  EXPECT_TRUE(Act(action::GOTO_SCENE, "hollywood"));
+  ASSERT_NE(core.me.GetAchievement(16), nullptr);
+  EXPECT_EQ(core.me.GetAchievement(16)->nPoint, 1);
   EXPECT_TRUE(Act(action::GOTO_SCENE, "sh_home"));
   EXPECT_FALSE(Act(action::GOTO_SCENE, "sh_home"));
   EXPECT_TRUE(Act(action::GOTO_SCENE, "taiwan_home_1"));
   EXPECT_TRUE(Act(action::GOTO_SCENE, "taiwan_home_1"));
   EXPECT_FALSE(Act(action::GOTO_SCENE, std::string(MAX_SCENE_NAME_SIZE + 1, 'a')));
-  EXPECT_TRUE(Act(action::GOTO_SCENE, std::string(MAX_SCENE_NAME_SIZE, 'a')));
-  // A visit is a point of the scene's achievement.
-  EXPECT_TRUE(Act(action::GOTO_SCENE, "hollywood"));
-  ASSERT_NE(core.me.GetAchievement(16), nullptr);
-  EXPECT_EQ(core.me.GetAchievement(16)->nPoint, 1);
+  EXPECT_TRUE(Act(action::GOTO_SCENE, longest));
   EXPECT_TRUE(Act(action::GOTO_SCENE, "taiwan_home_1"));
   ASSERT_TRUE(Act(action::SEARCH_OBJ, PLAYER_SEARCH_MONEY1));
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount, 10);

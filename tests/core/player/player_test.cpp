@@ -24,13 +24,14 @@ TEST_F(PlayerTest, OneCoreHoldsSeveralPlayers) {
   EXPECT_FALSE(server.Login("a", now, NewSave())) << "logged in already";
   ASSERT_TRUE(server.Login("b", now, NewSave()));
 
-  for (const char* account : {"a", "b"}) {
+  const std::map<std::string, std::string> places{{"a", "sh_home"}, {"b", "sh_shop"}};
+  for (const auto& [account, place] : places) {
     ASSERT_TRUE(server.SetCurrentPlayer(account));
-    EXPECT_TRUE(server.Sync2Server(now, "goto_scene", Text("home_of_", account)));
+    EXPECT_TRUE(server.Sync2Server(now, "goto_scene", place));
   }
-  for (const char* account : {"a", "b"}) {
+  for (const auto& [account, place] : places) {
     ASSERT_TRUE(server.SetCurrentPlayer(account));
-    EXPECT_EQ(server.Logout(now).value()["scene"], Text("home_of_", account));
+    EXPECT_EQ(server.Logout(now).value()["scene"], place);
     EXPECT_FALSE(server.SetCurrentPlayer(account));
   }
 }

@@ -44,6 +44,7 @@ TEST_F(SubTaskTest, ATaskRunsFromItsStartToItsReward) {
   Login();
   ASSERT_TRUE(Act(action::START_TASK, id));
   EXPECT_FALSE(Act(action::FINISH_SUBTASK, {id, 2}));
+  OnBoth([](Core& side) { side.me.MoveToScene("los_angeles"); });  // the train to Hollywood leaves there
   Act(action::GOTO_SCENE, "hollywood");
   EXPECT_TRUE(Act(action::FINISH_SUBTASK, {id, 2}));
   for (const int subTask : {0, 1, 2, 3}) EXPECT_FALSE(Act(action::FINISH_SUBTASK, {id, subTask}));
