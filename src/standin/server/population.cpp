@@ -39,6 +39,12 @@ Value MemberSave(const Member& member, TimeStamp now) {
   return save;
 }
 
+// A doing that is for one player alone, as against the public chat's and the system's.
+bool MeantForHer(Doing doing) {
+  return doing == Doing::Greet || doing == Doing::Chat || doing == Doing::Gift || doing == Doing::Present ||
+         doing == Doing::Mail;
+}
+
 }  // namespace
 
 std::optional<Doing> DoingNamed(std::string_view name) {
@@ -141,6 +147,8 @@ void Population::ReadMail(const std::string& member) {
     if (letter.read) continue;
     if (letter.type == core::MSG_TYPE_FRIEND_APPLY) {
       if (random_.Random() > data_.members[face - faces_.data()].accepts) continue;
+      // She has black-listed the member since she asked: the friendship would only cross her list.
+      if (lobby_.Blocks(letter.account, member)) continue;
       lobby_.MakeFriends(member, letter.account);
       lobby_.Mail(letter.account, {.type = core::MSG_TYPE_FRIEND_APPLY_OK,
                                    .account = member,
@@ -155,7 +163,7 @@ void Population::ReadMail(const std::string& member) {
 
 void Population::ChatBack(const std::string& member, const std::string& player) {
   const PlayerFace* face = Find(member);
-  if (!face) return;
+  if (!face || lobby_.Blocks(player, member)) return;
   const core::ChatLines lines{
       .name = face->name, .list = {{.msg = Pick(data_.lines, "你好呀！"), .time = when_.value_or(lobby_.store.Now())}}};
   lobby_.SendTo(player, "recv_chat", Encode(TextMap<core::ChatLines>{{member, lines}}));
@@ -191,6 +199,8 @@ void Population::Turn() {
 bool Population::Act(std::string_view memberAccount, Doing doing, std::string_view player) {
   const PlayerFace* face = Find(memberAccount);
   if (!face || !server || !lobby_.Exists(player)) return false;
+  // What is meant for her alone never reaches one who has black-listed the member; what the member says to all does.
+  if (MeantForHer(doing) && lobby_.Blocks(player, memberAccount)) return false;
   server->Prepare();
   const std::string member(memberAccount);
   const core::Core& core = server->core;

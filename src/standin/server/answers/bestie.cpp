@@ -188,7 +188,8 @@ void AnswerRelation(GameServer& server) {
     }
     server.Send(message::QUERY_BESTIE_LIST, answer);
   });
-  // Only a friend can be asked, and each application waits for its answer.
+  // Only a friend can be asked, and each application waits for its answer. One who has black-listed the player is no
+  // friend of hers, whatever the friends' table still says.
   server.On(action::BESTIE_APPLY, [&server, &lobby](const BestieApplication& application) {
     BestiePairs pairs = ReadPairs(server);
     const std::optional<PlayerFace> friendFace = lobby.Face(application.account);
@@ -197,7 +198,8 @@ void AnswerRelation(GameServer& server) {
       status = MSG_STATUS_EXIST_BESTIE;
     } else if (pairs.Of(application.account)) {
       status = MSG_STATUS_TARGET_EXIST_BESTIE;
-    } else if (!lobby.ReadSocial(server.account()).friends.contains(application.account)) {
+    } else if (!lobby.ReadSocial(server.account()).friends.contains(application.account) ||
+               BlockedBy(server, application.account)) {
       status = MSG_STATUS_INVALID_PARAM;
     } else if (!friendFace || friendFace->level < BESTIE_OPEN_LEVEL) {
       status = MSG_STATUS_LEVEL_NOT_ENOUGH;
