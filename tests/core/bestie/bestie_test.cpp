@@ -136,6 +136,15 @@ TEST_F(BestieTest, AFailedPurchaseIsUndoneWhole) {
   EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 3}})) << "nor did it use up the day's pieces";
 }
 
+TEST_F(BestieTest, APurchaseShortOfCoinsIsRefused) {
+  Login();
+  Give(BESTIE_COIN_ITEM, 79);
+  EXPECT_FALSE(Act(action::BESTIE_EXCHANGE, {{ITEM_EXCHANGE_COSTUME, DRESS, 1}})) << "the dress takes 80 coins";
+  Give(BESTIE_COIN_ITEM, 1);
+  EXPECT_TRUE(Buy({{ITEM_EXCHANGE_COSTUME, DRESS, 1}}));
+  EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(BestieTest, TheShopSellsWholePiecesWithinTheDailyLimit) {
   AllowUnreadableData();
   Login();

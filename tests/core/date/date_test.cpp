@@ -94,7 +94,11 @@ TEST_F(DateTest, AQuickDateBuysWhatTheEnergyAllows) {
   EXPECT_FALSE(Act(action::QUICK_DATE));
 
   OnBoth([&](Core& side) { side.me.AddEnergy(50, true, now); });
+  const Number favor = core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(ACTOR);
   ASSERT_TRUE(Act(action::QUICK_DATE));
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(ACTOR) - favor,
+            Current().QuickDateReward->favor + 20)
+      << "the chats' favor lies beside the date's";
   EXPECT_EQ(Current().QuickDateReward->cost_money1, 5 * 20);
   EXPECT_EQ(Current().QuickDateReward->chat_reward_favor, 20) << "the five taps complete the second round";
   EXPECT_FALSE(Act(action::QUICK_DATE));

@@ -43,6 +43,7 @@ TEST_F(GardenTest, AFlowerIsPlantedTendedAndHarvested) {
       .time = now};
   const BaseAttrib before = base();
   EXPECT_TRUE(Pick(Receive(message::HARVEST_FLOWER, harvest), "harvest_flower"));
+  EXPECT_EQ(core.me.GetPlayerDropReward(GARDEN_DROP_SWEAT).amount, 3) << "the sweat lies on the ground with the rest";
   EXPECT_EQ(std::tuple(base().nMoney1, base().nEnergy, base().nFame),
             std::tuple(before.nMoney1 + 7, before.nEnergy + 4, before.nFame + 8));
   EXPECT_FALSE(Pick(Receive(message::HARVEST_FLOWER, harvest), "harvest_flower")) << "nothing is pending";

@@ -366,6 +366,7 @@ TEST_F(PlayerTest, ASilencedPlayerPaysToSpeakAndIsRefundedForAFailedHorn) {
   ASSERT_TRUE(Act(action::SEND_CHANNEL_MSG, {.msg = "你好", .horn = true, .punish = true}));
   EXPECT_FALSE(Act(action::SEND_CHANNEL_MSG, {.msg = "太快", .punish = true}));
   EXPECT_EQ(std::pair(base().nMoney2, core.me.GetChannelHornCount()), std::pair(4990.0, 0));
+  EXPECT_EQ(base().nMoney1, 100000) << "the fine is in diamonds alone";
 
   Receive(message::SEND_CHANNEL_MSG, {.account = ACCOUNT, .horn = true, .send_fail = true, .punish = true});
   EXPECT_EQ(std::pair(base().nMoney2, core.me.GetChannelHornCount()), std::pair(5000.0, 1));

@@ -109,6 +109,7 @@ TEST_F(MessageTest, KissesAndGreetingsAreCountedByTheDay) {
   EXPECT_TRUE(Act(action::KISS));
   for (int i = 0; i < STAR_GREET_MAX_COUNT; ++i) EXPECT_TRUE(Act(action::STAR_GREET));
   EXPECT_EQ(base().nMoney2, 5000 - 3 * 5 - 3 * 10);
+  EXPECT_EQ(base().nMoney1, 100000) << "greetings take diamonds alone";
   EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 3 * 5 + 3 * 10);
   EXPECT_EQ(Cards(), 1 + 2 * 1 + 3 * 2 + 3 * 3);
   Relogin({.hours = 21});

@@ -1,0 +1,20 @@
+#include "core/garden/constants.h"
+#include "core/vip/vip.h"
+#include "support/rules/rules_test.h"
+
+namespace perlan::core {
+namespace {
+
+using VipTicketTest = RulesTest;
+
+// VIP level 3 (1000 recharged) gives one garden order ticket a day: a right of a single ticket is a right.
+TEST_F(VipTicketTest, ARightOfOneTicketIsGiven) {
+  Login(RichSave(R"({"base": {"recharge": 1000}})"));
+  const int held = core.me.GetItemCount(GARDEN_ORDER_REFRESH_TICKET);
+  EXPECT_TRUE(Act(action::GET_VIP_RIGHT_TICKET, "garden_order_ticket"));
+  EXPECT_EQ(core.me.GetItemCount(GARDEN_ORDER_REFRESH_TICKET), held + 1);
+  EXPECT_FALSE(Act(action::GET_VIP_RIGHT_TICKET, "garden_order_ticket")) << "once a day";
+}
+
+}  // namespace
+}  // namespace perlan::core
