@@ -319,9 +319,13 @@ void Bestie::OnChangeName(const core::BestieAnswer& answer, std::optional<core::
   }
 }
 
-std::optional<BestieRenamePrice> Bestie::GetChangeNamePrice() const {
+int Bestie::GetChangeNameCount() const {
   const core::BestieRecord* pair = GetBestieRecord();
-  const int renames = pair && pair->tree ? pair->tree->change_name_count : 0;
+  return pair && pair->tree ? pair->tree->change_name_count : 0;
+}
+
+std::optional<BestieRenamePrice> Bestie::GetChangeNamePrice() const {
+  const int renames = GetChangeNameCount();
   const core::BestieRenameCost* price = core::Bestie::GetChangeNamePrice(renames);
   if (!price) return std::nullopt;
   return BestieRenamePrice{.money2 = price->money2, .count = renames};

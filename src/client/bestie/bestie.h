@@ -74,6 +74,8 @@ class Bestie final : public Group {
   bool ChangeName(const std::string& name, int count);
   // Nothing when the tree can't be renamed again.
   std::optional<BestieRenamePrice> GetChangeNamePrice() const;
+  // The tree's renames as the pair's record gives them, which a rename sends as the name's version.
+  int GetChangeNameCount() const;
   // The bestie shop. False when the rule refused; a gift goes to the bestie.
   bool Exchange(core::ItemType goodsType, int goodsId, int count, bool asGift);
   // Whether the side unit shows the bestie coins; the status panel switches it.

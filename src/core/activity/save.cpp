@@ -232,10 +232,9 @@ void Activity::OnLoad(const Saved& saved) {
   core.money_history.ResetFirstRecharge(login);
 }
 
-Value Activity::OnSave(std::optional<TimeStamp> now) const {
+Value Activity::OnSave(std::optional<TimeStamp>) const {
+  // A back reward is written whenever it is held, run out or not: only a load drops it, as it drops old money days.
   ActivityInfo info = state();
-  // A login at `now` would drop a back reward that has run out, so the save leaves it out and settles.
-  if (now && info.tbBackReward && Time::CompareDay(*now, info.tbBackReward->tbEndTime) > 0) info.tbBackReward.reset();
   Fields io;
   SavedActivity(info, core.calendar, player().tbLoginTime).Describe(io);
   return io.TakeWritten();

@@ -85,15 +85,16 @@ TEST_F(ActivitySaveTest, ASaveKeepsTheDaysThatOnlyItsNextLoginDrops) {
   EXPECT_TRUE(Save()["activity"]["recharge"]["recharge_daily"].IsNull());
 }
 
-TEST_F(ActivitySaveTest, ASaveLeavesOutABackRewardThatItsNextLoginWouldDrop) {
+// Only a load drops a back reward that has run out: a save writes it whenever it is held.
+TEST_F(ActivitySaveTest, ASaveKeepsABackRewardThatOnlyItsNextLoginDrops) {
   const TimeStamp end = Time::AddTime(now, {.days = 3});
   Login(RichSave(R"({"activity": {}})"), Encode(BackReward{40, {{DRINK, 2}}, {}, end}));
   now = end;
   EXPECT_FALSE(Save()["activity"]["back_reward"].IsNull()) << "it lasts to the end of its last day";
   now = Time::AddTime(end, {.days = 1});
-  const Value saved = Logout();
-  EXPECT_TRUE(saved["activity"]["back_reward"].IsNull());
-  test::ExpectSaveSettled(core, saved, now);
+  EXPECT_EQ(Save()["activity"]["back_reward"]["day"], Value(40));
+  Relogin();
+  EXPECT_TRUE(Save()["activity"]["back_reward"].IsNull());
 }
 
 TEST_F(ActivitySaveTest, BrokenSettingsStopTheStart) {

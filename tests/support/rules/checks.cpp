@@ -38,7 +38,8 @@ constexpr std::string_view LOG_EVENTS[] = {
 // clang-format on
 
 // What a load at `now` drops by design from a save that holds it in full: the friend requests of an earlier day and
-// the money history's days that are 15 or more days old. The rest of the save must come back as it was.
+// the money history's days that are 15 or more days old, a back reward past its last day. The rest of the save must
+// come back as it was.
 Value WithoutWhatALoadDrops(const core::Core& core, Value save, TimeStamp now) {
   Record* record = save.AsRecord();
   if (!record) return save;
@@ -61,6 +62,8 @@ Value WithoutWhatALoadDrops(const core::Core& core, Value save, TimeStamp now) {
     parent.Set(key, kept.empty() ? Value() : Value(std::move(kept)));
   };
   if (Value* activity = record->Find("activity"); activity && activity->AsRecord()) {
+    const std::optional<TimeStamp> backEnd = TryDecode<TimeStamp>((*activity)["back_reward"]["end_time"]);
+    if (backEnd && Time::CompareDay(now, *backEnd) > 0) activity->AsRecord()->Set("back_reward", Value());
     trimDays(*activity->AsRecord(), "spending");
     if (Value* recharge = activity->AsRecord()->Find("recharge"); recharge && recharge->AsRecord()) {
       trimDays(*recharge->AsRecord(), "recharge_daily");

@@ -33,7 +33,10 @@ class GuildChangeName final : public Window {
     name_ = args.sLastName.value_or("");
     if (!name_.empty()) SetTxt("TxtInputName", name_);
     Hide("WndCost");
-    if (args_.nType == TYPE_BESTIE) price_ = game.bestie.GetChangeNamePrice();
+    if (args_.nType == TYPE_BESTIE) {
+      renames_ = game.bestie.GetChangeNameCount();
+      price_ = game.bestie.GetChangeNamePrice();
+    }
     ShowTitle();
     OnClick("BtnInputName", [this] {
       input_.Ask(name_, MaxChars(), [this](const std::string& text) {
@@ -47,7 +50,10 @@ class GuildChangeName final : public Window {
 
  private:
   void OnClose() override {
-    if (wanted_ && args_.fnCallback) args_.fnCallback(name_, price_ ? price_->count : 0);
+    if (!wanted_ || !args_.fnCallback) return;
+    // The tree's count as the box found it, also when its renames are used up (the rule then finds no price and
+    // refuses); a rename of the bestie's made since moves the tree's count on, and the server refuses this one.
+    args_.fnCallback(name_, renames_);
   }
 
   void ShowCost(Number cost) {
@@ -148,6 +154,7 @@ class GuildChangeName final : public Window {
 
   GuildChangeNameArgs args_;
   std::string name_;
+  int renames_ = 0;
   std::optional<BestieRenamePrice> price_;
   bool wanted_ = false;
   InputBox input_{*this};
