@@ -1,7 +1,7 @@
 // What a lying client or a forged payment can't make the stand-in game server pay or say: a bill pays the role that
 // opened it, whoever plays on the phone when its payment comes, once, and only for what it was opened for; a gift
-// goes to a player the server knows, and its answer names her as the server has her; a registration makes a role only
-// in a zone that the server serves.
+// goes to a player the server knows who hasn't black-listed the buyer, and its answer names her as the server has her;
+// a registration makes a role only in a zone that the server serves.
 #include "client/ibshop/windows.h"
 #include "core/ibshop/protocol.h"
 #include "core/me/me.h"
@@ -254,6 +254,20 @@ TEST_F(HostilePayments, AGiftGoesToAKnownPlayerAndItsAnswerNamesHerAsTheServerHa
   EXPECT_EQ(answer["recv_name"], Value("阿月"));
   EXPECT_EQ(answer["account"], Value(other.account));
   EXPECT_LT(Diamonds(buyer), hers);
+}
+
+// A gift for a player who has the buyer on her black list is refused unsold: the buyer keeps her diamonds and hears
+// no answer, and nothing reaches the receiver.
+TEST_F(HostilePayments, AGiftForAPlayerWhoBlackListedTheBuyerIsRefusedUnsold) {
+  const core::GameAccount blocking =
+      server.AddPlayer(PastGuideSave(Text(R"({"name": "阿花", "relation": {"black": [")", buyer.account, R"("]}})")));
+  Session phone(server, buyer.account);
+  Tolerate("the server refused buy_scene_effect");
+  const Number hers = Diamonds(buyer);
+  phone.Act("buy_scene_effect", Encode(core::SceneEffectOrder{.id = 1, .account = blocking.account}));
+  EXPECT_TRUE(phone.Heard("buy_scene_effect").IsNull());
+  EXPECT_EQ(Diamonds(buyer), hers) << "a gift that can't reach her is not sold";
+  EXPECT_FALSE(host.world.disk.Read(Text("server/waiting/", blocking.account, ".json"))) << "nothing waits for her";
 }
 
 // A registration names the server's own zone (by false or by nothing) or one of the merged zones it serves. Any

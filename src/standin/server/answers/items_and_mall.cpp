@@ -14,6 +14,7 @@
 #include "core/scene_effect/protocol.h"
 #include "standin/host/phone.h"
 #include "standin/server/answers.h"
+#include "standin/server/answers/social.h"
 
 namespace perlan::standin {
 namespace {
@@ -158,13 +159,16 @@ void AnswerItemsAndMall(const Backend& backend) {
   server.On(action::SPLIT_COSTUME_ITEM,
             [&server](const ItemUse& use) { server.Send(message::SPLIT_COSTUME_ITEM, CutUp(server, use)); });
 
-  // A gift goes to a player the server knows, and the answer names her as the server has her: what the order says of
-  // her is the buyer's word. It tells the buyer whether the receiver is her friend, which is what the friendship
-  // points go by, and the gift reaches its receiver now or at her next login, running from the moment it was given.
+  // A gift goes to a player the server knows who hasn't black-listed the buyer, else it is refused unsold; the answer
+  // names her as the server has her: what the order says of her is the buyer's word. It tells the buyer whether the
+  // receiver is her friend, which is what the friendship points go by, and the gift reaches its receiver now or at her
+  // next login, running from the moment it was given.
   Lobby& lobby = server.lobby();
   server.Verify(
       action::BUY_SCENE_EFFECT,
-      [&lobby](const SceneEffectOrder& order) { return !order.account || lobby.Exists(*order.account); },
+      [&server, &lobby](const SceneEffectOrder& order) {
+        return !order.account || (lobby.Exists(*order.account) && !BlockedBy(server, *order.account));
+      },
       [](const SceneEffectOrder&) {});
   server.On(action::BUY_SCENE_EFFECT, [&server, &lobby](const SceneEffectOrder& order) {
     const std::optional<PlayerFace> receiver = order.account ? lobby.Face(*order.account) : std::nullopt;
