@@ -155,7 +155,8 @@ std::vector<Blocked> Forms(core::GreetType greeting) {
 // The streets' list leaves out a passer-by who has black-listed the player, so that she can't be greeted.
 TEST_F(HostileBlacklist, NoOneWhoBlackListedThePlayerCrossesHerPath) {
   Act("encounter_list", Value());
-  const List* rows = Heard("encounter_list").AsList();
+  const Value heard = Heard("encounter_list");
+  const List* rows = heard.AsList();
   ASSERT_TRUE(rows);
   EXPECT_EQ(Count(*rows), 2);
   for (const Value& row : *rows) EXPECT_NE(row["account"], Value(PASSERBY));
