@@ -43,6 +43,8 @@ TEST_F(HostileScenes, SheReachesNoSceneThatTheWorldKeepsFromHer) {
       {"a red carpet before its story step", "cannes_awards"},
       {"a city that asks for level 10 and rank 3", "paris_downtown_eight"},
       {"a paid beach she never bought", "maldives_beach"},
+      {"a street of a city that asks for level 8 and rank 2", "hollywood"},
+      {"a street of a city that asks for level 4", "hk_kowloon"},
       {"a party venue without the day's entry", "party_villa_hold"},
       {"not a name", 7},
   };
@@ -53,6 +55,8 @@ TEST_F(HostileScenes, SheReachesNoSceneThatTheWorldKeepsFromHer) {
     EXPECT_EQ(server.core.me.GetCurrentScene(), "sh_new_world");
     EXPECT_EQ(server.StoredSave(self.account)["scene"], "sh_new_world");
   }
+  constexpr int HOLLYWOOD_VISIT = 16;  // pays 200 cash and 5 fame
+  EXPECT_EQ(server.core.me.GetAchievement(HOLLYWOOD_VISIT), nullptr);
 }
 
 // The world's own ways still take her: a plane out of Shanghai, a door of Beijing's street.

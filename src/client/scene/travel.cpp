@@ -149,11 +149,13 @@ void SceneTravel::SetTrafficSection(SceneId trigger, int page) {
 host::SelectionRow SceneTravel::MakeRow(const TrafficDestination& destination) const {
   constexpr char LOCK[] = "image/scene/obj/lock_mini";
   std::string text = Require(scene.GetSceneSetting(destination.scene), "a destination that is no scene").FullName();
+  // The lock names what the gate asks, which for a stop inside a city is what the city's way in asks.
   const core::SceneBar gate = core.me.CheckSceneGate(destination.scene);
-  if (gate == core::SceneBar::LEVEL) return GreyRow(text, {LOCK, Text("等级", destination.req_lv, "级")});
+  const core::SceneEntry* asks = core.player.GetSceneMap().Find(destination.scene);
+  if (gate == core::SceneBar::LEVEL) return GreyRow(text, {LOCK, Text("等级", asks->req_lv, "级")});
   if (gate == core::SceneBar::RANK) {
     const core::RankSetting& rank =
-        Require(core.player.GetRankSetting(destination.req_rank), "a destination asks for no rank");
+        Require(core.player.GetRankSetting(asks->req_rank), "a destination asks for no rank");
     return GreyRow(text, {LOCK, Text("名望", rank.name, "级")});
   }
   if (scene.IsUnboughtScene(destination.scene)) {

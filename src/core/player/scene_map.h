@@ -16,12 +16,14 @@ namespace perlan::core {
 
 struct SceneEntry {
   std::string name;
+  std::string citydesc;
   std::optional<std::string> unlock_property;  // the story step without which no door leads there
-  int req_lv = 1;                              // what travel there asks of her
+  int req_lv = 1;                              // what travel there asks of her, or of her city's way in
   int req_rank = 1;
 
   void Describe(auto& io) {
     io.Required("name", name);
+    io.Optional("citydesc", citydesc);
     io.Optional("unlock_property", unlock_property);
   }
 };

@@ -52,7 +52,7 @@ TEST_F(AchievementTest, TheLevelUpAchievementStartsAtThePlayersLevel) {
 }
 
 TEST_F(AchievementTest, EachClassMeasuresInItsOwnWay) {
-  Login();
+  Login(RichSave(R"({"base": {"fame": 100}})"));  // of the rank that Hollywood asks
   Add(ACHIEVE_POP, 10, 2);
   Add(ACHIEVE_POP, 10, 2);
   EXPECT_EQ(record(10).nPoint, 3);

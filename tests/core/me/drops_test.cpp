@@ -97,7 +97,7 @@ TEST_F(DropTest, ASearchLogsItsSceneAndOnlyOneSceneCountsTwice) {
   const std::string longest(MAX_SCENE_NAME_SIZE, 'a');
   files.AppendTo("/client/scene/scenelist.csv", Text("taiwan_home_1,home,台北,公寓\n", longest, ",home,台北,别墅\n"));
   files.AppendTo("/client/scene/scenelist.csv", Text(longest, "a,home,台北,别墅\n"));
-  Login(RichSave(R"({"scene": "los_angeles"})"));
+  Login(RichSave(R"({"scene": "los_angeles", "base": {"fame": 100}})"));  // of the rank that Hollywood asks
   // A visit is a point of the scene's achievement.
   EXPECT_TRUE(Act(action::GOTO_SCENE, "hollywood"));
   ASSERT_NE(core.me.GetAchievement(16), nullptr);

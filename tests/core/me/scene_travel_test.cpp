@@ -1,5 +1,6 @@
-// Where "goto_scene" may take her: a scene of the list, open by its story step, her level and rank, her purchase and,
-// for a party venue, her entry of the day.
+// Where "goto_scene" may take her: a scene of the list, open by its story step, her level and rank (a stop of the
+// travel network inside a city by those of the city's way in), her purchase and, for a party venue, her entry of the
+// day.
 #include "core/achievement/record.h"
 #include "core/player/protocol.h"
 #include "core/rules.h"
@@ -33,8 +34,17 @@ const Case CASES[] = {
     {"a paid beach not bought", R"({"scene": "sh_new_world"})", "maldives_beach", SceneBar::UNBOUGHT},
     {"the beach bought", R"({"scene": "sh_new_world", "cost_money_scene": ["maldives_beach"]})", "maldives_beach",
      SceneBar::NONE},
-    {"the city by train", R"({"scene": "los_angeles"})", "hollywood", SceneBar::NONE},
-    {"a city by a door", R"({"scene": "los_angeles_awards"})", "hollywood", SceneBar::NONE},
+    {"a street of a city above her rank", R"({"scene": "sh_new_world"})", "hollywood", SceneBar::RANK},
+    {"a street of a city above her level", R"({"scene": "sh_new_world", "base": {"level": 7, "fame": 400}})",
+     "hollywood", SceneBar::LEVEL},
+    {"a street of a city that asks for a level alone", R"({"scene": "sh_new_world", "base": {"level": 3}})",
+     "hk_kowloon", SceneBar::LEVEL},
+    {"the street by train", R"({"scene": "los_angeles", "base": {"level": 30, "fame": 400}})", "hollywood",
+     SceneBar::NONE},
+    {"the street by a door", R"({"scene": "los_angeles_awards", "base": {"level": 30, "fame": 400}})", "hollywood",
+     SceneBar::NONE},
+    {"a street of a city that asks for nothing", R"({"scene": "sh_new_world", "base": {"level": 1}})", "bj_wudaokou",
+     SceneBar::NONE},
     {"a city by plane", R"({"scene": "bj_wangfujing"})", "hk_central", SceneBar::NONE},
     {"before her first scene, the first", "{}", "sh_new_world", SceneBar::NONE},
     {"the private plane to a city it flies to", R"({"scene": "airplane_home"})", "harry_potter", SceneBar::NONE},

@@ -41,7 +41,7 @@ TEST_F(SubTaskTest, ATaskRunsFromItsStartToItsReward) {
       {"type": "getmoney", "cond": 100001},
       {"type": "gotoscene", "cond": "hollywood", "setproperty": "seen", "news": {"id": 3, "fame": 4, "require_scene": ""}}])");
   files.AppendTo("/common/task/task_reward_f.csv", "100,5,,70,,,9,,,,,190005,,1,2,\n");
-  Login();
+  Login(RichSave(R"({"base": {"fame": 100}})"));  // of the rank that Hollywood asks
   ASSERT_TRUE(Act(action::START_TASK, id));
   EXPECT_FALSE(Act(action::FINISH_SUBTASK, {id, 2}));
   OnBoth([](Core& side) { side.me.MoveToScene("los_angeles"); });  // the train to Hollywood leaves there
