@@ -108,7 +108,7 @@ class Host {
   Clock clock{world};
   Files files{world};
   Sound sound{world};
-  Phone phone{world};
+  Phone phone{world, web};
   Channel channel{world};
   Link link{world, server};
   Http http{world, web, files};

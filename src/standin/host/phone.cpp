@@ -82,8 +82,18 @@ void Phone::MoveTo(Number longitude, Number latitude) {
 
 bool Phone::AsyncUploadPhoto(std::string_view url, std::string_view filePart, const Record& fields) {
   uploads.push_back({std::string(url), std::string(filePart), fields});
-  world_.scheduler.After(0, Pace::Answer, [this] { uploaded_ = uploadStatus; });
+  world_.scheduler.After(0, Pace::Answer, [this, upload = uploads.back()] {
+    uploaded_ = uploadStatus == host::KV_HTTP_OK ? Deliver(upload) : uploadStatus;
+  });
   return true;
+}
+
+// The picture arrives at the service with the certificate's fields, whose answer is the transfer's status.
+int Phone::Deliver(const Upload& upload) {
+  const auto& codecs = world_.services.codecs;
+  std::string url = Text(upload.url, "?", upload.filePart, "=picture");
+  for (const auto& [key, value] : upload.fields) url += Text("&", key, "=", codecs.UrlEncode(codecs.WriteJson(value)));
+  return web_.Get(url).status;
 }
 
 std::optional<host::DevicePosition> Phone::GetLocation() {

@@ -9,6 +9,7 @@
 #include "host/phone.h"
 #include "standin/host/view.h"
 #include "standin/host/world.h"
+#include "standin/server/web.h"
 
 namespace perlan::standin {
 
@@ -33,7 +34,8 @@ class Phone final : public host::Phone, public View {
   // The code that every text message brings.
   static constexpr std::string_view SMS_CODE = "1234";
 
-  explicit Phone(World& world) : world_(world) {}
+  // Uploads go to the picture service of `web`.
+  Phone(World& world, Web& web) : world_(world), web_(web) {}
 
   bool AsyncInputBox(std::string_view text, int maxChars, bool masked) override;
   host::InputBoxResult GetInputBoxResult() override { return std::exchange(typed_, {}); }
@@ -75,7 +77,7 @@ class Phone final : public host::Phone, public View {
   bool locating = false;
   host::DevicePosition position{.longitude = 2.12, .latitude = 0.545};
   std::optional<host::ShareStatus> shareOutcome = host::ShareStatus::Shared;  // nothing: the app is not installed
-  int uploadStatus = host::KV_HTTP_OK;
+  int uploadStatus = host::KV_HTTP_OK;  // else the transfer ends so, and the picture never reaches the service
   std::optional<std::string> smsFailure;
 
   TextMap<Notification> notifications;
@@ -87,10 +89,12 @@ class Phone final : public host::Phone, public View {
  private:
   enum class Prompt { None, Text, Date, Photo };
 
+  int Deliver(const Upload& upload);
   bool Ask(Prompt prompt, std::string title);
   void Cancel();
 
   World& world_;
+  Web& web_;
   Prompt prompt_ = Prompt::None;
   std::string title_;
   int maxChars_ = 0;

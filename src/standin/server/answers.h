@@ -22,5 +22,8 @@ struct Backend {
 void AddAnswers(const Backend& backend);
 // The token that the own-account service gives a user at login, by which the login server then knows the user.
 std::string OwnAccountToken(std::string_view user);
+// The table of the photos whose upload certificates were given and whose pictures have not arrived: by the name on the
+// certificate, the account that asked.
+inline constexpr std::string_view AWAITED_PHOTOS = "awaited_photos";
 
 }  // namespace perlan::standin

@@ -258,6 +258,46 @@ TEST_F(OwnProfile, AnUploadThePictureServiceRefusesIsTakenBack) {
   EXPECT_TRUE(At(UI_MODIFYINFO, "ImgTipBg").IsVisible());
 }
 
+// The album has the photo only once the picture has arrived: an upload that fails or is turned down leaves neither the
+// server's album nor the game's with it.
+TEST_F(OwnProfile, AnUploadThatEndsWithoutThePictureLeavesNoPhoto) {
+  for (const char* outcome : {"failed", "refused"}) {
+    SCOPED_TRACE(outcome);
+    if (host.IsRunning()) host.Quit();
+    Enter();
+    Edit();
+    Do(Text("upload ", outcome));
+    Tap("BtnPortrait");
+    Tap("TakePhoto");
+    ASSERT_FALSE(IsOpen(UI_WAITING));
+    CloseBox();
+    EXPECT_TRUE(Album().empty());
+    EXPECT_TRUE(Sent("post_portrait").empty());
+    Tap("BtnClose");
+    Tap("相册");
+    EXPECT_EQ(game().lbs.GetPhotoNum(), 0);
+    Do("upload ok");
+  }
+}
+
+// A certificate brings one photo: the same picture sent again, or one that no certificate names, is turned down.
+TEST_F(OwnProfile, ThePictureServiceTakesEachCertificateOnce) {
+  Enter();
+  Edit();
+  Tap("BtnPortrait");
+  Tap("TakePhoto");
+  ASSERT_EQ(Album().size(), 1u);
+  const standin::Phone::Upload upload = host.phone.uploads.at(0);
+  const std::string name = *upload.fields["name"].AsText();
+  EXPECT_THAT(Album()[0], HasSubstr(name));
+  const auto send = [&](std::string_view named) {
+    return host.web.Get(Text(upload.url, "?", upload.filePart, "=picture&name=%22", named, "%22")).status;
+  };
+  EXPECT_EQ(send(name), host::KV_HTTP_INVALID);
+  EXPECT_EQ(send("200101-0-0-0"), host::KV_HTTP_INVALID);
+  EXPECT_EQ(Album().size(), 1u);
+}
+
 TEST_F(OwnProfile, ACancelledCameraChangesNothing) {
   Enter();
   Edit();

@@ -79,6 +79,34 @@ void AnswerMergedZones(const Backend& backend) {
   });
 }
 
+// The maker's accounts, by name, with their passwords. Until a home has accounts of its own, the maker knows the sample
+// one.
+Value MakerAccounts(const GameServer& server) {
+  const Value accounts = server.ReadTable("maker_accounts");
+  return accounts.IsNull() ? server.core.settings.ParsedJson(MAKER_SAMPLE_ACCOUNTS) : accounts;
+}
+
+// A role made by a user of the maker's accounts is bound to that maker account in every zone that the login server
+// serves, so the tool server answers for it from then on.
+void KeepMakerBind(GameServer& server, std::string_view user, std::string_view account, std::string_view oem) {
+  if (!user.starts_with(MAKER_TOKEN)) return;
+  const std::string maker(user.substr(MAKER_TOKEN.size()));
+  const Value accounts = MakerAccounts(server);
+  const std::string* password = accounts[maker].AsText();
+  Record binds = Decode<std::optional<Record>>(server.ReadTable("maker_binds")).value_or(Record());
+  for (const client::ZoneInfo& zone : ZoneList(server)) {
+    if (zone.ls_url != LOGIN_SERVER_URL) continue;
+    binds.Set(Text(zone.zone, "|", account), Record{{"account", account},
+                                                    {"zone", zone.zone},
+                                                    {"uid", maker},
+                                                    {"oem", oem},
+                                                    {"pw", password ? *password : ""},
+                                                    {"makeraccount", maker},
+                                                    {"phone", ""}});
+  }
+  server.WriteTable("maker_binds", binds);
+}
+
 void AnswerZones(const Backend& backend) {
   Web& web = backend.web;
   GameServer& server = backend.server;
@@ -94,7 +122,9 @@ void AnswerZones(const Backend& backend) {
     const std::string session = request.TextAt("session");
     const std::string account = request.TextAt("account");
     if (!session.starts_with(SESSION) || !server.FindAccount(account)) return WebAnswer{host::KV_HTTP_NOT_FOUND};
-    server.Bind(session.substr(SESSION.size()), account);
+    const std::string user = session.substr(SESSION.size());
+    server.Bind(user, account);
+    KeepMakerBind(server, user, account, request.TextAt("oem"));
     return web.Json(true);
   });
   web.Route(backend.config.server.global_server_url, "global_notice", [&web](const WebRequest&) {
@@ -188,9 +218,7 @@ void AnswerMaker(const Backend& backend) {
     return web.Json(Encode(client::PackageList{.ret = 0, .login_way = 1, .pay_way = 0}));
   });
   web.Route(edition.MAKER_LOGIN_URL, "login", [&web, &server](const WebRequest& request) {
-    // Until a home has accounts of its own, the maker knows the sample one.
-    Value accounts = server.ReadTable("maker_accounts");
-    if (accounts.IsNull()) accounts = server.core.settings.ParsedJson(MAKER_SAMPLE_ACCOUNTS);
+    const Value accounts = MakerAccounts(server);
     const std::string account = request.TextAt("account");
     const std::string* password = accounts[account].AsText();
     if (!password || *password != Plain(server, request, "password")) return Refusal(web, "帐号或密码错误");

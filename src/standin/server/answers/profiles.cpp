@@ -10,6 +10,7 @@
 #include "core/player/constants.h"
 #include "core/player/protocol.h"
 #include "standin/server/addresses.h"
+#include "standin/server/answers.h"
 #include "standin/server/answers/social.h"
 #include "standin/server/game_server.h"
 
@@ -130,8 +131,9 @@ void AnswerCards(GameServer& server) {
   });
 }
 
-// A photo takes its place when its certificate is given; an upload that the picture service turns down is taken back
-// with "delete_photo", as the client does.
+// An upload is asked for with a certificate for each photo that the album has room for; the photo takes its place only
+// when the picture arrives at the picture service with its certificate, so an upload that fails or is turned down
+// leaves the album as it was.
 void AnswerAlbum(GameServer& server) {
   Lobby& lobby = server.lobby();
   server.On(action::DOWNLOAD_PHOTO, [&server, &lobby](const AlbumRange& range) {
@@ -142,13 +144,14 @@ void AnswerAlbum(GameServer& server) {
   });
   server.On(action::UPLOAD_PHOTO, [&server, &lobby](int count) {
     std::vector<UploadCertificate> certificates;
-    lobby.ChangeSocial(server.account(), [&](SocialRecord& record) {
-      for (int photo = 0; photo < count && static_cast<int>(record.album.size()) < PLAYER_ALBUM_MAX_PHOTO; ++photo) {
-        const std::string name = Text(server.account(), "-", server.Now().week, "-", server.Now().msec, "-", photo);
-        record.album.push_back({.url = Text(PICTURES_URL, "album/", name, "-?.jpg"), .audit = true});
-        certificates.push_back(Record{{"_url_", Text(PICTURES_URL, "upload")}, {"_file_", "photo"}, {"name", name}});
-      }
-    });
+    const int room = PLAYER_ALBUM_MAX_PHOTO - static_cast<int>(lobby.ReadSocial(server.account()).album.size());
+    Record awaited = Decode<std::optional<Record>>(server.ReadTable(AWAITED_PHOTOS)).value_or(Record());
+    for (int photo = 0; photo < std::min(count, room); ++photo) {
+      const std::string name = Text(server.account(), "-", server.Now().week, "-", server.Now().msec, "-", photo);
+      awaited.Set(name, server.account());
+      certificates.push_back(Record{{"_url_", Text(PICTURES_URL, "upload")}, {"_file_", "photo"}, {"name", name}});
+    }
+    server.WriteTable(AWAITED_PHOTOS, awaited);
     server.Send(message::UPLOAD_PHOTO,
                 certificates.empty() ? KvAnswer<std::vector<UploadCertificate>>(KV_HTTP_NOT_FOUND) : certificates);
   });
