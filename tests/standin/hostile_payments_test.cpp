@@ -45,7 +45,8 @@ class HostilePayments : public Journey {
   // The number of the bill that the role's request opens.
   static std::string OpenBill(Session& session) {
     session.Act("recharge", Encode(core::RechargeOrder{GOODS}));
-    const std::string* bill = session.Heard("recharge")["bill"].AsText();
+    const Value answer = session.Heard("recharge");
+    const std::string* bill = answer["bill"].AsText();
     EXPECT_TRUE(bill) << "no bill";
     return bill ? *bill : "";
   }
