@@ -100,6 +100,31 @@ std::string Unchanged(const Page& page, const Choice& touched) {
               buttons.size() == 1 ? "its button may act: " : "its buttons may act: ", Join(buttons, ", "));
 }
 
+// The picture of each image in the windows' description, by window and control: "UI_CAPTCHA.ImgCaptcha" to its address.
+TextMap<std::string> Pictures(const std::vector<std::string>& described) {
+  static const std::regex IMAGE(R"re(^([^/ ]+)/(\S+) image "([^"]*)")re");
+  TextMap<std::string> pictures;
+  for (const std::string& line : described) {
+    std::smatch found;
+    if (std::regex_search(line, found, IMAGE)) pictures[Text(found.str(1), ".", found.str(2))] = found.str(3);
+  }
+  return pictures;
+}
+
+// The screen names a picture by the end of its address, so a new picture of the same name, such as the next captcha,
+// reads as the one before it: each such picture is said with its whole address.
+std::vector<std::string> PicturesAnew(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+  const TextMap<std::string> was = Pictures(before);
+  std::vector<std::string> said;
+  for (const auto& [image, picture] : Pictures(after)) {
+    const std::string* old = Find(was, image);
+    if (old && *old != picture && ImageName(*old) == ImageName(picture)) {
+      said.push_back(Text(image, " shows a new picture, ", picture));
+    }
+  }
+  return said;
+}
+
 }  // namespace
 
 const std::string_view Driver::HELP = R"(  3              touch the thing with that number
@@ -183,7 +208,8 @@ Driver::Complaint Driver::Tap(std::string_view target) {
   // from what lay under the box, shows on the screen.
   const Page after = host_.Look();
   // A window closed and opened again as it was, or a change that the page's text leaves out, is a change all the same.
-  const bool redone = host_.windows.loadings() != loadings || host_.windows.Describe(false) != drawn;
+  const std::vector<std::string> redrawn = host_.windows.Describe(false);
+  const bool redone = host_.windows.loadings() != loadings || redrawn != drawn;
   if (Unnumbered(page) == Unnumbered(after)) {
     if (touched.empty() && !redone) {
       noted.push_back(Unchanged(page, *choice));
@@ -193,6 +219,7 @@ Driver::Complaint Driver::Tap(std::string_view target) {
   } else if (OnlyClosedItsWindow(page, after, *choice)) {
     Append(noted, atOnce);
   }
+  Append(noted, PicturesAnew(drawn, redrawn));
   return std::nullopt;
 }
 

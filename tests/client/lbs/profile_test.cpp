@@ -251,7 +251,7 @@ TEST_F(OwnProfile, AnUploadThePictureServiceRefusesIsTakenBack) {
   Tap("TakePhoto");
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "照片信息");
-  EXPECT_EQ(CloseBox(), "上传照片功能不可用。");
+  EXPECT_EQ(CloseBox(), "照片未能通过，请换一张照片。");
   EXPECT_EQ(Sent("delete_photo"), List{Json("[0, 0]")});
   EXPECT_TRUE(Sent("post_portrait").empty());
   EXPECT_TRUE(Album().empty());

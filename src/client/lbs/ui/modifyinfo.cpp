@@ -9,6 +9,7 @@
 #include "client/shared/input_box.h"
 #include "client/shared/portrait_loader.h"
 #include "client/ui/screen.h"
+#include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/view.h"
 #include "host/http.h"
@@ -200,22 +201,32 @@ class ModifyInfo final : public Window {
     game.ui.CloseWaiting();
   }
 
-  // An upload that ends without the photo says so, rather than leaving the portrait as it was without a word.
+  // An upload that can't be made at all, for want of a certificate or of the phone's upload, says so, rather than
+  // leaving the portrait as it was without a word. A certificate refused with an error has its own box, which names
+  // the error and stays.
   void FailUpload() {
     EndUpload();
+    if (game.ui.WindowVisible(UI_MSGBOX)) return;
     game.ui.Notice("照片信息", "上传照片功能不可用。");
   }
 
+  // The photo was sent. The picture service may turn it down, which asks for another photo, or the transfer may fail
+  // on its way, which is worth trying again later; either way the album has no new photo.
   void TakeUpload() {
     const std::optional<int> status = game.host.phone.GetUploadPhotoResult();
     if (!status) return;
     EndUpload();
     callbackDue_ = true;
-    // The photo took the first place of the empty album.
-    if (*status == host::KV_HTTP_INVALID) game.lbs.DeletePhoto(0);
-    if (*status != host::KV_HTTP_OK) return game.ui.Notice("照片信息", "上传照片功能不可用。");
+    if (*status == host::KV_HTTP_INVALID) return RefusePhoto();
+    if (*status != host::KV_HTTP_OK) return game.ui.Notice("照片信息", "照片上传失败，请稍后再试。");
     game.lbs.PostPortrait(0);
     AskPortrait();
+  }
+
+  // A photo turned down gives back the place it took, the first of the empty album.
+  void RefusePhoto() {
+    game.lbs.DeletePhoto(0);
+    game.ui.Notice("照片信息", "照片未能通过，请换一张照片。");
   }
 
   void TakePortrait() {
