@@ -1,5 +1,6 @@
 #include "core/baby/baby.h"
 
+#include "core/home/home.h"
 #include "core/rules.h"
 #include "core/shared/daily_count.h"
 
@@ -123,6 +124,11 @@ bool Baby::OrderJob(TimeStamp time) {
 BabyAttrib* Baby::child(Sex sex) {
   BabyStatus* status = Find(state().tbBabyStatus, sex);
   return status ? &status->tbBaseAttrib : nullptr;
+}
+
+bool Baby::IsAtHome() const {
+  const HomeSetting* home = core.home.GetHomeSetting(core.me.GetCurrentScene());
+  return home && core.me.GetHomeInfo(home->id);
 }
 
 BabyState& Baby::state() { return *player().baby; }

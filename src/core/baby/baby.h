@@ -61,6 +61,9 @@ class Baby final : public Group {
   int GetLessonCount(TimeStamp now) const;
   // The diamonds for the next lesson; nothing when the VIP level allows no more today.
   std::optional<Number> GetNextLessonPrice(TimeStamp now, bool quick) const;
+  // The children live at home: their menus, with the star classroom and the park outing, are offered only in a
+  // home of hers, so a lesson or an outing starts only there.
+  bool IsAtHome() const;
   bool IsLessonTaskActive() const;
   bool CanStartLesson(ArtSkill skill) const;
   const RunningLesson* GetCurrentLesson() const;

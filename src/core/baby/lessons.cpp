@@ -131,7 +131,7 @@ std::optional<LessonCostAndSkill> Baby::GetLessonTotalCostAndSkill(ArtSkill skil
 }
 
 bool Baby::c2sStartLesson(TimeStamp now, ArtSkill skill) {
-  if (IsLessonTaskActive() || !CanStartLesson(skill)) return false;
+  if (!IsAtHome() || IsLessonTaskActive() || !CanStartLesson(skill)) return false;
   // Without a teacher no bubble could be tapped, and the lesson would never end.
   if (!PricePop(skill, now) || !core.task.CanStartTask(now, SKILL_TASK[skill])) return false;
   const std::optional<Number> price = GetNextLessonPrice(now, false);
@@ -188,7 +188,7 @@ bool Baby::c2sChatLesson(bool rightAnswer) {
 }
 
 bool Baby::c2sQuickLesson(TimeStamp now, ArtSkill skill) {
-  if (IsLessonTaskActive() || !CanStartLesson(skill)) return false;
+  if (!IsAtHome() || IsLessonTaskActive() || !CanStartLesson(skill)) return false;
   const std::optional<Number> diamonds = GetNextLessonPrice(now, true);
   const std::optional<LessonCostAndSkill> whole = GetLessonTotalCostAndSkill(skill, now);
   const std::optional<Spent> spent = diamonds && whole ? PayPrice(core, {whole->cash, *diamonds}, now) : std::nullopt;

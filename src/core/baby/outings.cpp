@@ -40,10 +40,10 @@ Price Baby::GetDisneyPrice(std::optional<Sex> sex, bool quick) {
   return price;
 }
 
-// Also counts the outing. Gives the fields of its log entry.
+// An outing, quick or not, starts from home. Also counts the outing. Gives the fields of its log entry.
 std::optional<Record> Baby::PayForOuting(TimeStamp now, std::optional<Sex> sex, bool quick) {
   const std::optional<Spent> spent =
-      CanEnterDisney(sex, now) ? PayPrice(core, GetDisneyPrice(sex, quick), now) : std::nullopt;
+      IsAtHome() && CanEnterDisney(sex, now) ? PayPrice(core, GetDisneyPrice(sex, quick), now) : std::nullopt;
   if (!spent) return std::nullopt;
   state().tbDisneyPark = {{GetDisneyCount(now) + 1, now, std::nullopt}};
   return WithSpent(*spent, {{"baby_sex", sex}});

@@ -22,10 +22,11 @@ WindowCase ChildRow(WindowId<Args> id, Args args) {
   });
 }
 
-// The classroom of a player who has one daughter, with the changes to her save.
+// The classroom, which the children's menus open at home, with the changes to her save.
 WindowCase LessonRow(std::string state, core::Sex shown, std::string_view base, std::string_view baby) {
   return RowOpenedBy(UI_STARLESSON, std::move(state), [shown, base, baby](EveryWindow& test) {
-    test.Login(RichSave(Text(R"({"base": )", base, R"(, "baby": )", baby, "}")));
+    test.Login(
+        RichSave(Text(R"({"scene": "sh_home", "home": [{"id": 1}], "base": )", base, R"(, "baby": )", baby, "}")));
     test.game().ui.CloseOtherWindow();
     test.game().ui.OpenWindow(UI_STARLESSON, {.nSex = shown});
   });
@@ -43,7 +44,9 @@ WINDOW_ROWS(Baby, ChildRow(UI_CHANGE_BABYNAME, ChangeBabyNameArgs{.nSex = core::
                           test.game().ui.CloseOtherWindow();
                           test.game().ui.OpenWindow(UI_CHANGE_BABYNAME, {.nSex = core::PLAYER_FEMALE});
                         }),
-            ChildRow(UI_STARLESSON, StarLessonArgs{.nSex = core::PLAYER_FEMALE}),
+            LessonRow("", core::PLAYER_FEMALE, "{}", R"({"list": [
+                {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}},
+                {"base": {"name": "小豆", "sex": 2, "level": 25, "growup": true, "sort": 2}}]})"),
             // The free lessons of the day taken: each costs diamonds, and so does its speeding up; no son to change to.
             LessonRow("FreeTaken", core::PLAYER_FEMALE, "{}", R"({"list": [
                 {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}}],

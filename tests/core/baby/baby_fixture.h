@@ -17,7 +17,12 @@ class BabyTest : public RulesTest {
     return {{"base", more}};
   }
 
-  void LoginWith(List children) { Login(Patched(RichSave(), Record{{"baby", Record{{"list", std::move(children)}}}})); }
+  // The children live at home: she stands in the Shanghai flat that she owns.
+  void LoginWith(List children) {
+    Login(Patched(RichSave(), Record{{"scene", "sh_home"},
+                                     {"home", List{Record{{"id", 1}}}},
+                                     {"baby", Record{{"list", std::move(children)}}}}));
+  }
 
   void BecomeTopVip() {
     OnBoth([](Core& side) { side.me.AddRecharge(1'000'000); });

@@ -214,23 +214,25 @@ void AnswerRelation(GameServer& server) {
     server.Send(message::BESTIE_APPLY, {.nStatus = status, .time = server.Now()});
   });
   // Only an application that waits can be answered, once. A refusal is answered by mail alone; an acceptance of an
-  // application that isn't there is refused, and its price comes back.
+  // application that isn't there is refused, and its price comes back. An applicant who has black-listed the player
+  // since has withdrawn: she hears nothing of the answer, and an acceptance is refused.
   server.On(action::BESTIE_BUILD, [&server, &lobby](const BestieAcceptance& acceptance) {
     BestiePairs pairs = ReadPairs(server);
     const bool applied = pairs.TakeApplication(acceptance.account, server.account());
     if (applied) WritePairs(server, pairs);
+    const bool withdrawn = BlockedBy(server, acceptance.account);
     MailRecord reply = Letter(server, MSG_TYPE_BESTIE_APPLY_REPLY);
     reply.item_id = BESTIE_APPLY_ITEM_ID;
     reply.item_count = BESTIE_APPLY_ITEM_COUNT;
     if (acceptance.refuse) {
-      if (!applied) return;
+      if (!applied || withdrawn) return;
       reply.status = 0;
       lobby.Mail(acceptance.account, reply);
       return;
     }
     const std::optional<PlayerFace> applicant = lobby.Face(acceptance.account);
     BestieBuildAnswer answer{{.time = server.Now()}, applicant ? applicant->name : std::string()};
-    if (!applied) {
+    if (!applied || withdrawn) {
       answer.nStatus = MSG_STATUS_INVALID_PARAM;
     } else if (pairs.Of(server.account())) {
       answer.nStatus = MSG_STATUS_EXIST_BESTIE;
@@ -381,7 +383,8 @@ void AnswerTree(GameServer& server) {
   });
 }
 
-// A gift reaches the bestie by mail.
+// A gift reaches the bestie by mail. Goods that can't be given, or a bestie whose black list holds the buyer, refuse
+// it, and the price comes back.
 void AnswerShop(GameServer& server) {
   Lobby& lobby = server.lobby();
   server.On(action::BESTIE_EXCHANGE, [&server, &lobby](const BestiePurchase& order) {
@@ -393,6 +396,8 @@ void AnswerShop(GameServer& server) {
       answer.nStatus = MSG_STATUS_NO_BESTIE;
     } else if (!goods || server.core.bestie.GetLevelByExp(pair->TreeExp()).level < goods->bestie_level) {
       answer.nStatus = MSG_STATUS_LEVEL_NOT_ENOUGH;
+    } else if (order.bestie && (goods->no_send || BlockedBy(server, PartnerOf(*pair, server.account())))) {
+      answer.nStatus = MSG_STATUS_INVALID_PARAM;
     } else if (order.bestie) {
       const std::string partner = PartnerOf(*pair, server.account());
       answer.account = partner;

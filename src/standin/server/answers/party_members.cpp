@@ -251,6 +251,9 @@ void Parties::AcceptInvite(const BeeDecision& decision) {
     if (!core::Bee::CanManageBee(Now())) {
       answer.not_bee_day = true;
     } else if (!party || !party->invite_list.Has(Self())) {
+    } else if (BlockedBy(server_, party->holder.account)) {
+      // A host who has black-listed the guest since she invited her has taken the invitation back: a plain refusal.
+      Uninvite(*party, Self());
     } else if (decision.refuse) {
       Uninvite(*party, Self());
       answer.success = true;
@@ -299,7 +302,9 @@ void Parties::AgreeApply(const BeeDecision& decision) {
     }
     id = party->id;
     party->apply_list.erase(decision.account);
-    if (decision.refuse) {
+    if (BlockedBy(server_, decision.account)) {
+      // One who has black-listed the host since she applied has withdrawn, and hears nothing of the answer.
+    } else if (decision.refuse) {
       answer.success = true;
     } else if (TodayOf(table, decision.account)) {
       answer.in_bee = true;
@@ -383,7 +388,8 @@ void Parties::Enter() {
   }
 }
 
-// A praise of another member or a remark on a member, in the party's hours.
+// A praise of another member or a remark on a member, in the party's hours. One who has black-listed the player takes
+// neither, nor her gift: a plain refusal.
 void Parties::Deed(std::string_view type, const std::string& target, const std::optional<std::string>& msg) {
   BeeDeedAnswer answer;
   answer.time = Now();
@@ -396,6 +402,7 @@ void Parties::Deed(std::string_view type, const std::string& target, const std::
       answer.no_bee_time = true;
       return;
     }
+    if (BlockedBy(server_, target)) return;
     if (type == "bee_praise") {
       // Of another member of the party, once.
       if (target == Self() || !party->member_list.contains(target)) return;
@@ -438,6 +445,7 @@ void Parties::SendGift(const BeeGiftOrder& order) {
     const std::vector<BeeGiftEntry>* received = party ? Find(party->gift_list, order.account) : nullptr;
     if (!core::Bee::IsBeeTime(Now()) || !party || !giver) {
       answer.no_bee_time = true;
+    } else if (BlockedBy(server_, order.account)) {
     } else if (received && Count(*received) >= GIFT_MAX) {
       answer.max_rcv_count = true;
     } else if (order.send_gift_count == giver->send_gift_count + 1 && party->member_list.contains(order.account)) {

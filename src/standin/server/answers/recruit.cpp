@@ -66,6 +66,8 @@ int Allowed(const GameServer& server, int level) { return server.core.recruit.Ge
 
 }  // namespace
 
+// A junior who has black-listed her senior since she applied has withdrawn: she hears nothing of his answer, and his
+// acceptance makes no relation.
 void AnswerRecruitMail(GameServer& server, const MailRecord& letter, int reply) {
   Lobby& lobby = server.lobby();
   RecruitTable table = Read(server);
@@ -73,16 +75,17 @@ void AnswerRecruitMail(GameServer& server, const MailRecord& letter, int reply) 
   const std::string junior = letter.account;
   std::erase(table.applied, Application{junior, senior});
   const std::optional<PlayerFace> face = lobby.Face(junior);
+  const bool withdrawn = BlockedBy(server, junior);
   MailRecord deal = MailFrom(lobby, Self(server), MSG_TYPE_RECRUIT_DEAL);
   if (reply != MSG_REPLY_RECRUIT_APPLY_ACCEPT) {
     Write(server, table);
     deal.status = 0;
-    lobby.Mail(junior, deal);
+    if (!withdrawn) lobby.Mail(junior, deal);
     return;
   }
   RecruitDeal answer{{.account = junior, .name = face ? face->name : std::string()}};
   const PlayerFace self = Self(server);
-  if (!face) {
+  if (!face || withdrawn) {
   } else if (table.recruiter.contains(junior)) {
     answer.recruited = true;
   } else if (face->level > RECRUITED_MAX_LEVEL) {
@@ -157,9 +160,10 @@ void AnswerRecruit(const Backend& backend) {
     }
     table.recruiter.erase(target.account);
     Write(server, table);
+    // The senior may always let a junior go, but one who has black-listed him gets no letter of it.
     MailRecord ended = MailFrom(lobby, Self(server), MSG_TYPE_RECRUIT_DEAL);
     ended.status = 2;
-    lobby.Mail(target.account, ended);
+    if (!BlockedBy(server, target.account)) lobby.Mail(target.account, ended);
     server.Send(message::REMOVE_RECRUIT, {.success = true});
   });
 }
