@@ -356,6 +356,12 @@ TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
   EXPECT_EQ(owner().normal, "image/ui/garden/icon_star_unfollow") << "her own guard may be sent away";
   EXPECT_EQ(owner().down, "image/ui/garden/icon_star_unfollow_hl");
   EXPECT_EQ(owner().selected, "image/ui/garden/icon_star_unfollow_hl");
+  const size_t follows = Sent("star_follow").size();
+  Tap("BtnOwner");
+  EXPECT_EQ(BoxText(), "当前操作将会是你的守护天使暂时离开你，确定继续么？");
+  Tap("取消");
+  EXPECT_TRUE(Sent("star_unfollow").empty());
+  EXPECT_EQ(Sent("star_follow").size(), follows) << "no second follow";
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_GARDEN_STAR));
 }

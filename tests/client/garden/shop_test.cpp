@@ -67,8 +67,10 @@ TEST_F(GardenShopTest, PotsAreSoldInOrderUpToTheVipLevelsCount) {
   EXPECT_EQ(CloseBox(), "请先购买三号花盆");
 
   Tap("GrdPot/2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "确定要花费5000现金购买三号花盆吗？");
   Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "成功购买了三号花盆");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   Tap("BtnOk");
