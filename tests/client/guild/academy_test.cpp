@@ -6,6 +6,7 @@
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/lbs/windows.h"
+#include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/guild/adviser_protocol.h"
 #include "core/guild/protocol.h"
@@ -213,6 +214,23 @@ TEST_F(Academy, ASearchThatFindsNothingLeavesNoRowsOfTheRecommendationsBefore) {
   EXPECT_THAT(Rows(UI_GUILD, "TbvSearchList"), testing::IsEmpty());
   Tap("BtnChange");
   EXPECT_EQ(Rows(UI_GUILD, "TbvSearchList").size(), 4u);
+}
+
+// With no academy to recommend the page says it has none, until a search finds one.
+TEST_F(Academy, ASearchThatFindsAnAcademyTakesAwayTheNoDataText) {
+  server.On(core::action::RANDOM_RECOMMEND, [this] {
+    server.Send(core::message::RANDOM_RECOMMEND,
+                core::GuildAnswer<std::vector<core::GuildEntry>>{std::vector<core::GuildEntry>{}});
+  });
+  Enter(R"({"base": {"level": 20}})");
+  Open(UI_GUILD, 1);
+  EXPECT_THAT(Rows(UI_GUILD, "TbvSearchList"), testing::IsEmpty());
+  EXPECT_TRUE(At(UI_GUILD, "TxtNoSearchData").IsVisible());
+  Tap("BtnSearchBox");
+  Type("903001");
+  Tap("BtnSearch");
+  EXPECT_EQ(Rows(UI_GUILD, "TbvSearchList").size(), 1u);
+  EXPECT_FALSE(At(UI_GUILD, "TxtNoSearchData").IsVisible());
 }
 
 // An empty number is asked for and not sent; a search sent shows the loading mark until its answer comes.
@@ -562,6 +580,44 @@ TEST_F(AcademyMember, TheHallShowsTheSelectedMemberDressed) {
   }
 }
 
+// A member with one child stands on the left with the child on the right; with two she stands in the middle, the
+// daughter on her left.
+TEST_F(AcademyMember, TheHallPlacesTheSelectedMembersChildren) {
+  struct Case {
+    const char* babies;
+    std::string middle, left, right;
+  };
+  const std::vector<Case> cases{
+      {R"([{"sex": 2}])", "", "parent", "son"},
+      {R"([{"sex": 2}, {"sex": 1}])", "parent", "daughter", "son"},
+      {R"([{"sex": 1}, {"sex": 2}])", "parent", "daughter", "son"},
+  };
+  // Who a figure shows: a grown body, a girl's top or a boy's trousers alone.
+  const auto who = [this](const char* figure) -> std::string {
+    const standin::Control& shown = At(UI_GUILD_HALL, figure);
+    const std::string parts = shown.Content();
+    if (!shown.IsVisible() || parts.empty()) return "";
+    if (parts.find("avatar/body/") != std::string::npos) return "parent";
+    return parts.find("child_top") != std::string::npos ? "daughter" : "son";
+  };
+  Join();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.babies);
+    host.link.tamper = [babies = Json(c.babies)](ProtocolMessage& message) {
+      if (message.name != "query_member_detail" || !message.data.AsList()) return;
+      for (Value& member : *message.data.AsList()) member.AsRecord()->Set("baby", babies);
+    };
+    Open(UI_GUILD_HALL);
+    Tap("TbvMemberList/0");
+    EXPECT_EQ(who("AvtMember"), c.middle);
+    EXPECT_EQ(who("AvtMother"), c.left);
+    EXPECT_EQ(who("AvtBaby"), c.right);
+    ui().CloseWindow(UI_GUILD_HALL);
+    Settle();
+  }
+  host.link.tamper = nullptr;
+}
+
 }  // namespace
 }  // namespace perlan::client
 
@@ -828,8 +884,13 @@ TEST_F(AcademyMember, TheRequestsPageListsTheOldestFirstAndAnswersEach) {
   Tap("TbvApplyList/1");
   ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
   ui().CloseWindow(UI_LBSDETAILINFO);
-  // Each answer takes its row off the list that stays open.
+  // Each answer takes its row off the list that stays open; the screen waits for it under the waiting mark.
+  host.link.lag = 5;
   Tap("TbvApplyList/0/7");
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  host.link.lag = 0;
+  Wait({.seconds = 12});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(CloseBox(), "学员正式加入学院");
   ASSERT_EQ(Rows(UI_GUILD_MANAGE, "TbvApplyList").size(), 2u);
   Tap("TbvApplyList/1/8");
