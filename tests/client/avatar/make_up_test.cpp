@@ -360,6 +360,19 @@ TEST_F(MakeUpRoom, EachSearchKeepsItsWordAndABlankOneEndsIt) {
   EXPECT_EQ(Name(), "温柔长卷发");
 }
 
+// Cancelling a search forgets its word: the same word typed again searches again.
+TEST_F(MakeUpRoom, TheSameWordSearchesAgainAfterACancel) {
+  Enter(PastGuideSave());
+  Open(UI_AVATARDIY);
+  for (int search = 0; search < 2; ++search) {
+    Search("卷");
+    EXPECT_TRUE(CanTap("GrdSearch/0")) << search;
+    Tap("BtnCancel");
+    EXPECT_FALSE(CanTap("GrdSearch/0")) << search;
+    EXPECT_EQ(TextOf(UI_AVATARDIY, "TxtInputName"), "");
+  }
+}
+
 TEST_F(MakeUpRoom, APieceBoughtFromTheSearchIsMarkedOwnedThere) {
   Enter(PastGuideSave());
   Open(UI_AVATARDIY);
@@ -372,6 +385,28 @@ TEST_F(MakeUpRoom, APieceBoughtFromTheSearchIsMarkedOwnedThere) {
   EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
   EXPECT_THAT(Screen(), HasSubstr("<complete_label> <click_outline> (GrdSearch/0)"));
   EXPECT_FALSE(CanTap("GrdSearch/0/2"));
+}
+
+// Once the new view is closed the page is what shows: a piece bought there is marked owned on it at once.
+TEST_F(MakeUpRoom, APieceBoughtFromThePageAfterTheNewViewIsMarkedOwnedThere) {
+  Enter(PastGuideSave());
+  ui().SaveNewCostume({}, {.avatar_level = 30, .diy_level = 4});
+  Open(UI_AVATARDIY);
+  Tap("BtnNewCostume");
+  ASSERT_TRUE(CanTap("GrdSearch/0"));
+  Tap("BtnNewCostume");
+  ASSERT_FALSE(CanTap("GrdSearch/0"));
+  int cell = 0;
+  for (; cell < 8; ++cell) {
+    Tap(Text("GrdHairStyle/", cell));
+    if (Name() == "温柔长卷发") break;
+  }
+  ASSERT_EQ(Name(), "温柔长卷发");
+  Tap(Text("GrdHairStyle/", cell, "/2"));
+  Tap("确定");
+  ASSERT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_THAT(Screen(), HasSubstr(Text("<complete_label> <click_outline> (GrdHairStyle/", cell, ")")));
+  EXPECT_FALSE(CanTap(Text("GrdHairStyle/", cell, "/2")));
 }
 
 // The buy button of a free piece asks nothing and buys nothing.

@@ -447,6 +447,20 @@ TEST_F(Wardrobe, DressingForAShootNeverChangesWhatIsWorn) {
   EXPECT_TRUE(core().me.GetCostumeStatus(FLORAL_DRESS));
 }
 
+// Cancelling a search forgets its word: the same word typed again searches again.
+TEST_F(Wardrobe, TheSameWordSearchesAgainAfterACancel) {
+  Enter();
+  Open(UI_AVATAR);
+  for (int search = 0; search < 2; ++search) {
+    Search("碎花");
+    EXPECT_TRUE(CanTap("GrdSearch/0")) << search;
+    EXPECT_EQ(TextOf(UI_AVATAR, "TxtInputName"), "碎花");
+    Tap("BtnCancel");
+    EXPECT_FALSE(CanTap("GrdSearch/0")) << search;
+    EXPECT_EQ(TextOf(UI_AVATAR, "TxtInputName"), "");
+  }
+}
+
 TEST_F(Wardrobe, ASearchTakesTheWordAsItStandsAndCancellingBringsTheTabBack) {
   Enter();
   Open(UI_AVATAR);
