@@ -27,6 +27,16 @@ class Costumes : public Dressing {
   std::string Picture(int costumeId) const { return core().avatar.GetCostumeSetting(costumeId)->picture; }
 };
 
+// A garment marked with an outline has its silhouette picture; one without, or no garment, has none.
+TEST_F(Costumes, OnlyAGarmentMarkedWithAnOutlineHasASilhouette) {
+  Enter(PastGuideSave());
+  const std::optional<ImageStack> outline = avatar().GetCostumeOutline(100015);
+  ASSERT_TRUE(outline);
+  EXPECT_EQ(outline->images, std::vector<std::string>{Picture(100015) + "outline"});
+  EXPECT_EQ(avatar().GetCostumeOutline(RING), std::nullopt);
+  EXPECT_EQ(avatar().GetCostumeOutline(999999), std::nullopt);
+}
+
 TEST_F(Costumes, FiguresAndIconsAreDrawnFromTheCostumesImages) {
   Enter(PastGuideSave());
   EXPECT_EQ(avatar().GetStaticImageList({}).size(), 1u);

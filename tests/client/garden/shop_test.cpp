@@ -149,6 +149,20 @@ TEST_F(GardenShopTest, APotWithoutAPriceShowsTheAcquiredMark) {
   EXPECT_THAT(pots[2], AllOf(HasSubstr("三号花盆"), HasSubstr("exchange_acquired_icon")));
 }
 
+// A page holds ten goods: the eleventh opens a second page.
+TEST_F(GardenShopTest, APageHoldsTenGoods) {
+  std::string table = "pos,name,price1,price2,price_garden_money,garden_level,fame\n";
+  for (int pos = 1; pos <= 11; ++pos) table += Text(pos, ",", pos, "号花盆,,,,,\n");
+  files.Override("/common/garden/flowerpot.csv", table);
+  Enter();
+  Open(UI_GARDEN_SHOP, {.nPage = 2});
+  EXPECT_EQ(Cells("GrdPot").size(), 10u);
+  EXPECT_EQ(TextOf(UI_GARDEN_SHOP, "TxtPage"), "1/2");
+  Tap("BtnRight");
+  EXPECT_EQ(Cells("GrdPot").size(), 1u);
+  EXPECT_EQ(TextOf(UI_GARDEN_SHOP, "TxtPage"), "2/2");
+}
+
 // The unpaid pot's price is in cash if it has one, else in diamonds, from one of either upwards (a pot never costs
 // both); the confirmation names the same price.
 struct PotPrice {
