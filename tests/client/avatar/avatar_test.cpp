@@ -27,6 +27,16 @@ class Costumes : public Dressing {
   std::string Picture(int costumeId) const { return core().avatar.GetCostumeSetting(costumeId)->picture; }
 };
 
+// A boy's wings are cut out where a man's are.
+TEST_F(Costumes, ABoysWingsAreCutOutLikeAMans) {
+  files.AppendTo("/common/avatar/costume.csv", "736001,136,2,童话小翅膀,wing_child_1,300,,,1,,,,,,,,,,,,,,,,,,,,\n");
+  Enter(PastGuideSave());
+  const std::optional<Rect> wings = avatar().GetCostumeIcon(736001).rect;
+  ASSERT_TRUE(wings);
+  EXPECT_EQ(std::tuple(wings->x, wings->y, wings->width, wings->height),
+            std::tuple(0.244755245, 0.465517241, 0.187988281, 0.358072917));
+}
+
 // A garment marked with an outline has its silhouette picture; one without, or no garment, has none.
 TEST_F(Costumes, OnlyAGarmentMarkedWithAnOutlineHasASilhouette) {
   Enter(PastGuideSave());
