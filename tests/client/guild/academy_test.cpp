@@ -852,6 +852,40 @@ TEST_F(AcademyMember, TheManagementScreenActsOnlyOnThePostsBelowTheViewers) {
   }
 }
 
+// Each request that changes the academy, and the record asked for in the open, covers the screen under the waiting
+// mark until its answer comes; the record asked for quietly doesn't.
+TEST_F(AcademyMember, EachRequestWaitsForItsAnswerUnderTheWaitingMark) {
+  const auto waits = [this](const char* what, const std::function<bool()>& ask, bool waiting) {
+    SCOPED_TRACE(what);
+    host.link.lag = 5;
+    ASSERT_TRUE(ask());
+    EXPECT_EQ(IsOpen(UI_WAITING), waiting);
+    host.link.lag = 0;
+    Wait({.seconds = 12});
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+    while (IsOpen(UI_MSGBOX)) CloseBox();
+  };
+  Enter(R"({"base": {"level": 20}})");
+  waits(
+      "join", [this] { return game().guild.RequestJoinGuild("903001"); }, true);
+  SetPlayersPost(host, core::GUILD_MEMBER_TYPE_MASTER);
+  Relogin();
+  ui().CloseOtherWindow();
+  Settle();
+  waits(
+      "record", [this] { return game().guild.QueryMyGuild(false); }, true);
+  waits(
+      "quiet record", [this] { return game().guild.QueryMyGuild(true); }, false);
+  waits(
+      "post", [this] { return game().guild.SetPost("200002", core::GUILD_MEMBER_TYPE_ELDERS); }, true);
+  waits(
+      "rename", [this] { return game().guild.ChangeGuildName("晨星学院"); }, true);
+  waits(
+      "expulsion", [this] { return game().guild.KickOutGuild("200001"); }, true);
+  waits(
+      "leaving", [this] { return game().guild.QuitGuild(); }, true);
+}
+
 // The requests page lists the oldest request first with each one's level, opens her card at a touch and answers each
 // request with its own button; a page without requests says so.
 TEST_F(AcademyMember, TheRequestsPageListsTheOldestFirstAndAnswersEach) {
