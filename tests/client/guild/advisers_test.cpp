@@ -372,6 +372,37 @@ TEST_F(Advisers, AFriendshipTicketStartsTheAssistanceTaskOnce) {
   EXPECT_EQ(CloseBox(), "您已经使用了友好券，无法再次使用，请先切换场景接取“星援助”任务并完成。");
 }
 
+// A raise, a lowering and an assistance task each cover the screen under the waiting mark until the answer comes.
+TEST_F(Advisers, EachTicketUsedWaitsForItsAnswerUnderTheWaitingMark) {
+  Join(R"({"base": {"level": 20}, "item": {"inventory": [{"id": 5001, "count": 5}, {"id": 5002, "count": 1},
+           {"id": 5004, "count": 3}]}})");
+  NextDay();
+  const auto waits = [this](const char* what, const std::function<bool()>& ask) {
+    SCOPED_TRACE(what);
+    host.link.lag = 5;
+    ASSERT_TRUE(ask());
+    EXPECT_TRUE(IsOpen(UI_WAITING));
+    host.link.lag = 0;
+    Wait({.seconds = 12});
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+    ui().CloseOtherWindow();
+    Settle();
+  };
+  waits("raise", [this] {
+    return game().guild.AddAdviserFavor(
+        {.type = core::ADVISER_REWARD_ESTIMATE, .item_id = core::ADVISER_ITEM_ADD_FAVOR_LIMIT, .item_count = 1});
+  });
+  waits("lowering", [this] {
+    core::AdviserLowering lowering;
+    lowering.type = core::ADVISER_REWARD_ESTIMATE;
+    lowering.item_id = core::ADVISER_ITEM_SUB_FAVOR_LOW;
+    lowering.item_count = 1;
+    lowering.target_guild = "903002";
+    return game().guild.SubAdviserFavor(lowering);
+  });
+  waits("task", [this] { return game().guild.StartAdviserTask(core::ADVISER_REWARD_STUDIO); });
+}
+
 // While the assistance task runs, another ticket is refused until it is done.
 TEST_F(Advisers, AFriendshipTicketWaitsForTheRunningAssistanceTask) {
   Join(R"({"base": {"level": 20}, "item": {"inventory": [{"id": 5002, "count": 1}]},
