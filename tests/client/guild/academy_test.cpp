@@ -36,6 +36,18 @@ class Academy : public Journey {
   std::vector<std::string> Rows(WindowKey window, std::string_view table) const { return At(window, table).Cells(); }
 };
 
+// A founding covers the screen under the waiting mark until its answer comes.
+TEST_F(Academy, AFoundingWaitsForItsAnswerUnderTheWaitingMark) {
+  Enter();
+  host.link.lag = 5;
+  ASSERT_TRUE(game().guild.CreateGuild("梦想学院", 1, {}));
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  host.link.lag = 0;
+  Wait({.seconds = 12});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_TRUE(Membership()->sGuildId);
+}
+
 TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon) {
   Enter();
   ASSERT_TRUE(Membership() && Membership()->bSynced);
