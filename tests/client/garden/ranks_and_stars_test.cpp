@@ -434,6 +434,21 @@ TEST_F(RanksAndStars, TheFansExchangeTakesCoinsAndMarksWhatIsOwned) {
   EXPECT_THAT(CloseBox(), HasSubstr("不足，无法兑换"));
 }
 
+// A page of the exchange holds ten goods: the eleventh opens a second page.
+TEST_F(RanksAndStars, AnExchangePageHoldsTenGoods) {
+  std::string table = "item_id,costume_id,star_costume_id,cost_item,cost_count\n";
+  for (int row = 1; row <= 11; ++row) table += Text("6242,,,6263,", row, "\n");
+  files.Override("/common/garden/star_exchange.csv", table);
+  Enter();
+  Open(UI_GARDEN_EXCHANGE);
+  Tap("道具");
+  EXPECT_EQ(At(UI_GARDEN_EXCHANGE, "GrdStuff").Cells().size(), 10u);
+  EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtPage"), "1/2");
+  Tap("BtnRight");
+  EXPECT_EQ(At(UI_GARDEN_EXCHANGE, "GrdStuff").Cells().size(), 1u);
+  EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtPage"), "2/2");
+}
+
 // Without design maps the exchange has no tab for them. An owned costume shows its icon and the mark and is refused by
 // name; a keepsake taken once is marked and refused though none is left; the costume bought shows the mark at once.
 // A costume of the house's own style shows that mark as well.
