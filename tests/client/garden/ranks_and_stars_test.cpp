@@ -434,6 +434,19 @@ TEST_F(RanksAndStars, TheFansExchangeTakesCoinsAndMarksWhatIsOwned) {
   EXPECT_THAT(CloseBox(), HasSubstr("不足，无法兑换"));
 }
 
+// Before the stars have come the guard button has no star to act on, and does nothing.
+TEST_F(RanksAndStars, TheGuardButtonWaitsForTheStars) {
+  Enter();
+  host.link.lag = 5;
+  Open(UI_GARDEN_STAR, {.nStarId = 3, .fnCallback = [] {}});
+  Tap("BtnOwner");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  host.link.lag = 0;
+  Wait({.seconds = 12});
+  EXPECT_TRUE(Sent("star_follow").empty());
+  EXPECT_TRUE(Sent("star_unfollow").empty());
+}
+
 // A page of the exchange holds ten goods: the eleventh opens a second page.
 TEST_F(RanksAndStars, AnExchangePageHoldsTenGoods) {
   std::string table = "item_id,costume_id,star_costume_id,cost_item,cost_count\n";
