@@ -420,6 +420,21 @@ TEST_F(Items, AClosedSourceIsGreyedAndLocked) {
   EXPECT_EQ(list.Layer(last, 2).Colour(), "#70654F");
 }
 
+// The draw sources open at the guide's step past its draws, not at the draws' own step.
+TEST_F(Items, TheDrawSourcesOpenPastTheGuidesDraws) {
+  for (const auto& [step, open] : {std::pair{46, false}, {47, true}}) {
+    SCOPED_TRACE(step);
+    Login(RichSave(Text(R"({"guide": {"status": )", step, "}}")));
+    ui().CloseOtherWindow();
+    Settle();
+    Open(UI_ITEM_DETAIL, {.nItemId = 4});
+    const standin::Control& list = At(UI_ITEM_DETAIL, "TblList");
+    const int last = Count(list.Cells()) - 1;
+    EXPECT_EQ(list.Layer(last, 5).Words(), open ? "" : "未开启");
+    Logout();
+  }
+}
+
 // The starter edition's detail leads nowhere: it offers the full game.
 class ItemsOnTheStarter : public Items {
  protected:
