@@ -1280,6 +1280,7 @@ TEST_F(AcademyMember, EachTextIsWrittenIntoItsOwnField) {
       EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtInputAnnouncement"), before) << "nothing to type into";
       continue;
     }
+    EXPECT_EQ(host.phone.Room(), 308) << "an announcement takes up to 308 characters";
     Type("周末集合");
     EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtInputAnnouncement"), "周末集合");
     const std::string notice = TextOf(UI_GUILD_HOME, "TxtNotice");
@@ -1329,6 +1330,7 @@ TEST_F(AcademyMember, TheMastersDeclarationIsSavedFromItsEditorWhichThenCloses) 
   Tap("BtnNotice");
   Tap("BtnInputNotice");
   EXPECT_THAT(Screen(), HasSubstr("input box \"一起成为闪耀的明星！\"")) << "the box starts from the declaration";
+  EXPECT_EQ(host.phone.Room(), 28) << "a declaration takes up to 28 characters";
   Type("一起加油");
   Tap("BtnNoticeSave");
   EXPECT_FALSE(At(UI_GUILD_HOME, "ImgChangeNoticeBg").IsVisible());
