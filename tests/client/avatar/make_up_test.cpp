@@ -39,6 +39,20 @@ TEST_F(MakeUpRoom, AHairIsPaidForOnLeavingAndWorn) {
   EXPECT_THAT(core().me.GetWearing(), testing::Contains(LONG_CURLS));
 }
 
+// A hair not owned that the room opens with is sold at its row's price on leaving.
+TEST_F(MakeUpRoom, AnUnownedHairItOpensWithIsPaidForOnLeaving) {
+  Enter(PastGuideSave());
+  const Number cash = base().nMoney1;
+  Open(UI_AVATARDIY, {.tbWearing = core::WornList{290001, 300001, 310001, 330017, LONG_CURLS}});
+  ASSERT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的装扮，或者卸妆离开。");
+  Tap("立即购买");
+  EXPECT_FALSE(IsOpen(UI_AVATARDIY));
+  EXPECT_EQ(cash - base().nMoney1, 100);
+  EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+}
+
 // A cell says what its make-up is to the player: owned and liked, locked by level, or its price; selected and tried
 // on, a piece not owned offers to be bought, any other the like button, which shoot mode leaves out. Face shapes show
 // no price and are never bought from their cell.
