@@ -27,6 +27,26 @@ class Costumes : public Dressing {
   std::string Picture(int costumeId) const { return core().avatar.GetCostumeSetting(costumeId)->picture; }
 };
 
+// A boy's wings are cut out where a man's are.
+TEST_F(Costumes, ABoysWingsAreCutOutLikeAMans) {
+  files.AppendTo("/common/avatar/costume.csv", "736001,136,2,童话小翅膀,wing_child_1,300,,,1,,,,,,,,,,,,,,,,,,,,\n");
+  Enter(PastGuideSave());
+  const std::optional<Rect> wings = avatar().GetCostumeIcon(736001).rect;
+  ASSERT_TRUE(wings);
+  EXPECT_EQ(std::tuple(wings->x, wings->y, wings->width, wings->height),
+            std::tuple(0.244755245, 0.465517241, 0.187988281, 0.358072917));
+}
+
+// A garment marked with an outline has its silhouette picture; one without, or no garment, has none.
+TEST_F(Costumes, OnlyAGarmentMarkedWithAnOutlineHasASilhouette) {
+  Enter(PastGuideSave());
+  const std::optional<ImageStack> outline = avatar().GetCostumeOutline(100015);
+  ASSERT_TRUE(outline);
+  EXPECT_EQ(outline->images, std::vector<std::string>{Picture(100015) + "outline"});
+  EXPECT_EQ(avatar().GetCostumeOutline(RING), std::nullopt);
+  EXPECT_EQ(avatar().GetCostumeOutline(999999), std::nullopt);
+}
+
 TEST_F(Costumes, FiguresAndIconsAreDrawnFromTheCostumesImages) {
   Enter(PastGuideSave());
   EXPECT_EQ(avatar().GetStaticImageList({}).size(), 1u);

@@ -39,6 +39,20 @@ TEST_F(MakeUpRoom, AHairIsPaidForOnLeavingAndWorn) {
   EXPECT_THAT(core().me.GetWearing(), testing::Contains(LONG_CURLS));
 }
 
+// A hair not owned that the room opens with is sold at its row's price on leaving.
+TEST_F(MakeUpRoom, AnUnownedHairItOpensWithIsPaidForOnLeaving) {
+  Enter(PastGuideSave());
+  const Number cash = base().nMoney1;
+  Open(UI_AVATARDIY, {.tbWearing = core::WornList{290001, 300001, 310001, 330017, LONG_CURLS}});
+  ASSERT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的装扮，或者卸妆离开。");
+  Tap("立即购买");
+  EXPECT_FALSE(IsOpen(UI_AVATARDIY));
+  EXPECT_EQ(cash - base().nMoney1, 100);
+  EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+}
+
 // A cell says what its make-up is to the player: owned and liked, locked by level, or its price; selected and tried
 // on, a piece not owned offers to be bought, any other the like button, which shoot mode leaves out. Face shapes show
 // no price and are never bought from their cell.
@@ -360,6 +374,19 @@ TEST_F(MakeUpRoom, EachSearchKeepsItsWordAndABlankOneEndsIt) {
   EXPECT_EQ(Name(), "温柔长卷发");
 }
 
+// Cancelling a search forgets its word: the same word typed again searches again.
+TEST_F(MakeUpRoom, TheSameWordSearchesAgainAfterACancel) {
+  Enter(PastGuideSave());
+  Open(UI_AVATARDIY);
+  for (int search = 0; search < 2; ++search) {
+    Search("卷");
+    EXPECT_TRUE(CanTap("GrdSearch/0")) << search;
+    Tap("BtnCancel");
+    EXPECT_FALSE(CanTap("GrdSearch/0")) << search;
+    EXPECT_EQ(TextOf(UI_AVATARDIY, "TxtInputName"), "");
+  }
+}
+
 TEST_F(MakeUpRoom, APieceBoughtFromTheSearchIsMarkedOwnedThere) {
   Enter(PastGuideSave());
   Open(UI_AVATARDIY);
@@ -372,6 +399,28 @@ TEST_F(MakeUpRoom, APieceBoughtFromTheSearchIsMarkedOwnedThere) {
   EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
   EXPECT_THAT(Screen(), HasSubstr("<complete_label> <click_outline> (GrdSearch/0)"));
   EXPECT_FALSE(CanTap("GrdSearch/0/2"));
+}
+
+// Once the new view is closed the page is what shows: a piece bought there is marked owned on it at once.
+TEST_F(MakeUpRoom, APieceBoughtFromThePageAfterTheNewViewIsMarkedOwnedThere) {
+  Enter(PastGuideSave());
+  ui().SaveNewCostume({}, {.avatar_level = 30, .diy_level = 4});
+  Open(UI_AVATARDIY);
+  Tap("BtnNewCostume");
+  ASSERT_TRUE(CanTap("GrdSearch/0"));
+  Tap("BtnNewCostume");
+  ASSERT_FALSE(CanTap("GrdSearch/0"));
+  int cell = 0;
+  for (; cell < 8; ++cell) {
+    Tap(Text("GrdHairStyle/", cell));
+    if (Name() == "温柔长卷发") break;
+  }
+  ASSERT_EQ(Name(), "温柔长卷发");
+  Tap(Text("GrdHairStyle/", cell, "/2"));
+  Tap("确定");
+  ASSERT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_THAT(Screen(), HasSubstr(Text("<complete_label> <click_outline> (GrdHairStyle/", cell, ")")));
+  EXPECT_FALSE(CanTap(Text("GrdHairStyle/", cell, "/2")));
 }
 
 // The buy button of a free piece asks nothing and buys nothing.

@@ -447,6 +447,43 @@ TEST_F(Wardrobe, DressingForAShootNeverChangesWhatIsWorn) {
   EXPECT_TRUE(core().me.GetCostumeStatus(FLORAL_DRESS));
 }
 
+// Once the new view is closed the tab is what shows: a piece bought there is marked owned on it at once.
+TEST_F(Wardrobe, APieceBoughtFromATabAfterTheNewViewIsMarkedOwnedThere) {
+  Enter();
+  ui().SaveNewCostume({}, {.avatar_level = 3});
+  Open(UI_AVATAR);
+  Tap("BtnNewCostume");
+  ASSERT_TRUE(CanTap("GrdSearch/0"));
+  Tap("BtnNewCostume");
+  ASSERT_FALSE(CanTap("GrdSearch/0"));
+  Tap("PageAvatar/5");
+  int cell = 0;
+  for (; cell < 4; ++cell) {
+    Tap(Text("GrdBag/", cell));
+    if (TextOf(UI_AVATAR, "TxtName") == "帆布单肩包") break;
+  }
+  ASSERT_EQ(TextOf(UI_AVATAR, "TxtName"), "帆布单肩包");
+  Tap(Text("GrdBag/", cell, "/2"));
+  Tap("确定");
+  ASSERT_TRUE(core().me.GetCostumeStatus(CANVAS_BAG));
+  EXPECT_THAT(Screen(), HasSubstr(Text("<complete_label> <click_outline> (GrdBag/", cell, ")")));
+  EXPECT_FALSE(CanTap(Text("GrdBag/", cell, "/2")));
+}
+
+// Cancelling a search forgets its word: the same word typed again searches again.
+TEST_F(Wardrobe, TheSameWordSearchesAgainAfterACancel) {
+  Enter();
+  Open(UI_AVATAR);
+  for (int search = 0; search < 2; ++search) {
+    Search("碎花");
+    EXPECT_TRUE(CanTap("GrdSearch/0")) << search;
+    EXPECT_EQ(TextOf(UI_AVATAR, "TxtInputName"), "碎花");
+    Tap("BtnCancel");
+    EXPECT_FALSE(CanTap("GrdSearch/0")) << search;
+    EXPECT_EQ(TextOf(UI_AVATAR, "TxtInputName"), "");
+  }
+}
+
 TEST_F(Wardrobe, ASearchTakesTheWordAsItStandsAndCancellingBringsTheTabBack) {
   Enter();
   Open(UI_AVATAR);

@@ -113,18 +113,20 @@ void ChangeEveryHarvest(Value& value, const std::function<void(Record&)>& change
 }
 
 // A harvest's extra rewards follow the flower in the bonus pop-up, each amount above nothing in its own line: an amount
-// of 0 or none is left out, and so is an item without a count.
+// of 0 or none is left out, and so is an item without a count, and a flower that came to none.
 TEST_F(OwnGarden, AHarvestsExtraRewardsFollowTheFlower) {
   struct Case {
     const char* extra;
     std::vector<std::string> listed;
+    std::optional<int> flowers;  // the harvest's own count, as the server said it else
   };
   const Case cases[] = {
       {R"({"money1": 50, "energy": 0, "fame": 10, "item_id": 301, "item_count": 2})",
        {"雏菊 ×1", "现金 ×50", "名望 ×10", "能量饮料 ×2"}},
       {R"({"money2": 3, "energy": 2, "exp": 7, "item_id": 301})", {"雏菊 ×1", "钻石 ×3", "体力 ×2", "经验 ×7"}},
+      {R"({"money1": 50})", {"现金 ×50"}, 0},
   };
-  Enter(R"({"item": {"inventory": [{"id": 6201, "count": 2}]}})");
+  Enter(R"({"item": {"inventory": [{"id": 6201, "count": 3}]}})");
   // The server rolled no extra: the client was told of one.
   Tolerate("client and server differ");
   for (const Case& c : cases) {
@@ -134,8 +136,11 @@ TEST_F(OwnGarden, AHarvestsExtraRewardsFollowTheFlower) {
     Tap("种下");
     Wait({.seconds = 3601});
     const Value extra = Json(c.extra);
-    host.link.tamper = [extra](ProtocolMessage& message) {
-      ChangeEveryHarvest(message.data, [&extra](Record& harvest) { harvest.Set("extra", extra); });
+    host.link.tamper = [extra, flowers = c.flowers](ProtocolMessage& message) {
+      ChangeEveryHarvest(message.data, [&](Record& harvest) {
+        harvest.Set("extra", extra);
+        if (flowers) harvest.Set("flower_count", *flowers);
+      });
     };
     Tap("pop/401");
     Tap("收获");

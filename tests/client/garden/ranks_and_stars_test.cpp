@@ -356,6 +356,12 @@ TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
   EXPECT_EQ(owner().normal, "image/ui/garden/icon_star_unfollow") << "her own guard may be sent away";
   EXPECT_EQ(owner().down, "image/ui/garden/icon_star_unfollow_hl");
   EXPECT_EQ(owner().selected, "image/ui/garden/icon_star_unfollow_hl");
+  const size_t follows = Sent("star_follow").size();
+  Tap("BtnOwner");
+  EXPECT_EQ(BoxText(), "当前操作将会是你的守护天使暂时离开你，确定继续么？");
+  Tap("取消");
+  EXPECT_TRUE(Sent("star_unfollow").empty());
+  EXPECT_EQ(Sent("star_follow").size(), follows) << "no second follow";
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_GARDEN_STAR));
 }
@@ -426,6 +432,34 @@ TEST_F(RanksAndStars, TheFansExchangeTakesCoinsAndMarksWhatIsOwned) {
   Tap("GrdDrawing/0");
   Tap("BtnExchange");
   EXPECT_THAT(CloseBox(), HasSubstr("不足，无法兑换"));
+}
+
+// Before the stars have come the guard button has no star to act on, and does nothing.
+TEST_F(RanksAndStars, TheGuardButtonWaitsForTheStars) {
+  Enter();
+  host.link.lag = 5;
+  Open(UI_GARDEN_STAR, {.nStarId = 3, .fnCallback = [] {}});
+  Tap("BtnOwner");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  host.link.lag = 0;
+  Wait({.seconds = 12});
+  EXPECT_TRUE(Sent("star_follow").empty());
+  EXPECT_TRUE(Sent("star_unfollow").empty());
+}
+
+// A page of the exchange holds ten goods: the eleventh opens a second page.
+TEST_F(RanksAndStars, AnExchangePageHoldsTenGoods) {
+  std::string table = "item_id,costume_id,star_costume_id,cost_item,cost_count\n";
+  for (int row = 1; row <= 11; ++row) table += Text("6242,,,6263,", row, "\n");
+  files.Override("/common/garden/star_exchange.csv", table);
+  Enter();
+  Open(UI_GARDEN_EXCHANGE);
+  Tap("道具");
+  EXPECT_EQ(At(UI_GARDEN_EXCHANGE, "GrdStuff").Cells().size(), 10u);
+  EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtPage"), "1/2");
+  Tap("BtnRight");
+  EXPECT_EQ(At(UI_GARDEN_EXCHANGE, "GrdStuff").Cells().size(), 1u);
+  EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtPage"), "2/2");
 }
 
 // Without design maps the exchange has no tab for them. An owned costume shows its icon and the mark and is refused by

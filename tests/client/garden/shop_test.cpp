@@ -67,8 +67,10 @@ TEST_F(GardenShopTest, PotsAreSoldInOrderUpToTheVipLevelsCount) {
   EXPECT_EQ(CloseBox(), "请先购买三号花盆");
 
   Tap("GrdPot/2");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "确定要花费5000现金购买三号花盆吗？");
   Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "成功购买了三号花盆");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   Tap("BtnOk");
@@ -145,6 +147,20 @@ TEST_F(GardenShopTest, APotWithoutAPriceShowsTheAcquiredMark) {
   const std::vector<std::string> pots = Cells("GrdPot", true);
   ASSERT_EQ(pots.size(), 4u);
   EXPECT_THAT(pots[2], AllOf(HasSubstr("三号花盆"), HasSubstr("exchange_acquired_icon")));
+}
+
+// A page holds ten goods: the eleventh opens a second page.
+TEST_F(GardenShopTest, APageHoldsTenGoods) {
+  std::string table = "pos,name,price1,price2,price_garden_money,garden_level,fame\n";
+  for (int pos = 1; pos <= 11; ++pos) table += Text(pos, ",", pos, "号花盆,,,,,\n");
+  files.Override("/common/garden/flowerpot.csv", table);
+  Enter();
+  Open(UI_GARDEN_SHOP, {.nPage = 2});
+  EXPECT_EQ(Cells("GrdPot").size(), 10u);
+  EXPECT_EQ(TextOf(UI_GARDEN_SHOP, "TxtPage"), "1/2");
+  Tap("BtnRight");
+  EXPECT_EQ(Cells("GrdPot").size(), 1u);
+  EXPECT_EQ(TextOf(UI_GARDEN_SHOP, "TxtPage"), "2/2");
 }
 
 // The unpaid pot's price is in cash if it has one, else in diamonds, from one of either upwards (a pot never costs

@@ -1,5 +1,6 @@
 #include "client/garden/garden.h"
 #include "client/garden/windows.h"
+#include "client/item/item.h"
 #include "client/lbs/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
@@ -113,6 +114,26 @@ TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked)
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "帮助信息");
   EXPECT_EQ(CloseBox(), "这盆花暂时不需要浇水");
   EXPECT_FALSE(IsOpen(UI_BONUS));
+}
+
+// A surprise flower takes a free place of the garden's, its first too, and shows the flower's small picture there; one
+// with no place left shows nowhere.
+TEST_F(GardenVisit, ASurpriseFlowerTakesTheOnlyPlaceAndShowsItsSmallPicture) {
+  files.Override("/client/garden/surprise.csv", "id,layer,x,y\n1,4,0.12,0.72\n");
+  Enter();
+  Tap("BtnGardenCare");
+  Tap("TbvFriendList/0/12");
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  const auto pop = host.scenes.pops.find({4, 101});
+  ASSERT_NE(pop, host.scenes.pops.end()) << "the first surprise takes the place";
+  EXPECT_EQ(pop->second.spot.x, 0.12);
+  EXPECT_EQ(pop->second.spot.y, 0.72);
+  const std::string icon = game().item.GetItemIcon(6221, 1);
+  EXPECT_THAT(icon, testing::EndsWith("_size_1"));
+  EXPECT_EQ(pop->second.images, (std::vector<std::string>{icon, icon}));
+  EXPECT_TRUE(CanTap("pop/101"));
+  EXPECT_FALSE(CanTap("pop/103")) << "no place is left for the second";
 }
 
 // Each friend's portrait comes into her own row as its download ends, at the list's smallest size, and its loading mark

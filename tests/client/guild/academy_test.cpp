@@ -6,6 +6,7 @@
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/lbs/windows.h"
+#include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/guild/adviser_protocol.h"
 #include "core/guild/protocol.h"
@@ -34,6 +35,18 @@ class Academy : public Journey {
   const core::GuildMembership* Membership() const { return core().me.GetPlayerGuildInfo(); }
   std::vector<std::string> Rows(WindowKey window, std::string_view table) const { return At(window, table).Cells(); }
 };
+
+// A founding covers the screen under the waiting mark until its answer comes.
+TEST_F(Academy, AFoundingWaitsForItsAnswerUnderTheWaitingMark) {
+  Enter();
+  host.link.lag = 5;
+  ASSERT_TRUE(game().guild.CreateGuild("梦想学院", 1, {}));
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  host.link.lag = 0;
+  Wait({.seconds = 12});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_TRUE(Membership()->sGuildId);
+}
 
 TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon) {
   Enter();
@@ -213,6 +226,23 @@ TEST_F(Academy, ASearchThatFindsNothingLeavesNoRowsOfTheRecommendationsBefore) {
   EXPECT_THAT(Rows(UI_GUILD, "TbvSearchList"), testing::IsEmpty());
   Tap("BtnChange");
   EXPECT_EQ(Rows(UI_GUILD, "TbvSearchList").size(), 4u);
+}
+
+// With no academy to recommend the page says it has none, until a search finds one.
+TEST_F(Academy, ASearchThatFindsAnAcademyTakesAwayTheNoDataText) {
+  server.On(core::action::RANDOM_RECOMMEND, [this] {
+    server.Send(core::message::RANDOM_RECOMMEND,
+                core::GuildAnswer<std::vector<core::GuildEntry>>{std::vector<core::GuildEntry>{}});
+  });
+  Enter(R"({"base": {"level": 20}})");
+  Open(UI_GUILD, 1);
+  EXPECT_THAT(Rows(UI_GUILD, "TbvSearchList"), testing::IsEmpty());
+  EXPECT_TRUE(At(UI_GUILD, "TxtNoSearchData").IsVisible());
+  Tap("BtnSearchBox");
+  Type("903001");
+  Tap("BtnSearch");
+  EXPECT_EQ(Rows(UI_GUILD, "TbvSearchList").size(), 1u);
+  EXPECT_FALSE(At(UI_GUILD, "TxtNoSearchData").IsVisible());
 }
 
 // An empty number is asked for and not sent; a search sent shows the loading mark until its answer comes.
@@ -562,6 +592,44 @@ TEST_F(AcademyMember, TheHallShowsTheSelectedMemberDressed) {
   }
 }
 
+// A member with one child stands on the left with the child on the right; with two she stands in the middle, the
+// daughter on her left.
+TEST_F(AcademyMember, TheHallPlacesTheSelectedMembersChildren) {
+  struct Case {
+    const char* babies;
+    std::string middle, left, right;
+  };
+  const std::vector<Case> cases{
+      {R"([{"sex": 2}])", "", "parent", "son"},
+      {R"([{"sex": 2}, {"sex": 1}])", "parent", "daughter", "son"},
+      {R"([{"sex": 1}, {"sex": 2}])", "parent", "daughter", "son"},
+  };
+  // Who a figure shows: a grown body, a girl's top or a boy's trousers alone.
+  const auto who = [this](const char* figure) -> std::string {
+    const standin::Control& shown = At(UI_GUILD_HALL, figure);
+    const std::string parts = shown.Content();
+    if (!shown.IsVisible() || parts.empty()) return "";
+    if (parts.find("avatar/body/") != std::string::npos) return "parent";
+    return parts.find("child_top") != std::string::npos ? "daughter" : "son";
+  };
+  Join();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.babies);
+    host.link.tamper = [babies = Json(c.babies)](ProtocolMessage& message) {
+      if (message.name != "query_member_detail" || !message.data.AsList()) return;
+      for (Value& member : *message.data.AsList()) member.AsRecord()->Set("baby", babies);
+    };
+    Open(UI_GUILD_HALL);
+    Tap("TbvMemberList/0");
+    EXPECT_EQ(who("AvtMember"), c.middle);
+    EXPECT_EQ(who("AvtMother"), c.left);
+    EXPECT_EQ(who("AvtBaby"), c.right);
+    ui().CloseWindow(UI_GUILD_HALL);
+    Settle();
+  }
+  host.link.tamper = nullptr;
+}
+
 }  // namespace
 }  // namespace perlan::client
 
@@ -796,6 +864,40 @@ TEST_F(AcademyMember, TheManagementScreenActsOnlyOnThePostsBelowTheViewers) {
   }
 }
 
+// Each request that changes the academy, and the record asked for in the open, covers the screen under the waiting
+// mark until its answer comes; the record asked for quietly doesn't.
+TEST_F(AcademyMember, EachRequestWaitsForItsAnswerUnderTheWaitingMark) {
+  const auto waits = [this](const char* what, const std::function<bool()>& ask, bool waiting) {
+    SCOPED_TRACE(what);
+    host.link.lag = 5;
+    ASSERT_TRUE(ask());
+    EXPECT_EQ(IsOpen(UI_WAITING), waiting);
+    host.link.lag = 0;
+    Wait({.seconds = 12});
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+    while (IsOpen(UI_MSGBOX)) CloseBox();
+  };
+  Enter(R"({"base": {"level": 20}})");
+  waits(
+      "join", [this] { return game().guild.RequestJoinGuild("903001"); }, true);
+  SetPlayersPost(host, core::GUILD_MEMBER_TYPE_MASTER);
+  Relogin();
+  ui().CloseOtherWindow();
+  Settle();
+  waits(
+      "record", [this] { return game().guild.QueryMyGuild(false); }, true);
+  waits(
+      "quiet record", [this] { return game().guild.QueryMyGuild(true); }, false);
+  waits(
+      "post", [this] { return game().guild.SetPost("200002", core::GUILD_MEMBER_TYPE_ELDERS); }, true);
+  waits(
+      "rename", [this] { return game().guild.ChangeGuildName("晨星学院"); }, true);
+  waits(
+      "expulsion", [this] { return game().guild.KickOutGuild("200001"); }, true);
+  waits(
+      "leaving", [this] { return game().guild.QuitGuild(); }, true);
+}
+
 // The requests page lists the oldest request first with each one's level, opens her card at a touch and answers each
 // request with its own button; a page without requests says so.
 TEST_F(AcademyMember, TheRequestsPageListsTheOldestFirstAndAnswersEach) {
@@ -828,8 +930,13 @@ TEST_F(AcademyMember, TheRequestsPageListsTheOldestFirstAndAnswersEach) {
   Tap("TbvApplyList/1");
   ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
   ui().CloseWindow(UI_LBSDETAILINFO);
-  // Each answer takes its row off the list that stays open.
+  // Each answer takes its row off the list that stays open; the screen waits for it under the waiting mark.
+  host.link.lag = 5;
   Tap("TbvApplyList/0/7");
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  host.link.lag = 0;
+  Wait({.seconds = 12});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(CloseBox(), "学员正式加入学院");
   ASSERT_EQ(Rows(UI_GUILD_MANAGE, "TbvApplyList").size(), 2u);
   Tap("TbvApplyList/1/8");
@@ -1173,6 +1280,7 @@ TEST_F(AcademyMember, EachTextIsWrittenIntoItsOwnField) {
       EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtInputAnnouncement"), before) << "nothing to type into";
       continue;
     }
+    EXPECT_EQ(host.phone.Room(), 308) << "an announcement takes up to 308 characters";
     Type("周末集合");
     EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtInputAnnouncement"), "周末集合");
     const std::string notice = TextOf(UI_GUILD_HOME, "TxtNotice");
@@ -1222,6 +1330,7 @@ TEST_F(AcademyMember, TheMastersDeclarationIsSavedFromItsEditorWhichThenCloses) 
   Tap("BtnNotice");
   Tap("BtnInputNotice");
   EXPECT_THAT(Screen(), HasSubstr("input box \"一起成为闪耀的明星！\"")) << "the box starts from the declaration";
+  EXPECT_EQ(host.phone.Room(), 28) << "a declaration takes up to 28 characters";
   Type("一起加油");
   Tap("BtnNoticeSave");
   EXPECT_FALSE(At(UI_GUILD_HOME, "ImgChangeNoticeBg").IsVisible());

@@ -372,6 +372,37 @@ TEST_F(Advisers, AFriendshipTicketStartsTheAssistanceTaskOnce) {
   EXPECT_EQ(CloseBox(), "您已经使用了友好券，无法再次使用，请先切换场景接取“星援助”任务并完成。");
 }
 
+// A raise, a lowering and an assistance task each cover the screen under the waiting mark until the answer comes.
+TEST_F(Advisers, EachTicketUsedWaitsForItsAnswerUnderTheWaitingMark) {
+  Join(R"({"base": {"level": 20}, "item": {"inventory": [{"id": 5001, "count": 5}, {"id": 5002, "count": 1},
+           {"id": 5004, "count": 3}]}})");
+  NextDay();
+  const auto waits = [this](const char* what, const std::function<bool()>& ask) {
+    SCOPED_TRACE(what);
+    host.link.lag = 5;
+    ASSERT_TRUE(ask());
+    EXPECT_TRUE(IsOpen(UI_WAITING));
+    host.link.lag = 0;
+    Wait({.seconds = 12});
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+    ui().CloseOtherWindow();
+    Settle();
+  };
+  waits("raise", [this] {
+    return game().guild.AddAdviserFavor(
+        {.type = core::ADVISER_REWARD_ESTIMATE, .item_id = core::ADVISER_ITEM_ADD_FAVOR_LIMIT, .item_count = 1});
+  });
+  waits("lowering", [this] {
+    core::AdviserLowering lowering;
+    lowering.type = core::ADVISER_REWARD_ESTIMATE;
+    lowering.item_id = core::ADVISER_ITEM_SUB_FAVOR_LOW;
+    lowering.item_count = 1;
+    lowering.target_guild = "903002";
+    return game().guild.SubAdviserFavor(lowering);
+  });
+  waits("task", [this] { return game().guild.StartAdviserTask(core::ADVISER_REWARD_STUDIO); });
+}
+
 // While the assistance task runs, another ticket is refused until it is done.
 TEST_F(Advisers, AFriendshipTicketWaitsForTheRunningAssistanceTask) {
   Join(R"({"base": {"level": 20}, "item": {"inventory": [{"id": 5002, "count": 1}]},
@@ -466,6 +497,34 @@ TEST_F(Advisers, ARecordOfAnUnknownSentenceOrItemShowsItsTimeAndName) {
   EXPECT_THAT(rows, testing::UnorderedElementsAre(HasSubstr("街角的阿杰"), HasSubstr("闪耀的前辈")));
   Tap("BtnThree");
   EXPECT_THAT(Rows(UI_GUILD_ADVISER_RECORD, "TbvRecordList"), ElementsAre(HasSubstr("月影学院")));
+}
+
+// Each opening of the records shows the deeds of its own answer, not those of the opening before.
+TEST_F(Advisers, EachOpeningOfTheRecordsShowsItsOwnAnswer) {
+  Join();
+  std::string courter = "街角的阿杰";
+  server.On(core::action::QUERY_ADVISER_EVENT, [this, &courter] {
+    std::map<int, core::AdviserEventRecord> events{{1,
+                                                    {.type = core::ADVISER_REWARD_STUDIO,
+                                                     .contribute = {{.time = server.Now(),
+                                                                     .account = "200002",
+                                                                     .player_name = courter,
+                                                                     .item_id = core::ADVISER_ITEM_ADD_FAVOR_LIMIT,
+                                                                     .item_count = 1,
+                                                                     .favor = 50}}}}};
+    server.Send(core::message::QUERY_ADVISER_EVENT, events);
+  });
+  for (const char* name : {"街角的阿杰", "闪耀的前辈"}) {
+    courter = name;
+    host.link.lag = 5;
+    Open(UI_GUILD_ADVISER_RECORD, {.nType = core::ADVISER_REWARD_STUDIO, .nPage = 2});
+    EXPECT_THAT(Rows(UI_GUILD_ADVISER_RECORD, "TbvRecordList"), testing::IsEmpty()) << "while the answer comes";
+    host.link.lag = 0;
+    Wait({.seconds = 12});
+    EXPECT_THAT(Rows(UI_GUILD_ADVISER_RECORD, "TbvRecordList"), ElementsAre(HasSubstr(name)));
+    ui().CloseWindow(UI_GUILD_ADVISER_RECORD);
+    Settle();
+  }
 }
 
 // The records' mark tells of an attack not yet viewed.
@@ -774,6 +833,30 @@ TEST_F(Advisers, TheOfferedThemeStaysUntilBookedAndOneLadderQueryIsOutAtATime) {
   Wait({.seconds = 12});
   EXPECT_TRUE(game().guild.GetAdviserLadder(core::ADVISER_REWARD_DATE));
   EXPECT_TRUE(game().guild.QueryAdviserLadder(core::ADVISER_REWARD_STUDIO));
+}
+
+// A generator whose every draw is the same number.
+class SameDraw final : public host::Random {
+ public:
+  explicit SameDraw(std::uint32_t draw) : draw_(draw) {}
+  Seed MakeSeed() override { return 0; }
+  std::uint32_t Rand(Seed& /*seed*/) const override { return draw_; }
+
+ private:
+  std::uint32_t draw_;
+};
+
+// The theme offered is kept while she plays and drawn afresh after she leaves the game.
+TEST_F(Advisers, LeavingTheGameForgetsTheOfferedTheme) {
+  static const SameDraw first(0), second(1);
+  Join();
+  game().random = RandomBase(first, 0);
+  const int offered = game().guild.GetCurThemeInfo({})->id;
+  game().random = RandomBase(second, 0);
+  EXPECT_EQ(game().guild.GetCurThemeInfo({})->id, offered);
+  Relogin();
+  game().random = RandomBase(second, 0);
+  EXPECT_NE(game().guild.GetCurThemeInfo({})->id, offered);
 }
 
 // The last hour before favour is cleared at midnight on Sunday counts down to it, by the minute and second; before it

@@ -113,6 +113,30 @@ TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
   EXPECT_TRUE(Running());
 }
 
+// An answer row that still shows after the interview ended, its last answer given meanwhile, does nothing.
+TEST_F(Interviews, AnAnswerLeftFromAnEndedInterviewDoesNothing) {
+  Join();
+  OpenView();
+  Tap("BtnOrder");
+  Tap("前往");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Running());
+  Tap("npc/5");
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  for (int answers = 0; Running() && answers < 20; ++answers) {
+    const core::InterviewRecord& interview = *Running();
+    ASSERT_TRUE(game().guild.SelectDialog(1, interview.nIndex + core().guild.InterviewDialogNum(interview, 1)));
+    Settle();
+  }
+  ASSERT_FALSE(Running());
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  const size_t sent = Sent("do_interview").size();
+  ui().OnMessage({.window = std::string(UI_CHAT.name), .control = "BtnSelect1"});
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_CHAT)) << "the dialog stays as it was";
+  EXPECT_EQ(Sent("do_interview").size(), sent);
+}
+
 // The view's tips and its two rule windows, whole; a student of today waits for the star reward.
 // A star is lit from the day's count of its tier on, and the progress tells the way to the next; past the fourth, the
 // academy is congratulated.

@@ -164,6 +164,42 @@ TEST_F(AcademyShop, CostumesSortByTheirGradeAndAUniqueItemOnceHeldIsStamped) {
   EXPECT_THAT(costumes.at(1), HasSubstr("学院风衬衫"));
 }
 
+// A costume of the house's own style carries its mark in the shop; another costume doesn't.
+TEST_F(AcademyShop, AHouseStyleCostumeIsMarked) {
+  files.Override("/common/guild/item_exchange.csv",
+                 "item_id,costume_id,baby_costume_id,cost_count,cost_money2,guild_level,daily,cost_item_id,"
+                 "cost_item_count\n"
+                 ",150005,,10,,,,,\n"
+                 ",190009,,20,,,,,\n");
+  Join(R"({"base": {"level": 20}, "guild": {"money": 100}})");
+  Open(UI_GUILD_EXCHANGE_LIST);
+  Tap("服装");
+  const std::vector<std::string> costumes = At(UI_GUILD_EXCHANGE_LIST, "GrdCostume").Cells(true);
+  ASSERT_EQ(costumes.size(), 2u);
+  EXPECT_THAT(costumes[0], AllOf(HasSubstr("学院风衬衫"), Not(HasSubstr("avatar_perlan_icon"))));
+  EXPECT_THAT(costumes[1], AllOf(HasSubstr("高定羽毛礼服"), HasSubstr("avatar_perlan_icon")));
+}
+
+// A page holds ten goods, the cheapest first: the eleventh opens a second page.
+TEST_F(AcademyShop, APageHoldsTenGoods) {
+  std::string table =
+      "item_id,costume_id,baby_costume_id,cost_count,cost_money2,guild_level,daily,cost_item_id,"
+      "cost_item_count\n";
+  for (int row = 1; row <= 11; ++row) table += Text("301,,,", row * 10 + 1, ",,,,,\n");
+  files.Override("/common/guild/item_exchange.csv", table);
+  Join(R"({"base": {"level": 20}, "guild": {"money": 100}})");
+  Open(UI_GUILD_EXCHANGE_LIST);
+  EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtPage"), "1/2");
+  const std::vector<std::string> first = Cells(UI_GUILD_EXCHANGE_LIST, "GrdStuff");
+  ASSERT_EQ(first.size(), 10u);
+  EXPECT_THAT(first.back(), HasSubstr("101"));
+  Tap("BtnRight");
+  EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtPage"), "2/2");
+  const std::vector<std::string> last = Cells(UI_GUILD_EXCHANGE_LIST, "GrdStuff");
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_THAT(last.front(), HasSubstr("111"));
+}
+
 // A costume is sold once, and goods above the academy's level (4) are refused with the level they need; goods of its
 // level are sold.
 TEST_F(AcademyShop, ACostumeIsSoldOnceAndGoodsAboveTheAcademysLevelAreRefused) {

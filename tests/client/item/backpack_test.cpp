@@ -160,6 +160,22 @@ TEST_F(Backpack, TheDesignerShowsACostOfOne) {
   EXPECT_EQ(At(UI_ITEM_MANUFACTURE, "ImgCostType").Content(), "image/ui/player/money2_size_1");
 }
 
+// The cost is green while she holds as much as it asks, and red below.
+TEST_F(Backpack, TheDesignersCostIsRedOnlyBelowItsPrice) {
+  files.Override("/common/item/design_map.csv",
+                 "id,type,name,pic,level,unique,costume,cost_money1,cost_money2,material_1,quantity_1\n"
+                 "201,2,云锦华服设计图,item_201,5,,190015,500,10,1,4\n"
+                 "202,2,针织开衫设计图,item_202,2,,220003,500,,1,3\n");
+  for (const auto& [cash, colour] : {std::pair{500, "#00FF00"}, {499, "#F8405F"}}) {
+    Login(RichSave(Text(R"({"base": {"money1": )", cash,
+                        R"(}, "item": {"inventory": [{"id": 202, "count": 1}, {"id": 1, "count": 3}]}})")));
+    Open(UI_ITEM_MANUFACTURE, {.nNpcId = 3});
+    Tap("GrdDrawingList/0");
+    EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtCost"), "500");
+    EXPECT_EQ(At(UI_ITEM_MANUFACTURE, "TxtCost").Colour(), colour) << cash;
+  }
+}
+
 // The designer lists first what can be made now, then what lacks materials, and last what was made. The make button
 // tells a shortage of materials itself, and the cost is red where money is short.
 TEST_F(Backpack, TheDesignerListsWhatCanBeMadeFirstAndWhatWasMadeLast) {

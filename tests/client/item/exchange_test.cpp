@@ -144,6 +144,31 @@ TEST_F(ExchangeDialog, ABestieRequestHasAFixedCount) {
   EXPECT_EQ(chosen, std::vector<int>{3});
 }
 
+// Each mode names its confirm button in its own word; only the bestie shop offers a gift beside it, unless told not to.
+TEST_F(ExchangeDialog, EachModeNamesItsButton) {
+  struct Case {
+    ExchangeTerms terms;
+    std::string label;
+    bool gift = false;
+  };
+  const std::vector<Case> cases{
+      {Exchange<TYPE_GARDEN_STAR>{}, "赠送"},
+      {Exchange<TYPE_ITEM_USE>{}, "使用"},
+      {Exchange<TYPE_ITEM_USE>{.btn_name = "裁剪"}, "裁剪"},
+      {Exchange<TYPE_BUILD_BESTIE>{.limit_count = 1, .cost_money2 = 1}, "确定"},
+      {Exchange<TYPE_BESTIE_SHOP>{.cost_money2 = 1}, "兑换", true},
+      {Exchange<TYPE_BESTIE_SHOP>{.cost_money2 = 1, .no_send = true}, "兑换"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    OpenWith(1, c.terms);
+    EXPECT_EQ(Text("BtnExchange"), c.label);
+    EXPECT_EQ(At(UI_ITEM_EXCHANGE, "BtnExtra").IsVisible(), c.gift);
+    ui().CloseWindow(UI_ITEM_EXCHANGE);
+    Settle();
+  }
+}
+
 TEST_F(ExchangeDialog, TheBestieShopGiftNeedsABestie) {
   OpenWith(1, Exchange<TYPE_BESTIE_SHOP>{.cost_money2 = 1});
   EXPECT_TRUE(At(UI_ITEM_EXCHANGE, "BtnExtra").IsVisible());

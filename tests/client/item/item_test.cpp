@@ -25,7 +25,9 @@ class Items : public Journey {
                    "9840,1,碎布,,item_1,,,,,,,,,,,,,\n9841,1,锦缎,,item_2,,,,,,,,,,,,,\n"
                    "9842,1,金丝,,item_3,,,,,,,,,,,,,\n9843,1,丝线,,item_2,,,,,1,,1,,,,,,\n"
                    "9970,1,素纱,,item_1,,,,,,,1,,,,,,\n");
-    files.AppendTo("/client/item/item_provenance.csv", "9840,,,,,,,,,,1,,\n9841,,,,,,,,,,2,,\n9842,,,,,,,,,,4,,\n");
+    files.AppendTo("/client/item/item_provenance.csv",
+                   "9840,,,,,,,,,,1,,\n9841,,,,,,,,,,2,,\n9842,,,,,,,,,,4,,\n"
+                   "9843,,,,3,,,,,,,,\n");
     Login(RichSave(ITEMS));
   }
   Item& item() { return game().item; }
@@ -47,6 +49,7 @@ TEST_F(Items, EverySourceOfAnItemHasItsTitle) {
       {9840, {"裁剪服饰获得。"}},
       {9841, {"裁剪5星服饰获得。"}},
       {9842, {"裁剪6至7星服饰有几率获得。"}},
+      {9843, {"通过气质常识课获取"}},  // the last lesson column
   };
   for (const Case& row : cases) {
     std::vector<std::string> titles;
@@ -415,6 +418,21 @@ TEST_F(Items, AClosedSourceIsGreyedAndLocked) {
   EXPECT_EQ(list.Layer(last, 4).Picture(), "image/ui/common/btn_corner_gray_lock_9sprite");
   EXPECT_EQ(list.Layer(last, 5).Words(), "未开启");
   EXPECT_EQ(list.Layer(last, 2).Colour(), "#70654F");
+}
+
+// The draw sources open at the guide's step past its draws, not at the draws' own step.
+TEST_F(Items, TheDrawSourcesOpenPastTheGuidesDraws) {
+  for (const auto& [step, open] : {std::pair{46, false}, {47, true}}) {
+    SCOPED_TRACE(step);
+    Login(RichSave(Text(R"({"guide": {"status": )", step, "}}")));
+    ui().CloseOtherWindow();
+    Settle();
+    Open(UI_ITEM_DETAIL, {.nItemId = 4});
+    const standin::Control& list = At(UI_ITEM_DETAIL, "TblList");
+    const int last = Count(list.Cells()) - 1;
+    EXPECT_EQ(list.Layer(last, 5).Words(), open ? "" : "未开启");
+    Logout();
+  }
 }
 
 // The starter edition's detail leads nowhere: it offers the full game.
