@@ -426,7 +426,9 @@ class HostlessParty : public Journey {
 TEST_F(HostlessParty, TheReceptionistBeginsItAndEnergyIsAskedBeforeCash) {
   EXPECT_THAT(Screen(), HasSubstr("<party> (npc/74001)"));
   Tap("npc/74001");
+  const int fades = host.scenes.overlayFades;
   Tap("进入派对");
+  EXPECT_EQ(host.scenes.overlayFades, fades + 2) << "the hall's overlay fades, then the party's";
   Settle();
   ASSERT_TRUE(Running());
   EXPECT_EQ(Sent("begin_party"), List{3});
