@@ -529,6 +529,17 @@ TEST_F(Presents, APriceOfOneIsShown) {
   }
 }
 
+// A draw for one diamond asks for that diamond.
+TEST_F(Presents, ADrawForOneDiamondAsksForIt) {
+  files.AppendTo("/common/present/present.csv",
+                 "103,铜铃抽礼物,image/ui/present/draw,3,,1,,,,,抽一次只要一颗钻石。,,,,,\n");
+  Login();
+  OpenPresents();
+  Tap("GrdStuff/5");
+  Tap("GrdStuff/5/8");
+  EXPECT_EQ(BoxText(), "你确定要花费1钻石抽奖一次吗？");
+}
+
 // A single present held is named in the question, and a price in diamonds asks no cash.
 TEST_F(Presents, OnePresentHeldAndADiamondPriceAskNothingMore) {
   Login(RichSave(R"({"base": {"money1": 0}, "present": {"list": [{"id": 3, "count": 1}]}})"));
