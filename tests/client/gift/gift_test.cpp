@@ -529,6 +529,22 @@ TEST_F(Presents, APriceOfOneIsShown) {
   }
 }
 
+// A draw or a present for one diamond asks for that diamond, not for the paid price beside it.
+TEST_F(Presents, APriceOfOneDiamondIsAskedFor) {
+  files.AppendTo("/common/present/present.csv",
+                 "103,铜铃抽礼物,image/ui/present/draw,3,,1,,,,,抽一次只要一颗钻石。,,,,,\n");
+  files.AppendTo("/common/present/present.csv", "52,银铃,image/ui/present/bell,1,,1,5,,1,,,,,,,\n");
+  Login();
+  OpenPresents();
+  Tap("GrdStuff/5");
+  Tap("GrdStuff/5/8");
+  EXPECT_EQ(BoxText(), "你确定要花费1钻石抽奖一次吗？");
+  Tap("取消");
+  Tap("GrdStuff/6");
+  Tap("GrdStuff/6/8");
+  EXPECT_THAT(BoxText(), testing::StartsWith("你确定要花费1钻石将银铃赠送给"));
+}
+
 // A single present held is named in the question, and a price in diamonds asks no cash.
 TEST_F(Presents, OnePresentHeldAndADiamondPriceAskNothingMore) {
   Login(RichSave(R"({"base": {"money1": 0}, "present": {"list": [{"id": 3, "count": 1}]}})"));

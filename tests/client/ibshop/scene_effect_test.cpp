@@ -66,6 +66,20 @@ TEST_F(SceneEffectShop, ALockedEffectShowsWhatItNeedsAndOffersNoPurchase) {
   EXPECT_EQ(Shown("TxtDesc"), "天边亮起极光。");
 }
 
+// The meteors ask for rank 5, which 2000 fame reaches: at the rank itself they are offered, a point below locked.
+TEST_F(SceneEffectShop, TheRankAnEffectNeedsIsEnoughForIt) {
+  for (const auto& [fame, offered] : {std::pair{2000, true}, {1999, false}}) {
+    SCOPED_TRACE(fame);
+    Enter(Text(R"({"base": {"fame": )", fame, "}}"));
+    OpenShop();
+    Tap("TbvEffect/2");
+    EXPECT_EQ(CanTap("TbvEffect/2/5"), offered);
+    EXPECT_EQ(Row(2).find("share_lock_icon") == std::string::npos, offered) << Row(2);
+    EXPECT_EQ(Row(2).find("money2_size_2 300") != std::string::npos, offered) << Row(2);
+    Logout();
+  }
+}
+
 TEST_F(SceneEffectShop, AnOwnedEffectCountsDownIsWornAgainAndGrowsByItsHours) {
   // 80 and a half hours left of the cherry and 72 of the fireflies, which the home wears.
   Enter(R"({"activity": {"scene_effect": {"wear": [{"scene": "sh_home", "id": 2}],

@@ -1,8 +1,10 @@
 #include "client/guild/guild.h"
 #include "client/scene/windows.h"
+#include "client/ui/windows.h"
 #include "client/wedding/wedding.h"
 #include "core/date/protocol.h"
 #include "core/date/record.h"
+#include "core/date/settings.h"
 #include "core/guild/adviser_protocol.h"
 #include "core/guild/constants.h"
 #include "core/me/me.h"
@@ -105,6 +107,19 @@ TEST_F(Talkers, TheReceptionistLetsInTheFriendOfAVoucherOfHigherRank) {
   EXPECT_EQ(core().me.GetCurrentDate()->nSpotId, 3);
   Tap("进入");
   EXPECT_FALSE(IsOpen(UI_CHAT));
+}
+
+// With the day's requests for help used up, the receptionist's box says so and the talk stays.
+TEST_F(Talkers, TheReceptionistTellsThatTheDaysRequestsForHelpAreUsedUp) {
+  Enter(PastGuideSave(R"({"scene": "paris_restaurant_vefour", "base": {"fame": 200},
+                          "date": {"seek_help": {"time": {"week": 2922, "msec": 266000000},
+                                                 "list": ["f1", "f2", "f3"]}}})"));
+  Tap("npc/4309");
+  Tap("我的朋友是...");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(BoxText(),
+            Text("今天求助好友的次数已达最大上限", core::DATE_SEEK_HELP_DAILY_MAX, "次，请明天再继续邀请。"));
+  EXPECT_TRUE(IsOpen(UI_CHAT));
 }
 
 // On the island the emcee asks the bride or the groom for the vow, and at the answer pronounces them married.

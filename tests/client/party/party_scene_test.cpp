@@ -426,7 +426,9 @@ class HostlessParty : public Journey {
 TEST_F(HostlessParty, TheReceptionistBeginsItAndEnergyIsAskedBeforeCash) {
   EXPECT_THAT(Screen(), HasSubstr("<party> (npc/74001)"));
   Tap("npc/74001");
+  const int fades = host.scenes.overlayFades;
   Tap("进入派对");
+  EXPECT_EQ(host.scenes.overlayFades, fades + 2) << "the hall's overlay fades, then the party's";
   Settle();
   ASSERT_TRUE(Running());
   EXPECT_EQ(Sent("begin_party"), List{3});
@@ -457,6 +459,21 @@ TEST_F(HostlessParty, TheReceptionistBeginsItAndEnergyIsAskedBeforeCash) {
   EXPECT_THAT(BoxText(), HasSubstr("体力点不足无法完成此次操作"));
   EXPECT_EQ(Sent("do_party").size(), 1);
   EXPECT_EQ(Running()->tbPop->at(2).nHitNum, 0);
+}
+
+// The first tap's price is cash alone: a player without a diamond pays it.
+TEST_F(HostlessParty, TheFirstTapAsksNoDiamonds) {
+  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  ASSERT_EQ(base().Diamonds(), 0);
+  Tap("npc/74001");
+  Tap("进入派对");
+  Settle();
+  Tap("pop/1");
+  Tap("bar/1");
+  Wait({.seconds = 2});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_EQ(Sent("do_party").size(), 1);
+  EXPECT_EQ(base().nMoney1, 10);
 }
 
 }  // namespace

@@ -148,10 +148,12 @@ TEST_F(Returning, TheRechargeGiftAndTheSaleShowTheirPages) {
   Tap("UI_EVENTVIEW1.BtnAction");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW11)) << Screen();
   EXPECT_THAT(At(UI_EVENTVIEW11, "GrdGoodsList").Cells(false), SizeIs(4));
-  // The first entry opens again in place of the goods.
+  // The first entry opens again in place of the goods, and its row, seen before, is the one lit.
   Tap("TbvEvent/0/1");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW1)) << Screen();
   EXPECT_FALSE(IsOpen(UI_EVENTVIEW11));
+  EXPECT_THAT(Rows()[0], HasSubstr("btn_size_2_hl_9sprite"));
+  EXPECT_THAT(Rows()[3], Not(HasSubstr("btn_size_2_hl_9sprite")));
   EXPECT_THAT(TextOf(UI_EVENTVIEW1, "TxtContentDetail"),
               HasSubstr(Text("亲爱的", core().me.GetPlayerName(), "，一别30天")));
 

@@ -54,6 +54,19 @@ TEST_F(RuntimeTest, QueuedActionsLeaveAsOneBatchAfterAMinute) {
   EXPECT_EQ(Time::CalcTimeStampDiff(batch[1].timestamp, batch[0].timestamp), 30);
 }
 
+// The minute comes round again and again: what is queued in each leaves at its end.
+TEST_F(RuntimeTest, EachMinuteSendsWhatWasQueuedInIt) {
+  LoginAtRest();
+  for (int minute = 1; minute <= 3; ++minute) {
+    SCOPED_TRACE(minute);
+    ASSERT_TRUE(Post());
+    host.Wait(59.9);
+    EXPECT_THAT(TakeBatches(), IsEmpty());
+    host.Wait(0.1);
+    EXPECT_THAT(TakeBatches(), ElementsAre("wave"));
+  }
+}
+
 TEST_F(RuntimeTest, APauseOrAnUrgentActionSendsTheQueueAndRestartsTheMinute) {
   LoginAtRest();
   Post();

@@ -80,6 +80,8 @@ TEST_F(WeddingJourney, TheThirdWeddingHandsOutCandyFirst) {
   for (const auto& [rows, extra, price] : cases) {
     Enter(true);
     Vows();
+    // More candy is paid in diamonds alone: she has no cash.
+    OnBoth([](core::Core& core) { core.me.CostMoney(core.me.GetBaseAttrib().nMoney1, 0); });
     EXPECT_FALSE(Married()) << extra;
     EXPECT_TRUE(game().wedding.CanRewardCandy());
     Tap(Text("npc/", EMCEE));

@@ -23,6 +23,10 @@ TEST_F(EventModelTest, EverySampleEventIsTakenAndEveryTypeShows) {
   EXPECT_EQ(core.activity.GetEventSetting(DUTY, 1)->GetText("picture"), "image/ui/activity/duty");
   EXPECT_EQ(core.activity.GetEventSetting(DAILY_BUY, 1)->GetText("picture"), std::nullopt);
   EXPECT_EQ(core.activity.GetEventSetting(RANDOM_BUY, 1)->GetText("item_icon"), "image/ui/activity/icon_box");
+  // What is spent, and what a duty earns, is counted in diamonds.
+  for (const std::string_view type : {CUMULATIVE_COST, DUTY}) {
+    EXPECT_EQ(core.activity.GetEventSetting(type, 1)->GetText("item_icon"), "image/ui/player/money2_size_2") << type;
+  }
 }
 
 // The server sends its events once a login: the first lists are taken, a second set changes nothing.
@@ -237,7 +241,11 @@ TEST_F(EventModelTest, BoostsWorkOnTheirWeekdaysAndHours) {
   Wait({.hours = 3});
   EXPECT_EQ(Status(DOUBLE_ACCELERATE), (EventStatus{true, false, 0})) << "Monday";
   EXPECT_EQ(rate(PLAYER_ACCELERATION_REWARD_FAVOR), 0);
-  Wait({.days = 5});
+  Wait({.days = 4, .hours = 22});
+  EXPECT_EQ(rate(PLAYER_ACCELERATION_REWARD_FAVOR), 0) << "Saturday, 03:00";
+  Wait({.hours = 1});
+  EXPECT_EQ(rate(PLAYER_ACCELERATION_REWARD_FAVOR), 1) << "Saturday, 04:00: its first hour";
+  Wait({.hours = 1});
   EXPECT_EQ(rate(PLAYER_ACCELERATION_REWARD_FAVOR), 1) << "Saturday, 05:00";
   EXPECT_EQ(rate(PLAYER_ACCELERATION_REWARD_BEE_COIN), 0);
   Wait({.hours = 9});

@@ -197,6 +197,22 @@ TEST_F(DateTest, AFewFriendsADayOpenASpotWithTheirRank) {
   EXPECT_TRUE(ask("0"));
 }
 
+// A spot is entered only when it exists and no date runs: a second entry would lose the running date.
+TEST_F(DateTest, AnUnknownSpotOrASecondEntryIsRefused) {
+  LoginWithStars();
+  EXPECT_FALSE(Act(action::ENTER_DATE_SPOT, 99));
+  EXPECT_FALSE(Act(action::ENTER_DATE_SPOT, DateHelpRequest{99, "9"}));
+  Receive(message::ENTER_DATE_SPOT, DateHelper{99, "9", 4, now});
+  EXPECT_FALSE(core.me.GetCurrentDate());
+
+  Begin();
+  EXPECT_FALSE(Act(action::ENTER_DATE_SPOT, RESTAURANT));
+  Receive(message::ENTER_DATE_SPOT, DateHelper{BAR, "9", 4, now});
+  EXPECT_EQ(Current().nSpotId, RESTAURANT);
+  EXPECT_EQ(Current().nStarId, ACTOR);
+  EXPECT_EQ(Current().tbStartTime, now);
+}
+
 // The dates are read at the start, so a broken one stops the server before any player logs in.
 TEST_F(DateTest, ACelebrityWithoutAHelpFileHasNoTroubles) {
   for (const std::string_view star : {"huo_yunshen", "pei_jingxing", "su_wanqing"}) {

@@ -127,5 +127,16 @@ TEST_F(ReturnTest, AGapInTheLoginDaysStopsTheStart) {
   EXPECT_THAT(StartError(), HasSubstr("series_login.csv:id为1的连续登录活动day配置有问题"));
 }
 
+// A saved login series with a negative day is refused at the login, by the place that holds it.
+TEST_F(ReturnTest, ASavedSeriesWithANegativeDayIsRefusedByItsPlace) {
+  Record saved = Period(0);
+  saved.Set("series_login", Json(R"([{"id": 1, "day": -1}])"));
+  const Value save = Patched(RichSave(), Record{{"return_back", saved}});
+  Start();
+  EXPECT_THAT([&] { core.Login(ACCOUNT, now, save); },
+              testing::ThrowsMessage<Error>(testing::StrEq("return_back.series_login[1].day: negative")));
+  EXPECT_EQ(core.me.GetPlayer(), nullptr);
+}
+
 }  // namespace
 }  // namespace perlan::core

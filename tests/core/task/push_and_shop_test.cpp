@@ -124,6 +124,10 @@ TEST_F(TaskTest, ShopsOpenOnceAndOneAfterAnother) {
   for (int index = 0; index < 2; ++index) EXPECT_EQ(LoggedFields("buy_item", index), bought[index]) << index;
   EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 2);
   EXPECT_EQ(core.me.GetCurTaskGoods(now)->tbStartTime, now);
+  const List shops{
+      Record{{"id", 1}, {"start_time", Encode(Time::AddTime(now, {.hours = -1}))}, {"goods_list", List{501, 601}}},
+      Record{{"id", 2}, {"start_time", Encode(now)}, {"active", true}, {"pre_id", 1}, {"goods_list", List{}}}};
+  EXPECT_EQ(Save()["task"]["goods"], Value(shops)) << "the sold-out shop is closed at once";
 
   Wait({.hours = 12});
   EXPECT_FALSE(Act(action::BUY_TASK_GOODS, {2, 201}));
