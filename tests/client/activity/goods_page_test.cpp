@@ -130,6 +130,31 @@ TEST_F(GoodsPages, ATwoPartPriceOffersNoCouponOfCashAlone) {
   EXPECT_EQ(BoxText(), "是否愿意花费80现金1钻石购买此件服饰（原价100现金1钻石，打8折）");
 }
 
+// A coupon that runs out while its question is open is refused when the purchase is confirmed, and kept.
+TEST_F(GoodsPages, ACouponThatRanOutWhileAskedIsRefusedAndKept) {
+  files.AppendTo(
+      "/common/item/activity_coupon.csv",
+      "904,15,今日八折券,今天的钻石商品打八折。,item_904,3,,,,,,,,2025-01-01,2026-01-05,2026-01-05,,1,1,1,1,1,8\n");
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 904, "count": 1}]}})"));
+  OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {TextPage{}, TimeLimited()}), 2);
+  Tap("GrdGoodsList/0/11");
+  Tap("打折券");
+  ASSERT_TRUE(IsOpen(UI_ITEM)) << Screen();
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  EXPECT_EQ(BoxText(), "是否愿意花费80钻石购买此件服饰（原价99钻石，打8折）");
+  const Number diamonds = Diamonds();
+  Wait({.hours = 23});
+  ASSERT_EQ(BoxText(), "是否愿意花费80钻石购买此件服饰（原价99钻石，打8折）") << Screen();
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(CloseBox(), "此优惠券已过期！");
+  EXPECT_EQ(core().me.GetItemCount(904), 1);
+  EXPECT_FALSE(core().me.GetCostumeStatus(191012));
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_TRUE(Sent("event_action").empty());
+}
+
 // A costume that comes with the bodies of its style tells, after its reward, each body that she lacks in its own box.
 TEST_F(GoodsPages, ABoughtCostumeTellsEachOfItsBodiesThatSheLacks) {
   ChangeEvents({{R"("costume1_id": 191012, "costume2_id": 191013)", R"("costume1_id": 190016)"}});
