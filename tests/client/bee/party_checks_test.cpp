@@ -12,6 +12,7 @@
 #include "core/avatar/constants.h"
 #include "core/bee/bee.h"
 #include "core/me/me.h"
+#include "core/player/chat_protocol.h"
 #include "party_support.h"
 #include "support/client/journey.h"
 
@@ -114,6 +115,31 @@ TEST_F(PartyChecks, AnAnswerAheadOfTheClockShowsWithinASecondOfItsTime) {
     EXPECT_THAT(At(c.window, "TbvChatList").Cells(true), testing::IsEmpty()) << "its time has not come";
     host.Wait(1.5);
     EXPECT_THAT(At(c.window, "TbvChatList").Cells(true), testing::ElementsAre(HasSubstr("稍后到达")));
+    Logout();
+  }
+}
+
+// The chat and the quiz take twenty-two characters a line in the phone's input box, the games that also answer by
+// touch as many as a chat line of the channels.
+TEST_F(PartyChecks, EachTalkWindowsInputBoxTakesItsLength) {
+  struct Case {
+    core::BeeGameType type;
+    WindowId<NoArgs, BeeMsgListApi> window;
+    int room;
+  };
+  const Case cases[] = {{core::BEE_GAME_TYPE_ANSWER, UI_BEE_CHAT, 22},
+                        {core::BEE_GAME_TYPE_ANSWER, UI_BEE_ANSWER, 22},
+                        {core::BEE_GAME_TYPE_QUICKSPOT, UI_BEE_QUICKSPOT, core::CHANNEL_MSG_MAX_CHARS},
+                        {core::BEE_GAME_TYPE_FASHION, UI_BEE_FASHION, core::CHANNEL_MSG_MAX_CHARS}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window.name);
+    InARound(c.type, {}, Time::CalcTimeStampDiff(EVENING, server.Now()));
+    ui().OpenWindow(c.window);
+    Settle();
+    ASSERT_TRUE(IsOpen(c.window)) << Screen();
+    Tap("BtnChatInput");
+    EXPECT_EQ(host.phone.Room(), c.room);
+    Tap("Cancel");
     Logout();
   }
 }
