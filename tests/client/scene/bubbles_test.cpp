@@ -346,6 +346,18 @@ TEST_F(SceneBubbles, AnAchievementsStarsGoThreeSecondsAndASinkAfterTheyRose) {
   EXPECT_THAT(SceneObjects(), testing::IsEmpty());
 }
 
+// The festival's bubbles come from the guide's forty-first step on, and not before it.
+TEST_F(SceneBubbles, TheFestivalsBubblesComeFromTheGuidesFortyFirstStep) {
+  for (const int step : {39, 41}) {
+    SCOPED_TRACE(step);
+    Login(PastGuideSave(Text(R"({"scene": "sh_home", "guide": {"status": )", step, "}}")));
+    Arrive();
+    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    EXPECT_EQ(host.scenes.pops.contains({1, 30001}), step >= 41) << Screen();
+    Logout();
+  }
+}
+
 TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture) {
   Enter(PastGuideSave());
   Tap("door/sh_home");
