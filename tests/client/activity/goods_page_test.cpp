@@ -73,7 +73,6 @@ TEST_F(GoodsPages, AGoodsPageSellsWithACouponAtTheCouponsPrice) {
   EXPECT_EQ(Cash(), base().nMoney1);
 }
 
-// A price in cash alone asks the backpack for the coupons of cash, and the coupon halves it.
 // On its last day the time left is told to the second, and each second anew.
 TEST_F(GoodsPages, TheLastDaysCountdownTicksEachSecond) {
   Enter(PastGuideSave());
@@ -88,6 +87,7 @@ TEST_F(GoodsPages, TheLastDaysCountdownTicksEachSecond) {
             std::vector<std::string>({"22:59:59", "22:59:58", "22:59:57"}));
 }
 
+// A price in cash alone asks the backpack for the coupons of cash, and the coupon halves it.
 TEST_F(GoodsPages, ACashPriceTakesACashCoupon) {
   Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 902, "count": 1}]}})"));
   OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {TextPage{}, TimeLimited()}), 2);
@@ -107,6 +107,52 @@ TEST_F(GoodsPages, ACashPriceTakesACashCoupon) {
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(Cash(), cash - 500);
   EXPECT_EQ(core().me.GetItemCount(902), 0);
+}
+
+// A price of cash and a single diamond asks the backpack for the coupons of diamonds: a coupon of cash alone, which
+// can't lower the diamond part, is not offered, and one that serves both kinds is.
+TEST_F(GoodsPages, ATwoPartPriceOffersNoCouponOfCashAlone) {
+  files.AppendTo("/common/avatar/costume.csv", "191099,19,1,双色礼服,dress_event_13,100,1,30,4,,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo(
+      "/common/item/activity_coupon.csv",
+      "903,15,限时八折券,限时抢购中的商品打八折。,item_903,3,,,,,,,,2025-01-01,2035-12-31,2035-12-31,1,1,,1,,,8\n");
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 902, "count": 1}, {"id": 903, "count": 1}]}})"));
+  GoodsPage page = TimeLimited();
+  page.tbGoods = {{.goods = {core::GoodsKind::Costume, 191099}}};
+  OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {TextPage{}, page}), 2);
+  Tap("GrdGoodsList/0/11");
+  EXPECT_EQ(BoxText(), "是否愿意花费100现金1钻石购买双色礼服？");
+  Tap("打折券");
+  ASSERT_TRUE(IsOpen(UI_ITEM)) << Screen();
+  EXPECT_THAT(At(UI_ITEM, "GrdItems").Cells(true), ElementsAre(HasSubstr("item_903_size_1")));
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  EXPECT_EQ(BoxText(), "是否愿意花费80现金1钻石购买此件服饰（原价100现金1钻石，打8折）");
+}
+
+// A coupon that runs out while its question is open is refused when the purchase is confirmed, and kept.
+TEST_F(GoodsPages, ACouponThatRanOutWhileAskedIsRefusedAndKept) {
+  files.AppendTo(
+      "/common/item/activity_coupon.csv",
+      "904,15,今日八折券,今天的钻石商品打八折。,item_904,3,,,,,,,,2025-01-01,2026-01-05,2026-01-05,,1,1,1,1,1,8\n");
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 904, "count": 1}]}})"));
+  OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {TextPage{}, TimeLimited()}), 2);
+  Tap("GrdGoodsList/0/11");
+  Tap("打折券");
+  ASSERT_TRUE(IsOpen(UI_ITEM)) << Screen();
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  EXPECT_EQ(BoxText(), "是否愿意花费80钻石购买此件服饰（原价99钻石，打8折）");
+  const Number diamonds = Diamonds();
+  Wait({.hours = 23});
+  ASSERT_EQ(BoxText(), "是否愿意花费80钻石购买此件服饰（原价99钻石，打8折）") << Screen();
+  Tap("确定");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+  EXPECT_EQ(CloseBox(), "此优惠券已过期！");
+  EXPECT_EQ(core().me.GetItemCount(904), 1);
+  EXPECT_FALSE(core().me.GetCostumeStatus(191012));
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_TRUE(Sent("event_action").empty());
 }
 
 // A costume that comes with the bodies of its style tells, after its reward, each body that she lacks in its own box.

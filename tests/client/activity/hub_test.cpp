@@ -414,6 +414,25 @@ TEST_F(HubJourney, ATimeLimitedRewardOffersItsPrizeOnceItsEffectIsBought) {
   EXPECT_TRUE(IsOpen(UI_BONUS)) << Screen();
 }
 
+// A prize that the rule no longer gives, though the page still offers it (the dress came by another way meanwhile),
+// says why, and opens nothing.
+TEST_F(HubJourney, ATimeLimitedRewardThatTheRuleRefusesSaysWhy) {
+  Enter(PastGuideSave(R"({"base": {"money3": 100}})"));
+  Open(UI_ACTIVITY);
+  Select("落樱之约");
+  Tap("UI_EVENTVIEW4.BtnItem");
+  Tap("TbvEffect/0/5");
+  Tap("确定");
+  CloseBox();
+  ASSERT_EQ(TextOf(UI_EVENTVIEW4, "BtnItem"), "领取");
+  OnBoth([](core::Core& side) { side.me.AddCostume(191018); });
+  Tap("UI_EVENTVIEW4.BtnItem");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
+  EXPECT_EQ(CloseBox(), "您没有达成条件，无法领奖，请阅读左侧的说明！");
+  EXPECT_FALSE(IsOpen(UI_BONUS));
+  EXPECT_TRUE(Sent("event_action").empty());
+}
+
 TEST_F(HubJourney, ViewedMarksOfBothHubsShareTheirFileWithoutLosingEachOthers) {
   Enter();
   game().activity.SaveViewedActivityTable(1, 1);

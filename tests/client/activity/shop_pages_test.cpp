@@ -405,6 +405,20 @@ TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
   EXPECT_EQ(CloseBox(), Text(name.substr(0, name.find("×")), " 已售罄！"));
 }
 
+// An answer that brings no list leaves the renewal due and ends the wait for it: the page opened again at once asks
+// for the list anew.
+TEST_F(ShopPages, TheBoutiqueAsksAgainAtOnceAfterAnAnswerWithoutAList) {
+  Enter();
+  server.On(core::action::GET_BOUTIQUE_ITEM, [this] { server.Send(core::message::GET_BOUTIQUE_ITEM, std::nullopt); });
+  OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
+  ASSERT_EQ(Sent("get_boutique_item").size(), 1u);
+  EXPECT_TRUE(CellsOf(UI_EVENTVIEW14, "GrdGoodsList").empty());
+  ui().CloseWindow(UI_EVENTVIEW14);
+  server.On(core::action::GET_BOUTIQUE_ITEM, [] {});
+  OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
+  EXPECT_EQ(Sent("get_boutique_item").size(), 2u);
+}
+
 // A page left open across a renewal asks for the new list when its time comes, and tells the next one.
 TEST_F(ShopPages, TheBoutiqueOpenAcrossARenewalAsksForTheNewList) {
   Enter();

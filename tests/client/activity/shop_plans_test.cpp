@@ -107,7 +107,9 @@ TEST_F(ShopPlans, AnItemNotForSaleIsRefusedByThePlansThatSellItems) {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
     EXPECT_EQ(CloseBox(), "此件物品不允许购买。");
     EXPECT_EQ(Sent("event_action").size(), sent);
+    EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the refusal is said once: " << BoxText();
     EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+    EXPECT_TRUE(IsOpen(UI_EVENTVIEW11)) << Screen();
     Logout();
   }
 }

@@ -12,6 +12,7 @@
 #include "core/avatar/constants.h"
 #include "core/bee/bee.h"
 #include "core/me/me.h"
+#include "core/player/chat_protocol.h"
 #include "party_support.h"
 #include "support/client/journey.h"
 
@@ -87,6 +88,60 @@ TEST_F(PartyChecks, AFashionPickIsHeldBackOnlyForTheSameMemberOfThisRoundAndText
   EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_FASHION, .msg = "在我这"}));
   EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_FASHION, .account = party::STAYS}));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "游戏信息");
+}
+
+// An answer dated ahead of the phone's clock waits in each game's list and shows within about a second of the clock
+// reaching it, not two.
+TEST_F(PartyChecks, AnAnswerAheadOfTheClockShowsWithinASecondOfItsTime) {
+  struct Case {
+    core::BeeGameType type;
+    WindowId<NoArgs, BeeMsgListApi> window;
+  };
+  const Case cases[] = {{core::BEE_GAME_TYPE_ANSWER, UI_BEE_ANSWER},
+                        {core::BEE_GAME_TYPE_QUICKSPOT, UI_BEE_QUICKSPOT},
+                        {core::BEE_GAME_TYPE_FASHION, UI_BEE_FASHION}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window.name);
+    const TimeStamp start = server.Now();
+    const TimeStamp ahead = Time::AddTime(start, {.seconds = 20});
+    core::BeeAnswerMessage later = Wrong(2, "稍后到达");
+    later.time = ahead;
+    InARound(c.type, {later}, Time::CalcTimeStampDiff(EVENING, start));
+    ASSERT_LT(Time::CalcTimeStampDiff(game().Now(), ahead), -1) << "the login took too long";
+    host.Wait(-Time::CalcTimeStampDiff(game().Now(), ahead) - 0.5);
+    ui().OpenWindow(c.window);
+    host.Frame();
+    ASSERT_TRUE(IsOpen(c.window)) << Screen();
+    EXPECT_THAT(At(c.window, "TbvChatList").Cells(true), testing::IsEmpty()) << "its time has not come";
+    host.Wait(1.5);
+    EXPECT_THAT(At(c.window, "TbvChatList").Cells(true), testing::ElementsAre(HasSubstr("稍后到达")));
+    Logout();
+  }
+}
+
+// The chat and the quiz take twenty-two characters a line in the phone's input box, the games that also answer by
+// touch as many as a chat line of the channels.
+TEST_F(PartyChecks, EachTalkWindowsInputBoxTakesItsLength) {
+  struct Case {
+    core::BeeGameType type;
+    WindowId<NoArgs, BeeMsgListApi> window;
+    int room;
+  };
+  const Case cases[] = {{core::BEE_GAME_TYPE_ANSWER, UI_BEE_CHAT, 22},
+                        {core::BEE_GAME_TYPE_ANSWER, UI_BEE_ANSWER, 22},
+                        {core::BEE_GAME_TYPE_QUICKSPOT, UI_BEE_QUICKSPOT, core::CHANNEL_MSG_MAX_CHARS},
+                        {core::BEE_GAME_TYPE_FASHION, UI_BEE_FASHION, core::CHANNEL_MSG_MAX_CHARS}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window.name);
+    InARound(c.type, {}, Time::CalcTimeStampDiff(EVENING, server.Now()));
+    ui().OpenWindow(c.window);
+    Settle();
+    ASSERT_TRUE(IsOpen(c.window)) << Screen();
+    Tap("BtnChatInput");
+    EXPECT_EQ(host.phone.Room(), c.room);
+    Tap("Cancel");
+    Logout();
+  }
 }
 
 // A clock that turned red goes back to purple for the line that says the round is over.

@@ -141,6 +141,27 @@ TEST_F(PartyList, AStaleListGivesWayToTheNewOne) {
   EXPECT_THAT(At(UI_BEE, "TbvBeeList").Cells(), ElementsAre(HasSubstr(" C "), HasSubstr(" D ")));
 }
 
+// A list stays good for sixty seconds from its reply: coming back to the tab within them lists it again without
+// asking, and after them asks anew.
+TEST_F(PartyList, AListIsGoodForSixtySecondsFromItsReply) {
+  party::PutParties(host, {Listed("C", "200003", 3, 1, Today(-1800))});
+  Open(UI_BEE, 0);
+  Settle();
+  const size_t asked = Sent("bee_list").size();
+  const std::optional<TimeStamp> replied = game().bee.GetBeeList().tbQueryTime;
+  ASSERT_TRUE(replied);
+  const auto comeBackAt = [&](Number seconds) {
+    host.Wait(seconds - Time::CalcTimeStampDiff(game().Now(), *replied));
+    Tap("PageBee/1");
+    Tap("PageBee/0");
+  };
+  comeBackAt(59.5);
+  EXPECT_EQ(Sent("bee_list").size(), asked);
+  EXPECT_THAT(At(UI_BEE, "TbvBeeList").Cells(), ElementsAre(HasSubstr(" C ")));
+  comeBackAt(60.5);
+  EXPECT_EQ(Sent("bee_list").size(), asked + 1);
+}
+
 // Coming back to the tab while the list asked for is still on its way waits for it: the tab neither says there are
 // no parties nor lists anything until the list comes, and nothing more is asked.
 TEST_F(PartyList, TheAllTabWaitsForTheListOnItsWay) {

@@ -192,6 +192,40 @@ TEST_F(PartyReplies, TheAnswersWithADropAndTheNamedSuccessesSayTheirOwnWords) {
   Tap("BtnOk");
 }
 
+// An agreement that comes too late, because the applicant joined another party or the host's filled, brings the
+// host's party as it now stands all the same: its members, the names of the players it mentions, and the day of the
+// query, so the party is not asked for again today.
+TEST_F(PartyReplies, AnAgreementTooLateStillBringsThePartyAsItStands) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  Tolerate("bee_agree_apply");
+  struct Case {
+    bool in_bee, bee_full;
+    std::string says, guest;
+  };
+  const Case cases[] = {{true, false, "对方已经加入派对了，无法再加入您的派对！", "常客甲"},
+                        {false, true, "派对已满，无法加入派对！", "常客乙"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    game().bee.CleanBeeInfo();
+    ASSERT_FALSE(game().bee.GetBeeInfo());
+    core::BeeMembershipAnswer answer{.account = party::LEAVES, .in_bee = c.in_bee, .bee_full = c.bee_full};
+    answer.time = game().Now();
+    answer.bee = party::Held("BEE7", ACCOUNT, party::WEDNESDAY, {party::STAYS});
+    answer.player_info[party::STAYS] = {.account = party::STAYS, .name = c.guest};
+    Receive(core::message::BEE_AGREE_APPLY, answer);
+    EXPECT_EQ(CloseBox(), c.says);
+    const core::BeeRecord* party = game().bee.GetBeeInfo();
+    ASSERT_TRUE(party);
+    EXPECT_EQ(party->id, "BEE7");
+    EXPECT_TRUE(party->member_list.contains(party::STAYS));
+    EXPECT_EQ(game().bee.GetBeeCache().tbQueryTime, answer.time);
+    ASSERT_TRUE(game().bee.GetPlayerInfo(party::STAYS));
+    EXPECT_EQ(game().bee.GetPlayerInfo(party::STAYS)->name, c.guest);
+  }
+}
+
 // Without a party of her own the player can't invite, enter or start a game, and can't apply below the level.
 TEST_F(PartyReplies, WhatThePhoneRefusesWithoutAPartySaysWhy) {
   Login(party::HostSave());

@@ -333,5 +333,39 @@ TEST_F(Temple, WithTheHomeEachWayOfAdoptingAsksItsPriceFirst) {
   EXPECT_FALSE(CanTap("npc/287"));
 }
 
+// Each way of adopting, and the change of the child's sex, first tests the money: one short of its price says what is
+// missing in place of the question, and changes nothing.
+TEST_F(Temple, OneShortOfThePriceSaysWhatIsMissingAndAsksNothing) {
+  struct Case {
+    std::string button;
+    std::string base;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"现金领养", Text(R"({"money1": )", core::BABY_ADOPT_PRICE_MONEY1 - 1, "}"), "您的现金不足，无法完成本次支付！"},
+      {"钻石领养", Text(R"({"money2": )", core::BABY_ADOPT_PRICE_MONEY2 - 1, R"(, "money3": 0})"),
+       "您的钻石不足，无法完成本次支付！"},
+      {"更换性别", Text(R"({"money2": )", core::CHANGE_BABY_SEX_COST_MONEY2 - 1, R"(, "money3": 0})"),
+       "您的钻石不足，无法完成本次支付！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Login(PastGuideSave(Text(R"({"scene": "thailand_temple", "home": [{"id": 1}, {"id": 4}], "base": )", c.base,
+                             R"(, "pray": {"baby_sex": 1, "aspiration_value": 200, "finished": 1}})")));
+    Wait({.seconds = 3});
+    const core::BaseAttrib before = base();
+    Tap("npc/287");
+    Tap(c.button);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
+    EXPECT_EQ(CloseBox(), c.says);
+    EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+    EXPECT_EQ(core().me.GetBabyCount(), 0);
+    EXPECT_EQ(base().nMoney1, before.nMoney1);
+    EXPECT_EQ(base().Diamonds(), before.Diamonds());
+    EXPECT_TRUE(Sent("change_baby_sex").empty());
+    Logout();
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

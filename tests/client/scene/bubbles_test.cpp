@@ -1,4 +1,6 @@
 #include "client/scene/scene.h"
+#include "core/achievement/constants.h"
+#include "core/me/achievements.h"
 #include "core/me/attributes.h"
 #include "core/me/drops.h"
 #include "support/client/scene_journey.h"
@@ -316,6 +318,44 @@ TEST_F(SceneBubbles, ATaskBubblesItemWithoutACountDropsNothing) {
     EXPECT_FALSE(drop.starts_with(Text(core::PLAYER_DROP_ITEM, " "))) << drop;
   Tap("drops");
   EXPECT_EQ(core().me.GetItemCount(1), items);
+}
+
+// The badge of an achievement rises with its stars and waits two seconds before it squashes, sinks and goes; the
+// stars wait three, sink as long as the badge did, and go.
+TEST_F(SceneBubbles, AnAchievementsStarsGoThreeSecondsAndASinkAfterTheyRose) {
+  Enter();
+  OnBoth([](core::Core& side) { side.me.AddAchieve(core::ACHIEVE_POP, 82, 1); });
+  struct Row {
+    int layer = 2;
+    Number x = 0.3, y = 0.5;
+    std::string desc = "叠衣服";
+    bool pop_dir = false, progress_dir = true;
+  };
+  game().scene.ShowAchievement(82, BubbleSpot(Row{}));
+  const std::string stars = "image/scene/achievement/show_achievement_star_ani at 2 0.35 0.48828125";
+  EXPECT_THAT(SceneObjects(), testing::Contains(stars));
+  host.Wait(2.2);
+  EXPECT_THAT(SceneObjects(),
+              testing::UnorderedElementsAre(
+                  "image/scene/achievement/image/ui/achievement/ani_clapper at 2 0.35 0.48828125", stars));
+  host.Wait(0.5);
+  EXPECT_THAT(SceneObjects(), testing::ElementsAre(stars));
+  host.Wait(0.5);
+  EXPECT_THAT(SceneObjects(), testing::ElementsAre(stars));
+  host.Wait(0.2);
+  EXPECT_THAT(SceneObjects(), testing::IsEmpty());
+}
+
+// The festival's bubbles come from the guide's forty-first step on, and not before it.
+TEST_F(SceneBubbles, TheFestivalsBubblesComeFromTheGuidesFortyFirstStep) {
+  for (const int step : {39, 41}) {
+    SCOPED_TRACE(step);
+    Login(PastGuideSave(Text(R"({"scene": "sh_home", "guide": {"status": )", step, "}}")));
+    Arrive();
+    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    EXPECT_EQ(host.scenes.pops.contains({1, 30001}), step >= 41) << Screen();
+    Logout();
+  }
 }
 
 TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture) {

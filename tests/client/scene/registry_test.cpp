@@ -156,5 +156,19 @@ TEST_F(SceneSettings, EveryCellOfTheListAndOfTheScenesFilesIsRead) {
   EXPECT_EQ(station.destination[0].req_rank, 2);
 }
 
+// A scene's layers are at least as wide as they are tall: one of exactly that reads, and one narrower stops the
+// scene's loading with a fault that names the layer's field.
+TEST_F(SceneSettings, ALayerNarrowerThanTallIsRefusedByItsField) {
+  const std::string path = "client/scene/test_plain/layout.json";
+  files.Override(path, R"([{"layer": 1, "ar": 1}])");
+  Enter();
+  const std::vector<SceneLayout> square = core().settings.Json<std::vector<SceneLayout>>(path);
+  ASSERT_EQ(square.size(), 1u);
+  EXPECT_EQ(square[0].ar, 1);
+  files.Override(path, R"([{"layer": 1, "ar": 2}, {"layer": 2, "ar": 0.5}])");
+  EXPECT_THAT([&] { core().settings.Json<std::vector<SceneLayout>>(path); },
+              testing::ThrowsMessage<std::exception>(testing::StrEq(path + ": [2].ar: 场景横纵比0.5小于1！")));
+}
+
 }  // namespace
 }  // namespace perlan::client
