@@ -1121,5 +1121,31 @@ TEST_F(FortuneCards, TheCardsOfHerSignFlyToTheCounterAndCount) {
     EXPECT_FALSE(Visible(light)) << light;
 }
 
+// With a free card after each diamond draw, the ten's counter counts to one and goes past it as her cards land.
+TEST_F(FortuneCards, TheTenCountsHerCardsPastAFreeCardAfterEachDraw) {
+  OverrideLotteries(files, 1);
+  host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) {
+    record.birthday = core::Birthday{1995, 3, 8};
+  });
+  Enter();
+  OpenCards();
+  Tap("BtnBuyTen");
+  Tap("确定");
+  ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  EXPECT_EQ(Shown("TxtTenRewardPrg"), "0/1");
+  EXPECT_EQ(Shown("PrgTenReward"), "0");
+  Tap("BtnTenReward");
+  Wait({.seconds = 5});
+  const AstroSign* sign = game().item.GetAstroSetting(GetAstro(3, 8)->index);
+  ASSERT_TRUE(sign);
+  int hers = 0;
+  for (int card = 1; card <= 10; ++card) hers += Shown(Text("TxtConstellationName", card)) == sign->name;
+  ASSERT_GT(hers, 0) << "a card of her sign";
+  Tap("BtnTenReward");
+  Wait({.seconds = 5});
+  EXPECT_EQ(Shown("TxtTenRewardPrg"), Text(hers, "/1"));
+  EXPECT_EQ(Shown("PrgTenReward"), "1") << "full";
+}
+
 }  // namespace
 }  // namespace perlan::client
