@@ -1254,6 +1254,20 @@ TEST_F(FilmJob, AJobAboveTheLevelOrTheFameIsRefused) {
   }
 }
 
+// A player of exactly the job's level and fame rank (level 5, rank 2: 100 fame) may book it.
+TEST_F(FilmJob, AJobAtExactlyItsLevelAndFameIsOffered) {
+  Login(PastGuideSave(R"({"scene": "agent_office", "base": {"level": 5, "fame": 100},
+                          "stage": {"acting": 50, "wisdom": 50, "elegance": 50, "beauty": 50}})"));
+  Wait({.seconds = 5});
+  ASSERT_EQ(base().nRank, 2);
+  ui().CloseOtherWindow();
+  Tap("npc/78002");
+  Tap("接拍影视剧");
+  Tap(Text("TbvJobList/", RowOf("城市之光"), "/", ORDER_BUTTON));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "工作预定");
+  EXPECT_EQ(BoxText(), "确认要预定这项工作吗？");
+}
+
 // A children's job finished quickly drops its child experience for the grown daughter alone, none for the son.
 TEST_F(FilmJob, AChildsQuickJobDropsTheGrownChildsExperience) {
   StartChildsJob(TestJson("saves/baby.json"), 100,
