@@ -191,6 +191,7 @@ TEST_F(Raising, TwoChildrenHalveTheCashAndShortCashSaysSo) {
   Feed("儿童营养粥");
   EXPECT_EQ(CloseFeedingBox(), "金钱不足");
   EXPECT_TRUE(Sent("feed_baby").empty());
+  EXPECT_THAT(log.lines, testing::Not(testing::Contains(HasSubstr("feed_baby")))) << "nor tried";
 }
 
 // A diamond feeding short of its price says so, and nothing is sent.
