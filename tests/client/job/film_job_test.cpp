@@ -470,7 +470,7 @@ TEST_F(FilmJob, WhoMayGiveUp) {
     int step;
     bool offered;
   };
-  for (const Case& test : {Case{1, 40, false}, Case{1, 52, true}, Case{2, 40, true}}) {
+  for (const Case& test : {Case{1, 40, false}, Case{1, 51, false}, Case{1, 52, true}, Case{2, 40, true}}) {
     SCOPED_TRACE(Text("sex ", test.sex, ", step ", test.step));
     Login(PastGuideSave(Text(R"({"scene": "studio_secret", "sex": )", test.sex, R"(, "guide": {"status": )", test.step,
                              R"(}, "job": {"current": {"id": 1, "script": [1, 2]}}})")));
