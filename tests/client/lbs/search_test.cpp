@@ -511,6 +511,27 @@ TEST_F(PlayerCard, TheAlbumHasACellForEachPhoto) {
   }
 }
 
+// A touch that the host reports on a waiting frame after the answer emptied the album opens nothing.
+TEST_F(PlayerCard, ATouchOnAnAlbumThatEmptiedBeneathItOpensNothing) {
+  Enter();
+  server.On(core::action::VIEW_PHOTO,
+            [this](const core::AlbumView&) { server.Send(core::message::VIEW_PHOTO, core::KV_HTTP_NOT_FOUND); });
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  Tap("BtnAlbumManage");
+  Wait({.seconds = 3});
+  ASSERT_TRUE(At(UI_LBSDETAILINFO, "GridAlbumManage").Cells().empty());
+  for (const int cell : {0, 7}) {
+    ui().OnMessage({.message = host::HOST_MSG_GRD_BTN_TOUCHED,
+                    .window = std::string(UI_LBSDETAILINFO.name),
+                    .control = "GridAlbumManage",
+                    .id = cell,
+                    .tag = 0});
+    Settle();
+    EXPECT_FALSE(IsOpen(UI_PHOTOVIEW)) << cell;
+  }
+  EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
+}
+
 TEST_F(PlayerCard, NeverOpensOnTheOwnAccount) {
   Enter();
   Open(UI_LBSDETAILINFO, {.sAccount = ACCOUNT});
