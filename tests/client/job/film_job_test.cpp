@@ -1533,6 +1533,19 @@ TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
   EXPECT_THAT(GuideOverlays(host.scenes), testing::Each(Not(HasSubstr("guide_frame_top_"))));
 }
 
+// During a shoot the director wears the job's mark from the guide's step 55 on, and none before.
+TEST_F(FilmJob, TheDirectorWearsTheJobsMarkFromTheGuidesStep55) {
+  for (const auto& [step, mark] : {std::pair{54, ""}, {55, "image/scene/obj/img_job_icon"}}) {
+    SCOPED_TRACE(step);
+    EnterShootAtStep("[]", step);
+    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    const standin::Scenes::Thing* director = host.scenes.Named("npc/78001");
+    ASSERT_TRUE(director) << Screen();
+    EXPECT_EQ(director->bubble.value_or(""), mark);
+    Logout();
+  }
+}
+
 // Until both of the group's first bubbles are used up the guide's arrow points the way to the one still there.
 TEST_F(FilmJob, TheGuidesArrowPointsAtTheFirstGroupsBubbles) {
   struct Case {
