@@ -626,6 +626,25 @@ INSTANTIATE_TEST_SUITE_P(Steps, OfficeHints,
                                          OfficeHintCase{29, "", false}, OfficeHintCase{30, "", true}),
                          [](const auto& info) { return Text("step", info.param.step); });
 
+// Before the guide's step 27 a woman's touch on the agent's bubble opens no dialogue; from it on, and for a man, it
+// does. (Her step 26 has gone on to 27 in the office.)
+TEST_F(FilmJob, TheAgentTalksFromTheGuidesStep27) {
+  const struct {
+    int sex, step;
+    bool talks;
+  } cases[] = {{1, 25, false}, {1, 27, true}, {2, 25, true}};
+  for (const auto& [sex, step, talks] : cases) {
+    SCOPED_TRACE(Text("sex ", sex, ", step ", step));
+    Login(RichSave(Text(R"({"scene": "agent_office", "sex": )", sex, R"(, "guide": {"status": )", step, "}}")));
+    Wait({.seconds = 5});
+    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    ui().CloseOtherWindow();
+    Tap("npc/78002");
+    EXPECT_EQ(IsOpen(UI_CHAT), talks);
+    Logout();
+  }
+}
+
 // At the guide's reading steps the script on the agent's desk comes with the hint to learn its lines, which a touch on
 // the script takes away; past them it comes alone. A touch sounds the button and opens the script.
 TEST_F(FilmJob, TheScriptOnTheDeskAndItsHint) {
