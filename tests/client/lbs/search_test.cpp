@@ -561,6 +561,18 @@ TEST_F(PlayerCard, DrawsOnlyTheAnswerForItsOwnPlayer) {
   EXPECT_EQ(game().lbs.GetAccountProfile(KEEN), nullptr);
 }
 
+// The profile asked for is taken until ten seconds have gone by.
+TEST_F(PlayerCard, AnAnswerWithinTenSecondsIsShown) {
+  Enter();
+  server.On(core::action::ACCOUNT_PROFILE, [](const std::string&) {});
+  const standin::Milliseconds asked = host.world.scheduler.elapsed();
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  host.Wait(9.9 - static_cast<Number>(host.world.scheduler.elapsed() - asked) / 1000);
+  Receive(core::message::ACCOUNT_PROFILE, core::PlayerProfile{.name = "林小鹿"});
+  ASSERT_NE(game().lbs.GetAccountProfile(), nullptr);
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtNameInfo"), "林小鹿");
+}
+
 TEST_F(PlayerCard, AnAnswerAfterTenSecondsIsIgnored) {
   Enter();
   server.On(core::action::ACCOUNT_PROFILE, [](const std::string&) {});
