@@ -69,6 +69,10 @@ TEST_F(FortuneCards, ASecretCardIsPickedShuffledRevealedAndItsGoodsListed) {
   EXPECT_EQ(Status(core::LOTTERY_TYPE_MONEY2)->nTotalNum, total + 1) << "applied while the card shows";
   EXPECT_EQ(At(UI_LUCKYCARD, "ImgClickEffect").scale().x, 1.5) << "the picked card's flash grew before it went";
   EXPECT_EQ(At(UI_LUCKYCARD, "ImgCardRewardEffect").rotation(), 720) << "the reward's light turned twice";
+  // The light came out, and grew and faded away as the card showed.
+  EXPECT_TRUE(At(UI_LUCKYCARD, "ImgCardRewardEffect").IsVisible());
+  EXPECT_EQ(At(UI_LUCKYCARD, "ImgCardRewardEffect").scale().x, 100);
+  EXPECT_EQ(At(UI_LUCKYCARD, "ImgCardRewardEffect").opacity(), 0);
   EXPECT_FALSE(Visible("ImgClickEffect"));
   Tap("PnlReward");
   Wait({.seconds = 2});
