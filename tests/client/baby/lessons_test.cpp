@@ -73,14 +73,20 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
 
   // Each bubble costs the teacher's rank price and teaches by the favour with her.
   const int first = *Running()->OpenPops().begin();
-  // The bubbles point the way their rows give, and an open one fills the lesson's bar.
-  for (const int id : Running()->OpenPops()) {
-    const auto shown = std::ranges::find_if(host.scenes.pops, [&](const auto& each) { return each.first.id == id; });
-    ASSERT_NE(shown, host.scenes.pops.end()) << id;
-    const bool down = core().baby.GetLessonPopSetting(core::ART_SKILL_DANCE, id)->pop_dir;
-    EXPECT_EQ(shown->second.images, std::vector<std::string>{down ? "image/scene/obj/img_babylesson_pop_down"
-                                                                  : "image/scene/obj/img_babylesson_pop_up"});
-  }
+  // The bubbles of each group point the way their rows give, and an open one fills the lesson's bar.
+  std::set<bool> ways;
+  const auto pointTheirWays = [&] {
+    for (const int id : Running()->OpenPops()) {
+      const auto shown = std::ranges::find_if(host.scenes.pops, [&](const auto& each) { return each.first.id == id; });
+      ASSERT_NE(shown, host.scenes.pops.end()) << id;
+      const bool down = core().baby.GetLessonPopSetting(core::ART_SKILL_DANCE, id)->pop_dir;
+      ways.insert(down);
+      EXPECT_EQ(shown->second.images, std::vector<std::string>{down ? "image/scene/obj/img_babylesson_pop_down"
+                                                                    : "image/scene/obj/img_babylesson_pop_up"})
+          << id;
+    }
+  };
+  pointTheirWays();
   const Number cash = base().nMoney1;
   Tap(Text("pop/", first));
   ASSERT_EQ(host.scenes.bars.size(), 1u);
@@ -133,6 +139,8 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
   EXPECT_FALSE(Running()->bDialog);
   EXPECT_EQ(Running()->nGroup, 2);
   EXPECT_EQ(Sent("chat_lesson"), List{true});
+  pointTheirWays();
+  EXPECT_EQ(ways.size(), 2u) << "bubbles of both ways";
 
   PlayGroup();
   EXPECT_FALSE(Running());

@@ -191,6 +191,7 @@ TEST_F(Raising, TwoChildrenHalveTheCashAndShortCashSaysSo) {
   Feed("儿童营养粥");
   EXPECT_EQ(CloseFeedingBox(), "金钱不足");
   EXPECT_TRUE(Sent("feed_baby").empty());
+  EXPECT_THAT(log.lines, testing::Not(testing::Contains(HasSubstr("feed_baby")))) << "nor tried";
 }
 
 // A diamond feeding short of its price says so, and nothing is sent.
@@ -211,11 +212,17 @@ TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   ASSERT_TRUE(game().baby.CanGrowUp(core::PLAYER_FEMALE));
   Tap("npc/281");
   EXPECT_THAT(Screen(), HasSubstr("（成长度489/240）"));
+  const standin::Milliseconds tapped = host.world.scheduler.elapsed();
   Tap("成长快乐");
   Settle();
   ASSERT_TRUE(IsOpen(UI_LOADINGRECALL));
   EXPECT_FALSE(TextOf(UI_LOADINGRECALL, "TextDesc2").empty());
-  Wait({.seconds = 16});
+  // The cover stays fifteen seconds from the touch.
+  host.Wait(14.9 - static_cast<Number>(host.world.scheduler.elapsed() - tapped) / 1000);
+  EXPECT_TRUE(IsOpen(UI_LOADINGRECALL));
+  EXPECT_FALSE(Child().bGrowup);
+  Wait({.seconds = 0.2});
+  EXPECT_FALSE(IsOpen(UI_LOADINGRECALL));
   ASSERT_TRUE(Child().bGrowup);
   EXPECT_EQ(Child().nLevel, 21);
   // Its level is announced.

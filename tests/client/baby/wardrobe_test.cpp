@@ -450,6 +450,36 @@ TEST_F(BabyWardrobe, EachLockShowsOnTheCellUntilItsBoundaryIsReached) {
 namespace perlan::client {
 namespace {
 
+// A piece for a single diamond is still a piece to pay for: leaving with it on asks first.
+class OneDiamondPiece : public BabyWardrobe {
+ protected:
+  void AddSettings() override {
+    files.AppendTo("/common/avatar/costume.csv", "737603,137,1,女童发卡,child_hat_737603,,1,,1,,,,,,,,,,,,,,,,,,,,\n");
+    files.AppendTo("/common/baby/baby_costume.csv", "737603,1,,1,,\n");
+  }
+};
+
+TEST_F(OneDiamondPiece, IsAskedForOnLeaving) {
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+  Tap("饰品");
+  const int cells = Count(At(UI_BABYAVATAR, "GrdAccessoryFemale").Cells());
+  for (int cell = 0; cell < cells && TextOf(UI_BABYAVATAR, "TxtName") != "女童发卡"; ++cell) {
+    Tap(Text("GrdAccessoryFemale/", cell));
+  }
+  ASSERT_EQ(TextOf(UI_BABYAVATAR, "TxtName"), "女童发卡");
+  Tap("BtnClose");
+  EXPECT_EQ(BoxText(), "你需要支付1钻石购买服饰，或者离开。");
+  EXPECT_TRUE(IsOpen(UI_BABYAVATAR));
+  EXPECT_TRUE(Sent("unlock_baby_costume").empty());
+  EXPECT_TRUE(Sent("dress_up_baby").empty());
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
 using ChildUnderwear = SceneJourney;
 
 // The underwear that a saved outfit leaves room for has no child row: it is never a piece to unlock or pay for.

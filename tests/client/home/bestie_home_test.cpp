@@ -290,12 +290,13 @@ TEST_F(BestieHome, ARowOfTheBestieAfterTheRelationHasEndedLeavesTheHome) {
   EXPECT_EQ(game().scene.GetCurrentScene(), "sh_nanjing_road");
 }
 
-// A grown child of the player's stands beside the bestie's child.
+// A grown child of the player's stands beside the bestie's child; a baby of hers stays in the crib.
 TEST_F(BestieHome, WithAGrownChildBothBestiesChildrenAreDrawn) {
   Logout();
   Value save = PastGuideSave();
   save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 30, "growup": true,
-                                                                    "wearing": [168039]}}]})"));
+                                                                    "wearing": [168039], "sort": 1}},
+                                                       {"base": {"name": "小豆", "sex": 2, "level": 12, "sort": 2}}]})"));
   Login(save);
   Wait({.seconds = 2});
   ui().CloseOtherWindow();
@@ -308,8 +309,9 @@ TEST_F(BestieHome, WithAGrownChildBothBestiesChildrenAreDrawn) {
            .time = server.Now()});
   game().scene.LoadScene("close_friend_home");
   Wait({.seconds = 2});
-  // The player, the bestie, her daughter and the bestie's son.
-  EXPECT_EQ(host.scenes.CountFigures(), 4);
+  // The player, the bestie, her daughter and the bestie's son; her son, still a baby, lies in his crib alone.
+  EXPECT_TRUE(host.scenes.Named("npc/282")) << Screen();
+  EXPECT_EQ(host.scenes.CountFigures(), 5);
 }
 
 }  // namespace

@@ -265,6 +265,44 @@ TEST_F(HomeJourney, EnteringTheHomeAtTheTvsSecondTouchGoesOnWithTheGuide) {
   EXPECT_THAT(Screen(), HasSubstr("点击方向气泡离开当前场景"));
 }
 
+// The way out is pointed to a woman at the guide's steps 7 to 21 and 24 to 30 alone, and to no man. (A login at step
+// 22 or 23 goes on to 24.)
+TEST_F(HomeJourney, TheGuidePointsTheWayOutOfTheHomeAtItsStepsAlone) {
+  const struct {
+    int sex, step;
+    bool hinted;
+  } cases[] = {{1, 7, true}, {1, 21, true}, {1, 24, true}, {1, 30, true}, {1, 31, false}, {2, 7, false}};
+  for (const auto& [sex, step, hinted] : cases) {
+    SCOPED_TRACE(Text("sex ", sex, ", step ", step));
+    Enter(PastGuideSave(Text(R"({"scene": "sh_home", "sex": )", sex, R"(, "guide": {"status": )", step, "}}")));
+    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home");
+    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    EXPECT_EQ(HasText(Screen(), "点击方向气泡离开当前场景"), hinted);
+    EXPECT_EQ(Shows("image/ui/guide/guide_down_arrows"), hinted);
+    Logout();
+  }
+}
+
+// A woman's home offers its decoration and buy-pet bubbles from the guide's step 41 on, and points to its exit at
+// steps 41 to 54; a man's home offers neither bubble. (Her step 40 has gone on to 41 by then.)
+TEST_F(HomeJourney, TheHomesBubblesAndItsExitArrowFollowTheGuide) {
+  const struct {
+    int sex, step;
+    bool bubbles, arrow;
+  } cases[] = {
+      {1, 39, false, false}, {1, 41, true, true}, {1, 54, true, true}, {1, 55, true, false}, {2, 45, false, false}};
+  for (const auto& [sex, step, bubbles, arrow] : cases) {
+    SCOPED_TRACE(Text("sex ", sex, ", step ", step));
+    Enter(PastGuideSave(Text(R"({"sex": )", sex, R"(, "guide": {"status": )", step, "}}")));
+    GoTo("sh_home");
+    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    EXPECT_EQ(CanTap("pop/100"), bubbles) << "decoration";
+    EXPECT_EQ(CanTap("pop/201"), bubbles) << "buy a pet";
+    EXPECT_EQ(Shows("image/ui/guide/guide_down_arrows"), arrow);
+    Logout();
+  }
+}
+
 // The plane's butler serves only a player who owns the Hong Kong home as well.
 TEST_F(HomeJourney, ThePlaneWithoutTheHongKongHomeHasNoButler) {
   Enter(PastGuideSave(R"({"home": [{"id": 1}, {"id": 23}, {"id": 22}]})"));

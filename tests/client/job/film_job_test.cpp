@@ -470,7 +470,7 @@ TEST_F(FilmJob, WhoMayGiveUp) {
     int step;
     bool offered;
   };
-  for (const Case& test : {Case{1, 40, false}, Case{1, 52, true}, Case{2, 40, true}}) {
+  for (const Case& test : {Case{1, 40, false}, Case{1, 51, false}, Case{1, 52, true}, Case{2, 40, true}}) {
     SCOPED_TRACE(Text("sex ", test.sex, ", step ", test.step));
     Login(PastGuideSave(Text(R"({"scene": "studio_secret", "sex": )", test.sex, R"(, "guide": {"status": )", test.step,
                              R"(}, "job": {"current": {"id": 1, "script": [1, 2]}}})")));
@@ -625,6 +625,25 @@ INSTANTIATE_TEST_SUITE_P(Steps, OfficeHints,
                                          OfficeHintCase{41, "和vud对话可以预约节目", false},
                                          OfficeHintCase{29, "", false}, OfficeHintCase{30, "", true}),
                          [](const auto& info) { return Text("step", info.param.step); });
+
+// Before the guide's step 27 a woman's touch on the agent's bubble opens no dialogue; from it on, and for a man, it
+// does. (Her step 26 has gone on to 27 in the office.)
+TEST_F(FilmJob, TheAgentTalksFromTheGuidesStep27) {
+  const struct {
+    int sex, step;
+    bool talks;
+  } cases[] = {{1, 25, false}, {1, 27, true}, {2, 25, true}};
+  for (const auto& [sex, step, talks] : cases) {
+    SCOPED_TRACE(Text("sex ", sex, ", step ", step));
+    Login(RichSave(Text(R"({"scene": "agent_office", "sex": )", sex, R"(, "guide": {"status": )", step, "}}")));
+    Wait({.seconds = 5});
+    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    ui().CloseOtherWindow();
+    Tap("npc/78002");
+    EXPECT_EQ(IsOpen(UI_CHAT), talks);
+    Logout();
+  }
+}
 
 // At the guide's reading steps the script on the agent's desk comes with the hint to learn its lines, which a touch on
 // the script takes away; past them it comes alone. A touch sounds the button and opens the script.
@@ -1254,6 +1273,20 @@ TEST_F(FilmJob, AJobAboveTheLevelOrTheFameIsRefused) {
   }
 }
 
+// A player of exactly the job's level and fame rank (level 5, rank 2: 100 fame) may book it.
+TEST_F(FilmJob, AJobAtExactlyItsLevelAndFameIsOffered) {
+  Login(PastGuideSave(R"({"scene": "agent_office", "base": {"level": 5, "fame": 100},
+                          "stage": {"acting": 50, "wisdom": 50, "elegance": 50, "beauty": 50}})"));
+  Wait({.seconds = 5});
+  ASSERT_EQ(base().nRank, 2);
+  ui().CloseOtherWindow();
+  Tap("npc/78002");
+  Tap("接拍影视剧");
+  Tap(Text("TbvJobList/", RowOf("城市之光"), "/", ORDER_BUTTON));
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "工作预定");
+  EXPECT_EQ(BoxText(), "确认要预定这项工作吗？");
+}
+
 // A children's job finished quickly drops its child experience for the grown daughter alone, none for the son.
 TEST_F(FilmJob, AChildsQuickJobDropsTheGrownChildsExperience) {
   StartChildsJob(TestJson("saves/baby.json"), 100,
@@ -1517,6 +1550,19 @@ TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
   EnterShootAtStep(R"([{"id": 1, "hit": 0, "max": 1}, {"id": 2, "hit": 0, "max": 2}])", 33);
   Tap("pop/1");
   EXPECT_THAT(GuideOverlays(host.scenes), testing::Each(Not(HasSubstr("guide_frame_top_"))));
+}
+
+// During a shoot the director wears the job's mark from the guide's step 55 on, and none before.
+TEST_F(FilmJob, TheDirectorWearsTheJobsMarkFromTheGuidesStep55) {
+  for (const auto& [step, mark] : {std::pair{54, ""}, {55, "image/scene/obj/img_job_icon"}}) {
+    SCOPED_TRACE(step);
+    EnterShootAtStep("[]", step);
+    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    const standin::Scenes::Thing* director = host.scenes.Named("npc/78001");
+    ASSERT_TRUE(director) << Screen();
+    EXPECT_EQ(director->bubble.value_or(""), mark);
+    Logout();
+  }
 }
 
 // Until both of the group's first bubbles are used up the guide's arrow points the way to the one still there.

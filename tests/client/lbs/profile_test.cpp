@@ -640,6 +640,23 @@ TEST_F(OwnProfile, TheMenuLeadsToTheProfileAndItsSettings) {
   EXPECT_FALSE(host.phone.locating) << "a resume starts no positioning";
 }
 
+// The social edition's card offers its personal centre and its forum, where its two buttons move aside for them.
+class SocialEditionProfile : public Journey {
+ protected:
+  SocialEditionProfile() : Journey({.now = START_TIME, .platform = "nixa"}) { host.app.device.sOemString = "nixa"; }
+};
+
+TEST_F(SocialEditionProfile, OffersThePersonalCentreAndTheForum) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  Open(UI_PERSONALINFO);
+  ASSERT_TRUE(At(UI_PERSONALINFO, "BtnPersonalCenter").IsVisible()) << Screen();
+  EXPECT_TRUE(At(UI_PERSONALINFO, "BtnNiXaBa").IsVisible());
+  Tap("BtnPersonalCenter");
+  Tap("BtnNiXaBa");
+  EXPECT_THAT(host.channel.calls, testing::IsSupersetOf({"OpenPersonalCenter", "OpenForum"}));
+}
+
 // A reviewer of the other edition is offered no photo frames.
 class ReviewersProfile : public Journey {
  protected:

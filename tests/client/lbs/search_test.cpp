@@ -511,6 +511,27 @@ TEST_F(PlayerCard, TheAlbumHasACellForEachPhoto) {
   }
 }
 
+// A touch that the host reports on a waiting frame after the answer emptied the album opens nothing.
+TEST_F(PlayerCard, ATouchOnAnAlbumThatEmptiedBeneathItOpensNothing) {
+  Enter();
+  server.On(core::action::VIEW_PHOTO,
+            [this](const core::AlbumView&) { server.Send(core::message::VIEW_PHOTO, core::KV_HTTP_NOT_FOUND); });
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  Tap("BtnAlbumManage");
+  Wait({.seconds = 3});
+  ASSERT_TRUE(At(UI_LBSDETAILINFO, "GridAlbumManage").Cells().empty());
+  for (const int cell : {0, 7}) {
+    ui().OnMessage({.message = host::HOST_MSG_GRD_BTN_TOUCHED,
+                    .window = std::string(UI_LBSDETAILINFO.name),
+                    .control = "GridAlbumManage",
+                    .id = cell,
+                    .tag = 0});
+    Settle();
+    EXPECT_FALSE(IsOpen(UI_PHOTOVIEW)) << cell;
+  }
+  EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
+}
+
 TEST_F(PlayerCard, NeverOpensOnTheOwnAccount) {
   Enter();
   Open(UI_LBSDETAILINFO, {.sAccount = ACCOUNT});
@@ -538,6 +559,18 @@ TEST_F(PlayerCard, DrawsOnlyTheAnswerForItsOwnPlayer) {
   Settle();
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtNameInfo"), "闪耀的前辈");
   EXPECT_EQ(game().lbs.GetAccountProfile(KEEN), nullptr);
+}
+
+// The profile asked for is taken until ten seconds have gone by.
+TEST_F(PlayerCard, AnAnswerWithinTenSecondsIsShown) {
+  Enter();
+  server.On(core::action::ACCOUNT_PROFILE, [](const std::string&) {});
+  const standin::Milliseconds asked = host.world.scheduler.elapsed();
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  host.Wait(9.9 - static_cast<Number>(host.world.scheduler.elapsed() - asked) / 1000);
+  Receive(core::message::ACCOUNT_PROFILE, core::PlayerProfile{.name = "林小鹿"});
+  ASSERT_NE(game().lbs.GetAccountProfile(), nullptr);
+  EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtNameInfo"), "林小鹿");
 }
 
 TEST_F(PlayerCard, AnAnswerAfterTenSecondsIsIgnored) {

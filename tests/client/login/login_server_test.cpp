@@ -28,11 +28,13 @@ class LoginServer : public Journey {
   }
 };
 
+// A failed status is a failure whatever its body names.
 TEST_F(LoginServer, AFailedAuthenticationSaysWhyAndLeavesTheZoneUnauthenticated) {
   const std::vector<std::pair<standin::WebAnswer, std::string>> cases{
       {{404}, "会话超时，请重新登录。"},
       {{403}, "您的帐号已被系统冻结。如果存在任何疑问请联系客服QQ：10000。"},
       {{500}, "网络错误，请稍后重试。错误码：500"},
+      {{.status = 502, .body = R"("session-1")"}, "网络错误，请稍后重试。错误码：502"},
       {{.body = "[]"}, "网络错误，请稍后重试。错误码：200"},
       {{.body = R"({"account": "001001"})"}, "网络错误，请稍后重试。错误码：200"},
   };

@@ -28,6 +28,26 @@ TEST(Replies, TheZoneListKeepsTheZonesThatReadInTheirOrder) {
   EXPECT_EQ(ReadZoneList(List{Encode(zones[0]), Encode(zones[2])}).size(), 2u);
 }
 
+// The zone "--" sorts as the lowest of all, before a zone 0 listed after it, and the list is cut to a leading zone 0
+// only when that zone is a numbered one.
+TEST(Replies, TheZoneWithoutANumberSortsFirstAndKeepsTheOthers) {
+  const Record unnumbered{{"zone", "--"}, {"name", "测试服"}};
+  const struct {
+    List answer;
+    std::vector<std::string> names;
+  } cases[]{
+      {{Record{{"zone", 1}, {"name", "一区"}}, unnumbered}, {"测试服", "一区"}},
+      {{Record{{"zone", 1}, {"name", "一区"}}, unnumbered, Record{{"zone", 0}, {"name", "零区"}}},
+       {"测试服", "零区", "一区"}},
+      {{Record{{"zone", 1}, {"name", "一区"}}, Record{{"zone", 0}, {"name", "零区"}}, unnumbered}, {"零区"}},
+  };
+  for (const auto& [answer, names] : cases) {
+    std::vector<std::string> read;
+    for (const ZoneInfo& zone : ReadZoneList(answer)) read.push_back(zone.name);
+    EXPECT_EQ(read, names) << Value(answer);
+  }
+}
+
 TEST(Replies, ThePackageListLogsInWithTheMakerOnOneAsANumberOrAText) {
   for (const auto& [way, maker] :
        {std::pair(Value(1), true), {Value("1"), true}, {Value(0), false}, {Value(), false}}) {

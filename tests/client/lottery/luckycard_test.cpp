@@ -69,6 +69,10 @@ TEST_F(FortuneCards, ASecretCardIsPickedShuffledRevealedAndItsGoodsListed) {
   EXPECT_EQ(Status(core::LOTTERY_TYPE_MONEY2)->nTotalNum, total + 1) << "applied while the card shows";
   EXPECT_EQ(At(UI_LUCKYCARD, "ImgClickEffect").scale().x, 1.5) << "the picked card's flash grew before it went";
   EXPECT_EQ(At(UI_LUCKYCARD, "ImgCardRewardEffect").rotation(), 720) << "the reward's light turned twice";
+  // The light came out, and grew and faded away as the card showed.
+  EXPECT_TRUE(At(UI_LUCKYCARD, "ImgCardRewardEffect").IsVisible());
+  EXPECT_EQ(At(UI_LUCKYCARD, "ImgCardRewardEffect").scale().x, 100);
+  EXPECT_EQ(At(UI_LUCKYCARD, "ImgCardRewardEffect").opacity(), 0);
   EXPECT_FALSE(Visible("ImgClickEffect"));
   Tap("PnlReward");
   Wait({.seconds = 2});
@@ -1119,6 +1123,32 @@ TEST_F(FortuneCards, TheCardsOfHerSignFlyToTheCounterAndCount) {
   EXPECT_EQ(Shown("TxtTenRewardPrg"), Text(Count(hers), "/10"));
   for (const char* light : {"ImgTenRewardPrgEffect", "ImgBgLight3", "ImgBgLight4"})
     EXPECT_FALSE(Visible(light)) << light;
+}
+
+// With a free card after each diamond draw, the ten's counter counts to one and goes past it as her cards land.
+TEST_F(FortuneCards, TheTenCountsHerCardsPastAFreeCardAfterEachDraw) {
+  OverrideLotteries(files, 1);
+  host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) {
+    record.birthday = core::Birthday{1995, 3, 8};
+  });
+  Enter();
+  OpenCards();
+  Tap("BtnBuyTen");
+  Tap("确定");
+  ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  EXPECT_EQ(Shown("TxtTenRewardPrg"), "0/1");
+  EXPECT_EQ(Shown("PrgTenReward"), "0");
+  Tap("BtnTenReward");
+  Wait({.seconds = 5});
+  const AstroSign* sign = game().item.GetAstroSetting(GetAstro(3, 8)->index);
+  ASSERT_TRUE(sign);
+  int hers = 0;
+  for (int card = 1; card <= 10; ++card) hers += Shown(Text("TxtConstellationName", card)) == sign->name;
+  ASSERT_GT(hers, 0) << "a card of her sign";
+  Tap("BtnTenReward");
+  Wait({.seconds = 5});
+  EXPECT_EQ(Shown("TxtTenRewardPrg"), Text(hers, "/1"));
+  EXPECT_EQ(Shown("PrgTenReward"), "1") << "full";
 }
 
 }  // namespace

@@ -126,6 +126,25 @@ TEST_F(StockWindows, ACountDownFromNothingAndAHighlightThatComesTooLate) {
   EXPECT_FALSE(At(UI_MSGBOX, "ImgGuideFlicker3").IsVisible());
 }
 
+// The guide's highlight lies over the button it names, in a row of one, two or three, and over no other.
+TEST_F(StockWindows, TheHighlightLiesOverTheButtonItNames) {
+  const struct {
+    MsgBoxType type;
+    int index;
+    int flicker;
+  } cases[] = {{MB_OK, 1, 1},          {MB_YESNO, 1, 2},       {MB_YESNO, 2, 3},
+               {MB_YESNOCANCEL, 1, 4}, {MB_YESNOCANCEL, 2, 1}, {MB_YESNOCANCEL, 3, 5}};
+  for (const auto& [type, index, flicker] : cases) {
+    SCOPED_TRACE(Text(type, " ", index));
+    ui().MsgBox("t", "m", {.nType = type, .nGuideIndex = index});
+    Wait({.seconds = 1});
+    for (int each = 1; each <= 5; ++each) {
+      EXPECT_EQ(At(UI_MSGBOX, Text("ImgGuideFlicker", each)).IsVisible(), each == flicker) << each;
+    }
+    ui().CloseWindow(UI_MSGBOX);
+  }
+}
+
 // The guide's highlight shows half a second after its box; at the step where a new player meets her first box it
 // waits a whole second, for her only.
 TEST_F(StockWindows, TheHighlightWaitsLongerAtTheGuidesFirstBox) {
