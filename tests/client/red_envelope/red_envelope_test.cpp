@@ -114,6 +114,11 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   EXPECT_FALSE(At(UI_RED_SEND, "BtnInc").IsEnabled());
   Tap("BtnDec");
 
+  // The box stops at its number of characters, though a longer Latin line would be within the server's bytes.
+  Tap("BtnMsg");
+  Type(std::string(core::RED_MSG_MAX_CHARS, 'a') + "b");
+  EXPECT_EQ(TextOf(UI_RED_SEND, "TxtMsg"), std::string(core::RED_MSG_MAX_CHARS, 'a'));
+
   // A line of four-byte characters short enough for the box is still too long for the server, which counts bytes.
   Tap("BtnMsg");
   Type("新年快乐[div]笨蛋");
