@@ -558,6 +558,19 @@ TEST_F(Contest, InTheSceneAFailedRefreshIsAskedForAgainOnlyAfterAPause) {
   EXPECT_TRUE(game().dress.PeekDressInfo()) << "the old record stays";
 }
 
+// A question that can't go out, as one asked while the last is still on its way, is told as not sent and waits for
+// nothing: the answer to the first then leads nowhere.
+TEST_F(Contest, AnInfoQuestionThatCantGoOutWaitsForNothing) {
+  Enter();
+  ASSERT_TRUE(game().dress.QueryDressInfo(false));
+  EXPECT_FALSE(game().dress.QueryDressInfo(true));
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  Settle();
+  EXPECT_EQ(Sent("dress_info").size(), 1u);
+  EXPECT_TRUE(game().dress.PeekDressInfo());
+  EXPECT_NE(game().scene.GetCurrentScene(), core::DRESS_SCENE);
+}
+
 // A refused change or vote says why, in the server's words for each refusal, and the refused change costs nothing.
 TEST_F(Contest, TheServersRefusalsSayWhy) {
   Enter();
