@@ -2,6 +2,7 @@
 #include "client/item/exchange_window.h"
 #include "client/item/windows.h"
 #include "client/reward/windows.h"
+#include "client/runtime/client.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/item/item.h"
@@ -566,6 +567,24 @@ TEST_F(Workshop, TheRandomShopsCountdownAndItsRefreshOnOpening) {
   EXPECT_EQ(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), "") << "nothing until the answer";
   Wait({.seconds = 6});
   EXPECT_THAT(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), HasSubstr("刷新倒计时：0"));
+}
+
+// Opened just as its period of six hours ends, the shop asks for a new draw rather than showing the old one.
+TEST_F(Workshop, TheRandomShopAsksForANewDrawWhenOpenedAsItsPeriodEnds) {
+  ToTheWorkshop();
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  Tap("BtnClose");
+  ASSERT_TRUE(core().shop.GetRandomShopInfo());
+  const core::Zone8Stamp start = *core().shop.GetRandomShopInfo()->tbTimeSpan;
+  const auto since = [&] { return core::Zone8Stamp::Of(game().Now()).SecondsSince(start); };
+  // Waited to the very millisecond of its end, and opened before another frame.
+  host.Wait(core::RANDOM_SHOP_PERIOD - since());
+  ASSERT_EQ(since(), core::RANDOM_SHOP_PERIOD);
+  ui().OpenWindow(UI_RANDOM_SHOP);
+  EXPECT_TRUE(game().client.AwaitsAnswer());
+  Settle();
+  EXPECT_EQ(Sent("random_shop").back()["ntype"], Value(core::RANDOM_SHOP_OPEN_REFRESH));
 }
 
 // Without a ticket and with fewer diamonds than the price, the refresh is refused by the money check and not sent.
