@@ -545,6 +545,15 @@ TEST_F(Workshop, TheRandomShopsSlotsShowTheirGoodsAndAnItemBroughtInBundles) {
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_THAT(TakeReward(), HasSubstr(Text("×", goods.item_count.value_or(1))));
   EXPECT_EQ(Held(*goods.item_id), had + goods.item_count.value_or(1));
+  // Two bundles at once bring twice the bundle, and the pop-up says so.
+  Tap(Text("btnItemKuang", *bundle));
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("BtnInc");
+  Tap("BtnExchange");
+  if (IsOpen(UI_MSGBOX)) Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(TakeReward(), HasSubstr(Text("×", 2 * goods.item_count.value_or(1))));
+  EXPECT_EQ(Held(*goods.item_id), had + 3 * goods.item_count.value_or(1));
 }
 
 // A new shop opened before 08:00 in Beijing counts down to the end of the first period, past six hours; one opened
