@@ -540,6 +540,19 @@ TEST_F(Envelopes, AnAcademyWelfareComesFromTheAcademyAndOffersNoSending) {
   EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
 }
 
+// An envelope waits to be grabbed while some of its shares are left: one whose every share is taken waits for nobody.
+TEST_F(Envelopes, AnEnvelopeWhoseSharesAreAllTakenWaitsForNobody) {
+  Enter();
+  RedEnvelope& envelopes = game().red_envelope;
+  ASSERT_TRUE(envelopes.GetRedPacketList(core::RED_ENVELOPE_CHANNEL_TYPE_ALL));
+  ASSERT_FALSE(envelopes.IsUnGrabRed());
+  for (const auto& [grabbed, waits] : {std::pair{1, true}, std::pair{2, false}}) {
+    envelopes.UpdateRedList(
+        {.sRedEnvelopeNo = "P1", .sAccount = KEEN, .nId = CASH_KIND, .nNumber = 2, .nGrab = grabbed});
+    EXPECT_EQ(envelopes.IsUnGrabRed(core::RED_ENVELOPE_CHANNEL_TYPE_ALL), waits) << grabbed;
+  }
+}
+
 TEST_F(Envelopes, CachesTakePushesMarkUnloadedListsAndEndAtLogout) {
   Enter();
   RedEnvelope& envelopes = game().red_envelope;
