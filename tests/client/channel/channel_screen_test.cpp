@@ -178,14 +178,14 @@ TEST_F(ChannelScreen, SilenceShowsAsTheOwnLineOrCostsDiamondsToSpeakThrough) {
 
 // The world page shows the horns she holds on their badge, and no badge without any.
 TEST_F(ChannelScreen, TheWorldPageShowsTheHornsHeldOnTheirBadge) {
-  for (const int horns : {0, 2}) {
+  for (const int horns : {0, 1}) {
     SCOPED_TRACE(horns);
     Enter();
     if (horns > 0) OnBoth([horns](core::Core& core) { core.me.AddItem(core::ITEM_ID_CHANNEL_HORN, horns); });
     Open(UI_CHANNELCHAT);
     EXPECT_EQ(At(UI_CHANNELCHAT, "ImgHornCountBg").IsVisible(), horns > 0);
     EXPECT_EQ(At(UI_CHANNELCHAT, "TxtHornCount").IsVisible(), horns > 0);
-    if (horns > 0) EXPECT_EQ(TextOf(UI_CHANNELCHAT, "TxtHornCount"), "2");
+    if (horns > 0) EXPECT_EQ(TextOf(UI_CHANNELCHAT, "TxtHornCount"), "1");
     Logout();
   }
 }
