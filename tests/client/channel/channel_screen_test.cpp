@@ -176,6 +176,20 @@ TEST_F(ChannelScreen, SilenceShowsAsTheOwnLineOrCostsDiamondsToSpeakThrough) {
   EXPECT_EQ(Sent("send_channel_msg"), List{Json(R"({"msg": "花钱说话", "punish": true})")});
 }
 
+// The world page shows the horns she holds on their badge, and no badge without any.
+TEST_F(ChannelScreen, TheWorldPageShowsTheHornsHeldOnTheirBadge) {
+  for (const int horns : {0, 1}) {
+    SCOPED_TRACE(horns);
+    Enter();
+    if (horns > 0) OnBoth([horns](core::Core& core) { core.me.AddItem(core::ITEM_ID_CHANNEL_HORN, horns); });
+    Open(UI_CHANNELCHAT);
+    EXPECT_EQ(At(UI_CHANNELCHAT, "ImgHornCountBg").IsVisible(), horns > 0);
+    EXPECT_EQ(At(UI_CHANNELCHAT, "TxtHornCount").IsVisible(), horns > 0);
+    if (horns > 0) EXPECT_EQ(TextOf(UI_CHANNELCHAT, "TxtHornCount"), "1");
+    Logout();
+  }
+}
+
 // What is typed in the chat or for the horn shows in three lines of its field at most: nine characters a line in a
 // field this wide.
 TEST_F(ChannelScreen, TheTypedMessageShowsInThreeLinesAtMost) {

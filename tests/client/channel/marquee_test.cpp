@@ -6,6 +6,7 @@
 #include "client/msg/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/windows.h"
+#include "common/time.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
 #include "standin/server/addresses.h"
@@ -96,6 +97,26 @@ TEST_F(Marquee, ANoticeShowsAtOnceThenEveryThirtySecondsUntilItsCount) {
   EXPECT_EQ(played.size(), 3u);
   Wait({.seconds = 120});
   EXPECT_EQ(Order(), (std::vector<std::string>(3, "notice:维护通知")));
+}
+
+// Each showing of a notice comes with the first check after its thirty seconds, checks coming every second.
+TEST_F(Marquee, ANoticeComesBackWithinASecondOfEachThirty) {
+  Enter();
+  Receive(core::message::BROADCAST, {.msg = "维护通知", .time = 3});
+  ASSERT_EQ(played.size(), 1u);
+  const TimeStamp start = std::get<SystemNotice>(played[0]).tbStartTime;
+  std::vector<Number> after;
+  for (int shown = 1; shown < 3; ++shown) {
+    while (played.size() == static_cast<size_t>(shown) && Time::CalcTimeStampDiff(game().Now(), start) < 90) {
+      host.Wait(0.01);
+    }
+    after.push_back(Time::CalcTimeStampDiff(game().Now(), start));
+  }
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_GE(after[0], 30);
+  EXPECT_LT(after[0], 31);
+  EXPECT_GE(after[1], 60);
+  EXPECT_LT(after[1], 61);
 }
 
 TEST_F(Marquee, ANoticeComesBackBeforeTheNextEntryAndNothingPlaysUnderABox) {

@@ -558,6 +558,37 @@ TEST_F(Contest, InTheSceneAFailedRefreshIsAskedForAgainOnlyAfterAPause) {
   EXPECT_TRUE(game().dress.PeekDressInfo()) << "the old record stays";
 }
 
+// The kept record is asked for again only once it is more than a minute old, the old one still given meanwhile.
+TEST_F(Contest, TheRecordIsAskedForAgainOnceMoreThanAMinuteOld) {
+  Enter();
+  ASSERT_TRUE(game().dress.QueryDressInfo(false));
+  Settle();
+  ASSERT_TRUE(game().dress.PeekDressInfo());
+  const TimeStamp fetched = game().dress.PeekDressInfo()->refresh_time;
+  const size_t asked = Sent("dress_info").size();
+  // Waited to the millisecond, with no frame after it.
+  host.Wait(60 - Time::CalcTimeStampDiff(game().Now(), fetched));
+  ASSERT_EQ(Time::CalcTimeStampDiff(game().Now(), fetched), 60);
+  EXPECT_TRUE(game().dress.GetDressInfo());
+  EXPECT_EQ(Sent("dress_info").size(), asked) << "a minute old, not more";
+  host.Wait(0.001);
+  EXPECT_TRUE(game().dress.GetDressInfo());
+  EXPECT_EQ(Sent("dress_info").size(), asked + 1);
+}
+
+// A question that can't go out, as one asked while the last is still on its way, is told as not sent and waits for
+// nothing: the answer to the first then leads nowhere.
+TEST_F(Contest, AnInfoQuestionThatCantGoOutWaitsForNothing) {
+  Enter();
+  ASSERT_TRUE(game().dress.QueryDressInfo(false));
+  EXPECT_FALSE(game().dress.QueryDressInfo(true));
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  Settle();
+  EXPECT_EQ(Sent("dress_info").size(), 1u);
+  EXPECT_TRUE(game().dress.PeekDressInfo());
+  EXPECT_NE(game().scene.GetCurrentScene(), core::DRESS_SCENE);
+}
+
 // A refused change or vote says why, in the server's words for each refusal, and the refused change costs nothing.
 TEST_F(Contest, TheServersRefusalsSayWhy) {
   Enter();

@@ -2,6 +2,7 @@
 #include "client/item/exchange_window.h"
 #include "client/item/windows.h"
 #include "client/reward/windows.h"
+#include "client/runtime/client.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/item/item.h"
@@ -544,6 +545,15 @@ TEST_F(Workshop, TheRandomShopsSlotsShowTheirGoodsAndAnItemBroughtInBundles) {
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_THAT(TakeReward(), HasSubstr(Text("×", goods.item_count.value_or(1))));
   EXPECT_EQ(Held(*goods.item_id), had + goods.item_count.value_or(1));
+  // Two bundles at once bring twice the bundle, and the pop-up says so.
+  Tap(Text("btnItemKuang", *bundle));
+  ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("BtnInc");
+  Tap("BtnExchange");
+  if (IsOpen(UI_MSGBOX)) Tap("确定");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(TakeReward(), HasSubstr(Text("×", 2 * goods.item_count.value_or(1))));
+  EXPECT_EQ(Held(*goods.item_id), had + 3 * goods.item_count.value_or(1));
 }
 
 // A new shop opened before 08:00 in Beijing counts down to the end of the first period, past six hours; one opened
@@ -566,6 +576,24 @@ TEST_F(Workshop, TheRandomShopsCountdownAndItsRefreshOnOpening) {
   EXPECT_EQ(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), "") << "nothing until the answer";
   Wait({.seconds = 6});
   EXPECT_THAT(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), HasSubstr("刷新倒计时：0"));
+}
+
+// Opened just as its period of six hours ends, the shop asks for a new draw rather than showing the old one.
+TEST_F(Workshop, TheRandomShopAsksForANewDrawWhenOpenedAsItsPeriodEnds) {
+  ToTheWorkshop();
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  Tap("BtnClose");
+  ASSERT_TRUE(core().shop.GetRandomShopInfo());
+  const core::Zone8Stamp start = *core().shop.GetRandomShopInfo()->tbTimeSpan;
+  const auto since = [&] { return core::Zone8Stamp::Of(game().Now()).SecondsSince(start); };
+  // Waited to the very millisecond of its end, and opened before another frame.
+  host.Wait(core::RANDOM_SHOP_PERIOD - since());
+  ASSERT_EQ(since(), core::RANDOM_SHOP_PERIOD);
+  ui().OpenWindow(UI_RANDOM_SHOP);
+  EXPECT_TRUE(game().client.AwaitsAnswer());
+  Settle();
+  EXPECT_EQ(Sent("random_shop").back()["ntype"], Value(core::RANDOM_SHOP_OPEN_REFRESH));
 }
 
 // Without a ticket and with fewer diamonds than the price, the refresh is refused by the money check and not sent.

@@ -287,6 +287,8 @@ TEST_F(Shoot, AtTheGuidesBookingStepTheOrderButtonsFlicker) {
     ui().CloseOtherWindow();
     Open(UI_ORDERESTIMATE);
     EXPECT_EQ(Roles().Layer(RowOf(CAMPUS), FLICKER).Picture(), guided ? "image/ui/guide/icon_flicker" : "");
+    // The guide's step offers its first shoot alone.
+    EXPECT_EQ(Roles().Cells().size() == 1, guided) << Roles().Cells().size();
     Tap(Text("TbvRoleList/", RowOf(CAMPUS), "/", ORDER_BUTTON));
     Tap("确定");
     ASSERT_TRUE(Booked());
@@ -371,6 +373,32 @@ TEST_F(Shoot, AChildShootWithoutAChildShowsWhatItNeedsInRed) {
   EXPECT_EQ(babies.Layer(0, LOCK_CLOSE).Words(), "亲密度：10");
   EXPECT_EQ(babies.Layer(0, LOCK_CLOSE).Colour(), "#F8405F");
   EXPECT_FALSE(babies.Layer(0, ORDER_BUTTON).object);
+}
+
+// The campus shoot is the guide's first: once it has been shot, the list no longer offers it.
+TEST_F(Shoot, TheFirstShootLeavesTheListOnceShot) {
+  for (const int shot : {CAMPUS, SEASIDE}) {
+    SCOPED_TRACE(shot);
+    Enter(Text(R"({"estimate": {"history": [{"id": )", shot,
+               R"(, "star": 3, "maxstar": 3, "time": {"week": 2922, "msec": 262000000}}]}})"));
+    EXPECT_EQ(RowOf(CAMPUS) >= 0, shot != CAMPUS);
+    EXPECT_GE(RowOf(SEASIDE), 0);
+    Logout();
+  }
+}
+
+// A child shoot opens once the child has its closeness and its level, exactly those being enough.
+TEST_F(Shoot, AChildShootOpensAtExactlyTheClosenessAndLevelItNeeds) {
+  for (const auto& [close, opens] : {std::pair{10, true}, std::pair{9, false}}) {
+    SCOPED_TRACE(close);
+    Enter(Text(R"({"base": {"level": 40}, "baby": {"list": [{"base": {"name": "朵朵", "sex": 1, "level": 1, "close": )",
+               close, R"(, "growup": true}}]}})"));
+    Open(UI_ORDERESTIMATE, {.nPage = 1});
+    const standin::Control& babies = At(UI_ORDERESTIMATE, "TbvBabyList");
+    EXPECT_EQ(babies.Layer(0, CONDITION).Words(), opens ? "您已经解锁了这个主题" : "您尚未解锁这个主题");
+    EXPECT_EQ(static_cast<bool>(babies.Layer(0, LOCK_FRAME).object), !opens);
+    Logout();
+  }
 }
 
 // A child shoot brings the daughter into the studio beside the player, and the shoot dresses her as it was booked.
@@ -468,6 +496,23 @@ TEST_F(Shoot, AQuickShootNeedsTheRightOrACardAndFiveStars) {
     }
     Logout();
   }
+}
+
+// A quick shoot in an adviser's week shows the adviser's share of the fame and its rate, each rounded up.
+TEST_F(Shoot, AQuickShootShowsTheAdvisersShareRoundedUp) {
+  server.On(core::action::QUICK_ESTIMATE,
+            [this] { server.Send(core::message::QUICK_ESTIMATE, {.nStar = 5, .nFame = 7, .nAdviserReward = 0.305}); });
+  Enter(R"({"base": {"recharge": 1000},
+            "estimate": {"history": [{"id": 2, "star": 5, "maxstar": 5, "time": {"week": 2922, "msec": 0}}]}})");
+  ui().CloseOtherWindow();
+  Open(UI_ORDERESTIMATE, {.bQuick = true});
+  Tap(Text("TbvRoleList/", RowOf(SEASIDE), "/", ORDER_BUTTON));
+  std::vector<std::string> shown;
+  for (int step = 0; IsOpen(UI_RECVREWARD) && step < 5; ++step) {
+    shown.push_back(TextOf(UI_RECVREWARD, "TxtDesc"));
+    Tap("BtnOk");
+  }
+  EXPECT_THAT(shown, testing::Contains("顾问收益(31%)名望×3"));
 }
 
 // A quick card held without the VIP right is offered on a shoot of five stars; turned down, the higher VIP level is.

@@ -15,6 +15,7 @@
 #include "client/star/windows.h"
 #include "client/ui/windows.h"
 #include "core/baby/baby.h"
+#include "core/guild/constants.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
 #include "core/relation/constants.h"
@@ -258,6 +259,29 @@ TEST_F(MailboxScreen, EachFriendAndRecruitBoxOffersItsOwnButtons) {
                          {"苏小晴想要接受您的招募，您是否要招募他？", {"招募", "拒绝"}},
                          {"苏小晴接受了你的招募!", {"确定"}},
                      }));
+}
+
+// Each of the academy's notices is only read: its box offers the one button "确定".
+TEST_F(MailboxScreen, EachAcademyNoticeOffersOnlyItsOk) {
+  Login(PastGuideSave());
+  const core::MsgType types[] = {core::MSG_TYPE_JOIN_GUILD, core::MSG_TYPE_KICK_OUT_GUILD, core::MSG_TYPE_SET_POS_GUILD,
+                                 core::MSG_TYPE_REMOVE_POS_GUILD, core::MSG_TYPE_QUIT_GUILD};
+  for (const core::MsgType type : types) {
+    Mail({.type = type, .name = "星光学院", .member_type = core::GUILD_MEMBER_TYPE_ELDERS});
+  }
+  OpenMailbox();
+  for (int row = 0; row < static_cast<int>(std::size(types)); ++row) {
+    SCOPED_TRACE(row);
+    Tap(Text("TbvSystemMsgList/", row));
+    ASSERT_TRUE(IsOpen(UI_MSGBOX)) << Screen();
+    std::vector<std::string> labels;
+    for (int button = 1; button <= 3; ++button) {
+      const std::string name = Text("BtnButton", button);
+      if (At(UI_MSGBOX, name).IsVisible()) labels.push_back(TextOf(UI_MSGBOX, name));
+    }
+    EXPECT_EQ(labels, std::vector<std::string>{"确定"}) << TextOf(UI_MSGBOX, "TxtMsg");
+    Tap("UI_MSGBOX.BtnClose");
+  }
 }
 
 TEST_F(MailboxScreen, OneKeyReceiveAnswersTheLaterRowFirstAndOneKeyDeleteTakesWhatHasNoReward) {

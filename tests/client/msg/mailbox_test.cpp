@@ -335,6 +335,39 @@ TEST_F(Mailbox, TheChatPageListsTheNewestConversationFirst) {
   EXPECT_EQ(order, (std::vector<std::string>{"200001", "200002", "200003"}));
 }
 
+// The party's invitations and applications and the task messages are the client's own: the same types in the server's
+// list take no place in the pages.
+TEST_F(Mailbox, TheServersListLeavesOutTheTypesThatTheClientKeeps) {
+  Login();
+  Mail({.type = core::MSG_TYPE_BEE_APPLY, .account = "200001", .name = "林小鹿"});
+  Mail({.type = core::MSG_TYPE_TASK_MESSAGE, .title = "任务", .content = "去看看"});
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "200005", .name = "夜空旅人"});
+  Refresh();
+  std::vector<MsgIndex> listed;
+  for (const auto& [page, entries] : msg().GetPageInfo()) {
+    for (const MailboxMessage& mail : entries.mails) listed.push_back(mail.nMsgIdx);
+  }
+  EXPECT_EQ(std::ranges::count(listed, MsgIndex(1)), 0);
+  EXPECT_EQ(std::ranges::count(listed, MsgIndex(2)), 0);
+  EXPECT_EQ(std::ranges::count(listed, MsgIndex(3)), 1);
+}
+
+// The conversations kept from the last visit are on the chat page as soon as she is back, each with its unread lines.
+TEST_F(Mailbox, TheChatPageListsTheKeptConversationsAtLogin) {
+  Login();
+  const TimeStamp now = game().Now();
+  Receive(core::message::RECV_CHAT,
+          {{"200001", {.name = "林小鹿", .list = {{"你好", now}, {"在吗", now}}}},
+           {"200002", {.name = "某人", .list = {{"早", Time::AddTime(now, {.seconds = -60})}}}}});
+  Relogin();
+  EXPECT_TRUE(msg().GetFreshChatPage());
+  std::vector<std::pair<std::string, int>> listed;
+  for (const ChatPageEntry& entry : msg().GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats) {
+    listed.emplace_back(entry.sAccount, entry.nUnread);
+  }
+  EXPECT_EQ(listed, (std::vector<std::pair<std::string, int>>{{"200001", 2}, {"200002", 1}}));
+}
+
 // A position means that mail only in the list that gave it.
 TEST_F(Mailbox, AReplyToAnEntryOfAReplacedListIsDropped) {
   Login();

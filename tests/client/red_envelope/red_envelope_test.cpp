@@ -114,6 +114,11 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   EXPECT_FALSE(At(UI_RED_SEND, "BtnInc").IsEnabled());
   Tap("BtnDec");
 
+  // The box stops at its number of characters, though a longer Latin line would be within the server's bytes.
+  Tap("BtnMsg");
+  Type(std::string(core::RED_MSG_MAX_CHARS, 'a') + "b");
+  EXPECT_EQ(TextOf(UI_RED_SEND, "TxtMsg"), std::string(core::RED_MSG_MAX_CHARS, 'a'));
+
   // A line of four-byte characters short enough for the box is still too long for the server, which counts bytes.
   Tap("BtnMsg");
   Type("新年快乐[div]笨蛋");
@@ -533,6 +538,19 @@ TEST_F(Envelopes, AnAcademyWelfareComesFromTheAcademyAndOffersNoSending) {
   // Tapping one's own grab opens no card.
   Tap("TbvPlayerList/0/1");
   EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+}
+
+// An envelope waits to be grabbed while some of its shares are left: one whose every share is taken waits for nobody.
+TEST_F(Envelopes, AnEnvelopeWhoseSharesAreAllTakenWaitsForNobody) {
+  Enter();
+  RedEnvelope& envelopes = game().red_envelope;
+  ASSERT_TRUE(envelopes.GetRedPacketList(core::RED_ENVELOPE_CHANNEL_TYPE_ALL));
+  ASSERT_FALSE(envelopes.IsUnGrabRed());
+  for (const auto& [grabbed, waits] : {std::pair{1, true}, std::pair{2, false}}) {
+    envelopes.UpdateRedList(
+        {.sRedEnvelopeNo = "P1", .sAccount = KEEN, .nId = CASH_KIND, .nNumber = 2, .nGrab = grabbed});
+    EXPECT_EQ(envelopes.IsUnGrabRed(core::RED_ENVELOPE_CHANNEL_TYPE_ALL), waits) << grabbed;
+  }
 }
 
 TEST_F(Envelopes, CachesTakePushesMarkUnloadedListsAndEndAtLogout) {

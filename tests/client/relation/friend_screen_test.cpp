@@ -112,6 +112,32 @@ TEST_F(FriendScreen, FriendsShowByFameWithTheirPointsAgainstTheNextLevel) {
 
 // Each friend's portrait comes into her own row as its download ends, with no touch: the row that is not selected too.
 // Each row wears its friend's rank ring, the photo frame she wears over it, if any, and her rank's badge.
+// Giving a gift of a limited share, a friend who has had her share shows a grey button, the others theirs as usual.
+TEST_F(FriendScreen, AFriendWhoHasHadHerShareOfAGiftShowsAGreyButton) {
+  constexpr char OPEN[] = "image/ui/common/btn_size_4_9sprite";
+  constexpr char GREY[] = "image/ui/common/btn_size_4_disable_9sprite";
+  // Cotton, one a friend.
+  std::string stuffs = *files.GetSetting("/common/item/stuff_item.csv");
+  const std::string cotton = "1,1,棉布,柔软的基础布料。,item_1,,10,,50,,1,1,,,,1,10,5";
+  ASSERT_NE(stuffs.find(cotton), std::string::npos);
+  stuffs.replace(stuffs.find(cotton), cotton.size(), "1,1,棉布,柔软的基础布料。,item_1,,10,,50,,1,1,,,,1,1,5");
+  files.Override("/common/item/stuff_item.csv", stuffs);
+  Enter(R"({"item": {"inventory": [{"id": 1, "count": 2}]}})");
+  Open(UI_ITEM);
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  ASSERT_TRUE(IsOpen(UI_FRIEND));
+  constexpr int BUTTON = 18;  // the row's button
+  const auto button = [this](int row) { return At(UI_FRIEND, "TbvFriendList").Layer(row, BUTTON).Picture(); };
+  EXPECT_EQ(button(0), OPEN);
+  Tap("TbvFriendList/0/18");
+  Tap("确定");
+  CloseBox();
+  ASSERT_TRUE(IsOpen(UI_FRIEND));
+  EXPECT_EQ(button(0), GREY);
+  EXPECT_EQ(button(1), OPEN);
+}
+
 TEST_F(FriendScreen, EachRowWearsItsFriendsRingFrameAndBadge) {
   host.lobby().MakeFriends(PROUD, ACCOUNT);
   Enter();

@@ -243,6 +243,30 @@ TEST_F(Sharing, FiguresLockByRankAndStarsByFavour) {
   EXPECT_TRUE(star.locked);
 }
 
+// The stars that are open come first, the higher favour level first and of one level the more favour; a locked star
+// comes after them whatever her favour.
+TEST_F(Sharing, TheStarsTabShowsTheOpenStarsFirstByFavour) {
+  files.Override("/common/share/star.csv",
+                 "starid,req_rank,req_favor,pic\n"
+                 "1,,5,star_gu_yanzhou\n"
+                 "2,,2,star_lu_xinghe\n"
+                 "3,,2,star_shen_zhixia\n"
+                 "5,,2,star_pei_jingxing\n");
+  // Checked just now, so that no favour has faded yet.
+  const std::string star = R"(, "check": {"week": 2922, "msec": 266400000}})";
+  Enter(Text(R"({"star": [{"id": 1, "favor_lv": 4, "favor": 90)", star, R"(, {"id": 2, "favor_lv": 2, "favor": 10)",
+             star, R"(, {"id": 3, "favor_lv": 2, "favor": 50)", star, R"(, {"id": 5, "favor_lv": 3, "favor": 0)", star,
+             "]}"));
+  OpenStudio();
+  Tap("tabStars");
+  constexpr int PICTURE = 2;  // the star's picture, above the cell's base
+  const standin::Control& grid = At(UI_SHARE, "lstAssets");
+  std::vector<std::string> shown;
+  for (int cell = 0; cell < Count(grid.Cells()); ++cell) shown.push_back(grid.Layer(cell, PICTURE).Picture());
+  EXPECT_THAT(shown, ElementsAre("image/ui/share/star_pei_jingxing", "image/ui/share/star_shen_zhixia",
+                                 "image/ui/share/star_lu_xinghe", "image/ui/share/star_gu_yanzhou"));
+}
+
 // The daughter is grown up and the son is not: her entry opens, and his and the pair's stay locked.
 TEST_F(Sharing, AChildsEntryOpensOnceThatChildIsGrownUp) {
   // The saved daughter is grown and the son is not; "both" opens only when each of them is.
