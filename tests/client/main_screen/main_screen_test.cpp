@@ -537,6 +537,8 @@ TEST_F(Panels, TheChildPageNamesEachChild) {
   EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
   Tap("BtnChangeBaby");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "朵朵");
+  EXPECT_FALSE(At(UI_ATTRIBUTE, "ImgBaby").IsVisible() || At(UI_ATTRIBUTE, "ImgShade").IsVisible())
+      << "the little one's picture goes with him";
   Tap("BtnAvatar");
   EXPECT_TRUE(IsOpen(UI_BABYAVATAR) && !IsOpen(UI_ATTRIBUTE));
 
@@ -632,6 +634,40 @@ TEST_F(Panels, ThePotionLinesCountDown) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail2"), "收获增加：收获花束增加3朵,剩余1天1小时1分");
   Wait({.seconds = 5});
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("体力加速：体力额外恢复2点,剩余1小时2分", 5 - passed, "秒"));
+}
+
+// The time left reads in whole days, hours and minutes, and in seconds too while less than a day is left: a unit
+// reaches its next one exactly when it is full.
+TEST_F(Panels, ThePotionsTimeLeftCarriesEachUnitIntoTheNextWhenFull) {
+  const struct {
+    Number seconds;
+    const char* left;
+  } cases[] = {
+      {86400, "1天"},
+      {86400 + 3600, "1天1小时"},
+      {86400 + 60, "1天1分"},
+      {86399, "23小时59分59秒"},
+      {7200, "2小时0秒"},
+      {3599, "59分59秒"},
+      {120, "2分0秒"},
+      {59, "59秒"},
+      {2 * 86400 + 7260, "2天2小时1分"},
+  };
+  for (const auto& [seconds, left] : cases) {
+    SCOPED_TRACE(left);
+    Enter();
+    const TimeStamp now = game().Now();
+    // Half a second more, for what the link takes: the shown time drops its fraction.
+    const TimeStamp end = Time::AddTime(now, {.seconds = seconds + 0.5});
+    OnBoth([&](core::Core& side) {
+      side.me.AddAcceleration(core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, core::PLAYER_ACCELERATION_SOURCE_PORTION, 20,
+                              end, now);
+    });
+    // Read as the window opens, before the clock moves on.
+    ui().OpenWindow(UI_ATTRIBUTE);
+    EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("体力上限：体力上限增加20点,剩余", left));
+    Logout();
+  }
 }
 
 // Past the first rank the page names the rank, shows its emblem and the next one's, and fills the fame bar in the
