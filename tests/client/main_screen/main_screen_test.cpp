@@ -247,6 +247,8 @@ TEST_F(MainScreenJourney, EachSwitchShowsItsStateAndTurnsItsOwnPreference) {
     // The knob stands at the lit end of the frame.
     EXPECT_EQ(grid.Layer(index, 3).Picture(), "image/ui/player/set_round_icon") << label;
     EXPECT_EQ(grid.Layer(index, 3).placement.x, on ? 0.85 : 0.65) << label;
+    // The word stands at the other end, away from the knob.
+    EXPECT_EQ(grid.Layer(index, 4).placement.x, on ? 0.7 : 0.8) << label;
     std::vector<bool> before;
     for (const auto& other : switches) before.push_back(other.now());
     Tap(Text("GrdSetting/", index, "/2"));
@@ -256,6 +258,7 @@ TEST_F(MainScreenJourney, EachSwitchShowsItsStateAndTurnsItsOwnPreference) {
     }
     EXPECT_EQ(grid.Layer(index, 4).Words(), on ? "关" : "开") << label;
     EXPECT_EQ(grid.Layer(index, 3).placement.x, on ? 0.65 : 0.85) << label;
+    EXPECT_EQ(grid.Layer(index, 4).placement.x, on ? 0.8 : 0.7) << label;
     if (label != "好友申请") EXPECT_EQ(now(), !on) << label;
   }
   EXPECT_TRUE(host.phone.notifications.empty()) << "turning the notices off takes back those scheduled";
