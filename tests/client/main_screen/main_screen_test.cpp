@@ -7,6 +7,7 @@
 #include "client/bee/party_support.h"
 #include "client/bee/windows.h"
 #include "client/casual_game/windows.h"
+#include "client/channel/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
@@ -1015,6 +1016,15 @@ TEST_F(Panels, TheChatTipShowsTheNewestPublicLine) {
   Wait({.seconds = 6});
   EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtChatTips"), "路人丁：再见");
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgChatNotify").IsVisible());
+
+  // The chat button opens the channels and puts the tip away.
+  game().client.GetSystemSetting().chat_tips = true;
+  push("路人丙", "在的");
+  until([&] { return At(UI_MSGNOTIFY, "TxtChatTips").opacity() == 1; });
+  ASSERT_TRUE(At(UI_MSGNOTIFY, "ImgChatTips").IsVisible());
+  Tap("BtnChat");
+  EXPECT_TRUE(IsOpen(UI_CHANNELCHAT));
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgChatTips").IsVisible());
 }
 
 // At guide step 44, before she has paid her respects, the laughing studio lays the guide's overlay over the bar.
