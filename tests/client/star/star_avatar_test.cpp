@@ -4,6 +4,7 @@
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/star/record.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -54,6 +55,9 @@ TEST_F(StarWardrobe, DressAStarAndBuyACostume) {
   EXPECT_TRUE(core().me.GetStarCostumeStatus(POLO_NECK));
   EXPECT_EQ(cash - base().nMoney1, 800);
   EXPECT_THAT(Cells("GrdCoatMale")[2], HasSubstr("complete_label"));
+  std::map<int, std::string> parts = CellParts(At(UI_STARAVATAR, "GrdCoatMale"), 2);
+  EXPECT_EQ(parts[3], "image/ui/common/complete_label") << "the tick takes the price's place";
+  EXPECT_FALSE(parts.contains(7) || parts.contains(8)) << "no price once bought";
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_STARAVATAR));
   ASSERT_TRUE(IsOpen(UI_STARCONTACT));
