@@ -752,6 +752,20 @@ TEST_F(Panels, ThePanelShowsTheNpcAndThenTheSceneAgain) {
   EXPECT_FALSE(At(UI_LEFTBAR, "ImgNpcBg").IsVisible());
 }
 
+// An NPC's rank shows to a player from level 10.
+TEST_F(Panels, TheNpcsRankShowsFromLevelTen) {
+  for (const auto& [level, shown] : {std::pair{9, false}, {10, true}}) {
+    SCOPED_TRACE(level);
+    Login(PastGuideSave(Text(R"({"base": {"level": )", level, "}}")));
+    Wait({.seconds = 2});
+    ui().SelectNpc("漫画家小鹿", 5, {});
+    Wait({.seconds = 1});
+    ASSERT_EQ(TextOf(UI_LEFTBAR, "TxtNpcName"), "漫画家小鹿");
+    EXPECT_EQ(At(UI_LEFTBAR, "ImgNpcRank").IsVisible(), shown);
+    Logout();
+  }
+}
+
 // The grown-up daughter's NPC bears the player's own daughter's name; without a son the son's NPC keeps its own.
 TEST_F(Panels, TheGrownUpChildsNpcBearsTheChildsName) {
   Value save = PastGuideSave();
@@ -847,6 +861,18 @@ TEST_F(Panels, TheReturnButtonCountsDownItsPeriodAndFlickersUntilPressed) {
   Wait({.seconds = 1});
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgFlackerReturn").IsVisible());
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgReturnUnread").IsVisible());
+}
+
+// On the period's last day the countdown has no days in front of its hours.
+TEST_F(Panels, TheReturnCountdownsLastDayShowsNoDays) {
+  const TimeStamp start = Time::AddTime(START_TIME, {.days = -6});
+  const Record period{{"start_time", Encode(start)}, {"leave_time", Encode(Time::AddTime(start, {.days = -30}))}};
+  Login(Patched(PastGuideSave(), Record{{"return_back", Record{{"new_return", period}}}}));
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Open(UI_MSGNOTIFY);
+  if (!CanTap("BtnReturn")) Tap("BtnOpen");
+  EXPECT_THAT(TextOf(UI_MSGNOTIFY, "TxtLeftTimeReturn"), testing::MatchesRegex("21:59:[0-9][0-9]"));
 }
 
 // The lessons button and the fortune cards come for her past guide steps 46 and 47; a male player sees neither.
