@@ -250,6 +250,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   b.Tap("确定");
   b.Tap("BtnClose");
   EXPECT_TRUE(IsOpen(b, UI_BESTIE_PHOTO));
+  EXPECT_FALSE(IsOpen(b, UI_BESTIE_VIEW)) << "the album takes the view's place";
 
   // The player edits it again from the view, renames and deletes it.
   a.Tap("GridList/0/10");

@@ -31,5 +31,28 @@ TEST_F(SilhouetteDeal, EachDifficultyFillsItsPlaces) {
   }
 }
 
+// Without a single garment that has an outline the column and the cards stay bare, and the game still runs.
+TEST_F(SilhouetteDeal, WithoutOutlinesNothingIsDrawn) {
+  constexpr int OUTLINE = 16;
+  const std::string costumes = *files.GetSetting("/common/avatar/costume.csv");
+  std::vector<std::string> lines;
+  for (std::string_view line : Split(costumes, '\n')) {
+    const std::vector<std::string_view> parts = Split(line, ',');
+    std::vector<std::string> cells(parts.begin(), parts.end());
+    if (Count(cells) > OUTLINE && cells[0] != "id") cells[OUTLINE] = "";
+    lines.push_back(Join(cells, ","));
+  }
+  files.Override("/common/avatar/costume.csv", Join(lines, "\n"));
+  Login(RichSave(R"({"stage": {"history": [{"id": 2, "difficulty": 1, "finish": 1}]}})"));
+  game().casual_game.enterGame(2);
+  Settle();
+  ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
+  for (int slot = 1; slot <= 3; ++slot) {
+    EXPECT_EQ(TextOf(UI_GAME2_FIND_BY_SHADOW, Text("imgShadow", slot)), "") << slot;
+  }
+  for (int place : lesson::SilhouetteCards(host))
+    EXPECT_EQ(TextOf(UI_GAME2_FIND_BY_SHADOW, Text("img", place)), "") << place;
+}
+
 }  // namespace
 }  // namespace perlan::client

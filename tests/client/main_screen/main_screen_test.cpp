@@ -7,6 +7,7 @@
 #include "client/bee/party_support.h"
 #include "client/bee/windows.h"
 #include "client/casual_game/windows.h"
+#include "client/channel/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
@@ -247,6 +248,8 @@ TEST_F(MainScreenJourney, EachSwitchShowsItsStateAndTurnsItsOwnPreference) {
     // The knob stands at the lit end of the frame.
     EXPECT_EQ(grid.Layer(index, 3).Picture(), "image/ui/player/set_round_icon") << label;
     EXPECT_EQ(grid.Layer(index, 3).placement.x, on ? 0.85 : 0.65) << label;
+    // The word stands at the other end, away from the knob.
+    EXPECT_EQ(grid.Layer(index, 4).placement.x, on ? 0.7 : 0.8) << label;
     std::vector<bool> before;
     for (const auto& other : switches) before.push_back(other.now());
     Tap(Text("GrdSetting/", index, "/2"));
@@ -256,6 +259,7 @@ TEST_F(MainScreenJourney, EachSwitchShowsItsStateAndTurnsItsOwnPreference) {
     }
     EXPECT_EQ(grid.Layer(index, 4).Words(), on ? "关" : "开") << label;
     EXPECT_EQ(grid.Layer(index, 3).placement.x, on ? 0.65 : 0.85) << label;
+    EXPECT_EQ(grid.Layer(index, 4).placement.x, on ? 0.8 : 0.7) << label;
     if (label != "好友申请") EXPECT_EQ(now(), !on) << label;
   }
   EXPECT_TRUE(host.phone.notifications.empty()) << "turning the notices off takes back those scheduled";
@@ -537,6 +541,8 @@ TEST_F(Panels, TheChildPageNamesEachChild) {
   EXPECT_FALSE(IsOpen(UI_BABYAVATAR));
   Tap("BtnChangeBaby");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "朵朵");
+  EXPECT_FALSE(At(UI_ATTRIBUTE, "ImgBaby").IsVisible() || At(UI_ATTRIBUTE, "ImgShade").IsVisible())
+      << "the little one's picture goes with him";
   Tap("BtnAvatar");
   EXPECT_TRUE(IsOpen(UI_BABYAVATAR) && !IsOpen(UI_ATTRIBUTE));
 
@@ -634,6 +640,40 @@ TEST_F(Panels, ThePotionLinesCountDown) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("体力加速：体力额外恢复2点,剩余1小时2分", 5 - passed, "秒"));
 }
 
+// The time left reads in whole days, hours and minutes, and in seconds too while less than a day is left: a unit
+// reaches its next one exactly when it is full.
+TEST_F(Panels, ThePotionsTimeLeftCarriesEachUnitIntoTheNextWhenFull) {
+  const struct {
+    Number seconds;
+    const char* left;
+  } cases[] = {
+      {86400, "1天"},
+      {86400 + 3600, "1天1小时"},
+      {86400 + 60, "1天1分"},
+      {86399, "23小时59分59秒"},
+      {7200, "2小时0秒"},
+      {3599, "59分59秒"},
+      {120, "2分0秒"},
+      {59, "59秒"},
+      {2 * 86400 + 7260, "2天2小时1分"},
+  };
+  for (const auto& [seconds, left] : cases) {
+    SCOPED_TRACE(left);
+    Enter();
+    const TimeStamp now = game().Now();
+    // Half a second more, for what the link takes: the shown time drops its fraction.
+    const TimeStamp end = Time::AddTime(now, {.seconds = seconds + 0.5});
+    OnBoth([&](core::Core& side) {
+      side.me.AddAcceleration(core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, core::PLAYER_ACCELERATION_SOURCE_PORTION, 20,
+                              end, now);
+    });
+    // Read as the window opens, before the clock moves on.
+    ui().OpenWindow(UI_ATTRIBUTE);
+    EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("体力上限：体力上限增加20点,剩余", left));
+    Logout();
+  }
+}
+
 // Past the first rank the page names the rank, shows its emblem and the next one's, and fills the fame bar in the
 // rank's own picture; at the last rank there is no next emblem.
 TEST_F(Panels, ThePlayersPageNamesTheRankAndShowsItsEmblems) {
@@ -710,6 +750,20 @@ TEST_F(Panels, ThePanelShowsTheNpcAndThenTheSceneAgain) {
   Wait({.seconds = 1});
   EXPECT_TRUE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
   EXPECT_FALSE(At(UI_LEFTBAR, "ImgNpcBg").IsVisible());
+}
+
+// An NPC's rank shows to a player from level 10.
+TEST_F(Panels, TheNpcsRankShowsFromLevelTen) {
+  for (const auto& [level, shown] : {std::pair{9, false}, {10, true}}) {
+    SCOPED_TRACE(level);
+    Login(PastGuideSave(Text(R"({"base": {"level": )", level, "}}")));
+    Wait({.seconds = 2});
+    ui().SelectNpc("漫画家小鹿", 5, {});
+    Wait({.seconds = 1});
+    ASSERT_EQ(TextOf(UI_LEFTBAR, "TxtNpcName"), "漫画家小鹿");
+    EXPECT_EQ(At(UI_LEFTBAR, "ImgNpcRank").IsVisible(), shown);
+    Logout();
+  }
 }
 
 // The grown-up daughter's NPC bears the player's own daughter's name; without a son the son's NPC keeps its own.
@@ -807,6 +861,18 @@ TEST_F(Panels, TheReturnButtonCountsDownItsPeriodAndFlickersUntilPressed) {
   Wait({.seconds = 1});
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgFlackerReturn").IsVisible());
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgReturnUnread").IsVisible());
+}
+
+// On the period's last day the countdown has no days in front of its hours.
+TEST_F(Panels, TheReturnCountdownsLastDayShowsNoDays) {
+  const TimeStamp start = Time::AddTime(START_TIME, {.days = -6});
+  const Record period{{"start_time", Encode(start)}, {"leave_time", Encode(Time::AddTime(start, {.days = -30}))}};
+  Login(Patched(PastGuideSave(), Record{{"return_back", Record{{"new_return", period}}}}));
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Open(UI_MSGNOTIFY);
+  if (!CanTap("BtnReturn")) Tap("BtnOpen");
+  EXPECT_THAT(TextOf(UI_MSGNOTIFY, "TxtLeftTimeReturn"), testing::MatchesRegex("21:59:[0-9][0-9]"));
 }
 
 // The lessons button and the fortune cards come for her past guide steps 46 and 47; a male player sees neither.
@@ -976,6 +1042,15 @@ TEST_F(Panels, TheChatTipShowsTheNewestPublicLine) {
   Wait({.seconds = 6});
   EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtChatTips"), "路人丁：再见");
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgChatNotify").IsVisible());
+
+  // The chat button opens the channels and puts the tip away.
+  game().client.GetSystemSetting().chat_tips = true;
+  push("路人丙", "在的");
+  until([&] { return At(UI_MSGNOTIFY, "TxtChatTips").opacity() == 1; });
+  ASSERT_TRUE(At(UI_MSGNOTIFY, "ImgChatTips").IsVisible());
+  Tap("BtnChat");
+  EXPECT_TRUE(IsOpen(UI_CHANNELCHAT));
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgChatTips").IsVisible());
 }
 
 // At guide step 44, before she has paid her respects, the laughing studio lays the guide's overlay over the bar.

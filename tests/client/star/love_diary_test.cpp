@@ -225,6 +225,27 @@ TEST_F(SocialVeteransDiary, EachCelebritysDiaryLeadsToHerLoveCostumes) {
   }
 }
 
+// The diary lists the love quests finished, the latest first whatever their order in the settings; a quest under way
+// has no line yet.
+TEST_F(LoveDiary, TheFinishedQuestsComeLatestFirst) {
+  const std::string comments = *files.GetSetting("/client/star/comment.csv");
+  files.Override("/client/star/comment.csv", Text(comments, "5,140,重逢,片场再见。\n5,141,约定,下次一起做饭。\n"));
+  Value save = PastGuideSave(R"({"task": {"list": [
+      {"id": 139, "last_time": {"week": 2922, "msec": 262000000}},
+      {"id": 140, "last_time": {"week": 2922, "msec": 264000000}},
+      {"id": 141, "active": true, "sub": []}]}})");
+  save.AsRecord()->Set("star", TestJson("saves/star.json"));
+  Login(save);
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Open(UI_STAR_LOVE_RECORD, {.nStarId = PEI});
+  const std::vector<std::string> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u) << testing::PrintToString(rows);
+  EXPECT_THAT(rows[0], HasSubstr("重逢"));
+  EXPECT_THAT(rows[1], HasSubstr("初遇"));
+  EXPECT_FALSE(At(UI_STAR_LOVE_RECORD, "TxtNoRecord").IsVisible());
+}
+
 // A star whose troubles give no costume has no gallery yet, and says so over the diary.
 TEST_F(LoveDiary, AStarWithoutLoveCostumesSaysSo) {
   const std::string help = "/common/date/pei_jingxing/help.csv";

@@ -4,6 +4,7 @@
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/star/record.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -54,6 +55,9 @@ TEST_F(StarWardrobe, DressAStarAndBuyACostume) {
   EXPECT_TRUE(core().me.GetStarCostumeStatus(POLO_NECK));
   EXPECT_EQ(cash - base().nMoney1, 800);
   EXPECT_THAT(Cells("GrdCoatMale")[2], HasSubstr("complete_label"));
+  std::map<int, std::string> parts = CellParts(At(UI_STARAVATAR, "GrdCoatMale"), 2);
+  EXPECT_EQ(parts[3], "image/ui/common/complete_label") << "the tick takes the price's place";
+  EXPECT_FALSE(parts.contains(7) || parts.contains(8)) << "no price once bought";
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_STARAVATAR));
   ASSERT_TRUE(IsOpen(UI_STARCONTACT));
@@ -203,6 +207,36 @@ TEST_F(StarWardrobe, TheLooksScreenKeepsTheHairOn) {
   const std::string cell = At(UI_STARAVATARDIY, "GrdHairStyle").Cells(true)[0];
   EXPECT_THAT(cell, AllOf(HasSubstr("脱下"), HasSubstr("click_outline")));
   EXPECT_EQ(TextOf(UI_STARAVATARDIY, "TxtName"), "男模特发型");
+}
+
+// Each page of the clothes screen lists the garments of its own classes: the wide tops among the tops, the clutches
+// among the bags, and neither anywhere else.
+TEST_F(StarWardrobe, EachPageListsItsOwnClasses) {
+  const std::string costumes = *files.GetSetting("/common/star/star_costume.csv");
+  files.Override("/common/star/star_costume.csv", Text(costumes, "370001,1,,,100,,1,,,,\n360001,1,,,100,,1,,,,\n"));
+  Value save = PastGuideSave();
+  Value stars = TestJson("saves/star.json");
+  List list = *stars["list"].AsList();
+  list.push_back(Json(R"({"id": 3, "favor": 60, "favor_lv": 6, "wearing": [150001, 130001, 410001]})"));
+  stars.AsRecord()->Set("list", list);
+  save.AsRecord()->Set("star", stars);
+  EnterGame(save);
+  Open(UI_STARCONTACT, {.nSelectedStarId = 3});
+  Tap("BtnAvatar");
+  ASSERT_TRUE(IsOpen(UI_STARAVATAR)) << Screen();
+  const struct {
+    const char* page;
+    const char* grid;
+    const char* listed;
+    const char* elsewhere;
+  } pages[] = {{"上衣", "GrdCoatFemale", "wide_top_common_1", "clutch_common_3"},
+               {"包包", "GrdBagFemale", "clutch_common_3", "wide_top_common_1"}};
+  for (const auto& [page, grid, listed, elsewhere] : pages) {
+    Tap(page);
+    const std::string cells = testing::PrintToString(Cells(grid));
+    EXPECT_THAT(cells, HasSubstr(listed)) << page;
+    EXPECT_THAT(cells, Not(HasSubstr(elsewhere))) << page;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "client/garden/windows.h"
 #include "client/scene/scene.h"
 #include "client/star/star.h"
 #include "client/star/windows.h"
@@ -353,6 +354,7 @@ TEST_F(Stars, TheGardenTabWaitsForTheGarden) {
   EXPECT_TRUE(At(UI_STARCONTACT, "BtnGardenNpc").IsVisible());
   Tap("守护天使");
   EXPECT_FALSE(IsOpen(UI_STARCONTACT));
+  EXPECT_TRUE(IsOpen(UI_GARDEN_STAR)) << "the garden's stars take the book's place";
 }
 
 // The starter edition keeps the book to its stars: the celebrities' and the angels' tabs, the wardrobe and the

@@ -27,6 +27,8 @@ TEST_F(TaskShops, TaskGoodsAreBoughtWithPaidDiamondsOnly) {
   Open(UI_TASK_GOODS);
   ASSERT_TRUE(IsOpen(UI_TASK_GOODS));
   EXPECT_EQ(TextOf(UI_TASK_GOODS, "TxtTitle"), "珀岚的推荐");
+  EXPECT_EQ(TextOf(UI_TASK_GOODS, "ImgGoods1"), "image/ui/activity/task_goods_1");
+  EXPECT_EQ(TextOf(UI_TASK_GOODS, "ImgGoods2"), "image/ui/activity/task_goods_2");
   // The hours as they are, the minutes and seconds with two digits.
   EXPECT_EQ(TextOf(UI_TASK_GOODS, "TxtCountdown"), "抢购倒计时：23:59:59");
   Tap("BtnBuy1");
