@@ -11,6 +11,7 @@
 #include "core/me/me.h"
 #include "core/player/player.h"
 #include "standin/rules/sample_data.h"
+#include "standin/rules/settled.h"
 
 namespace perlan::fuzz {
 
@@ -75,7 +76,8 @@ void ExpectSettled(SampleCore& sample, const Value& save, TimeStamp now) {
   } catch (const Error& error) {
     Fault(Text("a save that the game wrote does not load: ", error.what()));
   }
-  const std::optional<std::string> difference = FirstDifference(save, *sample.core.GetSaveData(now));
+  const std::optional<std::string> difference =
+      FirstDifference(standin::WithoutWhatALoadDrops(sample.core, save, now), *sample.core.GetSaveData(now));
   sample.core.player.Unload();
   if (difference) Fault(Text("loading and saving changed the save at ", *difference));
 }

@@ -8,6 +8,7 @@
 #include "common/time.h"
 #include "core/core.h"
 #include "core/player/player.h"
+#include "standin/rules/settled.h"
 
 namespace perlan::test {
 namespace {
@@ -37,42 +38,6 @@ constexpr std::string_view LOG_EVENTS[] = {
     "unlock_star_costume", "use_item", "vip_pack", "vip_welfare", "water_flower"};
 // clang-format on
 
-// What a load at `now` drops by design from a save that holds it in full: the friend requests of an earlier day and
-// the money history's days that are 15 or more days old, a back reward past its last day. The rest of the save must
-// come back as it was.
-Value WithoutWhatALoadDrops(const core::Core& core, Value save, TimeStamp now) {
-  Record* record = save.AsRecord();
-  if (!record) return save;
-  if (Value* relation = record->Find("relation"); relation && relation->AsRecord()) {
-    const std::optional<TimeStamp> asked = TryDecode<TimeStamp>((*relation)["add_frd_time"]);
-    if (asked && Time::CompareDay(now, *asked) != 0) {
-      relation->AsRecord()->Set("add_frd_time", Value());
-      relation->AsRecord()->Set("add_frd_record", Value());
-    }
-  }
-  const auto trimDays = [&](Record& parent, std::string_view key) {
-    const List* days = parent[key].AsList();
-    if (!days) return;
-    List kept;
-    for (const Value& day : *days) {
-      const std::string* text = day["day"].AsText();
-      const std::optional<TimeStamp> time = text ? Time::MakeTime(core.calendar, *text) : std::nullopt;
-      if (!time || Time::CompareDay(now, *time) < 15) kept.push_back(day);
-    }
-    parent.Set(key, kept.empty() ? Value() : Value(std::move(kept)));
-  };
-  if (Value* activity = record->Find("activity"); activity && activity->AsRecord()) {
-    const std::optional<TimeStamp> backEnd = TryDecode<TimeStamp>((*activity)["back_reward"]["end_time"]);
-    if (backEnd && Time::CompareDay(now, *backEnd) > 0) activity->AsRecord()->Set("back_reward", Value());
-    trimDays(*activity->AsRecord(), "spending");
-    if (Value* recharge = activity->AsRecord()->Find("recharge"); recharge && recharge->AsRecord()) {
-      trimDays(*recharge->AsRecord(), "recharge_daily");
-      if (recharge->AsRecord()->empty()) activity->AsRecord()->Set("recharge", Value());
-    }
-  }
-  return save;
-}
-
 }  // namespace
 
 void ExpectSameSave(const Value& a, const Value& b, std::string_view what) {
@@ -86,7 +51,8 @@ void ExpectSaveSettled(core::Core& core, const Value& save, TimeStamp now) {
   const std::optional<Value> stored = core.codecs.ParseJson(core.codecs.WriteJson(save));
   // Not ten characters long, which would make it a merged zone's account and the save's accounts those of its zone.
   ASSERT_TRUE(core.player.Load("a round trip", now, *stored));
-  ExpectSameSave(WithoutWhatALoadDrops(core, save, now), *core.GetSaveData(now), "loading and saving changed the save");
+  ExpectSameSave(standin::WithoutWhatALoadDrops(core, save, now), *core.GetSaveData(now),
+                 "loading and saving changed the save");
   core.player.Unload();
 }
 
