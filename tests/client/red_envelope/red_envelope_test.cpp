@@ -1,7 +1,9 @@
-#include "client/red_envelope/red_envelope.h"
+#include <set>
+
 #include "client/channel/windows.h"
 #include "client/guild/guild.h"
 #include "client/lbs/windows.h"
+#include "client/red_envelope/red_envelope.h"
 #include "client/red_envelope/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
@@ -819,6 +821,22 @@ TEST_F(Welfare, ATakenOrClosedWelfareIsRefusedWithItsReason) {
     ui().CloseOtherWindow();
   }
   EXPECT_EQ(Sent("fixed_time_welfare").size(), 1u);
+}
+
+// The envelope shakes evenly in the panel's centre: to 25 degrees, to -25 and back upright, a cycle every two seconds.
+TEST_F(Welfare, TheEnvelopeShakesEvenlyWhileItWaits) {
+  Enter();
+  Wait({.seconds = 1});
+  ASSERT_TRUE(IsOpen(UI_FIXED_TIME_WELFARE));
+  const standin::Control& envelope = At(UI_FIXED_TIME_WELFARE, "BtnGetWelfare");
+  std::set<Number> tilts;
+  for (int step = 0; step < 16; ++step) {
+    host.Wait(0.25);
+    tilts.insert(envelope.rotation());
+  }
+  EXPECT_EQ(tilts, (std::set<Number>{-25, 0, 25}));
+  EXPECT_EQ(envelope.GetPosition(), (host::Point{0.5, 0.5}));
+  EXPECT_TRUE(envelope.IsVisible());
 }
 
 TEST_F(Envelopes, ANearWelfareIsAnnouncedInTheMarquee) {
