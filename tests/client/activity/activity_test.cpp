@@ -67,6 +67,10 @@ TEST_F(EventJourney, TheBadgeCountsThePacksAndTheWelfareStillDue) {
     const int welfare = *core().activity.GetEventType("vip_welfare");
     EXPECT_EQ(activity().CheckEventStatus(welfare, "vip_welfare", 1, game().Now())->hint, hint) << taken;
   }
+  Login(PastGuideSave(R"({"base": {"recharge": 1}})"));
+  Wait({.seconds = 2});
+  ASSERT_EQ(core().me.GetBaseAttrib().nVipLevel, 0);
+  EXPECT_EQ(activity().RewardVipNum(), 1) << "the least recharge makes the first-recharge pack due";
   Login(PastGuideSave());
   Wait({.seconds = 2});
   EXPECT_EQ(activity().RewardVipNum(), 0) << "no recharge, no first-recharge pack";

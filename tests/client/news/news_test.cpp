@@ -37,6 +37,14 @@ TEST_F(NewsAnchor, AtLoginTheAcademyAndTheWorldNewsAreAskedFor) {
   Login(NewSave());
   EXPECT_EQ(Sent("query_guild_in_news").size(), 1u);
   EXPECT_EQ(Sent("sync_player_wsinfo").size(), 2u);
+  // The academy's news is asked for from the academy's level, fifteen, on.
+  for (const auto& [level, asked] : {std::pair{14, 0u}, std::pair{15, 1u}}) {
+    Logout();
+    const size_t before = Sent("query_guild_in_news").size();
+    Enter("[]", Text(R"({"base": {"level": )", level, "}}"));
+    ASSERT_EQ(base().nLevel, level);
+    EXPECT_EQ(Sent("query_guild_in_news").size() - before, asked) << level;
+  }
 }
 
 TEST_F(NewsAnchor, AJobNewsReadsItsFiveStarTextsAndTakesItsExperience) {
@@ -210,10 +218,16 @@ TEST_F(NewsAnchor, ACostumeNewsWithoutItsOwnTextsReadsFromItsKindsTexts) {
       {R"([{"type": 4, "costume_id": 100015}])", {"一掷千金", "新装亮相"}},
       {R"([{"type": 3, "costume_id": 340004}])", {"造型焕新"}},
       {R"([{"type": 4, "costume_id": 719602, "is_baby_costume": true}])", {"宝贝新装"}},
+      {R"([{"type": 4, "costume_id": 545002, "is_star_costume": true}])", {"为明星置装"}},
+      // Free of diamonds, whatever their cash: no texts of their kind.
+      {R"([{"type": 4, "costume_id": 100114}])", {""}},
+      {R"([{"type": 3, "costume_id": 340003}])", {""}},
+      {R"([{"type": 4, "costume_id": 510003, "is_star_costume": true}])", {""}},
   };
   for (const Case& one : cases) {
     Enter(one.news);
     Air();
+    ASSERT_TRUE(IsOpen(UI_NEWS)) << one.news;
     EXPECT_THAT(one.titles, testing::Contains(Shown("TxtTitle"))) << one.news;
     Logout();
   }
