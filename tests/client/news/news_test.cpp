@@ -141,6 +141,20 @@ TEST_F(NewsAnchor, TheHeaderShowsOnlyTheKindOfRewardThatTheNewsBrings) {
   }
 }
 
+// Once confirmed, the dialog and the title go at once while the anchor slides away, and the news closes after her.
+TEST_F(NewsAnchor, AConfirmedNewsHidesItsDialogWhileTheAnchorLeaves) {
+  Enter(R"([{"type": 10, "newsid": 1, "fame": 3}])");
+  Air();
+  ASSERT_TRUE(Visible("WndDialogFrame"));
+  ASSERT_TRUE(Visible("TxtTitle"));
+  const_cast<standin::Control&>(At(UI_NEWS, "BtnOk")).Press();
+  host.Wait(0.1);
+  ASSERT_TRUE(IsOpen(UI_NEWS));
+  for (const char* part : {"WndDialogFrame", "WndDialogFrameShare", "TxtTitle"}) EXPECT_FALSE(Visible(part)) << part;
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_NEWS));
+}
+
 // A plain news, whole: the header of its kind of reward with its bar, the bar after the reward and the button's words.
 TEST_F(NewsAnchor, APlainNewsShowsItsHeaderItsBarAndItsButtonByItsReward) {
   struct Case {
