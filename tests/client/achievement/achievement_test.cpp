@@ -1,7 +1,9 @@
 #include "client/achievement/achievement.h"
 #include "client/reward/windows.h"
+#include "client/scene/scene.h"
 #include "core/achievement/achievement.h"
 #include "core/me/me.h"
+#include "core/player/protocol.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -114,6 +116,55 @@ TEST_F(Achievements, WhatCanBeClaimedComesFirstOnEachPage) {
   }
   EXPECT_TRUE(achievement().HasClaimable(ACHIEVE_PAGE_NORMAL));
   EXPECT_EQ(achievement().CanGetAchieveReward(true), true);
+}
+
+// No banner shows while a scene loads: a level reached then is announced once the scene is there.
+TEST_F(Achievements, ALevelReachedWhileASceneLoadsIsAnnouncedOnArrival) {
+  Enter();
+  game().scene.LoadScene("sh_home");
+  host.Wait(0.2);
+  OnBoth([](core::Core& side) { side.achievement.AddAchieve(core::ACHIEVE_POP, {.subject = CHORES, .value = 3}); });
+  host.Wait(0.5);
+  EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY));
+  Wait({.seconds = 4});
+  EXPECT_TRUE(IsOpen(UI_ACHIEVENOTIFY));
+}
+
+// A level that waits for another achievement is not announced before that one is done.
+TEST_F(Achievements, ALockedLevelIsNotAnnounced) {
+  constexpr int DECORATED = 15;  // after the Shanghai home's achievement
+  Enter();
+  const core::AchievementRecord* home = core().me.GetAchievement(14);
+  ASSERT_FALSE(home && home->bDone);
+  OnBoth([](core::Core& side) { side.achievement.AddAchieve(core::ACHIEVE_DECORATE, {.subject = 1, .value = 2}); });
+  Settle();
+  ASSERT_TRUE(core().me.GetAchievement(DECORATED));
+  EXPECT_EQ(core().me.GetAchievement(DECORATED)->nPoint, 2);
+  EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY));
+}
+
+// A reviewer is not shown the gift boxes' achievement, which the others see.
+TEST_F(Achievements, AReviewerIsNotShownTheAchievementsUnderReview) {
+  constexpr int GIFT_BOXES = 13;
+  const auto listed = [this] {
+    return std::ranges::any_of(achievement().GetNormalAchieveList(),
+                               [](const AchievementListEntry& entry) { return entry.nId == GIFT_BOXES; });
+  };
+  Enter();
+  EXPECT_TRUE(listed());
+  Receive(core::message::CHECK_AUDITOR, Value(true));
+  Sync();
+  ASSERT_TRUE(core().me.IsAuditor());
+  EXPECT_FALSE(listed());
+}
+
+// Whether a level can be claimed is first worked out on the way to the second scene, for the menu's mark.
+TEST_F(Achievements, TheClaimableMarkIsWorkedOutOnTheSecondScene) {
+  Enter();
+  EXPECT_EQ(achievement().CanGetAchieveReward(), std::nullopt);
+  game().scene.LoadScene("sh_home");
+  Wait({.seconds = 4});
+  EXPECT_EQ(achievement().CanGetAchieveReward(), true) << "a life achievement is reached";
 }
 
 // Every cell of both pages: icon, name and description, then the stamp of a done entry, the claim button of a

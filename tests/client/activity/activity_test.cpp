@@ -67,6 +67,10 @@ TEST_F(EventJourney, TheBadgeCountsThePacksAndTheWelfareStillDue) {
     const int welfare = *core().activity.GetEventType("vip_welfare");
     EXPECT_EQ(activity().CheckEventStatus(welfare, "vip_welfare", 1, game().Now())->hint, hint) << taken;
   }
+  Login(PastGuideSave(R"({"base": {"recharge": 1}})"));
+  Wait({.seconds = 2});
+  ASSERT_EQ(core().me.GetBaseAttrib().nVipLevel, 0);
+  EXPECT_EQ(activity().RewardVipNum(), 1) << "the least recharge makes the first-recharge pack due";
   Login(PastGuideSave());
   Wait({.seconds = 2});
   EXPECT_EQ(activity().RewardVipNum(), 0) << "no recharge, no first-recharge pack";
@@ -90,11 +94,14 @@ TEST_F(EventJourney, TheDailyGiftCountsFromItsPointsUntilTaken) {
   }
 }
 
-// The role was made today, on the fifth of January: its seventh day after is the twelfth.
+// The role was made today, on the fifth of January: its seventh day after is the twelfth. A placeholder with no digits,
+// even an empty one, is the day itself.
 TEST_F(EventJourney, ADayPlaceholderCountsFromTheRolesCreation) {
   Enter();
   EXPECT_EQ(activity().EscapeDesc("${7}起"), "1月12日起");
   EXPECT_EQ(activity().EscapeDesc("${DAY}起"), "1月5日起");
+  EXPECT_EQ(activity().EscapeDesc("${}起"), "1月5日起");
+  EXPECT_EQ(activity().EscapeDateTime("${}")->first, "1月5日");
 }
 
 // Each event shown and not yet seen makes the hub's button new, but a web page's link never does.
@@ -112,8 +119,8 @@ TEST_F(EventJourney, TheHubIsNewUntilEveryEventButTheWebPagesIsViewed) {
   EXPECT_FALSE(activity().CheckUnViewedActivity());
 }
 
-// A bubble tapped today stays tapped after a new login; one tapped on an earlier day is fresh again. A row that
-// leaves its bubble's and its bar's directions empty points both up.
+// A bubble tapped today stays tapped after a new login; one tapped on an earlier day is fresh again. A pair of the save
+// that isn't two numbers is passed over. A row that leaves its bubble's and its bar's directions empty points both up.
 TEST_F(EventJourney, TheFestivalBubblesTappedTodayAreKeptAcrossLogins) {
   files.Override("/client/activity/festival_pop/new_year.csv",
                  "id,scene,date,layer,x,y,pop_init_img,pop_finish_img,doing_anmi,pop_dir,progress_dir,desc\n"
@@ -122,8 +129,9 @@ TEST_F(EventJourney, TheFestivalBubblesTappedTodayAreKeptAcrossLogins) {
   Enter();
   const std::string key = Text(ACCOUNT, "/festival_pop");
   for (const auto& [week, msec, used] : {std::tuple{2922, 262800000, true}, std::tuple{2922, 172800000, false}}) {
-    game().client.WriteSave(
-        key, Record{{"time", Record{{"week", week}, {"msec", msec}}}, {"list", List{Value(List{1, 1})}}});
+    game().client.WriteSave(key, Record{{"time", Record{{"week", week}, {"msec", msec}}},
+                                        {"list", List{Value(List{Value("1"), Value(2)}), Value(List{1, 1}),
+                                                      Value(List{Value(1), Value("2")})}}});
     Relogin();
     Wait({.seconds = 2});
     const std::vector<FestivalPop> pops = activity().GetFestivalActivitySetting("sh_home");

@@ -287,13 +287,18 @@ TEST_F(ShopPages, ADailyExchangeRefusesAUniqueItemHeld) {
   EXPECT_EQ(core().me.GetItemCount(1001), 10);
 }
 
-// On a daily-exchange page an item opens the dialog of today's count, and a costume asks for its cost at once.
+// On a daily-exchange page an item opens the dialog of today's count, and a costume asks for its cost at once and is
+// exchanged as one.
 TEST_F(ShopPages, ADailyExchangeCountsItemsAndAsksForACostumeAtOnce) {
   Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 10}]}})"));
+  std::optional<core::EventGoods> exchanged;
   ExchangePage page{.nEventItemID = 1001,
                     .sItemIcon = "item_1001",
                     .bDailyExchange = true,
-                    .fnCallback = [](const core::EventGoods&, int) { return false; }};
+                    .fnCallback = [&exchanged](const core::EventGoods& goods, int) {
+                      exchanged = goods;
+                      return false;
+                    }};
   page.tbGoods = {{.goods = {core::GoodsKind::Item, 2}, .require_count = 2, .limit_count = 3},
                   {.goods = {core::GoodsKind::Costume, 190009}, .require_count = 1}};
   OpenPage(UI_EVENTVIEW12, Entry("daily_exchange", {TextPage{}, page}), 2);
@@ -308,6 +313,10 @@ TEST_F(ShopPages, ADailyExchangeCountsItemsAndAsksForACostumeAtOnce) {
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
   EXPECT_EQ(BoxText(), "是否愿意花费1个幸运星兑换高定羽毛礼服");
+  Tap("确定");
+  ASSERT_TRUE(exchanged);
+  EXPECT_EQ(exchanged->goods.id, 190009);
+  EXPECT_EQ(exchanged->buy_count, 1);
 }
 
 TEST_F(ShopPages, TheBoutiqueFillsItsListSellsEachOnceAndRenewsForDiamonds) {

@@ -305,14 +305,18 @@ TEST_F(Gifts, ABoxToAStrangerRaisesNoFriendshipAndARefusedSendGoesNowhere) {
   EXPECT_EQ(Sent("send_gift").size(), 1u);
 }
 
-// A box that grants any one of energy, cash, diamonds or an item shows what it grants before the return offer.
+// A box that grants any one of energy, cash, diamonds or an item shows what it grants before the return offer, a
+// single unit as well.
 TEST_F(Gifts, EachKindOfRewardIsShownBeforeTheReturnOffer) {
   files.AppendTo("/common/gift/giftlist.csv",
                  "9990,钻石礼盒,,gift_3,gift_3_small,,,,20,,,20,1,1,1\n"
-                 "9991,丝绸礼盒,,gift_3,gift_3_small,,,,,2,1,20,1,1,1\n");
+                 "9991,丝绸礼盒,,gift_3,gift_3_small,,,,,2,1,20,1,1,1\n"
+                 "9992,一点体力,,gift_3,gift_3_small,,1,,,,,20,1,1,1\n"
+                 "9993,一点现金,,gift_3,gift_3_small,,,1,,,,20,1,1,1\n"
+                 "9994,一颗钻石,,gift_3,gift_3_small,,,,1,,,20,1,1,1\n");
   LimitBoxes(10, 10);
   Login();
-  for (const int box : {ENERGY_BOX, 2, 9990, 9991}) {
+  for (const int box : {ENERGY_BOX, 2, 9990, 9991, 9992, 9993, 9994}) {
     ASSERT_TRUE(game().gift.OpenGift(box, "林小鹿")) << box;
     Receive(core::message::OPEN_GIFT, {.id = box, .account = KEEN, .time = game().Now()});
     ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << box;
@@ -447,6 +451,23 @@ TEST_F(Presents, AFriendsPresentRaisesTheFriendshipWhileTheScreenIsOpen) {
   EXPECT_EQ(BoxText(), "增加了与“林小鹿”的亲密度10点");
   Tap("确定");
   EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 10);
+}
+
+// A present worth a single point of friendship says so as well.
+TEST_F(Presents, APresentOfASinglePointOfFriendshipSaysSo) {
+  std::string presents = files.GetSetting("/common/present/present.csv").value();
+  const std::string rose = "image/ui/present/rose,1,,10,,10,1,";
+  const size_t at = presents.find(rose);
+  ASSERT_NE(at, std::string::npos);
+  presents.replace(at, rose.size(), "image/ui/present/rose,1,,10,,1,1,");
+  files.Override("/common/present/present.csv", presents);
+  host.population().Befriend("veteran", ACCOUNT);
+  Login();
+  OpenPresents();
+  Tap("GrdStuff/0");
+  Tap("GrdStuff/0/8");
+  Tap("赠送");
+  EXPECT_EQ(BoxText(), "增加了与“林小鹿”的亲密度1点");
 }
 
 TEST_F(Presents, DrawsAreFreeAFewTimesADayThenPaid) {

@@ -37,6 +37,14 @@ TEST_F(NewsAnchor, AtLoginTheAcademyAndTheWorldNewsAreAskedFor) {
   Login(NewSave());
   EXPECT_EQ(Sent("query_guild_in_news").size(), 1u);
   EXPECT_EQ(Sent("sync_player_wsinfo").size(), 2u);
+  // The academy's news is asked for from the academy's level, fifteen, on.
+  for (const auto& [level, asked] : {std::pair{14, 0u}, std::pair{15, 1u}}) {
+    Logout();
+    const size_t before = Sent("query_guild_in_news").size();
+    Enter("[]", Text(R"({"base": {"level": )", level, "}}"));
+    ASSERT_EQ(base().nLevel, level);
+    EXPECT_EQ(Sent("query_guild_in_news").size() - before, asked) << level;
+  }
 }
 
 TEST_F(NewsAnchor, AJobNewsReadsItsFiveStarTextsAndTakesItsExperience) {
@@ -133,6 +141,20 @@ TEST_F(NewsAnchor, TheHeaderShowsOnlyTheKindOfRewardThatTheNewsBrings) {
   }
 }
 
+// Once confirmed, the dialog and the title go at once while the anchor slides away, and the news closes after her.
+TEST_F(NewsAnchor, AConfirmedNewsHidesItsDialogWhileTheAnchorLeaves) {
+  Enter(R"([{"type": 10, "newsid": 1, "fame": 3}])");
+  Air();
+  ASSERT_TRUE(Visible("WndDialogFrame"));
+  ASSERT_TRUE(Visible("TxtTitle"));
+  const_cast<standin::Control&>(At(UI_NEWS, "BtnOk")).Press();
+  host.Wait(0.1);
+  ASSERT_TRUE(IsOpen(UI_NEWS));
+  for (const char* part : {"WndDialogFrame", "WndDialogFrameShare", "TxtTitle"}) EXPECT_FALSE(Visible(part)) << part;
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_NEWS));
+}
+
 // A plain news, whole: the header of its kind of reward with its bar, the bar after the reward and the button's words.
 TEST_F(NewsAnchor, APlainNewsShowsItsHeaderItsBarAndItsButtonByItsReward) {
   struct Case {
@@ -210,10 +232,16 @@ TEST_F(NewsAnchor, ACostumeNewsWithoutItsOwnTextsReadsFromItsKindsTexts) {
       {R"([{"type": 4, "costume_id": 100015}])", {"一掷千金", "新装亮相"}},
       {R"([{"type": 3, "costume_id": 340004}])", {"造型焕新"}},
       {R"([{"type": 4, "costume_id": 719602, "is_baby_costume": true}])", {"宝贝新装"}},
+      {R"([{"type": 4, "costume_id": 545002, "is_star_costume": true}])", {"为明星置装"}},
+      // Free of diamonds, whatever their cash: no texts of their kind.
+      {R"([{"type": 4, "costume_id": 100114}])", {""}},
+      {R"([{"type": 3, "costume_id": 340003}])", {""}},
+      {R"([{"type": 4, "costume_id": 510003, "is_star_costume": true}])", {""}},
   };
   for (const Case& one : cases) {
     Enter(one.news);
     Air();
+    ASSERT_TRUE(IsOpen(UI_NEWS)) << one.news;
     EXPECT_THAT(one.titles, testing::Contains(Shown("TxtTitle"))) << one.news;
     Logout();
   }

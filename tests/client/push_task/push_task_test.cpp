@@ -278,6 +278,36 @@ TEST_F(PushOffers, AVipChoosesBetweenWorkAndDatesFirst) {
   EXPECT_EQ(Said(), "有部戏想请你去客串，不限时间。");
 }
 
+// A member who works with a star is offered only the jobs that bring one, a goal to finish the job included; with none
+// such, the call offers nothing.
+TEST_F(PushOffers, AVipsWorkCallOffersOnlyTheJobsThatBringAStar) {
+  files.AppendTo("/common/job/secret/misc.ini", "\n[star_position]\nlayer=2\nx=0.65\ny=0.25\nstarid=1\n");
+  files.Override("/common/pushtask/pushtasklist_f.csv", "");
+  AddOffers(core::TASK_PUSH_JOB, "star_jobs.json",
+            {{9850, R"({"type": "finishjob", "cond": 1})"},
+             {9851, R"({"type": "finishjob", "cond": 3})"},
+             {9852, R"({"type": "levelup", "cond": 1})"}});
+  Login(PastGuideSave(R"({"base": {"recharge": 2000}})"));
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  game().task.TaskRefresh();
+  std::set<int> offered;
+  for (int call = 0; call < 20; ++call) {
+    const auto info = push().RandomTalkInfo(PUSHTASK_TYPE_CALLAGAIN, core::TASK_PUSH_JOB, PUSH_CHOICE_WORK);
+    ASSERT_TRUE(info);
+    for (const PushCallInfo::Offer& offer : info->tbTasks) offered.insert(offer.nTaskId);
+  }
+  EXPECT_EQ(offered, std::set<int>{9850});
+}
+
+// Over an hour left, as when the cooldown's start lies ahead of the clock, the wait is told in hours first.
+TEST_F(PushOffers, AWaitOfOverAnHourIsToldInHoursFirst) {
+  Login(PastGuideSave(R"({"task": {"push": [{"type": 1, "cd_time": {"week": 2922, "msec": 273600000}}]}})"));
+  Wait({.seconds = 3});
+  Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = core::TASK_PUSH_JOB});
+  EXPECT_THAT(TextOf(UI_PUSHTASKINFO, "TxtWaiting"), testing::MatchesRegex("等候时间：2小时9分5[0-9]秒"));
+}
+
 // The agent's lines fill in the game's placeholders; an unknown one and a lone "&" stay as they are.
 TEST_F(PushOffers, TheAgentsLinesFillInThePlaceholders) {
   std::string calls(*files.GetSetting("/common/pushtask/female/agent_jobs.json"));

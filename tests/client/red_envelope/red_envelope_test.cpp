@@ -1,7 +1,9 @@
-#include "client/red_envelope/red_envelope.h"
+#include <set>
+
 #include "client/channel/windows.h"
 #include "client/guild/guild.h"
 #include "client/lbs/windows.h"
+#include "client/red_envelope/red_envelope.h"
 #include "client/red_envelope/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
@@ -320,6 +322,52 @@ TEST_F(Envelopes, AGrabsBoxNamesTheShareInItsKind) {
     EXPECT_EQ(CloseBox(), Text("恭喜您成功抢到了", got, each.word));
     Logout();
   }
+}
+
+// A single unit of a share is named as well, in its kind.
+TEST_F(Envelopes, AGrabOfASingleUnitNamesItInItsKind) {
+  const struct {
+    core::RedEnvelopeShare share;
+    const char* tip;
+  } cases[] = {
+      {{.money1 = 1}, "恭喜您成功抢到了1现金!"},
+      {{.energy = 1}, "恭喜您成功抢到了1体力!"},
+      {{.money2 = 1}, "恭喜您成功抢到了1钻石!"},
+  };
+  Enter();
+  core::RedEnvelopeRecord sent = Put({.nId = CASH_KIND, .sMsg = "一点心意", .nNumber = 3});
+  for (const auto& [share, tip] : cases) {
+    SCOPED_TRACE(tip);
+    core::RedEnvelopeRecord taken = sent;
+    taken.nGrab = 1;
+    taken.tbGrab = {{{.sName = "我"}, ACCOUNT, share, START_TIME}};
+    server.On(core::action::GRAB_RED_ENVELOPE, [&](const core::RedEnvelopeGrabOrder&) {
+      server.Send(core::message::GRAB_RED_ENVELOPE,
+                  core::RedEnvelopeAnswer{.status = core::RED_ENVELOPE_SUCESS, .info = taken});
+    });
+    ASSERT_TRUE(game().red_envelope.GrabRedEnvelope(sent.sRedEnvelopeNo).value_or(false));
+    Settle();
+    EXPECT_EQ(CloseBox(), tip);
+    ui().CloseOtherWindow();
+    Settle();
+  }
+}
+
+// A full envelope whose list came without its grabs is asked for again, to show them.
+TEST_F(Envelopes, AFullEnvelopeListedWithoutItsGrabsIsAskedFor) {
+  host.lobby().HandOut({.sAccount = KEEN, .nId = CASH_KIND, .sMsg = "抢完了", .nNumber = 1});
+  std::vector<core::RedEnvelopeRecord> envelopes = host.lobby().Envelopes();
+  envelopes.back().nGrab = 1;
+  envelopes.back().tbGrab.clear();
+  host.lobby().WriteEnvelopes(envelopes);
+  Enter();
+  OpenPage(1);
+  const auto cached = game().red_envelope.GetRedInfo(envelopes.back().sRedEnvelopeNo);
+  ASSERT_TRUE(cached);
+  ASSERT_EQ(cached->record.nGrab, 1);
+  const int asked = Count(Sent("grab_red_envelope"));
+  Tap("TbvChannelRedList/0/10");
+  EXPECT_EQ(Count(Sent("grab_red_envelope")), asked + 1);
 }
 
 // Newest first; the player's own envelope on the right under her name as sent, a system envelope on the left with the
@@ -819,6 +867,22 @@ TEST_F(Welfare, ATakenOrClosedWelfareIsRefusedWithItsReason) {
     ui().CloseOtherWindow();
   }
   EXPECT_EQ(Sent("fixed_time_welfare").size(), 1u);
+}
+
+// The envelope shakes evenly in the panel's centre: to 25 degrees, to -25 and back upright, a cycle every two seconds.
+TEST_F(Welfare, TheEnvelopeShakesEvenlyWhileItWaits) {
+  Enter();
+  Wait({.seconds = 1});
+  ASSERT_TRUE(IsOpen(UI_FIXED_TIME_WELFARE));
+  const standin::Control& envelope = At(UI_FIXED_TIME_WELFARE, "BtnGetWelfare");
+  std::set<Number> tilts;
+  for (int step = 0; step < 16; ++step) {
+    host.Wait(0.25);
+    tilts.insert(envelope.rotation());
+  }
+  EXPECT_EQ(tilts, (std::set<Number>{-25, 0, 25}));
+  EXPECT_EQ(envelope.GetPosition(), (host::Point{0.5, 0.5}));
+  EXPECT_TRUE(envelope.IsVisible());
 }
 
 TEST_F(Envelopes, ANearWelfareIsAnnouncedInTheMarquee) {

@@ -285,6 +285,36 @@ TEST_F(DailyRewards, EachCalendarDayShowsItsRewardItsStateAndItsDoubleMark) {
   EXPECT_EQ(At(UI_SIGNIN_DETAIL, "ImgIcon").Content(), "image/ui/player/fame_size_2");
 }
 
+// A single unit of a reward is shown as well, and a double from the first VIP level is marked.
+TEST_F(DailyRewards, ASingleUnitAndADoubleFromTheFirstVipLevelAreShown) {
+  std::string days = files.GetSetting("/common/activity/daily_signin.csv").value();
+  for (const auto& [row, single] : {std::pair{"2026-01-01,210,,,", "2026-01-01,1,,,"},
+                                    {"2026-01-02,,5,,", "2026-01-02,,1,,"},
+                                    {"2026-01-03,,,10,", "2026-01-03,,,1,"},
+                                    {"2026-01-05,,5,,,,,3,", "2026-01-05,,5,,,,,1,"}}) {
+    const size_t at = days.find(row);
+    ASSERT_NE(at, std::string::npos) << row;
+    days.replace(at, std::string_view(row).size(), single);
+  }
+  files.Override("/common/activity/daily_signin.csv", days);
+  Enter(PastGuideSave(R"({"activity": {"signin": {"time": {"week": 2922, "msec": 180000000}, "day_record": [2]}}})"));
+  ASSERT_TRUE(IsOpen(UI_DAILY_SIGNIN)) << Screen();
+  enum { REWARD = 3, COUNT, VIP = 8 };
+  const standin::Control& grid = At(UI_DAILY_SIGNIN, "GrdShowList");
+  for (const auto& [cell, picture] : {std::pair{0, "money1"}, {1, "money2"}, {2, "energy"}}) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(grid.Layer(cell, REWARD).Picture(), Text("image/ui/common/", picture, "_reward_size_3"));
+    EXPECT_EQ(grid.Layer(cell, COUNT).Words(), "×1");
+  }
+  EXPECT_EQ(grid.Layer(4, VIP).Picture(), "image/ui/common/vip_double_icon");
+  Tap("GrdShowList/4");
+  EXPECT_TRUE(At(UI_SIGNIN_DETAIL, "ImgVipDouble").IsVisible());
+  Tap("UI_SIGNIN_DETAIL.BtnClose");
+  Open(UI_SIGNIN_DETAIL, {.tbReward = {.day = 1, .fame = 1, .status = STATUS_VIP_WELFARE}});
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtTitle"), "名望");
+  EXPECT_EQ(TextOf(UI_SIGNIN_DETAIL, "TxtCount"), "×1");
+}
+
 // Days signed in January a year ago count for nothing this January.
 TEST_F(DailyRewards, ARecordOfAnotherMonthSignsNoDayOfThisOne) {
   Enter(

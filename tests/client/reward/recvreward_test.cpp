@@ -77,14 +77,19 @@ TEST_F(Rewards, EveryFieldIsShownInItsTurnWithItsPictureAndWords) {
   EXPECT_EQ(ended, 1);
 }
 
+// A single point of a skill is shown as well as more.
 TEST_F(Rewards, EachArtSkillHasItsPictureAndName) {
-  for (const auto& [skill, icon, text] :
-       std::vector<std::tuple<int, std::string, std::string>>{{core::ART_SKILL_CHARM, "baby_charm", "魅力×3"},
-                                                              {core::ART_SKILL_MUSIC, "baby_music", "音乐×3"},
-                                                              {core::ART_SKILL_ACTING, "baby_show", "表演×3"},
-                                                              {core::ART_SKILL_DANCE, "baby_dance", "舞蹈×3"}}) {
+  const struct {
+    int skill;
+    Number points;
+    std::string icon, text;
+  } skills[] = {{core::ART_SKILL_CHARM, 3, "baby_charm", "魅力×3"},
+                {core::ART_SKILL_MUSIC, 1, "baby_music", "音乐×1"},
+                {core::ART_SKILL_ACTING, 3, "baby_show", "表演×3"},
+                {core::ART_SKILL_DANCE, 2, "baby_dance", "舞蹈×2"}};
+  for (const auto& [skill, points, icon, text] : skills) {
     SCOPED_TRACE(text);
-    Open(UI_RECVREWARD, {{.nBabySkillExp = 3, .nBabyType = skill}});
+    Open(UI_RECVREWARD, {{.nBabySkillExp = points, .nBabyType = skill}});
     ASSERT_TRUE(IsOpen(UI_RECVREWARD));
     EXPECT_EQ(At(UI_RECVREWARD, "ImgRewardIcon").Content(), Text("image/ui/common/", icon, "_reward_size_2"));
     EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), text);
