@@ -6,6 +6,7 @@
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/lbs/windows.h"
+#include "client/red_envelope/windows.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/guild/adviser_protocol.h"
@@ -332,6 +333,33 @@ TEST_F(AcademyMember, TheMenuTipAsksForTheRecordOnceAMinuteAlsoAfterAnError) {
   game().guild.CheckGuildTips();
   game().guild.CheckGuildTips();
   EXPECT_EQ(Asked() - before, 2);
+}
+
+// While a window that shows the academy's record is open, the menu tip leaves the query to it: one that falls due
+// then waits until the window has closed.
+TEST_F(AcademyMember, TheMenuTipWaitsWhileAWindowOfTheAcademyIsOpen) {
+  Join();
+  const std::pair<WindowKey, std::function<void()>> windows[] = {
+      {UI_CHANNELCHAT, [this] { Open(UI_CHANNELCHAT); }},
+      {UI_GUILD_HOME, [this] { Open(UI_GUILD_HOME); }},
+      {UI_GUILD_WELFARE, [this] { Open(UI_GUILD_WELFARE); }},
+      {UI_RED_PACKET, [this] { Open(UI_RED_PACKET); }},
+  };
+  for (const auto& [window, open] : windows) {
+    SCOPED_TRACE(window.name);
+    open();
+    ASSERT_TRUE(IsOpen(window));
+    Wait({.seconds = 61});
+    const int before = Asked();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(game().guild.CheckGuildTips());
+    Settle();
+    EXPECT_EQ(Asked(), before);
+    ui().CloseOtherWindow();
+    Settle();
+    game().guild.CheckGuildTips();
+    Settle();
+    EXPECT_EQ(Asked(), before + 1);
+  }
 }
 
 // The tip for yesterday's interview reward is the academy's: once she has left it, the record still held from it
@@ -1314,6 +1342,31 @@ TEST_F(AcademyMember, AnAnnouncementChangedSinceSheReadItIsMarkedUntilRead) {
   ui().CloseOtherWindow();
   Open(UI_GUILD_HOME);
   EXPECT_FALSE(At(UI_GUILD_HOME, "ImgAnnouncementNotify").IsVisible());
+}
+
+// Only a change after the moment she read the board marks it: one in that very second, or before, does not.
+TEST_F(AcademyMember, AnAnnouncementChangedInTheSecondSheReadItIsNotMarked) {
+  Join();
+  ChangeAcademy(host, [this](Record& academy) { academy.Set("modify_announcement_time", Encode(server.Now())); });
+  Relogin();
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_HOME);
+  Tap("BtnAnnouncement");
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_TRUE(Membership()->tbViewAnnouncementTime);
+  const TimeStamp read = *Membership()->tbViewAnnouncementTime;
+  for (const auto& [seconds, marked] : {std::pair{-1, false}, std::pair{0, false}, std::pair{1, true}}) {
+    SCOPED_TRACE(seconds);
+    const TimeStamp changed = Time::AddTime(read, {.seconds = Number(seconds)});
+    ChangeAcademy(host, [&](Record& academy) { academy.Set("modify_announcement_time", Encode(changed)); });
+    Relogin();
+    ui().CloseOtherWindow();
+    ASSERT_EQ(Membership()->tbViewAnnouncementTime, read);
+    Open(UI_GUILD_HOME);
+    EXPECT_EQ(At(UI_GUILD_HOME, "ImgAnnouncementNotify").IsVisible(), marked);
+    ui().CloseOtherWindow();
+  }
 }
 
 // The master's declaration is typed into its own editor, which closes when saved or left.
