@@ -49,6 +49,31 @@ TEST_F(Academy, AFoundingWaitsForItsAnswerUnderTheWaitingMark) {
   EXPECT_TRUE(Membership()->sGuildId);
 }
 
+// An opening of the ladder asks for it anew and waits under the loading mark for the answer: the ladder of the
+// opening before is not shown meanwhile. One that may not ask again so soon shows the ladder held at once.
+TEST_F(Academy, EachOpeningOfTheLadderWaitsForItsOwnAnswer) {
+  Enter();
+  Open(UI_GUILD);
+  ASSERT_EQ(Rows(UI_GUILD, "TbvGuildList").size(), 4u);
+  ui().CloseOtherWindow();
+  const size_t first = Sent("query_guild_ladder").size();
+  Open(UI_GUILD);
+  EXPECT_EQ(Sent("query_guild_ladder").size(), first);
+  EXPECT_FALSE(At(UI_GUILD, "ImgGuildLoading").IsVisible());
+  EXPECT_EQ(Rows(UI_GUILD, "TbvGuildList").size(), 4u);
+  ui().CloseOtherWindow();
+  Wait({.seconds = 11});
+  const size_t asked = Sent("query_guild_ladder").size();
+  server.DelayOnce("query_guild_ladder", 3);
+  Open(UI_GUILD);
+  EXPECT_EQ(Sent("query_guild_ladder").size(), asked + 1);
+  EXPECT_TRUE(At(UI_GUILD, "ImgGuildLoading").IsVisible());
+  EXPECT_THAT(Rows(UI_GUILD, "TbvGuildList"), testing::IsEmpty());
+  Wait({.seconds = 4});
+  EXPECT_FALSE(At(UI_GUILD, "ImgGuildLoading").IsVisible());
+  EXPECT_EQ(Rows(UI_GUILD, "TbvGuildList").size(), 4u);
+}
+
 TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon) {
   Enter();
   ASSERT_TRUE(Membership() && Membership()->bSynced);
