@@ -4,6 +4,8 @@
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/reward/windows.h"
+#include "client/task/task.h"
+#include "client/task/windows.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/guild/adviser_protocol.h"
@@ -369,7 +371,11 @@ TEST_F(Advisers, AFriendshipTicketStartsTheAssistanceTaskOnce) {
   const int badges = core().me.GetItemCount(core::ADVISER_REWARD_ITEM);
   Tap("BtnUse");
   EXPECT_FALSE(IsOpen(UI_GUILD_ADVISER));
+  // Its task ("学院的通告", 5002) is offered from the moment the box is put away, by a call.
+  EXPECT_THAT(game().task.GetNewTaskTable(), Not(testing::Contains(5002)));
   EXPECT_EQ(CloseBox(), "成功使用“友好券”，完成“学院的通告”后增加友好度");
+  EXPECT_THAT(game().task.GetNewTaskTable(), testing::Contains(5002));
+  EXPECT_TRUE(IsOpen(UI_TELNOTIFY));
   ASSERT_TRUE(IsOpen(UI_BONUS));
   EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
   EXPECT_EQ(core().me.GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 2);
