@@ -93,6 +93,23 @@ TEST_F(PartyCreate, ATypeAndAThemeAreNeededAndThePriceIsTheTypes) {
   EXPECT_EQ(Refusal(), Said("创建派对", "您已经有派对了，无法举办新的派对"));
 }
 
+// Each of the six type buttons chooses its own type, the last among them.
+TEST_F(PartyCreate, EachOfTheSixTypeButtonsChoosesItsType) {
+  files.AppendTo("/common/bee/bee_type.csv",
+                 "4,,200,,20,,image/ui/party/type_3,\n5,,250,,25,,image/ui/party/type_3,\n"
+                 "6,,300,,30,,image/ui/party/type_3,\n");
+  Enter(party::HostSave());
+  Tap("BtnFuncOpen");
+  for (int type = 1; type <= 6; ++type) {
+    SCOPED_TRACE(type);
+    Tap(Text("BtnSelect", type));
+    const core::BeeTypeSetting* row = core().bee.GetBeeTypeSetting(type);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(TextOf(UI_BEE_CREATE, "TxtFuncTips"), Text("最多邀请", row->hold_count, "位玩家"));
+  }
+  EXPECT_EQ(TextOf(UI_BEE_CREATE, "TxtCost"), "300");
+}
+
 // The scene's picture and its framed icon, the type buttons stacked with their pictures, and the rules in full.
 TEST_F(PartyCreate, TheWindowShowsItsSceneItsTypesAndItsRules) {
   Enter(party::HostSave());

@@ -64,11 +64,15 @@ TEST_F(PartyMemberInTheVenue, MembersAreOrderedAndAtMostTheVenuesPlacesAreShown)
   EXPECT_THAT(rows[2], AllOf(HasSubstr("街角的阿杰"), HasSubstr(Text(ON, "显示")), HasSubstr(Text(ON, "评语"))));
   EXPECT_THAT(rows[9], AllOf(HasSubstr("糖果#r少女"), HasSubstr(Text(OFF, "显示")), HasSubstr(Text(OFF, "评语"))));
   EXPECT_THAT(rows[10], HasSubstr("林小鹿"));
-  // Each portrait wears the ring of its member's rank.
-  for (const auto& [row, account] : {std::pair{1, ACCOUNT}, std::pair{2, "200002"}}) {
+  // Each portrait wears the ring of its member's rank, and the name the sign of her sex.
+  for (const auto& [row, account, female] : {std::tuple{1, ACCOUNT, true}, std::tuple{2, "200002", false}}) {
     const BeePlayerInfo* brief = game().bee.GetPlayerInfo(account);
     ASSERT_TRUE(brief) << account;
     EXPECT_THAT(rows[row], HasSubstr(Text("image/ui/player/round_rank_", brief->rank, "_size_3"))) << account;
+    EXPECT_EQ(brief->sex == core::PLAYER_FEMALE, female) << account;
+    EXPECT_EQ(At(UI_BEE_MEMBER, "TbvMemberList").Layer(row, 5).Picture(),
+              female ? "image/ui/player/female_icon_size_2" : "image/ui/player/male_icon_size_2")
+        << account;
   }
 
   // Neither the own row nor one who did not enter can be shown or remarked on.

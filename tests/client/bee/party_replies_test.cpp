@@ -356,6 +356,37 @@ TEST_F(PartyReplies, ApplicationsBecomeMailThatKeepsItsReadMark) {
   EXPECT_TRUE(bee.GetBeeMsg().empty()) << "the apply window has closed";
 }
 
+// A notice that the party's members changed asks for the party again, and one that may change the list of parties
+// asks for that list too.
+TEST_F(PartyReplies, ANoticeOfAMemberComingOrGoingAsksForWhatItChanged) {
+  core::BeeRecord held = party::Held("BEE7", party::STAYS, party::WEDNESDAY, {ACCOUNT, party::LEAVES});
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  const struct {
+    std::string type, attach;
+    size_t info, list;
+  } cases[] = {
+      {"bee_invite", "", 1, 0},
+      {"bee_accept_invite", party::LEAVES, 1, 1},
+      {"bee_agree_apply", party::LEAVES, 1, 0},
+      {"bee_quit", party::LEAVES, 1, 1},
+      {"bee_quit", ACCOUNT, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type + " " + c.attach);
+    const size_t info = Sent("bee_info").size(), list = Sent("bee_list").size();
+    core::BeeNotify notice;
+    notice.notify_type = c.type;
+    notice.attach = c.attach;
+    notice.time = server.Now();
+    Receive(core::message::NOTIFY_BEE_INFO, notice);
+    EXPECT_EQ(Sent("bee_info").size() - info, c.info);
+    EXPECT_EQ(Sent("bee_list").size() - list, c.list);
+  }
+}
+
 // The sample venue has seven member places: it shows six others, and the host one more when she enters.
 // The notice of an invitation asks for the parties again, and the invitation becomes mail naming the host.
 TEST_F(PartyReplies, AnInvitationsNoticeBringsItsMail) {

@@ -1,6 +1,7 @@
 // The party's talk lists: the chat shows its twenty newest lines and the quiz its fifteen newest answers, newest first.
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
+#include "client/lbs/windows.h"
 #include "common/time.h"
 #include "party_support.h"
 #include "support/client/journey.h"
@@ -142,6 +143,33 @@ TEST_F(PartyTalk, AFashionPickNamesThePickedMember) {
   EXPECT_THAT(At(UI_BEE_FASHION, "TbvChatList").Cells(),
               ElementsAre(AllOf(HasSubstr("闪耀的前辈"), HasSubstr("我找到了，在派对主人身上！！")),
                           AllOf(HasSubstr("闪耀的前辈"), HasSubstr("看这里"), Not(HasSubstr("我找到了")))));
+}
+
+// In the chat and in each game's answers, a touch on another member's portrait opens her card.
+TEST_F(PartyTalk, AnotherMembersPortraitOpensHerCardInEveryTalkList) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  const TimeStamp said = Time::AddTime(game().Now(), {.seconds = -5});
+  core::BeeRecord party = party::Held("T", party::STAYS, Time::AddTime(said, {.seconds = -1200}), {ACCOUNT});
+  party.msg_list.push_back({.account = party::STAYS, .msg = "晚上好", .time = said});
+  for (const core::BeeGameType type :
+       {core::BEE_GAME_TYPE_ANSWER, core::BEE_GAME_TYPE_QUICKSPOT, core::BEE_GAME_TYPE_FASHION}) {
+    party.game[type].msg.push_back({.account = party::STAYS, .msg = "我来答", .time = said});
+  }
+  party::PutParties(host, {party});
+  game().bee.QueryBeeInfo();
+  Settle();
+  for (const auto& window : {UI_BEE_CHAT, UI_BEE_ANSWER, UI_BEE_QUICKSPOT, UI_BEE_FASHION}) {
+    SCOPED_TRACE(window.name);
+    Open(window);
+    Settle();
+    const size_t asked = Sent("account_profile").size();
+    Tap("TbvChatList/0/1");
+    ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+    EXPECT_EQ(Sent("account_profile").size(), asked + 1);
+    EXPECT_EQ(Sent("account_profile").back(), Value(party::STAYS));
+    ui().CloseOtherWindow();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/lbs/windows.h"
+#include "client/red_envelope/windows.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/guild/adviser_protocol.h"
@@ -46,6 +47,31 @@ TEST_F(Academy, AFoundingWaitsForItsAnswerUnderTheWaitingMark) {
   Wait({.seconds = 12});
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_TRUE(Membership()->sGuildId);
+}
+
+// An opening of the ladder asks for it anew and waits under the loading mark for the answer: the ladder of the
+// opening before is not shown meanwhile. One that may not ask again so soon shows the ladder held at once.
+TEST_F(Academy, EachOpeningOfTheLadderWaitsForItsOwnAnswer) {
+  Enter();
+  Open(UI_GUILD);
+  ASSERT_EQ(Rows(UI_GUILD, "TbvGuildList").size(), 4u);
+  ui().CloseOtherWindow();
+  const size_t first = Sent("query_guild_ladder").size();
+  Open(UI_GUILD);
+  EXPECT_EQ(Sent("query_guild_ladder").size(), first);
+  EXPECT_FALSE(At(UI_GUILD, "ImgGuildLoading").IsVisible());
+  EXPECT_EQ(Rows(UI_GUILD, "TbvGuildList").size(), 4u);
+  ui().CloseOtherWindow();
+  Wait({.seconds = 11});
+  const size_t asked = Sent("query_guild_ladder").size();
+  server.DelayOnce("query_guild_ladder", 3);
+  Open(UI_GUILD);
+  EXPECT_EQ(Sent("query_guild_ladder").size(), asked + 1);
+  EXPECT_TRUE(At(UI_GUILD, "ImgGuildLoading").IsVisible());
+  EXPECT_THAT(Rows(UI_GUILD, "TbvGuildList"), testing::IsEmpty());
+  Wait({.seconds = 4});
+  EXPECT_FALSE(At(UI_GUILD, "ImgGuildLoading").IsVisible());
+  EXPECT_EQ(Rows(UI_GUILD, "TbvGuildList").size(), 4u);
 }
 
 TEST_F(Academy, APlayerWithoutOneSeesTheLadderAndFoundsAnAcademyWithNameAndIcon) {
@@ -332,6 +358,33 @@ TEST_F(AcademyMember, TheMenuTipAsksForTheRecordOnceAMinuteAlsoAfterAnError) {
   game().guild.CheckGuildTips();
   game().guild.CheckGuildTips();
   EXPECT_EQ(Asked() - before, 2);
+}
+
+// While a window that shows the academy's record is open, the menu tip leaves the query to it: one that falls due
+// then waits until the window has closed.
+TEST_F(AcademyMember, TheMenuTipWaitsWhileAWindowOfTheAcademyIsOpen) {
+  Join();
+  const std::pair<WindowKey, std::function<void()>> windows[] = {
+      {UI_CHANNELCHAT, [this] { Open(UI_CHANNELCHAT); }},
+      {UI_GUILD_HOME, [this] { Open(UI_GUILD_HOME); }},
+      {UI_GUILD_WELFARE, [this] { Open(UI_GUILD_WELFARE); }},
+      {UI_RED_PACKET, [this] { Open(UI_RED_PACKET); }},
+  };
+  for (const auto& [window, open] : windows) {
+    SCOPED_TRACE(window.name);
+    open();
+    ASSERT_TRUE(IsOpen(window));
+    Wait({.seconds = 61});
+    const int before = Asked();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(game().guild.CheckGuildTips());
+    Settle();
+    EXPECT_EQ(Asked(), before);
+    ui().CloseOtherWindow();
+    Settle();
+    game().guild.CheckGuildTips();
+    Settle();
+    EXPECT_EQ(Asked(), before + 1);
+  }
 }
 
 // The tip for yesterday's interview reward is the academy's: once she has left it, the record still held from it
@@ -1314,6 +1367,31 @@ TEST_F(AcademyMember, AnAnnouncementChangedSinceSheReadItIsMarkedUntilRead) {
   ui().CloseOtherWindow();
   Open(UI_GUILD_HOME);
   EXPECT_FALSE(At(UI_GUILD_HOME, "ImgAnnouncementNotify").IsVisible());
+}
+
+// Only a change after the moment she read the board marks it: one in that very second, or before, does not.
+TEST_F(AcademyMember, AnAnnouncementChangedInTheSecondSheReadItIsNotMarked) {
+  Join();
+  ChangeAcademy(host, [this](Record& academy) { academy.Set("modify_announcement_time", Encode(server.Now())); });
+  Relogin();
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_HOME);
+  Tap("BtnAnnouncement");
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_TRUE(Membership()->tbViewAnnouncementTime);
+  const TimeStamp read = *Membership()->tbViewAnnouncementTime;
+  for (const auto& [seconds, marked] : {std::pair{-1, false}, std::pair{0, false}, std::pair{1, true}}) {
+    SCOPED_TRACE(seconds);
+    const TimeStamp changed = Time::AddTime(read, {.seconds = Number(seconds)});
+    ChangeAcademy(host, [&](Record& academy) { academy.Set("modify_announcement_time", Encode(changed)); });
+    Relogin();
+    ui().CloseOtherWindow();
+    ASSERT_EQ(Membership()->tbViewAnnouncementTime, read);
+    Open(UI_GUILD_HOME);
+    EXPECT_EQ(At(UI_GUILD_HOME, "ImgAnnouncementNotify").IsVisible(), marked);
+    ui().CloseOtherWindow();
+  }
 }
 
 // The master's declaration is typed into its own editor, which closes when saved or left.

@@ -4,6 +4,8 @@
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/reward/windows.h"
+#include "client/task/task.h"
+#include "client/task/windows.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "core/guild/adviser_protocol.h"
@@ -326,25 +328,33 @@ TEST_F(Advisers, YesterdaysStarRewardIsClaimedOnceFromTheDayAfterJoining) {
   EXPECT_FALSE(At(UI_GUILD_VIEW, "ImgPoint").IsVisible());
 }
 
-// A reward of an item alone: with at least one it is shown, with none there is nothing to show.
-TEST_F(Advisers, AStarRewardOfAnItemAloneIsShownOnlyWhenItBringsOne) {
+// A reward of one thing alone: with at least one of it it is shown, with none there is nothing to show.
+TEST_F(Advisers, AStarRewardOfOneThingAloneIsShownOnlyWhenItBringsOne) {
   Join();
-  for (const int count : {1, 0}) {
-    SCOPED_TRACE(count);
-    server.On(core::action::INTERVIEW_REWARD, [this, count] {
-      server.Send(core::message::INTERVIEW_REWARD,
-                  core::InterviewRewardAnswer{
-                      .status = core::GUILD_COMMON_SUCESS,
-                      .time = server.Now(),
-                      .reward = core::InterviewDailyReward{.star = 2, .item_id = 301, .item_count = count}});
+  const struct {
+    core::InterviewDailyReward reward;
+    std::string shown;
+  } cases[] = {
+      {{.star = 2, .item_id = 301, .item_count = 1}, "能量饮料×1"},
+      {{.star = 2, .item_id = 301, .item_count = 0}, ""},
+      {{.star = 2, .guildmoney = 1}, "学院币×1"},
+      {{.star = 2, .energy = 1}, "体力×1"},
+      {{.star = 2, .guildmoney = 0, .energy = 0}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    server.On(core::action::INTERVIEW_REWARD, [this, reward = c.reward] {
+      server.Send(
+          core::message::INTERVIEW_REWARD,
+          core::InterviewRewardAnswer{.status = core::GUILD_COMMON_SUCESS, .time = server.Now(), .reward = reward});
     });
     NextDay();
     ui().CloseOtherWindow();
     Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});
     Tap("BtnReward");
     EXPECT_EQ(CloseBox(), "恭喜达成2星目标，点击领取奖励");
-    EXPECT_EQ(IsOpen(UI_RECVREWARD), count > 0) << Screen();
-    if (count > 0) EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "能量饮料×1");
+    EXPECT_EQ(IsOpen(UI_RECVREWARD), !c.shown.empty()) << Screen();
+    if (IsOpen(UI_RECVREWARD)) EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), c.shown);
   }
 }
 
@@ -361,7 +371,11 @@ TEST_F(Advisers, AFriendshipTicketStartsTheAssistanceTaskOnce) {
   const int badges = core().me.GetItemCount(core::ADVISER_REWARD_ITEM);
   Tap("BtnUse");
   EXPECT_FALSE(IsOpen(UI_GUILD_ADVISER));
+  // Its task ("学院的通告", 5002) is offered from the moment the box is put away, by a call.
+  EXPECT_THAT(game().task.GetNewTaskTable(), Not(testing::Contains(5002)));
   EXPECT_EQ(CloseBox(), "成功使用“友好券”，完成“学院的通告”后增加友好度");
+  EXPECT_THAT(game().task.GetNewTaskTable(), testing::Contains(5002));
+  EXPECT_TRUE(IsOpen(UI_TELNOTIFY));
   ASSERT_TRUE(IsOpen(UI_BONUS));
   EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
   EXPECT_EQ(core().me.GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 2);

@@ -193,11 +193,21 @@ TEST_F(AcademyShop, APageHoldsTenGoods) {
   const std::vector<std::string> first = Cells(UI_GUILD_EXCHANGE_LIST, "GrdStuff");
   ASSERT_EQ(first.size(), 10u);
   EXPECT_THAT(first.back(), HasSubstr("101"));
+  // Each arrow shows only where there is a page to turn to.
+  const auto arrows = [this] {
+    return std::pair(At(UI_GUILD_EXCHANGE_LIST, "BtnLeft").IsVisible(),
+                     At(UI_GUILD_EXCHANGE_LIST, "BtnRight").IsVisible());
+  };
+  EXPECT_EQ(arrows(), std::pair(false, true));
   Tap("BtnRight");
   EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtPage"), "2/2");
+  EXPECT_EQ(arrows(), std::pair(true, false));
   const std::vector<std::string> last = Cells(UI_GUILD_EXCHANGE_LIST, "GrdStuff");
   ASSERT_EQ(last.size(), 1u);
   EXPECT_THAT(last.front(), HasSubstr("111"));
+  Tap("BtnLeft");
+  EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtPage"), "1/2");
+  EXPECT_EQ(arrows(), std::pair(false, true));
 }
 
 // A costume is sold once, and goods above the academy's level (4) are refused with the level they need; goods of its

@@ -139,6 +139,33 @@ TEST_F(PartyHall, AHostedPartyFromTheGreetingToTheReward) {
   EXPECT_FALSE(Running());
 }
 
+// The last question's answer drops the stage's reward of its kind: a right one fame, experience and the star's
+// favour, a wrong one its experience alone; the questioner shows the face that the event gives the answer.
+TEST_F(PartyHall, TheEventsAnswerDropsTheRewardOfItsKind) {
+  const struct {
+    std::string option, ground, face;
+  } cases[] = {
+      {"我喜欢体验不同的人生", "+4名望 <fame1> (drop/1)   [11] +5经验 <exp1> (drop/2)   [12] +5好感 <love1> (drop/3)",
+       "image/scene/obj/emoji_1"},
+      {"听说来钱快", "+1经验 <exp1> (drop/1)   [11] pick up all", "image/scene/obj/emoji_2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    Enter();
+    Begin();
+    PlayGroup();
+    Tap("drops");
+    Tap(Text("npc/", EVENT_NPC));
+    Tap("是的，请多指教。");
+    Tap(c.option);
+    Tap("关闭");
+    Settle();
+    EXPECT_THAT(Screen(), HasSubstr(Text("on the ground: [10] ", c.ground)));
+    EXPECT_EQ(host.scenes.Named(Text("npc/", EVENT_NPC))->remark, c.face);
+    Logout();
+  }
+}
+
 // In the hall of the party under way the scene's own bubbles go, but a level reached is still announced.
 TEST_F(PartyHall, InTheHallOfThePartyItsBubblesGoButALevelIsAnnounced) {
   files.Override("client/scene/sh_waldorf/search.csv", "layer,x,y,pop_dir,progress_dir,desc\n3,0.2,0.4,1,1,看看\n");

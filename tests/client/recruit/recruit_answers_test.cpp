@@ -1,4 +1,6 @@
 // What the player is told of each answer to an application, to a senior's acceptance and to a removal.
+#include <functional>
+
 #include "client/recruit/recruit.h"
 #include "client/recruit/windows.h"
 #include "client/ui/windows.h"
@@ -44,6 +46,49 @@ TEST_F(RecruitAnswers, AboveTheLevelNoApplicationGoesOut) {
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(CloseBox(), "您的等级过高，已经无法再接受招募！");
   EXPECT_TRUE(Sent("recruited").empty());
+}
+
+// At the level limit itself an application still goes out.
+TEST_F(RecruitAnswers, AtTheLevelLimitAnApplicationGoesOut) {
+  server.On(core::action::RECRUITED, [](const core::RecruitTarget&) {});
+  Enter(30);
+  EXPECT_TRUE(game().recruit.Recruited(SENIOR));
+  EXPECT_EQ(Sent("recruited"), (List{Record{{"account", SENIOR}}}));
+  EXPECT_EQ(BoxText(), "");
+}
+
+// An application filed, a deal made and a removal each change the relation, which is asked for again at once; a
+// refusal asks nothing.
+TEST_F(RecruitAnswers, EachAnswerThatChangesTheRelationAsksForItAgain) {
+  Enter(20);
+  const struct {
+    std::string what;
+    std::function<void()> receive;
+    size_t asked;
+  } cases[] = {
+      {"application refused", [&] { Receive(core::message::RECRUITED, {}); }, 0},
+      {"application filed",
+       [&] {
+         Receive(core::message::RECRUITED, {{.account = SENIOR, .name = "学姐"}, true});
+       },
+       1},
+      {"deal refused", [&] { Receive(core::message::RECRUIT_DEAL, {}); }, 0},
+      {"deal made",
+       [&] {
+         Receive(core::message::RECRUIT_DEAL, {{.account = "002004", .name = "小星"}, true});
+       },
+       1},
+      {"removal refused", [&] { Receive(core::message::REMOVE_RECRUIT, {}); }, 0},
+      {"removal made", [&] { Receive(core::message::REMOVE_RECRUIT, {.success = true}); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Wait({.seconds = 11});
+    const size_t before = Sent("query_recruit").size();
+    c.receive();
+    EXPECT_EQ(Sent("query_recruit").size() - before, c.asked);
+    EXPECT_NE(CloseBox(), "");
+  }
 }
 
 TEST_F(RecruitAnswers, EachRefusalOfADealHasItsBox) {

@@ -1,6 +1,7 @@
 // The reward list of recruitment, against the relation that the server answers.
 #include "client/recruit/recruit.h"
 #include "client/recruit/windows.h"
+#include "common/time.h"
 #include "core/recruit/protocol.h"
 #include "host/cells.h"
 #include "standin/host/control.h"
@@ -54,6 +55,47 @@ TEST_F(RecruitRewards, NoRewardIsToldBeforeTheRelationIsKnown) {
   EXPECT_EQ(game().recruit.CheckReward(1), false);
   EXPECT_EQ(game().recruit.CheckReward(2), std::nullopt) << "one junior of the two it needs";
   EXPECT_EQ(game().recruit.CheckReward(99), std::nullopt);
+}
+
+// A junior counts for a reward from the very level it asks for.
+TEST_F(RecruitRewards, AJuniorCountsFromTheLevelTheRewardAsks) {
+  server.On(core::action::QUERY_RECRUIT, [] {});
+  Login(PastGuideSave());
+  ui().CloseOtherWindow();
+  for (const auto& [second, count] : {std::pair{19, 1}, std::pair{20, 2}}) {
+    SCOPED_TRACE(second);
+    Receive(core::message::QUERY_RECRUIT,
+            {.recruit_list = {"002001", "002002"},
+             .info = {{.account = "002001", .level = 20}, {.account = "002002", .level = second}},
+             .time = server.Now()});
+    const std::optional<RecruitProgress> progress = game().recruit.GetRewardProgress(2);
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->count, count);
+    EXPECT_EQ(progress->needed, 2);
+    EXPECT_EQ(game().recruit.CheckReward(2), count == 2 ? std::optional(true) : std::nullopt);
+  }
+}
+
+// The relation answered is good for a minute of server time, the minute itself included; one asked for and not yet
+// answered is not asked again.
+TEST_F(RecruitRewards, TheRelationIsAskedAgainAfterAMinuteAndOnceAtATime) {
+  server.On(core::action::QUERY_RECRUIT, [] {});
+  Login(PastGuideSave());
+  ui().CloseOtherWindow();
+  const TimeStamp answered = server.Now();
+  Receive(core::message::QUERY_RECRUIT, {.time = answered});
+  const size_t before = Sent("query_recruit").size();
+  host.Wait(60 - Time::CalcTimeStampDiff(game().Now(), answered));
+  game().recruit.GetRewardCount();
+  EXPECT_EQ(Sent("query_recruit").size(), before);
+  host.Wait(0.5);
+  game().recruit.GetRewardCount();
+  EXPECT_EQ(Sent("query_recruit").size(), before + 1);
+  for (int minute = 0; minute < 3; ++minute) {
+    Wait({.seconds = 61});
+    game().recruit.GetRewardCount();
+  }
+  EXPECT_EQ(Sent("query_recruit").size(), before + 1);
 }
 
 // A claim brings the list to the row that was claimed.
