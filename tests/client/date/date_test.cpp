@@ -87,6 +87,7 @@ class DateJourney : public Journey {
 
 TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   Enter();
+  const auto standing = PlayerAt();
   const Number favor = core().me.GetStarStatus(GU)->nFavor;
   ASSERT_TRUE(CanTap("pop/0"));
   Invite();
@@ -103,6 +104,7 @@ TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   Begin();
   ASSERT_TRUE(Held()->tbStartTime);
   EXPECT_EQ(Held()->nStarId, GU);
+  EXPECT_EQ(PlayerAt(), (std::pair{3, 0.45})) << "the date's own place";
   EXPECT_FALSE(CanTap("pop/0"));
   // The star is put in the scene once: the refreshes of the date leave her figure as it was dressed.
   const auto star = [this] {
@@ -129,6 +131,7 @@ TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   Tap("BtnOk");
   Tap("drops");
   Settle();
+  EXPECT_EQ(PlayerAt(), standing) << "the date over, she stands where she stood before it";
   EXPECT_GT(core().me.GetStarStatus(GU)->nFavor, favor);
   const core::DateHistory* history = core().me.GetDateHistory(GU);
   ASSERT_TRUE(history);
