@@ -585,6 +585,9 @@ TEST_F(LongFlightList, SixCitiesFitOnOnePage) {
   OpenThePlanes(6);
   EXPECT_EQ(Rows(),
             (Page{"上海·新天地", "北京·王府井", "香港·中环", "大阪·道顿堀", "洛杉矶·比弗利山", "台北·西门町", "取消"}));
+  Tap("取消");
+  EXPECT_EQ(Rows(), Page{}) << "the last row closes the list";
+  EXPECT_TRUE(CanTap("plane"));
 }
 
 // A seventh gives the sixth row to "其他城市", which turns to the next page and, from the last, back to the first.
@@ -596,6 +599,8 @@ TEST_F(LongFlightList, ASeventhCityTurnsThePage) {
   EXPECT_EQ(Rows(), (Page{"巴黎·第八区", "台北·西门町", "其他城市", "取消"}));
   Tap("其他城市");
   EXPECT_EQ(Rows(), first);
+  Tap("取消");
+  EXPECT_EQ(Rows(), Page{});
 }
 
 // A destination above the player's level or fame is shown locked, and a touch on it says which she lacks.
