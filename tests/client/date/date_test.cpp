@@ -101,7 +101,9 @@ TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   EXPECT_FALSE(CanTap("开始约会"));
   ASSERT_TRUE(Held());
   EXPECT_FALSE(Held()->tbStartTime);
+  const int fades = host.scenes.overlayFades;
   Begin();
+  EXPECT_EQ(host.scenes.overlayFades, fades) << "the invitation has set the scene already";
   ASSERT_TRUE(Held()->tbStartTime);
   EXPECT_EQ(Held()->nStarId, GU);
   EXPECT_EQ(PlayerAt(), (std::pair{3, 0.45})) << "the date's own place";
