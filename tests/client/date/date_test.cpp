@@ -371,6 +371,7 @@ TEST_F(DateJourney, LeftHalfway) {
   ASSERT_TRUE(Held()->tbStartTime);
   const int id = Held()->tbPop->begin()->first;
   Tap(Text("pop/", id));
+  EXPECT_FALSE(CanTap(Text("pop/", id))) << "the bubble gives its place to its bar";
   Tap(Text("bar/", id));
   Wait({.seconds = 2});
   Tap("door/bj_wudaokou");
