@@ -87,6 +87,7 @@ class DateJourney : public Journey {
 
 TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   Enter();
+  const auto standing = PlayerAt();
   const Number favor = core().me.GetStarStatus(GU)->nFavor;
   ASSERT_TRUE(CanTap("pop/0"));
   Invite();
@@ -100,9 +101,12 @@ TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   EXPECT_FALSE(CanTap("开始约会"));
   ASSERT_TRUE(Held());
   EXPECT_FALSE(Held()->tbStartTime);
+  const int fades = host.scenes.overlayFades;
   Begin();
+  EXPECT_EQ(host.scenes.overlayFades, fades) << "the invitation has set the scene already";
   ASSERT_TRUE(Held()->tbStartTime);
   EXPECT_EQ(Held()->nStarId, GU);
+  EXPECT_EQ(PlayerAt(), (std::pair{3, 0.45})) << "the date's own place";
   EXPECT_FALSE(CanTap("pop/0"));
   // The star is put in the scene once: the refreshes of the date leave her figure as it was dressed.
   const auto star = [this] {
@@ -129,6 +133,7 @@ TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   Tap("BtnOk");
   Tap("drops");
   Settle();
+  EXPECT_EQ(PlayerAt(), standing) << "the date over, she stands where she stood before it";
   EXPECT_GT(core().me.GetStarStatus(GU)->nFavor, favor);
   const core::DateHistory* history = core().me.GetDateHistory(GU);
   ASSERT_TRUE(history);
@@ -366,6 +371,7 @@ TEST_F(DateJourney, LeftHalfway) {
   ASSERT_TRUE(Held()->tbStartTime);
   const int id = Held()->tbPop->begin()->first;
   Tap(Text("pop/", id));
+  EXPECT_FALSE(CanTap(Text("pop/", id))) << "the bubble gives its place to its bar";
   Tap(Text("bar/", id));
   Wait({.seconds = 2});
   Tap("door/bj_wudaokou");

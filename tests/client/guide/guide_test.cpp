@@ -61,6 +61,27 @@ TEST_F(NewPlayerGuide, StepTwentyThreeWaitsForTheHomeTaskToBeDone) {
   }
 }
 
+// Steps 43 and 44 wait for the laughter show's task to be done; once it is, the guide runs on to the next task's
+// record at 45.
+TEST_F(NewPlayerGuide, StepsFortyThreeAndFourWaitForTheShowsTask) {
+  const struct {
+    int step;
+    const char* task;
+    int reached;
+  } cases[] = {
+      {43, R"({"id": 2, "count": 1, "active": true, "sub": [{"id": 1}]})", 43},
+      {43, R"({"id": 2, "count": 1})", 45},
+      {44, R"({"id": 2, "count": 1, "active": true, "sub": [{"id": 1}]})", 44},
+      {44, R"({"id": 2, "count": 1})", 45},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(Text(each.step, " ", each.task));
+    Login(PastGuideSave(Text(R"({"guide": {"status": )", each.step, R"(}, "task": {"list": [)", each.task, "]}}")));
+    AtStep(each.step);
+    EXPECT_EQ(Step(), each.reached);
+  }
+}
+
 // Steps 29, 41 and 49 wait for the lines of the job at hand to be read.
 TEST_F(NewPlayerGuide, TheScriptStepsWaitForTheJobsLinesToBeRead) {
   const struct {

@@ -1,5 +1,6 @@
 #include "client/channel/channel.h"
 #include "client/player/windows.h"
+#include "client/ui/windows.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -33,6 +34,8 @@ TEST_F(Renaming, ChecksTheNameBeforeItAsks) {
   Submit("坏&名");
   Tap("确定");
   EXPECT_EQ(BoxText(), "您请求的角色名中含有非法字词！");
+  EXPECT_EQ(Sent("rename"), List{}) << "a name the filter refuses is not sent";
+  EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(game().channel.MaskNameFilter("a坏 名"), "a**");
   Tap("确定");
   Submit(core().me.GetPlayerName());

@@ -562,6 +562,29 @@ TEST_F(PlayerController, TheServersRewardsAreConfirmed) {
   EXPECT_EQ(Sent("pick_async_drop").back()["name"], Value("check_auditor"));
 }
 
+// A reward the server sends shows a card for each thing it gives, and none for what it leaves out.
+TEST_F(PlayerController, TheServersRewardShowsACardForEachThingItGives) {
+  Login();
+  ui().CloseOtherWindow();
+  Settle();
+  const std::pair<core::SystemReward, std::vector<std::string>> cases[] = {
+      {{.money1 = 7}, {"现金×7"}},
+      {{.money2 = 5}, {"钻石×5"}},
+      {{.energy = 3}, {"体力×3"}},
+      {{.money1 = 1, .money2 = 2, .energy = 4}, {"钻石×2", "体力×4", "现金×1"}},
+  };
+  for (const auto& [reward, cards] : cases) {
+    Receive(core::message::SYSTEM_REWARD, reward);
+    Wait({.seconds = 3});
+    std::vector<std::string> shown;
+    for (int step = 0; step < 5 && IsOpen(UI_RECVREWARD); ++step) {
+      shown.push_back(TextOf(UI_RECVREWARD, "TxtDesc"));
+      Tap("BtnOk");
+    }
+    EXPECT_EQ(shown, cards);
+  }
+}
+
 class BonusList final : public Window {
  public:
   using Window::Window;

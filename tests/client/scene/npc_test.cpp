@@ -173,6 +173,34 @@ TEST_F(Talks, AtItsStepsTheGuideMarksARowAfterItsWait) {
   }
 }
 
+// A row pressed before the guide's wait is over calls the mark off for the rest of the dialogue, though the row keeps
+// the box open with its next line.
+TEST_F(Talks, ARowPressedBeforeTheGuidesWaitCallsOffItsMark) {
+  Enter();
+  GoTo("sh_shop");
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(12); });
+  game().scene.Dialog(
+      *game().scene.GetPlayerNpc(),
+      {.message = "你好",
+       .rows = {{.label = "然后呢",
+                 .update =
+                     [] {
+                       return Dialogue{.message = "没有然后了", .rows = {CancelRow("好"), CancelRow("走")}};
+                     }},
+                CancelRow("好")}});
+  host.Wait(0.3 + 0.6);  // the box has grown and half the wait of 1.2 s has run
+  const standin::Page page = host.Look();
+  const auto row = std::ranges::find_if(page.choices, [](const standin::Choice& c) { return c.label == "然后呢"; });
+  ASSERT_NE(row, page.choices.end()) << page.text;
+  row->touch();
+  host.Wait(0.3);
+  ASSERT_EQ(Said(), "没有然后了");
+  host.Wait(3);
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  for (const char* mark : {"ImgGuideFlicker", "ImgGuideFlicker2", "ImgGuideTxtBg1", "ImgGuideTxtBg2"})
+    EXPECT_FALSE(At(UI_CHAT, mark).IsVisible()) << mark;
+}
+
 // Arriving in the mansions for the first interview brings the guide to its eighth step, where it stays until the
 // interview is held. There it marks the apology, when the second row is one, once the box has stood for its wait.
 TEST_F(Talks, InTheMansionsTheGuideMarksOnlyTheApology) {

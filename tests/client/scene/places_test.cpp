@@ -67,6 +67,70 @@ TEST_F(Places, PassingCarsComeAndGoAndStopWithTheVisit) {
   EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/hk_taxi"), 2);
 }
 
+// A generator whose every draw is the same number.
+class SameDraw final : public host::Random {
+ public:
+  explicit SameDraw(std::uint32_t draw) : draw_(draw) {}
+  Seed MakeSeed() override { return 0; }
+  std::uint32_t Rand(Seed& /*seed*/) const override { return draw_; }
+
+ private:
+  std::uint32_t draw_;
+};
+
+// Each passing object comes round again after its move and a wait drawn between its place's two bounds, both
+// included: the least draw waits the lower bound, the draw that spans the range the upper one, and one more the
+// lower bound again.
+TEST_F(Places, EachPassingObjectComesRoundAfterItsMoveAndItsDrawnWait) {
+  struct Row {
+    std::string place, image;
+    int layer;
+    Number duration;
+    std::uint32_t low, high;
+  };
+  const Row rows[] = {
+      {"sh_nanjing_road", "image/scene/anim/pudong_taxi", 3, 2.5, 10, 30},
+      {"bj_wangfujing", "image/scene/anim/bj_wangfujing_car", 2, 4, 10, 30},
+      {"los_angeles", "image/scene/anim/los_taxi", 4, 3, 10, 30},
+      {"hk_central", "image/scene/anim/hk_bus", 2, 7, 5, 20},
+      {"hk_central", "image/scene/anim/hk_taxi", 4, 2, 5, 20},
+      {"hk_kowloon", "image/scene/anim/hk_taxi", 3, 2.5, 15, 40},
+      {"harry_potter", "image/scene/harry_potter_sun/huoche", 4, 40, 20, 40},
+  };
+  // The object of that picture on that layer, or 0.
+  const auto object = [this](const Row& row) {
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind == Kind::Object && thing.content == row.image && thing.spot.layer == row.layer) return id;
+    }
+    return host::SceneId{};
+  };
+  // The seconds until the object is put on again.
+  const auto untilNextPass = [&](const Row& row) {
+    const host::SceneId before = object(row);
+    Number waited = 0;
+    while (object(row) == before && waited < 200) {
+      host.Wait(0.05);
+      waited += 0.05;
+    }
+    return waited;
+  };
+  Enter();
+  const RandomBase kept = game().random;
+  for (const Row& row : rows) {
+    const std::uint32_t span = row.high - row.low;
+    for (const auto& [draw, wait] : {std::pair{0u, row.low}, {span, row.high}, {span + 1, row.low}}) {
+      SCOPED_TRACE(Text(row.place, " ", row.image, " draw ", draw));
+      const SameDraw draws(draw);
+      game().random = RandomBase(draws, 0);
+      GoTo(row.place);
+      untilNextPass(row);
+      EXPECT_NEAR(untilNextPass(row), wait + row.duration, 0.11);
+      GoTo("sh_new_world");
+      game().random = kept;
+    }
+  }
+}
+
 // Once every row of a place has passed, each of its objects rests where its pass ends, on its layer, turned and scaled
 // as its row says; by day at the station.
 TEST_F(Places, EachPassingObjectEndsItsPassWhereItsRowSays) {

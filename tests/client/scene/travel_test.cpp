@@ -551,6 +551,58 @@ TEST_F(Travel, OnlyTheFirstUnlockedWeddingFlies) {
   }
 }
 
+// Nanjing Road flies to as many cities as a test gives its row of the network: the point's own list first, then the
+// row's, in the order of their names.
+class LongFlightList : public Travel {
+ protected:
+  using Page = std::vector<std::string>;
+
+  void OpenThePlanes(int count) {
+    constexpr std::string_view NETWORK = "/client/traffic/network.csv";
+    std::string network = *files.GetSetting(NETWORK);
+    const std::size_t start = network.find("\nsh_nanjing_road,") + 1;
+    std::string row = "sh_nanjing_road,";
+    for (int city = 1; city <= 13; ++city) row += city <= count ? ",2" : ",";
+    network.replace(start, network.find('\n', start) - start, row);
+    files.Override(NETWORK, network);
+    Enter(PastGuideSave(R"({"scene": "sh_nanjing_road"})"));
+    ASSERT_EQ(Here(), "sh_nanjing_road");
+    Tap("plane");
+  }
+
+  Page Rows() const {
+    Page found;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.kind != standin::Scenes::Kind::List) continue;
+      for (const host::SelectionRow& row : thing.rows) found.push_back(row.text);
+    }
+    return found;
+  }
+};
+
+// Six destinations fit on one page with "取消".
+TEST_F(LongFlightList, SixCitiesFitOnOnePage) {
+  OpenThePlanes(6);
+  EXPECT_EQ(Rows(),
+            (Page{"上海·新天地", "北京·王府井", "香港·中环", "大阪·道顿堀", "洛杉矶·比弗利山", "台北·西门町", "取消"}));
+  Tap("取消");
+  EXPECT_EQ(Rows(), Page{}) << "the last row closes the list";
+  EXPECT_TRUE(CanTap("plane"));
+}
+
+// A seventh gives the sixth row to "其他城市", which turns to the next page and, from the last, back to the first.
+TEST_F(LongFlightList, ASeventhCityTurnsThePage) {
+  OpenThePlanes(7);
+  const Page first{"上海·新天地", "北京·王府井", "香港·中环", "大阪·道顿堀", "洛杉矶·比弗利山", "其他城市", "取消"};
+  EXPECT_EQ(Rows(), first);
+  Tap("其他城市");
+  EXPECT_EQ(Rows(), (Page{"巴黎·第八区", "台北·西门町", "其他城市", "取消"}));
+  Tap("其他城市");
+  EXPECT_EQ(Rows(), first);
+  Tap("取消");
+  EXPECT_EQ(Rows(), Page{});
+}
+
 // A destination above the player's level or fame is shown locked, and a touch on it says which she lacks.
 TEST_F(Travel, ADestinationAboveHerLevelOrFameSaysWhichSheLacks) {
   files.AppendTo("/client/traffic/scene.csv", "sh_nanjing_road,40,\nbj_wangfujing,,20\n");

@@ -464,6 +464,17 @@ TEST_F(GuidedKinds, TheManagerTheLuckyCatAndAMessage) {
   EXPECT_NEAR(host.scenes.pans.back().x, 0.789098, 1e-9);
   EXPECT_NEAR(host.scenes.pans.back().y, 0.044922 + 0.6182 * 0.6, 1e-9) << "the manager's mouth";
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{5, 0.75709, 0.81039}}));
+  const auto arrowId = [this] {
+    std::vector<host::SceneId> ids;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.content == "image/ui/guide/guide_down_arrows") ids.push_back(id);
+    }
+    return ids;
+  };
+  const std::vector<host::SceneId> arrow = arrowId();
+  Wait({.seconds = 2});
+  EXPECT_EQ(host.scenes.pans.size(), pans + 1) << "the camera is taken there once, and left to the player then";
+  EXPECT_EQ(arrowId(), arrow) << "the arrow stays as it was put";
   game().task_guide.StopGuide();
 
   game().scene.LoadScene("japan_osaka");

@@ -6,6 +6,7 @@
 #include "client/item/item.h"
 #include "client/main_screen/windows.h"
 #include "client/msg/windows.h"
+#include "client/npc/dialogue.h"
 #include "client/relation/relation.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
@@ -1053,6 +1054,37 @@ TEST_F(Tasks, AStarsTalkDropsItsFavourAndAnAnswerThatCostsAnItemShowsIt) {
   EXPECT_THAT(Drops(before), testing::Contains(testing::StartsWith(Text(core::PLAYER_DROP_FAVOR, " 1:3 at "))));
 }
 
+// Each answer of a talk shows what it costs, from one point up: energy, cash or diamonds, the last of them when it
+// costs more than one; an answer that costs nothing shows no price.
+TEST_F(Tasks, EachAnswerOfATalkShowsItsPriceFromOnePointUp) {
+  constexpr int PRICED_TALK = 9844;
+  files.Override("/common/task/task_content/45.json", "[]");
+  AddTask(PRICED_TALK, R"("accept_property": "priced_talk")",
+          R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001, "scene": "bj_wangfujing", "posid": 1},
+              "talkstep": [{"talkmsg": "帮个忙？", "answer": [{"txt": "出力", "constenergy": 1},
+              {"txt": "出钱", "costmoney1": 1}, {"txt": "出钻", "costmoney2": 1},
+              {"txt": "都出", "constenergy": 2, "costmoney1": 3}, {"txt": "不出"}]}]}})");
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("priced_talk", game().Now()); });
+  ASSERT_TRUE(task().StartTask(PRICED_TALK));
+  Settle();
+  ui().CloseOtherWindow();
+  GoTo("bj_wangfujing");
+  ui().CloseOtherWindow();
+  Settle();
+  Tap("npc/4001");
+  ASSERT_THAT(Screen(), HasSubstr("帮个忙？"));
+  const std::pair<std::string, std::string> prices[] = {
+      {CHAT_ENERGY_URL, "1"}, {CHAT_MONEY1_URL, "1"}, {CHAT_MONEY2_URL, "1"}, {CHAT_MONEY1_URL, "3"}, {"", ""}};
+  for (int slot = 1; slot <= 5; ++slot) {
+    const auto& [icon, price] = prices[slot - 1];
+    EXPECT_EQ(At(UI_CHAT, Text("ImgSelect", slot)).IsVisible(), !icon.empty()) << slot;
+    if (!icon.empty()) EXPECT_EQ(TextOf(UI_CHAT, Text("ImgSelect", slot)), icon) << slot;
+    EXPECT_EQ(TextOf(UI_CHAT, Text("TxtSelect", slot)), price) << slot;
+  }
+}
+
 // An offer told in several lines is replied to line by line; only its last line can be declined, and declining it
 // leaves the task untaken.
 TEST_F(Tasks, AnOfferOfSeveralLinesIsRepliedToLineByLineAndDeclinedOnlyAtItsLast) {
@@ -1144,6 +1176,32 @@ TEST_F(Tasks, AnAdvisersTaskRewardsTheFavourOfHerKindAlone) {
       {5001, {"viz友好度×100"}}, {5002, {"vud友好度×100"}}, {5003, {"珀岚友好度×100"}}};
   for (const auto& [taskId, lines] : cases) {
     ASSERT_TRUE(Record(taskId) && Record(taskId)->IsDone()) << taskId;
+    ASSERT_TRUE(task().FinishTask(taskId)) << taskId;
+    std::vector<std::string> shown;
+    for (int step = 0; step < 4 && IsOpen(UI_RECVREWARD); ++step) {
+      shown.push_back(TextOf(UI_RECVREWARD, "TxtDesc"));
+      Tap("BtnOk");
+    }
+    EXPECT_EQ(shown, lines) << taskId;
+  }
+}
+
+// An adviser's task whose reward row gives no favour, left empty or 0, shows no favour card; one point shows.
+TEST_F(Tasks, AnAdvisersTaskWithoutFavourShowsNoFavourCard) {
+  constexpr char REWARDS[] = "/common/task/task_reward_f_expand.csv";
+  std::string rows = *files.GetSetting(REWARDS);
+  rows = ReplaceAll(rows, "5001,50,,,,,,,,,,,,,,100", "5001,50,,,,,,,,,,,,,,");
+  rows = ReplaceAll(rows, "5002,50,,,,,,,,,,,,,,100", "5002,50,,,,,,,,,,,,,,0");
+  rows = ReplaceAll(rows, "5003,50,,,,,,,,,,,,,,100", "5003,50,,,,,,,,,,,,,,1");
+  files.Override(REWARDS, rows);
+  Login(PastGuideSave(R"({"task": {"list": [{"id": 5001, "active": true, "sub": []},
+                                            {"id": 5002, "active": true, "sub": []},
+                                            {"id": 5003, "active": true, "sub": []}]}})"));
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Settle();
+  const std::pair<int, std::vector<std::string>> cases[] = {{5001, {}}, {5002, {}}, {5003, {"珀岚友好度×1"}}};
+  for (const auto& [taskId, lines] : cases) {
     ASSERT_TRUE(task().FinishTask(taskId)) << taskId;
     std::vector<std::string> shown;
     for (int step = 0; step < 4 && IsOpen(UI_RECVREWARD); ++step) {

@@ -34,8 +34,8 @@ TEST(RichText, EachRunTakesTheTagDirectlyBeforeIt) {
 }
 
 TEST(RichText, AttributesAreTyped) {
-  const RichText text =
-      RichTextParse("[Div a='#F00' b=True c=-1.5e1 d=0x1F e=inf f='x y' =g h= i=1 I=j=2 k=FALSE l=falsey]t[/div]");
+  const RichText text = RichTextParse(
+      "[Div a='#F00' b=True c=-1.5e1 d=0x1F e=inf f='x y' =g h= i=1 I=j=2 k=FALSE l=falsey m=1x1F]t[/div]");
   ASSERT_EQ(text.size(), 1);
   EXPECT_EQ(text[0].labelname, "div");
   EXPECT_EQ(text[0].attributes, (Record{{"a", "#F00"},
@@ -46,7 +46,8 @@ TEST(RichText, AttributesAreTyped) {
                                         {"f", "'x"},
                                         {"i", "j=2"},
                                         {"k", false},
-                                        {"l", "falsey"}}));
+                                        {"l", "falsey"},
+                                        {"m", "1x1F"}}));
 }
 
 TEST(RichText, PiecesAreLiteral) {
