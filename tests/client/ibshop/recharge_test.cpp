@@ -248,6 +248,9 @@ TEST_F(Recharge, ABillRefusedByACodeIsShownAndNothingIsPaid) {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "错误");
     EXPECT_EQ(CloseBox(), refused.says);
     EXPECT_TRUE(host.channel.payments.empty());
+    // The refused goods are forgotten: a bill that comes late, unasked, pays nothing.
+    Receive(core::message::RECHARGE, {.bill = std::string("B9")});
+    EXPECT_TRUE(host.channel.payments.empty());
   }
 }
 
