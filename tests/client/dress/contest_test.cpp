@@ -249,6 +249,31 @@ TEST_F(Contest, TheRecordShowsTheNewestFirstAndThreeHundredReceived) {
   EXPECT_FALSE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
 }
 
+// Until the records come the loading picture turns; an empty page then says it has no data.
+TEST_F(Contest, TheRecordsLoadingGoesWithTheAnswerAndAnEmptyPageSaysSo) {
+  Enter();
+  ToTheContest();
+  const TimeStamp day = Time::GetDayStartTime(game().Now());
+  const core::DressVoteRecords records{.vote_list = {{"甲", Time::AddTime(day, {.hours = 1})}}};
+  server.On(core::action::DRESS_VOTE_RECORD,
+            [this, records] { server.Send(core::message::DRESS_VOTE_RECORD, records); });
+  server.DelayOnce("dress_vote_record", 5);
+  Open(UI_DRESS_RECORD, 2);
+  EXPECT_TRUE(At(UI_DRESS_RECORD, "ImgGuildLoading").IsVisible());
+  EXPECT_FALSE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  Wait({.seconds = 6});
+  EXPECT_FALSE(At(UI_DRESS_RECORD, "ImgGuildLoading").IsVisible());
+  EXPECT_TRUE(At(UI_DRESS_RECORD, "ImgRecordBg").IsVisible());
+  EXPECT_FALSE(At(UI_DRESS_RECORD, "ImgRecordBg1").IsVisible());
+  EXPECT_TRUE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
+  EXPECT_TRUE(At(UI_DRESS_RECORD, "TbvRecordList").Cells().empty());
+  Tap("BtnOne");
+  EXPECT_FALSE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
+  EXPECT_EQ(At(UI_DRESS_RECORD, "TbvRecordList").Cells().size(), 1u);
+  EXPECT_EQ(Sent("dress_vote_record").size(), 1u);
+}
+
 // A pool that can't be had says why, and no pair is shown.
 TEST_F(Contest, AVotePoolThatCannotBeHadSaysWhy) {
   Enter();
