@@ -229,6 +229,44 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   }
 }
 
+// The bag offers a powder held once, and refuses one held none, staying open; the chosen powder shows its level in
+// stars and its count in the cell.
+TEST_F(Workshop, ThePowderBagRefusesAPowderNotHeldAndTakesOneHeldOnce) {
+  ToTheWorkshop();
+  const std::vector<core::DyePowder>& powders = core().shop.GetDyePowerList();
+  std::vector<int> none;
+  for (int index = 0; index < Count(powders); ++index) {
+    if (Held(powders[index].id) == 0) none.push_back(index);
+  }
+  ASSERT_GE(none.size(), 2u);
+  const int empty = none[0];
+  const int once = none[1];
+  OnBoth([id = powders[once].id](core::Core& core) { core.me.AddItem(id, 1); });
+  Tap("pop/100");
+  Tap("list/1");
+  ASSERT_TRUE(IsOpen(UI_RANLIAO_BAG));
+  const auto stars = [this] {
+    int shown = 0;
+    for (int star = 1; star <= 5; ++star) shown += At(UI_RANLIAO_BAG, Text("ImgStar", star)).IsVisible();
+    return shown;
+  };
+  Tap(Text("GrdItems/", empty));
+  EXPECT_EQ(stars(), core().item.GetItemSetting(powders[empty].id)->level);
+  Tap("BtnFunc");
+  EXPECT_EQ(CloseBox(), "材料数量不足!");
+  EXPECT_TRUE(IsOpen(UI_RANLIAO_BAG));
+  EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_EMPTY);
+
+  Tap(Text("GrdItems/", once));
+  EXPECT_EQ(stars(), core().item.GetItemSetting(powders[once].id)->level);
+  EXPECT_EQ(TextOf(UI_RANLIAO_BAG, "TxtCount"), "拥有1件");
+  EXPECT_EQ(At(UI_RANLIAO_BAG, "GrdItems").Layer(once, 3).Words(), "1");
+  Tap("BtnFunc");
+  EXPECT_FALSE(IsOpen(UI_RANLIAO_BAG));
+  EXPECT_EQ(CloseBox(), "添加成功，精力值扣除。");
+  EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_PROCESSING);
+}
+
 // Each refusal that the workshop makes before sending says why, and sends nothing: vim already full, nothing to speed
 // up, no pick ticket, a bottle unlocked without the diamonds, too few petals, and too little vim for a stir, a powder
 // or a speed-up.
