@@ -866,6 +866,26 @@ TEST_F(Workshop, TheSetScreenShowsItsRewardAndStaysClaimed) {
   ASSERT_TRUE(IsOpen(UI_SIGNIN_DETAIL));
   for (const char* button : {"BtnSignin", "BtnReplenish", "BtnSeeYou"}) EXPECT_FALSE(CanTap(button)) << button;
   Tap("UI_SIGNIN_DETAIL.BtnClose");
+  // A touch frames its costume alone, the frame moving with the next; the scene's figures stay hidden until it closes.
+  Tap("UI_DYE_REWARD.BtnClose");
+  EXPECT_FALSE(game().scene.AreAllNpcHidden());
+  Tap("TBv/0");
+  EXPECT_TRUE(game().scene.AreAllNpcHidden());
+  const auto framed = [this](int cell) {
+    return HasText(At(UI_DYE_REWARD, "GrdWearing").Cells(true).at(cell), "image/ui/avatar/click_outline");
+  };
+  EXPECT_FALSE(framed(0));
+  Tap("GrdWearing/2");
+  EXPECT_TRUE(framed(2));
+  Tap("GrdWearing/0");
+  EXPECT_TRUE(framed(0));
+  EXPECT_FALSE(framed(2));
+  Tap("UI_DYE_REWARD.BtnClose");
+  EXPECT_FALSE(game().scene.AreAllNpcHidden());
+  Tap("TBv/0");
+  EXPECT_FALSE(framed(0)) << "a new opening frames nothing";
+  Tap("UI_DYE_REWARD.BtnClose");
+  Tap("TBv/1");
 
   OnBoth([](core::Core& core) { core.me.AddCostume(RED_STYLE); });
   Tap("UI_DYE_REWARD.BtnClose");
