@@ -5,6 +5,7 @@
 #include "client/runtime/client.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
+#include "core/avatar/avatar.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/shop/protocol.h"
@@ -898,15 +899,17 @@ TEST_F(Workshop, TheSetScreenShowsItsRewardAndStaysClaimed) {
   EXPECT_FALSE(At(UI_DYE_REWARD, "BtnFunc").IsEnabled());
 }
 
-// A set of only fame, of only cash or of one item (the catalogue numbers its sets from 1): its screen writes the fame
-// or the cash and no amount for a single item, its detail describes that one reward, and the claim pays it.
+// A set of only fame, of only cash, of one item or of only diamonds (the catalogue numbers its sets from 1): its screen
+// writes the fame or the cash and no amount for a single item, its detail describes that one reward, and the claim pays
+// it.
 TEST_F(Workshop, EachSetOfOneRewardShowsItInItsDetailAndPaysIt) {
   files.Override("/common/dye/costume_illutrate.csv",
                  "id,name,image,reward_pic,costume_list,reward_money1,reward_money2,reward_fame,reward_item,"
                  "reward_count\n"
                  "1,名望之选,set_1,reward_fame,190012,,,30,,\n"
                  "2,现金之选,set_2,reward_cash,190012,700,,,,\n"
-                 "3,单件之选,set_3,reward_item,190012,,,,1010491,1\n");
+                 "3,单件之选,set_3,reward_item,190012,,,,1010491,1\n"
+                 "4,钻石之选,set_1,reward_diamond,190012,,40,,,5\n");
   ToTheWorkshop();
   OnBoth([](core::Core& core) { core.me.AddCostume(RED_STYLE); });
   const core::ItemSetting& item = *core().item.GetItemSetting(1010491);
@@ -919,9 +922,11 @@ TEST_F(Workshop, EachSetOfOneRewardShowsItInItsDetailAndPaysIt) {
       {"×30", "名望", "×30", [this] { return base().nFame; }, 30},
       {"×700", "现金", "×700", [this] { return base().nMoney1; }, 700},
       {"", item.name, "×1", [this] { return Held(1010491); }, 1},
+      // A count without an item counts nothing.
+      {"×40", "钻石", "×40", [this] { return base().nMoney2; }, 40},
   };
   Tap("pop/155");
-  for (int card = 0; card < 3; ++card) {
+  for (int card = 0; card < 4; ++card) {
     const Case& c = cases[card];
     SCOPED_TRACE(card);
     Tap(Text("TBv/", card));
@@ -1077,6 +1082,20 @@ TEST_F(WorkshopBoxes, TheDyeingOpensEmptyAndItsButtonLightsForAStyleNotOwned) {
   EXPECT_EQ(At(UI_RANSE, "BtnRanSe").Images().normal, "image/ui/common/btn_size_4_disable_9sprite");
   EXPECT_FALSE(At(UI_RANSE, "txtRanSe").IsVisible());
   EXPECT_FALSE(At(UI_RANSE, "ImgCost").IsVisible());
+}
+
+// A sample whose scheme offers no style leaves nothing to dye into: the dyeing says so and sends nothing.
+TEST_F(WorkshopBoxes, ASampleWithoutAStyleHasNothingToDyeInto) {
+  files.AppendTo("/common/dye/dye_scheme.csv", "150001,,,,,,,,,\n");
+  ToTheWorkshop();
+  Tap("pop/310");
+  Tap("btnCostumeBeforeKuang");
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  ASSERT_EQ(TextOf(UI_RANSE, "txtCostumeName"), core().avatar.GetCostumeSetting(150001)->name);
+  Tap("BtnRanSe");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "未选择要染色的衣服!"));
+  EXPECT_TRUE(Sent("ranse").empty());
 }
 
 // The dyeing opens on blank boards for its three styles; a sample shows its own buttons, the chosen one lit, its stars
