@@ -583,6 +583,30 @@ TEST_F(Contest, InTheSceneAFailedRefreshIsAskedForAgainOnlyAfterAPause) {
   EXPECT_TRUE(game().dress.PeekDressInfo()) << "the old record stays";
 }
 
+// After a failed answer the old record waits out a minute from that answer, to the second, before it is asked again.
+TEST_F(Contest, AFailedRecordWaitsAMinuteFromItsAnswer) {
+  Enter();
+  ASSERT_TRUE(game().dress.QueryDressInfo(false));
+  Settle();
+  ASSERT_TRUE(game().dress.PeekDressInfo());
+  const TimeStamp fetched = game().dress.PeekDressInfo()->refresh_time;
+  server.On(core::action::DRESS_INFO,
+            [this] { server.Send(core::message::DRESS_INFO, {.status = core::MSG_STATUS_INVALID_PARAM}); });
+  host.Wait(30 - Time::CalcTimeStampDiff(game().Now(), fetched));
+  const TimeStamp asked = game().Now();
+  ASSERT_TRUE(game().dress.QueryDressInfo(false));
+  Settle();
+  const TimeStamp failed = game().Now();
+  ASSERT_LT(Time::CalcTimeStampDiff(failed, asked), 0.5);
+  const size_t sent = Sent("dress_info").size();
+  host.Wait(59.5 - Time::CalcTimeStampDiff(game().Now(), asked));
+  EXPECT_TRUE(game().dress.GetDressInfo());
+  EXPECT_EQ(Sent("dress_info").size(), sent) << "the record is old, but the pause is not over";
+  host.Wait(60.5 - Time::CalcTimeStampDiff(game().Now(), failed));
+  EXPECT_TRUE(game().dress.GetDressInfo());
+  EXPECT_EQ(Sent("dress_info").size(), sent + 1);
+}
+
 // The kept record is asked for again only once it is more than a minute old, the old one still given meanwhile.
 TEST_F(Contest, TheRecordIsAskedForAgainOnceMoreThanAMinuteOld) {
   Enter();
