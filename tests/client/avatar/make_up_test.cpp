@@ -128,6 +128,19 @@ TEST_F(MakeUpRoom, ACellShowsWhatItsMakeUpIsToThePlayer) {
   }
 }
 
+// Giving back the worn look drops the choice: no piece is named or framed any more.
+TEST_F(MakeUpRoom, RecoveringTheWornLookDropsTheChoice) {
+  Enter(PastGuideSave());
+  Open(UI_AVATARDIY);
+  Tap("GrdHairStyle/2");
+  ASSERT_NE(Name(), "");
+  ASSERT_EQ(At(UI_AVATARDIY, "GrdHairStyle").Layer(2, 17).Picture(), "image/ui/avatar/click_outline");
+  Tap("BtnUndress");
+  EXPECT_EQ(Name(), "");
+  EXPECT_FALSE(At(UI_AVATARDIY, "GrdHairStyle").Layer(2, 17).object);
+  EXPECT_THAT(Figure(), Not(HasSubstr("hairstyle_common_3")));
+}
+
 // A piece not owned is tried on from the player's own level, and stays locked one level above it.
 TEST_F(MakeUpRoom, APieceIsTriedOnFromThePlayersLevel) {
   files.AppendTo("/common/avatar/costume.csv",
