@@ -460,6 +460,12 @@ TEST_F(Contest, TheShopSellsForTokensAndAnOwnedCostumeOnlyOnce) {
   EXPECT_EQ(stuff.Layer(1, 7).Words(), "30");
   Tap("GrdStuff/1");
   EXPECT_EQ(CloseBox(), "您已经购买过设计师徽章，无法再次购买");
+  // An item that is not unique is had again, however many are held.
+  OnBoth([](core::Core& core) { core.me.AddItem(2, 1); });
+  Tap("GrdStuff/0");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  ui().CloseWindow(UI_ITEM_EXCHANGE);
 
   // A design map whose costume is had shows only the badge, and says it was made.
   OnBoth([](core::Core& core) { core.me.AddCostume(190015); });
