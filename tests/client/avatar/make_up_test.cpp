@@ -128,6 +128,36 @@ TEST_F(MakeUpRoom, ACellShowsWhatItsMakeUpIsToThePlayer) {
   }
 }
 
+// Giving back the worn look drops the choice: no piece is named or framed any more.
+TEST_F(MakeUpRoom, RecoveringTheWornLookDropsTheChoice) {
+  Enter(PastGuideSave());
+  Open(UI_AVATARDIY);
+  Tap("GrdHairStyle/2");
+  ASSERT_NE(Name(), "");
+  ASSERT_EQ(At(UI_AVATARDIY, "GrdHairStyle").Layer(2, 17).Picture(), "image/ui/avatar/click_outline");
+  Tap("BtnUndress");
+  EXPECT_EQ(Name(), "");
+  EXPECT_FALSE(At(UI_AVATARDIY, "GrdHairStyle").Layer(2, 17).object);
+  EXPECT_THAT(Figure(), Not(HasSubstr("hairstyle_common_3")));
+}
+
+// A piece not owned is tried on from the player's own level, and stays locked one level above it.
+TEST_F(MakeUpRoom, APieceIsTriedOnFromThePlayersLevel) {
+  files.AppendTo("/common/avatar/costume.csv",
+                 "340098,29,1,同级卷发,hairstyle_common_3,300,,,1,30,,,,,,,,,,,,,,,,,,,\n"
+                 "340097,29,1,高级卷发,hairstyle_common_3,300,,,1,31,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/diy.csv", "22,340098,,\n23,340097,,\n");
+  Enter(PastGuideSave());
+  ASSERT_EQ(base().nLevel, 30);
+  Open(UI_AVATARDIY);
+  for (const auto& [word, tried] : {std::pair{"同级卷发", true}, {"高级卷发", false}}) {
+    Search(word);
+    Tap("GrdSearch/0");
+    EXPECT_EQ(Name(), tried ? word : "") << word;
+    Tap("BtnCancel");
+  }
+}
+
 // The starter edition hides the hairs of the full game behind an outline until they are owned: those the player may
 // wear from the upgrade's level on, not the one just below it.
 TEST_F(MakeUpRoom, TheStarterEditionOutlinesTheHairsOfTheFullGame) {

@@ -149,6 +149,18 @@ TEST_F(OutfitSlots, SpecialSuitsComeFirstAndCountInTheDefaultNames) {
   EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "花仙子");
 }
 
+// A special suit's pieces are worn only as that suit: an ordinary outfit's editor lists none of them, owned or not.
+TEST_F(OutfitSlots, AnOrdinaryOutfitsEditorListsNoPieceOfASpecialSuit) {
+  Enter(PastGuideSave());
+  OnBoth([](core::Core& side) { side.me.AddCostume(190019); });
+  Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  for (const bool all : {true, false}) {
+    if (!all) Tap("BtnShowPart");
+    ASSERT_FALSE(At(UI_SUIT_AVATAR, "GrdSuit").Cells().empty());
+    EXPECT_THAT(Screen(), Not(HasSubstr("花仙子长裙"))) << all;
+  }
+}
+
 // A special suit that lets no class be changed is not edited: the box says so, and the slots close.
 TEST_F(OutfitSlots, ASpecialSuitThatLetsNothingChangeIsNotEdited) {
   files.Override("/common/avatar/special_suit.csv",
@@ -632,6 +644,9 @@ TEST_F(OutfitSlots, TheEditorKeepsTheDressAndTheFlickerStepsForAHeroine) {
     EXPECT_EQ(At(UI_MSGBOX, "ImgGuideFlicker2").IsVisible(), c.guided);
     Tap("确定");
     EXPECT_TRUE(core().me.GetCostumeStatus(100015));
+    // Bought, the dress is put on and its cell drawn as owned.
+    EXPECT_THAT(TextOf(UI_SUIT_AVATAR, "AvtTry"), HasSubstr("suit_common_4"));
+    EXPECT_EQ(At(UI_SUIT_AVATAR, "GrdSuit").Layer(0, 3).Picture(), "image/ui/common/complete_label");
     ASSERT_EQ(IsOpen(UI_GUIDECOVER), c.guided);
     if (c.guided) {
       EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "换上我的高跟鞋");

@@ -718,6 +718,25 @@ TEST_F(Wardrobe, APoseIsChangedOnlyWhenAskedAndTheShootsBestOutfitIsTriedOn) {
   EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), HasSubstr("suit_common_10"));
 }
 
+// A base-pose costume already on a posed body, touched, asks the same; given the base pose, the figure stands in it.
+TEST_F(Wardrobe, ThePoseGivenUpForACostumeAlreadyOnShowsAtOnce) {
+  files.AppendTo("/common/avatar/costume.csv", "199995,19,1,基本姿势裙,suit_common_7,,,,1,,,,,,,,,,,1,,,,,,,,,\n");
+  Enter();
+  OnBoth([](core::Core& side) { side.me.AddCostume(199995); });
+  std::vector<int> posed = core().me.GetWearing();
+  std::erase_if(posed, [](int id) { return id / 10000 == 29 || id / 10000 == 15 || id / 10000 == 13; });
+  posed.push_back(290005);
+  posed.push_back(199995);
+  Open(UI_AVATAR, {.tbWearing = posed});
+  ASSERT_THAT(TextOf(UI_AVATAR, "AvtTry"), AllOf(HasSubstr("body_common_5"), HasSubstr("suit_common_7")));
+  Search("基本姿势");
+  Tap("GrdSearch/0");
+  EXPECT_EQ(BoxText(), "“基本姿势裙”与您当前姿势不匹配，穿着将会替换您的姿势，是否穿着？");
+  Tap("确定");
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"),
+              AllOf(HasSubstr("body_common_2"), Not(HasSubstr("body_common_5")), HasSubstr("suit_common_7")));
+}
+
 // Ready for the shoot, the outfit paid for is the one shot and the scene's figure wears it; "恢复原装" shoots the worn
 // outfit instead, and on the way to the make-up room takes the worn one there.
 TEST_F(Wardrobe, TheShootTakesTheOutfitOrTheWornOneWhenTheOutfitIsGivenUp) {

@@ -1,5 +1,6 @@
 #include "client/avatar/dressing.h"
 #include "client/avatar/windows.h"
+#include "client/scene/scene.h"
 
 namespace perlan::client {
 namespace {
@@ -18,6 +19,7 @@ TEST_F(OutfitViewer, ShowsThePiecesButNotTheFaceAndSaysWhereTheyCanBeHad) {
                     .sLastUI = UI_SUIT,
                     .fnReopen = [&reopened] { reopened = true; }});
   EXPECT_FALSE(IsOpen(UI_SUIT)) << "the viewer takes the place of its opener";
+  EXPECT_TRUE(game().scene.AreAllNpcHidden()) << "the scene's figures give way to the outfit";
   EXPECT_TRUE(At(UI_WEARING, "AvtMiddle").IsVisible());
   EXPECT_FALSE(At(UI_WEARING, "AvtLeft").IsVisible());
   EXPECT_TRUE(CanTap("GrdWearing/2"));
@@ -34,6 +36,7 @@ TEST_F(OutfitViewer, ShowsThePiecesButNotTheFaceAndSaysWhereTheyCanBeHad) {
   EXPECT_EQ(TextOf(UI_WEARING, "TxtName"), "跃动的红");
   Tap("BtnClose");
   EXPECT_TRUE(reopened);
+  EXPECT_FALSE(game().scene.AreAllNpcHidden());
 }
 
 // Each piece says the first place that has it, in a fixed order of places; a child's pieces carry the child's mark,
@@ -87,18 +90,21 @@ TEST_F(OutfitViewer, TwoChildrenStandGirlLeftAndBoyRight) {
   }
 }
 
-// A piece that only an achievement gives says so; one that nothing gives comes from an event.
+// A piece that only an achievement gives says so; one that nothing gives comes from an event, as does a make-up that
+// the make-up room lists but doesn't sell.
 TEST_F(OutfitViewer, APieceOfAnAchievementSaysSoAndOneThatNothingGivesComesFromAnEvent) {
   files.AppendTo("/common/avatar/costume.csv",
                  "199991,19,1,荣誉纱裙,suit_common_7,,,,1,,,,,,,,,,,,,,,,,,,,\n"
-                 "199992,19,1,无名纱裙,suit_common_7,,,,1,,,,,,,,,,,,,,,,,,,,\n");
+                 "199992,19,1,无名纱裙,suit_common_7,,,,1,,,,,,,,,,,,,,,,,,,,\n"
+                 "340096,34,1,非卖卷发,hairstyle_common_3,300,,,1,,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/diy.csv", "24,340096,,1\n");
   files.AppendTo("/common/achievement/achievement.csv",
                  "3,9,level,10,,,,荣誉之路,角色等级达到90级,achieve_level,,,,,,,,199991,,\n");
   Enter(PastGuideSave());
-  Open(UI_WEARING, {.wearing = {199991, 199992}});
-  const std::pair<std::string, std::string> sources[] = {{"荣誉纱裙", "可以通过成就获得"},
-                                                         {"无名纱裙", "可以通过活动获得"}};
-  for (int cell = 0; cell < 2; ++cell) {
+  Open(UI_WEARING, {.wearing = {199991, 199992, 340096}});
+  const std::pair<std::string, std::string> sources[] = {
+      {"荣誉纱裙", "可以通过成就获得"}, {"无名纱裙", "可以通过活动获得"}, {"非卖卷发", "可以通过活动获得"}};
+  for (int cell = 0; cell < 3; ++cell) {
     Tap(Text("GrdWearing/", cell));
     const std::string name = TextOf(UI_WEARING, "TxtName");
     const auto found = std::ranges::find(sources, name, &std::pair<std::string, std::string>::first);

@@ -249,6 +249,31 @@ TEST_F(Contest, TheRecordShowsTheNewestFirstAndThreeHundredReceived) {
   EXPECT_FALSE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
 }
 
+// Until the records come the loading picture turns; an empty page then says it has no data.
+TEST_F(Contest, TheRecordsLoadingGoesWithTheAnswerAndAnEmptyPageSaysSo) {
+  Enter();
+  ToTheContest();
+  const TimeStamp day = Time::GetDayStartTime(game().Now());
+  const core::DressVoteRecords records{.vote_list = {{"甲", Time::AddTime(day, {.hours = 1})}}};
+  server.On(core::action::DRESS_VOTE_RECORD,
+            [this, records] { server.Send(core::message::DRESS_VOTE_RECORD, records); });
+  server.DelayOnce("dress_vote_record", 5);
+  Open(UI_DRESS_RECORD, 2);
+  EXPECT_TRUE(At(UI_DRESS_RECORD, "ImgGuildLoading").IsVisible());
+  EXPECT_FALSE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  Wait({.seconds = 6});
+  EXPECT_FALSE(At(UI_DRESS_RECORD, "ImgGuildLoading").IsVisible());
+  EXPECT_TRUE(At(UI_DRESS_RECORD, "ImgRecordBg").IsVisible());
+  EXPECT_FALSE(At(UI_DRESS_RECORD, "ImgRecordBg1").IsVisible());
+  EXPECT_TRUE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
+  EXPECT_TRUE(At(UI_DRESS_RECORD, "TbvRecordList").Cells().empty());
+  Tap("BtnOne");
+  EXPECT_FALSE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
+  EXPECT_EQ(At(UI_DRESS_RECORD, "TbvRecordList").Cells().size(), 1u);
+  EXPECT_EQ(Sent("dress_vote_record").size(), 1u);
+}
+
 // A pool that can't be had says why, and no pair is shown.
 TEST_F(Contest, AVotePoolThatCannotBeHadSaysWhy) {
   Enter();
@@ -435,6 +460,12 @@ TEST_F(Contest, TheShopSellsForTokensAndAnOwnedCostumeOnlyOnce) {
   EXPECT_EQ(stuff.Layer(1, 7).Words(), "30");
   Tap("GrdStuff/1");
   EXPECT_EQ(CloseBox(), "您已经购买过设计师徽章，无法再次购买");
+  // An item that is not unique is had again, however many are held.
+  OnBoth([](core::Core& core) { core.me.AddItem(2, 1); });
+  Tap("GrdStuff/0");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
+  ui().CloseWindow(UI_ITEM_EXCHANGE);
 
   // A design map whose costume is had shows only the badge, and says it was made.
   OnBoth([](core::Core& core) { core.me.AddCostume(190015); });
@@ -556,6 +587,30 @@ TEST_F(Contest, InTheSceneAFailedRefreshIsAskedForAgainOnlyAfterAPause) {
   Wait({.seconds = 35});
   EXPECT_EQ(Sent("dress_info").size(), asked + 1);
   EXPECT_TRUE(game().dress.PeekDressInfo()) << "the old record stays";
+}
+
+// After a failed answer the old record waits out a minute from that answer, to the second, before it is asked again.
+TEST_F(Contest, AFailedRecordWaitsAMinuteFromItsAnswer) {
+  Enter();
+  ASSERT_TRUE(game().dress.QueryDressInfo(false));
+  Settle();
+  ASSERT_TRUE(game().dress.PeekDressInfo());
+  const TimeStamp fetched = game().dress.PeekDressInfo()->refresh_time;
+  server.On(core::action::DRESS_INFO,
+            [this] { server.Send(core::message::DRESS_INFO, {.status = core::MSG_STATUS_INVALID_PARAM}); });
+  host.Wait(30 - Time::CalcTimeStampDiff(game().Now(), fetched));
+  const TimeStamp asked = game().Now();
+  ASSERT_TRUE(game().dress.QueryDressInfo(false));
+  Settle();
+  const TimeStamp failed = game().Now();
+  ASSERT_LT(Time::CalcTimeStampDiff(failed, asked), 0.5);
+  const size_t sent = Sent("dress_info").size();
+  host.Wait(59.5 - Time::CalcTimeStampDiff(game().Now(), asked));
+  EXPECT_TRUE(game().dress.GetDressInfo());
+  EXPECT_EQ(Sent("dress_info").size(), sent) << "the record is old, but the pause is not over";
+  host.Wait(60.5 - Time::CalcTimeStampDiff(game().Now(), failed));
+  EXPECT_TRUE(game().dress.GetDressInfo());
+  EXPECT_EQ(Sent("dress_info").size(), sent + 1);
 }
 
 // The kept record is asked for again only once it is more than a minute old, the old one still given meanwhile.

@@ -5,6 +5,7 @@
 #include "client/runtime/client.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
+#include "core/avatar/avatar.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/shop/protocol.h"
@@ -227,6 +228,44 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
     EXPECT_NE(thing.content, "image/ui/garden/garden_time_bg");
     EXPECT_NE(thing.content, "00:00:00");
   }
+}
+
+// The bag offers a powder held once, and refuses one held none, staying open; the chosen powder shows its level in
+// stars and its count in the cell.
+TEST_F(Workshop, ThePowderBagRefusesAPowderNotHeldAndTakesOneHeldOnce) {
+  ToTheWorkshop();
+  const std::vector<core::DyePowder>& powders = core().shop.GetDyePowerList();
+  std::vector<int> none;
+  for (int index = 0; index < Count(powders); ++index) {
+    if (Held(powders[index].id) == 0) none.push_back(index);
+  }
+  ASSERT_GE(none.size(), 2u);
+  const int empty = none[0];
+  const int once = none[1];
+  OnBoth([id = powders[once].id](core::Core& core) { core.me.AddItem(id, 1); });
+  Tap("pop/100");
+  Tap("list/1");
+  ASSERT_TRUE(IsOpen(UI_RANLIAO_BAG));
+  const auto stars = [this] {
+    int shown = 0;
+    for (int star = 1; star <= 5; ++star) shown += At(UI_RANLIAO_BAG, Text("ImgStar", star)).IsVisible();
+    return shown;
+  };
+  Tap(Text("GrdItems/", empty));
+  EXPECT_EQ(stars(), core().item.GetItemSetting(powders[empty].id)->level);
+  Tap("BtnFunc");
+  EXPECT_EQ(CloseBox(), "材料数量不足!");
+  EXPECT_TRUE(IsOpen(UI_RANLIAO_BAG));
+  EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_EMPTY);
+
+  Tap(Text("GrdItems/", once));
+  EXPECT_EQ(stars(), core().item.GetItemSetting(powders[once].id)->level);
+  EXPECT_EQ(TextOf(UI_RANLIAO_BAG, "TxtCount"), "拥有1件");
+  EXPECT_EQ(At(UI_RANLIAO_BAG, "GrdItems").Layer(once, 3).Words(), "1");
+  Tap("BtnFunc");
+  EXPECT_FALSE(IsOpen(UI_RANLIAO_BAG));
+  EXPECT_EQ(CloseBox(), "添加成功，精力值扣除。");
+  EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_PROCESSING);
 }
 
 // Each refusal that the workshop makes before sending says why, and sends nothing: vim already full, nothing to speed
@@ -828,6 +867,26 @@ TEST_F(Workshop, TheSetScreenShowsItsRewardAndStaysClaimed) {
   ASSERT_TRUE(IsOpen(UI_SIGNIN_DETAIL));
   for (const char* button : {"BtnSignin", "BtnReplenish", "BtnSeeYou"}) EXPECT_FALSE(CanTap(button)) << button;
   Tap("UI_SIGNIN_DETAIL.BtnClose");
+  // A touch frames its costume alone, the frame moving with the next; the scene's figures stay hidden until it closes.
+  Tap("UI_DYE_REWARD.BtnClose");
+  EXPECT_FALSE(game().scene.AreAllNpcHidden());
+  Tap("TBv/0");
+  EXPECT_TRUE(game().scene.AreAllNpcHidden());
+  const auto framed = [this](int cell) {
+    return HasText(At(UI_DYE_REWARD, "GrdWearing").Cells(true).at(cell), "image/ui/avatar/click_outline");
+  };
+  EXPECT_FALSE(framed(0));
+  Tap("GrdWearing/2");
+  EXPECT_TRUE(framed(2));
+  Tap("GrdWearing/0");
+  EXPECT_TRUE(framed(0));
+  EXPECT_FALSE(framed(2));
+  Tap("UI_DYE_REWARD.BtnClose");
+  EXPECT_FALSE(game().scene.AreAllNpcHidden());
+  Tap("TBv/0");
+  EXPECT_FALSE(framed(0)) << "a new opening frames nothing";
+  Tap("UI_DYE_REWARD.BtnClose");
+  Tap("TBv/1");
 
   OnBoth([](core::Core& core) { core.me.AddCostume(RED_STYLE); });
   Tap("UI_DYE_REWARD.BtnClose");
@@ -840,15 +899,17 @@ TEST_F(Workshop, TheSetScreenShowsItsRewardAndStaysClaimed) {
   EXPECT_FALSE(At(UI_DYE_REWARD, "BtnFunc").IsEnabled());
 }
 
-// A set of only fame, of only cash or of one item (the catalogue numbers its sets from 1): its screen writes the fame
-// or the cash and no amount for a single item, its detail describes that one reward, and the claim pays it.
+// A set of only fame, of only cash, of one item or of only diamonds (the catalogue numbers its sets from 1): its screen
+// writes the fame or the cash and no amount for a single item, its detail describes that one reward, and the claim pays
+// it.
 TEST_F(Workshop, EachSetOfOneRewardShowsItInItsDetailAndPaysIt) {
   files.Override("/common/dye/costume_illutrate.csv",
                  "id,name,image,reward_pic,costume_list,reward_money1,reward_money2,reward_fame,reward_item,"
                  "reward_count\n"
                  "1,名望之选,set_1,reward_fame,190012,,,30,,\n"
                  "2,现金之选,set_2,reward_cash,190012,700,,,,\n"
-                 "3,单件之选,set_3,reward_item,190012,,,,1010491,1\n");
+                 "3,单件之选,set_3,reward_item,190012,,,,1010491,1\n"
+                 "4,钻石之选,set_1,reward_diamond,190012,,40,,,5\n");
   ToTheWorkshop();
   OnBoth([](core::Core& core) { core.me.AddCostume(RED_STYLE); });
   const core::ItemSetting& item = *core().item.GetItemSetting(1010491);
@@ -861,9 +922,11 @@ TEST_F(Workshop, EachSetOfOneRewardShowsItInItsDetailAndPaysIt) {
       {"×30", "名望", "×30", [this] { return base().nFame; }, 30},
       {"×700", "现金", "×700", [this] { return base().nMoney1; }, 700},
       {"", item.name, "×1", [this] { return Held(1010491); }, 1},
+      // A count without an item counts nothing.
+      {"×40", "钻石", "×40", [this] { return base().nMoney2; }, 40},
   };
   Tap("pop/155");
-  for (int card = 0; card < 3; ++card) {
+  for (int card = 0; card < 4; ++card) {
     const Case& c = cases[card];
     SCOPED_TRACE(card);
     Tap(Text("TBv/", card));
@@ -1019,6 +1082,20 @@ TEST_F(WorkshopBoxes, TheDyeingOpensEmptyAndItsButtonLightsForAStyleNotOwned) {
   EXPECT_EQ(At(UI_RANSE, "BtnRanSe").Images().normal, "image/ui/common/btn_size_4_disable_9sprite");
   EXPECT_FALSE(At(UI_RANSE, "txtRanSe").IsVisible());
   EXPECT_FALSE(At(UI_RANSE, "ImgCost").IsVisible());
+}
+
+// A sample whose scheme offers no style leaves nothing to dye into: the dyeing says so and sends nothing.
+TEST_F(WorkshopBoxes, ASampleWithoutAStyleHasNothingToDyeInto) {
+  files.AppendTo("/common/dye/dye_scheme.csv", "150001,,,,,,,,,\n");
+  ToTheWorkshop();
+  Tap("pop/310");
+  Tap("btnCostumeBeforeKuang");
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  ASSERT_EQ(TextOf(UI_RANSE, "txtCostumeName"), core().avatar.GetCostumeSetting(150001)->name);
+  Tap("BtnRanSe");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "未选择要染色的衣服!"));
+  EXPECT_TRUE(Sent("ranse").empty());
 }
 
 // The dyeing opens on blank boards for its three styles; a sample shows its own buttons, the chosen one lit, its stars

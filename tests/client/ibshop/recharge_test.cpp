@@ -169,6 +169,20 @@ TEST_F(Recharge, ThePayPageTakesTheMoneyInsteadOfThePlatform) {
   EXPECT_EQ(base().nVipLevel, 1);
 }
 
+// The pay service answers late, after a refusal of the server made the client forget the goods: no pay page opens.
+TEST_F(Recharge, APayPageForGoodsForgottenMeanwhileIsNotOrdered) {
+  LoginAs("brivane");
+  host.web.ScriptOnce("pkg_list", {.body = R"({"ret": 0, "pay_way": "1"})", .delay = 10});
+  BuyGoods3();
+  Receive(core::message::RECHARGE, {.bill = 7});
+  EXPECT_EQ(CloseBox(), "服务器错误：7。请稍后重试！");
+  Wait({.seconds = 10});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  for (const std::string& url : host.web.requested) EXPECT_THAT(url, Not(HasSubstr("%22order%22")));
+  EXPECT_TRUE(host.channel.payments.empty());
+  EXPECT_EQ(base().nVipLevel, 0);
+}
+
 TEST_F(Recharge, AFailedPackageQueryIsAnErrorThatLogsOut) {
   LoginAs("brivane");
   host.web.ScriptOnce("pkg_list", {.status = 500});
@@ -247,6 +261,9 @@ TEST_F(Recharge, ABillRefusedByACodeIsShownAndNothingIsPaid) {
     EXPECT_FALSE(IsOpen(UI_WAITING));
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "错误");
     EXPECT_EQ(CloseBox(), refused.says);
+    EXPECT_TRUE(host.channel.payments.empty());
+    // The refused goods are forgotten: a bill that comes late, unasked, pays nothing.
+    Receive(core::message::RECHARGE, {.bill = std::string("B9")});
     EXPECT_TRUE(host.channel.payments.empty());
   }
 }

@@ -80,6 +80,20 @@ TEST_F(SceneEffectShop, TheRankAnEffectNeedsIsEnoughForIt) {
   }
 }
 
+// The fireflies ask for level 10: at that level they are offered and asked for, a level below locked and refused.
+TEST_F(SceneEffectShop, TheLevelAnEffectNeedsIsEnoughForIt) {
+  for (const auto& [level, offered] : {std::pair{10, true}, {9, false}}) {
+    SCOPED_TRACE(level);
+    Enter(Text(R"({"base": {"level": )", level, "}}"));
+    OpenShop();
+    EXPECT_EQ(Row(1).find("share_lock_icon image/ui/player/lv_size_2 10") != std::string::npos, !offered) << Row(1);
+    EXPECT_EQ(Row(1).find("money2_size_2 100") != std::string::npos, offered) << Row(1);
+    Tap("TbvEffect/1");
+    EXPECT_EQ(CanTap("TbvEffect/1/5"), offered);
+    Logout();
+  }
+}
+
 TEST_F(SceneEffectShop, AnOwnedEffectCountsDownIsWornAgainAndGrowsByItsHours) {
   // 80 and a half hours left of the cherry and 72 of the fireflies, which the home wears.
   Enter(R"({"activity": {"scene_effect": {"wear": [{"scene": "sh_home", "id": 2}],

@@ -10,6 +10,7 @@
 #include "core/garden/record.h"
 #include "core/item/item.h"
 #include "core/me/me.h"
+#include "core/player/player.h"
 #include "core/star/record.h"
 #include "support/client/journey.h"
 
@@ -620,6 +621,28 @@ TEST_F(Backpack, AKeysFavourConditionCountsHeartsAndIsMetFromItsLevel) {
     EXPECT_FALSE(At(UI_ITEM, Text("TxtCondition", row + 1)).IsVisible());
     EXPECT_EQ(At(UI_ITEM, "BtnFunc").IsEnabled(), met);
   }
+}
+
+// A star never met counts no heart; a rank above the player's is not met.
+TEST_F(Backpack, AKeysStarNeverMetCountsNoHeartAndARankAboveIsNotMet) {
+  files.Override("/common/item/quest_key.csv",
+                 "id,type,name,desc,pic,level,sell1,sell2,buy1,buy2,sellable,buyable,unique,property,req_lv,req_rank,"
+                 "req_star_id,req_star_favor\n"
+                 "405,5,旧信封,里面夹着一张老照片。,item_401,1,,,,,,,1,old_letter,,2,1,2\n");
+  Login(PastGuideSave(R"({"base": {"fame": 0}, "item": {"inventory": [{"id": 405, "count": 1}]}})"));
+  ASSERT_FALSE(core().me.GetStarStatus(1));
+  ASSERT_LT(base().nRank, 2);
+  OpenBackpack();
+  Tap("GrdItems/0");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "旧信封");
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtCondition1"), Text("角色声望达到", core().player.GetRankSetting(2)->name));
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtConditionValue1"), "0/1");
+  EXPECT_EQ(At(UI_ITEM, "TxtConditionValue1").Colour(), "#F8405F");
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtCondition2"), "与顾言舟好感度达到1心");
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtConditionValue2"), "0/1");
+  EXPECT_EQ(At(UI_ITEM, "TxtConditionValue2").Colour(), "#F8405F");
+  EXPECT_FALSE(At(UI_ITEM, "TxtCondition3").IsVisible());
+  EXPECT_FALSE(At(UI_ITEM, "BtnFunc").IsEnabled());
 }
 
 // A potion whose effect still runs is refused with the time it has left; the first one is used.

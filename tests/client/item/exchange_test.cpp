@@ -49,6 +49,14 @@ TEST_F(ExchangeDialog, CountsAreWholeAndBoundedWhateverIsTyped) {
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
 }
 
+// A photo frame is shown as it would be worn: the player's rank ring under the frame.
+TEST_F(ExchangeDialog, APhotoFrameShowsOverTheRankRing) {
+  OpenWith(909001, Exchange<TYPE_STAR_EXCHANGE>{.cost_item = {1, 10}, .fnCallback = Record()});
+  EXPECT_EQ(At(UI_ITEM_EXCHANGE, "ImgItem").Content(),
+            ::perlan::Text("image/ui/player/round_rank_", base().nRank, "_size_1"));
+  EXPECT_EQ(At(UI_ITEM_EXCHANGE, "ImgItemExtra").Content(), "frame_starlight_size_1");
+}
+
 TEST_F(ExchangeDialog, AUniqueGoodsOnceHeldAndADuplicateCostume) {
   OpenWith(6, Exchange<TYPE_STAR_EXCHANGE>{.cost_item = {1, 10}, .fnCallback = Record()});
   EXPECT_EQ(Text("TxtSellCount"), "1/1");

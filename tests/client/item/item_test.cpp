@@ -377,20 +377,27 @@ TEST_F(ItemsPastTheGuide, EachOpenSourceLeadsToItsPlace) {
     std::string title;
     std::vector<WindowKey> opens;
     std::string scene;
+    bool closesDyeing = false;
   };
   const std::vector<Case> cases{
       {1, "通过表演常识课获取", {UI_CASUALGAME_LIST}, ""},
       {4, "通过星愿兑换获取", {UI_LUCKYCARD, UI_EXCHANGE_LIST}, ""},
-      {3, "通过随机商店获得。", {UI_RANDOM_SHOP}, ""},
-      {4, "通过搭配赛获得。", {}, "competition_scene"},
+      {3, "通过随机商店获得。", {UI_RANDOM_SHOP}, "", true},
+      {4, "通过搭配赛获得。", {}, "competition_scene", true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.title);
+    // Followed from the backpack, over the dyeing screen: the backpack goes, and the dyeing screen with the shop and
+    // the contest.
+    Open(UI_RANSE);
+    Open(UI_ITEM);
     Open(UI_ITEM_DETAIL, {.nItemId = each.item});
     const int index = row(each.title);
     EXPECT_EQ(At(UI_ITEM_DETAIL, "TblList").Layer(index, 2).Colour(), "#995617");
     Tap(Text("TblList/", index, "/3"));
     EXPECT_FALSE(IsOpen(UI_ITEM_DETAIL));
+    EXPECT_FALSE(IsOpen(UI_ITEM));
+    EXPECT_EQ(IsOpen(UI_RANSE), !each.closesDyeing);
     for (const WindowKey window : each.opens) {
       EXPECT_TRUE(IsOpen(window) || std::ranges::any_of(log.warnings,
                                                         [&](const std::string& line) {

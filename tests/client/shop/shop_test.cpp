@@ -260,6 +260,21 @@ TEST_F(CostumeShops, TheGuideBuysTheFirstDressAndLeadsOut) {
   EXPECT_TRUE(Wears(190020));
 }
 
+// The guide's buy box stands alone: the cover that led to it is gone, so a buy turned down leaves the shop to the
+// player.
+TEST_F(CostumeShops, TheGuidesBuyBoxTurnedDownLeavesTheShopUncovered) {
+  EnterShop("sh_shop", UI_SHOP, R"({"base": {"recharge": 5000, "money1": 5000}, "guide": {"status": 12}})");
+  Tap("UI_GUIDECOVER.ImgCover");
+  Tap("UI_GUIDECOVER.ImgCover");
+  ASSERT_EQ(BoxText(), "是否愿意花费855现金购买此件服饰，也可使用贵宾券享受更多折扣");
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+  Tap("取消");
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+  EXPECT_THAT(Screen(), Not(HasSubstr("就是这件了，点击购买")));
+  EXPECT_FALSE(Owns(190020));
+  EXPECT_TRUE(CanTap("GrdSuit/1")) << Screen();
+}
+
 // At the guide's next step, leaving the shop opens the menu on the right, from which the guide goes on.
 TEST_F(CostumeShops, LeavingAtTheGuidesNextStepOpensTheRightMenu) {
   EnterShop("sh_shop", UI_SHOP, R"({"base": {"recharge": 5000, "money1": 5000}, "guide": {"status": 13}})");
@@ -397,6 +412,23 @@ TEST_F(CostumeShops, GoingOnChoosingInTheAdvancedShopBuysNothing) {
   EXPECT_TRUE(IsOpen(UI_SHOP_ADVANCE));
   EXPECT_FALSE(Owns(190009));
   EXPECT_EQ(base().nMoney3, paid);
+}
+
+// Undressing on the way out wears the outfit the shop opened on, as the dressing rules read it: a worn piece that the
+// catalogue no longer knows is left off.
+TEST_F(CostumeShops, UndressingOnLeavingWearsTheOpeningOutfitAsTheShopReadIt) {
+  const std::vector<int> outfit = {150001, 130001, 410001, 290001, 300001, 310001, 330017, 348012};
+  std::string list;
+  for (int id : outfit) list += Text(R"({"id": )", id, R"(, "wear": true}, )");
+  EnterShop("sh_shop", UI_SHOP,
+            Text(R"({"base": {"recharge": 5000}, "costume": {"list": [)", list, R"({"id": 999999, "wear": true}]}})"));
+  Tap("GrdSuit/1");
+  Tap("BtnClose");
+  Tap("宽衣离开");
+  EXPECT_FALSE(IsOpen(UI_SHOP));
+  Sync();
+  EXPECT_THAT(core().me.GetWearing(), testing::UnorderedElementsAreArray(outfit));
+  EXPECT_FALSE(Owns(190007));
 }
 
 // Paying on the way out of the advanced shop keeps the piece on.
