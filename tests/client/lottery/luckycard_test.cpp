@@ -1151,5 +1151,51 @@ TEST_F(FortuneCards, TheTenCountsHerCardsPastAFreeCardAfterEachDraw) {
   EXPECT_EQ(Shown("PrgTenReward"), "1") << "full";
 }
 
+// The single card's free draw taken, the label that offered it goes and the diamond price shows in its place.
+TEST_F(FortuneCards, TheSingleCardsFreeLabelGoesWithItsLastFreeDraw) {
+  Enter();
+  OpenCards();
+  ASSERT_EQ(Shown("TxtOneFree"), "免费购买1次");
+  Tap("BtnBuyOne");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << Screen();
+  EXPECT_EQ(Shown("TxtOneFree"), "");
+  EXPECT_TRUE(Visible("ImgOneCost"));
+  EXPECT_EQ(Shown("TxtOneCost"), "60");
+}
+
+// Each ten-card draw shows the cards that its own answer brought, not those of the draw before it.
+TEST_F(FortuneCards, EachTenDrawShowsItsOwnCards) {
+  Enter();
+  OpenCards();
+  Tap("BtnBuyTen");
+  Tap("确定");
+  ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  const std::shared_ptr<LuckyCardApi> cards = game().ui.FindOpenWindow(UI_LUCKYCARD);
+  for (const int astro : {1, 2}) {
+    cards->DoCircleTenCard(std::vector<core::LotteryReward>(10, {.astro = astro, .money1 = 1}));
+    Settle();
+  }
+  for (int card = 1; card <= 10; ++card) EXPECT_EQ(Shown(Text("TxtConstellationName", card)), "金牛座") << card;
+}
+
+// Turning to another page shows the count of that page's own draw item at once, without rolling from the last page's.
+TEST_F(FortuneCards, ATurnedPageShowsItsOwnItemCountAtOnce) {
+  Enter(R"({"item": {"inventory": [{"id": 908002, "count": 5}, {"id": 9004, "count": 2}]}})");
+  OpenCards();
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << Screen();
+  EXPECT_EQ(Shown("TxtItemCount"), "5");
+  for (const auto& [button, count] : {std::pair{"BtnPanelRight", "2"}, {"BtnPanelLeft", "5"}}) {
+    const_cast<standin::Control&>(At(UI_LUCKYCARD, button)).Press();
+    host.Wait(0.1);  // a frame: a roll would take half a second
+    EXPECT_EQ(Shown("TxtItemCount"), count) << button;
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
