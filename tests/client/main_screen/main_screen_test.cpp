@@ -1286,6 +1286,24 @@ TEST_F(PartySideUnit, TheStripTellsOfNoGameBeforeItsFirstRound) {
   EXPECT_THAT(At(UI_LEFTUNIT, "TbvChat").Cells(), testing::ElementsAre("派对主人进入了派对", "闪耀的前辈进入了派对"));
 }
 
+// A member's purchase of a game's chance is told in the strip; a purchase or a chat line by somebody the party doesn't
+// know is not.
+TEST_F(PartySideUnit, TheStripTellsOnlyOfThoseThePartyKnows) {
+  core::BeeRecord held = party::Held("BEE1", party::STAYS, PARTY_EVENING, {ACCOUNT});
+  core::BeeGameState& round = held.game[core::BEE_GAME_LIST.front()];
+  const TimeStamp bought = Time::AddTime(PARTY_EVENING, {.seconds = -30});
+  round.buy_list = {{.account = "209999", .type = core::BEE_GAME_LIST.front(), .time = bought},
+                    {.account = ACCOUNT, .type = core::BEE_GAME_LIST.front(), .time = bought}};
+  held.msg_list.push_back({.account = "209999", .msg = "你好", .time = bought});
+  EnterWith(held);
+  Tap("UI_MSGNOTIFY.BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  EXPECT_THAT(At(UI_LEFTUNIT, "TbvChat").Cells(), testing::ElementsAre("派对主人进入了派对", "闪耀的前辈进入了派对",
+                                                                       "派对主人购买了一次知识问答的游戏机会。"));
+}
+
 // In the venue the record's button is marked while a round that the player answered right in is over and its reward
 // not taken: not for the round still running, nor one without a right answer, nor one already claimed.
 TEST_F(PartySideUnit, TheRecordButtonIsMarkedWhileAFinishedRoundsRewardWaits) {
