@@ -1286,11 +1286,13 @@ TEST_F(PartySideUnit, TheStripTellsOfNoGameBeforeItsFirstRound) {
   EXPECT_THAT(At(UI_LEFTUNIT, "TbvChat").Cells(), testing::ElementsAre("派对主人进入了派对", "闪耀的前辈进入了派对"));
 }
 
-// A member's purchase of a game's chance is told in the strip; a purchase or a chat line by somebody the party doesn't
-// know is not.
-TEST_F(PartySideUnit, TheStripTellsOnlyOfThoseThePartyKnows) {
+// A game's first round is told in the strip, and so is a member's purchase of a game's chance; a purchase or a chat
+// line by somebody the party doesn't know is not.
+TEST_F(PartySideUnit, TheStripTellsOfAFirstRoundAndOnlyOfThoseThePartyKnows) {
   core::BeeRecord held = party::Held("BEE1", party::STAYS, PARTY_EVENING, {ACCOUNT});
   core::BeeGameState& round = held.game[core::BEE_GAME_LIST.front()];
+  round.round = 1;
+  round.begin_time = Time::AddTime(PARTY_EVENING, {.seconds = -15});
   const TimeStamp bought = Time::AddTime(PARTY_EVENING, {.seconds = -30});
   round.buy_list = {{.account = "209999", .type = core::BEE_GAME_LIST.front(), .time = bought},
                     {.account = ACCOUNT, .type = core::BEE_GAME_LIST.front(), .time = bought}};
@@ -1300,8 +1302,10 @@ TEST_F(PartySideUnit, TheStripTellsOnlyOfThoseThePartyKnows) {
   Tap("进入");
   Wait({.seconds = 4});
   ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
-  EXPECT_THAT(At(UI_LEFTUNIT, "TbvChat").Cells(), testing::ElementsAre("派对主人进入了派对", "闪耀的前辈进入了派对",
-                                                                       "派对主人购买了一次知识问答的游戏机会。"));
+  EXPECT_THAT(At(UI_LEFTUNIT, "TbvChat").Cells(),
+              testing::ElementsAre("派对主人进入了派对", "闪耀的前辈进入了派对",
+                                   "闪耀的前辈开启了知识问答，游戏将马上开始，赶紧来参与！",
+                                   "派对主人购买了一次知识问答的游戏机会。"));
 }
 
 // In the venue the record's button is marked while a round that the player answered right in is over and its reward
