@@ -446,6 +446,13 @@ TEST_F(FortuneCards, ALotteryWhoseDrawsAreAllFreeShowsNoBar) {
   Tap("BtnPanelRight");
   EXPECT_FALSE(Visible("PrgTimes1"));
   EXPECT_EQ(Shown("TxtTimes1"), "免费");
+  // Nor does the card turned by a draw.
+  Tap("BtnSecret");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  EXPECT_FALSE(Visible("PrgReward"));
+  EXPECT_EQ(Shown("TxtRewardPrg"), "免费");
 }
 
 // With a free card after every single draw the bars count to one.
