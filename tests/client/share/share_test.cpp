@@ -391,6 +391,10 @@ TEST_F(Sharing, TheStudioTextNamesTheStarOrTheChildrenAndEndsWithTheLink) {
   EXPECT_EQ(*share.GenerateContent(1, 1, std::nullopt), "和顾言舟在家里的合影，猜猜我们在聊什么？");
   EXPECT_EQ(*share.GenerateContent(1, std::nullopt, 3), "和男宝宝、女宝宝在家里的温馨时光。");
   EXPECT_EQ(*share.GenerateContent(1, std::nullopt, core::PLAYER_MALE), "和宝宝在家里的温馨时光。");
+  // A child choice outside one to three is no child: the text of her alone.
+  for (const int choice : {0, 4}) {
+    EXPECT_EQ(*share.GenerateContent(1, std::nullopt, choice), "在家里拍了一张美美的照片，分享给大家！") << choice;
+  }
   EXPECT_EQ(share.GetJobComment(53, 3).sDesc, "与沈知夏同框《凤仪天下》，沈知夏的演技太好了！");
   const ShareComment date = share.GetDateComment("bj_restaurant", 3);
   EXPECT_TRUE(date.bSit) << "a female star's list";
