@@ -748,6 +748,33 @@ TEST_F(FortuneCards, ASingleCardOfHerSignFliesToTheCounter) {
   EXPECT_FALSE(Visible("ImgRewardPrgEffect"));
 }
 
+// With a free card after each draw, a single card of her sign fills the counter's bar as it lands.
+TEST_F(FortuneCards, ASingleCardOfHerSignFillsAFreeCardAfterEachDraw) {
+  OverrideLotteries(files, 1);
+  host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) {
+    record.birthday = core::Birthday{1995, 3, 8};
+  });
+  Enter();
+  const int hers = GetAstro(3, 8)->index;
+  OpenCards();
+  Tap("BtnPanelRight");
+  host.link.tamper = [hers](ProtocolMessage& message) {
+    ChangeEveryCard(message.data, [hers](Record& card) { card.Set("astro", Value(hers)); });
+  };
+  Tolerate("client and server differ at lottery[1].progress");
+  Tap("BtnSecret");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  EXPECT_EQ(Shown("TxtRewardPrg"), "0/1");
+  EXPECT_EQ(Shown("PrgReward"), "0");
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  EXPECT_EQ(Shown("TxtRewardPrg"), Text(Status(core::LOTTERY_TYPE_MONEY2)->nProgress, "/1"));
+  EXPECT_EQ(Shown("PrgReward"), "1") << "full";
+}
+
 // The discount's mark and gold price go once the diamond draw's free turn has come round again while the screen stayed
 // open: turning to the next page and back shows the draw free, in white and without a mark.
 TEST_F(FortuneCards, ADiscountsMarkGoesWhenTheFreeTurnComesRoundUnderTheOpenScreen) {
