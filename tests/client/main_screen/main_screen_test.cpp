@@ -553,6 +553,19 @@ TEST_F(Panels, TheChildPageNamesEachChild) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgBabySex"), "image/ui/player/male_icon_size_2");
 }
 
+// The child page opens on the child adopted first, a boy adopted before his sister as well.
+TEST_F(Panels, TheChildPageOpensOnTheFirstAdopted) {
+  Value baby = TestJson("saves/baby.json");
+  List& children = *baby.AsRecord()->Find("list")->AsList();
+  for (const int child : {0, 1}) children[child].AsRecord()->Find("base")->AsRecord()->Set("sort", 2 - child);
+  Login(Patched(PastGuideSave(), Record{{"baby", baby}}));
+  Wait({.seconds = 2});
+  Open(UI_ATTRIBUTE);
+  Tap("BtnBaby");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "宝宝");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgBabySex"), "image/ui/player/male_icon_size_2");
+}
+
 // With one child the page has no button to change to another; a second child brings it.
 TEST_F(Panels, AnOnlyChildsPageOffersNoOther) {
   Value baby = TestJson("saves/baby.json");
