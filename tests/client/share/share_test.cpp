@@ -56,6 +56,21 @@ class Sharing : public Journey {
   int Claims() { return Count(Sent("share_daily_reward")); }
 };
 
+// While the player is still in the other app the share has no outcome: the studio waits, saying nothing and paying
+// nothing.
+TEST_F(Sharing, AShareStillUnderWayIsWaitedFor) {
+  Enter();
+  OpenStudio();
+  host.phone.shareOutcome = host::ShareStatus::Pending;
+  Tap("btnCamera");
+  Tap("BtnFriend");
+  ASSERT_THAT(host.phone.shares, SizeIs(1));
+  Wait({.seconds = 5});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(Claims(), 0);
+}
+
 TEST_F(Sharing, AStudioPhotoGoesOutThroughTheChooserAndEachSuccessPaysTheNextRewardOnce) {
   Enter();
   OpenStudio();
