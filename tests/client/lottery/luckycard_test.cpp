@@ -133,7 +133,9 @@ TEST_F(FortuneCards, ASecondDrawLaysTheCardsOutAgainInTheirRowAndTheyFloat) {
   for (const char* card : {"BtnLeft", "BtnCenter", "BtnRight"}) row.push_back(At(UI_LUCKYCARD, card).GetPosition());
   Tap("BtnSecret");
   Wait({.seconds = 1.5});
-  EXPECT_NE(At(UI_LUCKYCARD, "BtnLeft").GetPosition().y, row[0].y) << "the cards float";
+  for (int n = 0; const char* card : {"BtnLeft", "BtnCenter", "BtnRight"}) {
+    EXPECT_NE(At(UI_LUCKYCARD, card).GetPosition().y, row[n++].y) << card << ": the cards float";
+  }
   Tap("BtnLeft");
   Wait({.seconds = 5});
   Tap("PnlReward");
