@@ -1141,6 +1141,16 @@ TEST_F(ReviewedTopBar, TheRealLevelOnceTheGuideTaskIsDone) {
   EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), Text(base().nLevel));
 }
 
+// Outside the review build the review's guide task changes nothing: the real level shows while it runs.
+TEST_F(MainScreenJourney, TheLevelIsRealOutsideTheReviewBuild) {
+  Login(PastGuideSave(R"({"task": {"list": [{"id": 100057, "count": 0, "active": true}]}})"));
+  Wait({.seconds = 4});
+  ASSERT_FALSE(game().client.IsNixaAudit());
+  ASSERT_GT(base().nLevel, 1);
+  EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), Text(base().nLevel));
+  EXPECT_EQ(TextOf(UI_MAIN, "PrgExp"), Text(base().nExp / base().nMaxExp));
+}
+
 TEST_F(Panels, DeletingTheAccountQueuesItBeforeTheLogout) {
   Enter();
   Open(UI_SYSTEMSETTING);
