@@ -587,6 +587,25 @@ TEST_F(FortuneCards, TheLimitedPagePaysWithTicketsAndClosesWithItsEvent) {
   EXPECT_FALSE(Visible("BtnPanelRight"));
 }
 
+// The limited event's countdown runs again on the limited page after a stay on another page.
+TEST_F(FortuneCards, TheLimitedCountdownRunsAgainAfterAnotherPage) {
+  Record events = *Json(*files.GetSetting("/server/events.json")).AsRecord();
+  List limited = *events["lottery_time_limit"].AsList();
+  limited[1].AsRecord()->Set("end_date", "2026-01-05");
+  events.Set("lottery_time_limit", limited);
+  files.Override("/server/events.json", host.world.services.codecs.WriteJson(events));
+  Enter();
+  OpenCards();
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << Screen();
+  Tap("BtnPanelRight");
+  Wait({.seconds = 2});
+  Tap("BtnPanelLeft");
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << Screen();
+  const std::string left = Shown("TxtLeftTime");
+  Wait({.seconds = 2});
+  EXPECT_NE(Shown("TxtLeftTime"), left) << "it counts down";
+}
+
 // Each single draw deals its own cards, the left one of the cash draw mirrored, and counts on its own bar; the picked
 // card flashes, the stars burst and the shuffle's effect plays as the cards fly, and the card turned shows the richer
 // background when its sign is hers.
