@@ -606,6 +606,24 @@ TEST_F(FortuneCards, TheLimitedCountdownRunsAgainAfterAnotherPage) {
   EXPECT_NE(Shown("TxtLeftTime"), left) << "it counts down";
 }
 
+// Each page counts down to its own free draw: turned from the limited page's countdown, the classic page's runs.
+TEST_F(FortuneCards, EachPageCountsDownToItsOwnFreeDraw) {
+  const TimeStamp lastFree = Time::AddTime(START_TIME, {.hours = -1});
+  const Value drawn = List{
+      Record{{"type", 164}, {"time", Encode(lastFree)}, {"last_free_time", Encode(lastFree)}},
+      Record{{"type", core::LOTTERY_TYPE_MONEY2}, {"time", Encode(lastFree)}, {"last_free_time", Encode(lastFree)}}};
+  Login(Patched(PastGuideSave(), Record{{"lottery", drawn}}));
+  Wait({.seconds = 2});
+  OpenCards();
+  ASSERT_TRUE(Visible("ImgNewFreeTimebg")) << Screen();
+  Tap("BtnPanelRight");
+  ASSERT_TRUE(Visible("ImgSelectBg")) << Screen();
+  const std::string left = Shown("TxtFreeTime");
+  ASSERT_THAT(left, testing::EndsWith(" 后免费购买"));
+  Wait({.seconds = 2});
+  EXPECT_NE(Shown("TxtFreeTime"), left) << "it counts down";
+}
+
 // Each single draw deals its own cards, the left one of the cash draw mirrored, and counts on its own bar; the picked
 // card flashes, the stars burst and the shuffle's effect plays as the cards fly, and the card turned shows the richer
 // background when its sign is hers.
