@@ -396,6 +396,17 @@ constexpr EditionCase EDITIONS[] = {{"lumaro", true, false}, {"ozo", true, true}
 INSTANTIATE_TEST_SUITE_P(Editions, SharingByEdition, testing::ValuesIn(EDITIONS),
                          [](const auto& info) { return Text("oem_", info.param.oem); });
 
+// A date's comment that doesn't say it is seated is a standing one.
+TEST_F(Sharing, ADateCommentWithoutItsSeatStands) {
+  files.Override("/client/share/date_comment.csv",
+                 "sence,pic1_back,pic2_fore,desc,isSit,sex\n"
+                 "bj_restaurant,share_date_restaurant,,和%star共进晚餐。,,1\n");
+  Enter();
+  const ShareComment date = game().share.GetDateComment("bj_restaurant", 3);
+  EXPECT_EQ(date.sPic, "image/ui/share/share_date_restaurant") << "the row was read";
+  EXPECT_FALSE(date.bSit);
+}
+
 TEST_F(Sharing, TheStudioTextNamesTheStarOrTheChildrenAndEndsWithTheLink) {
   Enter();
   Share& share = game().share;
