@@ -624,6 +624,27 @@ TEST_F(FortuneCards, EachPageCountsDownToItsOwnFreeDraw) {
   EXPECT_NE(Shown("TxtFreeTime"), left) << "it counts down";
 }
 
+// Ten tickets pay the ten cards; once they are spent the ticket's label goes and the price is back.
+TEST_F(FortuneCards, TheTenTicketsLabelGoesWithTheTickets) {
+  Enter(R"({"item": {"inventory": [{"id": 908001, "count": 10}]}})");
+  OpenCards();
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << Screen();
+  ASSERT_EQ(Shown("TxtTenCostTicket"), "消耗10张限时许愿券");
+  Tap("BtnBuyTen");
+  if (IsOpen(UI_MSGBOX)) Tap("确定");
+  ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  Tap("BtnTenReward");
+  Wait({.seconds = 5});
+  Tap("BtnTenReward");
+  Wait({.seconds = 10});
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  ASSERT_TRUE(Visible("WndPublic")) << Screen();
+  ASSERT_EQ(core().me.GetItemCount(908001), 0);
+  EXPECT_EQ(Shown("TxtTenCostTicket"), "");
+  EXPECT_TRUE(Visible("TxtTenCost"));
+  EXPECT_EQ(Shown("TxtTenCost"), "540");
+}
+
 // Each single draw deals its own cards, the left one of the cash draw mirrored, and counts on its own bar; the picked
 // card flashes, the stars burst and the shuffle's effect plays as the cards fly, and the card turned shows the richer
 // background when its sign is hers.
