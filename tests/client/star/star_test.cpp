@@ -393,6 +393,16 @@ TEST_F(Stars, AStarWearsItsOwnOutfit) {
   EXPECT_NE(locked, spouse);
 }
 
+// The book shows the selected star dressed.
+TEST_F(Stars, TheBookShowsTheSelectedStarDressed) {
+  Enter();
+  Open(UI_STARCONTACT, {.nSelectedStarId = 1});
+  const standin::Control& figure = At(UI_STARCONTACT, "AvtStar");
+  EXPECT_TRUE(figure.IsVisible());
+  EXPECT_THAT(figure.Content(), AllOf(HasSubstr("image/avatar/body/"), HasSubstr("image/avatar/top/"),
+                                      HasSubstr("image/avatar/trousers/"), HasSubstr("image/avatar/shoes/")));
+}
+
 // A celebrity thanks for the help with one of her own lines, the item named in it; a star without lines says nothing.
 TEST_F(Stars, TheHonorariumThanksNameTheItem) {
   Enter();
