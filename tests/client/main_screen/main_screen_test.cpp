@@ -110,6 +110,18 @@ TEST_F(MainScreenJourney, TheTopBarShowsTheRecordAndFollowsItsChanges) {
   EXPECT_THAT(Top("TxtEnergyRecover"), testing::MatchesRegex("[0-9]+:[0-9][0-9]"));
 }
 
+// A change of the cash rolls to its new number in a second.
+TEST_F(MainScreenJourney, TheCashRollsToItsNewNumberInASecond) {
+  Enter();
+  const Number cash = base().nMoney1;
+  OnBoth([](core::Core& side) { side.me.AddMoney1(100); });
+  host.Wait(0.1);  // the frame that sees the change starts the roll
+  host.Wait(0.8);
+  EXPECT_EQ(Top("TxtMoney1"), Text(cash)) << "still rolling";
+  host.Wait(0.3);
+  EXPECT_EQ(Top("TxtMoney1"), Text(cash + 100));
+}
+
 // Four points and fewer show the countdown; five and more the number alone, and above the limit in its own colour.
 // The numbers are in her colour, and each button opens its page of the mall.
 TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
