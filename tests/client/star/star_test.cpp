@@ -465,6 +465,16 @@ TEST_F(Stars, AnHonorariumLineOfNoStarIsRefusedWhereItStands) {
   EXPECT_THAT(FindFaults(host), testing::Contains(testing::EndsWith(fault)));
 }
 
+// The other tab's mark tells only of the other tab's stars: a whisper that a star of this tab can start leaves it off.
+TEST_F(Stars, TheOtherTabsMarkLeavesThisTabsWhispersOut) {
+  Enter(R"({"message": {"msg_list": [{"msg_id": 1, "label": "a|b1|c"}, {"msg_id": 2, "label": ""}],
+                        "cur_msg": [{"star_id": 1, "msg_id": 1}]}})");
+  ASSERT_EQ(game().star.CheckCanStartMsg(true, 1), 1);
+  Open(UI_STARCONTACT, {.nSelectedStarId = 1});
+  EXPECT_TRUE(At(UI_STARCONTACT, "ImgBtnStarMsgNotify").IsVisible()) << "her own button tells of it";
+  EXPECT_FALSE(At(UI_STARCONTACT, "ImgNpcMsgNotify").IsVisible());
+}
+
 // A line is due once its wait has passed; a whisper under way keeps its star from starting another.
 TEST_F(Stars, WhisperMarks) {
   Enter(R"({"message": {"msg_list": [{"msg_id": 2, "label": "a", "last_time": {"week": 2922, "msec": 266400000}},
