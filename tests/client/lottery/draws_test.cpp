@@ -270,6 +270,14 @@ TEST_F(Draws, TheWheelSpendsItsTicketBeforeDiamondsAndItsCellsFollowWhatThePlaye
   EXPECT_EQ(Sent("circle_draw").size(), sent);
 }
 
+// Holding an ordinary item doesn't mark its cell as won: only a costume or a design map is owned.
+TEST_F(Draws, TheWheelMarksNoCellForAnItemThePlayerHolds) {
+  OnBoth([](core::Core& side) { side.me.AddItem(301, 2); });
+  OpenEvent("幸运转盘");
+  ASSERT_TRUE(IsOpen(UI_CIRCLE_DRAW)) << Screen();
+  EXPECT_FALSE(At(UI_CIRCLE_DRAW, "ImgGet4").IsVisible());
+}
+
 // A wheel priced in paid diamonds only: its questions show both balances, and bound diamonds don't pay it.
 TEST_F(Draws, AWheelOfPaidDiamondsAsksWithBothBalancesAndRefusesBoundOnes) {
   core::EventSetting event;

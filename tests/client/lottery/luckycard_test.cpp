@@ -133,7 +133,9 @@ TEST_F(FortuneCards, ASecondDrawLaysTheCardsOutAgainInTheirRowAndTheyFloat) {
   for (const char* card : {"BtnLeft", "BtnCenter", "BtnRight"}) row.push_back(At(UI_LUCKYCARD, card).GetPosition());
   Tap("BtnSecret");
   Wait({.seconds = 1.5});
-  EXPECT_NE(At(UI_LUCKYCARD, "BtnLeft").GetPosition().y, row[0].y) << "the cards float";
+  for (int n = 0; const char* card : {"BtnLeft", "BtnCenter", "BtnRight"}) {
+    EXPECT_NE(At(UI_LUCKYCARD, card).GetPosition().y, row[n++].y) << card << ": the cards float";
+  }
   Tap("BtnLeft");
   Wait({.seconds = 5});
   Tap("PnlReward");
@@ -446,6 +448,13 @@ TEST_F(FortuneCards, ALotteryWhoseDrawsAreAllFreeShowsNoBar) {
   Tap("BtnPanelRight");
   EXPECT_FALSE(Visible("PrgTimes1"));
   EXPECT_EQ(Shown("TxtTimes1"), "免费");
+  // Nor does the card turned by a draw.
+  Tap("BtnSecret");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  EXPECT_FALSE(Visible("PrgReward"));
+  EXPECT_EQ(Shown("TxtRewardPrg"), "免费");
 }
 
 // With a free card after every single draw the bars count to one.
@@ -576,6 +585,64 @@ TEST_F(FortuneCards, TheLimitedPagePaysWithTicketsAndClosesWithItsEvent) {
   EXPECT_TRUE(Visible("ImgSelectBg")) << "the classic page is the only one left";
   EXPECT_FALSE(Visible("BtnPanelLeft"));
   EXPECT_FALSE(Visible("BtnPanelRight"));
+}
+
+// The limited event's countdown runs again on the limited page after a stay on another page.
+TEST_F(FortuneCards, TheLimitedCountdownRunsAgainAfterAnotherPage) {
+  Record events = *Json(*files.GetSetting("/server/events.json")).AsRecord();
+  List limited = *events["lottery_time_limit"].AsList();
+  limited[1].AsRecord()->Set("end_date", "2026-01-05");
+  events.Set("lottery_time_limit", limited);
+  files.Override("/server/events.json", host.world.services.codecs.WriteJson(events));
+  Enter();
+  OpenCards();
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << Screen();
+  Tap("BtnPanelRight");
+  Wait({.seconds = 2});
+  Tap("BtnPanelLeft");
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << Screen();
+  const std::string left = Shown("TxtLeftTime");
+  Wait({.seconds = 2});
+  EXPECT_NE(Shown("TxtLeftTime"), left) << "it counts down";
+}
+
+// Each page counts down to its own free draw: turned from the limited page's countdown, the classic page's runs.
+TEST_F(FortuneCards, EachPageCountsDownToItsOwnFreeDraw) {
+  const TimeStamp lastFree = Time::AddTime(START_TIME, {.hours = -1});
+  const Value drawn = List{
+      Record{{"type", 164}, {"time", Encode(lastFree)}, {"last_free_time", Encode(lastFree)}},
+      Record{{"type", core::LOTTERY_TYPE_MONEY2}, {"time", Encode(lastFree)}, {"last_free_time", Encode(lastFree)}}};
+  Login(Patched(PastGuideSave(), Record{{"lottery", drawn}}));
+  Wait({.seconds = 2});
+  OpenCards();
+  ASSERT_TRUE(Visible("ImgNewFreeTimebg")) << Screen();
+  Tap("BtnPanelRight");
+  ASSERT_TRUE(Visible("ImgSelectBg")) << Screen();
+  const std::string left = Shown("TxtFreeTime");
+  ASSERT_THAT(left, testing::EndsWith(" 后免费购买"));
+  Wait({.seconds = 2});
+  EXPECT_NE(Shown("TxtFreeTime"), left) << "it counts down";
+}
+
+// Ten tickets pay the ten cards; once they are spent the ticket's label goes and the price is back.
+TEST_F(FortuneCards, TheTenTicketsLabelGoesWithTheTickets) {
+  Enter(R"({"item": {"inventory": [{"id": 908001, "count": 10}]}})");
+  OpenCards();
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << Screen();
+  ASSERT_EQ(Shown("TxtTenCostTicket"), "消耗10张限时许愿券");
+  Tap("BtnBuyTen");
+  if (IsOpen(UI_MSGBOX)) Tap("确定");
+  ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  Tap("BtnTenReward");
+  Wait({.seconds = 5});
+  Tap("BtnTenReward");
+  Wait({.seconds = 10});
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  ASSERT_TRUE(Visible("WndPublic")) << Screen();
+  ASSERT_EQ(core().me.GetItemCount(908001), 0);
+  EXPECT_EQ(Shown("TxtTenCostTicket"), "");
+  EXPECT_TRUE(Visible("TxtTenCost"));
+  EXPECT_EQ(Shown("TxtTenCost"), "540");
 }
 
 // Each single draw deals its own cards, the left one of the cash draw mirrored, and counts on its own bar; the picked
@@ -739,6 +806,33 @@ TEST_F(FortuneCards, ASingleCardOfHerSignFliesToTheCounter) {
   Wait({.seconds = 5});
   ASSERT_TRUE(Visible("PnlReward")) << Screen();
   EXPECT_FALSE(Visible("ImgRewardPrgEffect"));
+}
+
+// With a free card after each draw, a single card of her sign fills the counter's bar as it lands.
+TEST_F(FortuneCards, ASingleCardOfHerSignFillsAFreeCardAfterEachDraw) {
+  OverrideLotteries(files, 1);
+  host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) {
+    record.birthday = core::Birthday{1995, 3, 8};
+  });
+  Enter();
+  const int hers = GetAstro(3, 8)->index;
+  OpenCards();
+  Tap("BtnPanelRight");
+  host.link.tamper = [hers](ProtocolMessage& message) {
+    ChangeEveryCard(message.data, [hers](Record& card) { card.Set("astro", Value(hers)); });
+  };
+  Tolerate("client and server differ at lottery[1].progress");
+  Tap("BtnSecret");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  EXPECT_EQ(Shown("TxtRewardPrg"), "0/1");
+  EXPECT_EQ(Shown("PrgReward"), "0");
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  EXPECT_EQ(Shown("TxtRewardPrg"), Text(Status(core::LOTTERY_TYPE_MONEY2)->nProgress, "/1"));
+  EXPECT_EQ(Shown("PrgReward"), "1") << "full";
 }
 
 // The discount's mark and gold price go once the diamond draw's free turn has come round again while the screen stayed
@@ -1149,6 +1243,52 @@ TEST_F(FortuneCards, TheTenCountsHerCardsPastAFreeCardAfterEachDraw) {
   Wait({.seconds = 5});
   EXPECT_EQ(Shown("TxtTenRewardPrg"), Text(hers, "/1"));
   EXPECT_EQ(Shown("PrgTenReward"), "1") << "full";
+}
+
+// The single card's free draw taken, the label that offered it goes and the diamond price shows in its place.
+TEST_F(FortuneCards, TheSingleCardsFreeLabelGoesWithItsLastFreeDraw) {
+  Enter();
+  OpenCards();
+  ASSERT_EQ(Shown("TxtOneFree"), "免费购买1次");
+  Tap("BtnBuyOne");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << Screen();
+  EXPECT_EQ(Shown("TxtOneFree"), "");
+  EXPECT_TRUE(Visible("ImgOneCost"));
+  EXPECT_EQ(Shown("TxtOneCost"), "60");
+}
+
+// Each ten-card draw shows the cards that its own answer brought, not those of the draw before it.
+TEST_F(FortuneCards, EachTenDrawShowsItsOwnCards) {
+  Enter();
+  OpenCards();
+  Tap("BtnBuyTen");
+  Tap("确定");
+  ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  const std::shared_ptr<LuckyCardApi> cards = game().ui.FindOpenWindow(UI_LUCKYCARD);
+  for (const int astro : {1, 2}) {
+    cards->DoCircleTenCard(std::vector<core::LotteryReward>(10, {.astro = astro, .money1 = 1}));
+    Settle();
+  }
+  for (int card = 1; card <= 10; ++card) EXPECT_EQ(Shown(Text("TxtConstellationName", card)), "金牛座") << card;
+}
+
+// Turning to another page shows the count of that page's own draw item at once, without rolling from the last page's.
+TEST_F(FortuneCards, ATurnedPageShowsItsOwnItemCountAtOnce) {
+  Enter(R"({"item": {"inventory": [{"id": 908002, "count": 5}, {"id": 9004, "count": 2}]}})");
+  OpenCards();
+  ASSERT_TRUE(Visible("ImgNewCardBg")) << Screen();
+  EXPECT_EQ(Shown("TxtItemCount"), "5");
+  for (const auto& [button, count] : {std::pair{"BtnPanelRight", "2"}, {"BtnPanelLeft", "5"}}) {
+    const_cast<standin::Control&>(At(UI_LUCKYCARD, button)).Press();
+    host.Wait(0.1);  // a frame: a roll would take half a second
+    EXPECT_EQ(Shown("TxtItemCount"), count) << button;
+  }
 }
 
 }  // namespace

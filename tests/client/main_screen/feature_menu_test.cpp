@@ -12,6 +12,7 @@
 #include "client/main_screen/windows.h"
 #include "client/relation/windows.h"
 #include "client/scene/scene.h"
+#include "client/star/star.h"
 #include "client/star/windows.h"
 #include "client/task/task.h"
 #include "client/task_guide/task_guide.h"
@@ -385,6 +386,22 @@ TEST_F(FeatureMenu, TheMenuOpensWithItsButtonAwayWhileAWindowStandsOnTheRight) {
   ui().ReopenRightMenu(RIGHTMENU_STATUS_MENUBTN_HIDE);
   Settle();
   EXPECT_DOUBLE_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1.5);
+}
+
+// A window that comes on the right by itself, a star's notice, puts the slid-out list away at once with the menu
+// button, and the list stays away when the notice has gone and the button is back.
+TEST_F(FeatureMenu, ANoticeOnTheRightPutsTheSlidOutListAway) {
+  Enter();
+  Tap("BtnRightMenu");
+  ASSERT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 1);
+  ASSERT_TRUE(game().star.UnlockStar(78));
+  host.Wait(0.1);
+  ASSERT_TRUE(IsOpen(UI_STARNOTIFY));
+  EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 2);
+  Wait({.seconds = 5});
+  ASSERT_FALSE(IsOpen(UI_STARNOTIFY));
+  EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 2);
+  EXPECT_DOUBLE_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1);
 }
 
 // An achievement reward to take, known from the second scene on, marks the menu button and the achievements' slot,

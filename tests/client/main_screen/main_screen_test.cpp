@@ -110,6 +110,18 @@ TEST_F(MainScreenJourney, TheTopBarShowsTheRecordAndFollowsItsChanges) {
   EXPECT_THAT(Top("TxtEnergyRecover"), testing::MatchesRegex("[0-9]+:[0-9][0-9]"));
 }
 
+// A change of the cash rolls to its new number in a second.
+TEST_F(MainScreenJourney, TheCashRollsToItsNewNumberInASecond) {
+  Enter();
+  const Number cash = base().nMoney1;
+  OnBoth([](core::Core& side) { side.me.AddMoney1(100); });
+  host.Wait(0.1);  // the frame that sees the change starts the roll
+  host.Wait(0.8);
+  EXPECT_EQ(Top("TxtMoney1"), Text(cash)) << "still rolling";
+  host.Wait(0.3);
+  EXPECT_EQ(Top("TxtMoney1"), Text(cash + 100));
+}
+
 // Four points and fewer show the countdown; five and more the number alone, and above the limit in its own colour.
 // The numbers are in her colour, and each button opens its page of the mall.
 TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
@@ -549,6 +561,19 @@ TEST_F(Panels, TheChildPageNamesEachChild) {
   // Opened on the child page for the boy, it shows him at once.
   ui().CloseWindow(UI_BABYAVATAR);
   Open(UI_ATTRIBUTE, {.nPageNo = 1, .nSex = core::PLAYER_MALE});
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "宝宝");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgBabySex"), "image/ui/player/male_icon_size_2");
+}
+
+// The child page opens on the child adopted first, a boy adopted before his sister as well.
+TEST_F(Panels, TheChildPageOpensOnTheFirstAdopted) {
+  Value baby = TestJson("saves/baby.json");
+  List& children = *baby.AsRecord()->Find("list")->AsList();
+  for (const int child : {0, 1}) children[child].AsRecord()->Find("base")->AsRecord()->Set("sort", 2 - child);
+  Login(Patched(PastGuideSave(), Record{{"baby", baby}}));
+  Wait({.seconds = 2});
+  Open(UI_ATTRIBUTE);
+  Tap("BtnBaby");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "宝宝");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgBabySex"), "image/ui/player/male_icon_size_2");
 }
@@ -1128,6 +1153,16 @@ TEST_F(ReviewedTopBar, TheRealLevelOnceTheGuideTaskIsDone) {
   EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), Text(base().nLevel));
 }
 
+// Outside the review build the review's guide task changes nothing: the real level shows while it runs.
+TEST_F(MainScreenJourney, TheLevelIsRealOutsideTheReviewBuild) {
+  Login(PastGuideSave(R"({"task": {"list": [{"id": 100057, "count": 0, "active": true}]}})"));
+  Wait({.seconds = 4});
+  ASSERT_FALSE(game().client.IsNixaAudit());
+  ASSERT_GT(base().nLevel, 1);
+  EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), Text(base().nLevel));
+  EXPECT_EQ(TextOf(UI_MAIN, "PrgExp"), Text(base().nExp / base().nMaxExp));
+}
+
 TEST_F(Panels, DeletingTheAccountQueuesItBeforeTheLogout) {
   Enter();
   Open(UI_SYSTEMSETTING);
@@ -1284,6 +1319,28 @@ TEST_F(PartySideUnit, TheStripTellsOfNoGameBeforeItsFirstRound) {
   Wait({.seconds = 4});
   ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
   EXPECT_THAT(At(UI_LEFTUNIT, "TbvChat").Cells(), testing::ElementsAre("派对主人进入了派对", "闪耀的前辈进入了派对"));
+}
+
+// A game's first round is told in the strip, and so is a member's purchase of a game's chance; a purchase or a chat
+// line by somebody the party doesn't know is not.
+TEST_F(PartySideUnit, TheStripTellsOfAFirstRoundAndOnlyOfThoseThePartyKnows) {
+  core::BeeRecord held = party::Held("BEE1", party::STAYS, PARTY_EVENING, {ACCOUNT});
+  core::BeeGameState& round = held.game[core::BEE_GAME_LIST.front()];
+  round.round = 1;
+  round.begin_time = Time::AddTime(PARTY_EVENING, {.seconds = -15});
+  const TimeStamp bought = Time::AddTime(PARTY_EVENING, {.seconds = -30});
+  round.buy_list = {{.account = "209999", .type = core::BEE_GAME_LIST.front(), .time = bought},
+                    {.account = ACCOUNT, .type = core::BEE_GAME_LIST.front(), .time = bought}};
+  held.msg_list.push_back({.account = "209999", .msg = "你好", .time = bought});
+  EnterWith(held);
+  Tap("UI_MSGNOTIFY.BtnBee");
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  EXPECT_THAT(At(UI_LEFTUNIT, "TbvChat").Cells(),
+              testing::ElementsAre("派对主人进入了派对", "闪耀的前辈进入了派对",
+                                   "闪耀的前辈开启了知识问答，游戏将马上开始，赶紧来参与！",
+                                   "派对主人购买了一次知识问答的游戏机会。"));
 }
 
 // In the venue the record's button is marked while a round that the player answered right in is over and its reward

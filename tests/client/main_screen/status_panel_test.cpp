@@ -352,7 +352,9 @@ TEST_F(StatusPanelJob, TheTimeLeftShowsItsHoursAndMinutes) {
   EXPECT_EQ(Left(), "2小时30分钟");
   Wait({.minutes = 30});
   EXPECT_EQ(Left(), "2小时");
-  Wait({.hours = 1, .minutes = 59});
+  Wait({.hours = 1});
+  EXPECT_EQ(Left(), "1小时");
+  Wait({.minutes = 59});
   EXPECT_EQ(Left(), "1分钟");
   Wait({.seconds = 30});
   EXPECT_EQ(Left(), "即将结束");

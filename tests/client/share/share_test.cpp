@@ -56,6 +56,21 @@ class Sharing : public Journey {
   int Claims() { return Count(Sent("share_daily_reward")); }
 };
 
+// While the player is still in the other app the share has no outcome: the studio waits, saying nothing and paying
+// nothing.
+TEST_F(Sharing, AShareStillUnderWayIsWaitedFor) {
+  Enter();
+  OpenStudio();
+  host.phone.shareOutcome = host::ShareStatus::Pending;
+  Tap("btnCamera");
+  Tap("BtnFriend");
+  ASSERT_THAT(host.phone.shares, SizeIs(1));
+  Wait({.seconds = 5});
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(Claims(), 0);
+}
+
 TEST_F(Sharing, AStudioPhotoGoesOutThroughTheChooserAndEachSuccessPaysTheNextRewardOnce) {
   Enter();
   OpenStudio();
@@ -381,6 +396,17 @@ constexpr EditionCase EDITIONS[] = {{"lumaro", true, false}, {"ozo", true, true}
 INSTANTIATE_TEST_SUITE_P(Editions, SharingByEdition, testing::ValuesIn(EDITIONS),
                          [](const auto& info) { return Text("oem_", info.param.oem); });
 
+// A date's comment that doesn't say it is seated is a standing one.
+TEST_F(Sharing, ADateCommentWithoutItsSeatStands) {
+  files.Override("/client/share/date_comment.csv",
+                 "sence,pic1_back,pic2_fore,desc,isSit,sex\n"
+                 "bj_restaurant,share_date_restaurant,,和%star共进晚餐。,,1\n");
+  Enter();
+  const ShareComment date = game().share.GetDateComment("bj_restaurant", 3);
+  EXPECT_EQ(date.sPic, "image/ui/share/share_date_restaurant") << "the row was read";
+  EXPECT_FALSE(date.bSit);
+}
+
 TEST_F(Sharing, TheStudioTextNamesTheStarOrTheChildrenAndEndsWithTheLink) {
   Enter();
   Share& share = game().share;
@@ -391,6 +417,10 @@ TEST_F(Sharing, TheStudioTextNamesTheStarOrTheChildrenAndEndsWithTheLink) {
   EXPECT_EQ(*share.GenerateContent(1, 1, std::nullopt), "和顾言舟在家里的合影，猜猜我们在聊什么？");
   EXPECT_EQ(*share.GenerateContent(1, std::nullopt, 3), "和男宝宝、女宝宝在家里的温馨时光。");
   EXPECT_EQ(*share.GenerateContent(1, std::nullopt, core::PLAYER_MALE), "和宝宝在家里的温馨时光。");
+  // A child choice outside one to three is no child: the text of her alone.
+  for (const int choice : {0, 4}) {
+    EXPECT_EQ(*share.GenerateContent(1, std::nullopt, choice), "在家里拍了一张美美的照片，分享给大家！") << choice;
+  }
   EXPECT_EQ(share.GetJobComment(53, 3).sDesc, "与沈知夏同框《凤仪天下》，沈知夏的演技太好了！");
   const ShareComment date = share.GetDateComment("bj_restaurant", 3);
   EXPECT_TRUE(date.bSit) << "a female star's list";

@@ -116,6 +116,16 @@ TEST_F(StarWardrobe, AJacketForDiamondsFromTheSecondRank) {
   EXPECT_EQ(TitledBox(host), Titled("支付信息", "是否愿意花费30钻石购买此件服饰"));
 }
 
+// A piece priced in both currencies shows its diamonds, a single one as well.
+TEST_F(StarWardrobe, APieceForOneDiamondShowsItsDiamondBeforeItsCash) {
+  std::string costumes = *files.GetSetting("/common/star/star_costume.csv");
+  costumes.replace(costumes.find("545002,5,10,2,,30,"), 18, "545002,5,10,2,800,1,");
+  files.Override("/common/star/star_costume.csv", costumes);
+  Enter(6, R"({"base": {"fame": 200}})");
+  Tap("外套");
+  EXPECT_THAT(Cells("GrdOutCoatMale").at(1), AllOf(HasSubstr("money2_size_2 1 "), Not(HasSubstr("money1_size_2"))));
+}
+
 TEST_F(StarWardrobe, APieceAboveTheFavourIsExplained) {
   Enter(1);
   Tap("上衣");

@@ -393,6 +393,16 @@ TEST_F(Stars, AStarWearsItsOwnOutfit) {
   EXPECT_NE(locked, spouse);
 }
 
+// The book shows the selected star dressed.
+TEST_F(Stars, TheBookShowsTheSelectedStarDressed) {
+  Enter();
+  Open(UI_STARCONTACT, {.nSelectedStarId = 1});
+  const standin::Control& figure = At(UI_STARCONTACT, "AvtStar");
+  EXPECT_TRUE(figure.IsVisible());
+  EXPECT_THAT(figure.Content(), AllOf(HasSubstr("image/avatar/body/"), HasSubstr("image/avatar/top/"),
+                                      HasSubstr("image/avatar/trousers/"), HasSubstr("image/avatar/shoes/")));
+}
+
 // A celebrity thanks for the help with one of her own lines, the item named in it; a star without lines says nothing.
 TEST_F(Stars, TheHonorariumThanksNameTheItem) {
   Enter();
@@ -453,6 +463,16 @@ TEST_F(Stars, AnHonorariumLineOfNoStarIsRefusedWhereItStands) {
   Tolerate(fault);
   Enter();
   EXPECT_THAT(FindFaults(host), testing::Contains(testing::EndsWith(fault)));
+}
+
+// The other tab's mark tells only of the other tab's stars: a whisper that a star of this tab can start leaves it off.
+TEST_F(Stars, TheOtherTabsMarkLeavesThisTabsWhispersOut) {
+  Enter(R"({"message": {"msg_list": [{"msg_id": 1, "label": "a|b1|c"}, {"msg_id": 2, "label": ""}],
+                        "cur_msg": [{"star_id": 1, "msg_id": 1}]}})");
+  ASSERT_EQ(game().star.CheckCanStartMsg(true, 1), 1);
+  Open(UI_STARCONTACT, {.nSelectedStarId = 1});
+  EXPECT_TRUE(At(UI_STARCONTACT, "ImgBtnStarMsgNotify").IsVisible()) << "her own button tells of it";
+  EXPECT_FALSE(At(UI_STARCONTACT, "ImgNpcMsgNotify").IsVisible());
 }
 
 // A line is due once its wait has passed; a whisper under way keeps its star from starting another.

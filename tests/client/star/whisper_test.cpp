@@ -395,6 +395,17 @@ TEST_F(Whispers, TheHistoryButtonMarksAWhisperThatCanStart) {
   EXPECT_EQ(ListMark(), "image/ui/common/notify_icon_style_2") << "收工以后 is over and 深夜食堂 waits to start";
 }
 
+// A greeting has no list: neither its button nor a mark shows, though a whisper of the star waits to start.
+TEST_F(Whispers, AGreetingMarksNoList) {
+  Enter(R"({"msg_list": [{"msg_id": 1, "label": "a|b1|c"}, {"msg_id": 2, "label": ""}],
+            "cur_msg": [{"star_id": 1, "msg_id": 1}]})");
+  Open(UI_MESSAGE, {.tbStar = StarContact{.nStarId = GU, .sName = "顾言舟", .tbGreetReward = GreetReward{}}});
+  EXPECT_FALSE(At(UI_MESSAGE, "BtnList").IsVisible());
+  EXPECT_EQ(ListMark(), "");
+  Wait({.seconds = 4});
+  EXPECT_EQ(ListMark(), "") << "nor later";
+}
+
 // Too little favour for a whisper is told before anything is spent.
 TEST_F(Whispers, FavourAndKissesAreCheckedFirst) {
   // 深夜食堂 needs three hearts and three kisses.
