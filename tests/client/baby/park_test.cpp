@@ -325,6 +325,7 @@ TEST_F(Park, AVipMayFinishTheOutingAtOnce) {
   EXPECT_EQ(CloseBox(), "已完成迪士尼游玩！");
   Settle();
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(Screen(), HasSubstr("乐园纪念章×1"));
   ui().CloseWindow(UI_RECVREWARD);
   Settle();
   const Number close = Close();
@@ -364,7 +365,9 @@ TEST_F(Park, AVipFinishesAnOutingOfBothChildrenForTwiceTheCash) {
   EXPECT_EQ(base().Diamonds(), diamonds - core::TWO_BABY_ENTER_DISNEY_COST_MONEY2);
   EXPECT_EQ(CloseBox(), "已完成迪士尼游玩！");
   Settle();
-  if (IsOpen(UI_RECVREWARD)) ui().CloseWindow(UI_RECVREWARD);
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(Screen(), HasSubstr("乐园纪念章×3"));
+  ui().CloseWindow(UI_RECVREWARD);
   Settle();
   const Number girl = Close(core::PLAYER_FEMALE);
   const Number boy = Close(core::PLAYER_MALE);

@@ -576,6 +576,20 @@ TEST_F(SpouseMenu, AFriendlyDivorceAsksAtItsPriceAndLeavesFame) {
   EXPECT_FALSE(core().me.GetMarriedStar());
 }
 
+// Diamonds spent while the box was open refuse the divorce at the rule: the spouse stays, and so does her bubble.
+TEST_F(SpouseMenu, AFriendlyDivorceRefusedAtItsConfirmationBringsTheBubbleBack) {
+  ASSERT_THAT(Screen(), HasSubstr("<chatpop> (npc/4001)"));
+  Tap("npc/4001");
+  Tap("友好离婚");
+  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  Tap("离婚");
+  EXPECT_TRUE(Sent("divorce_star").empty());
+  EXPECT_TRUE(core().me.GetMarriedStar());
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/4001)"));
+}
+
 // A friendly divorce costs diamonds alone: a player without a coin of cash is asked all the same.
 TEST_F(HomeJourney, AFriendlyDivorceAsksNoCash) {
   Value save = PastGuideSave(R"({"base": {"money1": 0}})");
@@ -806,6 +820,23 @@ TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {
   EXPECT_TRUE(IsOpen(UI_LOADINGRECALL));
   Wait({.seconds = 16});
   EXPECT_FALSE(IsOpen(UI_LOADINGRECALL));
+}
+
+// The last baby level, short of its growing up, is still sped up at that level's price.
+TEST_F(ChildrenAtHome, ABabyAtTheLastBabyLevelGrowsUpForItsOwnPrice) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby",
+                       test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 20, "exp": 200}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  TakeTheCall();
+  const Number diamonds = base().nMoney2;
+  Tap("npc/281");
+  Tap("成长快乐");
+  EXPECT_EQ(TitledBox(host), Titled("成长快乐", "您是否花费30钻石使宝宝等级提升至21级？"));
+  Tap("确定");
+  EXPECT_EQ(Sent("direct_grow_up").size(), 1);
+  EXPECT_EQ(base().nMoney2, diamonds - 30);
 }
 
 // A level without a price of its own asks for none, and agreeing to it sends nothing.
