@@ -306,7 +306,9 @@ TEST_F(Park, ADragDuringAHitBringsTheBubblesBack) {
   const core::DisneyPop three = Outing()->tbPop.front();
   ASSERT_EQ(three.nHitMax, 3);
   Tap(Text("pop/", three.nPopId));
+  host.sound.effects.clear();
   DragDuringFill({core().baby.GetDisneySetting(three.nPopId)->layer, three.nPopId});
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_bubble_vanish")) << "the bar ends as it goes";
   EXPECT_FALSE(CanTap(Text("bar/", three.nPopId)));
   for (const core::DisneyPop& pop : Outing()->tbPop) EXPECT_TRUE(CanTap(Text("pop/", pop.nPopId))) << pop.nPopId;
   EXPECT_EQ(Outing()->tbPop.front().nHitNum, 1);
