@@ -283,6 +283,23 @@ TEST_F(BestieHome, ASeparationByAgreementIsAskedOnceADay) {
   EXPECT_EQ(BoxText(), "操作失败，当前没有闺蜜！");
 }
 
+// The relation may end while a position's list is open: the style chosen is previewed all the same, and nothing is
+// bought.
+TEST_F(BestieHome, AStyleChosenAfterTheRelationHasEndedIsPreviewedAndNotSold) {
+  const Number diamonds = base().Diamonds();
+  Tap("pop/100");
+  Tap("pop/101");
+  Receive(core::message::QUERY_BESTIE_INFO, {.time = server.Now()});
+  ASSERT_FALSE(core().me.GetHomeInfo(core::BESTIE_HOME_ID));
+  Tap("list/2");
+  EXPECT_TRUE(Shows("style_2"));
+  Tap("确认");
+  Tap("确定");
+  Settle();
+  EXPECT_TRUE(Sent("buy_furniture").empty());
+  EXPECT_EQ(base().Diamonds(), diamonds);
+}
+
 // Once the relation has ended, a furniture bubble says so and takes the player out.
 TEST_F(BestieHome, AFurnitureBubbleAfterTheRelationHasEndedLeavesTheHome) {
   Tap("pop/100");
