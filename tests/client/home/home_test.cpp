@@ -220,6 +220,11 @@ TEST_F(HomeJourney, TheGuideHasTheTvSwitchedOffForItsDiamonds) {
   EXPECT_TRUE(Shows("image/scene/anim/close_tv"));
   EXPECT_THAT(Screen(), HasSubstr("点击方向气泡离开当前场景"));
   EXPECT_EQ(core().me.GetGuideInfo(), 7);
+  std::vector<Number> arrows;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (HasText(thing.content, "guide_down_arrows")) arrows.push_back(thing.spot.x);
+  }
+  EXPECT_EQ(arrows, std::vector<Number>{0.044902}) << "one arrow, beside the switched-off TV";
   Tap("drops");
   EXPECT_EQ(base().nMoney2, diamonds + core::GUIDE_TRUN_OFF_TV_REWARD);
 }
