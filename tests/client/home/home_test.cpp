@@ -731,6 +731,7 @@ TEST_F(ChildrenAtHome, ABabyBoyIsHeldFromLevelTenAndFedForHisOwnExperience) {
   Tap("怀抱");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
   EXPECT_FALSE(CanTap("npc/282"));
+  EXPECT_FALSE(host.scenes.Named("npc/282")) << "the crib is empty while he is held";
 }
 
 // Held, the child lies in the player's arms in its own clutch, the player in the home dress and low bun, with the arm
@@ -761,6 +762,11 @@ TEST_F(ChildrenAtHome, AHeldChildLiesInItsOwnClutchOnTheArmOfThePlayersSkin) {
       EXPECT_THAT(worn, HasSubstr(part)) << sex << " " << body;
     }
     EXPECT_THAT(worn, Not(HasSubstr(sex == 1 ? "clutch_common_2" : "clutch_common_1"))) << sex;
+    // Put back, the child lies in the crib again and the player wears her own outfit.
+    Tap("player");
+    Tap("放回婴儿床");
+    EXPECT_TRUE(host.scenes.Named(Text("npc/", 280 + sex))) << sex;
+    EXPECT_THAT(standin::FigureText(host.scenes.Named("player")->parts), Not(HasSubstr(clutch))) << sex << " " << body;
     Logout();
   }
 }
