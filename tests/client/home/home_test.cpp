@@ -76,9 +76,17 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   EXPECT_FALSE(CanTap("pop/100"));
   EXPECT_FALSE(CanTap("door/sh_new_world"));
 
-  // Cancelling the confirmation keeps the two rows and the preview.
+  // Cancelling the confirmation keeps the two rows and the preview, which stands from its top left corner.
   Tap("list/1");
   EXPECT_TRUE(Shows("style_1"));
+  const auto look = [this](std::string_view image) {
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (HasText(thing.content, image))
+        return Text(thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y, thing.look);
+    }
+    return std::string("none");
+  };
+  EXPECT_EQ(look("style_1"), "2 0.2 0.35 anchor 0,0");
   Tap("确认");
   EXPECT_EQ(TitledBox(host), Titled("提示", "确定要购买简约沙发吗"));
   Tap("取消");
@@ -135,6 +143,7 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   GoTo("sh_home");
   EXPECT_TRUE(Shows("style_1"));
   EXPECT_FALSE(Shows("style_2"));
+  EXPECT_EQ(look("style_1"), "2 0.2 0.35 anchor 0,0") << "drawn where the preview stood";
 }
 
 TEST_F(HomeJourney, ShortOfDiamondsNothingIsBoughtAndTheOwnedStyleComesBack) {
