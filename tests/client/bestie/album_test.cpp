@@ -54,6 +54,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
       {6, slot({{2, "image/ui/common/dark_shade_9sprite"}, {3, " 庄园等级达到6级解锁"}})},
   };
   for (const auto& [cell, parts] : slots) EXPECT_EQ(CellParts(At(a, UI_BESTIE_PHOTO, "GridList"), cell), parts) << cell;
+  EXPECT_EQ(At(a, UI_BESTIE_PHOTO, "GridList").GridSize().second, 3) << "three slots to a row";
   a.Tap("BtnGuide");
   ASSERT_TRUE(IsOpen(a, UI_LESSONRULE));
   EXPECT_EQ(TextOf(a, UI_LESSONRULE, "TxtTitle"), "相册说明");
