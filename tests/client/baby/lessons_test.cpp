@@ -88,7 +88,9 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
   };
   pointTheirWays();
   const Number cash = base().nMoney1;
+  host.sound.effects.clear();
   Tap(Text("pop/", first));
+  EXPECT_EQ(host.sound.effects, std::vector<std::string>{"audio/sound/sound_btn_on"}) << "the bubble's touch";
   ASSERT_EQ(host.scenes.bars.size(), 1u);
   EXPECT_EQ(host.scenes.bars.begin()->second.look.barImage, "image/scene/obj/img_babylesson_progress");
   // The bar's touch hides the other bubbles while it fills; a drag during the fill brings them back, and not the one
@@ -295,13 +297,21 @@ TEST_F(Lessons, AWrongAnswerTeachesNothingAndTheLessonGoesOn) {
   OpenClassroom();
   Tap("TbvLesson/0/27");
   Arrive();
+  host.sound.effects.clear();
   PlayGroup();
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_bubble_vanish")) << "a bubble's bar ends";
   ASSERT_TRUE(Running() && Running()->bDialog);
   Tap("drops");
+  const auto question = [this] {
+    const standin::Scenes::Thing* teacher = host.scenes.Named(Text("npc/", DANCE_TEACHER_NPC));
+    return teacher && teacher->bubble ? *teacher->bubble : std::string("none");
+  };
+  EXPECT_NE(question(), "none") << "the teacher asks";
   const Number dance = Skill(core::ART_SKILL_DANCE);
   Tap(Text("npc/", DANCE_TEACHER_NPC));
   Tap(Screen().find("直接开跳") != std::string::npos ? "直接开跳" : "闭上眼睛");
   Settle();
+  EXPECT_EQ(question(), "none") << "and, answered, asks no more";
   EXPECT_EQ(Sent("chat_lesson"), List{false});
   EXPECT_FALSE(CanTap("drops"));
   EXPECT_EQ(Skill(core::ART_SKILL_DANCE), dance);

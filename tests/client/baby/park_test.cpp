@@ -306,7 +306,9 @@ TEST_F(Park, ADragDuringAHitBringsTheBubblesBack) {
   const core::DisneyPop three = Outing()->tbPop.front();
   ASSERT_EQ(three.nHitMax, 3);
   Tap(Text("pop/", three.nPopId));
+  host.sound.effects.clear();
   DragDuringFill({core().baby.GetDisneySetting(three.nPopId)->layer, three.nPopId});
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_bubble_vanish")) << "the bar ends as it goes";
   EXPECT_FALSE(CanTap(Text("bar/", three.nPopId)));
   for (const core::DisneyPop& pop : Outing()->tbPop) EXPECT_TRUE(CanTap(Text("pop/", pop.nPopId))) << pop.nPopId;
   EXPECT_EQ(Outing()->tbPop.front().nHitNum, 1);
@@ -325,6 +327,7 @@ TEST_F(Park, AVipMayFinishTheOutingAtOnce) {
   EXPECT_EQ(CloseBox(), "已完成迪士尼游玩！");
   Settle();
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(Screen(), HasSubstr("乐园纪念章×1"));
   ui().CloseWindow(UI_RECVREWARD);
   Settle();
   const Number close = Close();
@@ -364,7 +367,9 @@ TEST_F(Park, AVipFinishesAnOutingOfBothChildrenForTwiceTheCash) {
   EXPECT_EQ(base().Diamonds(), diamonds - core::TWO_BABY_ENTER_DISNEY_COST_MONEY2);
   EXPECT_EQ(CloseBox(), "已完成迪士尼游玩！");
   Settle();
-  if (IsOpen(UI_RECVREWARD)) ui().CloseWindow(UI_RECVREWARD);
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_THAT(Screen(), HasSubstr("乐园纪念章×3"));
+  ui().CloseWindow(UI_RECVREWARD);
   Settle();
   const Number girl = Close(core::PLAYER_FEMALE);
   const Number boy = Close(core::PLAYER_MALE);

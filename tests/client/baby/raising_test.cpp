@@ -233,6 +233,7 @@ TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   Tap("BtnOk");
   Settle();
   EXPECT_TRUE(CanTap("npc/283"));
+  EXPECT_FALSE(host.scenes.Named("npc/281")) << "the baby's figure leaves the crib";
   // The item experience came back as one exchange item on the ground.
   const int items = core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID);
   Tap("drops");

@@ -54,6 +54,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
       {6, slot({{2, "image/ui/common/dark_shade_9sprite"}, {3, " 庄园等级达到6级解锁"}})},
   };
   for (const auto& [cell, parts] : slots) EXPECT_EQ(CellParts(At(a, UI_BESTIE_PHOTO, "GridList"), cell), parts) << cell;
+  EXPECT_EQ(At(a, UI_BESTIE_PHOTO, "GridList").GridSize().second, 3) << "three slots to a row";
   a.Tap("BtnGuide");
   ASSERT_TRUE(IsOpen(a, UI_LESSONRULE));
   EXPECT_EQ(TextOf(a, UI_LESSONRULE, "TxtTitle"), "相册说明");
@@ -278,6 +279,34 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   // Its close button puts the album away.
   a.Tap("BtnClose");
   EXPECT_FALSE(IsOpen(a, UI_BESTIE_PHOTO));
+}
+
+// A slot costs diamonds alone: a player without cash buys it with exactly its 30 diamonds, and one short is refused
+// before anything is sent.
+TEST_F(BestieAlbum, ASlotIsBoughtWithItsDiamondsAloneAndOneShortIsRefused) {
+  const struct {
+    int diamonds;
+    bool bought;
+  } cases[] = {{29, false}, {30, true}};
+  for (const auto& [diamonds, bought] : cases) {
+    a.Logout();
+    a.Login(test::PastGuideSave(
+        Text(R"({"name": "小星", "base": {"money1": 0, "money2": )", diamonds, R"(, "money3": 0}})")));
+    SettleBoth();
+    a.game().ui.CloseWindow(UI_MSGBOX);
+    a.game().ui.OpenWindow(UI_BESTIE_PHOTO);
+    a.Settle();
+    a.Tap("GridList/3/11");
+    a.Tap("解锁");
+    SettleBoth();
+    EXPECT_EQ(TitledBox(a),
+              bought ? Titled("解锁", "解锁成功！") : Titled("支付失败", "您的钻石不足，无法完成本次支付！"))
+        << diamonds;
+    a.Tap("确定");
+    EXPECT_EQ(Diamonds(a), bought ? 0 : diamonds);
+    EXPECT_EQ(b.game().bestie.GetBestiePhoto(4) != nullptr, bought) << diamonds;
+    a.game().ui.CloseWindow(UI_BESTIE_PHOTO);
+  }
 }
 
 // The night terrace asks for tree level 4: one level below, its cell is locked under the level it needs; at exactly

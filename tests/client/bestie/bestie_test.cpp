@@ -165,6 +165,21 @@ TEST_F(BestieRecords, TheShopCellsUnderTheirTags) {
   EXPECT_EQ(TextOf(UI_BESTIE_SHOP, "Image_35"), "image/ui/close_friend/bestie_coin_size_2");
 }
 
+// A relation that ended while the shop was open sells nothing: the goods touched says so and sends her away.
+TEST_F(BestieRecords, TheShopOfAnEndedRelationSellsNothingAndLeaves) {
+  EnterWithPair();
+  Open(UI_BESTIE_SHOP);
+  Tell(std::nullopt);
+  Settle();
+  Tap("PageExchange/1");
+  Tap("GrdStuff/0");
+  EXPECT_EQ(TitledBox(host), Titled("闺蜜", "您的闺蜜关系已经解除，请重新添加闺蜜！"));
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+  Tap("确定");
+  Wait({.seconds = 3});
+  EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+}
+
 // A costume owned already is marked as had, without its name or its prices.
 TEST_F(BestieRecords, AnOwnedCostumeIsMarkedInTheShop) {
   Login(RichSave(R"({"costume": {"list": [{"id": 190020}]}})"));

@@ -180,6 +180,8 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_EQ(TextOf(a, UI_BESTIE_SHOP, "TxtPage"), "1/1");
   EXPECT_EQ(TextOf(a, UI_BESTIE_SHOP, "TxtCount"), "103");
   EXPECT_THAT(a.Screen(), HasSubstr("2级"));
+  EXPECT_EQ(At(a, UI_BESTIE_SHOP, "GrdStuff").GridSize(), std::pair(1, 5)) << "five goods a row";
+  EXPECT_FALSE(At(a, UI_BESTIE_SHOP, "BtnDrawing").IsVisible());
   a.Tap("GrdStuff/0");
   ASSERT_TRUE(IsOpen(a, UI_ITEM_EXCHANGE)) << a.Screen();
   a.Tap("BtnExchange");
@@ -188,6 +190,8 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_EQ(a.core().me.GetItemCount(6111), 1);
   EXPECT_EQ(a.core().me.GetItemCount(core::BESTIE_COIN_ITEM), 103 - 5);
   a.game().ui.CloseWindow(UI_BONUS);
+  SettleBoth();
+  EXPECT_EQ(TextOf(a, UI_BESTIE_SHOP, "TxtCount"), "98") << "the counter rolls down to the coins left";
   a.Tap("GrdStuff/0");
   a.Tap("BtnExtra");
   EXPECT_THAT(Box(a), HasSubstr("”给你的闺蜜“小月”"));

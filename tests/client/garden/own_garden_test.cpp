@@ -169,6 +169,7 @@ TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
   ui().OpenWindow(UI_GARDEN_ORDER);
   const std::vector<std::string> cells = At(UI_GARDEN_ORDER, "GrdList").Cells();
   ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(At(UI_GARDEN_ORDER, "GrdList").GridSize(), std::pair(1, 3)) << "three to a row";
   // An order wanting three flowers lists all three.
   for (const auto& [line, words] : {std::pair{0, "雏菊 20/5"}, {1, "茉莉花 0/5"}, {2, "白色洋荷花 0/5"}})
     EXPECT_EQ(At(UI_GARDEN_ORDER, "GrdList").Layer(2, WANTED + line).Words(), words) << line;

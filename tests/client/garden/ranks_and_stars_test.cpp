@@ -456,6 +456,7 @@ TEST_F(RanksAndStars, AnExchangePageHoldsTenGoods) {
   Open(UI_GARDEN_EXCHANGE);
   Tap("道具");
   EXPECT_EQ(At(UI_GARDEN_EXCHANGE, "GrdStuff").Cells().size(), 10u);
+  EXPECT_EQ(At(UI_GARDEN_EXCHANGE, "GrdStuff").GridSize(), std::pair(2, 5)) << "five to a row";
   EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtPage"), "1/2");
   Tap("BtnRight");
   EXPECT_EQ(At(UI_GARDEN_EXCHANGE, "GrdStuff").Cells().size(), 1u);

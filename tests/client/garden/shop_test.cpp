@@ -59,6 +59,7 @@ TEST_F(GardenShopTest, PotsAreSoldInOrderUpToTheVipLevelsCount) {
   Open(UI_GARDEN_SHOP, {.nPage = 2});
   std::vector<std::string> pots = Cells("GrdPot", true);
   ASSERT_EQ(pots.size(), 6u);
+  EXPECT_EQ(At(UI_GARDEN_SHOP, "GrdPot").GridSize(), std::pair(2, 5)) << "five to a row";
   EXPECT_THAT(pots[0], HasSubstr("exchange_acquired_icon"));
   EXPECT_THAT(pots[1], HasSubstr("exchange_acquired_icon"));
   EXPECT_THAT(pots[2], HasSubstr("5000"));

@@ -1,6 +1,7 @@
 #include "client/home/home.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "core/baby/protocol.h"
 #include "core/bestie/protocol.h"
 #include "core/home/protocol.h"
 #include "core/home/settings.h"
@@ -86,6 +87,26 @@ TEST_F(BestieHome, WhileASharedPurchaseWaitsTheFormerStyleIsNotDrawnUnderThePrev
 // The other bestie's purchase arrives with the shared record and takes the place of the style shown before.
 TEST_F(BestieHome, AStyleTheOtherBestieBoughtReplacesTheOneShown) {
   ShareHome({{.nPos = 1, .tbStyle = {2, 1}}});
+  Wait({.seconds = 1});
+  EXPECT_EQ(host.scenes.CountImages("style_2"), 1);
+  EXPECT_EQ(host.scenes.CountImages("style_1"), 0);
+}
+
+// Changing to another owned style takes the former one's picture away with the change, though the pair's record the
+// server sends next no longer lists it.
+TEST_F(BestieHome, ChangingToAnotherOwnedStyleTakesTheFormerPictureAway) {
+  ShareHome({{.nPos = 1, .tbStyle = {1, 2}}});
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Shows("style_1"));
+  server.On(core::action::CHANGE_FURNITURE, [] {});
+  Tap("pop/100");
+  Tap("pop/101");
+  Tap("list/2");
+  ASSERT_EQ(Sent("change_furniture").size(), 1);
+  Receive(core::message::CHANGE_FURNITURE,
+          {.nStatus = core::MSG_STATUS_SUCCESS,
+           .time = server.Now(),
+           .home = core::HomeInfo{.nHomeId = core::BESTIE_HOME_ID, .tbFurniture = {{.nPos = 1, .tbStyle = {2}}}}});
   Wait({.seconds = 1});
   EXPECT_EQ(host.scenes.CountImages("style_2"), 1);
   EXPECT_EQ(host.scenes.CountImages("style_1"), 0);
@@ -262,6 +283,23 @@ TEST_F(BestieHome, ASeparationByAgreementIsAskedOnceADay) {
   EXPECT_EQ(BoxText(), "操作失败，当前没有闺蜜！");
 }
 
+// The relation may end while a position's list is open: the style chosen is previewed all the same, and nothing is
+// bought.
+TEST_F(BestieHome, AStyleChosenAfterTheRelationHasEndedIsPreviewedAndNotSold) {
+  const Number diamonds = base().Diamonds();
+  Tap("pop/100");
+  Tap("pop/101");
+  Receive(core::message::QUERY_BESTIE_INFO, {.time = server.Now()});
+  ASSERT_FALSE(core().me.GetHomeInfo(core::BESTIE_HOME_ID));
+  Tap("list/2");
+  EXPECT_TRUE(Shows("style_2"));
+  Tap("确认");
+  Tap("确定");
+  Settle();
+  EXPECT_TRUE(Sent("buy_furniture").empty());
+  EXPECT_EQ(base().Diamonds(), diamonds);
+}
+
 // Once the relation has ended, a furniture bubble says so and takes the player out.
 TEST_F(BestieHome, AFurnitureBubbleAfterTheRelationHasEndedLeavesTheHome) {
   Tap("pop/100");
@@ -312,6 +350,17 @@ TEST_F(BestieHome, WithAGrownChildBothBestiesChildrenAreDrawn) {
   // The player, the bestie, her daughter and the bestie's son; her son, still a baby, lies in his crib alone.
   EXPECT_TRUE(host.scenes.Named("npc/282")) << Screen();
   EXPECT_EQ(host.scenes.CountFigures(), 5);
+
+  // Her daughter's outfit changed draws the children anew: the bestie's son, whom her record no longer holds, goes.
+  bestie.baby.clear();
+  Receive(core::message::QUERY_BESTIE_INFO,
+          {.bestie_info = core::BestieRecord{.index = Value(1), .home = home, .player_info = bestie},
+           .time = server.Now()});
+  Wait({.seconds = 1});
+  ASSERT_EQ(host.scenes.CountFigures(), 5);
+  ASSERT_TRUE(game().client.PostSync(core::action::DRESS_UP_BABY, {.sex = core::PLAYER_FEMALE}, Send::Now));
+  Wait({.seconds = 1});
+  EXPECT_EQ(host.scenes.CountFigures(), 4);
 }
 
 }  // namespace

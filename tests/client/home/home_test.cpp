@@ -76,9 +76,17 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   EXPECT_FALSE(CanTap("pop/100"));
   EXPECT_FALSE(CanTap("door/sh_new_world"));
 
-  // Cancelling the confirmation keeps the two rows and the preview.
+  // Cancelling the confirmation keeps the two rows and the preview, which stands from its top left corner.
   Tap("list/1");
   EXPECT_TRUE(Shows("style_1"));
+  const auto look = [this](std::string_view image) {
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (HasText(thing.content, image))
+        return Text(thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y, thing.look);
+    }
+    return std::string("none");
+  };
+  EXPECT_EQ(look("style_1"), "2 0.2 0.35 anchor 0,0");
   Tap("确认");
   EXPECT_EQ(TitledBox(host), Titled("提示", "确定要购买简约沙发吗"));
   Tap("取消");
@@ -135,6 +143,7 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   GoTo("sh_home");
   EXPECT_TRUE(Shows("style_1"));
   EXPECT_FALSE(Shows("style_2"));
+  EXPECT_EQ(look("style_1"), "2 0.2 0.35 anchor 0,0") << "drawn where the preview stood";
 }
 
 TEST_F(HomeJourney, ShortOfDiamondsNothingIsBoughtAndTheOwnedStyleComesBack) {
@@ -220,6 +229,11 @@ TEST_F(HomeJourney, TheGuideHasTheTvSwitchedOffForItsDiamonds) {
   EXPECT_TRUE(Shows("image/scene/anim/close_tv"));
   EXPECT_THAT(Screen(), HasSubstr("点击方向气泡离开当前场景"));
   EXPECT_EQ(core().me.GetGuideInfo(), 7);
+  std::vector<Number> arrows;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (HasText(thing.content, "guide_down_arrows")) arrows.push_back(thing.spot.x);
+  }
+  EXPECT_EQ(arrows, std::vector<Number>{0.044902}) << "one arrow, beside the switched-off TV";
   Tap("drops");
   EXPECT_EQ(base().nMoney2, diamonds + core::GUIDE_TRUN_OFF_TV_REWARD);
 }
@@ -576,6 +590,20 @@ TEST_F(SpouseMenu, AFriendlyDivorceAsksAtItsPriceAndLeavesFame) {
   EXPECT_FALSE(core().me.GetMarriedStar());
 }
 
+// Diamonds spent while the box was open refuse the divorce at the rule: the spouse stays, and so does her bubble.
+TEST_F(SpouseMenu, AFriendlyDivorceRefusedAtItsConfirmationBringsTheBubbleBack) {
+  ASSERT_THAT(Screen(), HasSubstr("<chatpop> (npc/4001)"));
+  Tap("npc/4001");
+  Tap("友好离婚");
+  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  Tap("离婚");
+  EXPECT_TRUE(Sent("divorce_star").empty());
+  EXPECT_TRUE(core().me.GetMarriedStar());
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/4001)"));
+}
+
 // A friendly divorce costs diamonds alone: a player without a coin of cash is asked all the same.
 TEST_F(HomeJourney, AFriendlyDivorceAsksNoCash) {
   Value save = PastGuideSave(R"({"base": {"money1": 0}})");
@@ -712,6 +740,7 @@ TEST_F(ChildrenAtHome, ABabyBoyIsHeldFromLevelTenAndFedForHisOwnExperience) {
   Tap("怀抱");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
   EXPECT_FALSE(CanTap("npc/282"));
+  EXPECT_FALSE(host.scenes.Named("npc/282")) << "the crib is empty while he is held";
 }
 
 // Held, the child lies in the player's arms in its own clutch, the player in the home dress and low bun, with the arm
@@ -742,6 +771,11 @@ TEST_F(ChildrenAtHome, AHeldChildLiesInItsOwnClutchOnTheArmOfThePlayersSkin) {
       EXPECT_THAT(worn, HasSubstr(part)) << sex << " " << body;
     }
     EXPECT_THAT(worn, Not(HasSubstr(sex == 1 ? "clutch_common_2" : "clutch_common_1"))) << sex;
+    // Put back, the child lies in the crib again and the player wears her own outfit.
+    Tap("player");
+    Tap("放回婴儿床");
+    EXPECT_TRUE(host.scenes.Named(Text("npc/", 280 + sex))) << sex;
+    EXPECT_THAT(standin::FigureText(host.scenes.Named("player")->parts), Not(HasSubstr(clutch))) << sex << " " << body;
     Logout();
   }
 }
@@ -806,6 +840,23 @@ TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {
   EXPECT_TRUE(IsOpen(UI_LOADINGRECALL));
   Wait({.seconds = 16});
   EXPECT_FALSE(IsOpen(UI_LOADINGRECALL));
+}
+
+// The last baby level, short of its growing up, is still sped up at that level's price.
+TEST_F(ChildrenAtHome, ABabyAtTheLastBabyLevelGrowsUpForItsOwnPrice) {
+  Value save = PastGuideSave();
+  save.AsRecord()->Set("baby",
+                       test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 20, "exp": 200}}]})"));
+  Enter(save);
+  GoTo("sh_home");
+  TakeTheCall();
+  const Number diamonds = base().nMoney2;
+  Tap("npc/281");
+  Tap("成长快乐");
+  EXPECT_EQ(TitledBox(host), Titled("成长快乐", "您是否花费30钻石使宝宝等级提升至21级？"));
+  Tap("确定");
+  EXPECT_EQ(Sent("direct_grow_up").size(), 1);
+  EXPECT_EQ(base().nMoney2, diamonds - 30);
 }
 
 // A level without a price of its own asks for none, and agreeing to it sends nothing.

@@ -65,6 +65,7 @@ TEST_F(PetsAtHome, APetIsBoughtAtHomeThenFedAndCaredFor) {
   EXPECT_TRUE(Stands("npc/4401"));
   EXPECT_FALSE(CanTap("pop/201"));
   EXPECT_TRUE(CanTap("pop/100"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("(list/"))) << "the list goes with the purchase";
   EXPECT_THAT(Screen(), HasSubstr("+10名望 <fame2> (drop/1)"));
   Tap("drops");
 

@@ -102,6 +102,30 @@ TEST_F(JobController, AJobsNewsIsReadByGradeWithinItsRows) {
   EXPECT_EQ(game().job.GetJobNews(0, 0), nullptr);
 }
 
+// A job's news offers the share button only when its row says 1; an empty cell leaves it unshared.
+TEST_F(JobController, AJobIsShareableOnlyWhenItsRowSaysSo) {
+  const struct {
+    int job;
+    const char* cell;
+    bool shareable;
+  } cases[] = {{1, "", false}, {2, "1", true}, {4, "0", false}, {5, "1", true}};
+  std::string descs = *files.GetSetting("/common/job/jobdesc.csv");
+  for (const auto& [job, cell, shareable] : cases) {
+    // The ninth cell of the job's row.
+    std::size_t at = descs.find(Text("\n", job, ","));
+    ASSERT_NE(at, std::string::npos) << job;
+    for (int cells = 0; cells < 8; ++cells) at = descs.find(',', at + 1);
+    descs.replace(at + 1, descs.find(',', at + 1) - at - 1, cell);
+  }
+  files.Override("/common/job/jobdesc.csv", descs);
+  Login(PastGuideSave());
+  for (const auto& [job, cell, shareable] : cases) {
+    const JobDesc* desc = game().job.GetJobDesc(job);
+    ASSERT_TRUE(desc) << job;
+    EXPECT_EQ(desc->can_share, shareable) << job;
+  }
+}
+
 // The stars heard and the star of the last job are forgotten on entering the game and on leaving it, so that each
 // login starts with both empty.
 TEST_F(JobController, ItsMemoriesLastFromEnteringTheGameToLeavingIt) {
