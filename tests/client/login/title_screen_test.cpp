@@ -208,6 +208,8 @@ TEST_F(TitleScreen, TheRecommendedPageTakesTheOpenZonesFirstAndFillsUpByStatus) 
       {{{21, 2}, {22, 2}, {23, 2}, {24, 2}, {25, 2}, {26, 3}},
        {"25区 第25区", "24区 第24区", "23区 第23区", "22区 第22区"}},
       {{{1, 3}, {2, 0}, {3, 2}}, {"3区 第3区", "1区 第1区", "2区 第2区"}},
+      // Past four open zones the page stops at the newest four.
+      {{{1, 1}, {2, 5}, {3, 1}, {4, 1}, {5, 5}, {6, 1}}, {"6区 第6区", "5区 第5区", "4区 第4区", "3区 第3区"}},
       // Zone 0 first stands alone.
       {{{0, 1}, {1, 1}, {2, 1}}, {"0区 第0区"}},
   };
