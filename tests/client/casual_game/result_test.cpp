@@ -126,12 +126,12 @@ TEST_F(LessonResult, APerfectBestPassTakesEachPoseOnTime) {
     }
     const host::Point place = At(UI_CASUALGAME_RESULT, "ImgLight").GetPosition();
     const std::string at = Text(place.x, ",", place.y);
-    if (lightPlaces.empty() || lightPlaces.back() != at) lightPlaces.push_back(at);
+    if (lightPlaces.empty() || !lightPlaces.back().ends_with(Text(" ", at))) lightPlaces.push_back(Text(ms, " ", at));
   }
   for (const auto& [name, poses] : expected) EXPECT_EQ(seen[name], poses) << name;
   // The light moves down to (0.5, 0.7), then on to (0.5, 0.8) as it fades; the diffusion swells to twice its size
   // as it goes.
-  EXPECT_THAT(lightPlaces, testing::ElementsAre(testing::_, "0.5,0.7", "0.5,0.8"));
+  EXPECT_THAT(lightPlaces, testing::ElementsAre(testing::_, "1100 0.5,0.7", "1700 0.5,0.8"));
   EXPECT_EQ(At(UI_CASUALGAME_RESULT, "ImgDiffusion").scale().x, 2);
   EXPECT_EQ(At(UI_CASUALGAME_RESULT, "ImgDiffusion").scale().y, 2);
 }
