@@ -518,13 +518,13 @@ TEST_F(StoreReview, EachReviewedPackageHasItsOwnTitlePicture) {
     std::string picture;
   } cases[] = {
       // The brivane package's own picture is for its version 1.2.9 alone, which the update sends to the store.
-      {"nixa", "", "4"},       {"brivane", "1.3.0", ""}, {"brivane.starter", "", "1"},
+      {"nixa", "", "4"},       {"brivane", "1.2.9", "2"}, {"brivane", "1.3.0", ""}, {"brivane.starter", "", "1"},
       {"makerinner", "", "3"}, {"pelio.store", "", ""},
   };
   for (const auto& [oem, version, picture] : cases) {
     if (host.IsRunning()) host.Kill();
     host.app.device.sOemString = oem;
-    if (!version.empty()) host.app.version = version;
+    if (!version.empty()) host.app.version = host.updates.latestApp = version;
     Start();
     ASSERT_TRUE(IsOpen(UI_MAINMENU)) << oem << " " << version << Screen();
     const std::string suffix = picture.empty() ? "" : Text("_", picture);
