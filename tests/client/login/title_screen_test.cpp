@@ -379,7 +379,10 @@ TEST_F(TitleScreen, OnlyTheMarloEditionOffersToLogOutOfItsChannel) {
   ASSERT_EQ(game().login.GetUid(), "m-1");
   if (IsOpen(UI_NOTICE)) Tap("BtnClose");
   host.channel.auth = R"({"openid": "m-2"})";
-  Tap("BtnLogout");
+  // The button goes as the logout is asked for.
+  ui().OnMessage({.window = std::string(UI_MAINMENU.name), .control = "BtnLogout"});
+  EXPECT_FALSE(At(UI_MAINMENU, "BtnLogout").IsVisible());
+  Settle();
   EXPECT_EQ(game().login.GetUid(), "m-2") << "logged in again";
   EXPECT_TRUE(IsOpen(UI_MAINMENU));
 }
