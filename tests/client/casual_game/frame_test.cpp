@@ -87,6 +87,15 @@ TEST_F(LessonFrame, AScoringShowsAtMostOneStar) {
     Tap(*right);
     Settle();
     EXPECT_EQ(stars(), after) << score;
+    // A star comes to full light, and its glow swells to 2.13 times its size as it fades, then goes.
+    for (int star = 1; star <= 3; ++star) {
+      if (after[star - 1] != '*') continue;
+      EXPECT_EQ(At(UI_CASUALGAME_COMMON, Text("ImgStar", star)).opacity(), 1) << star;
+      const standin::Control& glow = At(UI_CASUALGAME_COMMON, Text("ImgStar", star, "_0"));
+      EXPECT_FALSE(glow.IsVisible()) << star;
+      EXPECT_EQ(glow.scale().x, 2.13) << star;
+      EXPECT_EQ(glow.opacity(), 0.1) << star;
+    }
     EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtScore"), score);
     EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "PrgScore"), bar) << score;
     // Past the stored best, the best counts up with it; white again once its pulse is over.

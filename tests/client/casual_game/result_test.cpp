@@ -92,5 +92,49 @@ TEST_F(LessonResult, OneStarBringsTheCollectingEventsItemForOneStar) {
   EXPECT_THAT(shown, testing::Contains("幸运星 ×1"));
 }
 
+// A perfect first pass that is also the best score: each control's poses by the milliseconds at which they are
+// taken, as its steps end ("hidden" until it shows).
+TEST_F(LessonResult, APerfectBestPassTakesEachPoseOnTime) {
+  Login();
+  ui().OpenWindow(UI_CASUALGAME_RESULT,
+                  {.result = {.id = 4, .score = 300, .highScore = 300, .stars = 3}, .first = true});
+  const std::map<std::string, std::vector<std::string>> expected = {
+      {"ImgBg", {"0 0.74,0.74 0 1", "200 1.04,1.13 0 1", "400 1,1 0 1"}},
+      {"ImgTitleBg", {"0 0.34,0.58 0 0.3", "200 1,0.93 0 1", "300 1,1 0 1"}},
+      {"ImgTitle", {"0 0.25,0.37 0 1", "300 1.05,1 0 1", "400 1,1 0 1"}},
+      {"ImgDiffusion", {"0 0.46,0.78 0 0.6", "400 1.34,1.34 0 0.6", "600 hidden"}},
+      {"ImgLight", {"0 hidden", "500 1,1 0 1", "1700 1,1 0 0"}},
+      {"ImgPerfect", {"0 0.58,0.27 0 0.3", "400 1,1 0 1"}},
+      {"ImgCrown", {"0 hidden", "200 1,1 0 0", "400 1,1 -35 1", "600 1,1 0 1"}},
+      {"ImgCrownLight", {"0 hidden", "600 1,1 0 1", "1200 2,2 0 0"}},
+      {"ImgBest", {"0 0.07,1 0 1", "300 1.11,1 0 1", "400 1,1 0 1"}},
+      {"ImgBestText", {"0 hidden", "400 1.08,0.2 0 1", "600 2.06,1.12 0 1", "800 1,1 0 1"}},
+      {"ImgStar1", {"0 hidden", "400 0.45,0.23 0 0.3", "600 1.26,0.98 0 1", "700 1,1 0 1"}},
+      {"ImgStar2", {"0 hidden", "600 0.45,0.23 0 0.3", "800 1.26,0.98 0 1", "900 1,1 0 1"}},
+      {"ImgStar3", {"0 hidden", "700 0.45,0.23 0 0.3", "900 1.26,0.98 0 1", "1000 1,1 0 1"}},
+  };
+  std::map<std::string, std::vector<std::string>> seen;
+  std::vector<std::string> lightPlaces;
+  for (int ms = 0; ms < 2000; ms += 20, host.Frame()) {
+    for (const auto& [name, poses] : expected) {
+      const standin::Control& control = At(UI_CASUALGAME_RESULT, name);
+      const std::string pose = control.IsVisible() ? Text(control.scale().x, ",", control.scale().y, " ",
+                                                          control.rotation(), " ", control.opacity())
+                                                   : "hidden";
+      std::vector<std::string>& taken = seen[name];
+      if (taken.empty() || !taken.back().ends_with(Text(" ", pose))) taken.push_back(Text(ms, " ", pose));
+    }
+    const host::Point place = At(UI_CASUALGAME_RESULT, "ImgLight").GetPosition();
+    const std::string at = Text(place.x, ",", place.y);
+    if (lightPlaces.empty() || !lightPlaces.back().ends_with(Text(" ", at))) lightPlaces.push_back(Text(ms, " ", at));
+  }
+  for (const auto& [name, poses] : expected) EXPECT_EQ(seen[name], poses) << name;
+  // The light moves down to (0.5, 0.7), then on to (0.5, 0.8) as it fades; the diffusion swells to twice its size
+  // as it goes.
+  EXPECT_THAT(lightPlaces, testing::ElementsAre(testing::_, "1100 0.5,0.7", "1700 0.5,0.8"));
+  EXPECT_EQ(At(UI_CASUALGAME_RESULT, "ImgDiffusion").scale().x, 2);
+  EXPECT_EQ(At(UI_CASUALGAME_RESULT, "ImgDiffusion").scale().y, 2);
+}
+
 }  // namespace
 }  // namespace perlan::client

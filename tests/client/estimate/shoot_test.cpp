@@ -948,6 +948,7 @@ TEST_F(Shoot, TheDirectorBooksTheLastThemeAgain) {
   Tap("npc/138");
   if (!CanTap("再拍摄一次")) Tap("BtnChatBg");
   Tap("再拍摄一次");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "杂志拍摄");
   EXPECT_EQ(BoxText(), Text("你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"));
   Tap("取消");
   EXPECT_FALSE(Booked());
@@ -1034,6 +1035,21 @@ TEST_F(Shoot, TheResultShowsItsStarsThenTheRewards) {
   // 25 and the bonus of 3, in piles.
   EXPECT_THAT(Screen(), HasSubstr("+20名望 <fame2>"));
   EXPECT_THAT(Screen(), HasSubstr("+3名望 <fame1>"));
+}
+
+// Each star chimes as it lands, and the victory sounds once, after the last.
+TEST_F(Shoot, EachStarChimesAsItLandsAndTheVictoryFollowsTheLast) {
+  constexpr char STAR[] = "audio/sound/sound_reward_star";
+  constexpr char VICTORY[] = "audio/sound/sound_victory";
+  Enter();
+  const size_t before = host.sound.effects.size();
+  Open(UI_ESTIMATE, {.tbReward = {.nStar = 3, .nMoney1 = 300}});
+  Wait({.seconds = 10});
+  std::vector<std::string> played;
+  for (size_t i = before; i < host.sound.effects.size(); ++i) {
+    if (host.sound.effects[i] == STAR || host.sound.effects[i] == VICTORY) played.push_back(host.sound.effects[i]);
+  }
+  EXPECT_EQ(played, (std::vector<std::string>{STAR, STAR, STAR, VICTORY}));
 }
 
 // The director's mood follows the stars; one kind of reward takes the middle of the three rows and three kinds all

@@ -208,6 +208,8 @@ TEST_F(TitleScreen, TheRecommendedPageTakesTheOpenZonesFirstAndFillsUpByStatus) 
       {{{21, 2}, {22, 2}, {23, 2}, {24, 2}, {25, 2}, {26, 3}},
        {"25区 第25区", "24区 第24区", "23区 第23区", "22区 第22区"}},
       {{{1, 3}, {2, 0}, {3, 2}}, {"3区 第3区", "1区 第1区", "2区 第2区"}},
+      // Past four open zones the page stops at the newest four.
+      {{{1, 1}, {2, 5}, {3, 1}, {4, 1}, {5, 5}, {6, 1}}, {"6区 第6区", "5区 第5区", "4区 第4区", "3区 第3区"}},
       // Zone 0 first stands alone.
       {{{0, 1}, {1, 1}, {2, 1}}, {"0区 第0区"}},
   };
@@ -377,7 +379,10 @@ TEST_F(TitleScreen, OnlyTheMarloEditionOffersToLogOutOfItsChannel) {
   ASSERT_EQ(game().login.GetUid(), "m-1");
   if (IsOpen(UI_NOTICE)) Tap("BtnClose");
   host.channel.auth = R"({"openid": "m-2"})";
-  Tap("BtnLogout");
+  // The button goes as the logout is asked for.
+  ui().OnMessage({.window = std::string(UI_MAINMENU.name), .control = "BtnLogout"});
+  EXPECT_FALSE(At(UI_MAINMENU, "BtnLogout").IsVisible());
+  Settle();
   EXPECT_EQ(game().login.GetUid(), "m-2") << "logged in again";
   EXPECT_TRUE(IsOpen(UI_MAINMENU));
 }
@@ -516,13 +521,13 @@ TEST_F(StoreReview, EachReviewedPackageHasItsOwnTitlePicture) {
     std::string picture;
   } cases[] = {
       // The brivane package's own picture is for its version 1.2.9 alone, which the update sends to the store.
-      {"nixa", "", "4"},       {"brivane", "1.3.0", ""}, {"brivane.starter", "", "1"},
+      {"nixa", "", "4"},       {"brivane", "1.2.9", "2"}, {"brivane", "1.3.0", ""}, {"brivane.starter", "", "1"},
       {"makerinner", "", "3"}, {"pelio.store", "", ""},
   };
   for (const auto& [oem, version, picture] : cases) {
     if (host.IsRunning()) host.Kill();
     host.app.device.sOemString = oem;
-    if (!version.empty()) host.app.version = version;
+    if (!version.empty()) host.app.version = host.updates.latestApp = version;
     Start();
     ASSERT_TRUE(IsOpen(UI_MAINMENU)) << oem << " " << version << Screen();
     const std::string suffix = picture.empty() ? "" : Text("_", picture);

@@ -236,6 +236,20 @@ TEST_F(OwnScreens, AnOlderSavesPasswordIsReadFromBase64) {
   EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtPasswordEdit"), "********");
 }
 
+// The login screen opens with the last user's phone when it has more than one character, else with her name.
+TEST_F(OwnScreens, TheLoginScreenTakesAPhoneOfTwoCharactersOrMoreBeforeTheName) {
+  for (const auto& [phone, shown] : {std::pair{"42", "42"}, {"7", "star_1"}}) {
+    if (host.IsRunning()) host.Kill();
+    host.files.PutSave("sdkuser.json", Text(R"([{"phone": ")", phone, R"(", "account": "star_1", "last_login": 2, )",
+                                            R"("password": "c2VjcmV0MTI="}, {"phone": "13800000001", )",
+                                            R"("last_login": 1, "password": "c2VjcmV0MTI="}])"));
+    Start();
+    ASSERT_TRUE(IsOpen(UI_SDKLOGIN)) << Screen();
+    EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtAccountEdit"), shown) << phone;
+    EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtPasswordEdit"), "********") << phone;
+  }
+}
+
 // The maker's bind page is opened with the role, "package|zone|account|platform", quoted in the query's info.
 class BindPageQuery : public Journey {};
 
