@@ -304,6 +304,18 @@ TEST_F(PlayerTest, FramesAndAlbumSlotsTakePaidDiamondsAndScenesAny) {
   EXPECT_EQ(LoggedFields("buy_scene", 0), Json(R"({"money2": 60, "money3": 0, "scene": "maldives_beach"})"));
 }
 
+// A frame item in the bag puts its frame among hers when the profile syncs them, from the first one held.
+TEST_F(PlayerTest, AFrameItemHeldGivesItsFrameAtTheSync) {
+  constexpr int STARLIGHT_ITEM = 909001;  // gives frame 2
+  for (const auto& [held, framed] : {std::pair{0, false}, {1, true}, {2, true}}) {
+    Login(NewSave(Text(R"({"item": {"inventory": [{"id": )", STARLIGHT_ITEM, R"(, "count": )", held, "}]}}")));
+    ASSERT_EQ(core.me.GetItemCount(STARLIGHT_ITEM), held);
+    EXPECT_TRUE(Act(action::SYNC_PHOTO_FRAME));
+    EXPECT_EQ(Contains(core.me.GetPhotoFrame().tbList, 2), framed) << held;
+    Logout();
+  }
+}
+
 TEST_F(PlayerTest, ARequestWaitsForItsAnswerAndItsCoolDown) {
   Login();
   AllowUnreadableData();
@@ -355,6 +367,16 @@ TEST_F(PlayerTest, ChannelMessagesAreTenSecondsApartAtLeast) {
   Wait({.msec = 1});
   EXPECT_TRUE(Act(action::SEND_CHANNEL_MSG, {.msg = "好了"}));
   EXPECT_FALSE(Act(action::SEND_CHANNEL_MSG, {.msg = "又快"}));
+}
+
+// Speaking asks for no cash: a player without gold posts for free, and pays a silence's way out in diamonds.
+TEST_F(PlayerTest, APlayerWithoutCashStillSpeaks) {
+  Login(RichSave(R"({"base": {"money1": 0}})"));
+  ASSERT_TRUE(Act(action::SEND_CHANNEL_MSG, {.msg = "早"}));
+  Wait({.seconds = 10});
+  Receive(message::GET_SILENCE, Silence{.deadline = Time::AddTime(now, {.hours = 1}), .relative = true});
+  ASSERT_TRUE(Act(action::SEND_CHANNEL_MSG, {.msg = "你好", .punish = true}));
+  EXPECT_EQ(std::pair(base().nMoney1, base().nMoney2), std::pair(0.0, 4990.0));
 }
 
 TEST_F(PlayerTest, ASilencedPlayerPaysToSpeakAndIsRefundedForAFailedHorn) {

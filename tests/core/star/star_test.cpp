@@ -189,6 +189,15 @@ TEST_F(StarTest, TheFreeCandyIsLoggedWithNothingPaid) {
             Json(R"({"count": 0, "item": 4001, "money2": 0, "money3": 0, "total_count": 10})"));
 }
 
+// The free candy asks nothing of the purse, even of one in debt.
+TEST_F(StarTest, TheFreeCandyIsFreeEvenInDebt) {
+  Login(RichSave(R"({"base": {"fame": 1000, "money1": -5, "money2": -3, "money3": 7}, "home": [{"id": 1}]})"));
+  OpenWedding();
+  ASSERT_TRUE(Act(action::REWARD_CANDY, 0));
+  EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2, base().nMoney3), std::tuple(-5.0, -3.0, 7.0));
+  EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_ITEM_ID), WEDDING_CANDY_DEFAULT);
+}
+
 TEST_F(StarTest, WithoutItsPriceNothingOfAStarIsBought) {
   Login(RichSave(R"({"base": {"level": 10, "fame": 1000, "money1": 0, "money2": 0, "money3": 0},
                      "home": [{"id": 1}]})"));
