@@ -2,6 +2,7 @@
 
 #include "core/achievement/record.h"
 #include "core/activity/duty.h"
+#include "core/relation/constants.h"
 #include "core/star/record.h"
 #include "support/rules/rules_test.h"
 
@@ -195,6 +196,19 @@ TEST_F(DateTest, AFewFriendsADayOpenASpotWithTheirRank) {
   Relogin({.days = 1});
   EXPECT_TRUE(Save()["date"].IsNull());
   EXPECT_TRUE(ask("0"));
+}
+
+// A player enters a spot alone from its rank on (the bar from rank 3, at 400 fame), and asks for help of a player
+// whose account is at most 16 digits long.
+TEST_F(DateTest, ASpotOpensAtItsRankAndHelpComesFromAnAccount) {
+  for (const auto& [fame, entered] : {std::pair{399, false}, {400, true}}) {
+    LoginWithStars(Text(R"({"base": {"fame": )", fame, "}}"));
+    EXPECT_EQ(bool(Act(action::ENTER_DATE_SPOT, BAR)), entered) << fame;
+    Logout();
+  }
+  LoginWithStars();
+  EXPECT_FALSE(Act(action::ENTER_DATE_SPOT, DateHelpRequest{BAR, std::string(MAX_ACCOUNT_SIZE + 1, '9')}));
+  EXPECT_TRUE(Act(action::ENTER_DATE_SPOT, DateHelpRequest{BAR, std::string(MAX_ACCOUNT_SIZE, '9')}));
 }
 
 // A spot is entered only when it exists and no date runs: a second entry would lose the running date.
