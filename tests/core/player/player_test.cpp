@@ -154,6 +154,28 @@ TEST_F(PlayerTest, SearchingDropsRewardsThatArePickedInPartsOrAtLogout) {
   EXPECT_EQ(core.me.CalcRecoverTime(now).tbSearchTime[PLAYER_SEARCH_MONEY1], 300);
 }
 
+// Each kind of search drops its own reward and gets its point back at its own pace: energy 1 every half hour, cash 10
+// every ten minutes, fame 2 every quarter hour.
+TEST_F(PlayerTest, EachSearchDropsItsRewardAndRecoversAtItsPace) {
+  const std::tuple<SearchType, DropType, Number, Number> kinds[] = {{PLAYER_SEARCH_ENERGY, PLAYER_DROP_ENERGY, 1, 1800},
+                                                                    {PLAYER_SEARCH_MONEY1, PLAYER_DROP_MONEY1, 10, 600},
+                                                                    {PLAYER_SEARCH_FAME, PLAYER_DROP_FAME, 2, 900}};
+  for (const auto& [kind, drop, found, interval] : kinds) {
+    Login(NewSave());
+    const Number points = base().tbSearch[kind];
+    ASSERT_TRUE(Act(action::SEARCH_OBJ, kind)) << kind;
+    EXPECT_EQ(core.me.GetPlayerDropReward(drop).amount, found) << kind;
+    Wait({.seconds = 60});
+    EXPECT_EQ(core.me.CalcRecoverTime(now).tbSearchTime[kind], interval - 60) << kind;
+    EXPECT_FALSE(Act(action::RECOVER_SEARCH, kind)) << kind;
+    Wait({.seconds = interval - 60});
+    EXPECT_TRUE(Act(action::RECOVER_SEARCH, kind)) << kind;
+    EXPECT_EQ(base().tbSearch[kind], points) << kind;
+    PickAllRewards();
+    Logout();
+  }
+}
+
 TEST_F(PlayerTest, LevelsRefillEnergyAndStopAtTheTop) {
   Login(NewSave());
   OnBoth([&](Core& side) { side.me.CostEnergy(20, now) && side.me.DropReward(PLAYER_DROP_EXP, 20 + 60 + 5); });

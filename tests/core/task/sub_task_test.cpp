@@ -322,6 +322,18 @@ TEST_F(SubTaskTest, SpeedingUpPaysForWhatIsLeftOfTheWait) {
   EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, now, 1e6), 20);
 }
 
+// A wait is priced by the first row whose time covers what is left of it: up to 5 minutes 1 diamond, up to 10 minutes
+// 2, up to 30 minutes 5, and beyond the last row that row's 20. Nothing left costs nothing.
+TEST_F(SubTaskTest, AWaitIsPricedByTheRowThatCoversWhatIsLeft) {
+  Start();
+  const std::pair<Number, Number> prices[] = {{0, 0},   {1, 1},    {300, 1},  {301, 2},    {600, 2},
+                                              {601, 5}, {1800, 5}, {1801, 8}, {14400, 20}, {14401, 20}};
+  for (const auto& [left, price] : prices) {
+    EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, std::nullopt, left), price) << left;
+    EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, Time::AddTime(now, {.seconds = -100}), left + 100), price) << left;
+  }
+}
+
 // Only the answer that sets the Provence property starts a wedding there, with the star she married.
 TEST_F(SubTaskTest, AnAnswerThatUnlocksProvenceStartsTheWeddingThere) {
   const int elsewhere = DefineSteps(R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep":
