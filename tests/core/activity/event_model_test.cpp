@@ -180,6 +180,22 @@ TEST_F(EventModelTest, TableRowsCountFromTheirFirstUnit) {
   EXPECT_EQ(std::pair(single.at(8).at(0).pstart, single.at(8).at(0).pend), std::pair(3, 3));
 }
 
+// A random buy's chances go to its boxes in their order, costumes first; without a list each box has one chance.
+TEST_F(EventModelTest, ARandomBuysChancesGoToItsBoxesInOrder) {
+  Enter();
+  const auto chances = [&] {
+    std::vector<int> each;
+    for (const EventGoods& offer : core.activity.GetEventSetting(RANDOM_BUY, 1)->Terms<ShopTerms>().goods)
+      each.push_back(offer.chance);
+    return each;
+  };
+  EXPECT_EQ(chances(), (std::vector{1, 4, 5}));
+  Change(RANDOM_BUY, R"({"chance": "7,2,3"})");
+  EXPECT_EQ(chances(), (std::vector{7, 2, 3}));
+  Change(RANDOM_BUY, R"({"chance": ""})");
+  EXPECT_EQ(chances(), (std::vector{1, 1, 1}));
+}
+
 // The lottery ranking's type and last working day are its own, whatever the server sends; other special events keep
 // what they were sent, and one of an id the rules don't know stays hidden.
 TEST_F(EventModelTest, TheLotteryRankingSetsItsOwnWindow) {
