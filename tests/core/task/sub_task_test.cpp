@@ -380,6 +380,20 @@ TEST_F(SubTaskTest, AnAnswerIsPaidInFullOrNotAtAll) {
             Json(R"({"item_count": 7, "item_id": 301, "money1": 2, "money2": 3, "task": 100})"));
 }
 
+// An answer that costs items is refused one item short, with the cash to pay it and all.
+TEST_F(SubTaskTest, AnAnswerOneItemShortIsRefused) {
+  const int id = DefineSteps(R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep": {"answer": [
+      {"costmoney1": 100, "costitem": 1, "costitem_count": 2}]}}})");
+  Login();
+  Act(action::START_TASK, id);
+  OnBoth([](Core& side) { side.me.AddItem(1, 1); });
+  EXPECT_FALSE(Act(action::DIALOG_TASK, {id, 1, 1}));
+  EXPECT_EQ(std::pair(core.me.GetItemCount(1), base().nMoney1), std::pair(1, 100000.0));
+  OnBoth([](Core& side) { side.me.AddItem(1, 1); });
+  EXPECT_TRUE(Act(action::DIALOG_TASK, {id, 1, 1}));
+  EXPECT_EQ(std::pair(core.me.GetItemCount(1), base().nMoney1), std::pair(0, 100000.0 - 100));
+}
+
 // An answer's reward is logged when it holds cash, diamonds or an item, and its cost when anything was taken.
 TEST_F(SubTaskTest, AnAnswersRewardAndCostAreLoggedWhenThereIsOne) {
   const struct {
