@@ -64,6 +64,11 @@ TEST_F(EventModelTest, EachEventsPictureIsInTheImageFolder) {
     EXPECT_EQ(core.activity.GetEventSetting(type, 1)->GetText("picture"), expected) << type;
   }
   EXPECT_EQ(core.activity.GetEventSetting(DAILY_COST, 1)->GetText("item_icon"), "image/ui/player/money2_size_2");
+  for (const auto& [picture, shown] : {std::pair{"fund", "image/ui/activity/fund"}, {"", nullptr}}) {
+    Change(FUND, Text(R"({"picture": ")", picture, R"("})"));
+    const std::optional<std::string> expected = shown ? std::optional<std::string>(shown) : std::nullopt;
+    EXPECT_EQ(core.activity.GetEventSetting(FUND, 1)->GetText("picture"), expected) << picture;
+  }
 }
 
 // The server sends its events once a login: the first lists are taken, a second set changes nothing.
