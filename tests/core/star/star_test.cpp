@@ -4,6 +4,8 @@
 #include "core/home/home.h"
 #include "core/money_history/money_history.h"
 #include "core/player/player.h"
+#include "core/player/protocol.h"
+#include "core/star/constants.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -125,6 +127,23 @@ TEST_F(StarTest, FromTheProposalToAHarshDivorce) {
   EXPECT_FALSE(Act(action::DIVORCE_STAR));
   EXPECT_EQ(LoggedFields("divorce_star", 0), Json(R"({"star": 1})"));
   EXPECT_EQ(LoggedFields("marry_star", 0), Json(R"({"star": 1})"));
+}
+
+// A wedding in Provence keeps what the couple wore, and its frame is the bride's for nothing, once.
+TEST_F(StarTest, AProvenceWeddingKeepsTheLookAndGivesItsFrameOnce) {
+  LoginAtHome();
+  Meet(1e6);
+  OpenWedding();
+  ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
+  EXPECT_EQ(core.me.GetWeddingProvenceInfo().tbPlayerCostume, core.me.GetWearing());
+  EXPECT_FALSE(core.me.GetWeddingProvenceInfo().bPhotoFrame);
+  const auto holdings = std::tuple(base().nMoney3, base().nFame, core.me.GetPhotoFrame().nWear);
+  ASSERT_TRUE(Act(action::BUY_PHOTO_FRAME, STAR_WEDDING_PROVENCE_PHOTO_FRAME));
+  EXPECT_TRUE(Contains(core.me.GetPhotoFrame().tbList, STAR_WEDDING_PROVENCE_PHOTO_FRAME));
+  EXPECT_EQ(std::tuple(base().nMoney3, base().nFame, core.me.GetPhotoFrame().nWear), holdings) << "free, and not worn";
+  EXPECT_TRUE(core.me.GetWeddingProvenceInfo().bPhotoFrame);
+  EXPECT_FALSE(Act(action::BUY_PHOTO_FRAME, STAR_WEDDING_PROVENCE_PHOTO_FRAME));
+  EXPECT_EQ(LoggedFields("buy_photo_frame"), Json(R"({"money3": 0, "photo_frame": 3})"));
 }
 
 TEST_F(StarTest, TheSpouseIsCaredForOnceAnIntervalAndLeavesFriendlyForDiamonds) {
