@@ -338,6 +338,21 @@ TEST_F(PlayerTest, AFrameItemHeldGivesItsFrameAtTheSync) {
   }
 }
 
+// A search by account waits for its answer and then for ten seconds after it was sent.
+TEST_F(PlayerTest, ASearchByAccountWaitsForItsAnswerAndTenSeconds) {
+  Login();
+  ASSERT_TRUE(Act(action::SEARCH_BY_ACCOUNT, "001002"));
+  Wait({.seconds = 10});
+  EXPECT_FALSE(Act(action::SEARCH_BY_ACCOUNT, "001002")) << "the answer is still out";
+  Receive(message::SEARCH_BY_ACCOUNT, {});
+  ASSERT_TRUE(Act(action::SEARCH_BY_ACCOUNT, "001002"));
+  Receive(message::SEARCH_BY_ACCOUNT, {});
+  Wait({.seconds = 9, .msec = 999});
+  EXPECT_FALSE(Act(action::SEARCH_BY_ACCOUNT, "001003"));
+  Wait({.msec = 1});
+  EXPECT_TRUE(Act(action::SEARCH_BY_ACCOUNT, "001003"));
+}
+
 TEST_F(PlayerTest, ARequestWaitsForItsAnswerAndItsCoolDown) {
   Login();
   AllowUnreadableData();
