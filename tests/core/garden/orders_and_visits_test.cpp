@@ -77,6 +77,30 @@ TEST_F(GardenOrderTest, OnlyAnOrdersGardenExperienceIsShownToOthers) {
   }
 }
 
+// An order's log names every item it took and the first two it gave.
+TEST_F(GardenOrderTest, AnOrdersLogNamesTwoOfItsRewardItems) {
+  files.Override(ORDERS, ReplaceAll(*files.GetSetting(ORDERS), "101,1,,,60,6221,3,,,,,300,,5,10,,,,,,",
+                                    "101,1,,,60,6221,3,,,,,300,,5,10,6241,1,6222,2,6223,3"));
+  Login();
+  ASSERT_TRUE(Refresh(true, 1));
+  Give(FLOWER, 3);
+  Wait({.hours = 2});
+  ASSERT_TRUE(Act(action::FINISH_GARDEN_ORDER, {101}));
+  EXPECT_EQ(Held(6223), 3);
+  EXPECT_EQ(LoggedFields("finish_garden_order"), Value(Record{{"id", 101},
+                                                              {"type", 1},
+                                                              {"moeny1", 300},
+                                                              {"moeny2", 0},
+                                                              {"garden_coin", 5},
+                                                              {"garden_exp", 10},
+                                                              {"cost_item1_id", FLOWER},
+                                                              {"cost_item1_count", 3},
+                                                              {"reward_item1_id", FERTILIZER},
+                                                              {"reward_item1_count", 1},
+                                                              {"reward_item2_id", 6222},
+                                                              {"reward_item2_count", 2}}));
+}
+
 TEST_F(GardenOrderTest, AnOrderIsFinishedOnceWithinItsPeriod) {
   Login();
   ASSERT_TRUE(Refresh(true, 1));
