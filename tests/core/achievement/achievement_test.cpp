@@ -90,6 +90,18 @@ TEST_F(AchievementTest, CostumesAndShootsAreCounted) {
   EXPECT_EQ(record(35).nPoint, shoes + 1);
 }
 
+// "封面女郎" counts the issues whose best shoot reached its four stars, up to the five a shoot can have.
+TEST_F(AchievementTest, AShootCountsFromTheAchievementsStars) {
+  for (const auto& [best, counted] : {std::pair{3, 0}, {4, 1}, {5, 1}, {6, 0}}) {
+    const Value estimate =
+        Patched(TestJson("saves/estimate.json"), Json(Text(R"({"history": [{"id": 1, "star": 3, "maxstar": )", best,
+                                                           R"(, "time": {"week": 2922, "msec": 262000000}}]})")));
+    Login(Patched(RichSave(), Record{{"estimate", estimate}}));
+    EXPECT_EQ(record(20).nPoint, counted) << best;
+    Logout();
+  }
+}
+
 // Each costume class counts towards one achievement class at most; a child's piece, the body and the wings towards
 // none.
 TEST(AchievementClasses, EachCostumeClassCountsTowardsItsAchievement) {

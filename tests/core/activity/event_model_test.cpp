@@ -29,6 +29,48 @@ TEST_F(EventModelTest, EverySampleEventIsTakenAndEveryTypeShows) {
   }
 }
 
+// Each event's picture lies in the events' image folder; an empty one is dropped.
+TEST_F(EventModelTest, EachEventsPictureIsInTheImageFolder) {
+  Enter();
+  const std::pair<std::string_view, const char*> pictures[] = {{RECHARGE_REWARD, "recharge"},
+                                                               {RECHARGE_REWARD_SPECIAL, "recharge_1"},
+                                                               {COLLECT_EXCHANGE, "collect"},
+                                                               {DAILY_SIGNIN, "signin"},
+                                                               {OPEN_WEB_PAGE, "web"},
+                                                               {LOTTERY_CHANCE_UP, "chance_up"},
+                                                               {TIME_LIMITED_BUY, "sale"},
+                                                               {TIME_LIMITED_EXCHANGE, nullptr},
+                                                               {DAILY_EXCHANGE, nullptr},
+                                                               {CUMULATIVE_COST, "cost"},
+                                                               {DAILY_COST, "daily_cost"},
+                                                               {DAILY_BUY, nullptr},
+                                                               {TIME_LIMITED_REWARD, "effect"},
+                                                               {MONEY3_BUY, "money3"},
+                                                               {LOTTERY_WEB_PAGE, "web_lottery"},
+                                                               {CUMULATIVE_LOTTERY, "lottery_count"},
+                                                               {DUTY, "duty"},
+                                                               {JIGSAW, "jigsaw"},
+                                                               {CIRCLE_DRAW, "wheel"},
+                                                               {LOGIN_EVENT, "login"},
+                                                               {DISCOUNT_BUY, "discount"},
+                                                               {RANDOM_BUY, "box"},
+                                                               {RARE_COSTUME_BUY, "rare"},
+                                                               {COST_LUCKY, "lucky"},
+                                                               {SERIES_RECHARGE, "series"},
+                                                               {LOTTERY_TIME_LIMIT, "lottery_limit"}};
+  for (const auto& [type, picture] : pictures) {
+    const std::optional<std::string> expected =
+        picture ? std::optional(Text("image/ui/activity/", picture)) : std::nullopt;
+    EXPECT_EQ(core.activity.GetEventSetting(type, 1)->GetText("picture"), expected) << type;
+  }
+  EXPECT_EQ(core.activity.GetEventSetting(DAILY_COST, 1)->GetText("item_icon"), "image/ui/player/money2_size_2");
+  for (const auto& [picture, shown] : {std::pair{"fund", "image/ui/activity/fund"}, {"", nullptr}}) {
+    Change(FUND, Text(R"({"picture": ")", picture, R"("})"));
+    const std::optional<std::string> expected = shown ? std::optional<std::string>(shown) : std::nullopt;
+    EXPECT_EQ(core.activity.GetEventSetting(FUND, 1)->GetText("picture"), expected) << picture;
+  }
+}
+
 // The server sends its events once a login: the first lists are taken, a second set changes nothing.
 TEST_F(EventModelTest, OnlyTheFirstEventListsOfALoginAreTaken) {
   Login();
@@ -178,6 +220,22 @@ TEST_F(EventModelTest, TableRowsCountFromTheirFirstUnit) {
   const auto single = terms(RECHARGE_FREE, std::type_identity<RechargeFreeTerms>()).rule;
   ASSERT_TRUE(single.contains(8)) << "a rule of a single bill";
   EXPECT_EQ(std::pair(single.at(8).at(0).pstart, single.at(8).at(0).pend), std::pair(3, 3));
+}
+
+// A random buy's chances go to its boxes in their order, costumes first; without a list each box has one chance.
+TEST_F(EventModelTest, ARandomBuysChancesGoToItsBoxesInOrder) {
+  Enter();
+  const auto chances = [&] {
+    std::vector<int> each;
+    for (const EventGoods& offer : core.activity.GetEventSetting(RANDOM_BUY, 1)->Terms<ShopTerms>().goods)
+      each.push_back(offer.chance);
+    return each;
+  };
+  EXPECT_EQ(chances(), (std::vector{1, 4, 5}));
+  Change(RANDOM_BUY, R"({"chance": "7,2,3"})");
+  EXPECT_EQ(chances(), (std::vector{7, 2, 3}));
+  Change(RANDOM_BUY, R"({"chance": ""})");
+  EXPECT_EQ(chances(), (std::vector{1, 1, 1}));
 }
 
 // The lottery ranking's type and last working day are its own, whatever the server sends; other special events keep

@@ -305,6 +305,26 @@ TEST_F(EventShopTest, RareGoodsAreCheaperWithTheHome) {
   OnBoth([](Core& side) { side.me.RemoveHomeInfo(22); });
 }
 
+// Goods that the purse can't pay for are not handed over.
+TEST_F(EventShopTest, ADiscountedOrRareBuyThatCantBePaidGivesNothing) {
+  Enter(R"({"base": {"money1": 999, "money2": 10, "money3": 0}})");
+  ASSERT_TRUE(Act(action::GET_DISCOUNT_BUY, {1, {}}));
+  Receive(message::GET_DISCOUNT_BUY, {1, 0.55});
+  EXPECT_FALSE(Buy(DISCOUNT_BUY, R"({"costume_id": 191014})")) << "56 diamonds";
+  EXPECT_FALSE(Buy(RARE_COSTUME_BUY, R"({"costume_id": 191015})")) << "1000 in cash";
+  EXPECT_FALSE(Owns(191014) || Owns(191015));
+  EXPECT_TRUE(Logged("buy_costume").empty());
+  EXPECT_TRUE(core.me.GetNews().empty());
+}
+
+// The home's discount applies to the rare buy that the events hold; an event no longer held is priced in full.
+TEST_F(EventShopTest, ARareBuyNoLongerHeldHasNoDiscount) {
+  Enter();
+  OnBoth([](Core& side) { side.me.SetHomeInfo(22, {.nHomeId = 22}); });
+  EXPECT_LT(core.activity.GetRareBuyDiscount(1), 1);
+  EXPECT_EQ(core.activity.GetRareBuyDiscount(999), 1);
+}
+
 TEST_F(EventShopTest, RandomBoxesAreFreeAtFirstAndRefundedOnFailure) {
   Enter(R"({"base": {"money2": 10}})");
   const auto open = [&](int index) { return Cost([&] { return Act(action::RANDOM_BUY, {1, index}); }); };

@@ -101,6 +101,15 @@ TEST_F(LessonTest, ABoysQuickLessonIsLoggedUnderHisOwnKeys) {
                 "cost_money3": 0, "dance_male": 0, "level_male": 30, "music_male": 80, "type": 3})"));
 }
 
+// Only the grown children's skills are logged: a younger one still a baby adds no columns.
+TEST_F(LessonTest, ABabysSkillsStayOutOfTheLessonLog) {
+  LoginWith({Child(GIRL, 30), Child(BOY, 3)});
+  ASSERT_TRUE(Act(action::QUICK_LESSON, ART_SKILL_MUSIC));
+  EXPECT_EQ(LoggedFields("quick_lesson"),
+            Json(R"({"acting_female": 0, "add_exp": 80, "charm_female": 0, "cost_money1": 600, "cost_money2": 10,
+                "cost_money3": 0, "dance_female": 0, "level_femal": 30, "music_female": 80, "type": 3})"));
+}
+
 TEST_F(LessonTest, ASkillStopsAtTheChildsLevelAndKeepsItsSurplus) {
   LoginWith({Child(GIRL, 21)});
   OnBoth([](Core& side) {

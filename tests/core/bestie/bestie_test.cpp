@@ -227,6 +227,23 @@ TEST_F(BestieTest, ASlotOneDiamondShortIsRefused) {
   EXPECT_TRUE(Act(action::BUY_BESTIE_PHOTO_POS, {7}));
 }
 
+// The tree grows by its level's experience, 100 more for each level up to the tenth, and looks older from levels
+// 3, 6 and 9 on.
+TEST_F(BestieTest, TheTreeGrowsByItsLevelsAndLooksItsAge) {
+  Start();
+  const std::pair<Number, LevelProgress> growth[] = {
+      {0, {1, 0}}, {99, {1, 99}}, {100, {2, 0}}, {299, {2, 199}}, {300, {3, 0}}, {5500, {10, 1000}}, {1e6, {10, 1000}}};
+  for (const auto& [exp, progress] : growth) EXPECT_EQ(core.bestie.GetLevelByExp(exp), progress) << exp;
+  for (const auto& [level, need] : {std::pair{0, std::optional<Number>()}, {1, 100}, {10, 1000}, {11, std::nullopt}}) {
+    EXPECT_EQ(core.bestie.GetMaxExp(level), need) << level;
+  }
+  const std::pair<int, std::string_view> looks[] = {{1, "tree_1"}, {2, "tree_1"}, {3, "tree_2"}, {5, "tree_2"},
+                                                    {6, "tree_3"}, {8, "tree_3"}, {9, "tree_4"}, {10, "tree_4"}};
+  for (const auto& [level, look] : looks) {
+    EXPECT_EQ(core.bestie.GetTreeLevelSetting(level).img, Text("image/scene/close_friend/", look)) << level;
+  }
+}
+
 TEST_F(BestieTest, TheTreeLosesAPointOfHealthEachInterval) {
   const BestieRecord pair{.tree = BestieTree{.health = 50, .care_time = now}};
   const auto after = [&](Number seconds) {

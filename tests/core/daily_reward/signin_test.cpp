@@ -38,5 +38,19 @@ TEST_F(SigninTest, ADaysRewardIsDoubledFromItsVipLevel) {
   EXPECT_FALSE(core.daily_reward.CalcSigninReward(march, 2)) << "a day without its row";
 }
 
+// A reward list gives each of its amounts from the least, one cash, one diamond, one energy (past the limit too), and
+// each of its goods.
+TEST_F(SigninTest, ARewardListGivesEvenTheLeastOfEachAmount) {
+  Login(RichSave(R"({"base": {"energy": 200}})"));
+  const std::tuple<Number, Number, Number> before{base().nMoney1, base().nMoney2, base().nEnergy};
+  const RewardEntry rewards[] = {{.money2 = 1, .money1 = 1, .energy = 1},
+                                 {.costume = 190005, .item_id = 301, .item_count = 2}};
+  OnBoth([&](Core& side) { side.daily_reward.GrantRewards(rewards, now); });
+  EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2, base().nEnergy),
+            std::tuple(std::get<0>(before) + 1, std::get<1>(before) + 1, std::get<2>(before) + 1));
+  EXPECT_TRUE(core.me.GetCostumeStatus(190005));
+  EXPECT_EQ(core.me.GetItemCount(301), 2);
+}
+
 }  // namespace
 }  // namespace perlan::core

@@ -2,6 +2,7 @@
 
 #include "core/achievement/record.h"
 #include "core/activity/duty.h"
+#include "core/relation/constants.h"
 #include "core/star/record.h"
 #include "support/rules/rules_test.h"
 
@@ -105,6 +106,31 @@ TEST_F(DateTest, AQuickDateBuysWhatTheEnergyAllows) {
   EXPECT_EQ(core.me.GetItemCount(QUICK_DATE_TICKET), 1);
 }
 
+// A quick date needs a perfect grade with the star before, and pays each tap's price and reward at once: here 13 taps
+// of 1 energy, 20 cash, 3 exp and 2 fame, and the one round of 9 that they complete brings its right answer.
+TEST_F(DateTest, AQuickDatePaysEveryTapAndTheRoundsItCompletes) {
+  for (const int best : {4, 5}) {
+    LoginWithStars(Text(R"({"date": {"history": [{"id": 1, "best_star": )", best, "}]}}"));
+    OnBoth([&](Core& side) {
+      side.me.CostEnergy(200 - 13, now);
+      side.me.AddItem(QUICK_DATE_TICKET, 2);
+    });
+    Begin();
+    EXPECT_EQ(bool(Act(action::QUICK_DATE)), best == 5) << best;
+    if (best == 4) Logout();
+  }
+  const QuickDateResult& quick = *Current().QuickDateReward;
+  EXPECT_EQ(std::tuple(quick.cost_energy, quick.cost_money1, quick.exp, quick.fame, quick.star),
+            std::tuple(13, 260, 39, 26, 13));
+  EXPECT_EQ(std::tuple(quick.chat_reward_fame, quick.chat_reward_exp), std::tuple(4, 8));
+  EXPECT_EQ(std::tuple(base().nEnergy, base().nMoney1, core.me.GetItemCount(QUICK_DATE_TICKET)),
+            std::tuple(0, 100000 - 260, 1));
+  const auto lying = [&](DropType type) { return core.me.GetPlayerDropReward(type).amount; };
+  EXPECT_EQ(std::tuple(lying(PLAYER_DROP_EXP), lying(PLAYER_DROP_FAME), lying(PLAYER_DROP_DATESTAR)),
+            std::tuple(39 + 8, 26 + 4, 13));
+  EXPECT_EQ(Current().nCostMoney1, 260);
+}
+
 TEST_F(DateTest, ACelebritysTroubleHoldsUpDatesUntilItIsHelped) {
   LoginWithStars();
   ASSERT_TRUE(Act(action::ENTER_DATE_SPOT, RESTAURANT));
@@ -195,6 +221,19 @@ TEST_F(DateTest, AFewFriendsADayOpenASpotWithTheirRank) {
   Relogin({.days = 1});
   EXPECT_TRUE(Save()["date"].IsNull());
   EXPECT_TRUE(ask("0"));
+}
+
+// A player enters a spot alone from its rank on (the bar from rank 3, at 400 fame), and asks for help of a player
+// whose account is at most 16 digits long.
+TEST_F(DateTest, ASpotOpensAtItsRankAndHelpComesFromAnAccount) {
+  for (const auto& [fame, entered] : {std::pair{399, false}, {400, true}}) {
+    LoginWithStars(Text(R"({"base": {"fame": )", fame, "}}"));
+    EXPECT_EQ(bool(Act(action::ENTER_DATE_SPOT, BAR)), entered) << fame;
+    Logout();
+  }
+  LoginWithStars();
+  EXPECT_FALSE(Act(action::ENTER_DATE_SPOT, DateHelpRequest{BAR, std::string(MAX_ACCOUNT_SIZE + 1, '9')}));
+  EXPECT_TRUE(Act(action::ENTER_DATE_SPOT, DateHelpRequest{BAR, std::string(MAX_ACCOUNT_SIZE, '9')}));
 }
 
 // A spot is entered only when it exists and no date runs: a second entry would lose the running date.

@@ -13,6 +13,8 @@ class GardenOrderTest : public GardenTest {
   }
 
   const GardenOrderRecord& order() const { return *core.me.GetGardenOrder(1); }
+
+  static constexpr std::string_view ORDERS = "/common/garden/garden_order.csv";
 };
 
 // At garden level 1 the first type has order 101 with weight 60 and order 102, which grows by 20 a draw.
@@ -52,6 +54,51 @@ TEST_F(GardenOrderTest, ARefreshWithoutATicketNeedsOnlyItsDiamonds) {
   EXPECT_TRUE(Refresh(false, 1));
   EXPECT_EQ(base().nMoney2, 0);
   EXPECT_FALSE(Act(action::REFRESH_GARDEN_ORDER, OrderRefresh{1, false})) << "neither a ticket nor the diamonds";
+}
+
+// An order's garden experience is shown to the other players; an order without any changes nothing they see. Here
+// the first type's order 101 brings no experience and the second type's order 201 its 30.
+TEST_F(GardenOrderTest, OnlyAnOrdersGardenExperienceIsShownToOthers) {
+  files.Override(ORDERS, ReplaceAll(*files.GetSetting(ORDERS), "101,1,,,60,6221,3,,,,,300,,5,10,",
+                                    "101,1,,,60,6221,3,,,,,300,,5,,"));
+  Login();
+  for (const int type : {1, 2}) {
+    const OrderRefresh request{type, true};
+    ASSERT_TRUE(Act(action::REFRESH_GARDEN_ORDER, request) &&
+                Receive(message::REFRESH_GARDEN_ORDER, {request, now, 1}));
+  }
+  Give(FLOWER, 3 + 8);
+  Wait({.hours = 2});
+  for (const auto& [id, shown, exp] : {std::tuple(101, false, 0), {201, true, 30}}) {
+    OnBoth([](Core& side) { side.me.ResetUpdatePublic(); });
+    ASSERT_TRUE(Act(action::FINISH_GARDEN_ORDER, {id})) << id;
+    EXPECT_EQ(core.me.IsUpdatePublic(), shown) << id;
+    EXPECT_EQ(garden().nExp, exp) << id;
+  }
+}
+
+// An order's log names every item it took and the first two it gave.
+TEST_F(GardenOrderTest, AnOrdersLogNamesTwoOfItsRewardItems) {
+  files.Override(ORDERS, ReplaceAll(*files.GetSetting(ORDERS), "101,1,,,60,6221,3,,,,,300,,5,10,,,,,,",
+                                    "101,1,,,60,6221,3,,,,,300,,5,10,6241,1,6222,2,6223,3"));
+  Login();
+  ASSERT_TRUE(Refresh(true, 1));
+  Give(FLOWER, 3);
+  Wait({.hours = 2});
+  ASSERT_TRUE(Act(action::FINISH_GARDEN_ORDER, {101}));
+  EXPECT_EQ(Held(6223), 3);
+  EXPECT_EQ(LoggedFields("finish_garden_order"), Value(Record{{"id", 101},
+                                                              {"type", 1},
+                                                              {"moeny1", 300},
+                                                              {"moeny2", 0},
+                                                              {"garden_coin", 5},
+                                                              {"garden_exp", 10},
+                                                              {"cost_item1_id", FLOWER},
+                                                              {"cost_item1_count", 3},
+                                                              {"reward_item1_id", FERTILIZER},
+                                                              {"reward_item1_count", 1},
+                                                              {"reward_item2_id", 6222},
+                                                              {"reward_item2_count", 2}}));
 }
 
 TEST_F(GardenOrderTest, AnOrderIsFinishedOnceWithinItsPeriod) {

@@ -55,6 +55,15 @@ TEST_F(GuideTest, GuardsLookAtTheOpenSubTasksAndTheLesson) {
   EXPECT_EQ(core.me.GetGuideInfo(), 17);
 }
 
+// A hop over the guide is at most as long as the whole guide.
+TEST_F(GuideTest, AHopIsAtMostTheWholeGuide) {
+  Login(RichSave(R"({"guide": {"status": 14}, "task": {"list": [{"id": 100003, "active": true}]}})"));
+  ASSERT_TRUE(core.guide.PassesGuard(14));
+  EXPECT_FALSE(Act(action::GUIDE_NEXT, GUIDE_FINISHED + 1));
+  EXPECT_TRUE(Act(action::GUIDE_NEXT, GUIDE_FINISHED));
+  EXPECT_EQ(core.me.GetGuideInfo(), 14 + GUIDE_FINISHED);
+}
+
 // Step 27 waits for the first task to have two sub-tasks left, step 52 for the seventh to have one at most.
 TEST_F(GuideTest, TheGuardsOfOpenSubTasksCountThem) {
   for (int left = 0; left <= 3; ++left) {

@@ -64,6 +64,21 @@ TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
   }
 }
 
+// A home is for sale from its rank on (the villa from rank 5, at 2000 fame), and a notable one makes news that holds
+// its fame.
+TEST_F(HomeTest, AHomeWaitsForItsRankAndMakesNews) {
+  for (const auto& [fame, bought] : {std::pair{1999, false}, {2000, true}}) {
+    Login(RichSave(Text(R"({"base": {"fame": )", fame, "}}")));
+    EXPECT_EQ(bool(Act(action::BUY_HOME, {VILLA, HOME_MONEY2_BUY})), bought) << fame;
+    Logout();
+  }
+  Login(RichSave(R"({"base": {"fame": 2000}})"));
+  ASSERT_TRUE(Act(action::BUY_HOME, {1, HOME_MONEY1_BUY}));
+  EXPECT_TRUE(core.me.GetNews().empty()) << "the flat makes no news";
+  ASSERT_TRUE(Act(action::BUY_HOME, {VILLA, HOME_MONEY2_BUY}));
+  EXPECT_EQ(Save()["news"], Json(R"([{"type": 5, "homeid": 4, "fame": 1000}])"));
+}
+
 // Without the price, in cash or in diamonds, neither a home nor its furniture is bought.
 TEST_F(HomeTest, NothingIsBoughtWithoutItsPrice) {
   Login(RichSave(R"({"base": {"fame": 2000, "money1": 0, "money2": 0, "money3": 0}, "home": [{"id": 1}]})"));

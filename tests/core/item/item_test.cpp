@@ -320,6 +320,8 @@ TEST_F(ItemTest, TheGardenShopTakesMoneyBeforeCoin) {
   Login();
   EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {3, {}, 1}), Cash(0));
   EXPECT_EQ(base().nFame, 0) << "a pot without a money price is free, and gives nothing";
+  EXPECT_TRUE(core.me.GetGardenTub(3));
+  EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {3, {}, 1})) << "the pot stands already";
   EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {4, {}, 1}), Cash(500));
   EXPECT_EQ(base().nFame, 50);
   for (const int pot : {4, 5, 6}) EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {pot, {}, 1}));

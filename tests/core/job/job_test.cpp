@@ -141,6 +141,17 @@ TEST_F(JobTest, TheEndPaysTheServersSharesAndKeepsOnlySomeHistories) {
   EXPECT_FALSE(Act(action::ORDER_JOB, DRAMA)) << "the third booking needs attributes";
 }
 
+// A job that waits on the story is booked only once the story has opened it.
+TEST_F(JobTest, AJobWaitsForItsStoryProperty) {
+  Login(RichSave(R"({"base": {"energy": 200, "fame": 200}})"));
+  for (const int id : {2, ADVERT, GENERAL, EMPRESS}) {
+    EXPECT_FALSE(Act(action::ORDER_JOB, id)) << id;
+    EXPECT_EQ(core.me.GetCurrentJob(), nullptr);
+  }
+  OnBoth([&](Core& side) { side.me.SetTaskProperty("story_3", now); });
+  EXPECT_TRUE(Act(action::ORDER_JOB, ADVERT));
+}
+
 // A job can be booked from its level and its rank on, and a refused booking leaves no current job.
 TEST_F(JobTest, ABookingNeedsTheJobsLevelAndRank) {
   const struct {

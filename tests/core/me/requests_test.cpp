@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "core/player/player.h"
+#include "core/player/profile_protocol.h"
 #include "core/rules.h"
 #include "support/rules/rules_test.h"
 
@@ -46,6 +47,31 @@ TEST_F(RequestsTest, AnAlbumRangeLiesWithinItsPlaces) {
   EXPECT_FALSE(Both([](Core& side) { return side.me.RequireAlbumDown({0, 0}); }));
   EXPECT_TRUE(Both([](Core& side) { return side.me.DoneAlbumDown(); }));
   EXPECT_FALSE(Both([](Core& side) { return side.me.RequireAlbumDown({0, 8}); }));
+}
+
+// A profile, or a portrait posted or asked for, waits for its answer before the next; a portrait goes to one of the
+// album's eight places.
+TEST_F(RequestsTest, ProfilesAndPortraitsWaitForTheirAnswers) {
+  Login();
+  EXPECT_FALSE(Act(action::POST_PORTRAIT, -1));
+  EXPECT_FALSE(Act(action::POST_PORTRAIT, PLAYER_ALBUM_MAX_PHOTO));
+  const struct {
+    const char* name;
+    std::function<bool()> ask;
+    std::function<void()> answer;
+  } requests[] = {
+      {"query_profile", [&] { return bool(Act(action::QUERY_PROFILE)); }, [&] { Receive(message::QUERY_PROFILE, {}); }},
+      {"post_portrait", [&] { return bool(Act(action::POST_PORTRAIT, PLAYER_ALBUM_MAX_PHOTO - 1)); },
+       [&] { Receive(message::POST_PORTRAIT, {}); }},
+      {"query_portrait", [&] { return bool(Act(action::QUERY_PORTRAIT, "001002")); },
+       [&] { Receive(message::QUERY_PORTRAIT, {}); }},
+  };
+  for (const auto& [name, ask, answer] : requests) {
+    EXPECT_TRUE(ask()) << name;
+    EXPECT_FALSE(ask()) << name;
+    answer();
+    EXPECT_TRUE(ask()) << name;
+  }
 }
 
 // A place on the globe in radians, the longitude from -π up to π, sent again only after ten minutes; the search

@@ -60,5 +60,16 @@ TEST_F(NewsTest, OnlyANotableCostumeMakesNews) {
   EXPECT_EQ(Save()["news"], Json(R"([{"type": 4, "costume_id": 190005, "fame": 49}])"));
 }
 
+// A costume that its catalogue doesn't hold, of any of the three catalogues, makes no news and gives no fame.
+TEST_F(NewsTest, ACostumeMissingFromItsCatalogueMakesNothing) {
+  Login();
+  const Number fame = base().nFame;
+  for (const std::pair<bool, bool>& catalogue : {std::pair{false, false}, {true, false}, {false, true}}) {
+    OnBoth([&](Core& side) { side.me.AddCostumeNews(999999, NEWS_COSTUME, catalogue.first, catalogue.second); });
+  }
+  EXPECT_EQ(base().nFame, fame);
+  EXPECT_TRUE(core.me.GetNews().empty());
+}
+
 }  // namespace
 }  // namespace perlan::core

@@ -69,6 +69,24 @@ TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
   EXPECT_EQ(LoggedFields("buy_pet", 0), Json(R"({"money1": 500, "money2": 0, "money3": 0, "pet": 1})"));
 }
 
+// The puppy waits for rank 2 (at 100 fame) and the flat; its adoption drops its fame, and each care its own.
+TEST_F(PetTest, AnAdoptionAsksTheRankAndTheHomeAndEachCareDropsFame) {
+  constexpr int PUPPY = 2;  // 30 diamonds, 20 fame; 4 fame and 1 energy a care
+  const std::tuple<Number, const char*, bool> cases[] = {
+      {99, R"([{"id": 1}])", false}, {100, "null", false}, {100, R"([{"id": 1}])", true}};
+  for (const auto& [fame, homes, owned] : cases) {
+    Login(RichSave(Text(R"({"base": {"fame": )", fame, R"(}, "home": )", homes, "}")));
+    EXPECT_EQ(bool(Act(action::OWN_PET, PUPPY)), owned) << fame << " " << homes;
+    EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, owned ? 20 : 0);
+    if (!owned) Logout();
+  }
+  PickAllRewards();
+  ASSERT_TRUE(Act(action::FEED_PET, {PUPPY, PLAIN_FOOD}));
+  Wait({.minutes = 1});
+  ASSERT_TRUE(Act(action::CARE_PET, PUPPY));
+  EXPECT_EQ(std::pair(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, Energy()), std::pair(4.0, 1.0));
+}
+
 TEST_F(PetTest, APetIsNotOwnedWithoutItsPrice) {
   Login(RichSave(R"({"base": {"money1": 499}, "home": [{"id": 1}]})"));
   EXPECT_FALSE(Act(action::OWN_PET, CAT));

@@ -154,6 +154,28 @@ TEST_F(PlayerTest, SearchingDropsRewardsThatArePickedInPartsOrAtLogout) {
   EXPECT_EQ(core.me.CalcRecoverTime(now).tbSearchTime[PLAYER_SEARCH_MONEY1], 300);
 }
 
+// Each kind of search drops its own reward and gets its point back at its own pace: energy 1 every half hour, cash 10
+// every ten minutes, fame 2 every quarter hour.
+TEST_F(PlayerTest, EachSearchDropsItsRewardAndRecoversAtItsPace) {
+  const std::tuple<SearchType, DropType, Number, Number> kinds[] = {{PLAYER_SEARCH_ENERGY, PLAYER_DROP_ENERGY, 1, 1800},
+                                                                    {PLAYER_SEARCH_MONEY1, PLAYER_DROP_MONEY1, 10, 600},
+                                                                    {PLAYER_SEARCH_FAME, PLAYER_DROP_FAME, 2, 900}};
+  for (const auto& [kind, drop, found, interval] : kinds) {
+    Login(NewSave());
+    const Number points = base().tbSearch[kind];
+    ASSERT_TRUE(Act(action::SEARCH_OBJ, kind)) << kind;
+    EXPECT_EQ(core.me.GetPlayerDropReward(drop).amount, found) << kind;
+    Wait({.seconds = 60});
+    EXPECT_EQ(core.me.CalcRecoverTime(now).tbSearchTime[kind], interval - 60) << kind;
+    EXPECT_FALSE(Act(action::RECOVER_SEARCH, kind)) << kind;
+    Wait({.seconds = interval - 60});
+    EXPECT_TRUE(Act(action::RECOVER_SEARCH, kind)) << kind;
+    EXPECT_EQ(base().tbSearch[kind], points) << kind;
+    PickAllRewards();
+    Logout();
+  }
+}
+
 TEST_F(PlayerTest, LevelsRefillEnergyAndStopAtTheTop) {
   Login(NewSave());
   OnBoth([&](Core& side) { side.me.CostEnergy(20, now) && side.me.DropReward(PLAYER_DROP_EXP, 20 + 60 + 5); });
@@ -304,6 +326,33 @@ TEST_F(PlayerTest, FramesAndAlbumSlotsTakePaidDiamondsAndScenesAny) {
   EXPECT_EQ(LoggedFields("buy_scene", 0), Json(R"({"money2": 60, "money3": 0, "scene": "maldives_beach"})"));
 }
 
+// A frame item in the bag puts its frame among hers when the profile syncs them, from the first one held.
+TEST_F(PlayerTest, AFrameItemHeldGivesItsFrameAtTheSync) {
+  constexpr int STARLIGHT_ITEM = 909001;  // gives frame 2
+  for (const auto& [held, framed] : {std::pair{0, false}, {1, true}, {2, true}}) {
+    Login(NewSave(Text(R"({"item": {"inventory": [{"id": )", STARLIGHT_ITEM, R"(, "count": )", held, "}]}}")));
+    ASSERT_EQ(core.me.GetItemCount(STARLIGHT_ITEM), held);
+    EXPECT_TRUE(Act(action::SYNC_PHOTO_FRAME));
+    EXPECT_EQ(Contains(core.me.GetPhotoFrame().tbList, 2), framed) << held;
+    Logout();
+  }
+}
+
+// A search by account waits for its answer and then for ten seconds after it was sent.
+TEST_F(PlayerTest, ASearchByAccountWaitsForItsAnswerAndTenSeconds) {
+  Login();
+  ASSERT_TRUE(Act(action::SEARCH_BY_ACCOUNT, "001002"));
+  Wait({.seconds = 10});
+  EXPECT_FALSE(Act(action::SEARCH_BY_ACCOUNT, "001002")) << "the answer is still out";
+  Receive(message::SEARCH_BY_ACCOUNT, {});
+  ASSERT_TRUE(Act(action::SEARCH_BY_ACCOUNT, "001002"));
+  Receive(message::SEARCH_BY_ACCOUNT, {});
+  Wait({.seconds = 9, .msec = 999});
+  EXPECT_FALSE(Act(action::SEARCH_BY_ACCOUNT, "001003"));
+  Wait({.msec = 1});
+  EXPECT_TRUE(Act(action::SEARCH_BY_ACCOUNT, "001003"));
+}
+
 TEST_F(PlayerTest, ARequestWaitsForItsAnswerAndItsCoolDown) {
   Login();
   AllowUnreadableData();
@@ -355,6 +404,16 @@ TEST_F(PlayerTest, ChannelMessagesAreTenSecondsApartAtLeast) {
   Wait({.msec = 1});
   EXPECT_TRUE(Act(action::SEND_CHANNEL_MSG, {.msg = "好了"}));
   EXPECT_FALSE(Act(action::SEND_CHANNEL_MSG, {.msg = "又快"}));
+}
+
+// Speaking asks for no cash: a player without gold posts for free, and pays a silence's way out in diamonds.
+TEST_F(PlayerTest, APlayerWithoutCashStillSpeaks) {
+  Login(RichSave(R"({"base": {"money1": 0}})"));
+  ASSERT_TRUE(Act(action::SEND_CHANNEL_MSG, {.msg = "早"}));
+  Wait({.seconds = 10});
+  Receive(message::GET_SILENCE, Silence{.deadline = Time::AddTime(now, {.hours = 1}), .relative = true});
+  ASSERT_TRUE(Act(action::SEND_CHANNEL_MSG, {.msg = "你好", .punish = true}));
+  EXPECT_EQ(std::pair(base().nMoney1, base().nMoney2), std::pair(0.0, 4990.0));
 }
 
 TEST_F(PlayerTest, ASilencedPlayerPaysToSpeakAndIsRefundedForAFailedHorn) {

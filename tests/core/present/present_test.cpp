@@ -53,6 +53,17 @@ TEST_F(PresentTest, ASendTakesAFreePresentThenAnOwnedOneThenDiamondsAndAFailureG
   EXPECT_EQ(Save()["present"]["list"], Json(R"([{"id": 1, "count": 0}])"));
 }
 
+// Only a friend's present raises the friendship, by the present's points.
+TEST_F(PresentTest, APresentToAStrangerRaisesNoFriendship) {
+  LoginAsVip();
+  for (const bool isFriend : {false, true}) {
+    ASSERT_TRUE(Act(action::SEND_PRESENT, {FRIEND, ROSE}));
+    ASSERT_TRUE(Pick(Receive(message::SEND_PRESENT, {MSG_STATUS_SUCCESS, ROSE, FRIEND, "小雨", isFriend, now}),
+                     "send_present"));
+    EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), isFriend ? 10 : 0) << isFriend;
+  }
+}
+
 TEST_F(PresentTest, WhatHasNoPriceIsNoDrawOrGoesToOneselfIsRefused) {
   LoginAsVip();
   EXPECT_FALSE(Send(CRANE));

@@ -72,6 +72,15 @@ TEST_F(RelationTest, ListsRefuseStrangeAccountsAndEndAtTheirLimits) {
   EXPECT_TRUE(Act(action::BLACK_LIST));
 }
 
+// An account of the longest length allowed is still a player's.
+TEST_F(RelationTest, TheLongestAccountCanBeBlackedAndFollowed) {
+  const std::string longest(MAX_ACCOUNT_SIZE, '7');
+  Login();
+  EXPECT_TRUE(Act(action::ADD_BLACK, longest));
+  EXPECT_TRUE(Act(action::FOLLOW, longest));
+  EXPECT_TRUE(core.me.GetBlackList(longest) && core.me.GetFollowList(longest));
+}
+
 TEST_F(RelationTest, FriendRequestsAreCountedByPlayerAndByDay) {
   Login();
   for (int i = 0; i < ADD_FRIEND_DAILY_PLAYER_LIMIT; ++i) EXPECT_TRUE(Act(action::ADD_FRIEND, Text(i)));

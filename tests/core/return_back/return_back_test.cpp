@@ -114,6 +114,20 @@ TEST_F(ReturnTest, TheSaleTakesCouponsForCostumesOnly) {
             Json(R"({"costume": 190005, "discount_item": 901, "money1": 0, "money2": 80, "money3": 0})"));
 }
 
+// A return event's picture lies in the events' image folder; an empty one is dropped and the notice has none.
+TEST_F(ReturnTest, EachEventsPictureIsInTheImageFolder) {
+  Start();
+  const std::pair<const char*, Value> pictures[] = {{"notice", Value()},
+                                                    {"series_login", "image/ui/activity/return_login_banner"},
+                                                    {"pay_reward", "image/ui/activity/return_pay_banner"},
+                                                    {"return_buy", Value()}};
+  for (const auto& [type, picture] : pictures) {
+    const EventSetting* event = core.return_back.events().GetEventSetting(type, 1);
+    ASSERT_TRUE(event) << type;
+    EXPECT_EQ(event->fields["picture"], picture) << type;
+  }
+}
+
 TEST_F(ReturnTest, ALoginEventWithoutRewardsIsSkipped) {
   files.Override("/common/activity/series_login.csv", "id,day,item1_id,item1_count\n2,1,301,2\n");
   ComeBack();

@@ -169,6 +169,16 @@ TEST_F(WorkshopTest, VimComesBackByTheClockAndByDonuts) {
   EXPECT_EQ(Held(DONUT), 3);
 }
 
+// One vim short of the full bar a donut is still eaten, and only one, however many are offered.
+TEST_F(WorkshopTest, OneVimShortADonutIsStillEaten) {
+  Login();
+  Give(DONUT, 3);
+  UseVim(1);
+  ASSERT_TRUE(Ask({.ntype = TYPE_RANLIAO_USE99, .use99_count = 3}));
+  EXPECT_EQ(Vim(), 100);
+  EXPECT_EQ(Held(DONUT), 2);
+}
+
 TEST_F(WorkshopTest, TheGuideEndsAtStepSix) {
   Login();
   EXPECT_FALSE(ActRaw(action::RANSE_CAILIAO.name, Record{{"ntype", TYPE_RANLIAO_GUDIE_NEXT}})) << "no step named";

@@ -4,6 +4,8 @@
 #include "core/home/home.h"
 #include "core/money_history/money_history.h"
 #include "core/player/player.h"
+#include "core/player/protocol.h"
+#include "core/star/constants.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -127,6 +129,23 @@ TEST_F(StarTest, FromTheProposalToAHarshDivorce) {
   EXPECT_EQ(LoggedFields("marry_star", 0), Json(R"({"star": 1})"));
 }
 
+// A wedding in Provence keeps what the couple wore, and its frame is the bride's for nothing, once.
+TEST_F(StarTest, AProvenceWeddingKeepsTheLookAndGivesItsFrameOnce) {
+  LoginAtHome();
+  Meet(1e6);
+  OpenWedding();
+  ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
+  EXPECT_EQ(core.me.GetWeddingProvenceInfo().tbPlayerCostume, core.me.GetWearing());
+  EXPECT_FALSE(core.me.GetWeddingProvenceInfo().bPhotoFrame);
+  const auto holdings = std::tuple(base().nMoney3, base().nFame, core.me.GetPhotoFrame().nWear);
+  ASSERT_TRUE(Act(action::BUY_PHOTO_FRAME, STAR_WEDDING_PROVENCE_PHOTO_FRAME));
+  EXPECT_TRUE(Contains(core.me.GetPhotoFrame().tbList, STAR_WEDDING_PROVENCE_PHOTO_FRAME));
+  EXPECT_EQ(std::tuple(base().nMoney3, base().nFame, core.me.GetPhotoFrame().nWear), holdings) << "free, and not worn";
+  EXPECT_TRUE(core.me.GetWeddingProvenceInfo().bPhotoFrame);
+  EXPECT_FALSE(Act(action::BUY_PHOTO_FRAME, STAR_WEDDING_PROVENCE_PHOTO_FRAME));
+  EXPECT_EQ(LoggedFields("buy_photo_frame"), Json(R"({"money3": 0, "photo_frame": 3})"));
+}
+
 TEST_F(StarTest, TheSpouseIsCaredForOnceAnIntervalAndLeavesFriendlyForDiamonds) {
   LoginAtHome();
   Meet(1e6);
@@ -187,6 +206,15 @@ TEST_F(StarTest, TheFreeCandyIsLoggedWithNothingPaid) {
   EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_RCV_ITEM_ID), WEDDING_CANDY_USE_DEFAULT);
   EXPECT_EQ(LoggedFields("buy_item", 0),
             Json(R"({"count": 0, "item": 4001, "money2": 0, "money3": 0, "total_count": 10})"));
+}
+
+// The free candy asks nothing of the purse, even of one in debt.
+TEST_F(StarTest, TheFreeCandyIsFreeEvenInDebt) {
+  Login(RichSave(R"({"base": {"fame": 1000, "money1": -5, "money2": -3, "money3": 7}, "home": [{"id": 1}]})"));
+  OpenWedding();
+  ASSERT_TRUE(Act(action::REWARD_CANDY, 0));
+  EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2, base().nMoney3), std::tuple(-5.0, -3.0, 7.0));
+  EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_ITEM_ID), WEDDING_CANDY_DEFAULT);
 }
 
 TEST_F(StarTest, WithoutItsPriceNothingOfAStarIsBought) {

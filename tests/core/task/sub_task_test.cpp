@@ -322,6 +322,18 @@ TEST_F(SubTaskTest, SpeedingUpPaysForWhatIsLeftOfTheWait) {
   EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, now, 1e6), 20);
 }
 
+// A wait is priced by the first row whose time covers what is left of it: up to 5 minutes 1 diamond, up to 10 minutes
+// 2, up to 30 minutes 5, and beyond the last row that row's 20. Nothing left costs nothing.
+TEST_F(SubTaskTest, AWaitIsPricedByTheRowThatCoversWhatIsLeft) {
+  Start();
+  const std::pair<Number, Number> prices[] = {{0, 0},   {1, 1},    {300, 1},  {301, 2},    {600, 2},
+                                              {601, 5}, {1800, 5}, {1801, 8}, {14400, 20}, {14401, 20}};
+  for (const auto& [left, price] : prices) {
+    EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, std::nullopt, left), price) << left;
+    EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, Time::AddTime(now, {.seconds = -100}), left + 100), price) << left;
+  }
+}
+
 // Only the answer that sets the Provence property starts a wedding there, with the star she married.
 TEST_F(SubTaskTest, AnAnswerThatUnlocksProvenceStartsTheWeddingThere) {
   const int elsewhere = DefineSteps(R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep":
@@ -366,6 +378,20 @@ TEST_F(SubTaskTest, AnAnswerIsPaidInFullOrNotAtAll) {
             Json(R"({"item_count": 2, "item_id": 1, "money1": 100, "money2": 0, "money3": 0, "task": 100})"));
   EXPECT_EQ(LoggedFields("task_reward"),
             Json(R"({"item_count": 7, "item_id": 301, "money1": 2, "money2": 3, "task": 100})"));
+}
+
+// An answer that costs items is refused one item short, with the cash to pay it and all.
+TEST_F(SubTaskTest, AnAnswerOneItemShortIsRefused) {
+  const int id = DefineSteps(R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep": {"answer": [
+      {"costmoney1": 100, "costitem": 1, "costitem_count": 2}]}}})");
+  Login();
+  Act(action::START_TASK, id);
+  OnBoth([](Core& side) { side.me.AddItem(1, 1); });
+  EXPECT_FALSE(Act(action::DIALOG_TASK, {id, 1, 1}));
+  EXPECT_EQ(std::pair(core.me.GetItemCount(1), base().nMoney1), std::pair(1, 100000.0));
+  OnBoth([](Core& side) { side.me.AddItem(1, 1); });
+  EXPECT_TRUE(Act(action::DIALOG_TASK, {id, 1, 1}));
+  EXPECT_EQ(std::pair(core.me.GetItemCount(1), base().nMoney1), std::pair(0, 100000.0 - 100));
 }
 
 // An answer's reward is logged when it holds cash, diamonds or an item, and its cost when anything was taken.
