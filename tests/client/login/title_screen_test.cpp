@@ -362,6 +362,17 @@ TEST_F(TitleScreen, AFailedZoneListAtTheTitleOffersToTryAgainOrToLeave) {
   }
 }
 
+// The channel login waits, frame after frame, until the channel says it is ready.
+TEST_F(TitleScreen, TheChannelLoginWaitsUntilTheChannelIsReady) {
+  host.channel.ready = false;
+  StartAtTitle();
+  Wait({.seconds = 3});
+  EXPECT_FALSE(game().login.IsChannelLogeed());
+  host.channel.ready = true;
+  Wait({.seconds = 1});
+  EXPECT_TRUE(game().login.IsChannelLogeed());
+}
+
 // The logout button is the marlo edition's alone: it logs out of the channel, which logs in again.
 TEST_F(TitleScreen, OnlyTheMarloEditionOffersToLogOutOfItsChannel) {
   for (const char* oem : {"marlo", "rendu"}) {

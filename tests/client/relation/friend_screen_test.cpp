@@ -603,6 +603,16 @@ TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {
   EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("nixa_player_pic_base")) << "a user without a portrait";
   EXPECT_THAT(Row(2, "TbvChannelList"), HasSubstr("远方"));
   EXPECT_THAT(Row(2, "TbvChannelList"), HasSubstr("邀请加入"));
+  // Each row's frames and icons, its name, its distance and, with no time given, "--" for when it was last about.
+  const standin::Control& channel = At(UI_FRIEND, "TbvChannelList");
+  EXPECT_EQ(channel.Layer(1, 4).Picture(), "image/ui/player/round_rank_1_size_1");
+  EXPECT_EQ(channel.Layer(1, 6).Picture(), "image/ui/lbs/name_frame_9sprite");
+  EXPECT_EQ(channel.Layer(1, 8).Words(), "小雨和她的好朋");
+  EXPECT_EQ(channel.Layer(1, 12).Picture(), "image/ui/lbs/distance_frame_9sprite");
+  EXPECT_EQ(channel.Layer(1, 13).Picture(), "image/ui/lbs/lbs_icon");
+  EXPECT_EQ(channel.Layer(1, 14).Words(), "1.23km");
+  EXPECT_EQ(channel.Layer(1, 15).Picture(), "image/ui/lbs/time_icon");
+  EXPECT_EQ(channel.Layer(1, 16).Words(), "--");
   EXPECT_TRUE(Shows("ImgCucoloris"));
   EXPECT_FALSE(Shows("AvtFriend"));
   // A page with nobody to select leaves the stage empty: no silhouette, no figure, no remark.
