@@ -235,6 +235,16 @@ TEST_F(AvatarTest, MakeUpIsBoughtInEveryToneOrNotAtAll) {
   EXPECT_EQ(base().nFame, fame + 12);
 }
 
+// Make-up of any price is logged, down to a single diamond.
+TEST_F(AvatarTest, MakeUpForOneDiamondIsLogged) {
+  constexpr std::string_view COSTUMES = "/common/avatar/costume.csv";
+  files.Override(COSTUMES, ReplaceAll(*files.GetSetting(COSTUMES), "310004,4,1,星空眼妆,eyes_common_4,,40,",
+                                      "310004,4,1,星空眼妆,eyes_common_4,,1,"));
+  Login();
+  ASSERT_TRUE(Act(action::DIY_BUY, {{STARRY_EYES_ROW}}));
+  EXPECT_EQ(LoggedFields("buy_diy"), Json(R"({"diy": 310004, "money1": 0, "money2": 1, "money3": 0})"));
+}
+
 TEST_F(AvatarTest, MakeUpAndSlotsAreRefusedOneShortOfTheirPrice) {
   Login(RichSave(R"({"base": {"money1": 1199, "money2": 0, "money3": 0}})"));
   EXPECT_FALSE(Act(action::DIY_BUY, {{DOLL_FACE_ROW, PHOENIX_EYES_ROW}}));

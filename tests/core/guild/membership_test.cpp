@@ -143,8 +143,12 @@ TEST_F(GuildTest, ARequestThatCrossesNewsOfHerMembershipIsJudgedAlike) {
 
   // An officer's expulsion that succeeds is logged.
   Join(GUILD_MEMBER_TYPE_ELDERS);
+  EXPECT_FALSE(Receive(message::KICK_OUT_GUILD, {GUILD_COMMON_SUCESS, "a"})) << "nothing was asked";
+  EXPECT_TRUE(Logged("quit_guild").empty());
   EXPECT_TRUE(Act(action::KICK_OUT_GUILD, "a"));
   EXPECT_TRUE(Receive(message::KICK_OUT_GUILD, {GUILD_COMMON_SUCESS, "a"}));
+  EXPECT_FALSE(Receive(message::KICK_OUT_GUILD, {GUILD_COMMON_SUCESS, "a"})) << "answered once";
+  EXPECT_EQ(Logged("quit_guild").size(), 1u);
   EXPECT_EQ(Logged("quit_guild").at(0)["account"], "a");
   EXPECT_EQ(Logged("quit_guild").at(0)["exc_account"], ACCOUNT);
   EXPECT_EQ(LoggedFields("quit_guild"), Json(R"({"exc_account": "001001", "guild_id": "g1"})"));

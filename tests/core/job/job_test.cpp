@@ -152,6 +152,18 @@ TEST_F(JobTest, AJobWaitsForItsStoryProperty) {
   EXPECT_TRUE(Act(action::ORDER_JOB, ADVERT));
 }
 
+// Progress of nothing is no progress, and no fault; progress below nothing is a fault.
+TEST_F(JobTest, NoProgressIsRefusedQuietly) {
+  LoginAsActress();
+  Begin(FIRST_JOB);
+  const Number stars = *Current().nStar;
+  OnBoth([](Core& side) {
+    EXPECT_FALSE(side.me.AddJobStar(0));
+    EXPECT_THROW(side.me.AddJobStar(-1), Error);
+  });
+  EXPECT_EQ(*Current().nStar, stars);
+}
+
 // A job can be booked from its level and its rank on, and a refused booking leaves no current job.
 TEST_F(JobTest, ABookingNeedsTheJobsLevelAndRank) {
   const struct {

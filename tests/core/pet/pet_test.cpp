@@ -87,6 +87,14 @@ TEST_F(PetTest, AnAdoptionAsksTheRankAndTheHomeAndEachCareDropsFame) {
   EXPECT_EQ(std::pair(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, Energy()), std::pair(4.0, 1.0));
 }
 
+// A saved pet with rewards left but no time of feeding or care gives one reward at its next care.
+TEST_F(PetTest, APetWithoutItsTimesGivesOneCare) {
+  Login(RichSave(R"({"home": [{"id": 1}], "pet": [{"id": 1, "favor": 3, "keep": 3}]})"));
+  EXPECT_EQ(core.pet.CountCareRewards(CAT, now), 1);
+  ASSERT_TRUE(Act(action::CARE_PET, CAT));
+  EXPECT_EQ(Energy(), 1);
+}
+
 TEST_F(PetTest, APetIsNotOwnedWithoutItsPrice) {
   Login(RichSave(R"({"base": {"money1": 499}, "home": [{"id": 1}]})"));
   EXPECT_FALSE(Act(action::OWN_PET, CAT));

@@ -43,6 +43,17 @@ TEST_F(MessageTest, AStarsWhispersRunOneAtATimeAndItsLinesWait) {
   EXPECT_EQ(LoggedFields("buy_message", 0), Json(R"({"item_count": 1, "item_id": 4003, "msg_id": 1})"));
 }
 
+// A whisper is bought from its star's favour level on: the second of the actor's from level 3.
+TEST_F(MessageTest, AWhisperWaitsForItsFavourLevel) {
+  for (const auto& [level, bought] : {std::pair{2, false}, {3, true}}) {
+    Login(RichSave(Text(R"({"star": [{"id": 1, "favor_lv": )", level, "}]}")));
+    OnBoth([](Core& side) { side.me.AddItem(STAR_KISS_GET_ITEM_ID, 3); });
+    EXPECT_EQ(bool(Act(action::BUY_STAR_MSG, {2})), bought) << level;
+    EXPECT_EQ(Cards(), bought ? 0 : 3) << level;
+    Logout();
+  }
+}
+
 // A whisper that names its item but no count of it is free, to a player who holds none of the item.
 TEST_F(MessageTest, AWhisperWithoutACountOfItsItemIsFree) {
   files.AppendTo("/common/message/msg_list.csv", "9940,免费的话,1,,1,gu_yanzhou,,,,4003,0,,,,\n");
