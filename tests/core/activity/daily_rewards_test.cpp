@@ -177,6 +177,7 @@ TEST_F(DailyRewardTest, ActivityPointsOpenTheDaysRewards) {
 TEST_F(DailyRewardTest, ChatBubblesAreBoughtWithGardenCoins) {
   Login();
   EXPECT_FALSE(Act(action::USE_CHAT_POP, 2));
+  EXPECT_FALSE(Act(action::BUY_CHAT_POP, 99)) << "no such bubble";
   EXPECT_FALSE(Act(action::BUY_CHAT_POP, 3)) << "garden level";
   OnBoth([](Core& side) { side.me.AddGardenCoin(29 - side.me.GetGardenCoin()); });
   EXPECT_FALSE(Act(action::BUY_CHAT_POP, 2));
@@ -240,6 +241,22 @@ TEST_F(DailyRewardTest, AFestivalBubbleDropsEachOfItsRewards) {
     EXPECT_EQ(core.me.GetPlayerDropReward(type).amount, amount) << type;
   }
   EXPECT_EQ(FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId, 1001), 6);
+}
+
+// A bubble costs one energy and 20 cash: one short of either, and it gives nothing.
+TEST_F(DailyRewardTest, AFestivalBubbleIsRefusedOneShortOfItsPrice) {
+  Login(RichSave(R"({"base": {"money1": 19}})"));
+  OnBoth([&](Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, now); });
+  const auto pop = [&] { return static_cast<bool>(Act(action::FESTIVAL_POP)); };
+  EXPECT_FALSE(pop()) << "one cash short";
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, 0);
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  EXPECT_TRUE(pop());
+  EXPECT_EQ(std::pair(base().nMoney1, base().nEnergy), std::pair(Number(0), Number(0)));
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, 5);
+  OnBoth([](Core& side) { side.me.AddMoney1(20); });
+  EXPECT_FALSE(pop()) << "no energy left";
+  EXPECT_EQ(Logged("festival_pop").size(), 1u);
 }
 
 TEST_F(DailyRewardTest, ACashChangeLogsThreeDetailsAsText) {

@@ -295,6 +295,7 @@ TEST_F(SubTaskTest, ADialogueWaitsAndWalksItsBranches) {
   EXPECT_EQ(position(), 0);
   Wait({.seconds = 1});
   EXPECT_TRUE(answer(1));
+  EXPECT_FALSE(core.me.GetTaskInfo(13)->FindOpen(2)->time) << "the wait is over and forgotten";
 
   EXPECT_TRUE(answer(1));
   EXPECT_EQ(position(), Json("[[1, 0], 0]"));
