@@ -195,6 +195,16 @@ TEST_F(DailyRewardTest, ChatBubblesAreBoughtWithGardenCoins) {
   EXPECT_EQ(Logged("buy_garden_item").size(), 1u) << "a free bubble is no purchase";
 }
 
+// The vine bubble is free from garden level 3, which takes 300 experience.
+TEST_F(DailyRewardTest, ABubbleWaitsForItsGardenLevel) {
+  for (const auto& [exp, bought] : {std::pair("299", false), {"300", true}}) {
+    Login(RichSave(std::string(R"({"garden": {"exp": )") + exp + "}}"));
+    EXPECT_EQ(static_cast<bool>(Act(action::BUY_CHAT_POP, 3)), bought) << exp;
+    EXPECT_EQ(core.me.GetChatPop(3), bought) << exp;
+    Logout();
+  }
+}
+
 TEST_F(DailyRewardTest, SmallRequestsHaveTheirLimits) {
   Login(RichSave(R"({"base": {"energy": 10}})"));
   const auto accepted = [&](auto action, auto... data) {

@@ -232,6 +232,9 @@ TEST_F(GardenTest, APickWithoutACountGivesNothing) {
   EXPECT_EQ(Held(FLOWER), 0);
   EXPECT_EQ(core.garden.GetGardenPickUpCount(now), 1) << "the pick still counts";
   EXPECT_EQ(LoggedFields("surprise_flower"), Json(R"({"reward_item_id": 6221})"));
+  EXPECT_FALSE(Pick(Receive(message::SURPRISE_FLOWER, {.item_id = FLOWER, .item_count = 2}), "surprise_flower"))
+      << "an answer to no pick";
+  EXPECT_EQ(Held(FLOWER), 0);
 }
 
 TEST_F(GardenTest, LevelsAreWalkedUpToAFullLastOne) {

@@ -46,11 +46,16 @@ TEST_F(LotteryTest, DrawsAreFreeByTheDayByTheClockAndByProgress) {
 TEST_F(LotteryTest, AFreeDrawByProgressTakesItsShare) {
   Login(RichSave(R"({"lottery": [{"type": 1, "time": {"week": 2922, "msec": 266400000}, "progress": 7},
       {"type": 164, "time": {"week": 2922, "msec": 266400000}, "last_free_time": {"week": 2922, "msec": 266400000},
-       "progress": 13}]})"));
+       "progress": 13},
+      {"type": 2, "time": {"week": 2922, "msec": 266400000}, "last_free_time": {"week": 2922, "msec": 266400000},
+       "progress": 12}]})"));
   const auto progress = [&](int type) { return core.lottery.GetLotteryStatus(type)->nProgress; };
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 0);
   EXPECT_EQ(progress(LOTTERY_TYPE_MONEY1), 0);
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 299);
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 0);
+  EXPECT_EQ(progress(LOTTERY_TYPE_MONEY2), 0);
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 40);
   EXPECT_EQ(Draw(164), 0);
   EXPECT_EQ(progress(164), 3);
 }

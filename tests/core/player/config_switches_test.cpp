@@ -27,6 +27,9 @@ TEST_F(ConfigSwitchesTest, EachSwitchChangesAloneAndOthersSeeTheChange) {
   EXPECT_TRUE(set(Json(R"({"disable_location": true, "disable_add_frd": 0})")));
   EXPECT_EQ(switches(), std::pair(true, true));
   EXPECT_TRUE(core.me.IsUpdatePublic());
+  EXPECT_TRUE(set(Json(R"({"disable_add_frd": false})")));
+  EXPECT_EQ(switches(), std::pair(false, true)) << "the other switch stays";
+  EXPECT_TRUE(set(Json(R"({"disable_add_frd": true})")));
   EXPECT_TRUE(set(Json(R"({"disable_add_frd": false, "disable_location": false})")));
   EXPECT_EQ(switches(), std::pair(false, false));
 }

@@ -155,6 +155,7 @@ TEST_F(StarTest, AFrameHeldAtTheWeddingIsMarkedTaken) {
     OpenWedding();
     ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
     EXPECT_EQ(core.me.GetWeddingProvenceInfo().bPhotoFrame, taken) << frames;
+    EXPECT_TRUE(core.me.IsUpdatePublic()) << "others see the couple's wedding look";
     Logout();
   }
 }
