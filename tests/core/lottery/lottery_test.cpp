@@ -119,6 +119,8 @@ TEST_F(LotteryTest, TenCardsTakeTenTicketsOrNone) {
   ASSERT_TRUE(Pick(Receive(message::LOTTERY_TEN_TIMES, cards), "lottery_ten_times"));
   EXPECT_EQ(core.me.GetItemCount(CASH_TICKET), 9);
   EXPECT_EQ(Progress(), 10);
+  EXPECT_EQ(Save()["lottery"], Json(R"([{"count": 1, "progress": 0, "time": {"msec": 266400000, "week": 2922},
+      "type": 3}])"));
   EXPECT_EQ(core.me.GetLotteryCount(LOTTERY_TYPE_MONEY1, now, now), 10);
   EXPECT_EQ(
       LoggedFields("lottery", 0),
