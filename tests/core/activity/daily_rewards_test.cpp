@@ -177,6 +177,7 @@ TEST_F(DailyRewardTest, ActivityPointsOpenTheDaysRewards) {
 TEST_F(DailyRewardTest, ChatBubblesAreBoughtWithGardenCoins) {
   Login();
   EXPECT_FALSE(Act(action::USE_CHAT_POP, 2));
+  EXPECT_FALSE(Act(action::BUY_CHAT_POP, 99)) << "no such bubble";
   EXPECT_FALSE(Act(action::BUY_CHAT_POP, 3)) << "garden level";
   OnBoth([](Core& side) { side.me.AddGardenCoin(29 - side.me.GetGardenCoin()); });
   EXPECT_FALSE(Act(action::BUY_CHAT_POP, 2));
@@ -192,6 +193,16 @@ TEST_F(DailyRewardTest, ChatBubblesAreBoughtWithGardenCoins) {
   EXPECT_TRUE(core.me.GetChatPop(4));
   EXPECT_EQ(core.me.GetGardenCoin(), coins);
   EXPECT_EQ(Logged("buy_garden_item").size(), 1u) << "a free bubble is no purchase";
+}
+
+// The vine bubble is free from garden level 3, which takes 300 experience.
+TEST_F(DailyRewardTest, ABubbleWaitsForItsGardenLevel) {
+  for (const auto& [exp, bought] : {std::pair("299", false), {"300", true}}) {
+    Login(RichSave(std::string(R"({"garden": {"exp": )") + exp + "}}"));
+    EXPECT_EQ(static_cast<bool>(Act(action::BUY_CHAT_POP, 3)), bought) << exp;
+    EXPECT_EQ(core.me.GetChatPop(3), bought) << exp;
+    Logout();
+  }
 }
 
 TEST_F(DailyRewardTest, SmallRequestsHaveTheirLimits) {
@@ -240,6 +251,22 @@ TEST_F(DailyRewardTest, AFestivalBubbleDropsEachOfItsRewards) {
     EXPECT_EQ(core.me.GetPlayerDropReward(type).amount, amount) << type;
   }
   EXPECT_EQ(FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId, 1001), 6);
+}
+
+// A bubble costs one energy and 20 cash: one short of either, and it gives nothing.
+TEST_F(DailyRewardTest, AFestivalBubbleIsRefusedOneShortOfItsPrice) {
+  Login(RichSave(R"({"base": {"money1": 19}})"));
+  OnBoth([&](Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, now); });
+  const auto pop = [&] { return static_cast<bool>(Act(action::FESTIVAL_POP)); };
+  EXPECT_FALSE(pop()) << "one cash short";
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, 0);
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  EXPECT_TRUE(pop());
+  EXPECT_EQ(std::pair(base().nMoney1, base().nEnergy), std::pair(Number(0), Number(0)));
+  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, 5);
+  OnBoth([](Core& side) { side.me.AddMoney1(20); });
+  EXPECT_FALSE(pop()) << "no energy left";
+  EXPECT_EQ(Logged("festival_pop").size(), 1u);
 }
 
 TEST_F(DailyRewardTest, ACashChangeLogsThreeDetailsAsText) {

@@ -323,5 +323,23 @@ TEST_F(EventRewardTest, SceneEffectsRunForHoursAndEarnTheirReward) {
             Json(R"({"list": [{"end_time": {"msec": 439200000, "week": 2922}, "id": 2}]})"));
 }
 
+// An item that she holds already closes the reward, as the costume does; else both are given, once.
+TEST_F(EventRewardTest, AHeldItemClosesAnEffectsReward) {
+  Enter();
+  ASSERT_TRUE(Act(action::BUY_SCENE_EFFECT, {.id = 1}));
+  Change(TIME_LIMITED_REWARD, R"({"reward_item_id": 301})");
+  Give(DRINK, 1);
+  EXPECT_FALSE(Do(TIME_LIMITED_REWARD));
+  Change(TIME_LIMITED_REWARD, R"({"reward_item_id": 601})");
+  ASSERT_EQ(Held(SURPRISE_BOX), 0);
+  EXPECT_TRUE(Do(TIME_LIMITED_REWARD));
+  EXPECT_EQ(Held(SURPRISE_BOX), 1);
+  EXPECT_TRUE(Owns(191018));
+  EXPECT_FALSE(Do(TIME_LIMITED_REWARD));
+  EXPECT_EQ(LoggedFields("time_limited_reward"),
+            Json(R"({"action_id": 1, "action_type": "buy_scene_effect", "reward_costume": 191018,
+                "reward_item_id": 601})"));
+}
+
 }  // namespace
 }  // namespace perlan::core

@@ -209,6 +209,9 @@ TEST_F(EventShopTest, TheBoutiqueIsFilledByPeriodOrForAFee) {
   EXPECT_FALSE(Buy(BOUTIQUE, "2")) << "sold out";
   EXPECT_EQ(Buy(BOUTIQUE, "3"), (Spent{300, 5, 0}));
   EXPECT_EQ(Held(3), 5);
+  EXPECT_EQ(LoggedFields("buy_item"),
+            Json(R"({"count": 5, "item": 3, "money1": 300, "money2": 5, "money3": 0, "total_count": 5})"))
+      << "the row's five";
   EXPECT_FALSE(Buy(BOUTIQUE, "3"));
   EXPECT_FALSE(Buy(BOUTIQUE, "1")) << "not on the list";
   const Number diamonds = base().Diamonds();

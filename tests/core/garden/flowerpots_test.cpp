@@ -224,6 +224,19 @@ TEST_F(GardenTest, AFailedPickIsGivenBack) {
   EXPECT_EQ(LoggedFields("surprise_flower", 0), Json(R"({"reward_item_count": 2, "reward_item_id": 6221})"));
 }
 
+// The count of a picked flower is the answer's own: one that names the flower but no count gives none of it.
+TEST_F(GardenTest, APickWithoutACountGivesNothing) {
+  Login();
+  ASSERT_TRUE(Act(action::SURPRISE_FLOWER, {NEIGHBOUR, 1, FLOWER}));
+  EXPECT_TRUE(Pick(Receive(message::SURPRISE_FLOWER, {.item_id = FLOWER}), "surprise_flower"));
+  EXPECT_EQ(Held(FLOWER), 0);
+  EXPECT_EQ(core.garden.GetGardenPickUpCount(now), 1) << "the pick still counts";
+  EXPECT_EQ(LoggedFields("surprise_flower"), Json(R"({"reward_item_id": 6221})"));
+  EXPECT_FALSE(Pick(Receive(message::SURPRISE_FLOWER, {.item_id = FLOWER, .item_count = 2}), "surprise_flower"))
+      << "an answer to no pick";
+  EXPECT_EQ(Held(FLOWER), 0);
+}
+
 TEST_F(GardenTest, LevelsAreWalkedUpToAFullLastOne) {
   files.Override("/common/garden/level.csv", "level,exp\n1,100\n2,200\n3,300\n5,500\n");
   Start();

@@ -41,6 +41,25 @@ TEST_F(LotteryTest, DrawsAreFreeByTheDayByTheClockAndByProgress) {
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 0);
 }
 
+// A draw made free by the progress takes its share of the progress: the cash and diamond draws start again from
+// nothing, the time-limited draw keeps what lies beyond its share.
+TEST_F(LotteryTest, AFreeDrawByProgressTakesItsShare) {
+  Login(RichSave(R"({"lottery": [{"type": 1, "time": {"week": 2922, "msec": 266400000}, "progress": 7},
+      {"type": 164, "time": {"week": 2922, "msec": 266400000}, "last_free_time": {"week": 2922, "msec": 266400000},
+       "progress": 13},
+      {"type": 2, "time": {"week": 2922, "msec": 266400000}, "last_free_time": {"week": 2922, "msec": 266400000},
+       "progress": 12}]})"));
+  const auto progress = [&](int type) { return core.lottery.GetLotteryStatus(type)->nProgress; };
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 0);
+  EXPECT_EQ(progress(LOTTERY_TYPE_MONEY1), 0);
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 299);
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 0);
+  EXPECT_EQ(progress(LOTTERY_TYPE_MONEY2), 0);
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 40);
+  EXPECT_EQ(Draw(164), 0);
+  EXPECT_EQ(progress(164), 3);
+}
+
 // Only diamond draws count toward the guarantee of an event that raises the chance of a costume.
 TEST_F(LotteryTest, OnlyDiamondDrawsCountForAChanceUpEvent) {
   Login();
@@ -100,6 +119,8 @@ TEST_F(LotteryTest, TenCardsTakeTenTicketsOrNone) {
   ASSERT_TRUE(Pick(Receive(message::LOTTERY_TEN_TIMES, cards), "lottery_ten_times"));
   EXPECT_EQ(core.me.GetItemCount(CASH_TICKET), 9);
   EXPECT_EQ(Progress(), 10);
+  EXPECT_EQ(Save()["lottery"], Json(R"([{"count": 1, "progress": 0, "time": {"msec": 266400000, "week": 2922},
+      "type": 3}])"));
   EXPECT_EQ(core.me.GetLotteryCount(LOTTERY_TYPE_MONEY1, now, now), 10);
   EXPECT_EQ(
       LoggedFields("lottery", 0),

@@ -112,6 +112,18 @@ TEST_F(RandomShopTest, ARefreshLeavesTheGridAndACatchUpKeepsIt) {
   EXPECT_EQ(LoggedFields("random_shop", 1), Json(R"({"dailyMoneyRefreshs": 2, "ticket": true})"));
 }
 
+// A kind of request that the shop doesn't know checks and changes nothing, and holds up no other request.
+TEST_F(RandomShopTest, AnUnknownKindOfRequestChangesNothing) {
+  LoginWithShop();
+  const Value before = Save();
+  for (const int kind : {0, 6, 99}) {
+    EXPECT_TRUE(ActRaw("random_shop", Record{{"ntype", kind}, {"nDiamond", 10}})) << kind;
+  }
+  EXPECT_EQ(Save(), before);
+  EXPECT_TRUE(Logged("random_shop").empty());
+  EXPECT_EQ(Buy(3, 1), Bound(8)) << "no request waits";
+}
+
 TEST_F(RandomShopTest, SettingsWithoutTheRefreshTicketShowNoPictureOfIt) {
   constexpr std::string_view STUFF = "/common/item/stuff_item.csv";
   std::string stuff = files.GetSetting(STUFF).value();

@@ -146,6 +146,20 @@ TEST_F(StarTest, AProvenceWeddingKeepsTheLookAndGivesItsFrameOnce) {
   EXPECT_EQ(LoggedFields("buy_photo_frame"), Json(R"({"money3": 0, "photo_frame": 3})"));
 }
 
+// A bride who holds the frame already, from an earlier wedding, has it marked as taken; another frame doesn't count.
+TEST_F(StarTest, AFrameHeldAtTheWeddingIsMarkedTaken) {
+  for (const auto& [frames, taken] : {std::pair("[3]", true), {"[1, 4001]", false}}) {
+    Login(RichSave(std::string(R"({"base": {"fame": 1000}, "home": [{"id": 1}], "photo_frame": {"frame_list": )") +
+                   frames + "}}"));
+    Meet(1e6);
+    OpenWedding();
+    ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
+    EXPECT_EQ(core.me.GetWeddingProvenceInfo().bPhotoFrame, taken) << frames;
+    EXPECT_TRUE(core.me.IsUpdatePublic()) << "others see the couple's wedding look";
+    Logout();
+  }
+}
+
 TEST_F(StarTest, TheSpouseIsCaredForOnceAnIntervalAndLeavesFriendlyForDiamonds) {
   LoginAtHome();
   Meet(1e6);

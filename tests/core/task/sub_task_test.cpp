@@ -4,6 +4,7 @@
 #include "core/estimate/record.h"
 #include "core/guild/record.h"
 #include "core/job/record.h"
+#include "core/money_history/money_history.h"
 #include "core/news/record.h"
 #include "core/party/record.h"
 #include "core/player/player.h"
@@ -295,6 +296,7 @@ TEST_F(SubTaskTest, ADialogueWaitsAndWalksItsBranches) {
   EXPECT_EQ(position(), 0);
   Wait({.seconds = 1});
   EXPECT_TRUE(answer(1));
+  EXPECT_FALSE(core.me.GetTaskInfo(13)->FindOpen(2)->time) << "the wait is over and forgotten";
 
   EXPECT_TRUE(answer(1));
   EXPECT_EQ(position(), Json("[[1, 0], 0]"));
@@ -318,6 +320,7 @@ TEST_F(SubTaskTest, SpeedingUpPaysForWhatIsLeftOfTheWait) {
   Wait({.minutes = 6});
   EXPECT_TRUE(Act(action::DIALOG_TASK, {13, 2, 2}));
   EXPECT_EQ(Logged("task_cost").at(0)["money2"], 1);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 1) << "the diamond counts as spent";
   EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, std::nullopt, 600), 2);
   EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, now, 1e6), 20);
 }
@@ -350,7 +353,7 @@ TEST_F(SubTaskTest, AnAnswerThatUnlocksProvenceStartsTheWeddingThere) {
 
 TEST_F(SubTaskTest, AnAnswerIsPaidInFullOrNotAtAll) {
   const int id = DefineSteps(R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep": {"answer": [
-      {"costmoney1": 100, "constenergy": 999}, {"costmoney1": 100, "costitem": 1, "costitem_count": 2, "rewardfavor": 6,
+      {"costmoney1": 100, "constenergy": 999}, {"costmoney1": 100, "constenergy": 3, "costitem": 1, "costitem_count": 2, "rewardfavor": 6,
       "exp": 1, "rewardmoney1": 2, "rewardmoney2": 3, "rewardenergy": 4, "rewardfame": 5, "rewarditem": 301,
       "rewarditem_count": 7}]}}})");
   Login(RichSave(R"({"base": {"money1": 99}})"));
@@ -361,8 +364,10 @@ TEST_F(SubTaskTest, AnAnswerIsPaidInFullOrNotAtAll) {
   OnBoth([](Core& side) { side.me.AddItem(1, 1); });
   EXPECT_FALSE(Act(action::DIALOG_TASK, {id, 1, 2})) << "a coin short";
   OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  const Number energy = base().nEnergy;
   EXPECT_TRUE(Act(action::DIALOG_TASK, {id, 1, 2}));
   EXPECT_EQ(base().nMoney1, 0);
+  EXPECT_EQ(base().nEnergy, energy - 3);
   EXPECT_EQ(core.me.GetItemCount(1), 0);
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(1), 6);
   EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId.at(301), 7);
