@@ -605,6 +605,8 @@ TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {
   EXPECT_THAT(Row(2, "TbvChannelList"), HasSubstr("邀请加入"));
   // Each row's frames and icons, its name, its distance and, with no time given, "--" for when it was last about.
   const standin::Control& channel = At(UI_FRIEND, "TbvChannelList");
+  EXPECT_EQ(channel.Layer(1, 1).Picture(), "image/ui/player/nixa_player_pic_base") << "in the portrait's place";
+  EXPECT_FALSE(channel.Layer(1, 2).object) << "no loading mark without a portrait to load";
   EXPECT_EQ(channel.Layer(1, 4).Picture(), "image/ui/player/round_rank_1_size_1");
   EXPECT_EQ(channel.Layer(1, 6).Picture(), "image/ui/lbs/name_frame_9sprite");
   EXPECT_EQ(channel.Layer(1, 8).Words(), "小雨和她的好朋");

@@ -164,11 +164,12 @@ TEST_F(DailyRewards, AMissedDayIsReplenishedForDiamondsAndALaterOneWaits) {
             "当月未签到的日子可以花费钻石补签。");
 }
 
-// A day shows the one kind of its row, cash before diamonds before fame, with the pictures of that kind.
+// A day shows the one kind of its row, cash (of a single one too) before diamonds before fame, with the pictures of
+// that kind.
 TEST_F(DailyRewards, ALoginDayShowsCashBeforeDiamondsBeforeFame) {
   files.Override("/common/activity/login_reward.csv",
                  "day,reward_money1,reward_money2,fame,giftid,gift_money2\n"
-                 "1,200,5,5,,\n2,,5,5,,\n3,,,10,,\n4,500,10,,,\n5,600,,15,,\n6,800,15,,,\n7,1000,,30,1,50\n");
+                 "1,200,5,5,,\n2,,5,5,,\n3,,,10,,\n4,500,10,,,\n5,1,,15,,\n6,800,15,,,\n7,1000,,30,1,50\n");
   Enter();
   Tap("UI_DAILY_SIGNIN.BtnClose");
   ASSERT_TRUE(IsOpen(UI_DAILYREWARD)) << Screen();
@@ -179,7 +180,8 @@ TEST_F(DailyRewards, ALoginDayShowsCashBeforeDiamondsBeforeFame) {
   for (const Case& c :
        std::vector<Case>{{1, "image/ui/common/money1_reward_size_1", "image/ui/player/money1_size_2", "200"},
                          {2, "image/ui/common/money2_reward_size_1", "image/ui/player/money2_size_2", "5"},
-                         {3, "image/ui/common/fame_reward_size_1", "image/ui/player/fame_size_2", "10"}}) {
+                         {3, "image/ui/common/fame_reward_size_1", "image/ui/player/fame_size_2", "10"},
+                         {5, "image/ui/common/money1_reward_size_1", "image/ui/player/money1_size_2", "1"}}) {
     SCOPED_TRACE(c.day);
     EXPECT_EQ(At(UI_DAILYREWARD, Text("ImgDay", c.day, "Reward")).Content(), c.large);
     EXPECT_EQ(At(UI_DAILYREWARD, Text("ImgDay", c.day, "RewardSmall")).Content(), c.small);
