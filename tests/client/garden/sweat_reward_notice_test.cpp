@@ -29,6 +29,7 @@ TEST_F(SweatRewardNotice, TellsThePlaceOfYesterdayOrNoneAtAll) {
       server.Send(core::message::GET_GARDEN_RANK, rank);
     });
     Open(UI_GARDEN_RANK);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "辛勤排行");
     EXPECT_EQ(BoxText(), notice);
     Tap("确定");
     EXPECT_TRUE(IsOpen(UI_RECVREWARD));

@@ -1,4 +1,5 @@
 #include "client/ui/windows.h"
+#include "core/baby/constants.h"
 #include "core/me/me.h"
 #include "support/client/probe.h"
 #include "support/client/scene_journey.h"
@@ -42,6 +43,9 @@ TEST_F(ChildMenuRows, EachChildsMenuEndsWithCancel) {
   Tap("前往迪士尼乐园");
   EXPECT_THAT(TextOf(UI_CHAT, "TxtChat"), HasSubstr("妈咪，迪士尼乐园已经开了～，可以带我去吗？"));
   EXPECT_EQ(Rows(), (std::vector<std::string>{"当然可以～", "带你们一起去～", "取消"}));
+  // One child goes for cash, both for diamonds.
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect1"), Text(core::ONE_BABY_ENTER_DISNEY_COST_MONEY1));
+  EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect2"), Text(core::TWO_BABY_ENTER_DISNEY_COST_MONEY2));
 }
 
 }  // namespace
