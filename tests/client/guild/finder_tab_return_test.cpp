@@ -1,3 +1,4 @@
+#include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/ui/windows.h"
 #include "core/guild/protocol.h"
@@ -40,6 +41,20 @@ TEST_F(FinderTabReturn, ComingBackToTheSearchTabHidesTheEmptyTextAndTheLoadingMa
   ASSERT_TRUE(Visible("ImgSearchLoading"));
   LeaveAndComeBack();
   EXPECT_FALSE(Visible("ImgSearchLoading"));
+}
+
+// A member has the ladder alone, with its rank head: asked for the search tab, the window keeps to the ladder.
+TEST_F(FinderTabReturn, AMemberKeepsToTheLadder) {
+  Enter();
+  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  Settle();
+  CloseBox();
+  Open(UI_GUILD, 1);
+  EXPECT_EQ(TextOf(UI_GUILD, "PageGuild"), "0");
+  EXPECT_FALSE(Visible("BtnGuildSearch"));
+  EXPECT_FALSE(Visible("BtnGuildCreate"));
+  EXPECT_TRUE(Visible("TableHeadRank"));
+  EXPECT_FALSE(Visible("TableHead"));
 }
 
 }  // namespace
