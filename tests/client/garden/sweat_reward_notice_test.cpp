@@ -37,5 +37,20 @@ TEST_F(SweatRewardNotice, TellsThePlaceOfYesterdayOrNoneAtAll) {
   }
 }
 
+// A place without a prize brings no notice.
+TEST_F(SweatRewardNotice, APlaceWithoutAPrizeIsNotTold) {
+  Login(PastGuideSave());
+  ui().CloseOtherWindow();
+  Settle();
+  server.On(core::action::GET_GARDEN_RANK, [this](const core::GardenRankQuery& query) {
+    core::GardenRank rank{{.type = query.type, .reward_rank = 3}};
+    rank.list = std::vector<core::GardenRankEntry>{};
+    server.Send(core::message::GET_GARDEN_RANK, rank);
+  });
+  Open(UI_GARDEN_RANK);
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+}
+
 }  // namespace
 }  // namespace perlan::client
