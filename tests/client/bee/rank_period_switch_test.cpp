@@ -1,5 +1,6 @@
 #include "client/bee/windows.h"
 #include "client/ui/windows.h"
+#include "core/bee/protocol.h"
 #include "party_support.h"
 #include "standin/host/control.h"
 #include "support/client/journey.h"
@@ -31,6 +32,21 @@ TEST_F(RankPeriodSwitch, EachSwitchAsksForItsPeriodAtOnce) {
   EXPECT_EQ(after.back(), test::Json(R"({"last": true})"));
   Settle();
   EXPECT_EQ(TextOf(UI_BEE_RANK, "BtnLastPhase"), "上期排行榜");
+}
+
+// Until the other period's list is drawn, the table is empty under the loading mark.
+TEST_F(RankPeriodSwitch, TheSwitchEmptiesTheTableUnderTheLoadingMark) {
+  party::PutParties(host, {party::Held("MINE", party::STAYS, EVENING, {ACCOUNT})});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE_RANK, {.nPage = 1});
+  Settle();
+  ASSERT_FALSE(At(UI_BEE_RANK, "ImgLoading").IsVisible());
+  ASSERT_FALSE(At(UI_BEE_RANK, "TbvMemberList").Cells().empty());
+  server.On(core::action::BEE_INFO, [] {});
+  Tap("BtnLastPhase");
+  EXPECT_TRUE(At(UI_BEE_RANK, "ImgLoading").IsVisible());
+  EXPECT_TRUE(At(UI_BEE_RANK, "TbvMemberList").Cells().empty());
 }
 
 }  // namespace
