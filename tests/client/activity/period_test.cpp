@@ -41,6 +41,8 @@ TEST(EventPeriod, ABoostTellsHowItRepeats) {
       {core::ACTIVITY_LOOP_WEEKLY, 0b0101010, 3, "周一三五"},
       {core::ACTIVITY_LOOP_WEEKLY, 0b0101010, 30, "每周的一三五"},
       {core::ACTIVITY_LOOP_WEEKLY, 0b0000010, 7, "周一"},
+      {core::ACTIVITY_LOOP_WEEKLY, 0b0010100, 30, "每周周二周四"},
+      {core::ACTIVITY_LOOP_WEEKLY, 0b1111111, 7, "周一二三四五六日"},
       {3, 0b1111111, 30, ""},
   };
   for (const Case& test : cases) {
