@@ -1319,6 +1319,12 @@ TEST_F(PartySideUnit, TheStripTellsOfNoGameBeforeItsFirstRound) {
   Wait({.seconds = 4});
   ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
   EXPECT_THAT(At(UI_LEFTUNIT, "TbvChat").Cells(), testing::ElementsAre("派对主人进入了派对", "闪耀的前辈进入了派对"));
+  // Each line is anchored by its top left corner to the top left of its row.
+  for (int row = 0; row < 2; ++row) {
+    const host::Placement place = At(UI_LEFTUNIT, "TbvChat").Layer(row, 2).placement;
+    EXPECT_EQ((std::vector<Number>{place.x, place.y, place.anchorX, place.anchorY}), (std::vector<Number>{0, 1, 0, 1}))
+        << row;
+  }
 }
 
 // A game's first round is told in the strip, and so is a member's purchase of a game's chance; a purchase or a chat

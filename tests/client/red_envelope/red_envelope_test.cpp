@@ -639,6 +639,35 @@ TEST_F(Envelopes, CachesTakePushesMarkUnloadedListsAndEndAtLogout) {
   EXPECT_FALSE(envelopes.IsUnGrabRed(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD));
 }
 
+// A cached envelope keeps the sender it was first seen with, whatever sender a newer form brings or lacks; one first
+// seen without a sender takes the first sender a newer form brings.
+TEST_F(Envelopes, ANewerFormKeepsTheSenderFirstSeen) {
+  Enter();
+  RedEnvelope& envelopes = game().red_envelope;
+  auto form = [](std::string number, std::optional<std::string> sender, int grabbed) {
+    core::RedEnvelopeRecord record{
+        .sRedEnvelopeNo = std::move(number), .sAccount = KEEN, .nId = CASH_KIND, .nNumber = 3};
+    record.nGrab = grabbed;
+    if (sender) record.tbSender = core::RedEnvelopeSender{{.sName = *sender}};
+    return record;
+  };
+  auto sender = [&](const std::string& number) {
+    const EnvelopePtr cached = envelopes.GetRedInfo(number);
+    return cached && cached->record.tbSender ? cached->record.tbSender->sName : std::string("-");
+  };
+  ASSERT_TRUE(envelopes.UpdateRedList(form("S1", "林小鹿", 0)));
+  envelopes.UpdateRedList(form("S1", "改过的名字", 1));
+  EXPECT_EQ(sender("S1"), "林小鹿");
+  envelopes.UpdateRedList(form("S1", std::nullopt, 2));
+  EXPECT_EQ(sender("S1"), "林小鹿");
+  EXPECT_EQ(envelopes.GetRedInfo("S1")->record.nGrab, 2);
+
+  ASSERT_TRUE(envelopes.UpdateRedList(form("S2", std::nullopt, 0)));
+  EXPECT_EQ(sender("S2"), "-");
+  envelopes.UpdateRedList(form("S2", "后来的名字", 1));
+  EXPECT_EQ(sender("S2"), "后来的名字");
+}
+
 // A list asked for without waiting shows no wait; one request of each kind travels at a time, a second is refused (the
 // own list's with a box), and a list that came is not asked for again.
 TEST_F(Envelopes, AListRequestTravelsOnceAndOnlyTheWaitingOneShowsTheWait) {

@@ -309,6 +309,24 @@ TEST_F(FriendScreen, TheBlackListDropsDeletedRolesAndLetsOneGo) {
   EXPECT_THAT(Row(0, "TbvBlackList"), HasSubstr("闪耀的前辈"));
 }
 
+// The black list page waits for the server's answer, frame after frame, and lays out its rows when it comes.
+TEST_F(FriendScreen, TheBlackListPageWaitsForItsAnswer) {
+  Enter(R"({"relation": {"black": ["200003", "200005"]}})");
+  server.DelayOnce("black_list", 2);
+  OpenFriends();
+  Tap("BtnBlack");
+  Wait({.seconds = 1});
+  EXPECT_TRUE(Shows("ImgLoading3"));
+  EXPECT_TRUE(Rows("TbvBlackList").empty());
+  EXPECT_EQ(NoMsg(), "");
+  Wait({.seconds = 2});
+  EXPECT_FALSE(Shows("ImgLoading3"));
+  ASSERT_EQ(Rows("TbvBlackList").size(), 2u);
+  EXPECT_THAT(Row(0, "TbvBlackList"), HasSubstr("闪耀的前辈"));
+  EXPECT_THAT(Row(1, "TbvBlackList"), HasSubstr("夜空%s旅人"));
+  EXPECT_EQ(Sent("black_list").size(), 1u);
+}
+
 TEST_F(FriendScreen, FollowsAreUnfollowedOneByOneOrInABatch) {
   Enter(R"({"relation": {"follow": ["200001", "29999999", "200005", "200003"]}})");
   OpenFriends();

@@ -518,6 +518,39 @@ TEST_F(Travel, TheLosAngelesHomesDoorAsksForTheRoom) {
   }
 }
 
+// Cancelling the Los Angeles home's room list leaves the door working: touched again, it asks again.
+TEST_F(Travel, TheLosAngelesHomesDoorAsksAgainAfterTheListIsCancelled) {
+  files.AppendTo("/client/scene/scenelist.csv",
+                 "la_home,home,洛杉矶,别墅,,,1,1,,,,,,\n"
+                 "la_home_bedroom,home,洛杉矶,卧室,,,1,1,,,,,,\n"
+                 "la_home_babyroom,home,洛杉矶,宝宝房,,,1,1,,,,,,\n");
+  files.Override("client/scene/la_home/layout.json", R"([{"layer": 2, "ar": 2}])");
+  files.Override("client/scene/la_home/misc.ini", "[player_position]\nlayer=2\nx=0.5\ny=0.1\n");
+  files.Override("client/scene/la_home/trigger.csv",
+                 "scene,layer,x,y,image,halo,type\nla_home_bedroom,2,0.5,0.5,door,door_halo,\n");
+  Enter();
+  GoTo("la_home");
+  ASSERT_EQ(Here(), "la_home");
+  auto lists = [&] {
+    return std::ranges::count_if(host.scenes.things,
+                                 [](const auto& thing) { return thing.second.kind == standin::Scenes::Kind::List; });
+  };
+  auto door = [&] {
+    return std::ranges::find_if(host.scenes.things,
+                                [](const auto& thing) { return thing.second.kind == standin::Scenes::Kind::Trigger; })
+        ->second.enabled;
+  };
+  Tap("door/la_home_bedroom");
+  ASSERT_EQ(lists(), 1);
+  EXPECT_FALSE(door()) << "the door rests while its list shows";
+  Tap("取消");
+  EXPECT_EQ(lists(), 0);
+  EXPECT_TRUE(door());
+  Tap("door/la_home_bedroom");
+  EXPECT_EQ(lists(), 1);
+  EXPECT_EQ(Here(), "la_home");
+}
+
 // The weddings are looked at island, church, Provence: the first one unlocked that has a scene flies first, and only
 // it.
 TEST_F(Travel, OnlyTheFirstUnlockedWeddingFlies) {
