@@ -898,6 +898,15 @@ TEST_F(Welfare, ATakenOrClosedWelfareIsRefusedWithItsReason) {
   EXPECT_EQ(Sent("fixed_time_welfare").size(), 1u);
 }
 
+// A welfare that the settings don't know has no pop-up, and the next frame changes nothing.
+TEST_F(Envelopes, AnUnknownWelfareOpensNoPopUp) {
+  Enter();
+  EXPECT_EQ(ui().OpenWindow(UI_FIXED_TIME_WELFARE, 99), Opening::Refused);
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_FIXED_TIME_WELFARE));
+  EXPECT_TRUE(Sent("fixed_time_welfare").empty());
+}
+
 // The envelope shakes evenly in the panel's centre: to 25 degrees, to -25 and back upright, a cycle every two seconds.
 TEST_F(Welfare, TheEnvelopeShakesEvenlyWhileItWaits) {
   Enter();
