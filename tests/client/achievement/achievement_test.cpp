@@ -321,5 +321,17 @@ TEST_F(Achievements, AStarsFavourShowsTheLevelsPastTheFirst) {
   }
 }
 
+// A record of an achievement or a level that the settings lack slides in no banner.
+TEST_F(Achievements, AnUnknownLevelHasNoBanner) {
+  Enter();
+  for (const core::AchievementRecord& record :
+       {core::AchievementRecord{.nId = 99999, .nLevel = 1}, core::AchievementRecord{.nId = 1, .nLevel = 99}}) {
+    SCOPED_TRACE(record.nId);
+    EXPECT_EQ(ui().OpenWindow(UI_ACHIEVENOTIFY, record), Opening::Refused);
+    Wait({.seconds = 1});
+    EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY));
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
