@@ -229,14 +229,22 @@ TEST_F(Achievements, EachCellShowsItsStateAndItsReward) {
         ++kinds["named reward"];
         continue;
       }
+      // Each amount with its icon above it, the amounts spread evenly over the cell's width.
       std::vector<std::string> shown, expected;
       for (int tag = REWARD_ICON; tag < REWARD_ICON + 6; tag += 2) {
         if (!table.Layer(index, tag).Picture().empty())
-          shown.push_back(Text(table.Layer(index, tag).Picture(), " ", table.Layer(index, tag + 1).Words()));
+          shown.push_back(Text(table.Layer(index, tag).Picture(), " ", table.Layer(index, tag + 1).Words(), " at ",
+                               table.Layer(index, tag).placement.x, " ", table.Layer(index, tag + 1).placement.x));
       }
+      std::vector<std::pair<std::string_view, Number>> amounts;
       for (const auto& [icon, amount] :
            {std::pair{"money2", row.reward_money2}, {"energy", row.reward_energy}, {"money1", row.reward_money1}}) {
-        if (amount > 0) expected.push_back(Text("image/ui/player/", icon, "_size_2 ", amount));
+        if (amount > 0) amounts.emplace_back(icon, amount);
+      }
+      for (int slot = 0; slot < Count(amounts); ++slot) {
+        const Number x = (slot + 0.5) / Count(amounts);
+        expected.push_back(
+            Text("image/ui/player/", amounts[slot].first, "_size_2 ", amounts[slot].second, " at ", x, " ", x));
       }
       EXPECT_EQ(shown, expected);
       if (expected.size() > 1) ++kinds["several amounts"];
