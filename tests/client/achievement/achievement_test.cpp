@@ -100,6 +100,37 @@ TEST_F(Achievements, TheBannerGoesByItselfAndOnlyAnExactHitIsAnnounced) {
   EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY));
 }
 
+// Two levels reached at once are announced one after the other; one still waiting at the logout is not announced at
+// the next login.
+TEST_F(Achievements, ALevelStillWaitingAtTheLogoutIsNotAnnouncedAfterIt) {
+  Enter();
+  OnBoth([](core::Core& side) {
+    side.achievement.AddAchieve(core::ACHIEVE_POP, {.subject = CHORES, .value = 3});
+    side.achievement.AddAchieve(core::ACHIEVE_SCENE, {.subject = std::string("hollywood"), .value = 1});
+  });
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_ACHIEVENOTIFY));
+  const std::string first = TextOf(UI_ACHIEVENOTIFY, "TxtNotify");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(IsOpen(UI_ACHIEVENOTIFY)) << "the second";
+  EXPECT_NE(TextOf(UI_ACHIEVENOTIFY, "TxtNotify"), first);
+  Wait({.seconds = 5});
+  EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY));
+
+  OnBoth([](core::Core& side) {
+    side.achievement.AddAchieve(core::ACHIEVE_JOB, {.subject = 3, .value = 3});
+    side.achievement.AddAchieve(core::ACHIEVE_GIFT, {.subject = 1, .value = 5});
+  });
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_ACHIEVENOTIFY));
+  Logout();
+  LoginAgain();
+  for (int second = 0; second < 8; ++second) {
+    Wait({.seconds = 1});
+    EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY)) << second;
+  }
+}
+
 TEST_F(Achievements, WhatCanBeClaimedComesFirstOnEachPage) {
   Enter();
   // A page counts as claimable by its first entry only: the normal page lists entries but none is reached yet.
