@@ -151,6 +151,19 @@ TEST_F(RewardPlans, TheFundRefusesAClaimBelowItsLevelOrTakenAlready) {
   EXPECT_EQ(Count(Sent("event_action")), 2) << "the investment and one claim";
 }
 
+// The investment costs diamonds alone: a player without cash invests all the same.
+TEST_F(RewardPlans, TheFundIsInvestedInWithoutCash) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 300, "level": 30, "money1": 0}})"));
+  Select("成长基金");
+  const Number diamonds = Diamonds();
+  Tap("BtnInvest");
+  EXPECT_EQ(BoxText(), "您确定要花费500钻石投资此基金吗？");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "投资成功！");
+  EXPECT_EQ(Diamonds(), diamonds - 500);
+  EXPECT_EQ(Count(Sent("event_action")), 1);
+}
+
 // A VIP's daily welfare is claimed once from its row: the row then reads taken, and the hub's count loses it.
 TEST_F(RewardPlans, AVipsDailyWelfareIsClaimedAndTheHubCountsItNoMore) {
   Enter(PastGuideSave(R"({"base": {"recharge": 1000}})"));
