@@ -196,6 +196,10 @@ TEST_F(Achievements, TheClaimableMarkIsWorkedOutOnTheSecondScene) {
   game().scene.LoadScene("sh_home");
   Wait({.seconds = 4});
   EXPECT_EQ(achievement().CanGetAchieveReward(), true) << "a life achievement is reached";
+  // The next login works it out afresh.
+  Relogin();
+  Wait({.seconds = 3});
+  EXPECT_EQ(achievement().CanGetAchieveReward(), std::nullopt);
 }
 
 // Every cell of both pages: icon, name and description, then the stamp of a done entry, the claim button of a
