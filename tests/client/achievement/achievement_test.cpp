@@ -100,6 +100,37 @@ TEST_F(Achievements, TheBannerGoesByItselfAndOnlyAnExactHitIsAnnounced) {
   EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY));
 }
 
+// Two levels reached at once are announced one after the other; one still waiting at the logout is not announced at
+// the next login.
+TEST_F(Achievements, ALevelStillWaitingAtTheLogoutIsNotAnnouncedAfterIt) {
+  Enter();
+  OnBoth([](core::Core& side) {
+    side.achievement.AddAchieve(core::ACHIEVE_POP, {.subject = CHORES, .value = 3});
+    side.achievement.AddAchieve(core::ACHIEVE_SCENE, {.subject = std::string("hollywood"), .value = 1});
+  });
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_ACHIEVENOTIFY));
+  const std::string first = TextOf(UI_ACHIEVENOTIFY, "TxtNotify");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(IsOpen(UI_ACHIEVENOTIFY)) << "the second";
+  EXPECT_NE(TextOf(UI_ACHIEVENOTIFY, "TxtNotify"), first);
+  Wait({.seconds = 5});
+  EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY));
+
+  OnBoth([](core::Core& side) {
+    side.achievement.AddAchieve(core::ACHIEVE_JOB, {.subject = 3, .value = 3});
+    side.achievement.AddAchieve(core::ACHIEVE_GIFT, {.subject = 1, .value = 5});
+  });
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_ACHIEVENOTIFY));
+  Logout();
+  LoginAgain();
+  for (int second = 0; second < 8; ++second) {
+    Wait({.seconds = 1});
+    EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY)) << second;
+  }
+}
+
 TEST_F(Achievements, WhatCanBeClaimedComesFirstOnEachPage) {
   Enter();
   // A page counts as claimable by its first entry only: the normal page lists entries but none is reached yet.
@@ -165,6 +196,10 @@ TEST_F(Achievements, TheClaimableMarkIsWorkedOutOnTheSecondScene) {
   game().scene.LoadScene("sh_home");
   Wait({.seconds = 4});
   EXPECT_EQ(achievement().CanGetAchieveReward(), true) << "a life achievement is reached";
+  // The next login works it out afresh.
+  Relogin();
+  Wait({.seconds = 3});
+  EXPECT_EQ(achievement().CanGetAchieveReward(), std::nullopt);
 }
 
 // Every cell of both pages: icon, name and description, then the stamp of a done entry, the claim button of a
@@ -229,14 +264,22 @@ TEST_F(Achievements, EachCellShowsItsStateAndItsReward) {
         ++kinds["named reward"];
         continue;
       }
+      // Each amount with its icon above it, the amounts spread evenly over the cell's width.
       std::vector<std::string> shown, expected;
       for (int tag = REWARD_ICON; tag < REWARD_ICON + 6; tag += 2) {
         if (!table.Layer(index, tag).Picture().empty())
-          shown.push_back(Text(table.Layer(index, tag).Picture(), " ", table.Layer(index, tag + 1).Words()));
+          shown.push_back(Text(table.Layer(index, tag).Picture(), " ", table.Layer(index, tag + 1).Words(), " at ",
+                               table.Layer(index, tag).placement.x, " ", table.Layer(index, tag + 1).placement.x));
       }
+      std::vector<std::pair<std::string_view, Number>> amounts;
       for (const auto& [icon, amount] :
            {std::pair{"money2", row.reward_money2}, {"energy", row.reward_energy}, {"money1", row.reward_money1}}) {
-        if (amount > 0) expected.push_back(Text("image/ui/player/", icon, "_size_2 ", amount));
+        if (amount > 0) amounts.emplace_back(icon, amount);
+      }
+      for (int slot = 0; slot < Count(amounts); ++slot) {
+        const Number x = (slot + 0.5) / Count(amounts);
+        expected.push_back(
+            Text("image/ui/player/", amounts[slot].first, "_size_2 ", amounts[slot].second, " at ", x, " ", x));
       }
       EXPECT_EQ(shown, expected);
       if (expected.size() > 1) ++kinds["several amounts"];
@@ -318,6 +361,18 @@ TEST_F(Achievements, AStarsFavourShowsTheLevelsPastTheFirst) {
     EXPECT_EQ(At(UI_ACHIEVEMENT, "TbvLifeAchieveList").Layer(static_cast<int>(at - entries.begin()), PROGRESS).Words(),
               shown);
     ui().CloseWindow(UI_ACHIEVEMENT);
+  }
+}
+
+// A record of an achievement or a level that the settings lack slides in no banner.
+TEST_F(Achievements, AnUnknownLevelHasNoBanner) {
+  Enter();
+  for (const core::AchievementRecord& record :
+       {core::AchievementRecord{.nId = 99999, .nLevel = 1}, core::AchievementRecord{.nId = 1, .nLevel = 99}}) {
+    SCOPED_TRACE(record.nId);
+    EXPECT_EQ(ui().OpenWindow(UI_ACHIEVENOTIFY, record), Opening::Refused);
+    Wait({.seconds = 1});
+    EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY));
   }
 }
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "client/item/exchange_window.h"
 #include "client/item/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
@@ -379,6 +380,37 @@ TEST_F(GoodsPages, DailyItemsThatThePlayerHoldsGoLast) {
   EXPECT_THAT(cells[1], HasSubstr("能量饮料"));
   EXPECT_THAT(cells[2], AllOf(HasSubstr("惊喜礼盒"), HasSubstr("shade_base_9sprite"), HasSubstr("每日限购5个"),
                               Not(HasSubstr("complete_label"))));
+}
+
+// A counted purchase that the event refuses shows no reward: a daily item and one for paid diamonds alike.
+TEST_F(GoodsPages, ACountedPurchaseRefusedShowsNoReward) {
+  Enter();
+  int asked = 0;
+  const auto refuse = [&asked](const core::EventGoods& goods) {
+    ++asked;
+    EXPECT_EQ(goods.buy_count, 1);
+    return false;
+  };
+  const core::EventGoods goods{
+      .goods = {core::GoodsKind::Item, 1}, .require_money2 = 10, .cost_money3 = 10, .limit_count = 5};
+  const struct {
+    std::string type;
+    core::OfferKind kind;
+  } cases[] = {{"daily_buy", core::OfferKind::DailyItem}, {"money3_buy", core::OfferKind::Money3Item}};
+  for (const auto& [type, kind] : cases) {
+    SCOPED_TRACE(type);
+    core::EventGoods offer = goods;
+    offer.kind = kind;
+    const GoodsPage page{.tbGoods = {offer}, .sEventType = type, .nId = 1, .fnCallback = refuse};
+    OpenPage(UI_EVENTVIEW11, Entry(type, {TextPage{}, page}), 2);
+    Tap("GrdGoodsList/0/11");
+    ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE)) << Screen();
+    Tap("BtnExchange");
+    if (IsOpen(UI_MSGBOX)) Tap("确定");
+    EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+    ui().CloseOtherWindow();
+  }
+  EXPECT_EQ(asked, 2);
 }
 
 // A limit is written from one piece up, as a daily limit on a daily item; without one nothing is written.

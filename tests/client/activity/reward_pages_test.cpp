@@ -131,6 +131,14 @@ TEST_F(RewardPages, ACollectionOffersOnlyTheFirstRewardNotYetHeldAndLocksTheRest
     return button ? button->images.down : "";
   };
   EXPECT_EQ(pressed(0), "image/ui/common/btn_corner_cyan_hl_9sprite");
+  // Each card stands on the costume's ground, within its outlines, under its name's strip.
+  for (int card = 0; card < Count(cards); ++card) {
+    const std::map<int, std::string> parts = CellParts(At(UI_EVENTVIEW6, "GrdDetail"), card);
+    EXPECT_EQ(parts.at(1), "image/ui/avatar/costume_bg_9sprite") << card;
+    EXPECT_EQ(parts.at(3), "image/ui/common/shade_base_9sprite") << card;
+    EXPECT_EQ(parts.at(4), "image/ui/avatar/costume_outline_9sprite") << card;
+    EXPECT_EQ(parts.at(5), "image/ui/avatar/costume_base_outline_9sprite") << card;
+  }
   EXPECT_THAT(cards[1], AllOf(HasSubstr("20 未解锁"), HasSubstr("换购左侧物品解锁")));
   EXPECT_THAT(cards[2], HasSubstr("30 未解锁"));
   // A locked card lies under its shade, which carries the words of why.

@@ -151,6 +151,37 @@ TEST_F(RewardPlans, TheFundRefusesAClaimBelowItsLevelOrTakenAlready) {
   EXPECT_EQ(Count(Sent("event_action")), 2) << "the investment and one claim";
 }
 
+// An exchange for collected stars tells the hub at once: its count of what is left to claim loses the exchange.
+TEST_F(RewardPlans, ACollectionExchangedCountsNoMoreInTheHub) {
+  Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 12}]}})"));
+  Select("收集幸运星");
+  const auto unread = [this] {
+    return At(UI_ACTIVITY, "TxtExActivityUnread").IsVisible() ? std::stoi(TextOf(UI_ACTIVITY, "TxtExActivityUnread"))
+                                                              : 0;
+  };
+  const int before = unread();
+  ASSERT_GT(before, 0);
+  Tap("BtnAction");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW6)) << Screen();
+  Tap("GrdDetail/0/8");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(core().me.GetItemCount(1001), 2);
+  EXPECT_EQ(unread(), before - 1);
+}
+
+// The investment costs diamonds alone: a player without cash invests all the same.
+TEST_F(RewardPlans, TheFundIsInvestedInWithoutCash) {
+  Enter(PastGuideSave(R"({"base": {"recharge": 300, "level": 30, "money1": 0}})"));
+  Select("成长基金");
+  const Number diamonds = Diamonds();
+  Tap("BtnInvest");
+  EXPECT_EQ(BoxText(), "您确定要花费500钻石投资此基金吗？");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "投资成功！");
+  EXPECT_EQ(Diamonds(), diamonds - 500);
+  EXPECT_EQ(Count(Sent("event_action")), 1);
+}
+
 // A VIP's daily welfare is claimed once from its row: the row then reads taken, and the hub's count loses it.
 TEST_F(RewardPlans, AVipsDailyWelfareIsClaimedAndTheHubCountsItNoMore) {
   Enter(PastGuideSave(R"({"base": {"recharge": 1000}})"));

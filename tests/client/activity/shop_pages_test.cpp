@@ -3,6 +3,7 @@
 #include "client/item/exchange_window.h"
 #include "client/lottery/windows.h"
 #include "client/reward/windows.h"
+#include "core/activity/protocol.h"
 #include "core/baby/baby.h"
 #include "core/core.h"
 #include "core/draw/draw.h"
@@ -412,6 +413,26 @@ TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
   Tap("GrdGoodsList/0");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "精品商店");
   EXPECT_EQ(CloseBox(), Text(name.substr(0, name.find("×")), " 已售罄！"));
+}
+
+// A list that holds a goods whose item the item list lacks, or an offer without an item, is drawn with those places
+// empty and the goods beside them as ever, until a renewal brings a sound list.
+TEST_F(ShopPages, TheBoutiqueLeavesAnUnknownGoodsCellEmptyUntilItsRenewal) {
+  Enter();
+  bool mended = false;
+  server.On(core::action::GET_BOUTIQUE_ITEM, [this, &mended] {
+    core::BoutiqueRecord list{.tbLastTime = server.Now(), .tbList = {{.nItemId = 1}}};
+    if (!mended) list.tbList = {{.nItemId = 99999}, {}, {.nItemId = 1}};
+    server.Offer(core::message::GET_BOUTIQUE_ITEM, list);
+  });
+  OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
+  const standin::Control& grid = At(UI_EVENTVIEW14, "GrdGoodsList");
+  EXPECT_EQ(grid.GridSize(), (std::pair{1, 3})) << "three places";
+  ASSERT_THAT(grid.CellDetails(), ElementsAre(StartsWith("GrdGoodsList/2"))) << "the first two empty";
+  EXPECT_EQ(grid.Layer(2, 3).Words(), "棉布×10");
+  mended = true;
+  Wait({.seconds = 2});
+  EXPECT_THAT(grid.CellDetails(), ElementsAre(StartsWith("GrdGoodsList/0")));
 }
 
 // An answer that brings no list leaves the renewal due and ends the wait for it: the page opened again at once asks

@@ -160,6 +160,27 @@ TEST_F(Gifts, TheRowsKeepTheFilesOrderAndShowWhatEachBoxGives) {
   EXPECT_EQ(Row(4), frame + "image/ui/gift/gift_5 丝绸礼盒 今日可免费赠送个数：10" + button + "免费赠送");
 }
 
+// A single point of energy, a single cash or a single diamond is a reward like any other: the box shows it, the energy
+// first.
+TEST_F(Gifts, ABoxOfASingleUnitShowsIt) {
+  files.Override("/common/gift/giftlist.csv",
+                 "id,name,desc,picture,thumb,price3,reward_energy,reward_money1,reward_money2,reward_item_id,"
+                 "reward_item_count,max_recv,friend_point,is_show,is_return\n"
+                 "1,元气礼盒,,gift_1,gift_1_small,,1,100,,,,20,1,1,\n"
+                 "2,零钱礼盒,,gift_2,gift_2_small,,,1,5,,,20,1,1,\n"
+                 "3,星钻礼盒,,gift_3,gift_3_small,,,,1,,,20,1,1,\n");
+  Login();
+  OpenGifts();
+  const std::string frame = "image/ui/common/frame_size_6_9sprite ";
+  const std::string button = " image/ui/common/btn_size_4_9sprite 免费赠送";
+  EXPECT_EQ(Row(2),
+            frame + "image/ui/gift/gift_1 元气礼盒 今日可免费赠送个数：10 image/ui/player/energy_size_2 1" + button);
+  EXPECT_EQ(Row(3),
+            frame + "image/ui/gift/gift_2 零钱礼盒 今日可免费赠送个数：10 image/ui/player/money1_size_2 1" + button);
+  EXPECT_EQ(Row(4),
+            frame + "image/ui/gift/gift_3 星钻礼盒 今日可免费赠送个数：10 image/ui/player/money2_size_2 1" + button);
+}
+
 // The scene effects and the presents are the full game's: the starter edition offers the download instead.
 TEST_F(Gifts, TheStarterEditionOffersTheDownloadForSceneEffectsAndPresents) {
   host.app.data.bStarterEdition = true;

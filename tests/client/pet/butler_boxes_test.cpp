@@ -125,5 +125,24 @@ TEST_F(PetShop, APriceOfOneDiamondShowsAsDiamonds) {
   EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect1"), "1");
 }
 
+// A pet of the second rank that lives in a home asks for both; one of the first rank asks for nothing.
+TEST_F(PetShop, APetAboveTheFirstRankNamesTheRankAndTheHomeItAsksFor) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  game().scene.LoadScene("hk_pets");
+  Wait({.seconds = 2});
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"npc/4402", "这只柯基正眼巴巴地望着你，带它回家吧。（需要名望达到龙套演员级并拥有公寓）"},
+      {"npc/4401", "这只橘猫正眼巴巴地望着你，带它回家吧。"},
+  };
+  for (const auto& [pet, said] : cases) {
+    Tap(pet);
+    ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+    EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), said);
+    Tap("无视离开");
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -493,5 +493,36 @@ TEST(PushOfferFiles, EveryColumnIsReadUnderItsNameAndBrokenFilesAreRefused) {
   EXPECT_EQ(RowError<PushOfferSetting>(Json(R"({"randomtask": 1, "maxround": 0})")), "row: maxround: below 1");
 }
 
+// A call that brings no offer hangs up at the player's answer, with no task taken; calling again, once the wait is
+// paid for.
+TEST_F(PushOffers, ACallWithoutOffersHangsUpAtTheAnswer) {
+  Enter();
+  ui().CloseOtherWindow();
+  struct Case {
+    PushCallInfo::Opening opening;
+    std::string_view answer;
+    size_t paid;
+  };
+  const Case cases[] = {
+      {{{"有几个通告", "说来听听", ""}}, "说来听听", 0},
+      {{{"还在等吗", "马上要", "再等等"}, PUSHTASK_TYPE_CALLAGAIN, 0}, "马上要", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    std::optional<CallResult> ended;
+    const size_t paid = Sent("cancel_task_cd").size();
+    const PushCallInfo call{.nRandom = core::TASK_PUSH_JOB, .nPushType = core::TASK_PUSH_JOB, .tbOpening = c.opening};
+    Open(UI_PUSHTELDIALOG,
+         {.tbDialogInfo = call, .fnCallback = [&ended](const CallResult& result) { ended = result; }});
+    ASSERT_EQ(Said(), c.opening.sTalkMsg);
+    Tap(c.answer);
+    EXPECT_EQ(Sent("cancel_task_cd").size(), paid + c.paid);
+    EXPECT_FALSE(IsOpen(UI_PUSHTELDIALOG));
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(ended->nTaskId);
+    EXPECT_FALSE(ended->nChoice);
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

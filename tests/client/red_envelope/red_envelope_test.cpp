@@ -898,6 +898,19 @@ TEST_F(Welfare, ATakenOrClosedWelfareIsRefusedWithItsReason) {
   EXPECT_EQ(Sent("fixed_time_welfare").size(), 1u);
 }
 
+// A welfare that the settings don't know has no pop-up, nor an envelope never seen a detail, and the next frame
+// changes nothing.
+TEST_F(Envelopes, AnUnknownWelfareOrEnvelopeOpensNothing) {
+  Enter();
+  EXPECT_EQ(ui().OpenWindow(UI_FIXED_TIME_WELFARE, 99), Opening::Refused);
+  EXPECT_EQ(ui().OpenWindow(UI_RED_INFO, {.sRedEnvelopeNo = "RE-unknown", .sTip = "抢到了"}), Opening::Refused);
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_FIXED_TIME_WELFARE));
+  EXPECT_FALSE(IsOpen(UI_RED_INFO));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "no tip either: " << BoxText();
+  EXPECT_TRUE(Sent("fixed_time_welfare").empty());
+}
+
 // The envelope shakes evenly in the panel's centre: to 25 degrees, to -25 and back upright, a cycle every two seconds.
 TEST_F(Welfare, TheEnvelopeShakesEvenlyWhileItWaits) {
   Enter();
