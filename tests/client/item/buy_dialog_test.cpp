@@ -180,3 +180,47 @@ TEST_F(BuyDialog, AnItemThatIsNotSoldFillsNothingIn) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// The send dialog gives the flowers that the player holds to the garden's flower event, up to 999 at once.
+class SendDialog : public Journey {
+ protected:
+  std::string Shown(std::string_view control) const { return TextOf(UI_ITEM_SEND, control); }
+  bool Enabled(std::string_view control) const { return At(UI_ITEM_SEND, control).IsEnabled(); }
+  int calledBack = 0;
+};
+
+TEST_F(SendDialog, TheCountGoesUpToTheFlowersHeldAndNoMoreThan999) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 6222, "count": 1200}, {"id": 6221, "count": 2}]}})"));
+  Open(UI_ITEM_SEND, {.nItemId = 6222, .fnCallback = [this] { ++calledBack; }});
+  EXPECT_EQ(Shown("ImgIcon"), "image/ui/item/item_6222_size_2");
+  EXPECT_EQ(Shown("TxtName"), "茉莉花");
+  EXPECT_EQ(Shown("TxtCount"), "拥有1200件");
+  EXPECT_EQ(Shown("TxtDesc"), "可以送给明星，也可以用来完成订单。");
+  EXPECT_EQ(Shown("TxtSellCount"), "1/999");
+  Tap("BtnMax");
+  EXPECT_EQ(Shown("TxtSellCount"), "999/999");
+  EXPECT_FALSE(Enabled("BtnInc"));
+  ui().CloseWindow(UI_ITEM_SEND);
+
+  Open(UI_ITEM_SEND, {.nItemId = 6221, .fnCallback = [this] { ++calledBack; }});
+  EXPECT_EQ(Shown("TxtSellCount"), "1/2");
+  Tap("BtnInc");
+  EXPECT_EQ(Shown("TxtSellCount"), "2/2");
+  EXPECT_FALSE(Enabled("BtnInc"));
+  Tap("BtnDec");
+  Tap("BtnDec");
+  EXPECT_EQ(Shown("TxtSellCount"), "0/2");
+  EXPECT_FALSE(Enabled("BtnSend")) << "no flowers to give";
+  Tap("BtnInc");
+  Tap("BtnSend");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "送花");
+  EXPECT_EQ(BoxText(), "送花成功");
+  EXPECT_FALSE(IsOpen(UI_ITEM_SEND));
+  EXPECT_EQ(calledBack, 1);
+}
+
+}  // namespace
+}  // namespace perlan::client
