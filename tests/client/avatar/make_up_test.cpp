@@ -611,3 +611,26 @@ TEST_F(MakeUpRoom, BackFromTheMallTheSearchShowsTheNewPrices) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// The skin page lists the tones that the player owns, a body of her own as much as any, but never the bodies of the
+// fixed suits, though she owns them.
+TEST_F(MakeUpRoom, TheSkinPageLeavesOutTheBodiesOfFixedSuits) {
+  Enter();
+  OnBoth([](core::Core& side) {
+    for (const int body : {290028, 290029, 290030, 290004}) side.me.AddCostume(body);
+  });
+  Open(UI_AVATARDIY);
+  Tap("PageAvatarDiy/2");
+  std::vector<std::string> bodies;
+  for (const std::string& cell : At(UI_AVATARDIY, "GrdSkin").Cells(true)) {
+    const std::size_t at = cell.find("/body/");
+    bodies.push_back(at == std::string::npos ? cell : cell.substr(at + 6, cell.find('/', at + 6) - at - 6));
+  }
+  EXPECT_EQ(bodies, (std::vector<std::string>{"body_common_1", "body_common_2", "body_common_3", "body_common_4"}));
+}
+
+}  // namespace
+}  // namespace perlan::client
