@@ -2,6 +2,7 @@
 #include "client/avatar/windows.h"
 #include "client/guide/windows.h"
 #include "client/ibshop/windows.h"
+#include "client/scene/scene.h"
 #include "core/avatar/avatar.h"
 #include "core/me/me.h"
 
@@ -40,6 +41,21 @@ TEST_F(MakeUpRoom, AHairIsPaidForOnLeavingAndWorn) {
 }
 
 // A hair not owned that the room opens with is sold at its row's price on leaving.
+// Leaving with the hair paid for, the player's figure in the scene wears it at once.
+TEST_F(MakeUpRoom, TheFigureInTheSceneWearsTheHairPaidForAtOnce) {
+  Enter(PastGuideSave());
+  const auto sceneFigure = [this] {
+    const auto player = game().scene.GetPlayerNpc();
+    return player ? standin::FigureText(host.scenes.things.at(player->figure()).parts) : "";
+  };
+  ASSERT_THAT(sceneFigure(), Not(HasSubstr("hairstyle_common_3/")));
+  Open(UI_AVATARDIY);
+  Tap("GrdHairStyle/2");
+  Tap("BtnClose");
+  Tap("立即购买");
+  EXPECT_THAT(sceneFigure(), HasSubstr("hairstyle_common_3/"));
+}
+
 TEST_F(MakeUpRoom, AnUnownedHairItOpensWithIsPaidForOnLeaving) {
   Enter(PastGuideSave());
   const Number cash = base().nMoney1;
