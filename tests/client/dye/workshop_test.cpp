@@ -835,6 +835,15 @@ TEST_F(Workshop, ACatalogueSetWithoutARewardPictureOrItemStopsTheStart) {
   EXPECT_FALSE(game().client.IsStarted());
 }
 
+// A set without a picture is shown by its reward item's icon, whatever the item: the first item will do.
+TEST_F(Workshop, ACatalogueSetWithOnlyARewardItemStarts) {
+  files.Override("/common/dye/costume_illutrate.csv",
+                 "id,name,image,reward_pic,costume_list,reward_item,reward_count\n1,一抹绯红,set_2,,190012,1,2\n");
+  Start();
+  EXPECT_TRUE(host.app.errors.empty());
+  EXPECT_TRUE(game().client.IsStarted());
+}
+
 // A set's screen writes the amount of its item when it gives more than one, else its cash, diamonds or fame; a touched
 // costume is named; the detail shows the reward with no button to act on; a claimed set stays claimed when it is
 // opened again.
