@@ -222,9 +222,12 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   EXPECT_THAT(TakeReward(), HasSubstr("染料"));
   EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_EMPTY);
   EXPECT_FALSE(Record().bottle_list[0].item);
-  // Bottled, the reward is all that shows: the empty bottle keeps neither its plate nor its clock.
+  // Bottled, the reward is all that shows: the empty bottle keeps neither its powder, its bubbles, its plate nor its
+  // clock.
   EXPECT_EQ(BoxText(), "");
   for (const auto& [id, thing] : host.scenes.things) {
+    EXPECT_NE(thing.content, Text("image/ui/dye/", powders[held].making_img));
+    EXPECT_NE(thing.content, "image/ui/dye/bubble_dye_making");
     EXPECT_NE(thing.content, "image/ui/garden/garden_time_bg");
     EXPECT_NE(thing.content, "00:00:00");
   }
