@@ -830,3 +830,25 @@ TEST_F(Contest, EachVoteButtonVotesForItsOwnSide) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// The pause after a failed record belongs to its login: the next login asks for the record at once.
+TEST_F(Contest, OnSundayANewLoginAsksForTheRecordWithoutThePause) {
+  Enter();
+  server.On(core::action::DRESS_INFO,
+            [this] { server.Send(core::message::DRESS_INFO, {.status = core::MSG_STATUS_INVALID_PARAM}); });
+  const TimeStamp sunday = Time::AddTime(Time::GetDayStartTime(game().Now()), {.days = 6, .hours = 10});
+  Wait({.seconds = Time::CalcTimeStampDiff(sunday, game().Now())});
+  const size_t asked = Sent("dress_info").size();
+  ASSERT_GE(asked, 1u);
+  const TimeStamp failed = game().Now();
+  Relogin();
+  Wait({.seconds = 5});
+  ASSERT_LT(Time::CalcTimeStampDiff(game().Now(), failed), 60) << "still within the last login's pause";
+  EXPECT_EQ(Sent("dress_info").size(), asked + 1);
+}
+
+}  // namespace
+}  // namespace perlan::client
