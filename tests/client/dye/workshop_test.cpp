@@ -1228,3 +1228,46 @@ TEST_F(WorkshopBoxes, DonutsPastAFullVimAskAndNameTheFewestThatFillIt) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// Opened again within its period, the shop shows the goods it has at once, asks for nothing and counts down.
+TEST_F(Workshop, TheRandomShopOpenedAgainShowsItsGoodsWithoutAsking) {
+  ToTheWorkshop();
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  const auto shown = [this] {
+    std::vector<std::string> slots;
+    for (int slot = 1; slot <= 6; ++slot) {
+      slots.push_back(Text(TextOf(UI_RANDOM_SHOP, Text("txtSellItemName", slot)), " ",
+                           TextOf(UI_RANDOM_SHOP, Text("txtItemCostMoney", slot))));
+    }
+    return slots;
+  };
+  const std::vector<std::string> first = shown();
+  const size_t asked = Sent("random_shop").size();
+  Tap("UI_RANDOM_SHOP.BtnClose");
+  ASSERT_FALSE(IsOpen(UI_RANDOM_SHOP));
+  Wait({.minutes = 10});
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  EXPECT_EQ(shown(), first);
+  EXPECT_THAT(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), HasSubstr("刷新倒计时：03:49:"));
+  EXPECT_EQ(TextOf(UI_RANDOM_SHOP, "txtRefreshItem"), "刷新道具");
+  EXPECT_EQ(Sent("random_shop").size(), asked);
+  // The countdown goes down a second each second.
+  const auto secondsLeft = [this] {
+    const std::string text = TextOf(UI_RANDOM_SHOP, "txtRefreshTime");
+    const std::string clock = text.substr(text.size() - 8);
+    return std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 + std::stoi(clock.substr(6, 2));
+  };
+  for (int second = 0; second < 3; ++second) {
+    const int before = secondsLeft();
+    Wait({.seconds = 1});
+    EXPECT_EQ(secondsLeft(), before - 1) << second;
+  }
+}
+
+}  // namespace
+}  // namespace perlan::client
