@@ -2,6 +2,7 @@
 #include "client/avatar/windows.h"
 #include "client/guide/windows.h"
 #include "client/ibshop/windows.h"
+#include "client/scene/scene.h"
 #include "core/avatar/avatar.h"
 #include "core/me/me.h"
 
@@ -40,6 +41,21 @@ TEST_F(MakeUpRoom, AHairIsPaidForOnLeavingAndWorn) {
 }
 
 // A hair not owned that the room opens with is sold at its row's price on leaving.
+// Leaving with the hair paid for, the player's figure in the scene wears it at once.
+TEST_F(MakeUpRoom, TheFigureInTheSceneWearsTheHairPaidForAtOnce) {
+  Enter(PastGuideSave());
+  const auto sceneFigure = [this] {
+    const auto player = game().scene.GetPlayerNpc();
+    return player ? standin::FigureText(host.scenes.things.at(player->figure()).parts) : "";
+  };
+  ASSERT_THAT(sceneFigure(), Not(HasSubstr("hairstyle_common_3/")));
+  Open(UI_AVATARDIY);
+  Tap("GrdHairStyle/2");
+  Tap("BtnClose");
+  Tap("立即购买");
+  EXPECT_THAT(sceneFigure(), HasSubstr("hairstyle_common_3/"));
+}
+
 TEST_F(MakeUpRoom, AnUnownedHairItOpensWithIsPaidForOnLeaving) {
   Enter(PastGuideSave());
   const Number cash = base().nMoney1;
@@ -607,6 +623,29 @@ TEST_F(MakeUpRoom, BackFromTheMallTheSearchShowsTheNewPrices) {
   while (CanTap("BtnOk")) Tap("BtnOk");  // what the new VIP level brings
   ASSERT_TRUE(IsOpen(UI_AVATARDIY));
   EXPECT_THAT(Screen(), HasSubstr("<money1_size_2> 100 <red_line> 90"));
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// The skin page lists the tones that the player owns, a body of her own as much as any, but never the bodies of the
+// fixed suits, though she owns them.
+TEST_F(MakeUpRoom, TheSkinPageLeavesOutTheBodiesOfFixedSuits) {
+  Enter();
+  OnBoth([](core::Core& side) {
+    for (const int body : {290028, 290029, 290030, 290004}) side.me.AddCostume(body);
+  });
+  Open(UI_AVATARDIY);
+  Tap("PageAvatarDiy/2");
+  std::vector<std::string> bodies;
+  for (const std::string& cell : At(UI_AVATARDIY, "GrdSkin").Cells(true)) {
+    const std::size_t at = cell.find("/body/");
+    bodies.push_back(at == std::string::npos ? cell : cell.substr(at + 6, cell.find('/', at + 6) - at - 6));
+  }
+  EXPECT_EQ(bodies, (std::vector<std::string>{"body_common_1", "body_common_2", "body_common_3", "body_common_4"}));
 }
 
 }  // namespace

@@ -935,3 +935,39 @@ TEST_F(Wardrobe, AFreePieceNotOwnedDoesNotHoldUpLeaving) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// A piece is sold from its first coin: one cash or one diamond is a price to ask about.
+TEST_F(Wardrobe, APieceOfOneCoinIsAskedAbout) {
+  files.AppendTo("/common/avatar/costume.csv",
+                 "199991,19,1,一元纱裙,suit_common_7,1,,,1,,,,,,,,,,,,,,,,,,,,\n"
+                 "199992,19,1,一钻纱裙,suit_common_7,,1,,1,,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/buyable.csv", "199991\n199992\n");
+  struct Case {
+    const char *name, *icon, *asked;
+  };
+  const Case cases[] = {
+      {"一元纱裙", "image/ui/player/money1_size_2", "是否愿意花费1现金购买此件服饰，也可使用贵宾券享受更多折扣"},
+      {"一钻纱裙", "image/ui/player/money2_size_2", "是否愿意花费1钻石购买此件服饰，也可使用贵宾券享受更多折扣"},
+  };
+  Enter();
+  Open(UI_AVATAR);
+  for (const auto& [name, icon, asked] : cases) {
+    SCOPED_TRACE(name);
+    Search(name);
+    EXPECT_EQ(At(UI_AVATAR, "GrdSearch").Layer(0, 7).Picture(), icon);
+    EXPECT_EQ(At(UI_AVATAR, "GrdSearch").Layer(0, 8).Words(), "1");
+    Tap("GrdSearch/0");
+    ASSERT_EQ(TextOf(UI_AVATAR, "TxtName"), name);
+    Tap("GrdSearch/0/2");
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
+    EXPECT_EQ(BoxText(), asked);
+    Tap("取消");
+    Tap("BtnCancel");
+  }
+}
+
+}  // namespace
+}  // namespace perlan::client

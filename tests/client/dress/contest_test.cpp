@@ -799,3 +799,56 @@ TEST_F(Contest, TheLeadersStandCrownedAndOfferTheirProfiles) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// Each vote button votes for the figure on its own side, by her account.
+TEST_F(Contest, EachVoteButtonVotesForItsOwnSide) {
+  Enter();
+  ToTheContest();
+  const core::WornList outfit = game().dress.PeekDressInfo()->rank.at(0).wearing;
+  const std::map<std::string, std::string> accounts{
+      {"林小鹿", "200001"}, {"白露", "200002"}, {"苏晴", "200003"}, {"叶知秋", "200004"}};
+  std::vector<core::DressContestant> pool;
+  for (const auto& [name, account] : accounts) pool.push_back({.account = account, .name = name, .wearing = outfit});
+  server.On(core::action::GET_VOTED_PLAYER,
+            [this, pool] { server.Send(core::message::GET_VOTED_PLAYER, {.list = pool}); });
+  Open(UI_DRESS_VOTE);
+  for (const char* side : {"Right", "Left"}) {
+    SCOPED_TRACE(side);
+    const std::string name = TextOf(UI_DRESS_VOTE, Text("TxtName", side));
+    ASSERT_TRUE(accounts.contains(name)) << name;
+    Tap(Text("BtnVote", side));
+    EXPECT_EQ(CloseBox(), "投票成功！");
+    const List votes = Sent("dress_vote");
+    ASSERT_FALSE(votes.empty());
+    EXPECT_EQ(votes.back()["account"], Value(accounts.at(name)));
+  }
+  EXPECT_EQ(Sent("dress_vote").size(), 2u);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// The pause after a failed record belongs to its login: the next login asks for the record at once.
+TEST_F(Contest, OnSundayANewLoginAsksForTheRecordWithoutThePause) {
+  Enter();
+  server.On(core::action::DRESS_INFO,
+            [this] { server.Send(core::message::DRESS_INFO, {.status = core::MSG_STATUS_INVALID_PARAM}); });
+  const TimeStamp sunday = Time::AddTime(Time::GetDayStartTime(game().Now()), {.days = 6, .hours = 10});
+  Wait({.seconds = Time::CalcTimeStampDiff(sunday, game().Now())});
+  const size_t asked = Sent("dress_info").size();
+  ASSERT_GE(asked, 1u);
+  const TimeStamp failed = game().Now();
+  Relogin();
+  Wait({.seconds = 5});
+  ASSERT_LT(Time::CalcTimeStampDiff(game().Now(), failed), 60) << "still within the last login's pause";
+  EXPECT_EQ(Sent("dress_info").size(), asked + 1);
+}
+
+}  // namespace
+}  // namespace perlan::client

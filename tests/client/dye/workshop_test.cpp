@@ -222,9 +222,12 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   EXPECT_THAT(TakeReward(), HasSubstr("染料"));
   EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_EMPTY);
   EXPECT_FALSE(Record().bottle_list[0].item);
-  // Bottled, the reward is all that shows: the empty bottle keeps neither its plate nor its clock.
+  // Bottled, the reward is all that shows: the empty bottle keeps neither its powder, its bubbles, its plate nor its
+  // clock.
   EXPECT_EQ(BoxText(), "");
   for (const auto& [id, thing] : host.scenes.things) {
+    EXPECT_NE(thing.content, Text("image/ui/dye/", powders[held].making_img));
+    EXPECT_NE(thing.content, "image/ui/dye/bubble_dye_making");
     EXPECT_NE(thing.content, "image/ui/garden/garden_time_bg");
     EXPECT_NE(thing.content, "00:00:00");
   }
@@ -835,6 +838,15 @@ TEST_F(Workshop, ACatalogueSetWithoutARewardPictureOrItemStopsTheStart) {
   EXPECT_FALSE(game().client.IsStarted());
 }
 
+// A set without a picture is shown by its reward item's icon, whatever the item: the first item will do.
+TEST_F(Workshop, ACatalogueSetWithOnlyARewardItemStarts) {
+  files.Override("/common/dye/costume_illutrate.csv",
+                 "id,name,image,reward_pic,costume_list,reward_item,reward_count\n1,一抹绯红,set_2,,190012,1,2\n");
+  Start();
+  EXPECT_TRUE(host.app.errors.empty());
+  EXPECT_TRUE(game().client.IsStarted());
+}
+
 // A set's screen writes the amount of its item when it gives more than one, else its cash, diamonds or fame; a touched
 // costume is named; the detail shows the reward with no button to act on; a claimed set stays claimed when it is
 // opened again.
@@ -1211,6 +1223,49 @@ TEST_F(WorkshopBoxes, DonutsPastAFullVimAskAndNameTheFewestThatFillIt) {
     EXPECT_EQ(CloseBox(), "使用成功，精力值回复。") << vim;
     EXPECT_EQ(TextOf(UI_RANLIAO_VIM, "txtVim"), "100/100") << vim;
     Logout();
+  }
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// Opened again within its period, the shop shows the goods it has at once, asks for nothing and counts down.
+TEST_F(Workshop, TheRandomShopOpenedAgainShowsItsGoodsWithoutAsking) {
+  ToTheWorkshop();
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  const auto shown = [this] {
+    std::vector<std::string> slots;
+    for (int slot = 1; slot <= 6; ++slot) {
+      slots.push_back(Text(TextOf(UI_RANDOM_SHOP, Text("txtSellItemName", slot)), " ",
+                           TextOf(UI_RANDOM_SHOP, Text("txtItemCostMoney", slot))));
+    }
+    return slots;
+  };
+  const std::vector<std::string> first = shown();
+  const size_t asked = Sent("random_shop").size();
+  Tap("UI_RANDOM_SHOP.BtnClose");
+  ASSERT_FALSE(IsOpen(UI_RANDOM_SHOP));
+  Wait({.minutes = 10});
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  EXPECT_EQ(shown(), first);
+  EXPECT_THAT(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), HasSubstr("刷新倒计时：03:49:"));
+  EXPECT_EQ(TextOf(UI_RANDOM_SHOP, "txtRefreshItem"), "刷新道具");
+  EXPECT_EQ(Sent("random_shop").size(), asked);
+  // The countdown goes down a second each second.
+  const auto secondsLeft = [this] {
+    const std::string text = TextOf(UI_RANDOM_SHOP, "txtRefreshTime");
+    const std::string clock = text.substr(text.size() - 8);
+    return std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 + std::stoi(clock.substr(6, 2));
+  };
+  for (int second = 0; second < 3; ++second) {
+    const int before = secondsLeft();
+    Wait({.seconds = 1});
+    EXPECT_EQ(secondsLeft(), before - 1) << second;
   }
 }
 

@@ -635,3 +635,29 @@ TEST_F(Recharge, TheVipPageWrapsALongRight) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// Seven goods take four columns, column by column: the last column holds the seventh alone, and the cell under it
+// stays empty.
+TEST_F(Recharge, AnOddNumberOfGoodsLeavesTheLastCellEmpty) {
+  const std::string goods = *files.GetSetting("/common/ibshop/recharge.csv");
+  const std::size_t eighth = goods.find("\n8,");
+  ASSERT_NE(eighth, std::string::npos);
+  files.Override("/common/ibshop/recharge.csv", goods.substr(0, eighth + 1) + goods.substr(goods.find("\n900,") + 1));
+  LoginAs("standin");
+  Open(UI_IBSHOP);
+  const standin::Control& grid = At(UI_IBSHOP, "GridMoney2");
+  EXPECT_EQ(grid.GridSize(), std::pair(2, 4));
+  EXPECT_EQ(grid.Layer(3, 2).Picture(), "image/ui/ibshop/goods_7");
+  EXPECT_EQ(grid.Layer(3, 6).Words(), "￥328");
+  EXPECT_EQ(grid.Layer(6, 2).Picture(), "image/ui/ibshop/goods_6");
+  EXPECT_FALSE(grid.Layer(7, 2).object) << "no goods under the seventh";
+  Tap("GridMoney2/3");
+  EXPECT_EQ(BoxText(), "您本次充值可以获得额外赠送的钻石哦！（本次充值将获得9840钻石）")
+      << "the seventh goods, whose first bonus the sample event doubles";
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -195,3 +195,27 @@ TEST_F(SceneEffectShop, TheCloseButtonCallsBackAndReturnsToTheChatPage) {
 
 }  // namespace
 }  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// The time left counts down to its last moment beside its clock picture, which goes once the effect has run out.
+TEST_F(SceneEffectShop, TheTimeLeftShowsToItsLastMomentAndGoesAtTheEnd) {
+  // The cherry ends a minute after the clock starts.
+  Enter(R"({"activity": {"scene_effect": {"list": [{"id": 1, "end_time": {"week": 2922, "msec": 266460000}}]}}})");
+  OpenShop();
+  const std::string left = Shown("TxtTimeLeft");
+  ASSERT_THAT(left, testing::MatchesRegex("00:00:[0-5][0-9] 后效果消失"));
+  const int seconds = std::stoi(left.substr(6, 2));
+  // Under a second before the end, the clock reads zero beside its picture.
+  Wait({.seconds = Number(seconds)});
+  EXPECT_TRUE(Shows("ImgTimeLeft"));
+  EXPECT_EQ(Shown("TxtTimeLeft"), "00:00:00 后效果消失");
+  EXPECT_TRUE(Owned().tbList.contains(CHERRY)) << "not over yet";
+  Wait({.seconds = 1});
+  EXPECT_FALSE(Owned().tbList.contains(CHERRY));
+  EXPECT_FALSE(Shows("ImgTimeLeft"));
+}
+
+}  // namespace
+}  // namespace perlan::client

@@ -476,10 +476,16 @@ TEST_F(CostumeShops, TheAdvancedShopChargesPaidDiamondsAtTheVipPrice) {
   EXPECT_EQ(BoxText(),
             "是否愿意花费285付费钻石购买此件服饰(当前拥有10000钻石，其中有5000付费钻石、5000免费钻石)，"
             "也可使用贵宾券享受更多折扣");
+  EXPECT_THAT(At(UI_SHOP_ADVANCE, "GrdPerlan").Cells(true)[0], HasSubstr("285"));
   Tap("确定");
   EXPECT_TRUE(Owns(190009));
   EXPECT_EQ(base().nMoney3, paid - 285);
   EXPECT_EQ(base().nMoney2, bound) << "bound diamonds don't pay here";
+  // Its cell is drawn again as owned, with the button that takes it off and without its price.
+  const std::string cell = At(UI_SHOP_ADVANCE, "GrdPerlan").Cells(true)[0];
+  EXPECT_THAT(cell, HasSubstr("image/ui/common/complete_label"));
+  EXPECT_THAT(cell, HasSubstr("脱下"));
+  EXPECT_THAT(cell, Not(HasSubstr("285")));
 }
 
 // Short of paid diamonds, the advanced shop leads to the mall; a recharge there that lifts the VIP level shows its
