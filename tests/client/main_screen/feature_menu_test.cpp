@@ -74,6 +74,8 @@ TEST_F(FeatureMenu, EachSlotOpensItsFeatureOnceTheListIsBack) {
   EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 2);
   EXPECT_EQ(At(UI_RIGHTMENU, "WndGuideFrame").GetPosition().x, 2);
   EXPECT_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1);
+  for (const char* part : {"WndBackground", "WndGuideFrame", "ImgRightMenuBg"})
+    EXPECT_EQ(At(UI_RIGHTMENU, part).GetPosition().y, 0) << part << " slides along the top edge";
   EXPECT_THAT(Slots("BtnHorizontal", 6),
               testing::ElementsAre("image/ui/player/icon_avatar_btn", "image/ui/player/icon_cosmetic_btn",
                                    "image/ui/player/icon_property_btn", "image/ui/close_friend/icon_closefriend_btn",
@@ -103,6 +105,7 @@ TEST_F(FeatureMenu, EachSlotOpensItsFeatureOnceTheListIsBack) {
     Tap(slot);
     EXPECT_TRUE(IsOpen(window)) << slot;
     EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 2) << slot << ": the list is away";
+    EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().y, 0) << slot << ": along the top edge";
     EXPECT_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1) << slot << ": the menu button is back";
     ui().CloseWindow(window);
     Settle();
@@ -176,6 +179,7 @@ TEST_F(FeatureMenu, TheLastTapBeforeTheListIsBackOpensAndTheListGoesBackByItself
   EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 1);
   Wait({.seconds = 2});
   EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 2);
+  EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().y, 0);
   EXPECT_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1);
 }
 

@@ -91,6 +91,21 @@ TEST_F(Mailbox, EachTypeHasItsTitleAndTextAndAPlayersNameStaysWhole) {
   EXPECT_EQ(msg().GetOpenFirstPageNo(), core::MSG_PAGE_TYPE_CHAT);
 }
 
+// Reading a page tells the server only of the mails it had not read yet, and a page read once sends nothing again.
+TEST_F(Mailbox, ReadingAPageSendsOnlyTheMailsNotYetRead) {
+  Login();
+  Mail({.read = true, .type = core::MSG_TYPE_GIFT, .account = "200004", .name = "糖果少女", .giftid = 1});
+  Mail({.type = core::MSG_TYPE_GIFT, .account = "200005", .name = "夜空旅人", .giftid = 1});
+  Mail({.read = true, .type = core::MSG_TYPE_GIFT, .account = "200001", .name = "林小鹿", .giftid = 1});
+  Refresh();
+  EXPECT_EQ(msg().GetUnreadPageCount().at(core::MSG_PAGE_TYPE_GIFT), 1);
+  EXPECT_EQ(msg().ReadMsg(core::MSG_PAGE_TYPE_GIFT), true);
+  EXPECT_EQ(Sent("read_msg"), List{Json("[2]")});
+  EXPECT_EQ(msg().GetUnreadPageCount().at(core::MSG_PAGE_TYPE_GIFT), 0);
+  EXPECT_EQ(msg().ReadMsg(core::MSG_PAGE_TYPE_GIFT), true);
+  EXPECT_EQ(Sent("read_msg"), List{Json("[2]")}) << "a page read sends nothing again";
+}
+
 // The types whose words depend on a setting: the item, the VIP level, the present or the effect they bring.
 TEST_F(Mailbox, WordsThatHangOnWhatTheMailBrings) {
   Login();
