@@ -1,6 +1,7 @@
 #include <map>
 #include <tuple>
 
+#include "client/item/item.h"
 #include "client/msg/msg.h"
 #include "client/msg/windows.h"
 #include "client/reward/windows.h"
@@ -299,6 +300,7 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   EXPECT_TRUE(IsOpen(UI_MESSAGE)) << "the conversation stays beneath";
   EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "TxtName"), "顾言舟的悄悄话");
   EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "TxtItemCount"), "3");
+  EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "ImgItemImg"), game().item.GetItemIcon(KISS_ITEM, 1));
   const std::vector<std::string> cells = At(UI_MESSAGE_LIST, "GridList").Cells(true);
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_THAT(cells[0], HasSubstr("image/ui/msg/icon_msg_base_hl "));
@@ -317,6 +319,8 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   Tap("确定");
   ASSERT_TRUE(Thread(LATE_DINNER));
   EXPECT_EQ(core().me.GetItemCount(KISS_ITEM), 0);
+  Wait({.seconds = 1});
+  EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "TxtItemCount"), "0") << "the kisses left count down in a second";
   EXPECT_EQ(TitledBox(host), Titled("提示", "您要现在开始“深夜食堂”吗？"));
   EXPECT_TRUE(CanTap("取消"));
   EXPECT_THAT(At(UI_MESSAGE_LIST, "GridList").Cells(true).at(1), HasSubstr("image/ui/msg/icon_msg_base_hl "))
