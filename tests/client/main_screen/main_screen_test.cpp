@@ -2,6 +2,7 @@
 
 #include "client/achievement/windows.h"
 #include "client/activity/windows.h"
+#include "client/avatar/windows.h"
 #include "client/baby/windows.h"
 #include "client/bee/bee.h"
 #include "client/bee/party_support.h"
@@ -600,6 +601,42 @@ TEST_F(Panels, AnOnlyChildsPageOffersNoOther) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgChangeSex"), "image/ui/player/male_icon_size_2");
   Tap("BtnChangeBaby");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgBabySex"), "image/ui/player/male_icon_size_2");
+}
+
+class NameAsked final : public Window {
+ public:
+  using Window::Window;
+  void OnOpen(const ChangeBabyNameArgs& args) {
+    sexes.push_back(args.nSex);
+    named = args.fnCallback;
+  }
+  static inline std::vector<core::Sex> sexes;
+  static inline std::function<void(const std::string&)> named;
+};
+
+// The child page renames the child it shows, and writes the new name at once; the saved outfits' button leads to them
+// from the guide's end.
+TEST_F(Panels, TheChildPageRenamesTheChildItShowsAndTheOutfitsLeadToTheirScreen) {
+  Login(Patched(PastGuideSave(), Record{{"baby", TestJson("saves/baby.json")}}));
+  Wait({.seconds = 2});
+  Replace<NameAsked>(host, UI_CHANGE_BABYNAME);
+  NameAsked::sexes.clear();
+  Open(UI_ATTRIBUTE);
+  Tap("BtnBaby");
+  Tap("BtnChangeBaby");
+  ASSERT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "宝宝");
+  Tap("BtnChangeName");
+  EXPECT_EQ(NameAsked::sexes, std::vector{core::PLAYER_MALE});
+  ASSERT_TRUE(NameAsked::named);
+  ui().CloseWindow(UI_CHANGE_BABYNAME);
+  NameAsked::named("豆豆");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "豆豆");
+
+  Tap("PageAttribute/0");
+  ASSERT_TRUE(At(UI_ATTRIBUTE, "BtnSuit").IsVisible());
+  Tap("BtnSuit");
+  EXPECT_TRUE(IsOpen(UI_SUIT));
+  EXPECT_FALSE(IsOpen(UI_ATTRIBUTE));
 }
 
 // Without a child there is no child's page; before the guide's end no saved outfits.
