@@ -211,6 +211,26 @@ TEST_F(Whispers, AFinishedWhisperIsReadAgainWhileAnotherRuns) {
   EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "对话结束");
 }
 
+// A celebrity's whisper opened by its id alone, as the mailbox opens it, is hers: her name heads it and her lines carry
+// her portrait; it offers no list and no rules of its own.
+TEST_F(Whispers, ACelebritysWhisperOpenedByItsIdIsHerOwn) {
+  constexpr int PEI = 5;
+  files.AppendTo("/common/message/msg_list.csv", "9900,片场趣事,5,,1,assistant,,,,,,,,,\n");
+  files.AppendTo("/common/message/message_content/assistant.csv", "9900,a,5,,,今天片场好热闹。,,,,\n");
+  Enter(R"({"msg_list": [{"msg_id": 9900, "label": "a"}], "cur_msg": [{"star_id": 5, "msg_id": 9900}]})");
+  const std::optional<StarContact> pei = game().star.GetNpcContact(PEI);
+  ASSERT_TRUE(pei);
+  Open(UI_MESSAGE, {.nMsgId = 9900});
+  ASSERT_TRUE(IsOpen(UI_MESSAGE));
+  EXPECT_EQ(TextOf(UI_MESSAGE, "TxtName"), "裴景行");
+  EXPECT_FALSE(At(UI_MESSAGE, "BtnList").IsVisible());
+  EXPECT_FALSE(At(UI_MESSAGE, "BtnGuide").IsVisible());
+  Wait({.seconds = 3});
+  ASSERT_EQ(Lines().size(), 1u) << Screen();
+  EXPECT_THAT(Lines()[0], HasSubstr("今天片场好热闹。"));
+  EXPECT_THAT(Lines()[0], HasSubstr(pei->sPicture));
+}
+
 // Without a whisper of its own the star has nothing to say.
 TEST_F(Whispers, AStarWithoutAWhisper) {
   Enter("{}");
