@@ -581,6 +581,12 @@ TEST_F(Draws, AGiftCodeIsCheckedHereAndThenByTheServerOncePerPlayer) {
   Type("zzzz9999");
   Tap("BtnOk");
   EXPECT_EQ(CloseBox(), "兑换失败，您输入的兑换码错误，请重新输入！");
+  // The first and last letters of both cases and the first digit are of the form too.
+  Tap("BtnPresentCode");
+  Type("AZaz0AZa");
+  Tap("BtnOk");
+  EXPECT_EQ(CloseBox(), "兑换失败，您输入的兑换码错误，请重新输入！");
+  EXPECT_THAT(Sent("present_code"), SizeIs(3));
 
   Tap("BtnPresentCode");
   Type("PERLAN88");
