@@ -307,7 +307,8 @@ TEST_F(Sharing, AChildsEntryOpensOnceThatChildIsGrownUp) {
     ASSERT_EQ(entries.size(), 3u);
     const auto Locked = [](bool open) -> testing::Matcher<const std::string&> {
       if (open) return Not(HasSubstr("share_lock_icon"));
-      return HasSubstr("share_lock_icon");
+      // The lock names the level at which a child is grown up.
+      return AllOf(HasSubstr("share_lock_icon"), testing::ContainsRegex("image/ui/player/lv_size_2 21( |$)"));
     };
     EXPECT_THAT(entries[0], AllOf(HasSubstr("image/ui/share/share_baby_1"), Locked(grown.boy))) << grown.boy;
     EXPECT_THAT(entries[1], AllOf(HasSubstr("image/ui/share/share_baby_2"), Locked(grown.girl))) << grown.girl;
