@@ -164,6 +164,34 @@ TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
   EXPECT_EQ(MallPage::opened, (std::vector{IBSHOP_ENERGY, IBSHOP_MONEY1, IBSHOP_MONEY1, IBSHOP_MONEY2, IBSHOP_MONEY2}));
 }
 
+// While the energy is low the time to its next point counts down once a second, counted afresh from each change of the
+// energy, a gift as well: until a second has passed since the change, the countdown reads what it read at the change.
+TEST_F(MainScreenJourney, TheEnergyCountdownTicksOnceASecondFromEachChange) {
+  Enter();
+  const auto shown = [this] {
+    const Number seconds = core().me.CalcRecoverTime(game().Now()).nEnergyTime.value_or(-1);
+    return Format("%d:%02d", static_cast<int>(seconds / 60), static_cast<int>(std::fmod(seconds, 60)));
+  };
+  OnBoth([this](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 3, game().Now()); });
+  Wait({.seconds = 3});
+  // Half a second past a mark of the time left, so that the next mark falls within the second after the change.
+  for (const std::string before = shown(); shown() == before;) host.Wait(0.05);
+  host.Wait(0.5);
+  const TimeStamp change = game().Now();
+  OnBoth([this](core::Core& side) { side.me.AddEnergy(1, true, game().Now()); });
+  host.Wait(0.05);
+  const std::string atChange = Top("TxtEnergyRecover");
+  bool ticked = false;
+  while (Time::CalcTimeStampDiff(game().Now(), change) < 0.95) {
+    ticked = ticked || shown() != atChange;
+    EXPECT_EQ(Top("TxtEnergyRecover"), atChange) << Time::CalcTimeStampDiff(game().Now(), change);
+    host.Wait(0.05);
+  }
+  ASSERT_TRUE(ticked) << "the time left passed a mark within the second";
+  host.Wait(0.2);
+  EXPECT_EQ(Top("TxtEnergyRecover"), shown()) << "a second after the change";
+}
+
 // A male player's numbers are green, the countdown among them.
 TEST_F(MainScreenJourney, AMalePlayersNumbersAreGreen) {
   Login(PastGuideSave(R"({"sex": 2})"));
