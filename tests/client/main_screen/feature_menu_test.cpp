@@ -392,6 +392,29 @@ TEST_F(FeatureMenu, TheMenuOpensWithItsButtonAwayWhileAWindowStandsOnTheRight) {
   EXPECT_DOUBLE_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1.5);
 }
 
+// At the wardrobe's guide step the guide's tip goes away with the menu button and comes back with it; the list and the
+// guide frame stay off the right edge.
+TEST_F(FeatureMenu, AtTheWardrobeStepTheGuidesTipGoesAndComesWithTheMenuButton) {
+  Enter();
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(4); });
+  Reopen();
+  ASSERT_TRUE(At(UI_RIGHTMENU, "WndAvatarGuide").IsVisible());
+  const auto place = [this](std::string_view control) {
+    const host::Point at = At(UI_RIGHTMENU, control).GetPosition();
+    return std::pair(at.x, at.y);
+  };
+  ui().ReopenRightMenu(RIGHTMENU_STATUS_MENUBTN_HIDE);
+  Settle();
+  EXPECT_EQ(place("ImgRightMenuBg"), std::pair(1.5, 0.0));
+  EXPECT_EQ(place("WndAvatarGuide"), std::pair(1.508203, 0.065104));
+  EXPECT_EQ(place("WndBackground"), std::pair(2.0, 0.0));
+  EXPECT_EQ(place("WndGuideFrame"), std::pair(2.0, 0.0));
+  ui().ReopenRightMenu(RIGHTMENU_STATUS_MENUBTN_SHOW);
+  Settle();
+  EXPECT_EQ(place("ImgRightMenuBg"), std::pair(1.0, 0.0));
+  EXPECT_EQ(place("WndAvatarGuide"), std::pair(0.908203, 0.065104));
+}
+
 // A window that comes on the right by itself, a star's notice, puts the slid-out list away at once with the menu
 // button, and the list stays away when the notice has gone and the button is back.
 TEST_F(FeatureMenu, ANoticeOnTheRightPutsTheSlidOutListAway) {
