@@ -121,6 +121,25 @@ TEST_F(Exhibition, TheDetailOfAnItemAndOfAPresent) {
   EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "ImgStar5").IsVisible());
 }
 
+// A prize or a present that the settings don't know shows no name, no text and no star.
+TEST_F(Exhibition, AnUnknownPrizesDetailShowsNothing) {
+  const ExhibitionGoods unknown[] = {{.goods = {core::GoodsKind::Costume, 999999}},
+                                     {.goods = {core::GoodsKind::Item, 999999}},
+                                     {.nPresentId = 999999}};
+  for (const ExhibitionGoods& goods : unknown) {
+    SCOPED_TRACE(goods.goods.id);
+    Open(UI_EXHIBITION_DETAIL, goods);
+    ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
+    EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), "");
+    EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtDesc"), "");
+    for (int star = 1; star <= 6; ++star)
+      EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, Text("ImgStar", star)).IsVisible()) << star;
+    for (const char* part : {"ImgItem", "AvtCostume", "ImgLimit", "ImgPerlan"})
+      EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, part).IsVisible()) << part;
+    ui().CloseWindow(UI_EXHIBITION_DETAIL);
+  }
+}
+
 class DetailAsked final : public Window {
  public:
   using Window::Window;
