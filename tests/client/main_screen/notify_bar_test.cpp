@@ -1,7 +1,9 @@
 // The contest's button of the feature row: before the first contest it says when that opens, below the contest's level
 // it says which level opens it, and from that level on it asks for the contest.
+#include "client/activity/activity.h"
 #include "client/main_screen/windows.h"
 #include "core/dress/constants.h"
+#include "core/me/me.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -53,6 +55,37 @@ TEST_F(ContestButtonEarly, BeforeTheFirstContestSaysWhenItOpens) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "第一届搭配赛将在11月26日开启！届时记得参加！");
   EXPECT_EQ(askedNow, 0);
+}
+
+}  // namespace
+}  // namespace perlan::client
+
+namespace perlan::client {
+namespace {
+
+// The events' badge counts what can be claimed, and goes once nothing is left: here, without events and with the
+// starter's reward taken, the first recharge's pack, bought and then claimed.
+class EventsBadge : public Journey {
+ protected:
+  EventsBadge() { files.Override("/server/events.json", "{}"); }
+};
+
+TEST_F(EventsBadge, CountsWhatCanBeClaimedAndGoesWithTheLast) {
+  Login(PastGuideSave(R"({"activity": {"starter_reward": true}})"));
+  Wait({.seconds = 6});
+  ASSERT_EQ(game().activity.RewardActvityNum(), 0);
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgActivityUnread").IsVisible());
+  OnBoth([](core::Core& side) { side.me.AddRecharge(6); });
+  ASSERT_EQ(game().activity.RewardActvityNum(), 1);
+  Wait({.seconds = 5});
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgActivityUnread").IsVisible());
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "TxtActivityUnread").IsVisible());
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtActivityUnread"), "1");
+  OnBoth([](core::Core& side) { side.me.GetPlayer()->activity->tbVipPack.insert(0); });
+  ASSERT_EQ(game().activity.RewardActvityNum(), 0);
+  Wait({.seconds = 5});
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgActivityUnread").IsVisible());
+  EXPECT_FALSE(At(UI_MSGNOTIFY, "TxtActivityUnread").IsVisible());
 }
 
 }  // namespace
