@@ -1189,6 +1189,26 @@ TEST_F(FortuneCards, TheWitchsRandomLinesPopUpStayAndShrink) {
 
 // After the ten cards are turned, those of the player's sign fly to the counter, two full turns and shrinking to 0.15,
 // and each adds one to it; the others hide at once.
+// While the ten cards turn over, a touch of the panel waits: the rewards come only with a touch once all have turned.
+TEST_F(FortuneCards, ATouchWhileTheTenCardsTurnDoesNothing) {
+  Enter();
+  OpenCards();
+  Tap("BtnBuyTen");
+  Tap("确定");
+  ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  ui().OnMessage({.window = "UI_LUCKYCARD", .control = "BtnTenReward"});
+  host.Wait(0.3);
+  ASSERT_FALSE(IsOpen(UI_WAITING)) << "the cards came";
+  ui().OnMessage({.window = "UI_LUCKYCARD", .control = "BtnTenReward"});
+  host.Wait(0.1);
+  ui().OnMessage({.window = "UI_LUCKYCARD", .control = "BtnTenReward"});
+  Wait({.seconds = 5});
+  EXPECT_FALSE(IsOpen(UI_BONUS)) << "the touches while they turned";
+  Tap("BtnTenReward");
+  Wait({.seconds = 3});
+  EXPECT_TRUE(IsOpen(UI_BONUS)) << Screen();
+}
+
 TEST_F(FortuneCards, TheCardsOfHerSignFlyToTheCounterAndCount) {
   host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) {
     record.birthday = core::Birthday{1995, 3, 8};
