@@ -142,6 +142,18 @@ TEST_F(Draws, TheWheelDrawsFreeThenForDiamondsAndTenAtOnceWithoutTheRun) {
   EXPECT_NEAR(At(UI_CIRCLE_DRAW, "ImgCell7").GetPosition().y, 0.5, 1e-9);
   EXPECT_NEAR(At(UI_CIRCLE_DRAW, "ImgCell8").GetPosition().y, 0.176, 1e-9);
   EXPECT_NEAR(At(UI_CIRCLE_DRAW, "ImgCell14").GetPosition().x, 0.12208588957055215, 1e-9);
+  // Each cell of the ring, evenly spaced: the rows a fifth of the border apart, the sides half its height.
+  const host::Point ring[] = {{0.12208588957055215, 0.824}, {0.2732515337423313, 0.824},  {0.42441717791411049, 0.824},
+                              {0.57558282208588962, 0.824}, {0.72674846625766876, 0.824}, {0.8779141104294479, 0.824},
+                              {0.8779141104294479, 0.5},    {0.8779141104294479, 0.176},  {0.72674846625766876, 0.176},
+                              {0.57558282208588962, 0.176}, {0.42441717791411038, 0.176}, {0.27325153374233124, 0.176},
+                              {0.12208588957055215, 0.176}, {0.12208588957055215, 0.5}};
+  for (int cell = 1; cell <= 14; ++cell) {
+    const host::Point at = At(UI_CIRCLE_DRAW, Text("ImgCell", cell)).GetPosition();
+    EXPECT_NEAR(at.x, ring[cell - 1].x, 1e-9) << cell;
+    EXPECT_NEAR(at.y, ring[cell - 1].y, 1e-9) << cell;
+    EXPECT_TRUE(At(UI_CIRCLE_DRAW, Text("ImgCell", cell)).IsVisible()) << cell;
+  }
 
   const Number diamonds = base().Diamonds();
   host.link.lag = 2;
@@ -581,6 +593,12 @@ TEST_F(Draws, AGiftCodeIsCheckedHereAndThenByTheServerOncePerPlayer) {
   Type("zzzz9999");
   Tap("BtnOk");
   EXPECT_EQ(CloseBox(), "兑换失败，您输入的兑换码错误，请重新输入！");
+  // The first and last letters of both cases and the first digit are of the form too.
+  Tap("BtnPresentCode");
+  Type("AZaz0AZa");
+  Tap("BtnOk");
+  EXPECT_EQ(CloseBox(), "兑换失败，您输入的兑换码错误，请重新输入！");
+  EXPECT_THAT(Sent("present_code"), SizeIs(3));
 
   Tap("BtnPresentCode");
   Type("PERLAN88");
@@ -636,6 +654,12 @@ TEST_F(ThreePrizeDraws, TheWheelHidesTheCellsItHasNoPrizeFor) {
     SCOPED_TRACE(cell);
     const standin::Control& image = At(UI_CIRCLE_DRAW, Text("ImgCell", cell));
     EXPECT_EQ(image.IsVisible(), cell <= 3);
+    // Three cells make a ring of two columns and two rows: two along the first row, the third below the second.
+    const host::Point ring[] = {{0.12208588957055215, 0.824}, {0.8779141104294479, 0.824}, {0.8779141104294479, 0.176}};
+    if (cell <= 3) {
+      EXPECT_NEAR(image.GetPosition().x, ring[cell - 1].x, 1e-9);
+      EXPECT_NEAR(image.GetPosition().y, ring[cell - 1].y, 1e-9);
+    }
     if (cell > 3) {
       EXPECT_EQ(image.GetPosition().x, -1);
       EXPECT_EQ(image.GetPosition().y, -1);

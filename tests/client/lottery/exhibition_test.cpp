@@ -1,6 +1,10 @@
+#include <set>
+
 #include "client/lottery/windows.h"
 #include "core/lottery/settings.h"
+#include "core/me/me.h"
 #include "support/client/journey.h"
+#include "support/client/probe.h"
 
 namespace perlan::client {
 namespace {
@@ -115,6 +119,62 @@ TEST_F(Exhibition, TheDetailOfAnItemAndOfAPresent) {
   EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "ImgLimit").IsVisible());
   EXPECT_TRUE(At(UI_EXHIBITION_DETAIL, "ImgStar4").IsVisible());
   EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, "ImgStar5").IsVisible());
+}
+
+// A prize or a present that the settings don't know shows no name, no text and no star.
+TEST_F(Exhibition, AnUnknownPrizesDetailShowsNothing) {
+  const ExhibitionGoods unknown[] = {{.goods = {core::GoodsKind::Costume, 999999}},
+                                     {.goods = {core::GoodsKind::Item, 999999}},
+                                     {.nPresentId = 999999}};
+  for (const ExhibitionGoods& goods : unknown) {
+    SCOPED_TRACE(goods.goods.id);
+    Open(UI_EXHIBITION_DETAIL, goods);
+    ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
+    EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), "");
+    EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtDesc"), "");
+    for (int star = 1; star <= 6; ++star)
+      EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, Text("ImgStar", star)).IsVisible()) << star;
+    for (const char* part : {"ImgItem", "AvtCostume", "ImgLimit", "ImgPerlan"})
+      EXPECT_FALSE(At(UI_EXHIBITION_DETAIL, part).IsVisible()) << part;
+    ui().CloseWindow(UI_EXHIBITION_DETAIL);
+  }
+}
+
+class DetailAsked final : public Window {
+ public:
+  using Window::Window;
+  void OnOpen(const ExhibitionGoods& args) { opened.push_back(args.goods); }
+  static inline std::vector<core::Goods> opened;
+};
+
+// Each cell opens its own prize, on the second page as on the first; a prize the player owns is marked acquired.
+TEST_F(Exhibition, EachCellOpensItsOwnPrizeAndAnOwnedOneIsMarked) {
+  Replace<DetailAsked>(host, UI_EXHIBITION_DETAIL);
+  DetailAsked::opened.clear();
+  Open(UI_LOTTERY_EXHIBITION);
+  for (int cell = 0; cell < 10; ++cell) {
+    Tap(Text("GrdCostume/", cell));
+    ui().CloseWindow(UI_EXHIBITION_DETAIL);
+  }
+  Tap("BtnRight");
+  Tap("GrdCostume/0");
+  ui().CloseWindow(UI_EXHIBITION_DETAIL);
+  ASSERT_THAT(DetailAsked::opened, SizeIs(11));
+  std::set<int> costumes;
+  for (const core::Goods& goods : DetailAsked::opened) {
+    EXPECT_EQ(goods.kind, core::GoodsKind::Costume);
+    costumes.insert(goods.id);
+  }
+  EXPECT_THAT(costumes, SizeIs(11)) << "eleven prizes, each once";
+
+  const core::Goods limited = DetailAsked::opened.front();
+  OnBoth([&](core::Core& side) { side.me.AddCostume(limited.id); });
+  ui().CloseWindow(UI_LOTTERY_EXHIBITION);
+  Open(UI_LOTTERY_EXHIBITION);
+  const std::vector<std::string> cells = CellsOf("GrdCostume");
+  EXPECT_THAT(cells[0], AllOf(HasSubstr("image/ui/item/exchange_acquired_icon"), Not(HasSubstr("未获得")),
+                              Not(HasSubstr("shade_base_9sprite"))));
+  EXPECT_THAT(cells[1], AllOf(HasSubstr("未获得"), Not(HasSubstr("exchange_acquired_icon"))));
 }
 
 // A prize without a settings row counts as level 0: it stands after a level-1 prize listed below it.

@@ -756,6 +756,39 @@ TEST_F(FortuneCards, ACardsGoodsAreListedInTheirOrder) {
   EXPECT_EQ(listed, (std::vector<std::string>{"能量饮料 ×2", "现金 ×1", "钻石 ×1", "复古的校服 → 星尘 ×5"}));
 }
 
+// A card of another sign goes away where it stands, half its size, and leaves the counter as it was.
+TEST_F(FortuneCards, ACardOfAnotherSignGoesAwayWhereItStands) {
+  host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) {
+    record.birthday = core::Birthday{1995, 3, 8};
+  });
+  const Value drawn = List{Record{{"type", core::LOTTERY_TYPE_MONEY2}, {"time", Encode(START_TIME)}, {"progress", 3}}};
+  Login(Patched(PastGuideSave(), Record{{"lottery", drawn}}));
+  Wait({.seconds = 2});
+  const int other = GetAstro(3, 8)->index % 12 + 1;
+  OpenCards();
+  Tap("BtnPanelRight");
+  host.link.tamper = [other](ProtocolMessage& message) {
+    ChangeEveryCard(message.data, [other](Record& card) { card.Set("astro", Value(other)); });
+  };
+  Tolerate("client and server differ at lottery[1].progress");
+  Tap("BtnSecret");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  const standin::Control& face = At(UI_LUCKYCARD, "ImgConstellation");
+  const host::Point place = face.GetPosition();
+  ASSERT_TRUE(face.IsVisible());
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  EXPECT_FALSE(face.IsVisible());
+  EXPECT_DOUBLE_EQ(face.scale().x, 0.5);
+  EXPECT_DOUBLE_EQ(face.scale().y, 0.5);
+  EXPECT_EQ(face.rotation(), 0) << "no turns";
+  EXPECT_EQ(std::pair(face.GetPosition().x, face.GetPosition().y), std::pair(place.x, place.y));
+  EXPECT_EQ(Shown("TxtRewardPrg"), "3/8");
+}
+
 // A single card of her sign flies to the counter, two full turns and shrinking, and pulses the counter, which shows the
 // progress as the rule left it.
 TEST_F(FortuneCards, ASingleCardOfHerSignFliesToTheCounter) {
@@ -1156,6 +1189,26 @@ TEST_F(FortuneCards, TheWitchsRandomLinesPopUpStayAndShrink) {
 
 // After the ten cards are turned, those of the player's sign fly to the counter, two full turns and shrinking to 0.15,
 // and each adds one to it; the others hide at once.
+// While the ten cards turn over, a touch of the panel waits: the rewards come only with a touch once all have turned.
+TEST_F(FortuneCards, ATouchWhileTheTenCardsTurnDoesNothing) {
+  Enter();
+  OpenCards();
+  Tap("BtnBuyTen");
+  Tap("确定");
+  ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
+  ui().OnMessage({.window = "UI_LUCKYCARD", .control = "BtnTenReward"});
+  host.Wait(0.3);
+  ASSERT_FALSE(IsOpen(UI_WAITING)) << "the cards came";
+  ui().OnMessage({.window = "UI_LUCKYCARD", .control = "BtnTenReward"});
+  host.Wait(0.1);
+  ui().OnMessage({.window = "UI_LUCKYCARD", .control = "BtnTenReward"});
+  Wait({.seconds = 5});
+  EXPECT_FALSE(IsOpen(UI_BONUS)) << "the touches while they turned";
+  Tap("BtnTenReward");
+  Wait({.seconds = 3});
+  EXPECT_TRUE(IsOpen(UI_BONUS)) << Screen();
+}
+
 TEST_F(FortuneCards, TheCardsOfHerSignFlyToTheCounterAndCount) {
   host.lobby().ChangeSocial(ACCOUNT, [](standin::SocialRecord& record) {
     record.birthday = core::Birthday{1995, 3, 8};

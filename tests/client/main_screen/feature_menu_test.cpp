@@ -74,6 +74,8 @@ TEST_F(FeatureMenu, EachSlotOpensItsFeatureOnceTheListIsBack) {
   EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 2);
   EXPECT_EQ(At(UI_RIGHTMENU, "WndGuideFrame").GetPosition().x, 2);
   EXPECT_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1);
+  for (const char* part : {"WndBackground", "WndGuideFrame", "ImgRightMenuBg"})
+    EXPECT_EQ(At(UI_RIGHTMENU, part).GetPosition().y, 0) << part << " slides along the top edge";
   EXPECT_THAT(Slots("BtnHorizontal", 6),
               testing::ElementsAre("image/ui/player/icon_avatar_btn", "image/ui/player/icon_cosmetic_btn",
                                    "image/ui/player/icon_property_btn", "image/ui/close_friend/icon_closefriend_btn",
@@ -103,6 +105,7 @@ TEST_F(FeatureMenu, EachSlotOpensItsFeatureOnceTheListIsBack) {
     Tap(slot);
     EXPECT_TRUE(IsOpen(window)) << slot;
     EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 2) << slot << ": the list is away";
+    EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().y, 0) << slot << ": along the top edge";
     EXPECT_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1) << slot << ": the menu button is back";
     ui().CloseWindow(window);
     Settle();
@@ -176,6 +179,7 @@ TEST_F(FeatureMenu, TheLastTapBeforeTheListIsBackOpensAndTheListGoesBackByItself
   EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 1);
   Wait({.seconds = 2});
   EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 2);
+  EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().y, 0);
   EXPECT_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1);
 }
 
@@ -386,6 +390,29 @@ TEST_F(FeatureMenu, TheMenuOpensWithItsButtonAwayWhileAWindowStandsOnTheRight) {
   ui().ReopenRightMenu(RIGHTMENU_STATUS_MENUBTN_HIDE);
   Settle();
   EXPECT_DOUBLE_EQ(At(UI_RIGHTMENU, "ImgRightMenuBg").GetPosition().x, 1.5);
+}
+
+// At the wardrobe's guide step the guide's tip goes away with the menu button and comes back with it; the list and the
+// guide frame stay off the right edge.
+TEST_F(FeatureMenu, AtTheWardrobeStepTheGuidesTipGoesAndComesWithTheMenuButton) {
+  Enter();
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(4); });
+  Reopen();
+  ASSERT_TRUE(At(UI_RIGHTMENU, "WndAvatarGuide").IsVisible());
+  const auto place = [this](std::string_view control) {
+    const host::Point at = At(UI_RIGHTMENU, control).GetPosition();
+    return std::pair(at.x, at.y);
+  };
+  ui().ReopenRightMenu(RIGHTMENU_STATUS_MENUBTN_HIDE);
+  Settle();
+  EXPECT_EQ(place("ImgRightMenuBg"), std::pair(1.5, 0.0));
+  EXPECT_EQ(place("WndAvatarGuide"), std::pair(1.508203, 0.065104));
+  EXPECT_EQ(place("WndBackground"), std::pair(2.0, 0.0));
+  EXPECT_EQ(place("WndGuideFrame"), std::pair(2.0, 0.0));
+  ui().ReopenRightMenu(RIGHTMENU_STATUS_MENUBTN_SHOW);
+  Settle();
+  EXPECT_EQ(place("ImgRightMenuBg"), std::pair(1.0, 0.0));
+  EXPECT_EQ(place("WndAvatarGuide"), std::pair(0.908203, 0.065104));
 }
 
 // A window that comes on the right by itself, a star's notice, puts the slid-out list away at once with the menu

@@ -2,6 +2,7 @@
 
 #include "client/achievement/windows.h"
 #include "client/activity/windows.h"
+#include "client/avatar/windows.h"
 #include "client/baby/windows.h"
 #include "client/bee/bee.h"
 #include "client/bee/party_support.h"
@@ -161,6 +162,34 @@ TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
     ui().CloseWindow(UI_IBSHOP);
   }
   EXPECT_EQ(MallPage::opened, (std::vector{IBSHOP_ENERGY, IBSHOP_MONEY1, IBSHOP_MONEY1, IBSHOP_MONEY2, IBSHOP_MONEY2}));
+}
+
+// While the energy is low the time to its next point counts down once a second, counted afresh from each change of the
+// energy, a gift as well: until a second has passed since the change, the countdown reads what it read at the change.
+TEST_F(MainScreenJourney, TheEnergyCountdownTicksOnceASecondFromEachChange) {
+  Enter();
+  const auto shown = [this] {
+    const Number seconds = core().me.CalcRecoverTime(game().Now()).nEnergyTime.value_or(-1);
+    return Format("%d:%02d", static_cast<int>(seconds / 60), static_cast<int>(std::fmod(seconds, 60)));
+  };
+  OnBoth([this](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 3, game().Now()); });
+  Wait({.seconds = 3});
+  // Half a second past a mark of the time left, so that the next mark falls within the second after the change.
+  for (const std::string before = shown(); shown() == before;) host.Wait(0.05);
+  host.Wait(0.5);
+  const TimeStamp change = game().Now();
+  OnBoth([this](core::Core& side) { side.me.AddEnergy(1, true, game().Now()); });
+  host.Wait(0.05);
+  const std::string atChange = Top("TxtEnergyRecover");
+  bool ticked = false;
+  while (Time::CalcTimeStampDiff(game().Now(), change) < 0.95) {
+    ticked = ticked || shown() != atChange;
+    EXPECT_EQ(Top("TxtEnergyRecover"), atChange) << Time::CalcTimeStampDiff(game().Now(), change);
+    host.Wait(0.05);
+  }
+  ASSERT_TRUE(ticked) << "the time left passed a mark within the second";
+  host.Wait(0.2);
+  EXPECT_EQ(Top("TxtEnergyRecover"), shown()) << "a second after the change";
 }
 
 // A male player's numbers are green, the countdown among them.
@@ -600,6 +629,42 @@ TEST_F(Panels, AnOnlyChildsPageOffersNoOther) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgChangeSex"), "image/ui/player/male_icon_size_2");
   Tap("BtnChangeBaby");
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgBabySex"), "image/ui/player/male_icon_size_2");
+}
+
+class NameAsked final : public Window {
+ public:
+  using Window::Window;
+  void OnOpen(const ChangeBabyNameArgs& args) {
+    sexes.push_back(args.nSex);
+    named = args.fnCallback;
+  }
+  static inline std::vector<core::Sex> sexes;
+  static inline std::function<void(const std::string&)> named;
+};
+
+// The child page renames the child it shows, and writes the new name at once; the saved outfits' button leads to them
+// from the guide's end.
+TEST_F(Panels, TheChildPageRenamesTheChildItShowsAndTheOutfitsLeadToTheirScreen) {
+  Login(Patched(PastGuideSave(), Record{{"baby", TestJson("saves/baby.json")}}));
+  Wait({.seconds = 2});
+  Replace<NameAsked>(host, UI_CHANGE_BABYNAME);
+  NameAsked::sexes.clear();
+  Open(UI_ATTRIBUTE);
+  Tap("BtnBaby");
+  Tap("BtnChangeBaby");
+  ASSERT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "宝宝");
+  Tap("BtnChangeName");
+  EXPECT_EQ(NameAsked::sexes, std::vector{core::PLAYER_MALE});
+  ASSERT_TRUE(NameAsked::named);
+  ui().CloseWindow(UI_CHANGE_BABYNAME);
+  NameAsked::named("豆豆");
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBabyName"), "豆豆");
+
+  Tap("PageAttribute/0");
+  ASSERT_TRUE(At(UI_ATTRIBUTE, "BtnSuit").IsVisible());
+  Tap("BtnSuit");
+  EXPECT_TRUE(IsOpen(UI_SUIT));
+  EXPECT_FALSE(IsOpen(UI_ATTRIBUTE));
 }
 
 // Without a child there is no child's page; before the guide's end no saved outfits.

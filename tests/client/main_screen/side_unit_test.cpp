@@ -9,7 +9,8 @@ namespace {
 
 class ContestSide : public SceneJourney {};
 
-// Beside the contest's stage the guide button opens the contest's seven rules, each line whole.
+// Beside the contest's stage the panel names the week's theme, and its guide button opens the contest's seven rules,
+// each line whole.
 TEST_F(ContestSide, TheGuideButtonListsTheContestsSevenRules) {
   Enter();
   ui().ShowMainUi();
@@ -19,6 +20,10 @@ TEST_F(ContestSide, TheGuideButtonListsTheContestsSevenRules) {
   Arrive();
   ASSERT_EQ(game().scene.GetCurrentScene(), core::DRESS_SCENE);
   Wait({.seconds = 1});
+  // The panel beside the stage heads the week's theme over the votes and the week's days.
+  EXPECT_EQ(TextOf(UI_LEFTUNIT, "TxtDressTitle"), "新年第一抹红");
+  EXPECT_EQ(TextOf(UI_LEFTUNIT, "TxtVote"), "我的票数：0");
+  EXPECT_EQ(TextOf(UI_LEFTUNIT, "TxtVoteTime"), "时间：1月5日～1月10日");
   Tap("UI_LEFTUNIT.BtnVoteGuide");
   ASSERT_TRUE(IsOpen(UI_LESSONRULE));
   EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "搭配赛介绍");

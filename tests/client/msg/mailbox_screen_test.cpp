@@ -211,6 +211,24 @@ TEST_F(MailboxScreen, ReadsOpensAGiftAndTakesUpAFriendRequest) {
   EXPECT_EQ(base().nMoney1, cash);
 }
 
+// A present's mail asks only its ok; answered, it leaves the gift page at once and the page says it is empty.
+TEST_F(MailboxScreen, AnAnsweredPresentLeavesItsPage) {
+  Login(PastGuideSave());
+  Mail({.type = core::MSG_TYPE_SEND_PRESENT, .account = KEEN, .name = "林小鹿", .present_id = 1});
+  Wait({.seconds = 5});
+  OpenMailbox();
+  Tap("PageMsg/2");
+  ASSERT_EQ(At(UI_MSG, "TbvGiftMsgList").Cells().size(), 1u) << Screen();
+  EXPECT_FALSE(At(UI_MSG, "ImgNoMsg").IsVisible());
+  Tap("TbvGiftMsgList/0");
+  EXPECT_THAT(BoxText(), HasSubstr("收到来自林小鹿的"));
+  Tap("确定");
+  EXPECT_TRUE(At(UI_MSG, "TbvGiftMsgList").Cells().empty()) << Screen();
+  EXPECT_TRUE(At(UI_MSG, "ImgNoMsg").IsVisible());
+  Settle();
+  EXPECT_EQ(Sent("reply_msg"), List{Json(Text(R"({"msgidx": 1, "reply": )", core::MSG_REPLY_SEND_PRESENT_OK, "}"))});
+}
+
 TEST_F(MailboxScreen, AFriendRequestBoxHasThreeButtonsAndBlackListingAsksFirst) {
   Login(PastGuideSave());
   Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "200003", .name = "闪耀的前辈"});

@@ -9,6 +9,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
+#include "common/time.h"
 #include "core/activity/constants.h"
 #include "core/bee/constants.h"
 #include "core/date/date.h"
@@ -89,6 +90,39 @@ TEST_F(Mailbox, EachTypeHasItsTitleAndTextAndAPlayersNameStaysWhole) {
   msg().ReadMsg(core::MSG_PAGE_TYPE_GIFT);
   msg().ReadMsg(core::MSG_PAGE_TYPE_SYSTEM);
   EXPECT_EQ(msg().GetOpenFirstPageNo(), core::MSG_PAGE_TYPE_CHAT);
+}
+
+// Reading a page tells the server only of the mails it had not read yet, and a page read once sends nothing again.
+TEST_F(Mailbox, ReadingAPageSendsOnlyTheMailsNotYetRead) {
+  Login();
+  Mail({.read = true, .type = core::MSG_TYPE_GIFT, .account = "200004", .name = "糖果少女", .giftid = 1});
+  Mail({.type = core::MSG_TYPE_GIFT, .account = "200005", .name = "夜空旅人", .giftid = 1});
+  Mail({.read = true, .type = core::MSG_TYPE_GIFT, .account = "200001", .name = "林小鹿", .giftid = 1});
+  Refresh();
+  EXPECT_EQ(msg().GetUnreadPageCount().at(core::MSG_PAGE_TYPE_GIFT), 1);
+  EXPECT_EQ(msg().ReadMsg(core::MSG_PAGE_TYPE_GIFT), true);
+  EXPECT_EQ(Sent("read_msg"), List{Json("[2]")});
+  EXPECT_EQ(msg().GetUnreadPageCount().at(core::MSG_PAGE_TYPE_GIFT), 0);
+  EXPECT_EQ(msg().ReadMsg(core::MSG_PAGE_TYPE_GIFT), true);
+  EXPECT_EQ(Sent("read_msg"), List{Json("[2]")}) << "a page read sends nothing again";
+}
+
+// A task's text message is due once its next line's wait has passed since the last line, to the second.
+TEST_F(Mailbox, ATextMessageIsDueOnceItsNextLinesWaitHasPassed) {
+  files.AppendTo("/common/message/msg_list.csv", "9810,片场的消息,,4304,,assistant,,,,,,,,,\n");
+  files.AppendTo("/common/message/message_content/assistant.csv",
+                 "9810,a,,4304,,到片场了吗？,,,,\n9810,b,,,,到了。,到了,a,,\n9810,c,,4304,60,那开工吧。,,b,,\n");
+  Login(PastGuideSave(R"({"message": {"msg_list": [{"msg_id": 9810, "label": "a|b",
+                                                    "last_time": {"week": 2922, "msec": 266400000}}]},
+                          "task": {"message_list": [{"id": 9810}]}})"));
+  const Number waited = Time::CalcTimeStampDiff(game().Now(), START_TIME);
+  ASSERT_LT(waited, 59);
+  host.Wait(59 - waited);
+  EXPECT_FALSE(msg().IsTaskMessageUnread(9810)) << "a second before the wait is over";
+  host.Wait(1);
+  EXPECT_TRUE(msg().IsTaskMessageUnread(9810)) << "the wait is over";
+  host.Wait(1);
+  EXPECT_TRUE(msg().IsTaskMessageUnread(9810));
 }
 
 // The types whose words depend on a setting: the item, the VIP level, the present or the effect they bring.

@@ -296,6 +296,57 @@ TEST_F(Temple, TheChildAsksToBeAdoptedAndWithoutTheHomeIsRefused) {
   }
 }
 
+// The prayer's bubble stands by the altar; the prayed child stands on the steps, turned to the player, a quarter
+// larger, with her bubble; her dialogue prices each way, and the change of sex asks first with its own buttons.
+TEST_F(Temple, TheChildStandsOnTheStepsAndPricesEachWay) {
+  Enter(core::PLAYER_FEMALE);
+  const auto pop = std::ranges::find_if(host.scenes.pops, [](const auto& held) { return held.first.id == 1; });
+  ASSERT_NE(pop, host.scenes.pops.end()) << Screen();
+  EXPECT_EQ(pop->first.layer, 5);
+  EXPECT_EQ(pop->second.spot.x, 0.451089);
+  EXPECT_EQ(pop->second.spot.y, 0.522682);
+  EXPECT_EQ(pop->second.images,
+            (std::vector<std::string>{"image/scene/trigger/pray_icon", "image/scene/trigger/pray_hl_icon"}));
+  const standin::Scenes::Thing* child = host.scenes.Named("npc/287");
+  ASSERT_TRUE(child) << Screen();
+  EXPECT_EQ(child->spot.layer, 6);
+  EXPECT_EQ(child->spot.x, 0.67122);
+  EXPECT_EQ(child->spot.y, 0.152344);
+  EXPECT_TRUE(child->pose.flip);
+  EXPECT_EQ(child->pose.scale, 1.25);
+  EXPECT_EQ(child->bubble, "image/scene/obj/img_baby_feeding");
+  EXPECT_TRUE(child->bubbleVisible);
+
+  Tap("npc/287");
+  struct Row {
+    std::string label, icon, price;
+  };
+  const Row rows[] = {{"更换性别", "image/ui/player/money2_size_2", "60"},
+                      {"现金领养", "image/ui/player/money1_size_2", "20000"},
+                      {"钻石领养", "image/ui/player/money2_size_2", "200"},
+                      {"取消", "", ""}};
+  for (int slot = 1; slot <= 4; ++slot) {
+    const Row& row = rows[slot - 1];
+    EXPECT_EQ(TextOf(UI_CHAT, Text("BtnSelect", slot)), row.label);
+    EXPECT_EQ(At(UI_CHAT, Text("ImgSelect", slot)).IsVisible(), !row.icon.empty()) << row.label;
+    if (!row.icon.empty()) EXPECT_EQ(TextOf(UI_CHAT, Text("ImgSelect", slot)), row.icon);
+    EXPECT_EQ(TextOf(UI_CHAT, Text("TxtSelect", slot)), row.price) << row.label;
+  }
+  Tap("取消");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+
+  Tap("npc/287");
+  Tap("更换性别");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝信息");
+  EXPECT_EQ(BoxText(), Text("您确定花费", core::CHANGE_BABY_SEX_COST_MONEY2, "钻石改变宝宝的性别？"));
+  Tap("不了");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(Sent("change_baby_sex").empty());
+  EXPECT_EQ(core().pray.GetPrayStatus().nBabySex, core::PLAYER_FEMALE);
+  EXPECT_TRUE(CanTap("npc/287"));
+}
+
 // With the home in Los Angeles each way of adopting asks first, at its own price: the diamonds' question turned down
 // adopts nothing, the cash's accepted brings the child home and takes the baby from the temple.
 TEST_F(Temple, WithTheHomeEachWayOfAdoptingAsksItsPriceFirst) {

@@ -307,7 +307,8 @@ TEST_F(Sharing, AChildsEntryOpensOnceThatChildIsGrownUp) {
     ASSERT_EQ(entries.size(), 3u);
     const auto Locked = [](bool open) -> testing::Matcher<const std::string&> {
       if (open) return Not(HasSubstr("share_lock_icon"));
-      return HasSubstr("share_lock_icon");
+      // The lock names the level at which a child is grown up.
+      return AllOf(HasSubstr("share_lock_icon"), testing::ContainsRegex("image/ui/player/lv_size_2 21( |$)"));
     };
     EXPECT_THAT(entries[0], AllOf(HasSubstr("image/ui/share/share_baby_1"), Locked(grown.boy))) << grown.boy;
     EXPECT_THAT(entries[1], AllOf(HasSubstr("image/ui/share/share_baby_2"), Locked(grown.girl))) << grown.girl;
@@ -318,6 +319,20 @@ TEST_F(Sharing, AChildsEntryOpensOnceThatChildIsGrownUp) {
       for (const char* child : {"avtNpc", "avtBaby"}) {
         EXPECT_TRUE(At(UI_SHARE, child).IsVisible()) << child;
         EXPECT_THAT(At(UI_SHARE, child).Content(), HasSubstr("image/avatar/child_")) << child;
+      }
+      // Both children stand on either side of the player; one child stands on her left, the player to the right.
+      using Place = std::pair<host::Point, host::Point>;
+      EXPECT_EQ(At(UI_SHARE, "avtPlayer").FigurePlace(), (Place{{0.52, 0.0625}, {1, 1}}));
+      EXPECT_EQ(At(UI_SHARE, "avtNpc").FigurePlace(), (Place{{0.26, 0.09}, {1, 1}}));
+      EXPECT_EQ(At(UI_SHARE, "avtBaby").FigurePlace(), (Place{{0.76, 0.09}, {1, 1}}));
+      const std::string both = At(UI_SHARE, "avtBaby").Content();
+      for (const int entry : {0, 1}) {
+        SCOPED_TRACE(entry);
+        Tap(Text("lstAssets/", entry));
+        EXPECT_EQ(At(UI_SHARE, "avtPlayer").FigurePlace(), (Place{{0.6, 0.0625}, {1, 1}}));
+        EXPECT_EQ(At(UI_SHARE, "avtNpc").FigurePlace(), (Place{{0.3, 0.09}, {1, 1}}));
+        EXPECT_FALSE(At(UI_SHARE, "avtBaby").IsVisible());
+        EXPECT_EQ(At(UI_SHARE, "avtNpc").Content() == both, entry == 1) << "the daughter is the second entry";
       }
     }
     Logout();

@@ -1,5 +1,6 @@
 #include "client/activity/windows.h"
 #include "client/guide/windows.h"
+#include "client/item/item.h"
 #include "client/item/windows.h"
 #include "client/reward/windows.h"
 #include "client/star/star.h"
@@ -10,6 +11,7 @@
 #include "core/me/me.h"
 #include "support/client/cell_parts.h"
 #include "support/client/journey.h"
+#include "support/client/probe.h"
 
 namespace perlan::client {
 namespace {
@@ -98,6 +100,51 @@ TEST_F(LoveDiary, TheTroubleLeadsToTheHelp) {
   Settle();
   Tap("BtnClose");
   EXPECT_TRUE(IsOpen(UI_STAR_LOVE_RECORD)) << "the help screen's callback reopens the diary";
+}
+
+class SourceAsked final : public Window {
+ public:
+  using Window::Window;
+  void OnOpen(const ItemDetailArgs& args) {
+    items.push_back(args.nItemId);
+    back = args.fnCallback;
+  }
+  static inline std::vector<int> items;
+  static inline Callback back;
+};
+
+// Each material shows its icon, its name and what the player holds of what it asks, red while short and green once
+// enough; its source opens for that material and leads back to the help with the counts of then.
+TEST_F(LoveDiary, EachMaterialShowsItsCountInTheColourOfEnoughAndLeadsToItsSource) {
+  Enter(R"([{"id": 1, "count": 3}])");
+  Replace<SourceAsked>(host, UI_ITEM_DETAIL);
+  SourceAsked::items.clear();
+  Open(UI_STAR_ITEM, {.nStarId = PEI});
+  ASSERT_TRUE(IsOpen(UI_STAR_ITEM)) << Screen();
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtName"), "裴景行");
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "ImgItemIcon"), game().item.GetItemIcon(4006, 2));
+  const struct {
+    int item;
+    std::string name, count, colour;
+  } slots[] = {{1, "棉布", "3/3", "#55AD31"}, {3, "蕾丝", "0/1", "#F8405F"}};
+  for (int slot = 1; slot <= 2; ++slot) {
+    const auto& [item, name, count, colour] = slots[slot - 1];
+    EXPECT_EQ(TextOf(UI_STAR_ITEM, Text("ImgNeedIcon", slot)), game().item.GetItemIcon(item, 1)) << slot;
+    EXPECT_EQ(TextOf(UI_STAR_ITEM, Text("TxtNeedName", slot)), name);
+    EXPECT_EQ(TextOf(UI_STAR_ITEM, Text("TxtNeedCount", slot)), count) << name;
+    EXPECT_EQ(At(UI_STAR_ITEM, Text("TxtNeedCount", slot)).Colour(), colour) << name;
+  }
+  Tap("BtnGet2");
+  EXPECT_EQ(SourceAsked::items, std::vector<int>{3});
+  ui().CloseWindow(UI_ITEM_DETAIL);
+  ui().CloseWindow(UI_STAR_ITEM);
+  OnBoth([](core::Core& side) { side.me.AddItem(3, 1); });
+  ASSERT_TRUE(SourceAsked::back);
+  SourceAsked::back();
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_STAR_ITEM));
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedCount2"), "1/1");
+  EXPECT_EQ(At(UI_STAR_ITEM, "TxtNeedCount2").Colour(), "#55AD31");
 }
 
 TEST_F(LoveDiary, HelpingHandsOverTheMaterials) {

@@ -50,6 +50,30 @@ TEST_F(StarBanner, ANewCelebritySlidesInShowsItsNameAndSlidesOut) {
   EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
 }
 
+// The banner slides in for half a second, stays three seconds and slides out for half a second, to the tenth.
+TEST_F(StarBanner, ItsSlidesAndItsStayLastTheirTimes) {
+  Enter();
+  const Number opened = host.clock.GetProcessTime();
+  ui().OpenWindow(UI_STARNOTIFY, {.tbStatus = {.nStarId = 1}});
+  ASSERT_TRUE(IsOpen(UI_STARNOTIFY));
+  const auto at = [&](Number seconds) { host.Wait(opened + seconds - host.clock.GetProcessTime()); };
+  const auto place = [this] {
+    const host::Point point = At(UI_STARNOTIFY, "ImgBg").GetPosition();
+    return std::pair(point.x, point.y);
+  };
+  at(0.4);
+  EXPECT_NE(place(), std::pair(1.0, 0.0)) << "still sliding in";
+  at(0.6);
+  EXPECT_EQ(place(), std::pair(1.0, 0.0)) << "in";
+  at(3.4);
+  ASSERT_TRUE(IsOpen(UI_STARNOTIFY));
+  EXPECT_EQ(place(), std::pair(1.0, 0.0)) << "staying";
+  at(3.9);
+  EXPECT_TRUE(IsOpen(UI_STARNOTIFY)) << "sliding out";
+  at(4.1);
+  EXPECT_FALSE(IsOpen(UI_STARNOTIFY)) << "out";
+}
+
 // A star that is no celebrity keeps the banner's own title.
 TEST_F(StarBanner, AnOrdinaryStarKeepsTheBannersTitle) {
   Enter();

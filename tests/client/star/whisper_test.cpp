@@ -1,6 +1,7 @@
 #include <map>
 #include <tuple>
 
+#include "client/item/item.h"
 #include "client/msg/msg.h"
 #include "client/msg/windows.h"
 #include "client/reward/windows.h"
@@ -210,6 +211,26 @@ TEST_F(Whispers, AFinishedWhisperIsReadAgainWhileAnotherRuns) {
   EXPECT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "对话结束");
 }
 
+// A celebrity's whisper opened by its id alone, as the mailbox opens it, is hers: her name heads it and her lines carry
+// her portrait; it offers no list and no rules of its own.
+TEST_F(Whispers, ACelebritysWhisperOpenedByItsIdIsHerOwn) {
+  constexpr int PEI = 5;
+  files.AppendTo("/common/message/msg_list.csv", "9900,片场趣事,5,,1,assistant,,,,,,,,,\n");
+  files.AppendTo("/common/message/message_content/assistant.csv", "9900,a,5,,,今天片场好热闹。,,,,\n");
+  Enter(R"({"msg_list": [{"msg_id": 9900, "label": "a"}], "cur_msg": [{"star_id": 5, "msg_id": 9900}]})");
+  const std::optional<StarContact> pei = game().star.GetNpcContact(PEI);
+  ASSERT_TRUE(pei);
+  Open(UI_MESSAGE, {.nMsgId = 9900});
+  ASSERT_TRUE(IsOpen(UI_MESSAGE));
+  EXPECT_EQ(TextOf(UI_MESSAGE, "TxtName"), "裴景行");
+  EXPECT_FALSE(At(UI_MESSAGE, "BtnList").IsVisible());
+  EXPECT_FALSE(At(UI_MESSAGE, "BtnGuide").IsVisible());
+  Wait({.seconds = 3});
+  ASSERT_EQ(Lines().size(), 1u) << Screen();
+  EXPECT_THAT(Lines()[0], HasSubstr("今天片场好热闹。"));
+  EXPECT_THAT(Lines()[0], HasSubstr(pei->sPicture));
+}
+
 // Without a whisper of its own the star has nothing to say.
 TEST_F(Whispers, AStarWithoutAWhisper) {
   Enter("{}");
@@ -299,6 +320,7 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   EXPECT_TRUE(IsOpen(UI_MESSAGE)) << "the conversation stays beneath";
   EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "TxtName"), "顾言舟的悄悄话");
   EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "TxtItemCount"), "3");
+  EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "ImgItemImg"), game().item.GetItemIcon(KISS_ITEM, 1));
   const std::vector<std::string> cells = At(UI_MESSAGE_LIST, "GridList").Cells(true);
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_THAT(cells[0], HasSubstr("image/ui/msg/icon_msg_base_hl "));
@@ -317,6 +339,8 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   Tap("确定");
   ASSERT_TRUE(Thread(LATE_DINNER));
   EXPECT_EQ(core().me.GetItemCount(KISS_ITEM), 0);
+  Wait({.seconds = 1});
+  EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "TxtItemCount"), "0") << "the kisses left count down in a second";
   EXPECT_EQ(TitledBox(host), Titled("提示", "您要现在开始“深夜食堂”吗？"));
   EXPECT_TRUE(CanTap("取消"));
   EXPECT_THAT(At(UI_MESSAGE_LIST, "GridList").Cells(true).at(1), HasSubstr("image/ui/msg/icon_msg_base_hl "))
