@@ -47,6 +47,7 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   EXPECT_FALSE(CanTap("npc/4301"));
   ASSERT_TRUE(CanTap("pop/100"));
   EXPECT_FALSE(CanTap("pop/101"));
+  EXPECT_TRUE(CanTap("pop/201")) << "the pet places' bubbles come at once too";
 
   Tap("pop/100");
   ASSERT_TRUE(CanTap("pop/101"));
@@ -74,6 +75,7 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   // While the list is open the other bubbles are gone, and so is the way out.
   EXPECT_FALSE(CanTap("pop/102"));
   EXPECT_FALSE(CanTap("pop/100"));
+  EXPECT_FALSE(CanTap("pop/201"));
   EXPECT_FALSE(CanTap("door/sh_new_world"));
 
   // Cancelling the confirmation keeps the two rows and the preview, which stands from its top left corner.
@@ -105,6 +107,7 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   EXPECT_TRUE(Shows("style_1"));
   EXPECT_TRUE(CanTap("pop/101"));
   EXPECT_TRUE(CanTap("pop/100"));
+  EXPECT_TRUE(CanTap("pop/201"));
   EXPECT_TRUE(CanTap("door/sh_new_world"));
   // A style that makes no news drops its fame where it stands.
   EXPECT_THAT(Screen(), HasSubstr("+5名望"));

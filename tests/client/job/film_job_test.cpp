@@ -1537,6 +1537,8 @@ TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
   game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
   Settle();
   EXPECT_EQ(GuideOverlays(host.scenes), Overlays{}) << "a drag brings back only a hint that shows";
+  Tap("pop/1");
+  EXPECT_EQ(GuideOverlays(host.scenes), Overlays{}) << "a touch points again only while a hint shows";
   Logout();
   EnterShootAtStep("[]");
   EXPECT_EQ(GuideOverlays(host.scenes), (Overlays{"image/ui/guide/guide_frame_top_left at 2 0.330167 0.56262",
