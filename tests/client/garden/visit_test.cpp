@@ -408,6 +408,20 @@ TEST_F(GardenVisit, TheLogTellsTheNewestWateringFirstAndWhatEachDidForTheFlower)
   EXPECT_EQ(TextOf(UI_GARDEN_LOG, "TxtNoMsg"), "还没有人来点赞");
 }
 
+// An answer of the log that leaves out its list is no log: opened, the log asks for the waterings and lists them.
+TEST_F(GardenVisit, ALogAnswerWithoutItsListIsNoLog) {
+  Enter();
+  standin::GardenTable table = standin::ReadGardenTable(server);
+  table.logs[ACCOUNT] = {{.account = "300009", .name = "路人", .time = game().Now()}};
+  standin::WriteGardenTable(server, table);
+  Receive(core::message::GET_GARDEN_LOG, {.type = std::string(core::GARDEN_LOG_WATER)});
+  Open(UI_GARDEN_LOG);
+  Settle();
+  Wait({.seconds = 1});
+  EXPECT_EQ(At(UI_GARDEN_LOG, "TbvCare").Cells(), std::vector<std::string>{"回访 路人给你浇水"});
+  EXPECT_FALSE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible());
+}
+
 // Likes that the server does send are listed, newest first, each as who liked the garden.
 TEST_F(GardenVisit, TheLikesThatComeAreListedNewestFirst) {
   Enter();
