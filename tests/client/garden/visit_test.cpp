@@ -346,6 +346,8 @@ TEST_F(GardenVisit, AtTheDaysLimitsNothingIsWateredOrPickedInAFriendsGarden) {
   Enter(R"({"garden": {"help_water_count": 10, "help_water_time": {"week": 2922, "msec": 266400000},
                        "puck_up_count": 5, "puck_up_time": {"week": 2922, "msec": 266400000}}})");
   Tap("BtnGardenCare");
+  EXPECT_THAT(At(UI_GARDEN_CARE, "TbvFriendList").Cells(true).at(0), Not(HasSubstr("garden_water_ani")))
+      << "nor does her row in the visit list";
   Tap("TbvFriendList/0/12");
   Wait({.seconds = 3});
   ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
@@ -443,6 +445,29 @@ TEST_F(GardenVisit, TheLikesThatComeAreListedNewestFirst) {
 // The followed page of a player who follows nobody says so; the recommended players come with the gardens she may water
 // first, then the other open gardens, then those without one, whose visit is refused. A refresh always says it was
 // done.
+// The visit list hides the scene's figures while it is open and gives them back when it closes. Closing forgets the
+// lists: opened again at once, the list loads until the request may be made again, and then it is.
+TEST_F(GardenVisit, TheVisitListHidesTheFiguresWhileOpenAndForgetsItsListsWhenClosed) {
+  Enter();
+  ASSERT_FALSE(game().scene.AreAllNpcHidden());
+  Tap("BtnGardenCare");
+  Settle();
+  EXPECT_TRUE(game().scene.AreAllNpcHidden());
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "ImgLoading").IsVisible());
+  EXPECT_EQ(Sent("garden_care_list").size(), 1u);
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_GARDEN_CARE));
+  EXPECT_FALSE(game().scene.AreAllNpcHidden());
+  Tap("BtnGardenCare");
+  Settle();
+  EXPECT_TRUE(At(UI_GARDEN_CARE, "ImgLoading").IsVisible());
+  EXPECT_TRUE(At(UI_GARDEN_CARE, "TbvFriendList").Cells().empty());
+  Wait({.seconds = 6});
+  EXPECT_EQ(Sent("garden_care_list").size(), 2u);
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "ImgLoading").IsVisible());
+  EXPECT_EQ(At(UI_GARDEN_CARE, "TbvFriendList").Cells().size(), 2u);
+}
+
 TEST_F(GardenVisit, TheVisitListPutsGardensToWaterFirstAndRefusesOneNotOpen) {
   Enter();
   Tap("BtnGardenCare");
