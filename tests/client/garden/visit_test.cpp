@@ -200,6 +200,9 @@ TEST_F(GardenVisit, APortraitThatComesInAfterAFriendWentLandsInItsOwnPlayersRow)
   ui().CloseWindow(UI_LBSDETAILINFO);
   ASSERT_EQ(rows().size(), 1u);
   EXPECT_THAT(rows()[0], AllOf(HasSubstr("街角的阿杰"), HasSubstr("network_connect_size_3")));
+  // She was the one chosen: the stage is empty and no row is chosen.
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "TxtName").IsVisible());
+  EXPECT_THAT(rows()[0], HasSubstr("image/ui/common/frame_size_21_9sprite"));
   Wait({.seconds = 21});
   ASSERT_EQ(rows().size(), 1u);
   EXPECT_THAT(rows()[0], AllOf(HasSubstr("/album/200002-1-"), Not(HasSubstr("network_connect")),
@@ -479,8 +482,15 @@ TEST_F(GardenVisit, TheVisitListPutsGardensToWaterFirstAndRefusesOneNotOpen) {
     Settle();
     EXPECT_EQ(At(UI_GARDEN_CARE, "ImgTips").IsVisible(), news) << news;
   }
+  // The first friend stands on the stage; an empty page leaves it empty.
+  EXPECT_TRUE(At(UI_GARDEN_CARE, "TxtName").IsVisible());
+  EXPECT_TRUE(At(UI_GARDEN_CARE, "AvtTry").IsVisible());
   Tap("PageFriend/1");
   Settle();
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "TxtName").IsVisible());
+  EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtName"), "");
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "ImgLight").IsVisible());
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "AvtTry").IsVisible());
   EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtNoMsg"), "在意的人还没出现");
   EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtRefreshTips"), "点击刷新可刷新当前关注列表");
   Tap("PageFriend/2");

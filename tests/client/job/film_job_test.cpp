@@ -1430,6 +1430,9 @@ TEST_F(FilmJob, TheQuizGoesRoundALinesThreeCandidatesAndOneRightLineGainsItsPoin
     for (int tries = 0; tries < 3 && HasRight(setting) != right; ++tries) Tap("不是这句台词");
     Tap("读出此台词");
   }
+  EXPECT_EQ(host.scenes.Named("npc/78001")->remarks,
+            (std::vector<std::string>{"image/scene/obj/emoji_2", "image/scene/obj/emoji_4"}))
+      << "the director's face for a right line and for a wrong one";
   EXPECT_EQ(TitledBox(host), Titled("拍摄进度", "您答对了1句台词，恭喜您获得了1点拍摄进度。"));
   Tap("确定");
   EXPECT_EQ(Held()->nStar, 1);
