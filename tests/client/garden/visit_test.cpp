@@ -322,6 +322,27 @@ TEST_F(GardenVisit, AVisitedGardenShowsTheFirstStyleOfEachFurniture) {
     EXPECT_EQ(host.scenes.CountImages(style), shown) << style;
 }
 
+// A garden room that the settings don't know shows no furniture; the garden's pots show as ever.
+TEST_F(GardenVisit, AGardenRoomTheSettingsDontKnowShowsNoFurniture) {
+  std::string homes = files.GetSetting("/common/home/homelist.csv").value();
+  const std::string room = "\n23,sh_home_garden,";
+  ASSERT_NE(homes.find(room), std::string::npos);
+  homes.erase(homes.find(room), homes.find('\n', homes.find(room) + 1) - homes.find(room));
+  files.Override("/common/home/homelist.csv", homes);
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  host.link.tamper = [](ProtocolMessage& message) {
+    if (message.name == "visit_garden") message.data.AsRecord()->Set("furniture", Json(R"([{"style": [3]}])"));
+  };
+  game().garden.SetVisitAccount("200001");
+  game().scene.LoadScene("sh_others_garden");
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  EXPECT_EQ(host.scenes.CountImages("style_3"), 0);
+  EXPECT_TRUE(CanTap("pop/401"));
+}
+
 // her card.
 TEST_F(GardenVisit, AGardenNotAFriendsShowsNoSurpriseFlower) {
   Login(PastGuideSave());
