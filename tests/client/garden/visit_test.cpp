@@ -322,6 +322,23 @@ TEST_F(GardenVisit, AVisitedGardenShowsTheFirstStyleOfEachFurniture) {
     EXPECT_EQ(host.scenes.CountImages(style), shown) << style;
 }
 
+// A surprise flower the garden lists on a pot outside its pots' range shows nowhere; one on a pot shows as ever.
+TEST_F(GardenVisit, ASurpriseOnAPotOutsideTheRangeShowsNowhere) {
+  Enter();
+  host.link.tamper = [](ProtocolMessage& message) {
+    if (message.name != "visit_garden") return;
+    message.data.AsRecord()->Set("surprise", Json(R"([{"tub": 0, "flower": {"item_id": 6221}},
+        {"tub": 100, "flower": {"item_id": 6221}}, {"tub": 1, "flower": {"item_id": 6221}}])"));
+  };
+  game().garden.SetVisitAccount("200001");
+  game().scene.LoadScene("sh_others_garden");
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  EXPECT_TRUE(CanTap("pop/101"));
+  EXPECT_FALSE(CanTap("pop/100"));
+  EXPECT_FALSE(CanTap("pop/200"));
+}
+
 // A garden room that the settings don't know shows no furniture; the garden's pots show as ever.
 TEST_F(GardenVisit, AGardenRoomTheSettingsDontKnowShowsNoFurniture) {
   std::string homes = files.GetSetting("/common/home/homelist.csv").value();
