@@ -480,6 +480,8 @@ class SpouseMenu : public HomeJourney {
 
 TEST_F(SpouseMenu, AKissRewardsOnceADayAndTheThirdWeddingsSpouseOffersAFriendlyDivorce) {
   Tap("npc/4001");
+  Wait({.seconds = 1});
+  EXPECT_FALSE(host.scenes.Named("npc/4001")->bubbleVisible) << "no bubble over the spouse while she talks";
   const std::string menu = Screen();
   EXPECT_THAT(menu, HasSubstr("亲吻"));
   EXPECT_THAT(menu, HasSubstr("甜言蜜语"));
@@ -492,6 +494,9 @@ TEST_F(SpouseMenu, AKissRewardsOnceADayAndTheThirdWeddingsSpouseOffersAFriendlyD
   Tap("npc/4001");
   Tap("亲吻");
   EXPECT_EQ(Sent("kiss").size(), 1);
+  EXPECT_EQ(host.scenes.Named("npc/4001")->remarks,
+            (std::vector<std::string>{"image/scene/obj/emoji_9", "image/scene/obj/emoji_9"}))
+      << "each kiss shows on the spouse's face";
 }
 
 TEST_F(SpouseMenu, SweetTalkGivesItsItemAndACareItemComesWithALoveLine) {
