@@ -269,6 +269,20 @@ TEST_F(Park, AHitShortOfCashIsNotPosted) {
   EXPECT_TRUE(CanTap(Text("bar/", pop)));
 }
 
+// A child the park has no place for stays away from it; the other child stands at hers.
+TEST_F(Park, AChildWithoutAPlaceInTheParkStaysAway) {
+  files.Override("/client/scene/disney/misc.ini",
+                 "[player_position]\nlayer=4\nx=0.45\ny=0.1\n\n[child1_position]\nlayer=3\nx=0.3\ny=0.15\n");
+  AtHome("{}", true);
+  Tap("npc/283");
+  Tap("前往迪士尼乐园");
+  Tap("带你们一起去～");
+  Arrive();
+  ASSERT_EQ(game().scene.GetCurrentScene(), "disney");
+  EXPECT_TRUE(CanTap("npc/283"));
+  EXPECT_FALSE(CanTap("npc/284"));
+}
+
 TEST_F(Park, TwoChildrenTakeTurns) {
   AtHome("{}", true);
   Tap("npc/283");
