@@ -514,6 +514,20 @@ TEST_F(SpouseMenu, SweetTalkGivesItsItemAndACareItemComesWithALoveLine) {
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
 }
 
+// Once her gift is taken, the spouse's bubble shows again: when it is time to care for her, her invitation does.
+TEST_F(SpouseMenu, AfterHerGiftTheSpousesInvitationShowsWhenItIsTimeToCare) {
+  game().scene.CareStarReward({.item_id = core::STAR_KISS_GET_ITEM_ID, .item_count = 1});
+  Settle();
+  Tap("确定");
+  ui().CloseOtherWindow();
+  Settle();
+  Wait({.hours = 5});
+  const standin::Scenes::Thing* spouse = host.scenes.Named("npc/4001");
+  ASSERT_TRUE(spouse);
+  EXPECT_EQ(spouse->bubble.value_or(""), "image/scene/obj/img_npc_invite");
+  EXPECT_TRUE(spouse->bubbleVisible);
+}
+
 // At home the spouse says one of its lines of love, drawn afresh each time it is touched, and gives a care's item
 // with one of its three lines of a gift, which name the item.
 TEST_F(SpouseMenu, TheSpouseSaysEachOfItsLinesAndGivesACareItemWithALineOfAGift) {
