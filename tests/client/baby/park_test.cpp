@@ -154,6 +154,20 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
 }
 
 // A bubble of the outing that the settings no longer know is left out; the others show as they stand.
+// The entry waits under the waiting mark for the park's answer, which takes the mark away and the family into the park.
+TEST_F(Park, TheEntryWaitsForTheParksAnswer) {
+  AtHome();
+  server.DelayOnce("enter_disney", 3);
+  AskForThePark();
+  EXPECT_EQ(Sent("enter_disney").size(), 1);
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  EXPECT_NE(game().scene.GetCurrentScene(), "disney");
+  Wait({.seconds = 4});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  Arrive();
+  EXPECT_EQ(game().scene.GetCurrentScene(), "disney");
+}
+
 TEST_F(Park, AnOutingsBubbleWithoutASettingIsLeftOut) {
   AtHome("{}", false,
          R"(, "disney": {"num": 1, "time": {"week": 2922, "msec": 266000000}, "cur": {"baby_sex": 1,
@@ -253,6 +267,20 @@ TEST_F(Park, AHitShortOfCashIsNotPosted) {
   EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
   EXPECT_TRUE(Sent("disney_hit_pop").empty());
   EXPECT_TRUE(CanTap(Text("bar/", pop)));
+}
+
+// A child the park has no place for stays away from it; the other child stands at hers.
+TEST_F(Park, AChildWithoutAPlaceInTheParkStaysAway) {
+  files.Override("/client/scene/disney/misc.ini",
+                 "[player_position]\nlayer=4\nx=0.45\ny=0.1\n\n[child1_position]\nlayer=3\nx=0.3\ny=0.15\n");
+  AtHome("{}", true);
+  Tap("npc/283");
+  Tap("前往迪士尼乐园");
+  Tap("带你们一起去～");
+  Arrive();
+  ASSERT_EQ(game().scene.GetCurrentScene(), "disney");
+  EXPECT_TRUE(CanTap("npc/283"));
+  EXPECT_FALSE(CanTap("npc/284"));
 }
 
 TEST_F(Park, TwoChildrenTakeTurns) {
@@ -387,6 +415,16 @@ TEST_F(Park, AQuickOutingShortOfCashIsNotPosted) {
   Tap("快速完成");
   EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
   EXPECT_TRUE(Sent("quick_disney").empty());
+}
+
+// With exactly the cash of both, the quick outing goes and leaves none.
+TEST_F(Park, AQuickOutingWithExactlyItsCashIsPosted) {
+  AtHome(Text(R"({"recharge": 5000, "money1": )", core::ONE_BABY_ENTER_DISNEY_COST_MONEY1 + 300, "}"));
+  AskForThePark();
+  Tap("快速完成");
+  EXPECT_EQ(Sent("quick_disney").size(), 1u);
+  EXPECT_EQ(base().nMoney1, 0);
+  EXPECT_EQ(CloseBox(), "已完成迪士尼游玩！");
 }
 
 TEST_F(Park, TheVipMayStillEnterButBothChildrenGoOnlyWhenBothAreGrown) {

@@ -817,6 +817,26 @@ TEST_F(BestieRecords, WhatThePlayerCantPayForIsNotSent) {
   EXPECT_TRUE(Sent(core::action::DEL_BESTIE.name).empty());
 }
 
+// A background open to the tree's level shows its price in diamonds when it has any, down to a single diamond, and in
+// bestie coins otherwise.
+TEST_F(BestieRecords, ABackgroundOfOneDiamondIsPricedInDiamonds) {
+  files.Override(
+      "/common/bestie/bestie_photo_bg.csv",
+      "id,img,show_img,icon,name,desc,bestie_level,money2,bestie_coin\n"
+      "1,image/ui/close_friend/bg_lawn,,image/ui/close_friend/bg_lawn_icon,午后草坪,闺蜜树下的阳光正好。,1,,\n"
+      "2,image/ui/close_friend/bg_beach,,image/ui/close_friend/bg_beach_icon,夏日海滩,一起去看海吧。,1,1,\n"
+      "3,image/ui/close_friend/bg_night,,image/ui/close_friend/bg_night_icon,星空露台,把悄悄话说给星星听。,1,,20\n");
+  EnterWithPair();
+  Open(UI_BESTIE_PHOTO_BG);
+  const standin::Control& list = At(UI_BESTIE_PHOTO_BG, "TbvEffectList");
+  for (const auto& [row, icon, price] :
+       {std::tuple{1, "image/ui/player/money2_size_2", " 1"}, {2, "image/ui/close_friend/bestie_coin_size_2", " 20"}}) {
+    const std::map<int, std::string> parts = CellParts(list, row);
+    EXPECT_EQ(parts.at(6), icon) << row;
+    EXPECT_EQ(parts.at(7), price) << row;
+  }
+}
+
 // The backgrounds: a free one is owned and used at once, one above the tree's level is locked with that level, and a
 // priced one names its coin price, or its diamonds when it has no coin price, before it is bought.
 TEST_F(BestieRecords, BackgroundsAreLockedPricedOrUsed) {

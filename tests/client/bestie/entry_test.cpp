@@ -26,6 +26,7 @@ struct Friend {
   int level;
   int vip = 0;
   std::optional<std::string> bestie;
+  std::optional<std::string> portrait;
 };
 
 // Around the two bars: 2000 friendship points and level 20.
@@ -48,7 +49,8 @@ class BestieEntryTest : public Journey {
     server.On(core::action::QUERY_BESTIE_LIST, [this, friends] {
       core::BestieCandidates answer;
       for (const Friend& one : friends) {
-        answer.player_info[one.account] = {.name = one.name, .level = one.level, .vip = one.vip};
+        answer.player_info[one.account] = {
+            .name = one.name, .level = one.level, .vip = one.vip, .portrait = one.portrait};
         answer.list.push_back({.account = one.account, .bestie_account = one.bestie});
       }
       server.Send(core::message::QUERY_BESTIE_LIST, answer);
@@ -216,6 +218,32 @@ TEST_F(BestieEntryTest, ATouchPastTheLastRowChangesNothing) {
 
 // A friend ended from her card while the entry is open leaves the list, and the stage when she stood on it; the
 // rows left are drawn unlit, a touch where the last row was changes nothing, and another row can be chosen again.
+// A friend's portrait shows under the loading mark until it is in, and then in her row, though no row is chosen by
+// then.
+TEST_F(BestieEntryTest, APortraitThatComesInIsDrawnInItsRow) {
+  const std::vector<Friend> friends{
+      {"200001", "小红", 3000, 30},
+      {"200002", "小兰", 1999, 30, 0, {}, "https://pictures.perlan.test/album/200002-1-?.jpg"}};
+  for (const Friend& one : friends) host.lobby().MakeFriends(ACCOUNT, one.account);
+  host.web.ScriptOnce("/album/200002-1-", {.delay = 20});
+  OpenEntry(friends);
+  EXPECT_EQ(CellParts(At(UI_BESTIE, "TbvFriendList"), 1).at(3), "image/ui/common/network_connect_size_3");
+  // The chosen friend ended from her card: no row is chosen when the portrait comes in.
+  Tap("TbvFriendList/0/2");
+  Settle();
+  Tap("BtnDelFriend");
+  Tap("确定");
+  Settle();
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  Settle();
+  ASSERT_EQ(At(UI_BESTIE, "TbvFriendList").Cells().size(), 1u);
+  EXPECT_TRUE(CellParts(At(UI_BESTIE, "TbvFriendList"), 0).contains(3));
+  Wait({.seconds = 21});
+  const std::map<int, std::string> loaded = CellParts(At(UI_BESTIE, "TbvFriendList"), 0);
+  EXPECT_THAT(loaded.at(2), HasSubstr("/album/200002-1-"));
+  EXPECT_FALSE(loaded.contains(3)) << "the loading mark goes";
+}
+
 TEST_F(BestieEntryTest, AFriendEndedFromHerCardLeavesTheListAndTheStage) {
   const std::vector<Friend> friends{{"200001", "小红", 3000, 30}, {"200002", "小兰", 1999, 30}};
   for (const Friend& one : friends) host.lobby().MakeFriends(ACCOUNT, one.account);

@@ -228,6 +228,26 @@ TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
   EXPECT_EQ(BoxText(), "确定要花费10钻石刷新订单吗？") << "answered, the cell is free again";
 }
 
+// An order that runs out while the list is open loads in its cell, with nothing of the old order, until its
+// replacement comes.
+TEST_F(OwnGarden, AnOrderThatRunsOutWhileTheListIsOpenLoadsUntilItsReplacementComes) {
+  Enter();
+  OnBoth([this](core::Core& core) {
+    core.me.SetGardenOrder(1, {.nId = 101, .tbTime = Time::AddTime(game().Now(), {.hours = -2})});
+    core.me.SetGardenOrder(2, {.nId = 201, .tbTime = game().Now()});
+    core.me.SetGardenOrder(3, {.nId = 301, .tbTime = game().Now()});
+  });
+  server.DelayOnce("refresh_garden_order", 3);
+  ui().OpenWindow(UI_GARDEN_ORDER);
+  EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells()[0], HasSubstr("刷新倒计时：00:00:00"));
+  Wait({.seconds = 1});
+  EXPECT_EQ(Sent("refresh_garden_order"), List{Json(R"({"type": 1, "auto": true})")});
+  EXPECT_EQ(At(UI_GARDEN_ORDER, "GrdList").Cells(true)[0],
+            "image/ui/common/frame_size_4_9sprite image/ui/common/loading");
+  Wait({.seconds = 3});
+  EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells()[0], HasSubstr("刷新倒计时：01:59:"));
+}
+
 // At the first garden level no order of the third type is open: its cell says so and counts down to the next draw,
 // and offers a refresh once the garden has grown into one.
 TEST_F(OwnGarden, ATypeWithNoOrderOpenToTheLevelSaysSoUntilTheGardenGrowsIntoOne) {

@@ -279,6 +279,21 @@ TEST_F(GardenShopTest, APotThatCameToHerWhileTheQuestionStoodIsRefused) {
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
 }
 
+// A good is open from exactly its garden level on, and locked under the level it asks for one level below it.
+TEST_F(GardenShopTest, AGoodIsOpenFromExactlyItsGardenLevel) {
+  files.Override("/common/garden/exchange_list.csv",
+                 "id,price_garden_money,garden_level,name,req_rank\n6201,7,4,,\n6261,20,5,,\n");
+  Enter(R"({"garden": {"exp": 900}})");
+  ASSERT_EQ(core().me.GetGardenLevel().level, 4);
+  Open(UI_GARDEN_SHOP, {.nPage = 3});
+  const std::vector<std::string> cells = Cells("GrdSpc", true);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_THAT(cells[0], Not(HasSubstr("avatar_lock")));
+  EXPECT_THAT(cells[0], HasSubstr("7"));
+  EXPECT_THAT(cells[1], HasSubstr("image/ui/avatar/avatar_lock"));
+  EXPECT_THAT(cells[1], HasSubstr("5级"));
+}
+
 TEST_F(GardenShopTest, AGoodWhoseGardenLevelSheLostBeforePayingIsRefused) {
   files.Override("/common/garden/exchange_list.csv", "id,price_garden_money,garden_level,name,req_rank\n6201,7,2,,\n");
   Enter(R"({"garden": {"exp": 900, "money": 50}})");

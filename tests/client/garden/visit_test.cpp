@@ -200,6 +200,9 @@ TEST_F(GardenVisit, APortraitThatComesInAfterAFriendWentLandsInItsOwnPlayersRow)
   ui().CloseWindow(UI_LBSDETAILINFO);
   ASSERT_EQ(rows().size(), 1u);
   EXPECT_THAT(rows()[0], AllOf(HasSubstr("街角的阿杰"), HasSubstr("network_connect_size_3")));
+  // She was the one chosen: the stage is empty and no row is chosen.
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "TxtName").IsVisible());
+  EXPECT_THAT(rows()[0], HasSubstr("image/ui/common/frame_size_21_9sprite"));
   Wait({.seconds = 21});
   ASSERT_EQ(rows().size(), 1u);
   EXPECT_THAT(rows()[0], AllOf(HasSubstr("/album/200002-1-"), Not(HasSubstr("network_connect")),
@@ -319,6 +322,44 @@ TEST_F(GardenVisit, AVisitedGardenShowsTheFirstStyleOfEachFurniture) {
     EXPECT_EQ(host.scenes.CountImages(style), shown) << style;
 }
 
+// A surprise flower the garden lists on a pot outside its pots' range shows nowhere; one on a pot shows as ever.
+TEST_F(GardenVisit, ASurpriseOnAPotOutsideTheRangeShowsNowhere) {
+  Enter();
+  host.link.tamper = [](ProtocolMessage& message) {
+    if (message.name != "visit_garden") return;
+    message.data.AsRecord()->Set("surprise", Json(R"([{"tub": 0, "flower": {"item_id": 6221}},
+        {"tub": 100, "flower": {"item_id": 6221}}, {"tub": 1, "flower": {"item_id": 6221}}])"));
+  };
+  game().garden.SetVisitAccount("200001");
+  game().scene.LoadScene("sh_others_garden");
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  EXPECT_TRUE(CanTap("pop/101"));
+  EXPECT_FALSE(CanTap("pop/100"));
+  EXPECT_FALSE(CanTap("pop/200"));
+}
+
+// A garden room that the settings don't know shows no furniture; the garden's pots show as ever.
+TEST_F(GardenVisit, AGardenRoomTheSettingsDontKnowShowsNoFurniture) {
+  std::string homes = files.GetSetting("/common/home/homelist.csv").value();
+  const std::string room = "\n23,sh_home_garden,";
+  ASSERT_NE(homes.find(room), std::string::npos);
+  homes.erase(homes.find(room), homes.find('\n', homes.find(room) + 1) - homes.find(room));
+  files.Override("/common/home/homelist.csv", homes);
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  host.link.tamper = [](ProtocolMessage& message) {
+    if (message.name == "visit_garden") message.data.AsRecord()->Set("furniture", Json(R"([{"style": [3]}])"));
+  };
+  game().garden.SetVisitAccount("200001");
+  game().scene.LoadScene("sh_others_garden");
+  Wait({.seconds = 3});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  EXPECT_EQ(host.scenes.CountImages("style_3"), 0);
+  EXPECT_TRUE(CanTap("pop/401"));
+}
+
 // her card.
 TEST_F(GardenVisit, AGardenNotAFriendsShowsNoSurpriseFlower) {
   Login(PastGuideSave());
@@ -346,6 +387,8 @@ TEST_F(GardenVisit, AtTheDaysLimitsNothingIsWateredOrPickedInAFriendsGarden) {
   Enter(R"({"garden": {"help_water_count": 10, "help_water_time": {"week": 2922, "msec": 266400000},
                        "puck_up_count": 5, "puck_up_time": {"week": 2922, "msec": 266400000}}})");
   Tap("BtnGardenCare");
+  EXPECT_THAT(At(UI_GARDEN_CARE, "TbvFriendList").Cells(true).at(0), Not(HasSubstr("garden_water_ani")))
+      << "nor does her row in the visit list";
   Tap("TbvFriendList/0/12");
   Wait({.seconds = 3});
   ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
@@ -408,6 +451,20 @@ TEST_F(GardenVisit, TheLogTellsTheNewestWateringFirstAndWhatEachDidForTheFlower)
   EXPECT_EQ(TextOf(UI_GARDEN_LOG, "TxtNoMsg"), "还没有人来点赞");
 }
 
+// An answer of the log that leaves out its list is no log: opened, the log asks for the waterings and lists them.
+TEST_F(GardenVisit, ALogAnswerWithoutItsListIsNoLog) {
+  Enter();
+  standin::GardenTable table = standin::ReadGardenTable(server);
+  table.logs[ACCOUNT] = {{.account = "300009", .name = "路人", .time = game().Now()}};
+  standin::WriteGardenTable(server, table);
+  Receive(core::message::GET_GARDEN_LOG, {.type = std::string(core::GARDEN_LOG_WATER)});
+  Open(UI_GARDEN_LOG);
+  Settle();
+  Wait({.seconds = 1});
+  EXPECT_EQ(At(UI_GARDEN_LOG, "TbvCare").Cells(), std::vector<std::string>{"回访 路人给你浇水"});
+  EXPECT_FALSE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible());
+}
+
 // Likes that the server does send are listed, newest first, each as who liked the garden.
 TEST_F(GardenVisit, TheLikesThatComeAreListedNewestFirst) {
   Enter();
@@ -429,6 +486,29 @@ TEST_F(GardenVisit, TheLikesThatComeAreListedNewestFirst) {
 // The followed page of a player who follows nobody says so; the recommended players come with the gardens she may water
 // first, then the other open gardens, then those without one, whose visit is refused. A refresh always says it was
 // done.
+// The visit list hides the scene's figures while it is open and gives them back when it closes. Closing forgets the
+// lists: opened again at once, the list loads until the request may be made again, and then it is.
+TEST_F(GardenVisit, TheVisitListHidesTheFiguresWhileOpenAndForgetsItsListsWhenClosed) {
+  Enter();
+  ASSERT_FALSE(game().scene.AreAllNpcHidden());
+  Tap("BtnGardenCare");
+  Settle();
+  EXPECT_TRUE(game().scene.AreAllNpcHidden());
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "ImgLoading").IsVisible());
+  EXPECT_EQ(Sent("garden_care_list").size(), 1u);
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_GARDEN_CARE));
+  EXPECT_FALSE(game().scene.AreAllNpcHidden());
+  Tap("BtnGardenCare");
+  Settle();
+  EXPECT_TRUE(At(UI_GARDEN_CARE, "ImgLoading").IsVisible());
+  EXPECT_TRUE(At(UI_GARDEN_CARE, "TbvFriendList").Cells().empty());
+  Wait({.seconds = 6});
+  EXPECT_EQ(Sent("garden_care_list").size(), 2u);
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "ImgLoading").IsVisible());
+  EXPECT_EQ(At(UI_GARDEN_CARE, "TbvFriendList").Cells().size(), 2u);
+}
+
 TEST_F(GardenVisit, TheVisitListPutsGardensToWaterFirstAndRefusesOneNotOpen) {
   Enter();
   Tap("BtnGardenCare");
@@ -440,8 +520,15 @@ TEST_F(GardenVisit, TheVisitListPutsGardensToWaterFirstAndRefusesOneNotOpen) {
     Settle();
     EXPECT_EQ(At(UI_GARDEN_CARE, "ImgTips").IsVisible(), news) << news;
   }
+  // The first friend stands on the stage; an empty page leaves it empty.
+  EXPECT_TRUE(At(UI_GARDEN_CARE, "TxtName").IsVisible());
+  EXPECT_TRUE(At(UI_GARDEN_CARE, "AvtTry").IsVisible());
   Tap("PageFriend/1");
   Settle();
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "TxtName").IsVisible());
+  EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtName"), "");
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "ImgLight").IsVisible());
+  EXPECT_FALSE(At(UI_GARDEN_CARE, "AvtTry").IsVisible());
   EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtNoMsg"), "在意的人还没出现");
   EXPECT_EQ(TextOf(UI_GARDEN_CARE, "TxtRefreshTips"), "点击刷新可刷新当前关注列表");
   Tap("PageFriend/2");

@@ -64,6 +64,27 @@ TEST_F(HomeGarden, PotsShowTheirFlowersAndAPotThatRipensLosesItsWaterMarkAndCoun
   EXPECT_EQ(Drawn("image/ui/garden/garden_tubs"), 3);
 }
 
+// Each pot's pieces stand where the pots' settings put them: the pot and its flower, the countdown's plate with its
+// white time a little left of and below the plate's spot, and the water mark.
+TEST_F(HomeGarden, EachPotsPiecesStandAtTheirPlaces) {
+  Enter();
+  std::vector<std::string> pieces;
+  for (const auto& [id, thing] : host.scenes.things) {
+    const bool time = thing.kind == standin::Scenes::Kind::Text && HasText(thing.content, ":");
+    if (HasText(thing.content, "image/ui/garden/") || time) {
+      pieces.push_back(Text(time ? "time" : thing.content, " ", thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y,
+                            time ? Text(" ", thing.look) : ""));
+    }
+  }
+  std::ranges::sort(pieces);
+  EXPECT_EQ(pieces, (std::vector<std::string>{
+                        "image/ui/garden/daisy_grow 3 0.2 0.3", "image/ui/garden/garden_time_bg 4 0.2 0.22",
+                        "image/ui/garden/garden_time_bg 4 0.5 0.22", "image/ui/garden/garden_tubs 3 0.2 0.3",
+                        "image/ui/garden/garden_tubs 3 0.35 0.3", "image/ui/garden/garden_tubs 3 0.5 0.3",
+                        "image/ui/garden/garden_water_ani 4 0.22 0.42", "image/ui/garden/seedling 3 0.5 0.3",
+                        "time 4 0.19 0.225  size 0x0 #FFFFFF", "time 4 0.49 0.225  size 0x0 #FFFFFF"}));
+}
+
 // A pot the player owns without a place in the settings is left out, with its flower; the others show as ever.
 TEST_F(HomeGarden, APotWithoutAPlaceIsLeftOutWithItsFlower) {
   std::string tubs = files.GetSetting("/client/garden/tubs.csv").value();

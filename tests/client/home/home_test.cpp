@@ -47,6 +47,7 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   EXPECT_FALSE(CanTap("npc/4301"));
   ASSERT_TRUE(CanTap("pop/100"));
   EXPECT_FALSE(CanTap("pop/101"));
+  EXPECT_TRUE(CanTap("pop/201")) << "the pet places' bubbles come at once too";
 
   Tap("pop/100");
   ASSERT_TRUE(CanTap("pop/101"));
@@ -74,6 +75,7 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   // While the list is open the other bubbles are gone, and so is the way out.
   EXPECT_FALSE(CanTap("pop/102"));
   EXPECT_FALSE(CanTap("pop/100"));
+  EXPECT_FALSE(CanTap("pop/201"));
   EXPECT_FALSE(CanTap("door/sh_new_world"));
 
   // Cancelling the confirmation keeps the two rows and the preview, which stands from its top left corner.
@@ -105,6 +107,7 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   EXPECT_TRUE(Shows("style_1"));
   EXPECT_TRUE(CanTap("pop/101"));
   EXPECT_TRUE(CanTap("pop/100"));
+  EXPECT_TRUE(CanTap("pop/201"));
   EXPECT_TRUE(CanTap("door/sh_new_world"));
   // A style that makes no news drops its fame where it stands.
   EXPECT_THAT(Screen(), HasSubstr("+5名望"));
@@ -477,6 +480,8 @@ class SpouseMenu : public HomeJourney {
 
 TEST_F(SpouseMenu, AKissRewardsOnceADayAndTheThirdWeddingsSpouseOffersAFriendlyDivorce) {
   Tap("npc/4001");
+  Wait({.seconds = 1});
+  EXPECT_FALSE(host.scenes.Named("npc/4001")->bubbleVisible) << "no bubble over the spouse while she talks";
   const std::string menu = Screen();
   EXPECT_THAT(menu, HasSubstr("亲吻"));
   EXPECT_THAT(menu, HasSubstr("甜言蜜语"));
@@ -489,6 +494,9 @@ TEST_F(SpouseMenu, AKissRewardsOnceADayAndTheThirdWeddingsSpouseOffersAFriendlyD
   Tap("npc/4001");
   Tap("亲吻");
   EXPECT_EQ(Sent("kiss").size(), 1);
+  EXPECT_EQ(host.scenes.Named("npc/4001")->remarks,
+            (std::vector<std::string>{"image/scene/obj/emoji_9", "image/scene/obj/emoji_9"}))
+      << "each kiss shows on the spouse's face";
 }
 
 TEST_F(SpouseMenu, SweetTalkGivesItsItemAndACareItemComesWithALoveLine) {
@@ -504,6 +512,20 @@ TEST_F(SpouseMenu, SweetTalkGivesItsItemAndACareItemComesWithALoveLine) {
   EXPECT_THAT(Screen(), HasSubstr("确定 (BtnSelect1)"));
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+}
+
+// Once her gift is taken, the spouse's bubble shows again: when it is time to care for her, her invitation does.
+TEST_F(SpouseMenu, AfterHerGiftTheSpousesInvitationShowsWhenItIsTimeToCare) {
+  game().scene.CareStarReward({.item_id = core::STAR_KISS_GET_ITEM_ID, .item_count = 1});
+  Settle();
+  Tap("确定");
+  ui().CloseOtherWindow();
+  Settle();
+  Wait({.hours = 5});
+  const standin::Scenes::Thing* spouse = host.scenes.Named("npc/4001");
+  ASSERT_TRUE(spouse);
+  EXPECT_EQ(spouse->bubble.value_or(""), "image/scene/obj/img_npc_invite");
+  EXPECT_TRUE(spouse->bubbleVisible);
 }
 
 // At home the spouse says one of its lines of love, drawn afresh each time it is touched, and gives a care's item

@@ -10,6 +10,7 @@
 #include "client/scene/scene.h"
 #include "client/star/contact.h"
 #include "client/star/windows.h"
+#include "client/task_guide/task_guide.h"
 #include "core/baby/constants.h"
 #include "core/job/job.h"
 #include "core/star/star.h"
@@ -681,6 +682,25 @@ TEST_F(FilmJob, GivingUp) {
   Tap("npc/78001");
   EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "你还没有接到工作呢，先去经纪人那里预约一份工作吧！");
   EXPECT_THAT(Screen(), HasSubstr("知道了"));
+}
+
+// Giving the job up also ends the navigation of the task that led to it.
+TEST_F(FilmJob, GivingUpEndsTheTasksNavigation) {
+  Login(PastGuideSave(R"({"scene": "studio_secret", "base": {"energy": 100},
+      "task": {"list": [{"id": 1, "active": true, "sub": [{"id": 1}]}]},
+      "job": {"current": {"id": 1, "script": [1, 2]}}})"));
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Settle();
+  game().task_guide.StartGuide(1);
+  Settle();
+  if (IsOpen(UI_MSGBOX)) CloseBox();
+  ASSERT_EQ(game().task_guide.GetCurGuideTask(), 1);
+  Tap("npc/78001");
+  Tap("放弃工作");
+  EXPECT_FALSE(Held());
+  EXPECT_EQ(Sent("quit_job").size(), 1u);
+  EXPECT_FALSE(game().task_guide.GetCurGuideTask());
 }
 
 // The agent greets with one of his four sayings; from guide step 50 on he also offers the news on the microblog, whose
@@ -1389,6 +1409,36 @@ TEST_F(FilmJob, WithBothChildrenGrownEitherCarriesTheChat) {
   EXPECT_EQ(carriers, (std::set<int>{girl, boy})) << waits;
 }
 
+// Each line of the quiz shows its three candidates in turn, each once, and then again from the first; the first line
+// read right and the second wrong gains the job's one point for a single right line, which the box names.
+TEST_F(FilmJob, TheQuizGoesRoundALinesThreeCandidatesAndOneRightLineGainsItsPoint) {
+  Enter();
+  BookAndGo("夏日汽水广告");
+  Tap("npc/78001");
+  Tap("开始台词");
+  const core::JobSetting& setting = *core().job.GetJobSetting(Held()->nJobId);
+  const core::JobScriptLine& first = setting.script.at((*Held()->tbScript)[0]);
+  std::vector<std::string> shown;
+  for (int turn = 0; turn < 6; ++turn) {
+    shown.push_back(TextOf(UI_CHAT, "TxtPlayerChat"));
+    Tap("不是这句台词");
+  }
+  EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 3),
+              testing::UnorderedElementsAre(first.correct, first.false1, first.false2));
+  EXPECT_EQ(std::vector(shown.begin() + 3, shown.end()), std::vector(shown.begin(), shown.begin() + 3));
+  for (const bool right : {true, false}) {
+    for (int tries = 0; tries < 3 && HasRight(setting) != right; ++tries) Tap("不是这句台词");
+    Tap("读出此台词");
+  }
+  EXPECT_EQ(host.scenes.Named("npc/78001")->remarks,
+            (std::vector<std::string>{"image/scene/obj/emoji_2", "image/scene/obj/emoji_4"}))
+      << "the director's face for a right line and for a wrong one";
+  EXPECT_EQ(TitledBox(host), Titled("拍摄进度", "您答对了1句台词，恭喜您获得了1点拍摄进度。"));
+  Tap("确定");
+  EXPECT_EQ(Held()->nStar, 1);
+  EXPECT_THAT(Screen(), HasSubstr("下次我会做的更完美"));
+}
+
 // A job with a time limit ends when its time is up, also while the player is elsewhere.
 TEST_F(FilmJob, TheTimeLimitEndsTheJob) {
   Enter();
@@ -1537,6 +1587,8 @@ TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
   game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
   Settle();
   EXPECT_EQ(GuideOverlays(host.scenes), Overlays{}) << "a drag brings back only a hint that shows";
+  Tap("pop/1");
+  EXPECT_EQ(GuideOverlays(host.scenes), Overlays{}) << "a touch points again only while a hint shows";
   Logout();
   EnterShootAtStep("[]");
   EXPECT_EQ(GuideOverlays(host.scenes), (Overlays{"image/ui/guide/guide_frame_top_left at 2 0.330167 0.56262",
