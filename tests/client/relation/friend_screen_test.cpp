@@ -625,6 +625,8 @@ TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {
   const standin::Control& channel = At(UI_FRIEND, "TbvChannelList");
   EXPECT_EQ(channel.Layer(1, 1).Picture(), "image/ui/player/nixa_player_pic_base") << "in the portrait's place";
   EXPECT_FALSE(channel.Layer(1, 2).object) << "no loading mark without a portrait to load";
+  EXPECT_EQ(channel.Layer(0, 3).Picture(), "image/ui/lbs/friend_row_bg_hl_9sprite") << "the selected row";
+  EXPECT_EQ(channel.Layer(1, 3).Picture(), "image/ui/lbs/friend_row_bg_9sprite");
   EXPECT_EQ(channel.Layer(1, 4).Picture(), "image/ui/player/round_rank_1_size_1");
   EXPECT_EQ(channel.Layer(1, 6).Picture(), "image/ui/lbs/name_frame_9sprite");
   EXPECT_EQ(channel.Layer(1, 8).Words(), "小雨和她的好朋");
