@@ -916,7 +916,8 @@ TEST_F(LbsRequests, APositionIsPostedOnceInItsIntervalAndNotAtAllWhenDisabled) {
   EXPECT_FALSE(host.phone.locating);
   Do("pause 1m");
   EXPECT_FALSE(host.phone.locating);
-  // A position that the phone reports all the same is not posted.
+  // A position that the phone reports all the same, positioning on by itself, is not posted.
+  host.phone.locating = true;
   const size_t posted = Sent("post_location").size();
   Wait({.minutes = 11});
   Do("location 2.4 0.5");
