@@ -706,6 +706,21 @@ TEST_F(ChannelFriends, PastAHundredInvitationsGoWithoutARewardAndYesterdaysDontC
   EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("btn_size_4_uu_9sprite 邀请加入"));
 }
 
+// The hundredth invitation is the last that earns the reward.
+TEST_F(ChannelFriends, TheHundredthInvitationStillEarnsTheReward) {
+  host.channel.friends.push_back({.sChannelUserId = "nixa-xiaoyu", .sName = "小雨"});
+  Enter(R"({"relation": {"nixa": {"invite": {"num": 99}}}})");
+  OpenFriends();
+  Tap("BtnChannel");
+  ASSERT_THAT(Row(1, "TbvChannelList"), HasSubstr("小雨"));
+  const Number energy = base().nEnergy;
+  Tap("TbvChannelList/1/18");
+  EXPECT_EQ(TitledBox(host), Titled("邀请信息", "您的邀请信息已成功发送给对方，请领取您的奖励"));
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(base().nEnergy, energy + 1);
+}
+
 // The social app still names a role of this zone that the game server no longer has: the request comes back to the
 // mailbox as failed.
 TEST_F(ChannelFriends, ARequestToARoleThatIsGoneComesBackAsFailed) {
