@@ -116,11 +116,17 @@ TEST_F(LessonFrame, TheAlertFlashesInTheLastFiveSeconds) {
   const std::vector<int> right = lesson::RightModelCards(host);
   for (const int card : lesson::ModelCards(host)) {
     if (std::ranges::find(right, card) != right.end()) continue;
-    Tap(Text("card", card));
+    // Touched without letting the animations run out, so that the clock's pulse shows halfway.
+    ui().OnMessage({.message = host::HOST_MSG_BTN_CLICK,
+                    .window = std::string(UI_GAME3_FIND_BY_MODEL.name),
+                    .control = Text("card", card)});
     break;
   }
   EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtDecTime"), "-3");
-  Wait({.seconds = 0.3});
+  // The clock swells to 1.15 times its size in a tenth of a second, and back in the next.
+  host.Wait(0.15);
+  EXPECT_EQ(At(UI_CASUALGAME_COMMON, "TxtTime").scale().x, 1.15) << "the clock pulses";
+  Wait({.seconds = 0.15});
   EXPECT_EQ(At(UI_CASUALGAME_COMMON, "TxtTime").scale().x, 1) << "the clock's pulse ends at its own size";
   Wait({.seconds = current.curTime - 7.5});
   for (const auto& [left, flashes] : {std::pair{7, false}, {6, false}, {5, true}, {4, true}}) {

@@ -543,6 +543,12 @@ TEST_F(MarqueeWindow, ALotteryWinAndAFreeRechargeStandThreeSeconds) {
     host.Wait(0.2);
     EXPECT_FALSE(Playing());
   }
+  // A brag whose recharge goods or whose prize the settings don't know opens no bar.
+  for (const ChannelMessage& unknown : {ChannelMessage{.sName = "林小鹿", .nRechargeFree = 999},
+                                        ChannelMessage{.sName = "林小鹿", .nLotteryType = 2, .nCostumeId = 999999}}) {
+    EXPECT_NE(ui().OpenWindow(UI_SYSTEMMSG, MarqueeEntry{unknown}), Opening::Opened);
+    EXPECT_FALSE(Playing());
+  }
 }
 
 TEST_F(MarqueeWindow, AnEnvelopeEndsWithTheRedTipAndWordsAreMasked) {

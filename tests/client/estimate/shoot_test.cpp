@@ -789,17 +789,20 @@ TEST_F(Shoot, TheGuidesHintsNameTheNextTalk) {
     std::string_view scene;
     int step;
     std::optional<std::string> hint;
+    int sex = core::PLAYER_FEMALE;
   } cases[] = {
       {"sh_magazine", 34, "和viz对话预约拍摄杂志封面"},
+      {"sh_magazine", 35, std::nullopt, core::PLAYER_MALE},  // the guide's hints are the girls'
+
       {"sh_magazine", 35, "和viz对话预约拍摄杂志封面"},
       {"sh_magazine", 36, "点击查看拍摄封面详细内容，帮助你搭配服饰"},
       {"sh_magazine", 37, std::nullopt},
       {"sh_magazine_studio", 38, "和吉米对话拍摄杂志封面"},
       {"sh_magazine_studio", 39, std::nullopt},
   };
-  for (const auto& [scene, step, hint] : cases) {
-    SCOPED_TRACE(Text(scene, " ", step));
-    Enter(Text(R"({"scene": ")", scene, R"(", "guide": {"status": )", step, "}}"));
+  for (const auto& [scene, step, hint, sex] : cases) {
+    SCOPED_TRACE(Text(scene, " ", step, " ", sex));
+    Enter(Text(R"({"scene": ")", scene, R"(", "sex": )", sex, R"(, "guide": {"status": )", step, "}}"));
     ui().CloseOtherWindow();
     Wait({.seconds = 1});
     std::vector<std::string> texts;

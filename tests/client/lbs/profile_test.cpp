@@ -82,6 +82,20 @@ TEST_F(OwnProfile, EveryFieldIsEditedAndSavedTogether) {
   EXPECT_TRUE(IsOpen(UI_SYSTEMSETTING));
 }
 
+// The date picker opens at the birthday typed last; without one, at the picker's own date.
+TEST_F(OwnProfile, TheDatePickerOpensAtTheBirthdayTyped) {
+  Enter();
+  Open(UI_PERSONALINFO);
+  Tap("BtnModifyInfo");
+  Tap("BtnBirthday");
+  EXPECT_THAT(Screen(), HasSubstr("type a date such as 1995-3-8"));
+  Type("2001-11-23");
+  Tap("BtnBirthday");
+  EXPECT_THAT(Screen(), HasSubstr("type a date such as 2001-11-23"));
+  Type("2001-11-23");
+  EXPECT_EQ(TextOf(UI_MODIFYINFO, "TxtBirthdayEdit"), "2001.11.23");
+}
+
 // The editor shows the own rank and the worn frame beside the portrait, and the signature takes 36 characters at most.
 // With photos in the album the portrait button opens the viewer at the current portrait.
 TEST_F(OwnProfile, TheEditorShowsRankAndFrameAndOpensTheViewerAtThePortrait) {

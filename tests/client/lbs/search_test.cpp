@@ -6,6 +6,7 @@
 #include "client/gift/windows.h"
 #include "client/lbs/lbs.h"
 #include "client/lbs/windows.h"
+#include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "core/me/me.h"
 #include "core/player/constants.h"
@@ -485,11 +486,25 @@ TEST_F(PlayerCard, AFrameWithoutAPhotoOpensNothing) {
   Wait({.seconds = 3});
   ASSERT_EQ(At(UI_LBSDETAILINFO, "GridAlbumManage").Cells().size(), 4u);
   // Two columns, filled column by column: the third photo heads the second, and the cell below it is empty.
+  EXPECT_EQ(
+      CellParts(At(UI_LBSDETAILINFO, "GridAlbumManage"), 3),
+      (std::map<int, std::string>{{0, "image/ui/player/other_pic_base"}, {3, "image/ui/common/frame_size_6_9sprite"}}));
   Tap("GridAlbumManage/3/0");
   EXPECT_FALSE(IsOpen(UI_PHOTOVIEW));
   Tap("GridAlbumManage/1/0");
   ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
   EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "3/3");
+}
+
+// A store-review account opens no card and asks for no profile; the figures that the opening hid come back.
+TEST_F(PlayerCard, AReviewerOpensNoCard) {
+  Enter();
+  OnBoth([](core::Core& side) { side.me.GetPlayer()->bAuditor = true; });
+  const size_t asked = Sent("account_profile").size();
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
+  EXPECT_EQ(Sent("account_profile").size(), asked);
+  EXPECT_FALSE(game().scene.AreAllNpcHidden());
 }
 
 // Eight empty frames wait for the answer; then there is a cell for each photo, and none for a player without photos.
@@ -916,7 +931,8 @@ TEST_F(LbsRequests, APositionIsPostedOnceInItsIntervalAndNotAtAllWhenDisabled) {
   EXPECT_FALSE(host.phone.locating);
   Do("pause 1m");
   EXPECT_FALSE(host.phone.locating);
-  // A position that the phone reports all the same is not posted.
+  // A position that the phone reports all the same, positioning on by itself, is not posted.
+  host.phone.locating = true;
   const size_t posted = Sent("post_location").size();
   Wait({.minutes = 11});
   Do("location 2.4 0.5");

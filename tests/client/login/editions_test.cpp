@@ -76,6 +76,7 @@ TEST_F(Editions, TheDevelopmentEditionLogsInWithItsOwnAccounts) {
 }
 
 TEST_F(Editions, OldPackagesOfTheMakersPaymentAreToldToUpgrade) {
+  const std::string own = host.app.device.sOemString;
   host.app.device.sOemString = "ravu";
   const std::string contact = host.config.edition.support_contact;
   ASSERT_FALSE(contact.empty());
@@ -100,6 +101,14 @@ TEST_F(Editions, OldPackagesOfTheMakersPaymentAreToldToUpgrade) {
     if (!tip.empty()) EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "重要提示") << version;
     EXPECT_TRUE(game().login.GetLoginTipsStatus());
   }
+  // Another edition's old package is told nothing.
+  host.app.device.sOemString = own;
+  host.app.version = host.updates.latestApp = "1.2.3";
+  Start();
+  game().login.LoginTips();
+  Settle();
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_TRUE(game().login.GetLoginTipsStatus());
 }
 
 TEST_F(Editions, TheBindPageOpensTheMakersPageWithTheRoleInItsQuery) {

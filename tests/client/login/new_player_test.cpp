@@ -195,6 +195,7 @@ TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection)
   Type(standin::GameServer::CAPTCHA);
   Tap("UI_CAPTCHA.BtnOk");
   EXPECT_EQ(TitledBox(host), Titled("错误", "您输入的验证码已过期，请刷新后重试。"));
+  EXPECT_EQ(host.link.GetConnectStatus(), host::LinkStatus::Connected);
   Tap("确定");
   Tap("BtnRefresh");
   Tap("BtnCaptcha");
@@ -281,6 +282,7 @@ TEST_F(NewPlayer, AnOldPackageMakesNoRoleAndQuits) {
   Type("小星星");
   Tap("BtnSure");
   EXPECT_EQ(TitledBox(host), Titled("错误", "您的客户端版本过旧，请重启游戏进行自动更新。"));
+  EXPECT_EQ(host.link.GetConnectStatus(), host::LinkStatus::Closed) << "already before the box is confirmed";
   EXPECT_FALSE(IsOpen(UI_CAPTCHA));
   Tap("确定");
   EXPECT_FALSE(host.IsRunning());

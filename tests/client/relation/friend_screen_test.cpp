@@ -625,6 +625,8 @@ TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {
   const standin::Control& channel = At(UI_FRIEND, "TbvChannelList");
   EXPECT_EQ(channel.Layer(1, 1).Picture(), "image/ui/player/nixa_player_pic_base") << "in the portrait's place";
   EXPECT_FALSE(channel.Layer(1, 2).object) << "no loading mark without a portrait to load";
+  EXPECT_EQ(channel.Layer(0, 3).Picture(), "image/ui/lbs/friend_row_bg_hl_9sprite") << "the selected row";
+  EXPECT_EQ(channel.Layer(1, 3).Picture(), "image/ui/lbs/friend_row_bg_9sprite");
   EXPECT_EQ(channel.Layer(1, 4).Picture(), "image/ui/player/round_rank_1_size_1");
   EXPECT_EQ(channel.Layer(1, 6).Picture(), "image/ui/lbs/name_frame_9sprite");
   EXPECT_EQ(channel.Layer(1, 8).Words(), "小雨和她的好朋");
@@ -667,14 +669,26 @@ TEST_F(ChannelFriends, PastAHundredInvitationsGoWithoutARewardAndYesterdaysDontC
   host.channel.friends.push_back(
       {.sChannelUserId = "nixa-xiaoyu", .sName = "小雨", .tbActiveTime = Time::AddTime(START_TIME, {.hours = -2})});
   host.channel.friends.push_back({.sName = "无号"});
+  // A user id is at most a hundred bytes.
+  host.channel.friends.push_back({.sChannelUserId = std::string(100, 'a'), .sName = "百字"});
+  host.channel.friends.push_back({.sChannelUserId = std::string(101, 'b'), .sName = "过长"});
   const std::string yesterday = host.world.services.codecs.WriteJson(Encode(Time::AddTime(START_TIME, {.days = -1})));
   Enter(
       Text(R"({"relation": {"nixa": {"invite": {"num": 100, "time": )", yesterday, R"(, "list": ["nixa-xiaoyu"]}}}})"));
   OpenFriends();
   Tap("BtnChannel");
-  ASSERT_EQ(Rows("TbvChannelList").size(), 3u);
+  ASSERT_EQ(Rows("TbvChannelList").size(), 5u);
   EXPECT_THAT(Row(0, "TbvChannelList"), HasSubstr("夜空%s旅人"));
   EXPECT_EQ(TextOf(UI_FRIEND, "ImgCucoloris"), "image/ui/player/nixa_player_cucoloris_male");
+  ASSERT_THAT(Row(3, "TbvChannelList"), HasSubstr("百字"));
+  ASSERT_THAT(Row(4, "TbvChannelList"), HasSubstr("过长"));
+  Tap("TbvChannelList/4/18");
+  EXPECT_EQ(TitledBox(host), Titled("邀请失败", "不是有效的霓夏好友"));
+  CloseBox();
+  Tap("TbvChannelList/3/18");
+  EXPECT_EQ(TitledBox(host), Titled("邀请信息", "您的邀请信息已成功发送给对方"));
+  CloseBox();
+  EXPECT_THAT(host.channel.calls, testing::Contains(HasSubstr(Text("InviteChannelFriend ", std::string(100, 'a')))));
   EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("小雨 "));
   EXPECT_THAT(Row(1, "TbvChannelList"),
               HasSubstr("image/ui/lbs/time_icon 2小时前 image/ui/common/btn_size_4_9sprite 邀请加入"));
@@ -690,6 +704,21 @@ TEST_F(ChannelFriends, PastAHundredInvitationsGoWithoutARewardAndYesterdaysDontC
   EXPECT_EQ(base().nEnergy, energy);
   EXPECT_THAT(host.channel.calls, testing::Contains(HasSubstr("InviteChannelFriend nixa-xiaoyu ")));
   EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("btn_size_4_uu_9sprite 邀请加入"));
+}
+
+// The hundredth invitation is the last that earns the reward.
+TEST_F(ChannelFriends, TheHundredthInvitationStillEarnsTheReward) {
+  host.channel.friends.push_back({.sChannelUserId = "nixa-xiaoyu", .sName = "小雨"});
+  Enter(R"({"relation": {"nixa": {"invite": {"num": 99}}}})");
+  OpenFriends();
+  Tap("BtnChannel");
+  ASSERT_THAT(Row(1, "TbvChannelList"), HasSubstr("小雨"));
+  const Number energy = base().nEnergy;
+  Tap("TbvChannelList/1/18");
+  EXPECT_EQ(TitledBox(host), Titled("邀请信息", "您的邀请信息已成功发送给对方，请领取您的奖励"));
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(base().nEnergy, energy + 1);
 }
 
 // The social app still names a role of this zone that the game server no longer has: the request comes back to the
@@ -744,6 +773,15 @@ TEST_F(FriendScreen, OutsideTheSocialAppThereIsNoChannelPage) {
   host::Entries& entries = *host.world.client;
   entries.OnChannelFriendList({{.sChannelUserId = "nixa-xiaoyu", .sName = "小雨"}});
   EXPECT_FALSE(game().relation.FetchChannelFriendListInfo());
+  // Nor is the social app's page, though a page control reports it chosen.
+  ui().OnMessage(
+      {.message = host::HOST_MSG_PAGE_ACTIVE, .window = std::string(UI_FRIEND.name), .control = "PageFriend", .id = 3});
+  Settle();
+  EXPECT_EQ(At(UI_FRIEND, "PageFriend").Content(), "0");
+  EXPECT_FALSE(Shows("TxtNoMsg"));
+  EXPECT_FALSE(Shows("ImgPageBg"));
+  EXPECT_TRUE(Shows("ImgPageFdBg"));
+  EXPECT_TRUE(Shows("BtnBatch"));
 }
 
 }  // namespace
