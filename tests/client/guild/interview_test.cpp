@@ -137,6 +137,28 @@ TEST_F(Interviews, AnAnswerLeftFromAnEndedInterviewDoesNothing) {
   EXPECT_EQ(Sent("do_interview").size(), sent);
 }
 
+// Booked, the view says so and its order button is put out; a click that the host delivers all the same books
+// nothing more and tells where the booked interview waits.
+TEST_F(Interviews, ABookedInterviewIsNotBookedAgain) {
+  Join();
+  OpenView();
+  Tap("BtnOrder");
+  Tap("取消");
+  ASSERT_TRUE(Running());
+  ASSERT_EQ(Sent("begin_interview").size(), 1u);
+  OpenView();
+  EXPECT_TRUE(At(UI_GUILD_VIEW, "TxtOrdered").IsVisible());
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "TxtOrder").IsVisible());
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "CostMoney").IsVisible());
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "BtnOrder").IsEnabled());
+  ui().OnMessage({.window = std::string(UI_GUILD_VIEW.name), .control = "BtnOrder"});
+  Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "预约访谈");
+  EXPECT_EQ(CloseBox(), "已经预约，请前往“北京-五道口”的“演播室”参加星访谈");
+  EXPECT_EQ(Sent("begin_interview").size(), 1u);
+  EXPECT_TRUE(IsOpen(UI_GUILD_VIEW));
+}
+
 // The view's tips and its two rule windows, whole; a student of today waits for the star reward.
 // A star is lit from the day's count of its tier on, and the progress tells the way to the next; past the fourth, the
 // academy is congratulated.
