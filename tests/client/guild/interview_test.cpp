@@ -7,6 +7,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
+#include "common/time.h"
 #include "core/guild/guild.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -297,6 +298,35 @@ TEST_F(Interviews, EachBookingAsksByTheDaysCountTheVipRowAndTheCoolDown) {
     EXPECT_EQ(Sent("cancel_interview_cd").size() - reset, c.says.starts_with("重置成功") ? 1u : 0u);
     ui().CloseOtherWindow();
   }
+}
+
+// The cool-down holds to its last fraction of a second: opened half a second before its end, the view offers the reset
+// and counts "00:00"; the next tick of its one-second timer finds it over and offers the free interview.
+TEST_F(Interviews, TheCoolDownsLastSecondStillOffersTheReset) {
+  Join();
+  Logout();
+  Login(Patched(server.StoredSave(ACCOUNT),
+                Json(Text(R"({"guild": {"interview": {"num": 1, "time": {"week": )", START_TIME.week, R"(, "msec": )",
+                          START_TIME.msec - 300'000, "}}}}"))));
+  ui().CloseOtherWindow();
+  const core::InterviewInfo* info = core().guild.GetInterviewInfo();
+  ASSERT_TRUE(info && info->tbLastTime);
+  const Number left = core::INTERVIEW_CD_TIME - Time::CalcTimeStampDiff(game().Now(), *info->tbLastTime);
+  ASSERT_GT(left, 60);
+  Wait({.seconds = left - 0.5});
+  const Number last = core::INTERVIEW_CD_TIME - Time::CalcTimeStampDiff(game().Now(), *info->tbLastTime);
+  ASSERT_GT(last, 0);
+  ASSERT_LT(last, 1);
+  ui().OpenWindow(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});
+  EXPECT_TRUE(At(UI_GUILD_VIEW, "CostMoney").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtBuy"), "重置");
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtMoneyNum"), "10");
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "TxtOrder").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtLeftCount"), "冷却时间：00:00");
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "CostMoney").IsVisible());
+  EXPECT_TRUE(At(UI_GUILD_VIEW, "TxtOrder").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtLeftCount"), "今日剩余次数：1/2");
 }
 
 class InterviewsAtMidnight : public Interviews {
