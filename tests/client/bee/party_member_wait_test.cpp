@@ -1,0 +1,44 @@
+// The names of another's party, opened from the list: the window waits for the party's record, and a party that is
+// gone by the time the answer comes takes the player back to the list.
+#include "client/bee/bee.h"
+#include "client/bee/windows.h"
+#include "core/bee/answers.h"
+#include "core/bee/protocol.h"
+#include "party_support.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+constexpr int VIEW = 10;
+
+class PartyNamesWait : public Journey {
+ protected:
+  PartyNamesWait() : Journey({.now = party::WEDNESDAY}) {}
+};
+
+TEST_F(PartyNamesWait, TheNamesWaitForThePartyAndAGonePartyLeadsBackToTheList) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  party::PutParties(host, {party::Held("THEIRS", party::STAYS, party::WEDNESDAY)});
+  Open(UI_BEE, 0);
+  Settle();
+  std::optional<core::BeeInfoQuery> asked;
+  server.On(core::action::BEE_INFO, [&asked](const core::BeeInfoQuery& query) { asked = query; });
+  Tap(Text("TbvBeeList/0/", VIEW));
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->bee_id, "THEIRS");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(IsOpen(UI_BEE_MEMBER)) << "the answer is still on its way";
+  EXPECT_TRUE(At(UI_BEE_MEMBER, "TbvMemberList").Cells().empty());
+
+  core::BeeInfoAnswer gone;
+  gone.bee_id = "THEIRS";
+  gone.time = server.Now();
+  Receive(core::message::BEE_INFO, gone);
+  EXPECT_FALSE(IsOpen(UI_BEE_MEMBER));
+  EXPECT_TRUE(IsOpen(UI_BEE));
+}
+
+}  // namespace
+}  // namespace perlan::client
