@@ -4,6 +4,7 @@
 #include "client/bee/windows.h"
 #include "core/bee/answers.h"
 #include "core/bee/protocol.h"
+#include "host/widget_event.h"
 #include "party_support.h"
 #include "support/client/journey.h"
 
@@ -38,6 +39,26 @@ TEST_F(PartyNamesWait, TheNamesWaitForThePartyAndAGonePartyLeadsBackToTheList) {
   Receive(core::message::BEE_INFO, gone);
   EXPECT_FALSE(IsOpen(UI_BEE_MEMBER));
   EXPECT_TRUE(IsOpen(UI_BEE));
+}
+
+// A row button that the host reports past the last row, as after the list shrank beneath it, does nothing.
+TEST_F(PartyNamesWait, AButtonPastTheLastRowDoesNothing) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  party::PutParties(host, {party::Held("THEIRS", party::STAYS, party::WEDNESDAY)});
+  Open(UI_BEE, 0);
+  Settle();
+  const std::string shown = Screen();
+  for (const int row : {1, -1}) {
+    ui().OnMessage({.message = host::HOST_MSG_TBV_CELL_BTN_TOUCHED,
+                    .window = std::string(UI_BEE.name),
+                    .control = "TbvBeeList",
+                    .id = row,
+                    .tag = VIEW});
+    Settle();
+    EXPECT_FALSE(IsOpen(UI_BEE_MEMBER)) << row;
+    EXPECT_EQ(Screen(), shown) << row;
+  }
 }
 
 }  // namespace
