@@ -30,5 +30,24 @@ TEST_F(RecruitClaimWait, AClaimWaitsForItsAnswerWhichShowsTheGrant) {
   EXPECT_EQ(game().recruit.CheckReward(2), false);
 }
 
+// The juniors left on the server's side after the relation was shown: the server refuses, and nothing is shown as
+// granted.
+TEST_F(RecruitClaimWait, AClaimThatTheServerRefusesGrantsNothing) {
+  host.lobby().store.WriteJson("server/recruit.json",
+                               Json(R"({"recruiter": {"200002": "001001", "200003": "001001"}})"));
+  Login(PastGuideSave());
+  ui().CloseOtherWindow();
+  Open(UI_RECRUIT_REWARD);
+  ASSERT_EQ(game().recruit.CheckReward(2), true);
+  host.lobby().store.WriteJson("server/recruit.json", Json("{}"));
+  const Number cash = base().nMoney1;
+  Tap("TbvBase/1/10");
+  ASSERT_EQ(Sent("recruit_reward").size(), 1u);
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_FALSE(IsOpen(UI_BONUS));
+  EXPECT_EQ(base().nMoney1, cash);
+  EXPECT_TRUE(IsOpen(UI_RECRUIT_REWARD));
+}
+
 }  // namespace
 }  // namespace perlan::client
