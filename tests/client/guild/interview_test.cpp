@@ -114,6 +114,30 @@ TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
   EXPECT_TRUE(Running());
 }
 
+// A speed-up of the academy coins, however small, adds its share to the reward that an interview's end shows.
+TEST_F(Interviews, ASmallSpeedUpOfTheCoinsShowsItsExtraShare) {
+  Join();
+  const TimeStamp now = game().Now();
+  OnBoth([now](core::Core& side) {
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_GUILD_MONEY, core::PLAYER_ACCELERATION_SOURCE_PORTION, 0.5,
+                            Time::AddTime(now, {.days = 1}), now);
+  });
+  OpenView();
+  Tap("BtnOrder");
+  Tap("前往");
+  Wait({.seconds = 5});
+  const Number money = core().guild.GetGuildMoney();
+  TalkToTheEnd();
+  std::vector<std::string> shown;
+  for (int taps = 0; IsOpen(UI_RECVREWARD) && taps < 10; ++taps) {
+    shown.push_back(TextOf(UI_RECVREWARD, "TxtDesc"));
+    Tap("UI_RECVREWARD.BtnOk");
+  }
+  EXPECT_THAT(shown, testing::Contains("学院币×20"));
+  EXPECT_THAT(shown, testing::Contains("额外奖励学院币×10"));
+  EXPECT_EQ(core().guild.GetGuildMoney() - money, 30);
+}
+
 // An answer row that still shows after the interview ended, its last answer given meanwhile, does nothing.
 TEST_F(Interviews, AnAnswerLeftFromAnEndedInterviewDoesNothing) {
   Join();
