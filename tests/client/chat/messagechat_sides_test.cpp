@@ -4,6 +4,7 @@
 #include "client/chat/windows.h"
 #include "client/lbs/windows.h"
 #include "client/msg/windows.h"
+#include "core/me/me.h"
 #include "core/player/chat_protocol.h"
 #include "core/player/profile_protocol.h"
 #include "support/client/journey.h"
@@ -50,6 +51,16 @@ TEST_F(MessageChatSides, EachSideHasItsPortraitAndItsBubbleTurnedItsWay) {
   EXPECT_EQ(list.Layer(1, ADORN).placement.scale, 1);
 
   // Only the peer's portrait opens her card; the own one is no button.
+  ui().CloseWindow(UI_MESSAGECHAT);
+  OnBoth([](core::Core& side) { side.me.AddChatPop(2, false); });
+  Open(UI_MESSAGECHAT, {.sAccount = PEER, .sName = "陈安娜"});
+  const standin::Control& again = At(UI_MESSAGECHAT, "TbvChatList");
+  // The own daisy bubble: its arrow and adornment turned to the right, the adornment before the bubble's width.
+  const host::Placement mine = again.Layer(0, BUBBLE).placement;
+  EXPECT_EQ(again.Layer(0, ARROW).placement.x, 0.8);
+  EXPECT_EQ(again.Layer(0, ARROW).placement.scale, -1);
+  EXPECT_EQ(again.Layer(0, ADORN).placement.x, 0.8 - mine.width);
+  EXPECT_EQ(again.Layer(0, ADORN).placement.scale, -1);
   EXPECT_FALSE(CanTap("TbvChatList/0/1"));
   Tap("TbvChatList/1/1");
   ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
