@@ -52,6 +52,21 @@ TEST_F(PartyCreate, EachTouchedSceneShowsItsPicture) {
   EXPECT_EQ(frames(), (std::vector{on, off}));
 }
 
+// A type that costs any cash at all, a single coin too, is priced in cash; one without, in diamonds.
+TEST_F(PartyCreate, ATypeOfASingleCoinIsPricedInCash) {
+  files.Override("/common/bee/bee_type.csv",
+                 "id,cost_money1,cost_money2,need_hot,hold_count,reward_fame,icon,icon_hl\n"
+                 "1,1,,,6,,image/ui/party/type_1,\n2,0,1,,10,50,image/ui/party/type_2,image/ui/party/type_2_hl\n");
+  Enter(party::HostSave());
+  Tap("BtnFuncOpen");
+  Tap("BtnSelect1");
+  EXPECT_EQ(TextOf(UI_BEE_CREATE, "TxtCost"), "1");
+  EXPECT_THAT(TextOf(UI_BEE_CREATE, "ImgCost"), testing::HasSubstr("money1_size_1"));
+  Tap("BtnSelect2");
+  EXPECT_EQ(TextOf(UI_BEE_CREATE, "TxtCost"), "1");
+  EXPECT_THAT(TextOf(UI_BEE_CREATE, "ImgCost"), testing::HasSubstr("money2_size_1"));
+}
+
 // A type is asked for before a theme; a theme of blanks is a theme, and an empty notice gets the host's default.
 TEST_F(PartyCreate, ATypeAndAThemeAreNeededAndThePriceIsTheTypes) {
   Enter(party::HostSave());

@@ -1,4 +1,5 @@
-// The party's talk lists: the chat shows its twenty newest lines and the quiz its fifteen newest answers, newest first.
+// The party's talk lists: the chat shows its twenty newest lines, the quiz and the quick-spot game their fifteen newest
+// answers, newest first.
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
 #include "client/lbs/windows.h"
@@ -21,12 +22,14 @@ class PartyTalk : public Journey {
   PartyTalk() : Journey({.now = EVENING}) {}
 };
 
-TEST_F(PartyTalk, TheChatAndTheQuizShowOnlyTheirNewestLines) {
+TEST_F(PartyTalk, TheChatAndTheGamesShowOnlyTheirNewestLines) {
   core::BeeRecord party = party::Held("T", party::STAYS, Time::AddTime(EVENING, {.seconds = -1200}), {ACCOUNT});
   for (int n = 1; n <= 25; ++n) {
     const TimeStamp at = Time::AddTime(EVENING, {.seconds = n - 100.0});
     party.msg_list.push_back({.account = party::STAYS, .msg = Text("第", n, "句"), .time = at});
     party.game[core::BEE_GAME_TYPE_ANSWER].msg.push_back({.account = party::STAYS, .msg = Text("答", n), .time = at});
+    party.game[core::BEE_GAME_TYPE_QUICKSPOT].msg.push_back(
+        {.account = party::STAYS, .msg = Text("找", n), .time = at});
   }
   party::PutParties(host, {party});
   Login(party::HostSave());
@@ -58,6 +61,14 @@ TEST_F(PartyTalk, TheChatAndTheQuizShowOnlyTheirNewestLines) {
   ASSERT_EQ(answers.size(), 15u);
   EXPECT_TRUE(HasText(answers.front(), "答25"));
   EXPECT_TRUE(HasText(answers.back(), "答11"));
+  ui().CloseOtherWindow();
+
+  Open(UI_BEE_QUICKSPOT);
+  Settle();
+  const std::vector<std::string> spotted = At(UI_BEE_QUICKSPOT, "TbvChatList").Cells();
+  ASSERT_EQ(spotted.size(), 15u);
+  EXPECT_TRUE(HasText(spotted.front(), "找25"));
+  EXPECT_TRUE(HasText(spotted.back(), "找11"));
 }
 
 // A line is drawn in its speaker's chat style, the first for one who chose none: its frame, and the arrow and the

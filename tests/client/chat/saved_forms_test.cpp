@@ -92,5 +92,16 @@ TEST(ChatSavedForms, TheConversationListsFileFormFollowsEveryChangeBetweenWrites
   }
 }
 
+// A list read anew, as at the next login, writes what it now holds and nothing of the list written before it.
+TEST(ChatSavedForms, AListAssignedAnewWritesOnlyWhatItNowHolds) {
+  const ChatUserEntry entry{.name = "某人", .msg = "在吗", .time = AT};
+  ChatUserList list;
+  list.Assign({{"100001", entry}, {"100002", entry}});
+  list.Saved();
+  list.Assign({{"200001", entry}});
+  EXPECT_EQ(list.Saved(), Encode(list.entries()));
+  EXPECT_EQ(list.Saved().AsRecord()->size(), 1u);
+}
+
 }  // namespace
 }  // namespace perlan::client

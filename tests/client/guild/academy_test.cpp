@@ -1496,6 +1496,29 @@ TEST_F(AcademyMember, TheInterviewTileCarriesItsRewardFromTheDayAfterJoining) {
   for (const int other : {0, 2, 3, 4}) EXPECT_FALSE(CellParts(next, other).contains(5)) << other;
 }
 
+// Claimed today, the reward marks neither the tile nor the menu any more, and the view says so.
+TEST_F(AcademyMember, AClaimedInterviewRewardMarksNothingMore) {
+  Join();
+  Relogin({.days = 1});
+  ui().CloseOtherWindow();
+  Settle();
+  Guild& guild = game().guild;
+  guild.CheckGuildTips();
+  Settle();
+  ASSERT_TRUE(guild.CheckGuildTips());
+  Open(UI_GUILD_HOME);
+  ASSERT_TRUE(CellParts(At(UI_GUILD_HOME, "GrdActList"), 1).contains(4));
+  Tap("GrdActList/1");
+  ASSERT_TRUE(IsOpen(UI_GUILD_VIEW));
+  Tap("BtnReward");
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_TRUE(Membership()->tbRewardTime);
+  Open(UI_GUILD_HOME);
+  EXPECT_FALSE(CellParts(At(UI_GUILD_HOME, "GrdActList"), 1).contains(4)) << Screen();
+  EXPECT_FALSE(guild.CheckGuildTips());
+}
+
 // The advisers' tile carries the mark of an attack not yet viewed.
 TEST_F(AcademyMember, TheAdvisersTileIsMarkedForAnAttackNotYetViewed) {
   Join();

@@ -703,6 +703,7 @@ TEST_F(Advisers, CourtingOffersTheFirstTwoTicketsHeldOrTheShop) {
                 c.opened == core::ADVISER_ITEM_ADD_FAVOR_TASK ? "1/1" : "1/2")
           << "the task ticket is used one at a time";
       EXPECT_EQ(At(UI_GUILD_ADVISER_ITEM, "TxtTaskHint").IsVisible(), c.opened == core::ADVISER_ITEM_ADD_FAVOR_TASK);
+      EXPECT_EQ(At(UI_GUILD_ADVISER_ITEM, "TxtEffect").IsVisible(), c.opened != core::ADVISER_ITEM_ADD_FAVOR_TASK);
     } else {
       EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "拉拢");
       EXPECT_EQ(BoxText(), "当前没有可使用道具，是否去学院商店购买道具？");

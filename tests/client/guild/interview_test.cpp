@@ -7,6 +7,7 @@
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
+#include "common/time.h"
 #include "core/guild/guild.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -113,6 +114,30 @@ TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
   EXPECT_TRUE(Running());
 }
 
+// A speed-up of the academy coins, however small, adds its share to the reward that an interview's end shows.
+TEST_F(Interviews, ASmallSpeedUpOfTheCoinsShowsItsExtraShare) {
+  Join();
+  const TimeStamp now = game().Now();
+  OnBoth([now](core::Core& side) {
+    side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_GUILD_MONEY, core::PLAYER_ACCELERATION_SOURCE_PORTION, 0.5,
+                            Time::AddTime(now, {.days = 1}), now);
+  });
+  OpenView();
+  Tap("BtnOrder");
+  Tap("前往");
+  Wait({.seconds = 5});
+  const Number money = core().guild.GetGuildMoney();
+  TalkToTheEnd();
+  std::vector<std::string> shown;
+  for (int taps = 0; IsOpen(UI_RECVREWARD) && taps < 10; ++taps) {
+    shown.push_back(TextOf(UI_RECVREWARD, "TxtDesc"));
+    Tap("UI_RECVREWARD.BtnOk");
+  }
+  EXPECT_THAT(shown, testing::Contains("学院币×20"));
+  EXPECT_THAT(shown, testing::Contains("额外奖励学院币×10"));
+  EXPECT_EQ(core().guild.GetGuildMoney() - money, 30);
+}
+
 // An answer row that still shows after the interview ended, its last answer given meanwhile, does nothing.
 TEST_F(Interviews, AnAnswerLeftFromAnEndedInterviewDoesNothing) {
   Join();
@@ -135,6 +160,28 @@ TEST_F(Interviews, AnAnswerLeftFromAnEndedInterviewDoesNothing) {
   Settle();
   EXPECT_TRUE(IsOpen(UI_CHAT)) << "the dialog stays as it was";
   EXPECT_EQ(Sent("do_interview").size(), sent);
+}
+
+// Booked, the view says so and its order button is put out; a click that the host delivers all the same books
+// nothing more and tells where the booked interview waits.
+TEST_F(Interviews, ABookedInterviewIsNotBookedAgain) {
+  Join();
+  OpenView();
+  Tap("BtnOrder");
+  Tap("取消");
+  ASSERT_TRUE(Running());
+  ASSERT_EQ(Sent("begin_interview").size(), 1u);
+  OpenView();
+  EXPECT_TRUE(At(UI_GUILD_VIEW, "TxtOrdered").IsVisible());
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "TxtOrder").IsVisible());
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "CostMoney").IsVisible());
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "BtnOrder").IsEnabled());
+  ui().OnMessage({.window = std::string(UI_GUILD_VIEW.name), .control = "BtnOrder"});
+  Settle();
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "预约访谈");
+  EXPECT_EQ(CloseBox(), "已经预约，请前往“北京-五道口”的“演播室”参加星访谈");
+  EXPECT_EQ(Sent("begin_interview").size(), 1u);
+  EXPECT_TRUE(IsOpen(UI_GUILD_VIEW));
 }
 
 // The view's tips and its two rule windows, whole; a student of today waits for the star reward.
@@ -275,6 +322,35 @@ TEST_F(Interviews, EachBookingAsksByTheDaysCountTheVipRowAndTheCoolDown) {
     EXPECT_EQ(Sent("cancel_interview_cd").size() - reset, c.says.starts_with("重置成功") ? 1u : 0u);
     ui().CloseOtherWindow();
   }
+}
+
+// The cool-down holds to its last fraction of a second: opened half a second before its end, the view offers the reset
+// and counts "00:00"; the next tick of its one-second timer finds it over and offers the free interview.
+TEST_F(Interviews, TheCoolDownsLastSecondStillOffersTheReset) {
+  Join();
+  Logout();
+  Login(Patched(server.StoredSave(ACCOUNT),
+                Json(Text(R"({"guild": {"interview": {"num": 1, "time": {"week": )", START_TIME.week, R"(, "msec": )",
+                          START_TIME.msec - 300'000, "}}}}"))));
+  ui().CloseOtherWindow();
+  const core::InterviewInfo* info = core().guild.GetInterviewInfo();
+  ASSERT_TRUE(info && info->tbLastTime);
+  const Number left = core::INTERVIEW_CD_TIME - Time::CalcTimeStampDiff(game().Now(), *info->tbLastTime);
+  ASSERT_GT(left, 60);
+  Wait({.seconds = left - 0.5});
+  const Number last = core::INTERVIEW_CD_TIME - Time::CalcTimeStampDiff(game().Now(), *info->tbLastTime);
+  ASSERT_GT(last, 0);
+  ASSERT_LT(last, 1);
+  ui().OpenWindow(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});
+  EXPECT_TRUE(At(UI_GUILD_VIEW, "CostMoney").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtBuy"), "重置");
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtMoneyNum"), "10");
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "TxtOrder").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtLeftCount"), "冷却时间：00:00");
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "CostMoney").IsVisible());
+  EXPECT_TRUE(At(UI_GUILD_VIEW, "TxtOrder").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_VIEW, "TxtLeftCount"), "今日剩余次数：1/2");
 }
 
 class InterviewsAtMidnight : public Interviews {

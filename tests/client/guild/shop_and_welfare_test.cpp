@@ -8,6 +8,7 @@
 #include "core/guild/guild.h"
 #include "core/guild/protocol.h"
 #include "core/me/me.h"
+#include "host/widget_event.h"
 #include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 
@@ -205,6 +206,15 @@ TEST_F(AcademyShop, APageHoldsTenGoods) {
   const std::vector<std::string> last = Cells(UI_GUILD_EXCHANGE_LIST, "GrdStuff");
   ASSERT_EQ(last.size(), 1u);
   EXPECT_THAT(last.front(), HasSubstr("111"));
+  // The page's empty places sell nothing.
+  const std::string shown = Screen();
+  ui().OnMessage({.message = host::HOST_MSG_GRD_TOUCHED,
+                  .window = std::string(UI_GUILD_EXCHANGE_LIST.name),
+                  .control = "GrdStuff",
+                  .id = 5});
+  Settle();
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(Screen(), shown);
   Tap("BtnLeft");
   EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtPage"), "1/2");
   EXPECT_EQ(arrows(), std::pair(false, true));
