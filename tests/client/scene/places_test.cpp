@@ -195,8 +195,15 @@ TEST_F(Places, EachFlashGoesOffAtAPlaceOfItsGroup) {
     ASSERT_EQ(lights().size(), 2u);
     for (const Light& light : lights()) EXPECT_TRUE(conference.contains(light));
   }
-  EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/bj_wudaokou_audience_1"), 1);
-  EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/bj_wudaokou_audience_2"), 1);
+  // The audience sits in two halves on the flashes' layer.
+  std::set<std::tuple<std::string, int, Number, Number>> audience;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.kind == Kind::Object && thing.content.starts_with("image/scene/anim/bj_wudaokou_audience_"))
+      audience.emplace(thing.content, thing.spot.layer, thing.spot.x, thing.spot.y);
+  }
+  EXPECT_EQ(audience, (std::set<std::tuple<std::string, int, Number, Number>>{
+                          {"image/scene/anim/bj_wudaokou_audience_1", 3, 0, 0},
+                          {"image/scene/anim/bj_wudaokou_audience_2", 3, 0.6, 0}}));
 }
 
 // The cloud sets out from the middle of the sky at once, the train from its platform after its first wait.
