@@ -758,6 +758,7 @@ class WeddingPhoto : public Places {
     for (const auto& [id, thing] : host.scenes.things) {
       if (id.layer != 1 || thing.content.ends_with("/background")) continue;
       std::string line = Text(thing.content, " ", thing.spot.x, ",", thing.spot.y);
+      if (thing.kind == Kind::Image) line += thing.look;
       if (thing.kind == Kind::Figure) {
         line += Text(" flip ", thing.pose.flip ? 1 : 0, " scale ", thing.pose.scale, ":");
         for (const auto& part : thing.parts) line += " " + part.sStaticImg;
@@ -776,7 +777,8 @@ constexpr char STAR_FACE[] =
     " image/avatar/face/face_common_12/main image/avatar/eyes/eyes_common_6/main "
     "image/avatar/mouth/mouth_common_5/main";
 constexpr char STAR_HAIR[] = " image/avatar/hairstyle/hairstyle_common_15/main";
-const std::string FRAME = Text("image/scene/sh_home_garden/wall_photo_frame ", -0.04910714285714286, ",0");
+// Hung by its top left corner.
+const std::string FRAME = Text("image/scene/sh_home_garden/wall_photo_frame ", -0.04910714285714286, ",0 anchor 0,0");
 
 // The star in the clothes of his own figure.
 std::string OwnClothes() {
