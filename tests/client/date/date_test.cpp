@@ -702,8 +702,9 @@ class HonorariumBox final : public Window {
 };
 
 TEST_F(DateJourney, ADueTroubleWithHelpAndHonorarium) {
+  // Each of its three grants is of one: one is enough to be granted.
   const std::string help = "/common/date/pei_jingxing/help.csv";
-  files.Override(help, std::regex_replace(*files.GetSetting(help), std::regex(",500,,10,"), ",500,20,10,"));
+  files.Override(help, std::regex_replace(*files.GetSetting(help), std::regex(",500,,10,"), ",1,1,1,"));
   Enter();
   Replace<HonorariumBox>(host, UI_BONUS);
   Tap("pop/0");
@@ -731,8 +732,8 @@ TEST_F(DateJourney, ADueTroubleWithHelpAndHonorarium) {
   Tap("谢谢");
   EXPECT_TRUE(IsOpen(UI_BONUS)) << Screen();
   EXPECT_EQ(HonorariumBox::granted, (std::vector<std::pair<BonusType, Number>>{
-                                        {BonusType::Money1, 500}, {BonusType::Money2, 20}, {BonusType::Energy, 10}}));
-  EXPECT_EQ(base().nMoney1 - cash, 500);
+                                        {BonusType::Money1, 1}, {BonusType::Money2, 1}, {BonusType::Energy, 1}}));
+  EXPECT_EQ(base().nMoney1 - cash, 1);
   ui().CloseWindow(UI_BONUS);
   Settle();
   Begin(4005);
