@@ -754,5 +754,24 @@ TEST_F(DateJourney, ALovePieceThatIsNoCostumeNamesItsFile) {
   EndsUncompared("nobody logs in");
 }
 
+// The star's greetings must have a line for each sex of star and of player: a column without one stops the start,
+// naming it.
+TEST_F(DateJourney, AGreetingColumnWithoutALineNamesItself) {
+  const std::string file = "/client/date/stardialog.csv";
+  const std::string kept = *files.GetSetting(file);
+  const std::pair<const char*, const char*> rows[] = {
+      {"f2f", ",b,c,d\n"}, {"f2m", "a,,c,d\n"}, {"m2f", "a,b,,d\n"}, {"m2m", "a,b,c,\n"}};
+  for (const auto& [column, row] : rows) {
+    SCOPED_TRACE(column);
+    files.Override(file, Text("f2f,f2m,m2f,m2m\n", row));
+    const std::string fault = Text(file, ": no line in ", column);
+    Tolerate(fault);
+    Start();
+    EXPECT_THAT(FindFaults(host), testing::Contains(HasSubstr(fault)));
+  }
+  files.Override(file, kept);
+  EndsUncompared("nobody logs in");
+}
+
 }  // namespace
 }  // namespace perlan::client
