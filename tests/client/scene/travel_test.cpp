@@ -145,9 +145,11 @@ TEST_F(Travel, TheTravelScreenWritesTheOriginThenTheDestination) {
   ui().Notice("提示", "一个挡在前面的窗口");
   host.Frame();
   ASSERT_NE(BoxText(), "");
+  const int fades = host.scenes.overlayFades;
   ui().OpenWindow(UI_LOADINGFLIGHT, {{"上海·新天地", "北京·王府井", BY_PLANE}, [&] { ++arrived; }});
   host.Frame();
   EXPECT_EQ(BoxText(), "") << "the travel screen closes every other window";
+  EXPECT_EQ(host.scenes.overlayFades, fades + 1) << "and fades the scene's overlay out";
   EXPECT_NEAR(At(UI_LOADINGFLIGHT, "ImgLoadingBg").GetSize().width, 2, 1e-9);
   EXPECT_EQ(At(UI_LOADINGFLIGHT, "ImgLoadingBg").GetSize().height, 1);
   EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_fly");
@@ -163,12 +165,17 @@ TEST_F(Travel, TheTravelScreenWritesTheOriginThenTheDestination) {
   EXPECT_EQ(arrived, 1);
 }
 
-// The black screen writes its one line; while a child grows up it shows the verse and the cover in its place, the
-// cover moving up out of the screen for 25 seconds.
+// The black screen stands alone over the faded scene and writes its one line; while a child grows up it shows the verse
+// and the cover in its place, the cover moving up out of the screen for 25 seconds.
 TEST_F(Travel, TheBlackScreenShowsItsLineOrTheGrowUpVerse) {
   Enter();
+  ui().Notice("提示", "一个挡在前面的窗口");
+  host.Frame();
+  const int fades = host.scenes.overlayFades;
   ui().OpenWindow(UI_LOADINGRECALL, {.text = ""});
   host.Frame();
+  EXPECT_EQ(BoxText(), "") << "the black screen closes every other window";
+  EXPECT_EQ(host.scenes.overlayFades, fades + 1) << "and fades the scene's overlay out";
   EXPECT_TRUE(At(UI_LOADINGRECALL, "TextDesc").IsVisible());
   EXPECT_EQ(TextOf(UI_LOADINGRECALL, "TextDesc"), "");
   EXPECT_EQ(TextOf(UI_LOADINGRECALL, "TextDesc2"), "");
