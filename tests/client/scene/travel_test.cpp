@@ -650,6 +650,20 @@ TEST_F(Travel, ADestinationAboveHerLevelOrFameSaysWhichSheLacks) {
   ASSERT_EQ(Here(), "sh_new_world");
   Tap("plane");
   EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_downlist") << "the list unfolds";
+  // Each locked row is grey, with the lock and what it asks: rank 20 is the legendary star.
+  std::vector<std::string> rows;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.kind != standin::Scenes::Kind::List) continue;
+    for (const host::SelectionRow& row : thing.rows) {
+      std::string line = Text(row.text, " ", row.normal);
+      for (const host::IconText& icon : row.icons) line += Text(" ", icon.image, " ", icon.text);
+      rows.push_back(line);
+    }
+  }
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "上海·南京路 image/ui/common/dialog_btn_size_1_gray_9sprite image/scene/obj/lock_mini 等级40级");
+  EXPECT_EQ(rows[1],
+            "北京·王府井 image/ui/common/dialog_btn_size_1_gray_9sprite image/scene/obj/lock_mini 名望传奇巨星级");
   Tap("list/1");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "等级不足");
   EXPECT_EQ(CloseBox(), "您的角色等级不足！");
