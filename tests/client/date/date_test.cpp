@@ -567,6 +567,37 @@ TEST_F(DateJourney, AQuickDateOfOneTapDropsEachRewardOfOne) {
                                                    Text(core::PLAYER_DROP_FAME, " 1 at 0 0.5 0.5")));
 }
 
+// Energy for one round of nine taps reaches one round of chat, whose reward of one experience and one fame lands too.
+TEST_F(DateJourney, AQuickDateThatReachesOneRoundOfChatDropsItsRewardOfOne) {
+  const std::string path = "/common/date/gu_yanzhou/stage.json";
+  files.Override(path, ReplaceAll(*files.GetSetting(path), R"("event_right": {"exp": 24, "fame": 12, "favor": 60})",
+                                  R"("event_right": {"exp": 1, "fame": 1, "favor": 60})"));
+  Enter("bj_restaurant", R"({"item": {"inventory": [{"id": 4005, "count": 1}]},
+                            "date": {"history": [{"id": 1, "best_star": 5, "last_star": 5, "total_star": 5,
+                                                  "total_finish": 1}]}})");
+  Invite();
+  Begin();
+  // Nine taps of the sixth stage, at two energy each.
+  OnBoth([this](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 18, game().Now()); });
+  Tap("npc/4001");
+  Tap("快速完成约会");
+  const int before = LastDrop();
+  Tap("确定");
+  Settle();
+  ASSERT_TRUE(Held() && Held()->QuickDateReward);
+  const core::QuickDateResult& reward = *Held()->QuickDateReward;
+  ASSERT_EQ(std::tuple(reward.star, reward.chat_reward_fame, reward.chat_reward_exp), std::tuple(9, 1, 1));
+  const auto dropped = [&](core::DropType type) {
+    Number sum = 0;
+    for (const std::string& drop : Drops(before)) {
+      if (drop.starts_with(Text(type, " "))) sum += std::stod(drop.substr(Text(type, " ").size()));
+    }
+    return sum;
+  };
+  EXPECT_EQ(dropped(core::PLAYER_DROP_FAME), reward.fame + 1);
+  EXPECT_EQ(dropped(core::PLAYER_DROP_EXP), reward.exp + 1);
+}
+
 // Past five stars the quick date still wants its ticket, the energy and the cash of a tap; each lack says so.
 TEST_F(DateJourney, AQuickDateWithoutATicketEnergyOrCashSaysWhy) {
   const struct {
