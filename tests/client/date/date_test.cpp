@@ -567,6 +567,37 @@ TEST_F(DateJourney, AQuickDateOfOneTapDropsEachRewardOfOne) {
                                                    Text(core::PLAYER_DROP_FAME, " 1 at 0 0.5 0.5")));
 }
 
+// Energy for one round of nine taps reaches one round of chat, whose reward of one experience and one fame lands too.
+TEST_F(DateJourney, AQuickDateThatReachesOneRoundOfChatDropsItsRewardOfOne) {
+  const std::string path = "/common/date/gu_yanzhou/stage.json";
+  files.Override(path, ReplaceAll(*files.GetSetting(path), R"("event_right": {"exp": 24, "fame": 12, "favor": 60})",
+                                  R"("event_right": {"exp": 1, "fame": 1, "favor": 60})"));
+  Enter("bj_restaurant", R"({"item": {"inventory": [{"id": 4005, "count": 1}]},
+                            "date": {"history": [{"id": 1, "best_star": 5, "last_star": 5, "total_star": 5,
+                                                  "total_finish": 1}]}})");
+  Invite();
+  Begin();
+  // Nine taps of the sixth stage, at two energy each.
+  OnBoth([this](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 18, game().Now()); });
+  Tap("npc/4001");
+  Tap("快速完成约会");
+  const int before = LastDrop();
+  Tap("确定");
+  Settle();
+  ASSERT_TRUE(Held() && Held()->QuickDateReward);
+  const core::QuickDateResult& reward = *Held()->QuickDateReward;
+  ASSERT_EQ(std::tuple(reward.star, reward.chat_reward_fame, reward.chat_reward_exp), std::tuple(9, 1, 1));
+  const auto dropped = [&](core::DropType type) {
+    Number sum = 0;
+    for (const std::string& drop : Drops(before)) {
+      if (drop.starts_with(Text(type, " "))) sum += std::stod(drop.substr(Text(type, " ").size()));
+    }
+    return sum;
+  };
+  EXPECT_EQ(dropped(core::PLAYER_DROP_FAME), reward.fame + 1);
+  EXPECT_EQ(dropped(core::PLAYER_DROP_EXP), reward.exp + 1);
+}
+
 // Past five stars the quick date still wants its ticket, the energy and the cash of a tap; each lack says so.
 TEST_F(DateJourney, AQuickDateWithoutATicketEnergyOrCashSaysWhy) {
   const struct {
@@ -702,8 +733,9 @@ class HonorariumBox final : public Window {
 };
 
 TEST_F(DateJourney, ADueTroubleWithHelpAndHonorarium) {
+  // Each of its three grants is of one: one is enough to be granted.
   const std::string help = "/common/date/pei_jingxing/help.csv";
-  files.Override(help, std::regex_replace(*files.GetSetting(help), std::regex(",500,,10,"), ",500,20,10,"));
+  files.Override(help, std::regex_replace(*files.GetSetting(help), std::regex(",500,,10,"), ",1,1,1,"));
   Enter();
   Replace<HonorariumBox>(host, UI_BONUS);
   Tap("pop/0");
@@ -731,8 +763,8 @@ TEST_F(DateJourney, ADueTroubleWithHelpAndHonorarium) {
   Tap("谢谢");
   EXPECT_TRUE(IsOpen(UI_BONUS)) << Screen();
   EXPECT_EQ(HonorariumBox::granted, (std::vector<std::pair<BonusType, Number>>{
-                                        {BonusType::Money1, 500}, {BonusType::Money2, 20}, {BonusType::Energy, 10}}));
-  EXPECT_EQ(base().nMoney1 - cash, 500);
+                                        {BonusType::Money1, 1}, {BonusType::Money2, 1}, {BonusType::Energy, 1}}));
+  EXPECT_EQ(base().nMoney1 - cash, 1);
   ui().CloseWindow(UI_BONUS);
   Settle();
   Begin(4005);
@@ -750,6 +782,25 @@ TEST_F(DateJourney, ALovePieceThatIsNoCostumeNamesItsFile) {
     EXPECT_THAT(FindFaults(host), testing::Contains(HasSubstr(fault)));
     files.Override(file, ReplaceAll(*files.GetSetting(file), "99999\n", ""));
   }
+  EndsUncompared("nobody logs in");
+}
+
+// The star's greetings must have a line for each sex of star and of player: a column without one stops the start,
+// naming it.
+TEST_F(DateJourney, AGreetingColumnWithoutALineNamesItself) {
+  const std::string file = "/client/date/stardialog.csv";
+  const std::string kept = *files.GetSetting(file);
+  const std::pair<const char*, const char*> rows[] = {
+      {"f2f", ",b,c,d\n"}, {"f2m", "a,,c,d\n"}, {"m2f", "a,b,,d\n"}, {"m2m", "a,b,c,\n"}};
+  for (const auto& [column, row] : rows) {
+    SCOPED_TRACE(column);
+    files.Override(file, Text("f2f,f2m,m2f,m2m\n", row));
+    const std::string fault = Text(file, ": no line in ", column);
+    Tolerate(fault);
+    Start();
+    EXPECT_THAT(FindFaults(host), testing::Contains(HasSubstr(fault)));
+  }
+  files.Override(file, kept);
   EndsUncompared("nobody logs in");
 }
 

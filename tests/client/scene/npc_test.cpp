@@ -201,6 +201,36 @@ TEST_F(Talks, ARowPressedBeforeTheGuidesWaitCallsOffItsMark) {
     EXPECT_FALSE(At(UI_CHAT, mark).IsVisible()) << mark;
 }
 
+// A mark that has come up goes with the rows it marked: a row that keeps the box open with its next line draws the
+// new rows without it, and the mark, armed once an opening, does not come back.
+TEST_F(Talks, TheNextLinesRowsComeWithoutTheMarkThatHadComeUp) {
+  Enter();
+  GoTo("sh_shop");
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(12); });
+  game().scene.Dialog(
+      *game().scene.GetPlayerNpc(),
+      {.message = "你好",
+       .rows = {{.label = "然后呢",
+                 .update =
+                     [] {
+                       return Dialogue{.message = "没有然后了", .rows = {CancelRow("好"), CancelRow("走")}};
+                     }},
+                CancelRow("好")}});
+  host.Wait(0.3 + 1.2 + 0.15);  // the box has grown and the wait of 1.2 s is over
+  ASSERT_TRUE(At(UI_CHAT, "ImgGuideFlicker").IsVisible());
+  const standin::Page page = host.Look();
+  const auto row = std::ranges::find_if(page.choices, [](const standin::Choice& c) { return c.label == "然后呢"; });
+  ASSERT_NE(row, page.choices.end()) << page.text;
+  row->touch();
+  host.Wait(0.3);
+  ASSERT_EQ(Said(), "没有然后了");
+  EXPECT_TRUE(CanTap("走"));
+  for (const char* mark : {"ImgGuideFlicker", "ImgGuideFlicker2", "ImgGuideTxtBg1", "ImgGuideTxtBg2"})
+    EXPECT_FALSE(At(UI_CHAT, mark).IsVisible()) << mark;
+  host.Wait(3);
+  EXPECT_FALSE(At(UI_CHAT, "ImgGuideFlicker").IsVisible()) << "armed once an opening";
+}
+
 // Arriving in the mansions for the first interview brings the guide to its eighth step, where it stays until the
 // interview is held. There it marks the apology, when the second row is one, once the box has stood for its wait.
 TEST_F(Talks, InTheMansionsTheGuideMarksOnlyTheApology) {

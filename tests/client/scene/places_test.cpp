@@ -195,8 +195,15 @@ TEST_F(Places, EachFlashGoesOffAtAPlaceOfItsGroup) {
     ASSERT_EQ(lights().size(), 2u);
     for (const Light& light : lights()) EXPECT_TRUE(conference.contains(light));
   }
-  EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/bj_wudaokou_audience_1"), 1);
-  EXPECT_EQ(Things(Kind::Object).count("image/scene/anim/bj_wudaokou_audience_2"), 1);
+  // The audience sits in two halves on the flashes' layer.
+  std::set<std::tuple<std::string, int, Number, Number>> audience;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.kind == Kind::Object && thing.content.starts_with("image/scene/anim/bj_wudaokou_audience_"))
+      audience.emplace(thing.content, thing.spot.layer, thing.spot.x, thing.spot.y);
+  }
+  EXPECT_EQ(audience, (std::set<std::tuple<std::string, int, Number, Number>>{
+                          {"image/scene/anim/bj_wudaokou_audience_1", 3, 0, 0},
+                          {"image/scene/anim/bj_wudaokou_audience_2", 3, 0.6, 0}}));
 }
 
 // The cloud sets out from the middle of the sky at once, the train from its platform after its first wait.
@@ -751,6 +758,7 @@ class WeddingPhoto : public Places {
     for (const auto& [id, thing] : host.scenes.things) {
       if (id.layer != 1 || thing.content.ends_with("/background")) continue;
       std::string line = Text(thing.content, " ", thing.spot.x, ",", thing.spot.y);
+      if (thing.kind == Kind::Image) line += thing.look;
       if (thing.kind == Kind::Figure) {
         line += Text(" flip ", thing.pose.flip ? 1 : 0, " scale ", thing.pose.scale, ":");
         for (const auto& part : thing.parts) line += " " + part.sStaticImg;
@@ -769,7 +777,8 @@ constexpr char STAR_FACE[] =
     " image/avatar/face/face_common_12/main image/avatar/eyes/eyes_common_6/main "
     "image/avatar/mouth/mouth_common_5/main";
 constexpr char STAR_HAIR[] = " image/avatar/hairstyle/hairstyle_common_15/main";
-const std::string FRAME = Text("image/scene/sh_home_garden/wall_photo_frame ", -0.04910714285714286, ",0");
+// Hung by its top left corner.
+const std::string FRAME = Text("image/scene/sh_home_garden/wall_photo_frame ", -0.04910714285714286, ",0 anchor 0,0");
 
 // The star in the clothes of his own figure.
 std::string OwnClothes() {

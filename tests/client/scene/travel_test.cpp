@@ -145,9 +145,11 @@ TEST_F(Travel, TheTravelScreenWritesTheOriginThenTheDestination) {
   ui().Notice("提示", "一个挡在前面的窗口");
   host.Frame();
   ASSERT_NE(BoxText(), "");
+  const int fades = host.scenes.overlayFades;
   ui().OpenWindow(UI_LOADINGFLIGHT, {{"上海·新天地", "北京·王府井", BY_PLANE}, [&] { ++arrived; }});
   host.Frame();
   EXPECT_EQ(BoxText(), "") << "the travel screen closes every other window";
+  EXPECT_EQ(host.scenes.overlayFades, fades + 1) << "and fades the scene's overlay out";
   EXPECT_NEAR(At(UI_LOADINGFLIGHT, "ImgLoadingBg").GetSize().width, 2, 1e-9);
   EXPECT_EQ(At(UI_LOADINGFLIGHT, "ImgLoadingBg").GetSize().height, 1);
   EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_fly");
@@ -163,12 +165,17 @@ TEST_F(Travel, TheTravelScreenWritesTheOriginThenTheDestination) {
   EXPECT_EQ(arrived, 1);
 }
 
-// The black screen writes its one line; while a child grows up it shows the verse and the cover in its place, the
-// cover moving up out of the screen for 25 seconds.
+// The black screen stands alone over the faded scene and writes its one line; while a child grows up it shows the verse
+// and the cover in its place, the cover moving up out of the screen for 25 seconds.
 TEST_F(Travel, TheBlackScreenShowsItsLineOrTheGrowUpVerse) {
   Enter();
+  ui().Notice("提示", "一个挡在前面的窗口");
+  host.Frame();
+  const int fades = host.scenes.overlayFades;
   ui().OpenWindow(UI_LOADINGRECALL, {.text = ""});
   host.Frame();
+  EXPECT_EQ(BoxText(), "") << "the black screen closes every other window";
+  EXPECT_EQ(host.scenes.overlayFades, fades + 1) << "and fades the scene's overlay out";
   EXPECT_TRUE(At(UI_LOADINGRECALL, "TextDesc").IsVisible());
   EXPECT_EQ(TextOf(UI_LOADINGRECALL, "TextDesc"), "");
   EXPECT_EQ(TextOf(UI_LOADINGRECALL, "TextDesc2"), "");
@@ -643,6 +650,20 @@ TEST_F(Travel, ADestinationAboveHerLevelOrFameSaysWhichSheLacks) {
   ASSERT_EQ(Here(), "sh_new_world");
   Tap("plane");
   EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_downlist") << "the list unfolds";
+  // Each locked row is grey, with the lock and what it asks: rank 20 is the legendary star.
+  std::vector<std::string> rows;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.kind != standin::Scenes::Kind::List) continue;
+    for (const host::SelectionRow& row : thing.rows) {
+      std::string line = Text(row.text, " ", row.normal);
+      for (const host::IconText& icon : row.icons) line += Text(" ", icon.image, " ", icon.text);
+      rows.push_back(line);
+    }
+  }
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "上海·南京路 image/ui/common/dialog_btn_size_1_gray_9sprite image/scene/obj/lock_mini 等级40级");
+  EXPECT_EQ(rows[1],
+            "北京·王府井 image/ui/common/dialog_btn_size_1_gray_9sprite image/scene/obj/lock_mini 名望传奇巨星级");
   Tap("list/1");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "等级不足");
   EXPECT_EQ(CloseBox(), "您的角色等级不足！");

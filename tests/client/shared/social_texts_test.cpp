@@ -69,6 +69,7 @@ TEST(SocialTexts, TimeAgoRoundsDownAndStopsAtThreeDays) {
   EXPECT_EQ(ago(3599), "59分钟前");
   EXPECT_EQ(ago(3600), "1小时前");
   EXPECT_EQ(ago(47 * 3600 + 59 * 60), "47小时前");
+  EXPECT_EQ(ago(48 * 3600 - 1), "47小时前");
   EXPECT_EQ(ago(48 * 3600), "2天前");
   EXPECT_EQ(ago(72 * 3600), "3天前");
   EXPECT_EQ(ago(100 * 86400), "3天前");
@@ -81,6 +82,7 @@ TEST(SocialTexts, ChatLineAgeRoundsSecondsUpAndDaysWithoutBound) {
   EXPECT_EQ(ago(59.5), "60秒前");
   EXPECT_EQ(ago(60), "1分钟前");
   EXPECT_EQ(ago(47 * 3600 + 59 * 60), "47小时前");
+  EXPECT_EQ(ago(48 * 3600 - 1), "47小时前");
   EXPECT_EQ(ago(48 * 3600), "2天前");
   EXPECT_EQ(ago(100 * 86400), "100天前");
 }

@@ -587,6 +587,18 @@ TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
   EXPECT_EQ(arrows[0].layer, 3);
   EXPECT_NEAR(arrows[0].x, x - 0.1 / 2 * 0.6, 1e-9);
   EXPECT_NEAR(arrows[0].y, y + 0.14, 1e-9);
+  // The arrow already over his bubble is left as it stands at the next steps: not taken down and put up again.
+  const auto arrowIds = [this] {
+    std::vector<SceneId> ids;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.content == "image/ui/guide/guide_down_arrows") ids.push_back(id);
+    }
+    return ids;
+  };
+  const std::vector<SceneId> placed = arrowIds();
+  for (int frame = 0; frame < 3; ++frame) host.Frame();
+  EXPECT_EQ(arrowIds(), placed);
+  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_NPC);
 
   // Any other way out of the street is a door or a transport, whoever stands there.
   game().task_guide.StopGuide();

@@ -41,6 +41,14 @@ TEST_F(TaskShops, TaskGoodsAreBoughtWithPaidDiamondsOnly) {
   EXPECT_EQ(TextOf(UI_TASK_GOODS, "BtnBuy1"), "已购买");
   EXPECT_FALSE(At(UI_TASK_GOODS, "BtnBuy1").IsEnabled());
   EXPECT_TRUE(At(UI_TASK_GOODS, "BtnBuy2").IsEnabled());
+  // Opened again, the shop shows what was bought as it opens.
+  ui().CloseWindow(UI_TASK_GOODS);
+  Open(UI_TASK_GOODS);
+  ASSERT_TRUE(IsOpen(UI_TASK_GOODS));
+  EXPECT_EQ(TextOf(UI_TASK_GOODS, "BtnBuy1"), "已购买");
+  EXPECT_FALSE(At(UI_TASK_GOODS, "BtnBuy1").IsEnabled());
+  EXPECT_EQ(TextOf(UI_TASK_GOODS, "BtnBuy2"), "购买");
+  EXPECT_TRUE(At(UI_TASK_GOODS, "BtnBuy2").IsEnabled());
 
   // 25 paid diamonds are more than she has, however many free ones.
   Tap("BtnBuy2");

@@ -1301,5 +1301,31 @@ TEST_F(Tasks, ASubTaskThatWaitsOnAWindowEndsInTheFrameAfterTheWindowClosesThough
   EXPECT_FALSE(Record(EVERY_KIND)->FindOpen(MAKE_FRIENDS));
 }
 
+// An answer that sets a property offers at once the task that waits for it: the new tasks are looked through again as
+// the answer is taken.
+TEST_F(Tasks, AnAnswerThatSetsAPropertyOffersTheTaskItUnlocksAtOnce) {
+  constexpr int ASKING = 9971;
+  constexpr int UNLOCKED = 9972;
+  files.Override("/common/task/task_content/72.json", "[]");
+  files.Override("/common/task/task_content/73.json", "[]");
+  AddTask(ASKING, R"("accept_property": "sample_asking")",
+          R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_wangfujing", "posid": 1},
+              "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "好", "setproperty": "sample_answered"}]},
+                           {"talkmsg": "再见", "answer": [{"txt": "再见"}]}]}})");
+  AddTask(UNLOCKED, R"("accept_property": "sample_answered")");
+  Login(PastGuideSave());
+  Unlock("sample_asking");
+  ASSERT_TRUE(task().StartTask(ASKING));
+  Settle();
+  ASSERT_THAT(task().GetNewTaskTable(), testing::Not(testing::Contains(UNLOCKED)));
+  const int revision = task().GetNewTaskRevision();
+  ASSERT_TRUE(task().SelectDialogTask(ASKING, 1, 1));
+  EXPECT_TRUE(core().me.JudgeTaskProperty("sample_answered"));
+  EXPECT_THAT(task().GetNewTaskTable(), testing::Contains(UNLOCKED));
+  EXPECT_GT(task().GetNewTaskRevision(), revision);
+  ASSERT_TRUE(Record(ASKING));
+  EXPECT_EQ(Record(ASKING)->tbSubTask.size(), 1u) << "the talk goes on to its next step";
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -77,9 +77,14 @@ TEST_F(ControlsTest, BadLayoutsAndUnlistedControlsAreErrors) {
   for (const char* layout : {"{", R"(["Thing"])", R"(["BtnA", "BtnA"])", R"(["Btn{3..1}"])", R"(["BtnA@1"])", "[1]"}) {
     EXPECT_THROW(windows.LoadFrame("W", layout, false), Error) << layout;
   }
-  Load(R"(["BtnA"])");
+  Load(R"(["BtnA", "TxtA", ["PageA", ["one", "BtnOne"]]])");
   EXPECT_THROW(Button(frame, "BtnB"), Error);
   EXPECT_THROW(Label(frame, "BtnA"), Error);
+  // Each kind binds only a control of its own kind.
+  EXPECT_THROW(Button(frame, "TxtA"), Error);
+  EXPECT_THROW(Pages(frame, "BtnA"), Error);
+  EXPECT_NO_THROW(Button(frame, "BtnA"));
+  EXPECT_NO_THROW(Pages(frame, "PageA"));
   EXPECT_THROW(Control(frame, "BtnA").SpawnActions({{"ImgB", Act::SHOW}}), Error);
 }
 

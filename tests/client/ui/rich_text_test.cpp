@@ -50,6 +50,19 @@ TEST(RichText, AttributesAreTyped) {
                                         {"m", "1x1F"}}));
 }
 
+// A name begins right after an "=" that had none before it, so the piece that follows keeps the whole of its name.
+TEST(RichText, ANameRightAfterANamelessEqualsSignIsWhole) {
+  const std::pair<const char*, Record> cases[] = {
+      {"[div =color=#F00]t[/div]", {{"color", "#F00"}}},
+      {"[div -=ab_1=2 =c=3]t[/div]", {{"ab_1", 2}, {"c", 3}}},
+  };
+  for (const auto& [markup, attributes] : cases) {
+    const RichText text = RichTextParse(markup);
+    ASSERT_EQ(text.size(), 1) << markup;
+    EXPECT_EQ(text[0].attributes, attributes) << markup;
+  }
+}
+
 TEST(RichText, PiecesAreLiteral) {
   const std::string name = "[div color=#0]me";
   const RichText text =

@@ -224,7 +224,12 @@ TEST_F(StockWindows, TheLoadingScreenShowsTheStepsOfALoginAndTheTipsOfThePlayers
   EXPECT_EQ(TextOf(UI_LOADING, "TxtStatus"), "正在进入游戏世界");
   EXPECT_TRUE(tipIsOf(LoadingTips::Login));
   for (int opening = 0; opening < 5; ++opening) {
+    // Each opening fades the scene's overlay out and leaves the loading screen alone open.
+    ui().MsgBox("t", "m", {});
+    const int fades = host.scenes.overlayFades;
     Open(UI_LOADING);
+    EXPECT_EQ(host.scenes.overlayFades, fades + 1);
+    EXPECT_THAT(host.windows.OpenWindows(), ElementsAre("UI_LOADING"));
     EXPECT_FALSE(At(UI_LOADING, "TxtStatus").IsVisible());
     EXPECT_EQ(TextOf(UI_LOADING, "TxtTips"), "男生的小提示");
   }
