@@ -253,6 +253,22 @@ TEST_F(PurseTest, EnergyIsSpentOnlyWhenThereIsEnough) {
   EXPECT_FALSE(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime) << "full, the clock stops";
 }
 
+// Energy spent and cash paid count as the day's deeds, by the amount; a refusal and diamonds count nothing.
+TEST_F(PurseTest, EnergyAndCashSpentCountAsTheDaysDeeds) {
+  Login();
+  const auto deeds = [&](DutyClass dutyClass) { return core.me.GetDutyCount(now, now, dutyClass); };
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(3, now); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(2, now); }));
+  EXPECT_FALSE(Both([&](Core& side) { return side.me.CostEnergy(base().nEnergy + 1, now); }));
+  EXPECT_EQ(deeds(DUTY_CLASS_USE_ENERGY), 5);
+
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostMoney(40, 7, now); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostMoney(0, 9, now); }));
+  EXPECT_FALSE(Both([&](Core& side) { return side.me.CostMoney(base().nMoney1 + 1, 0, now); }));
+  EXPECT_EQ(deeds(DUTY_CLASS_USE_MONEY1), 40);
+  EXPECT_EQ(deeds(DUTY_CLASS_USE_ENERGY), 5);
+}
+
 // The first rename is free, the second 50 diamonds, the third and fourth 100 and every later one 200.
 TEST_F(PurseTest, ARenamesPriceGoesByTheRenamesDone) {
   const std::pair<int, Number> prices[] = {{0, 0}, {1, 50}, {2, 100}, {3, 100}, {4, 200}, {9, 200}};
