@@ -179,6 +179,9 @@ TEST_F(GardenTest, TheStarExchangeGrantsOnlyWhatItsRowSells) {
   Give(GARDEN_STAR_EXCHANGE_COIN, 200);
   EXPECT_FALSE(ActRaw("garden_star_exchange", Json(R"({"item_id": 6242, "item_count": 0.2})")));
   EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {.item_id = 6242, .item_count = -1}));
+  EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {})) << "no goods named";
+  EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {.costume_id = 190010})) << "not sold here";
+  EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {.item_id = 6263, .item_count = 1})) << "nor the coin itself";
   EXPECT_TRUE(Act(action::GARDEN_STAR_EXCHANGE, {.costume_id = 190010, .item_id = 6242, .item_count = 3}));
   EXPECT_FALSE(core.me.GetCostumeStatus(190010));
   EXPECT_EQ(Held(6242), 3);
