@@ -204,6 +204,7 @@ TEST_F(BestieTest, SlotsAndBackgroundsAreBoughtForThePair) {
   EXPECT_TRUE(Pick(Receive(message::BUY_BESTIE_PHOTO_POS, Success()), "buy_bestie_photo_pos"));
   EXPECT_FALSE(Act(action::BUY_BESTIE_PHOTO_BG, {3}));
   Give(BESTIE_COIN_ITEM, 20);
+  EXPECT_FALSE(Act(action::BUY_BESTIE_PHOTO_BG, {99})) << "no such background";
   EXPECT_TRUE(Act(action::BUY_BESTIE_PHOTO_BG, {3}));
   EXPECT_EQ(Coins(), 0);
   EXPECT_TRUE(Pick(Receive(message::BUY_BESTIE_PHOTO_BG, Failure()), "buy_bestie_photo_bg"));
