@@ -117,7 +117,7 @@ TEST_F(BestieTest, CaresAreCountedByDayAndAFailedOneIsUndone) {
   EXPECT_FALSE(Care({BESTIE_TREE_CARE_TYPE_FERTILIZER}));
   EXPECT_TRUE(Care(compost, MSG_STATUS_BESTIE_NO_TREE));
   EXPECT_TRUE(Care(compost));
-  EXPECT_FALSE(Care(compost));
+  EXPECT_FALSE(Act(action::BESTIE_CARE_TREE, compost)) << "none left";
   EXPECT_EQ(LoggedFields("bestie_care_tree", 0),
             Json(R"({"add_item_count": 4, "add_item_id": 6101, "money1": 0, "money2": 0, "money3": 0, "type": 1})"));
   EXPECT_EQ(LoggedFields("bestie_care_tree", 5),
