@@ -278,6 +278,16 @@ TEST_F(JobTest, ABabyJobRewardsTheGrownChildren) {
   EXPECT_EQ(std::tuple(news.nStar, news.nBabySex, news.nFans), std::tuple(2, PLAYER_FEMALE, 20));
 }
 
+// A grown boy gets the experience of the taps under his own drop, and his little sister none.
+TEST_F(JobTest, AGrownBoyGetsTheTapsExperienceUnderHisOwnDrop) {
+  LoginAsActress(
+      R"({"baby": {"list": [{"base": {"sex": 1, "level": 1}}, {"base": {"sex": 2, "level": 12, "growup": true}}]}})");
+  Begin(BABY_JOB);
+  Work();
+  EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_BOY).amount, 9 * 3);
+  EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_GIRL).amount, 0);
+}
+
 // Five stars, as the next test has, are the least.
 TEST_F(JobTest, AQuickJobNeedsAPerfectGradeBefore) {
   LoginAsActress(R"({"job": {"history": [{"id": 3, "total_star": 4}]}})");
