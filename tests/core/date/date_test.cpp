@@ -70,6 +70,29 @@ TEST_F(DateTest, AFullDateKeepsItsSeededSequenceOverALogout) {
             Json(R"({"favor_lv": 2, "money1": 360, "spot": 1, "star": 5, "starid": 1})"));
 }
 
+// A bubble's first tap pays its cash for all its hits, and every tap its energy: one short of either is refused.
+TEST_F(DateTest, ATapWithoutItsCashOrEnergyIsRefused) {
+  LoginWithStars(R"({"base": {"energy": 200, "money1": 19}})");
+  Begin();
+  const PopMap bubbles = *Current().tbPop;
+  EXPECT_FALSE(Act(action::DO_DATE, 6)) << "20 cash for its one hit";
+  EXPECT_EQ(*Current().tbPop, bubbles);
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  ASSERT_TRUE(Act(action::DO_DATE, 6));
+  EXPECT_EQ(base().nMoney1, 0);
+  EXPECT_EQ(base().nEnergy, 199);
+
+  OnBoth([&](Core& side) {
+    side.me.AddMoney1(100);
+    side.me.CostEnergy(198, now);
+  });
+  ASSERT_TRUE(Act(action::DO_DATE, 7)) << "the last point of energy";
+  EXPECT_EQ(base().nMoney1, 80);
+  EXPECT_FALSE(Act(action::DO_DATE, 9));
+  EXPECT_EQ(base().nMoney1, 80);
+  EXPECT_EQ(Current().tbPop->at(9).nHitNum, 0);
+}
+
 TEST_F(DateTest, TheTimeLimitStopsEverythingButTheEnd) {
   LoginWithStars();
   Begin();
