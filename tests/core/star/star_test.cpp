@@ -54,6 +54,20 @@ TEST_F(StarTest, FavourClimbsSeveralLevelsAndStopsAtTheTop) {
   EXPECT_FALSE(core.me.AddStarFavor(ROLE, 10, now));
 }
 
+// The celebrity whose last trouble once failed to give its costume gives it at the top favour level, once.
+TEST_F(StarTest, TheTopFavourWithTheCelebrityGivesHerLostCostumeOnce) {
+  constexpr int CELEBRITY = 78;
+  constexpr int LOST_COSTUME = 100114;
+  Login(RichSave(R"({"star": [{"id": 78, "favor_lv": 6}]})"));
+  Gain(1, CELEBRITY);
+  EXPECT_FALSE(core.me.GetCostumeStatus(LOST_COSTUME)) << "below the top";
+  Gain(1e9, CELEBRITY);
+  ASSERT_EQ(Status(CELEBRITY).nFavorLevel, STAR_MAX_FAVOR_LEVEL);
+  EXPECT_TRUE(core.me.GetCostumeStatus(LOST_COSTUME));
+  Gain(1, CELEBRITY);
+  EXPECT_THAT(core.me.GetPlayer()->star->tbTroubleLostCostume, ElementsAre(LOST_COSTUME));
+}
+
 TEST_F(StarTest, OnlyContactsWhoAreNoCelebritiesLoseFavourByTheHour) {
   Login();
   Meet(1100 + 500.5);
