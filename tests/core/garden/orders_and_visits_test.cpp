@@ -154,8 +154,10 @@ TEST_F(GardenTest, AGuardianReplacesThePetUntilTheWeekTurns) {
   ASSERT_TRUE(Act(action::STAR_FOLLOW, 2));
   EXPECT_TRUE(Receive(message::STAR_FOLLOW, {.star_id = 2}));
   EXPECT_TRUE(core.me.GetBringPet());
+  EXPECT_FALSE(core.me.IsUpdatePublic()) << "a refusal changes nobody's view";
   EXPECT_TRUE(Receive(message::STAR_FOLLOW, {true, 2, now}));
   EXPECT_FALSE(core.me.GetBringPet());
+  EXPECT_TRUE(core.me.IsUpdatePublic()) << "others see the guardian";
   EXPECT_FALSE(Act(action::STAR_FOLLOW, 2));
 
   Relogin({.days = 6, .hours = -2, .seconds = GARDEN_STAR_REWARD_DELAY_TIME - 1});
@@ -163,7 +165,9 @@ TEST_F(GardenTest, AGuardianReplacesThePetUntilTheWeekTurns) {
   Wait({.seconds = 1});
   EXPECT_FALSE(Act(action::STAR_UNFOLLOW));
   EXPECT_TRUE(Receive(message::STAR_FOLLOW, {true, 3, now}));
+  EXPECT_TRUE(core.me.IsUpdatePublic()) << "with no pet to send home";
   EXPECT_TRUE(Act(action::STAR_UNFOLLOW));
+  EXPECT_TRUE(core.me.IsUpdatePublic());
   EXPECT_TRUE(Save()["garden"]["follow_star"].IsNull());
 
   // A pet taken along sends the star away.
