@@ -135,6 +135,7 @@ TEST_F(StarTest, FromTheProposalToAHarshDivorce) {
 
   Relogin({.hours = 1});
   ASSERT_TRUE(Act(action::DIVORCE_STAR));
+  EXPECT_TRUE(core.me.IsUpdatePublic()) << "the wedding photo leaves the garden wall";
   EXPECT_EQ(std::tuple(Status().nFavorLevel, Status().nFavor, Status().nMaxFavor), std::tuple(4, 0, 500));
   EXPECT_EQ(Status().tbActiveTime, now) << "the favour fades from the divorce on";
   EXPECT_EQ(core.me.GetWeddingProvenceInfo(), WeddingProvenceInfo{.nStarId = ACTOR});
