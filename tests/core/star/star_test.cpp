@@ -1,6 +1,7 @@
 #include "core/star/star.h"
 
 #include "core/achievement/record.h"
+#include "core/garden/protocol.h"
 #include "core/home/home.h"
 #include "core/money_history/money_history.h"
 #include "core/player/player.h"
@@ -291,7 +292,10 @@ TEST_F(StarTest, AnOutfitNeedsOwnedFittingPiecesAndTheFavourToPutThemOn) {
   ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
   ASSERT_TRUE(Act(action::DIVORCE_STAR));
   EXPECT_TRUE(Act(action::DRESS_UP_STAR, {ACTOR, {JACKET}})) << "what is worn may stay";
+  EXPECT_FALSE(core.me.IsUpdatePublic()) << "nobody sees a star that stays at home";
+  ASSERT_TRUE(Receive(message::STAR_FOLLOW, {true, ACTOR, now}));
   EXPECT_TRUE(Act(action::DRESS_UP_STAR, {ACTOR, {}}));
+  EXPECT_TRUE(core.me.IsUpdatePublic()) << "others see the guardian's new look";
   Relogin();
   EXPECT_THAT(Status().tbWearing, testing::IsEmpty());
   EXPECT_FALSE(Act(action::DRESS_UP_STAR, {ACTOR, {JACKET}}));
