@@ -135,6 +135,23 @@ TEST_F(PlayerTest, ARankWithoutItsRowStopsTheStart) {
   EXPECT_THAT(StartError(), testing::HasSubstr("no row for 2"));
 }
 
+// Every rank and every level from the first to the last needs its row.
+TEST_F(PlayerTest, EachStepOfTheRanksAndLevelsNeedsItsRow) {
+  const std::pair<const char*, int> steps[] = {{"/common/player/rank.csv", 1},
+                                               {"/common/player/rank.csv", PLAYER_RANK_MAX},
+                                               {"/common/player/level.csv", 1},
+                                               {"/common/player/level.csv", PLAYER_LEVEL_MAX}};
+  for (const auto& [path, missing] : steps) {
+    const std::string table = *files.GetSetting(path);
+    std::string kept = table;
+    const std::size_t at = kept.find(Text("\n", missing, ",")) + 1;
+    kept.erase(at, kept.find('\n', at) + 1 - at);
+    files.Override(path, kept);
+    EXPECT_EQ(StartError(), Text(path, ": no row for ", missing));
+    files.Override(path, table);
+  }
+}
+
 TEST_F(PlayerTest, SearchingDropsRewardsThatArePickedInPartsOrAtLogout) {
   Login(NewSave());
   ASSERT_TRUE(Act(action::SEARCH_OBJ, PLAYER_SEARCH_MONEY1));
