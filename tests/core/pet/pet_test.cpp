@@ -81,6 +81,7 @@ TEST_F(PetTest, AnAdoptionAsksTheRankAndTheHomeAndEachCareDropsFame) {
     Login(RichSave(Text(R"({"base": {"fame": )", fame, R"(}, "home": )", homes, "}")));
     EXPECT_EQ(bool(Act(action::OWN_PET, PUPPY)), owned) << fame << " " << homes;
     EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, owned ? 20 : 0);
+    EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), owned ? 30 : 0) << "the day's diamonds spent";
     if (!owned) Logout();
   }
   PickAllRewards();

@@ -94,6 +94,7 @@ TEST_F(StarTest, OnlyCelebritiesAreUnlockedForDiamonds) {
   EXPECT_TRUE(Act(action::UNLOCK_STAR, CELEBRITY));
   EXPECT_FALSE(Act(action::UNLOCK_STAR, CELEBRITY));
   EXPECT_EQ(LoggedFields("unlock_special_star", 0), Json(R"({"cost_money2": 30, "cost_money3": 70, "star": 5})"));
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 100) << "the day's diamonds spent";
   EXPECT_EQ(core.me.GetOwnStarCostumeList(), Status(CELEBRITY).tbWearing);
   EXPECT_FALSE(Act(action::DRESS_UP_STAR, {CELEBRITY, {}}));
 }
@@ -210,6 +211,7 @@ TEST_F(StarTest, WeddingCandyIsTakenOnceAndSharedUpToEachFriendsLimit) {
   EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_ITEM_ID), 15);
   EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_RCV_ITEM_ID), 6);
   EXPECT_EQ(base().nFame, 1250);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), WEDDING_CANDY_5_MONEY2);
 
   const auto send = [&](int count, const char* to) {
     return Act(action::SEND_WEDDING_CANDY, {WEDDING_CANDY_ITEM_ID, count, to});
@@ -303,6 +305,7 @@ TEST_F(StarTest, AnOutfitNeedsOwnedFittingPiecesAndTheFavourToPutThemOn) {
             Json(R"({"costume": 510003, "fame": 8, "money1": 800, "money2": 0, "money3": 0})"));
   EXPECT_EQ(LoggedFields("unlock_star_costume", 1),
             Json(R"({"costume": 545002, "fame": 60, "money1": 0, "money2": 30, "money3": 0})"));
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 30 + 10) << "the diamonds, not the cash";
 }
 
 // Rows of stars that can't be dated (a role of a star, or one gone from the settings) are dropped.
