@@ -2,6 +2,7 @@
 
 #include "core/activity/activity.h"
 #include "core/me/me.h"
+#include "core/money_history/money_history.h"
 #include "core/player/constants.h"
 #include "core/player/protocol.h"
 #include "core/recharge_bonus/recharge_bonus.h"
@@ -164,6 +165,7 @@ TEST_F(IbShopTest, APaymentNoticeThatCrossesAPaidRenameOnTheLinkIsCreditedOnBoth
   EXPECT_EQ(server.me.GetPlayerName(), "新名字");
   EXPECT_THAT(serverLog.warnings, testing::IsEmpty());
   EXPECT_EQ(LoggedFields("rename", 0), Json(R"({"money2": 30, "money3": 20, "name": "小星", "rename": "新名字"})"));
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 50) << "the rename's diamonds are spent once it is done";
 }
 
 // A payment that lifts the VIP level lifts the energy limit, and a player who was full recovers to the new limit one
