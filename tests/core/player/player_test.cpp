@@ -443,9 +443,11 @@ TEST_F(PlayerTest, ASilencedPlayerPaysToSpeakAndIsRefundedForAFailedHorn) {
   EXPECT_FALSE(Act(action::SEND_CHANNEL_MSG, {.msg = "太快", .punish = true}));
   EXPECT_EQ(std::pair(base().nMoney2, core.me.GetChannelHornCount()), std::pair(4990.0, 0));
   EXPECT_EQ(base().nMoney1, 100000) << "the fine is in diamonds alone";
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 10) << "the fine counts as spent";
 
   Receive(message::SEND_CHANNEL_MSG, {.account = ACCOUNT, .horn = true, .send_fail = true, .punish = true});
   EXPECT_EQ(std::pair(base().nMoney2, core.me.GetChannelHornCount()), std::pair(5000.0, 1));
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 0) << "and no longer once it is refunded";
 }
 
 // A horn the server failed to broadcast comes back as it was paid: a bought horn as the item, a vip's free horn of
