@@ -31,6 +31,7 @@ TEST_F(IbShopTest, MallGoodsHaveADailyLimitEach) {
   const Number energy = base().nEnergy;
   EXPECT_EQ(Pay(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, 8}), Bound(160));
   EXPECT_EQ(base().nEnergy, energy + 240);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 160) << "the day's diamonds spent";
   EXPECT_EQ(LoggedFields("buy_ibgoods"), Value(Record{{"goods", IBSHOP_BUY_ENERGY},
                                                       {"amount", 8},
                                                       {"money1", 0},
