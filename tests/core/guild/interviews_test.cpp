@@ -189,7 +189,7 @@ TEST_F(InterviewTest, NoWaitIsSkippedNorExtraBookedOneDiamondShort) {
   Finish();
   Wait({.seconds = INTERVIEW_CD_TIME});
   OnBoth([](Core& side) { side.me.AddMoney2(9); });
-  EXPECT_FALSE(Book());
+  EXPECT_FALSE(Act(action::BEGIN_INTERVIEW, 2));
   EXPECT_EQ(core.guild.GetInterviewCount(now), DAILY_INTERVIEW_NUM);
   OnBoth([](Core& side) { side.me.AddMoney2(1); });
   EXPECT_TRUE(Book());
