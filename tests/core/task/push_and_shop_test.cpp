@@ -104,6 +104,14 @@ TEST_F(TaskTest, ThePromptIsBoughtForTheDay) {
   EXPECT_EQ(LoggedFields("buy_task_prompt"), Value(Record{{"money2", 5}, {"money3", 0}}));
 }
 
+TEST_F(TaskTest, ThePromptIsNotBoughtADiamondShort) {
+  Login(RichSave(Text(R"({"base": {"money2": )", TASK_PROMPT_COST_MONEY2 - 1, R"(, "money3": 0}})")));
+  EXPECT_FALSE(Act(action::BUY_TASK_PROMPT));
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_TRUE(Act(action::BUY_TASK_PROMPT));
+  EXPECT_EQ(base().nMoney2, 0);
+}
+
 TEST_F(TaskTest, ShopsOpenOnceAndOneAfterAnother) {
   const auto open = [&](std::string_view property) {
     OnBoth([&](Core& side) { side.me.SetTaskProperty(property, now); });
