@@ -146,6 +146,8 @@ TEST_F(GardenTest, OnlyFlowersAreSentToStars) {
   EXPECT_EQ(Logged("send_flower").at(0)["total_point"], 130);
   EXPECT_EQ(LoggedFields("send_flower"),
             Json(R"({"add_point": 30, "flower_count": 10, "flower_id": 6221, "star_id": 1, "total_point": 130})"));
+  EXPECT_EQ(core.garden.GetSendFlowerPoint(1, FLOWER, 10), 30);
+  EXPECT_EQ(core.garden.GetSendFlowerPoint(1, SEED, 10), 0) << "a seed is worth no points";
 }
 
 TEST_F(GardenTest, AGuardianReplacesThePetUntilTheWeekTurns) {
