@@ -172,6 +172,8 @@ TEST_F(PurseTest, AGainBelowNothingIsAProgrammingError) {
               core.me.GetDutyCount(now, Time::AddTime(now, {.days = MAX_DUTY_SAVE_DAY}), DUTY_CLASS_FINISH_JOB);
             }),
             "");
+  EXPECT_EQ(FailureOf([&] { EXPECT_TRUE(core.guild.CostGuildMoney(0)); }), "") << "a price of nothing is paid";
+  EXPECT_EQ(FailureOf([&] { EXPECT_FALSE(core.guild.AddGuildMoney(0)); }), "") << "and nothing is no gain";
 
   // Experience is not added to a record that is already beyond the level table.
   BaseAttrib& attrib = core.me.GetPlayer()->tbBaseAttrib;
