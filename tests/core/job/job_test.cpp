@@ -271,7 +271,9 @@ TEST_F(JobTest, ABabyJobRewardsTheGrownChildren) {
   Work();
   EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_GIRL).amount, 9 * 3);
   EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_BOY).amount + Lying(PLAYER_DROP_EXP).amount, 0);
+  const Number cash = Lying(PLAYER_DROP_MONEY1).amount;
   ASSERT_TRUE(Act(action::CHAT_JOB_BABY));
+  EXPECT_EQ(Lying(PLAYER_DROP_MONEY1).amount - cash, 15) << "the chat pays the stage's tap cash";
   End();
   ASSERT_EQ(Count(core.me.GetNews()), 1);
   const NewsRecord& news = core.me.GetNews().begin()->second;
