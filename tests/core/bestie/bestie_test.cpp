@@ -183,6 +183,8 @@ TEST_F(BestieTest, TheShopSellsWholePiecesWithinTheDailyLimit) {
   EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 2}}));
   EXPECT_EQ(Held(NUTRIENT), 2);
   EXPECT_EQ(Coins(), 500 - 80 - 80 - 60 - 40);
+  EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 1}})) << "the new day counts from nothing";
+  EXPECT_FALSE(Act(action::BESTIE_EXCHANGE, {{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 1}})) << "up to the day's three";
 }
 
 TEST_F(BestieTest, RenamesArePricedByTheirNumberUntilTheLastRow) {
