@@ -180,6 +180,8 @@ TEST_F(StarTest, AFrameHeldAtTheWeddingIsMarkedTaken) {
 TEST_F(StarTest, TheSpouseIsCaredForOnceAnIntervalAndLeavesFriendlyForDiamonds) {
   LoginAtHome();
   Meet(1e6);
+  EXPECT_FALSE(core.star.CanCareStar(now)) << "no spouse to care for";
+  EXPECT_FALSE(Act(action::CARE_STAR));
   ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
   Wait({.seconds = 14399});
   EXPECT_FALSE(Act(action::CARE_STAR));
