@@ -127,7 +127,9 @@ TEST_F(DailyRewardTest, OneReadingInEachWindow) {
   const std::pair<Number, bool> steps[] = {{0, false}, {2, true}, {1, false}, {1, false}, {4, true}, {24, true}};
   for (const auto& [hours, granted] : steps) {
     Wait({.hours = hours});
+    const Number energy = base().nEnergy;
     EXPECT_EQ(Act(action::READ_BOOK), granted) << Time::FormatTime(core.calendar, now);
+    EXPECT_EQ(base().nEnergy - energy, granted ? ACT_READ_REWARD_ENERGY : 0) << "beyond the limit too";
   }
   static_assert(ReadHours{22, 4}.Covers(1) && !ReadHours{22, 4}.Covers(2) && ReadHours{5, 24}.Covers(3));
   EXPECT_THAT(core.daily_reward.GetBook(),

@@ -164,6 +164,13 @@ TEST_F(EventModelTest, ABadRecordIsReportedAndTheOthersWork) {
     EXPECT_EQ(Keys(core.activity.GetEventSetting(row.type)), std::vector{1}) << row.changes;
   }
 
+  // The lowest level and the deepest discount that the rare costumes allow are taken.
+  services.log.warnings.clear();
+  Announce(RARE_COSTUME_BUY, List{Sample(RARE_COSTUME_BUY, R"({"id": 9, "need_level": 1, "discount": 99})"),
+                                  Sample(RARE_COSTUME_BUY, "{}")});
+  EXPECT_THAT(services.log.warnings, IsEmpty());
+  EXPECT_EQ(Keys(core.activity.GetEventSetting(RARE_COSTUME_BUY)), (std::vector{1, 9}));
+
   services.log.warnings.clear();
   OnBoth([](Core& side) { EXPECT_FALSE(side.activity.UpdateEvent(JIGSAW, Json(R"({"id": 9})"))); });
   EXPECT_THAT(services.log.warnings, ElementsAre("the events of jigsaw are no list"));

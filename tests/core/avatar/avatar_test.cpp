@@ -2,6 +2,7 @@
 
 #include "core/money_history/money_history.h"
 #include "core/news/record.h"
+#include "core/player/protocol.h"
 #include "support/rules/goods_test.h"
 
 namespace perlan::core {
@@ -307,6 +308,13 @@ TEST_F(AvatarTest, TheLastOutfitIsTheLastWithoutASuit) {
   EXPECT_THAT(core.me.GetWearing(), ElementsAre(SHIRT, DEFAULT_BODY));
   EXPECT_EQ(core.me.GetCostumeStatus(JEANS), AVATAR_COSTUME_HOLD);
   EXPECT_FALSE(core.me.SetWearing({DEFAULT_BODY, SHIRT})) << "the same in another order";
+
+  // A change that others see marks the public profile; the same outfit again changes nothing.
+  EXPECT_FALSE(Act(action::CHANGE_WEARING, {SHIRT, DEFAULT_BODY}));
+  EXPECT_FALSE(core.me.IsUpdatePublic());
+  ASSERT_TRUE(Act(action::CHANGE_WEARING, first));
+  EXPECT_TRUE(core.me.IsUpdatePublic());
+  EXPECT_EQ(core.me.GetWearing(), first);
 }
 
 // A later row of the same costume replaces the earlier one, also in whether it is a body of a style.

@@ -117,7 +117,7 @@ TEST_F(BestieTest, CaresAreCountedByDayAndAFailedOneIsUndone) {
   EXPECT_FALSE(Care({BESTIE_TREE_CARE_TYPE_FERTILIZER}));
   EXPECT_TRUE(Care(compost, MSG_STATUS_BESTIE_NO_TREE));
   EXPECT_TRUE(Care(compost));
-  EXPECT_FALSE(Care(compost));
+  EXPECT_FALSE(Act(action::BESTIE_CARE_TREE, compost)) << "none left";
   EXPECT_EQ(LoggedFields("bestie_care_tree", 0),
             Json(R"({"add_item_count": 4, "add_item_id": 6101, "money1": 0, "money2": 0, "money3": 0, "type": 1})"));
   EXPECT_EQ(LoggedFields("bestie_care_tree", 5),
@@ -183,6 +183,8 @@ TEST_F(BestieTest, TheShopSellsWholePiecesWithinTheDailyLimit) {
   EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 2}}));
   EXPECT_EQ(Held(NUTRIENT), 2);
   EXPECT_EQ(Coins(), 500 - 80 - 80 - 60 - 40);
+  EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 1}})) << "the new day counts from nothing";
+  EXPECT_FALSE(Act(action::BESTIE_EXCHANGE, {{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 1}})) << "up to the day's three";
 }
 
 TEST_F(BestieTest, RenamesArePricedByTheirNumberUntilTheLastRow) {
@@ -204,6 +206,7 @@ TEST_F(BestieTest, SlotsAndBackgroundsAreBoughtForThePair) {
   EXPECT_TRUE(Pick(Receive(message::BUY_BESTIE_PHOTO_POS, Success()), "buy_bestie_photo_pos"));
   EXPECT_FALSE(Act(action::BUY_BESTIE_PHOTO_BG, {3}));
   Give(BESTIE_COIN_ITEM, 20);
+  EXPECT_FALSE(Act(action::BUY_BESTIE_PHOTO_BG, {99})) << "no such background";
   EXPECT_TRUE(Act(action::BUY_BESTIE_PHOTO_BG, {3}));
   EXPECT_EQ(Coins(), 0);
   EXPECT_TRUE(Pick(Receive(message::BUY_BESTIE_PHOTO_BG, Failure()), "buy_bestie_photo_bg"));

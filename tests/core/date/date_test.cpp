@@ -1,6 +1,7 @@
 #include "core/date/date.h"
 
 #include "core/achievement/record.h"
+#include "core/activity/activity.h"
 #include "core/activity/duty.h"
 #include "core/relation/constants.h"
 #include "core/star/record.h"
@@ -68,6 +69,50 @@ TEST_F(DateTest, AFullDateKeepsItsSeededSequenceOverALogout) {
   EXPECT_EQ(core.me.GetDateHistory(ACTOR)->nBestStar, 5);
   EXPECT_EQ(LoggedFields("finish_date", 0),
             Json(R"({"favor_lv": 2, "money1": 360, "spot": 1, "star": 5, "starid": 1})"));
+}
+
+// A bubble's first tap pays its cash for all its hits, and every tap its energy: one short of either is refused.
+TEST_F(DateTest, ATapWithoutItsCashOrEnergyIsRefused) {
+  LoginWithStars(R"({"base": {"energy": 200, "money1": 19}})");
+  Begin();
+  const PopMap bubbles = *Current().tbPop;
+  EXPECT_FALSE(Act(action::DO_DATE, 6)) << "20 cash for its one hit";
+  EXPECT_EQ(*Current().tbPop, bubbles);
+  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  ASSERT_TRUE(Act(action::DO_DATE, 6));
+  EXPECT_EQ(base().nMoney1, 0);
+  EXPECT_EQ(base().nEnergy, 199);
+
+  OnBoth([&](Core& side) {
+    side.me.AddMoney1(100);
+    side.me.CostEnergy(198, now);
+  });
+  ASSERT_TRUE(Act(action::DO_DATE, 7)) << "the last point of energy";
+  EXPECT_EQ(base().nMoney1, 80);
+  EXPECT_FALSE(Act(action::DO_DATE, 9));
+  EXPECT_EQ(base().nMoney1, 80);
+  EXPECT_EQ(Current().tbPop->at(9).nHitNum, 0);
+}
+
+// While an event doubles the favour, a tap's favour is doubled from the first tap on.
+TEST_F(DateTest, AFavourBoostEventDoublesTheFirstTapsFavour) {
+  const auto favourOfOneTap = [&](bool boosted) {
+    LoginWithStars();
+    if (boosted) {
+      const Value boost = Patched(SampleJson("server/events.json")["double_accelerate"].AsList()->front(),
+                                  Json(R"({"loop_type": 1, "hour_from": 0, "hour_len": 24, "reward_favor": 1})"));
+      OnBoth([&](Core& side) { ASSERT_TRUE(side.activity.UpdateEvent("double_accelerate", List{boost})); });
+    }
+    Begin();
+    EXPECT_TRUE(Act(action::DO_DATE, 6));
+    const Number favour = FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId, ACTOR);
+    PickAllRewards();
+    Logout();
+    return favour;
+  };
+  const Number plain = favourOfOneTap(false);
+  ASSERT_GT(plain, 0);
+  EXPECT_EQ(favourOfOneTap(true), 2 * plain);
 }
 
 TEST_F(DateTest, TheTimeLimitStopsEverythingButTheEnd) {

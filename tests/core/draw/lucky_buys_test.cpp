@@ -19,6 +19,15 @@ TEST_F(RandomBuyTest, ABoxWithoutABoundPriceTakesPaidDiamondsOnly) {
        "random_buy");
   EXPECT_EQ(LoggedFields("random_buy"), Json(R"({"costume": 190005, "money2": 0, "money3": 60})"));
   EXPECT_EQ(SpentToday(), 60);
+  EXPECT_EQ(core.draw.GetRandomBuy(PAID_BOX, 1), 1);
+
+  // An answer that names no goods of the event opens the box on none of them.
+  OnBoth([](Core& side) { side.me.AddMoney3(60); });
+  ASSERT_EQ(open(2), (Spent{0, 0, 60}));
+  Pick(Receive(message::RANDOM_BUY, {MSG_STATUS_SUCCESS, PAID_BOX, 2, {.item_id = 301, .item_count = 1}, now}),
+       "random_buy");
+  EXPECT_EQ(core.draw.GetRandomBuy(PAID_BOX, 2), 0);
+  EXPECT_FALSE(open(2));
 }
 
 // A roll that gave no discount, or a discount of 1, may be tried again; any discount below 1 is the player's for good.

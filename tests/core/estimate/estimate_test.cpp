@@ -279,6 +279,14 @@ TEST_F(EstimateTest, AChildsPiecesCountTowardsTheGroup) {
   EXPECT_EQ(core.me.GetCurrentEstimate()->nStar, 5);
 }
 
+// The tips are those of a theme shot before: booked for the first time, it has none to sell.
+TEST_F(EstimateTest, AThemeNeverShotHasNoTipsToSell) {
+  Login(RichSave(R"({"estimate": {"current": {"id": 1}}})"));
+  EXPECT_FALSE(Act(action::BUY_ESTIMATE_TIP, ESTIMATE_MORE_TIPS));
+  EXPECT_FALSE(Act(action::BUY_ESTIMATE_TIP, ESTIMATE_MOST_TIPS));
+  EXPECT_FALSE(core.me.GetEstimateHistory(CAMPUS));
+}
+
 TEST_F(EstimateTest, AManDoesNoShoots) {
   Login(RichSave(R"({"sex": 2, "estimate": {"history": [{"id": 1, "star": 3}], "current": {"id": 1}}})"));
   EXPECT_EQ(History().nMaxStar, 3) << "an old entry's best is its last";

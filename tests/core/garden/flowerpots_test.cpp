@@ -1,3 +1,4 @@
+#include "core/activity/duty.h"
 #include "garden_fixture.h"
 
 namespace perlan::core {
@@ -14,6 +15,7 @@ TEST_F(GardenTest, AFlowerIsPlantedTendedAndHarvested) {
   ASSERT_TRUE(Act(action::PLANT_FLOWER, {1, SEED}));
   const TimeStamp planted = now;
   EXPECT_FALSE(Act(action::PLANT_FLOWER, {1, SEED}));
+  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_PLANT_FLOWER).progress, 1) << "the day's planting";
   EXPECT_FALSE(Act(action::FEED_FLOWER, {1, SEED})) << "no fertilizer";
   EXPECT_TRUE(Act(action::FEED_FLOWER, {1, FERTILIZER}));
   EXPECT_TRUE(Act(action::TAKE_CARE_FLOWER, 1));

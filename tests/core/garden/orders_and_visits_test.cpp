@@ -146,6 +146,8 @@ TEST_F(GardenTest, OnlyFlowersAreSentToStars) {
   EXPECT_EQ(Logged("send_flower").at(0)["total_point"], 130);
   EXPECT_EQ(LoggedFields("send_flower"),
             Json(R"({"add_point": 30, "flower_count": 10, "flower_id": 6221, "star_id": 1, "total_point": 130})"));
+  EXPECT_EQ(core.garden.GetSendFlowerPoint(1, FLOWER, 10), 30);
+  EXPECT_EQ(core.garden.GetSendFlowerPoint(1, SEED, 10), 0) << "a seed is worth no points";
 }
 
 TEST_F(GardenTest, AGuardianReplacesThePetUntilTheWeekTurns) {
@@ -154,8 +156,10 @@ TEST_F(GardenTest, AGuardianReplacesThePetUntilTheWeekTurns) {
   ASSERT_TRUE(Act(action::STAR_FOLLOW, 2));
   EXPECT_TRUE(Receive(message::STAR_FOLLOW, {.star_id = 2}));
   EXPECT_TRUE(core.me.GetBringPet());
+  EXPECT_FALSE(core.me.IsUpdatePublic()) << "a refusal changes nobody's view";
   EXPECT_TRUE(Receive(message::STAR_FOLLOW, {true, 2, now}));
   EXPECT_FALSE(core.me.GetBringPet());
+  EXPECT_TRUE(core.me.IsUpdatePublic()) << "others see the guardian";
   EXPECT_FALSE(Act(action::STAR_FOLLOW, 2));
 
   Relogin({.days = 6, .hours = -2, .seconds = GARDEN_STAR_REWARD_DELAY_TIME - 1});
@@ -163,7 +167,9 @@ TEST_F(GardenTest, AGuardianReplacesThePetUntilTheWeekTurns) {
   Wait({.seconds = 1});
   EXPECT_FALSE(Act(action::STAR_UNFOLLOW));
   EXPECT_TRUE(Receive(message::STAR_FOLLOW, {true, 3, now}));
+  EXPECT_TRUE(core.me.IsUpdatePublic()) << "with no pet to send home";
   EXPECT_TRUE(Act(action::STAR_UNFOLLOW));
+  EXPECT_TRUE(core.me.IsUpdatePublic());
   EXPECT_TRUE(Save()["garden"]["follow_star"].IsNull());
 
   // A pet taken along sends the star away.
@@ -179,6 +185,9 @@ TEST_F(GardenTest, TheStarExchangeGrantsOnlyWhatItsRowSells) {
   Give(GARDEN_STAR_EXCHANGE_COIN, 200);
   EXPECT_FALSE(ActRaw("garden_star_exchange", Json(R"({"item_id": 6242, "item_count": 0.2})")));
   EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {.item_id = 6242, .item_count = -1}));
+  EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {})) << "no goods named";
+  EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {.costume_id = 190010})) << "not sold here";
+  EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {.item_id = 6263, .item_count = 1})) << "nor the coin itself";
   EXPECT_TRUE(Act(action::GARDEN_STAR_EXCHANGE, {.costume_id = 190010, .item_id = 6242, .item_count = 3}));
   EXPECT_FALSE(core.me.GetCostumeStatus(190010));
   EXPECT_EQ(Held(6242), 3);

@@ -177,6 +177,25 @@ TEST_F(InterviewTest, CoolDownsAndExtraInterviewsCostDiamonds) {
   EXPECT_TRUE(Book()) << "the count and the cool-down are of another day, if a later one";
 }
 
+// The cool-down's release and the first extra interview take 10 diamonds each: one short of either is refused.
+TEST_F(InterviewTest, NoWaitIsSkippedNorExtraBookedOneDiamondShort) {
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL, R"({"base": {"recharge": 1000000, "money2": 9, "money3": 0}})");
+  ASSERT_TRUE(Book());
+  Finish();
+  EXPECT_FALSE(Act(action::CANCEL_INTERVIEW_CD));
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  ASSERT_TRUE(Act(action::CANCEL_INTERVIEW_CD));
+  ASSERT_TRUE(Book());
+  Finish();
+  Wait({.seconds = INTERVIEW_CD_TIME});
+  OnBoth([](Core& side) { side.me.AddMoney2(9); });
+  EXPECT_FALSE(Act(action::BEGIN_INTERVIEW, 2));
+  EXPECT_EQ(core.guild.GetInterviewCount(now), DAILY_INTERVIEW_NUM);
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_TRUE(Book());
+  EXPECT_EQ(base().nMoney2, 0);
+}
+
 // The news that she was expelled reaches the server's record first: what she pays for meanwhile is paid on both sides.
 TEST_F(InterviewTest, WhatCrossesTheNewsOfHerExpulsionIsPaidOnBothSides) {
   LoginAs(GUILD_MEMBER_TYPE_NORMAL, R"({"base": {"recharge": 1000000}})");

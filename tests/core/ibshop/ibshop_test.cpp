@@ -2,6 +2,8 @@
 
 #include "core/activity/activity.h"
 #include "core/me/me.h"
+#include "core/money_history/money_history.h"
+#include "core/player/constants.h"
 #include "core/player/protocol.h"
 #include "core/recharge_bonus/recharge_bonus.h"
 #include "support/rules/goods_test.h"
@@ -29,6 +31,7 @@ TEST_F(IbShopTest, MallGoodsHaveADailyLimitEach) {
   const Number energy = base().nEnergy;
   EXPECT_EQ(Pay(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, 8}), Bound(160));
   EXPECT_EQ(base().nEnergy, energy + 240);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 160) << "the day's diamonds spent";
   EXPECT_EQ(LoggedFields("buy_ibgoods"), Value(Record{{"goods", IBSHOP_BUY_ENERGY},
                                                       {"amount", 8},
                                                       {"money1", 0},
@@ -163,6 +166,27 @@ TEST_F(IbShopTest, APaymentNoticeThatCrossesAPaidRenameOnTheLinkIsCreditedOnBoth
   EXPECT_EQ(server.me.GetPlayerName(), "新名字");
   EXPECT_THAT(serverLog.warnings, testing::IsEmpty());
   EXPECT_EQ(LoggedFields("rename", 0), Json(R"({"money2": 30, "money3": 20, "name": "小星", "rename": "新名字"})"));
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 50) << "the rename's diamonds are spent once it is done";
+}
+
+// A payment that lifts the VIP level lifts the energy limit, and a player who was full recovers to the new limit one
+// point an interval from the payment on, not all at once.
+TEST_F(IbShopTest, AHigherEnergyLimitIsRecoveredFromThePaymentOn) {
+  std::string table = "vip,recharge,extra_energy\n";
+  for (int vip = 0; vip <= PLAYER_VIP_MAX; ++vip) table += Text(vip, ",", vip * 100, ",", vip * 5, "\n");
+  files.Override("/common/activity/vip_level.csv", table);
+  Login(NewSave());
+  const Number full = core.me.GetEnergyLimit(now);
+  ASSERT_EQ(base().nEnergy, full);
+  ASSERT_FALSE(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime);
+  ASSERT_TRUE(Paid({{SMALL_PACK, 3, "B1"}}));
+  ASSERT_EQ(base().nVipLevel, 1);
+  EXPECT_EQ(core.me.GetEnergyLimit(now), full + 5);
+  EXPECT_EQ(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime, now);
+
+  Wait({.seconds = PLAYER_ENERGY_RECOVER_INTERVAL});
+  OnBoth([&](Core& side) { EXPECT_TRUE(side.me.RecoverEnergy(now)); });
+  EXPECT_EQ(base().nEnergy, full + 1);
 }
 
 TEST_F(IbShopTest, AMonthCardIsRenewedBelowSixtyDays) {

@@ -275,6 +275,17 @@ TEST_F(ItemTest, ADesignMapMakesItsCostumeOnce) {
   EXPECT_EQ(LoggedFields("manufacture"), Json(R"({"design": 201, "money1": 500, "money2": 10, "money3": 0})"));
 }
 
+TEST_F(ItemTest, NoCostumeIsMadeWithoutItsDesignMap) {
+  Login();
+  Give(COTTON, 4);
+  Give(SILK, 2);
+  Give(GOLD_THREAD);
+  EXPECT_FALSE(Act(action::MANUFACTURE, BROCADE_MAP));
+  EXPECT_FALSE(Owns(190015));
+  Give(BROCADE_MAP);
+  EXPECT_TRUE(Act(action::MANUFACTURE, BROCADE_MAP));
+}
+
 // Garden whispers cost 5 diamonds each and the brocade 500 cash and 10 diamonds: one short of either buys nothing.
 TEST_F(ItemTest, NothingIsBoughtOrMadeForLessThanItsPrice) {
   Login(RichSave(R"({"base": {"money1": 499, "money2": 9, "money3": 0}})"));

@@ -271,11 +271,23 @@ TEST_F(JobTest, ABabyJobRewardsTheGrownChildren) {
   Work();
   EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_GIRL).amount, 9 * 3);
   EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_BOY).amount + Lying(PLAYER_DROP_EXP).amount, 0);
+  const Number cash = Lying(PLAYER_DROP_MONEY1).amount;
   ASSERT_TRUE(Act(action::CHAT_JOB_BABY));
+  EXPECT_EQ(Lying(PLAYER_DROP_MONEY1).amount - cash, 15) << "the chat pays the stage's tap cash";
   End();
   ASSERT_EQ(Count(core.me.GetNews()), 1);
   const NewsRecord& news = core.me.GetNews().begin()->second;
   EXPECT_EQ(std::tuple(news.nStar, news.nBabySex, news.nFans), std::tuple(2, PLAYER_FEMALE, 20));
+}
+
+// A grown boy gets the experience of the taps under his own drop, and his little sister none.
+TEST_F(JobTest, AGrownBoyGetsTheTapsExperienceUnderHisOwnDrop) {
+  LoginAsActress(
+      R"({"baby": {"list": [{"base": {"sex": 1, "level": 1}}, {"base": {"sex": 2, "level": 12, "growup": true}}]}})");
+  Begin(BABY_JOB);
+  Work();
+  EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_BOY).amount, 9 * 3);
+  EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_GIRL).amount, 0);
 }
 
 // Five stars, as the next test has, are the least.

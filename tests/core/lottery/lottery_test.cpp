@@ -2,6 +2,7 @@
 
 #include "core/activity/activity.h"
 #include "core/activity/duty.h"
+#include "core/money_history/money_history.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -37,6 +38,7 @@ TEST_F(LotteryTest, DrawsAreFreeByTheDayByTheClockAndByProgress) {
   Relogin({.hours = 47});
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 0);
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 40);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 40) << "the day's diamonds spent";
   Wait({.hours = 1});
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 0);
 }

@@ -133,5 +133,15 @@ TEST(DropRecordTest, AnItemIsPickedWhole) {
   EXPECT_EQ(failure(PLAYER_DROP_FAVOR, 1.5), "");
 }
 
+// A drop by id that gives no amount is one of it; an amount drop is read as it stands.
+TEST(DropRecordTest, ADropByIdWithoutItsAmountIsOne) {
+  const DropRecord item =
+      DropRecord::FromValue(Record{{"type", PLAYER_DROP_ITEM}, {"info", Record{{"id", 301}}}}, Place("drop"));
+  EXPECT_EQ(item.type, PLAYER_DROP_ITEM);
+  EXPECT_EQ(item.id, 301);
+  EXPECT_EQ(item.num, 1);
+  EXPECT_EQ(DropRecord::FromValue(Record{{"type", PLAYER_DROP_MONEY1}, {"info", 7}}, Place("drop")).num, 7);
+}
+
 }  // namespace
 }  // namespace perlan::core

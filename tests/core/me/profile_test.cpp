@@ -12,11 +12,15 @@ TEST_F(ProfileTest, AFrameIsOwnedOnceAndWornOnlyWhenOwned) {
   Login();
   const std::vector<int> owned = core.me.GetPhotoFrame().tbList;
   const int frame = 9920;
+  // Others see the frame worn.
   OnBoth([&](Core& side) {
     EXPECT_TRUE(side.me.AddPhotoFrame(frame));
     EXPECT_FALSE(side.me.AddPhotoFrame(frame));
+    side.me.ResetUpdatePublic();
     EXPECT_FALSE(side.me.WearPhotoFrame(frame + 1));
+    EXPECT_FALSE(side.me.IsUpdatePublic());
     EXPECT_TRUE(side.me.WearPhotoFrame(frame));
+    EXPECT_TRUE(side.me.IsUpdatePublic());
   });
   std::vector<int> expected = owned;
   expected.push_back(frame);

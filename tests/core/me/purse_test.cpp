@@ -172,6 +172,8 @@ TEST_F(PurseTest, AGainBelowNothingIsAProgrammingError) {
               core.me.GetDutyCount(now, Time::AddTime(now, {.days = MAX_DUTY_SAVE_DAY}), DUTY_CLASS_FINISH_JOB);
             }),
             "");
+  EXPECT_EQ(FailureOf([&] { EXPECT_TRUE(core.guild.CostGuildMoney(0)); }), "") << "a price of nothing is paid";
+  EXPECT_EQ(FailureOf([&] { EXPECT_FALSE(core.guild.AddGuildMoney(0)); }), "") << "and nothing is no gain";
 
   // Experience is not added to a record that is already beyond the level table.
   BaseAttrib& attrib = core.me.GetPlayer()->tbBaseAttrib;
@@ -251,6 +253,22 @@ TEST_F(PurseTest, EnergyIsSpentOnlyWhenThereIsEnough) {
   EXPECT_TRUE(Both([&](Core& side) { return side.me.RecoverEnergy(now); }));
   EXPECT_EQ(base().nEnergy, limit);
   EXPECT_FALSE(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime) << "full, the clock stops";
+}
+
+// Energy spent and cash paid count as the day's deeds, by the amount; a refusal and diamonds count nothing.
+TEST_F(PurseTest, EnergyAndCashSpentCountAsTheDaysDeeds) {
+  Login();
+  const auto deeds = [&](DutyClass dutyClass) { return core.me.GetDutyCount(now, now, dutyClass); };
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(3, now); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(2, now); }));
+  EXPECT_FALSE(Both([&](Core& side) { return side.me.CostEnergy(base().nEnergy + 1, now); }));
+  EXPECT_EQ(deeds(DUTY_CLASS_USE_ENERGY), 5);
+
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostMoney(40, 7, now); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostMoney(0, 9, now); }));
+  EXPECT_FALSE(Both([&](Core& side) { return side.me.CostMoney(base().nMoney1 + 1, 0, now); }));
+  EXPECT_EQ(deeds(DUTY_CLASS_USE_MONEY1), 40);
+  EXPECT_EQ(deeds(DUTY_CLASS_USE_ENERGY), 5);
 }
 
 // The first rename is free, the second 50 diamonds, the third and fourth 100 and every later one 200.

@@ -88,8 +88,10 @@ TEST_F(RequestsTest, ALocationIsOnTheGlobeAndNotTooFrequent) {
       {{-pi, pi / 2}, true}, {{3, -pi / 2}, true},
   };
   for (const auto& row : cases) {
+    OnBoth([](Core& side) { side.me.ResetUpdatePublic(); });
     EXPECT_EQ(Both([&](Core& side) { return side.me.SetLocation(now, row.place); }), row.taken)
         << row.place[0] << ", " << row.place[1];
+    EXPECT_EQ(core.me.IsUpdatePublic(), row.taken) << "others see where she is";
     if (row.taken) EXPECT_EQ(base().tbLocation, row.place);
     Wait({.seconds = 600});
   }

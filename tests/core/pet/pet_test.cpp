@@ -62,10 +62,13 @@ TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
   EXPECT_TRUE(core.pet.IsPetHungry(CAT, now));
   EXPECT_FALSE(Act(action::FEED_ALL_PETS, {1, QUICK_FINISH_BY_MONEY2})) << "no butler";
 
+  EXPECT_FALSE(Act(action::BRING_PET, {2, true})) << "not owned";
+  EXPECT_FALSE(core.me.GetPetInfo(2));
   for (bool changes : {true, false}) {
     EXPECT_TRUE(Act(action::BRING_PET, {CAT, true}));
     EXPECT_EQ(core.me.IsUpdatePublic(), changes);
   }
+  EXPECT_TRUE(core.me.GetPetInfo(CAT)->bBring);
   EXPECT_EQ(LoggedFields("buy_pet", 0), Json(R"({"money1": 500, "money2": 0, "money3": 0, "pet": 1})"));
 }
 
@@ -78,6 +81,7 @@ TEST_F(PetTest, AnAdoptionAsksTheRankAndTheHomeAndEachCareDropsFame) {
     Login(RichSave(Text(R"({"base": {"fame": )", fame, R"(}, "home": )", homes, "}")));
     EXPECT_EQ(bool(Act(action::OWN_PET, PUPPY)), owned) << fame << " " << homes;
     EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, owned ? 20 : 0);
+    EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), owned ? 30 : 0) << "the day's diamonds spent";
     if (!owned) Logout();
   }
   PickAllRewards();

@@ -135,6 +135,23 @@ TEST_F(PlayerTest, ARankWithoutItsRowStopsTheStart) {
   EXPECT_THAT(StartError(), testing::HasSubstr("no row for 2"));
 }
 
+// Every rank and every level from the first to the last needs its row.
+TEST_F(PlayerTest, EachStepOfTheRanksAndLevelsNeedsItsRow) {
+  const std::pair<const char*, int> steps[] = {{"/common/player/rank.csv", 1},
+                                               {"/common/player/rank.csv", PLAYER_RANK_MAX},
+                                               {"/common/player/level.csv", 1},
+                                               {"/common/player/level.csv", PLAYER_LEVEL_MAX}};
+  for (const auto& [path, missing] : steps) {
+    const std::string table = *files.GetSetting(path);
+    std::string kept = table;
+    const std::size_t at = kept.find(Text("\n", missing, ",")) + 1;
+    kept.erase(at, kept.find('\n', at) + 1 - at);
+    files.Override(path, kept);
+    EXPECT_EQ(StartError(), Text(path, ": no row for ", missing));
+    files.Override(path, table);
+  }
+}
+
 TEST_F(PlayerTest, SearchingDropsRewardsThatArePickedInPartsOrAtLogout) {
   Login(NewSave());
   ASSERT_TRUE(Act(action::SEARCH_OBJ, PLAYER_SEARCH_MONEY1));
@@ -426,9 +443,11 @@ TEST_F(PlayerTest, ASilencedPlayerPaysToSpeakAndIsRefundedForAFailedHorn) {
   EXPECT_FALSE(Act(action::SEND_CHANNEL_MSG, {.msg = "太快", .punish = true}));
   EXPECT_EQ(std::pair(base().nMoney2, core.me.GetChannelHornCount()), std::pair(4990.0, 0));
   EXPECT_EQ(base().nMoney1, 100000) << "the fine is in diamonds alone";
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 10) << "the fine counts as spent";
 
   Receive(message::SEND_CHANNEL_MSG, {.account = ACCOUNT, .horn = true, .send_fail = true, .punish = true});
   EXPECT_EQ(std::pair(base().nMoney2, core.me.GetChannelHornCount()), std::pair(5000.0, 1));
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 0) << "and no longer once it is refunded";
 }
 
 // A horn the server failed to broadcast comes back as it was paid: a bought horn as the item, a vip's free horn of

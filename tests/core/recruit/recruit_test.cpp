@@ -1,5 +1,6 @@
 #include "core/recruit/recruit.h"
 
+#include "core/money_history/money_history.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -53,8 +54,10 @@ TEST_F(RecruitTest, AnEarlyRemovalCostsDiamondsThatAFailureReturns) {
   EXPECT_TRUE(remove(false));
   EXPECT_EQ(base().nMoney2, 3);
   EXPECT_EQ(base().nMoney3, 5000);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 0) << "neither the free nor the failed removal";
   EXPECT_TRUE(remove(true));
   EXPECT_EQ(LoggedFields("recruit_remove"), Json(R"({"dst_account": "7", "money2": 3, "money3": 47})"));
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 50);
   Wait({.seconds = RECRUIT_REMOVE_MIN_INTERVAL});
   EXPECT_TRUE(remove(true));
   EXPECT_FALSE(Logged("recruit_remove").back().Has("money3"));

@@ -54,15 +54,17 @@ TEST_F(RelationTest, ListsRefuseStrangeAccountsAndEndAtTheirLimits) {
     for (int i = 0; i < FOLLOW_MAX; ++i) side.me.Follow(Text(i));
     for (int i = 0; i < BLACKLIST_MAX_NUM; ++i) side.me.AddBlack(Text(i));
   });
-  for (const auto& [add, remove] :
-       {std::pair{action::FOLLOW, action::UNFOLLOW}, {action::ADD_BLACK, action::DEL_BLACK}}) {
+  // Others see the black list, not the followed players.
+  for (const auto& [add, remove, seen] :
+       {std::tuple{action::FOLLOW, action::UNFOLLOW, false}, {action::ADD_BLACK, action::DEL_BLACK, true}}) {
     EXPECT_FALSE(Act(add, NEWCOMER));
     EXPECT_FALSE(Act(remove, NEWCOMER));
     EXPECT_TRUE(Act(remove, "1"));
+    EXPECT_EQ(core.me.IsUpdatePublic(), seen) << remove.name;
     EXPECT_FALSE(Act(add, "2"));
     EXPECT_TRUE(Act(add, NEWCOMER));
+    EXPECT_EQ(core.me.IsUpdatePublic(), seen) << add.name;
   }
-  EXPECT_TRUE(core.me.IsUpdatePublic());
   EXPECT_FALSE(Act(action::ADD_FRIEND, NEWCOMER));
   EXPECT_TRUE(Act(action::DEL_FRIEND, NEWCOMER)) << "accepted as it is: the server keeps the friends";
 

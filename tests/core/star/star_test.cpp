@@ -1,6 +1,7 @@
 #include "core/star/star.h"
 
 #include "core/achievement/record.h"
+#include "core/garden/protocol.h"
 #include "core/home/home.h"
 #include "core/money_history/money_history.h"
 #include "core/player/player.h"
@@ -54,6 +55,20 @@ TEST_F(StarTest, FavourClimbsSeveralLevelsAndStopsAtTheTop) {
   EXPECT_FALSE(core.me.AddStarFavor(ROLE, 10, now));
 }
 
+// The celebrity whose last trouble once failed to give its costume gives it at the top favour level, once.
+TEST_F(StarTest, TheTopFavourWithTheCelebrityGivesHerLostCostumeOnce) {
+  constexpr int CELEBRITY = 78;
+  constexpr int LOST_COSTUME = 100114;
+  Login(RichSave(R"({"star": [{"id": 78, "favor_lv": 6}]})"));
+  Gain(1, CELEBRITY);
+  EXPECT_FALSE(core.me.GetCostumeStatus(LOST_COSTUME)) << "below the top";
+  Gain(1e9, CELEBRITY);
+  ASSERT_EQ(Status(CELEBRITY).nFavorLevel, STAR_MAX_FAVOR_LEVEL);
+  EXPECT_TRUE(core.me.GetCostumeStatus(LOST_COSTUME));
+  Gain(1, CELEBRITY);
+  EXPECT_THAT(core.me.GetPlayer()->star->tbTroubleLostCostume, ElementsAre(LOST_COSTUME));
+}
+
 TEST_F(StarTest, OnlyContactsWhoAreNoCelebritiesLoseFavourByTheHour) {
   Login();
   Meet(1100 + 500.5);
@@ -79,6 +94,7 @@ TEST_F(StarTest, OnlyCelebritiesAreUnlockedForDiamonds) {
   EXPECT_TRUE(Act(action::UNLOCK_STAR, CELEBRITY));
   EXPECT_FALSE(Act(action::UNLOCK_STAR, CELEBRITY));
   EXPECT_EQ(LoggedFields("unlock_special_star", 0), Json(R"({"cost_money2": 30, "cost_money3": 70, "star": 5})"));
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 100) << "the day's diamonds spent";
   EXPECT_EQ(core.me.GetOwnStarCostumeList(), Status(CELEBRITY).tbWearing);
   EXPECT_FALSE(Act(action::DRESS_UP_STAR, {CELEBRITY, {}}));
 }
@@ -121,6 +137,7 @@ TEST_F(StarTest, FromTheProposalToAHarshDivorce) {
 
   Relogin({.hours = 1});
   ASSERT_TRUE(Act(action::DIVORCE_STAR));
+  EXPECT_TRUE(core.me.IsUpdatePublic()) << "the wedding photo leaves the garden wall";
   EXPECT_EQ(std::tuple(Status().nFavorLevel, Status().nFavor, Status().nMaxFavor), std::tuple(4, 0, 500));
   EXPECT_EQ(Status().tbActiveTime, now) << "the favour fades from the divorce on";
   EXPECT_EQ(core.me.GetWeddingProvenceInfo(), WeddingProvenceInfo{.nStarId = ACTOR});
@@ -163,6 +180,8 @@ TEST_F(StarTest, AFrameHeldAtTheWeddingIsMarkedTaken) {
 TEST_F(StarTest, TheSpouseIsCaredForOnceAnIntervalAndLeavesFriendlyForDiamonds) {
   LoginAtHome();
   Meet(1e6);
+  EXPECT_FALSE(core.star.CanCareStar(now)) << "no spouse to care for";
+  EXPECT_FALSE(Act(action::CARE_STAR));
   ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
   Wait({.seconds = 14399});
   EXPECT_FALSE(Act(action::CARE_STAR));
@@ -194,6 +213,7 @@ TEST_F(StarTest, WeddingCandyIsTakenOnceAndSharedUpToEachFriendsLimit) {
   EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_ITEM_ID), 15);
   EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_RCV_ITEM_ID), 6);
   EXPECT_EQ(base().nFame, 1250);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), WEDDING_CANDY_5_MONEY2);
 
   const auto send = [&](int count, const char* to) {
     return Act(action::SEND_WEDDING_CANDY, {WEDDING_CANDY_ITEM_ID, count, to});
@@ -276,7 +296,10 @@ TEST_F(StarTest, AnOutfitNeedsOwnedFittingPiecesAndTheFavourToPutThemOn) {
   ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
   ASSERT_TRUE(Act(action::DIVORCE_STAR));
   EXPECT_TRUE(Act(action::DRESS_UP_STAR, {ACTOR, {JACKET}})) << "what is worn may stay";
+  EXPECT_FALSE(core.me.IsUpdatePublic()) << "nobody sees a star that stays at home";
+  ASSERT_TRUE(Receive(message::STAR_FOLLOW, {true, ACTOR, now}));
   EXPECT_TRUE(Act(action::DRESS_UP_STAR, {ACTOR, {}}));
+  EXPECT_TRUE(core.me.IsUpdatePublic()) << "others see the guardian's new look";
   Relogin();
   EXPECT_THAT(Status().tbWearing, testing::IsEmpty());
   EXPECT_FALSE(Act(action::DRESS_UP_STAR, {ACTOR, {JACKET}}));
@@ -284,6 +307,7 @@ TEST_F(StarTest, AnOutfitNeedsOwnedFittingPiecesAndTheFavourToPutThemOn) {
             Json(R"({"costume": 510003, "fame": 8, "money1": 800, "money2": 0, "money3": 0})"));
   EXPECT_EQ(LoggedFields("unlock_star_costume", 1),
             Json(R"({"costume": 545002, "fame": 60, "money1": 0, "money2": 30, "money3": 0})"));
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 30 + 10) << "the diamonds, not the cash";
 }
 
 // Rows of stars that can't be dated (a role of a star, or one gone from the settings) are dropped.

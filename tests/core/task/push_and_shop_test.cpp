@@ -1,3 +1,4 @@
+#include "core/money_history/money_history.h"
 #include "task_fixture.h"
 
 namespace perlan::core {
@@ -72,6 +73,7 @@ TEST_F(PushTaskTest, ACooldownCostsWhatIsLeftOfIt) {
   Wait({.seconds = TASK_PUSH_TASK_CD_TIME});
   EXPECT_TRUE(Act(action::CANCEL_TASK_CD, TASK_PUSH_JOB));
   EXPECT_EQ(base().nMoney2, 4998);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 2) << "the day's diamonds spent";
   EXPECT_EQ(Logged("cancel_task_cd").size(), 1u);
   EXPECT_EQ(LoggedFields("cancel_task_cd"), Value(Record{{"type", TASK_PUSH_JOB}, {"money2", 2}, {"money3", 0}}));
   Act(action::ENTER_TASK_CD, TASK_PUSH_JOB);
@@ -97,8 +99,17 @@ TEST_F(TaskTest, ThePromptIsBoughtForTheDay) {
   Wait({.hours = 22});
   EXPECT_TRUE(Act(action::BUY_TASK_PROMPT));
   EXPECT_EQ(base().nMoney2, 5000 - 2 * TASK_PROMPT_COST_MONEY2);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), TASK_PROMPT_COST_MONEY2) << "the day's diamonds spent";
   EXPECT_EQ(Logged("buy_task_prompt").size(), 2u);
   EXPECT_EQ(LoggedFields("buy_task_prompt"), Value(Record{{"money2", 5}, {"money3", 0}}));
+}
+
+TEST_F(TaskTest, ThePromptIsNotBoughtADiamondShort) {
+  Login(RichSave(Text(R"({"base": {"money2": )", TASK_PROMPT_COST_MONEY2 - 1, R"(, "money3": 0}})")));
+  EXPECT_FALSE(Act(action::BUY_TASK_PROMPT));
+  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_TRUE(Act(action::BUY_TASK_PROMPT));
+  EXPECT_EQ(base().nMoney2, 0);
 }
 
 TEST_F(TaskTest, ShopsOpenOnceAndOneAfterAnother) {
@@ -116,6 +127,7 @@ TEST_F(TaskTest, ShopsOpenOnceAndOneAfterAnother) {
   Wait({.hours = 1});
   EXPECT_TRUE(Act(action::BUY_TASK_GOODS, {1, 601}));
   EXPECT_EQ(base().nMoney3, 5000 - 35);
+  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 35) << "the day's diamonds spent";
   const Record bought[] = {
       {{"item", 501}, {"count", 1}, {"total_count", 1}, {"money1", 0}, {"money2", 0}, {"money3", 10}},
       {{"item", 601}, {"count", 1}, {"total_count", 1}, {"money1", 0}, {"money2", 0}, {"money3", 25}},

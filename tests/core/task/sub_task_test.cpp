@@ -439,6 +439,7 @@ TEST_F(SubTaskTest, BubblesComeRoundByRound) {
   LoginAfterGuide();
   Act(action::START_TASK, 20);
   EXPECT_FALSE(Act(action::START_TOUCHPOP, {20, 1}));
+  EXPECT_FALSE(Act(action::DO_TOUCHPOP, 1)) << "no bubbles are out";
   Act(action::GOTO_SCENE, "sh_home");
   EXPECT_TRUE(Act(action::START_TOUCHPOP, {20, 1}));
   EXPECT_FALSE(Act(action::START_TOUCHPOP, {20, 1}));
