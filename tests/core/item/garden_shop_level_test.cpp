@@ -24,6 +24,11 @@ TEST_F(GardenShopLevelTest, AtItsLevelThePotAndTheItemAreSold) {
   ASSERT_EQ(core.me.GetGardenLevel().level, 3);
   EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {LEVEL_FIVE_POT, {}, 1}));
   EXPECT_FALSE(core.me.GetGardenTub(LEVEL_FIVE_POT));
+  for (const int none : {0, -1}) {
+    EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {LEVEL_THREE_POT, {}, none})) << none;
+    EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {{}, LEVEL_THREE_ITEM, none})) << none;
+  }
+  EXPECT_FALSE(core.me.GetGardenTub(LEVEL_THREE_POT)) << "no pot for a count of none";
   EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {LEVEL_THREE_POT, {}, 1}), Bound(50));
   EXPECT_TRUE(core.me.GetGardenTub(LEVEL_THREE_POT));
   EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {LEVEL_TWO_POT, {}, 1}), Cash(5000));
