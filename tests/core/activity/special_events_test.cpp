@@ -1,6 +1,7 @@
 // The hub's fixed features at their edges: the back reward from its level and only with whole items, and the daily
 // diamonds only of the goods that are month cards. A back reward is offered to a player who has an activity record.
 #include "activity_test.h"
+#include "core/daily_reward/protocol.h"
 
 namespace perlan::core {
 namespace {
@@ -47,6 +48,25 @@ TEST_F(SpecialEventTest, OnlyAMonthCardPaysItsDailyDiamonds) {
   EXPECT_EQ(base().nMoney2, diamonds);
   EXPECT_TRUE(Do(SPECIAL_EVENT, "1", SPECIAL_EVENT_MONTH_CARD));
   EXPECT_EQ(base().nMoney2, diamonds + 30);
+}
+
+// The sign-in page waits, for a woman, until the guide has come to the daily reward; a man sees it at once. It hints
+// a sign-in until today's is made.
+TEST_F(SpecialEventTest, TheSigninPageWaitsForAWomansGuide) {
+  const std::pair<const char*, bool> players[] = {
+      {R"({"sex": 1, "guide": {"status": 54}})", false},
+      {R"({"sex": 1, "guide": {"status": 55}})", true},
+      {R"({"sex": 2, "guide": {"status": 54}})", true},
+  };
+  for (const auto& [save, shown] : players) {
+    Enter(save);
+    EXPECT_EQ(Status(DAILY_SIGNIN).shown, shown) << save;
+    Logout();
+  }
+  Enter(R"({"guide": {"status": 55}})");
+  EXPECT_EQ(Status(DAILY_SIGNIN).hint, 1);
+  ASSERT_TRUE(Act(action::REWARD_SIGNIN));
+  EXPECT_EQ(Status(DAILY_SIGNIN).hint, 0);
 }
 
 }  // namespace
