@@ -1,5 +1,6 @@
-// The manager of the magazine office asks for a talk, and turns green once a shoot is booked; before the guide brings
-// a woman to book her first cover, and while it sends her on at its fortieth step, the manager shows no bubble at all.
+// The marks of the magazine office by the guide's step. The manager asks for a talk, and turns green once a shoot is
+// booked; before the guide brings a woman to book her first cover, and while it sends her on at its fortieth step, the
+// manager shows no bubble at all. While the guide leads her to the manager, the office points down at her.
 #include "client/estimate/estimate.h"
 #include "client/scene/scene.h"
 #include "core/me/me.h"
@@ -13,7 +14,7 @@ constexpr int MANAGER = 7;
 constexpr std::string_view TALK = "image/scene/obj/chatpop";
 constexpr std::string_view BOOKED = "image/scene/obj/img_npctask_green";
 
-class MagazineBubble : public Journey {
+class MagazineGuideMarks : public Journey {
  protected:
   void EnterAt(int step, bool male) {
     // Without the story's tasks done, the guide waits at the step for them.
@@ -36,7 +37,7 @@ class MagazineBubble : public Journey {
   }
 };
 
-TEST_F(MagazineBubble, TheGuideHoldsTheManagersBubbleBackBeforeTheFirstCoverAndAtItsFortiethStep) {
+TEST_F(MagazineGuideMarks, TheGuideHoldsTheManagersBubbleBackBeforeTheFirstCoverAndAtItsFortiethStep) {
   const struct {
     int step;
     bool male;
@@ -61,6 +62,36 @@ TEST_F(MagazineBubble, TheGuideHoldsTheManagersBubbleBackBeforeTheFirstCoverAndA
     CloseBox();
     Wait({.seconds = 1});
     EXPECT_EQ(Bubble(), c.held ? none : std::string(BOOKED));
+    Logout();
+  }
+}
+
+// The office points down at the manager while the guide leads a woman to her: before her first cover, after it and
+// through the later shoots.
+TEST_F(MagazineGuideMarks, TheOfficePointsAtTheManagerAtTheGuidesStepsForHer) {
+  using Arrows = std::vector<std::tuple<int, Number, Number>>;
+  const Arrows one{{4, 0.85, 0.62}};
+  const struct {
+    int step;
+    bool male;
+    Arrows arrows;
+  } cases[] = {
+      {20, false, {}},  {21, false, one}, {22, false, one}, {30, false, one}, {31, false, {}}, {39, false, {}},
+      {40, false, one}, {41, false, one}, {43, false, one}, {44, false, {}},  {46, false, {}}, {47, false, one},
+      {53, false, one}, {54, false, {}},  {22, true, {}},   {47, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "step " << c.step << (c.male ? ", a man" : ", a woman"));
+    EnterAt(c.step, c.male);
+    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine");
+    Wait({.seconds = 1});
+    Arrows arrows;
+    for (const auto& [id, thing] : host.scenes.things) {
+      if (thing.content == "image/ui/guide/guide_down_arrows") {
+        arrows.emplace_back(thing.spot.layer, thing.spot.x, thing.spot.y);
+      }
+    }
+    EXPECT_EQ(arrows, c.arrows);
     Logout();
   }
 }
