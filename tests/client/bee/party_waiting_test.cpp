@@ -52,5 +52,43 @@ TEST_F(PartyWaiting, EachRequestWaitsUnderTheWaitingMarkForItsAnswer) {
   }
 }
 
+// In the evening, in the venue of her party: a praise, a gift and a remark to a guest.
+TEST_F(PartyWaiting, EachDeedInTheVenueWaitsUnderTheWaitingMarkForItsAnswer) {
+  party::PutParties(host, {party::Held("BEE3", ACCOUNT, party::WEDNESDAY, {party::STAYS})});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  Wait({.seconds = party::TO_EVENING});
+  game().bee.BeeEnter();
+  Settle();
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_TRUE(game().bee.IsJoinBee());
+  const struct {
+    std::string action;
+    std::function<bool(Bee&)> ask;
+    std::string says;
+  } cases[] = {
+      {"bee_praise", [](Bee& bee) { return bee.BeePraise({.account = party::STAYS}); }, "您赞了闪耀的前辈一下。"},
+      {"bee_send_gift", [](Bee& bee) { return bee.BeeSendGift({.account = party::STAYS, .send_gift_count = 1}); },
+       "送礼成功！"},
+      {"bee_remark", [](Bee& bee) { return bee.BeeRemark({.account = party::STAYS, .msg = "好看"}); },
+       "您成功对闪耀的前辈评语！"},
+  };
+  for (const auto& [action, ask, says] : cases) {
+    SCOPED_TRACE(action);
+    ui().CloseOtherWindow();
+    const size_t sent = Sent(action).size();
+    host.link.lag = 5;
+    ASSERT_TRUE(ask(game().bee));
+    EXPECT_EQ(Sent(action).size() - sent, 1u);
+    EXPECT_TRUE(IsOpen(UI_WAITING));
+    host.link.lag = 0;
+    Wait({.seconds = 12});
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+    EXPECT_EQ(CloseBox(), says);
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
