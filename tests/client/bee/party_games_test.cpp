@@ -104,6 +104,12 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   ASSERT_EQ(question.index, 1);
   EXPECT_THAT(TextOf(a, UI_BEE_QUICKSPOT, "TxtLeftTime"), HasSubstr("第1题  剩余时间："));
   EXPECT_TRUE(a.host.windows.At(UI_BEE_QUICKSPOT.name, "PnlLeft").IsVisible());
+  // The two figures to compare differ only in what they wear: neither stands on a shadow.
+  for (const char* figure : {"AvtLeft", "AvtRight"}) {
+    const std::string parts = a.host.windows.At(UI_BEE_QUICKSPOT.name, figure).Content();
+    EXPECT_THAT(parts, HasSubstr("image/")) << figure;
+    EXPECT_THAT(parts, Not(HasSubstr("img_player_shadow"))) << figure;
+  }
   const int count = question.count.value_or(0);
   // B picks a wrong number from the quick answers, A types the right one with blanks around it.
   b.Tap("BtnOpen");
