@@ -1,4 +1,5 @@
 // The currencies that a recruitment reward row shows, down to a single one of each.
+#include "client/item/item.h"
 #include "client/recruit/windows.h"
 #include "standin/host/control.h"
 #include "standin/server/lobby.h"
@@ -47,6 +48,30 @@ TEST_F(RecruitRewardAmounts, ASingleOneOfEachCurrencyShows) {
         << "centred";
     EXPECT_FALSE(rows.Layer(row, 7).object) << "no item";
   }
+}
+
+// Three currencies stand a quarter of the cell apart around its middle, each icon just left of its amount; an item
+// shows alone, its icon at six tenths of its size.
+TEST_F(RecruitRewardAmounts, TheCurrenciesStandAQuarterApartAndAnItemAlone) {
+  files.AppendTo("/common/recruit/recruit_reward.csv", "4,一点心意,1,10,1,1,1,,,,1名后辈达到10级\n");
+  host.lobby().store.WriteJson("server/recruit.json",
+                               Json(R"({"recruiter": {"200002": "001001", "200003": "001001"}})"));
+  Login(PastGuideSave());
+  ui().CloseOtherWindow();
+  Open(UI_RECRUIT_REWARD);
+  const standin::Control& rows = At(UI_RECRUIT_REWARD, "TbvBase");
+  const Number middles[] = {0.25, 0.5, 0.75};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const host::Placement icon = rows.Layer(3, ICON_1 + i).placement;
+    const host::Placement amount = rows.Layer(3, AMOUNT_1 + i).placement;
+    EXPECT_DOUBLE_EQ(icon.x, middles[i] - 0.05);
+    EXPECT_DOUBLE_EQ(amount.x, middles[i] + 0.05);
+    EXPECT_DOUBLE_EQ(icon.y, 0.3);
+    EXPECT_DOUBLE_EQ(amount.y, 0.3);
+  }
+  EXPECT_EQ(rows.Layer(1, 8).Picture(), game().item.GetItemIcon(701, 2));
+  EXPECT_DOUBLE_EQ(rows.Layer(1, 8).placement.scale, 0.6);
 }
 
 }  // namespace
