@@ -1,4 +1,4 @@
-// The drag hints of the Wangfujing street: at each step of a woman's guide, the layer whose view the hint watches and
+// The drag hints of Beijing's places: at each step of a woman's guide, the layer whose view the hint watches and
 // the part of it that must come into view.
 #include "client/guide/windows.h"
 #include "support/client/probe.h"
@@ -17,19 +17,27 @@ struct HintRecorder final : public Window {
   }
 };
 
-class WangfujingHints : public SceneJourney {
+class BeijingHints : public SceneJourney {
  protected:
-  void EnterAt(int step, std::string_view more) {
+  void EnterAt(int step, std::string_view more, std::string_view scene = "bj_wangfujing", bool male = false) {
     Value save = PastGuideSave(Text(R"({"guide": {"status": )", step, R"(}, "task": {"list": []})", more, "}"));
+    if (male) save = Patched(save, Json(R"({"sex": 2})"));
     Enter(save);
     // The login moves the guide on by what the story has done: the step is set again here.
     OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
     HintRecorder::opened.clear();
-    GoTo("bj_wangfujing");
+    GoTo(scene);
+  }
+
+  // The first hint opened in the second after arriving.
+  std::vector<std::string> FirstHint() {
+    Wait({.seconds = 1});
+    const std::vector<std::string>& opened = HintRecorder::opened;
+    return {opened.begin(), opened.begin() + std::min<size_t>(1, opened.size())};
   }
 };
 
-TEST_F(WangfujingHints, EachStepHintsAtItsOwnLayerAndPlace) {
+TEST_F(BeijingHints, EachStepHintsAtItsOwnLayerAndPlace) {
   const std::string agency = "3 0.3111 0.4011";
   const std::string studio = "3 0.116089 0.189429";
   const std::string plane = "4 0.395624 0.467347";
@@ -76,6 +84,36 @@ TEST_F(WangfujingHints, EachStepHintsAtItsOwnLayerAndPlace) {
     const std::vector<std::string> first(
         HintRecorder::opened.begin(), HintRecorder::opened.begin() + std::min<size_t>(1, HintRecorder::opened.size()));
     EXPECT_EQ(first, c.hints);
+    Logout();
+  }
+}
+
+// At the university quarter while the first date's task waits, and at the celebrity's home while her task waits at
+// its last talk: a woman's hints, and no man's.
+TEST_F(BeijingHints, TheUniversityQuarterAndTheCelebritysHomeHintAtTheirOwnLayers) {
+  const struct {
+    std::string_view scene;
+    std::string more;
+    bool male;
+    std::vector<std::string> hints;
+  } cases[] = {
+      {"bj_wudaokou",
+       R"(, "task": {"list": [{"id": 139, "active": true, "sub": [{"id": 1}]}]})",
+       false,
+       {"1 0.55 0.6"}},
+      {"bj_wudaokou", R"(, "task": {"list": [{"id": 139, "active": true, "sub": [{"id": 1}]}]})", true, {}},
+      {"perlan_home",
+       R"(, "task": {"list": [{"id": 13, "active": true, "sub": [{"id": 2}]}]})",
+       false,
+       {"3 0.13964 -"}},
+      {"perlan_home", R"(, "task": {"list": [{"id": 13, "active": true, "sub": [{"id": 2}]}]})", true, {}},
+  };
+  Start();
+  Replace<HintRecorder>(host, UI_GUIDEARROW);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Text(c.scene, c.more, c.male ? " a man" : " a woman"));
+    EnterAt(55, c.more, c.scene, c.male);
+    EXPECT_EQ(FirstHint(), c.hints);
     Logout();
   }
 }
