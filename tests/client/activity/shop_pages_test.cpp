@@ -354,10 +354,12 @@ TEST_F(ShopPages, TheBoutiqueFillsItsListSellsEachOnceAndRenewsForDiamonds) {
 }
 
 // Each goods asks for its price in the moneys it has, both where it has two (of a single diamond too) and where it
-// has one (of a single cash too), and for its count; bought, it is stamped sold out and says so under the shop's title.
+// has one (of a single cash too, and of many), and for its count; bought, it is stamped sold out and says so under the
+// shop's title.
 TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
-  files.Override("/common/activity/boutique_item.csv",
-                 "item_id,item_count,cost_money1,cost_money2,chance\n1,1,120,5,1\n2,3,,8,1\n3,1,1,,1\n4,1,30,1,1\n");
+  files.Override(
+      "/common/activity/boutique_item.csv",
+      "item_id,item_count,cost_money1,cost_money2,chance\n1,1,120,5,1\n2,3,,8,1\n3,1,1,,1\n4,1,30,1,1\n5,2,50,,1\n");
   Enter();
   OpenPage(UI_EVENTVIEW14,
            Entry("boutique", {BoutiquePage{.fnCallback =
@@ -367,10 +369,9 @@ TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
            1);
   Wait({.seconds = 2});
   const std::map<std::string, std::string> asked = {
-      {"棉布", "确定花费120现金5钻石购买1个棉布吗？"},
-      {"丝绸×3", "确定花费8钻石购买3个丝绸吗？"},
-      {"蕾丝", "确定花费1现金购买1个蕾丝吗？"},
-      {"金线", "确定花费30现金1钻石购买1个金线吗？"},
+      {"棉布", "确定花费120现金5钻石购买1个棉布吗？"}, {"丝绸×3", "确定花费8钻石购买3个丝绸吗？"},
+      {"蕾丝", "确定花费1现金购买1个蕾丝吗？"},        {"金线", "确定花费30现金1钻石购买1个金线吗？"},
+      {"碎布×2", "确定花费50现金购买2个碎布吗？"},
   };
   struct Drawn {
     int id;
@@ -382,6 +383,7 @@ TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
       {"丝绸×3", {2, {{8, diamonds}, {9, " 8"}}}},
       {"蕾丝", {3, {{6, cash}, {7, " 1"}}}},
       {"金线", {4, {{6, cash}, {7, " 30"}, {8, diamonds}, {9, " 1"}}}},
+      {"碎布×2", {5, {{6, cash}, {7, " 50"}}}},
   };
   const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW14, "GrdGoodsList");
   ASSERT_FALSE(cells.empty());
@@ -401,7 +403,7 @@ TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
     EXPECT_EQ(BoxText(), asked.at(title));
     Tap("不了");
   }
-  EXPECT_EQ(seen.size(), asked.size()) << "all four are on sale";
+  EXPECT_EQ(seen.size(), asked.size()) << "all five are on sale";
   EXPECT_TRUE(Sent("event_action").empty());
 
   Tap("GrdGoodsList/0");

@@ -732,44 +732,54 @@ class HonorariumBox final : public Window {
   static inline std::vector<std::pair<BonusType, Number>> granted;
 };
 
-TEST_F(DateJourney, ADueTroubleWithHelpAndHonorarium) {
-  // Each of its three grants is of one: one is enough to be granted.
-  const std::string help = "/common/date/pei_jingxing/help.csv";
-  files.Override(help, std::regex_replace(*files.GetSetting(help), std::regex(",500,,10,"), ",1,1,1,"));
-  Enter();
-  Replace<HonorariumBox>(host, UI_BONUS);
-  Tap("pop/0");
-  Tap("名人");
-  Tap("TbvNpcList/0/20");
-  EXPECT_TRUE(IsOpen(UI_TELNOTIFY)) << Screen();
-  EXPECT_TRUE(IsOpen(UI_STARCONTACT)) << "the book stays open";
-  ASSERT_TRUE(core().me.GetDateTrouble(5));
-  EXPECT_EQ(core().me.GetDateTrouble(5)->nStatus, core::DATE_TROUBLE_STATUS_REQUIRE);
-  EXPECT_FALSE(Held());
+// The due trouble played through, with the honorarium's row granting `cash`, `diamonds` and `energy`.
+class DueTrouble : public DateJourney {
+ protected:
+  void Play(Number cash, Number diamonds, Number energy) {
+    const std::string help = "/common/date/pei_jingxing/help.csv";
+    files.Override(help, std::regex_replace(*files.GetSetting(help), std::regex(",500,,10,"),
+                                            Text(",", cash, ",", diamonds, ",", energy, ",")));
+    Enter();
+    Replace<HonorariumBox>(host, UI_BONUS);
+    Tap("pop/0");
+    Tap("名人");
+    Tap("TbvNpcList/0/20");
+    EXPECT_TRUE(IsOpen(UI_TELNOTIFY)) << Screen();
+    EXPECT_TRUE(IsOpen(UI_STARCONTACT)) << "the book stays open";
+    ASSERT_TRUE(core().me.GetDateTrouble(5));
+    EXPECT_EQ(core().me.GetDateTrouble(5)->nStatus, core::DATE_TROUBLE_STATUS_REQUIRE);
+    EXPECT_FALSE(Held());
 
-  OnBoth([](core::Core& rules) { rules.me.AddItem(4006, 1); });
-  ui().CloseOtherWindow();
-  Settle();
-  ASSERT_TRUE(game().star.HelpStar(5));
-  CloseBox();
-  EXPECT_EQ(core().me.GetDateTrouble(5)->nStatus, core::DATE_TROUBLE_STATUS_REQUIRE_DONE);
+    OnBoth([](core::Core& rules) { rules.me.AddItem(4006, 1); });
+    ui().CloseOtherWindow();
+    Settle();
+    ASSERT_TRUE(game().star.HelpStar(5));
+    CloseBox();
+    EXPECT_EQ(core().me.GetDateTrouble(5)->nStatus, core::DATE_TROUBLE_STATUS_REQUIRE_DONE);
 
-  const Number cash = base().nMoney1;
-  Tap("pop/0");
-  Tap("名人");
-  Tap("TbvNpcList/0/20");
-  ASSERT_TRUE(Held());
-  Tap("npc/4005");
-  Tap("谢谢");
-  EXPECT_TRUE(IsOpen(UI_BONUS)) << Screen();
-  EXPECT_EQ(HonorariumBox::granted, (std::vector<std::pair<BonusType, Number>>{
-                                        {BonusType::Money1, 1}, {BonusType::Money2, 1}, {BonusType::Energy, 1}}));
-  EXPECT_EQ(base().nMoney1 - cash, 1);
-  ui().CloseWindow(UI_BONUS);
-  Settle();
-  Begin(4005);
-  EXPECT_TRUE(Held()->tbStartTime);
-}
+    const Number before = base().nMoney1;
+    Tap("pop/0");
+    Tap("名人");
+    Tap("TbvNpcList/0/20");
+    ASSERT_TRUE(Held());
+    Tap("npc/4005");
+    Tap("谢谢");
+    EXPECT_TRUE(IsOpen(UI_BONUS)) << Screen();
+    EXPECT_EQ(HonorariumBox::granted,
+              (std::vector<std::pair<BonusType, Number>>{
+                  {BonusType::Money1, cash}, {BonusType::Money2, diamonds}, {BonusType::Energy, energy}}));
+    EXPECT_EQ(base().nMoney1 - before, cash);
+    ui().CloseWindow(UI_BONUS);
+    Settle();
+    Begin(4005);
+    EXPECT_TRUE(Held()->tbStartTime);
+  }
+};
+
+TEST_F(DueTrouble, ADueTroubleWithHelpAndHonorarium) { Play(500, 20, 10); }
+
+// Each of its three grants is of one: one is enough to be granted.
+TEST_F(DueTrouble, AnHonorariumOfOneOfEachIsGranted) { Play(1, 1, 1); }
 
 // A piece of a love outfit that is no costume stops the start, naming the file that lists it.
 TEST_F(DateJourney, ALovePieceThatIsNoCostumeNamesItsFile) {
