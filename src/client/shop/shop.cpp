@@ -189,13 +189,6 @@ void Shop::AnnounceBodies(std::vector<std::string> names) {
                  [this, names] { AnnounceBodies(names); });
 }
 
-std::string Shop::LeaveText(const std::vector<ShopGoodsEntry>& unowned) const {
-  const core::Price price = PriceOf(unowned);
-  if (price.cash <= 0 && price.diamonds <= 0) return "";
-  return Text("你需要支付", price.cash > 0 ? Text(price.cash, "现金") : "",
-              price.diamonds > 0 ? Text(price.diamonds, "钻石") : "", "购买身上的服饰，或者宽衣离开。");
-}
-
 std::string Shop::AdvancedLeaveText(const std::vector<ShopGoodsEntry>& unowned) const {
   const Number sum = Money3PriceOf(unowned);
   if (sum <= 0) return "";

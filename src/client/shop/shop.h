@@ -61,7 +61,6 @@ class Shop final : public Group {
                         Callback mallClosed = {});
 
   // The leaving box's text; empty when there is nothing to pay.
-  std::string LeaveText(const std::vector<ShopGoodsEntry>& unowned) const;
   std::string AdvancedLeaveText(const std::vector<ShopGoodsEntry>& unowned) const;
 
  private:

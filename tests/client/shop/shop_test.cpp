@@ -196,15 +196,6 @@ TEST_F(CostumeShops, APieceWithBothPricesCostsBoth) {
   Tap("BtnClose");
   EXPECT_EQ(BoxText(), "你需要支付2850现金19钻石购买身上的服饰，或者宽衣离开。");
   ui().CloseWindow(UI_MSGBOX);
-  // The shop's own leaving text says the same of the pieces it is given, and nothing of free ones.
-  const std::vector<ShopGoodsEntry> goods = game().shop.ListGoods(game().shop.FindShopId("sh_shop").value());
-  const auto piece = [&](int id) {
-    return *std::ranges::find_if(goods, [id](const ShopGoodsEntry& entry) { return entry.tbSetting->id == id; });
-  };
-  EXPECT_EQ(game().shop.LeaveText({piece(190006)}), "你需要支付2850现金19钻石购买身上的服饰，或者宽衣离开。");
-  EXPECT_EQ(game().shop.LeaveText({piece(190020)}), "你需要支付855现金购买身上的服饰，或者宽衣离开。");
-  EXPECT_EQ(game().shop.LeaveText({piece(190007)}), "你需要支付76钻石购买身上的服饰，或者宽衣离开。");
-  EXPECT_EQ(game().shop.LeaveText({}), "");
   Tap("购买");
   EXPECT_EQ(BoxText(), "是否愿意花费2850现金购买此件服饰，也可使用贵宾券享受更多折扣");
   Tap("确定");
