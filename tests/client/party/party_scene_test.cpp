@@ -245,11 +245,14 @@ TEST_F(PartyHall, EachMomentOfThePartyHasItsSound) {
   Tap("drops");
   Answer();
   PlayGroup();
+  // The finish rates the party with all five stars.
   mark = played.size();
   Wait({.seconds = 11});
   Settle();
   ASSERT_TRUE(IsOpen(UI_REWARD));
   EXPECT_THAT(since(mark), testing::Contains("audio/sound/sound_complete"));
+  EXPECT_EQ(std::ranges::count(played, "audio/sound/sound_reward_star"), 5);
+  EXPECT_TRUE(At(UI_REWARD, "ImgStar5").IsVisible());
   EXPECT_THAT(host.sound.stopped, Not(testing::Contains(musicId))) << "the music plays on in the hall";
   Tap("BtnOk");
   Tap("door/sh_nanjing_road");
