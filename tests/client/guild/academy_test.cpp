@@ -1028,6 +1028,8 @@ TEST_F(AcademyMember, EachAnswerThatRefusesSaysWhy) {
        "您申请的学院已被解散，您可以尝试申请其他学院哦~"},
       {[&] { Receive(core::message::REQUEST_JOIN_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "申请失败",
        "申请失败"},
+      {[&] { Receive(core::message::REQUEST_JOIN_GUILD, {.status = core::REQUEST_JOIN_GUILD_LIMIT}); }, "申请失败",
+       "您请求的学院申请加入人数太多！"},
       {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "学院信息",
        "操作失败"},
       {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::APPROVE_JOIN_GUILD_LIMIT}); }, "学院信息",
@@ -1039,6 +1041,8 @@ TEST_F(AcademyMember, EachAnswerThatRefusesSaysWhy) {
       {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::APPROVE_JOIN_GUILD_LATE}); }, "学院信息",
        "来晚一步，该学员已加入其他学院"},
       {[&] { Receive(core::message::QUIT_GUILD, core::GUILD_COMMON_ERROR); }, "学院信息", "操作失败"},
+      {[&] { Receive(core::message::QUIT_GUILD, core::QUIT_GUILD_MASTER_ONLY); }, "学院信息",
+       "校长必须将职位移交给他人，才能退出学院"},
       {[&] { Receive(core::message::KICK_OUT_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "学院信息", "操作失败"},
       {[&] { Receive(core::message::KICK_OUT_GUILD, {.status = core::KICK_OUT_GUILD_MASTER_NO_AUTH}); }, "学院信息",
        "权限不足，只有校长才能开除辅导员学籍哦~"},
@@ -1056,13 +1060,23 @@ TEST_F(AcademyMember, EachAnswerThatRefusesSaysWhy) {
          Receive(core::message::CHANGE_GUILD_NAME, core::GuildAnswer<core::GuildRenaming>{core::GUILD_COMMON_ERROR});
        },
        "修改学院名", "修改学院名失败"},
+      // A status that none of these knows says nothing.
+      {[&] { Receive(core::message::CREATE_GUILD, core::GUILD_NOT_EXIST); }, "", ""},
+      {[&] { Receive(core::message::KICK_OUT_GUILD, {.status = core::GUILD_NOT_EXIST}); }, "", ""},
+      {[&] { Receive(core::message::SET_POST_GUILD, {.status = core::GUILD_NOT_EXIST}); }, "", ""},
   };
   for (const std::string_view message : {"create_guild", "request_join_guild", "approve_join_guild", "quit_guild",
                                          "kick_out_guild", "set_post_guild", "change_guild_name"})
     Tolerate(std::string(message));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
+    game().ui.ShowWaiting();
     c.receive();
+    EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
+    if (c.says.empty()) {
+      EXPECT_FALSE(IsOpen(UI_MSGBOX));
+      continue;
+    }
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
     EXPECT_EQ(CloseBox(), c.says);
     EXPECT_FALSE(IsOpen(UI_MSGBOX));
