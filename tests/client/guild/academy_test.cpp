@@ -1012,6 +1012,27 @@ TEST_F(AcademyMember, TheRequestsPageListsTheOldestFirstAndAnswersEach) {
 }
 
 // Each refusal in the server's answers, in its own words.
+// An approved applicant joins the member list held from the member page as a student, whatever post the answer
+// names; a refused one or one handled already joins nothing.
+TEST_F(AcademyMember, AnApprovedApplicantJoinsTheHeldMembersAsAStudent) {
+  Join();
+  SetPlayersPost(host, core::GUILD_MEMBER_TYPE_ELDERS);
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_MANAGE);
+  ASSERT_TRUE(game().guild.GetMemberDetail());
+  const std::vector<core::GuildMember> held = *game().guild.GetMemberDetail();
+  const core::GuildMember applicant{.account = "200005", .name = "夜空旅人", .type = core::GUILD_MEMBER_TYPE_ELDERS};
+  for (const core::GuildStatus status : {core::APPROVE_REFUSE_SUCCESS, core::APPROVE_ALREADY_HANDLED})
+    Receive(core::message::APPROVE_JOIN_GUILD, {.status = status, .info = applicant});
+  EXPECT_EQ(game().guild.GetMemberDetail()->size(), held.size());
+  Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::GUILD_COMMON_SUCESS, .info = applicant});
+  const std::vector<core::GuildMember>& members = *game().guild.GetMemberDetail();
+  ASSERT_EQ(members.size(), held.size() + 1);
+  EXPECT_EQ(members.back().account, "200005");
+  EXPECT_EQ(members.back().name, "夜空旅人");
+  EXPECT_EQ(members.back().type, core::GUILD_MEMBER_TYPE_NORMAL);
+}
+
 TEST_F(AcademyMember, EachAnswerThatRefusesSaysWhy) {
   Join();
   const auto banned = static_cast<core::GuildStatus>(host::KV_HTTP_NOT_ACCEPTABLE);
