@@ -213,6 +213,7 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
     b.Tap("BtnGameStart");
     SettleBoth();
     ASSERT_TRUE(IsOpen(b, UI_BEE_FASHION));
+    EXPECT_FALSE(IsOpen(b, UI_BEE_CHAT)) << "the chat gives way to the game";
     Wait(11);
     const core::BeeQuestion question = Live(a, core::BEE_GAME_TYPE_FASHION);
     ASSERT_TRUE(question.costume);

@@ -43,6 +43,8 @@ TEST_F(PartyMemberInTheVenue, MembersAreOrderedAndAtMostTheVenuesPlacesAreShown)
   const TimeStamp morning = party::WEDNESDAY;
   party.member_list.at(ACCOUNT).enter_time = Shifted(EVENING, -240);
   party.member_list.at("200002").enter_time = Shifted(EVENING, -120);
+  // Those who entered go by their entry, whoever joined first.
+  party.member_list.at("200002").join_time = Shifted(morning, -7200);
   for (const char* account : {"200006", "200701", "200702", "200703", "200704", "200705"}) {
     party.member_list.at(account).enter_time = Shifted(EVENING, -60);
   }

@@ -38,16 +38,18 @@ TEST_F(PartyReplies, EachRefusalOfTheServerSaysWhy) {
   struct Case {
     std::function<void()> receive;
     std::string says;
+    bool endsWait = true;  // its request covers the screen under the waiting mark until it comes
   };
   const Case cases[] = {
       {[&] { Receive(core::message::BEE_CHANGE_INFO, {}); }, "您没有权限修改派对目标！"},
-      {[&] { Receive(core::message::BEE_APPLY, {.not_bee_day = true}); }, "很遗憾，您已经错过加入派对的时间！"},
-      {[&] { Receive(core::message::BEE_APPLY, {.in_bee = true}); }, "您已经加入派对了，不能再申请其他派对！"},
-      {[&] { Receive(core::message::BEE_APPLY, {.no_bee = true}); }, "您所申请的派对不存在 ！"},
-      {[&] { Receive(core::message::BEE_APPLY, {.bee_applied = true}); }, "您已经申请了此派对，无需重复申请！"},
-      {[&] { Receive(core::message::BEE_APPLY, {.bee_full = true}); }, "您所申请的派对已满，无法申请加入！"},
-      {[&] { Receive(core::message::BEE_APPLY, {.apply_full = true}); }, "您所申请的派对申请列表已满，无法申请加入！"},
-      {[&] { Receive(core::message::BEE_APPLY, {}); }, "操作失败！"},
+      {[&] { Receive(core::message::BEE_APPLY, {.not_bee_day = true}); }, "很遗憾，您已经错过加入派对的时间！", false},
+      {[&] { Receive(core::message::BEE_APPLY, {.in_bee = true}); }, "您已经加入派对了，不能再申请其他派对！", false},
+      {[&] { Receive(core::message::BEE_APPLY, {.no_bee = true}); }, "您所申请的派对不存在 ！", false},
+      {[&] { Receive(core::message::BEE_APPLY, {.bee_applied = true}); }, "您已经申请了此派对，无需重复申请！", false},
+      {[&] { Receive(core::message::BEE_APPLY, {.bee_full = true}); }, "您所申请的派对已满，无法申请加入！", false},
+      {[&] { Receive(core::message::BEE_APPLY, {.apply_full = true}); }, "您所申请的派对申请列表已满，无法申请加入！",
+       false},
+      {[&] { Receive(core::message::BEE_APPLY, {}); }, "操作失败！", false},
       {[&] { Receive(BEE_INVITE, {.not_bee_day = true}); }, "当前时间无法邀请好友！"},
       {[&] { Receive(BEE_INVITE, {.in_bee = true}); }, "您的好友已经加入派对了，无法邀请！"},
       {[&] { Receive(BEE_INVITE, {.level_not_enough = true}); }, "您的好友等级不足，无法邀请！"},
@@ -68,7 +70,8 @@ TEST_F(PartyReplies, EachRefusalOfTheServerSaysWhy) {
       {[&] { Receive(BEE_QUIT, {.account = party::STAYS, .not_in_bee = true}); }, "对方已经退出派对 ！"},
       {[&] { Receive(BEE_QUIT, {.not_bee_holder = true}); }, "您不是举办者，无法踢出他人！"},
       {[&] { Receive(BEE_QUIT, {}); }, "退出失败！"},
-      {[&] { Receive(core::message::BEE_SEND_CHAT, {}); }, "消息发送失败，没有找到对应您的派对，可能派对已结束！"},
+      {[&] { Receive(core::message::BEE_SEND_CHAT, {}); }, "消息发送失败，没有找到对应您的派对，可能派对已结束！",
+       false},
       {[&] { Receive(core::message::BEE_PRAISE, {.praised = true}); }, "您已经赞过他了。"},
       {[&] { Receive(core::message::BEE_PRAISE, {.no_bee_time = true}); }, "派对已经结束！"},
       {[&] { Receive(core::message::BEE_PRAISE, {}); }, "赞失败，没有找到对应您的派对，可能派对已结束！"},
@@ -87,8 +90,8 @@ TEST_F(PartyReplies, EachRefusalOfTheServerSaysWhy) {
       {[&] { Receive(core::message::BEE_START_GAME, {.other_game_run = true}); },
        "目前正在游戏中，无法同时开启2个游戏。"},
       {[&] { Receive(core::message::BEE_START_GAME, {}); }, "操作失败！"},
-      {[&] { Receive(core::message::BEE_ANSWER, {.too_quick = true}); }, "发送过去频繁！"},
-      {[&] { Receive(core::message::BEE_ANSWER, {.game_over = true}); }, "游戏尚未开始或已经结束！"},
+      {[&] { Receive(core::message::BEE_ANSWER, {.too_quick = true}); }, "发送过去频繁！", false},
+      {[&] { Receive(core::message::BEE_ANSWER, {.game_over = true}); }, "游戏尚未开始或已经结束！", false},
   };
   for (const std::string_view message :
        {"bee_change_info", "bee_apply", "bee_invite", "bee_accept_invite", "bee_agree_apply", "bee_quit",
@@ -96,7 +99,10 @@ TEST_F(PartyReplies, EachRefusalOfTheServerSaysWhy) {
     Tolerate(std::string(message));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
+    game().ui.ShowWaiting();
     c.receive();
+    if (c.endsWait) EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
+    ui().CloseWindow(UI_WAITING);
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
     EXPECT_EQ(CloseBox(), c.says);
     EXPECT_FALSE(IsOpen(UI_MSGBOX));

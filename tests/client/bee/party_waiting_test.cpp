@@ -31,6 +31,10 @@ TEST_F(PartyWaiting, EachRequestWaitsUnderTheWaitingMarkForItsAnswer) {
       {"bee_quit",
        {party::Held("BEE7", party::STAYS, party::WEDNESDAY, {ACCOUNT})},
        [](Bee& bee) { return bee.BeeQuit({.bee_id = "BEE7"}); }},
+      // A refused one too: she isn't in the party she asked to leave.
+      {"bee_quit",
+       {party::Held("BEE7", party::STAYS, party::WEDNESDAY, {ACCOUNT})},
+       [](Bee& bee) { return bee.BeeQuit({.bee_id = "BEE9"}); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);

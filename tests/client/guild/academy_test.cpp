@@ -1012,6 +1012,27 @@ TEST_F(AcademyMember, TheRequestsPageListsTheOldestFirstAndAnswersEach) {
 }
 
 // Each refusal in the server's answers, in its own words.
+// An approved applicant joins the member list held from the member page as a student, whatever post the answer
+// names; a refused one or one handled already joins nothing.
+TEST_F(AcademyMember, AnApprovedApplicantJoinsTheHeldMembersAsAStudent) {
+  Join();
+  SetPlayersPost(host, core::GUILD_MEMBER_TYPE_ELDERS);
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_MANAGE);
+  ASSERT_TRUE(game().guild.GetMemberDetail());
+  const std::vector<core::GuildMember> held = *game().guild.GetMemberDetail();
+  const core::GuildMember applicant{.account = "200005", .name = "夜空旅人", .type = core::GUILD_MEMBER_TYPE_ELDERS};
+  for (const core::GuildStatus status : {core::APPROVE_REFUSE_SUCCESS, core::APPROVE_ALREADY_HANDLED})
+    Receive(core::message::APPROVE_JOIN_GUILD, {.status = status, .info = applicant});
+  EXPECT_EQ(game().guild.GetMemberDetail()->size(), held.size());
+  Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::GUILD_COMMON_SUCESS, .info = applicant});
+  const std::vector<core::GuildMember>& members = *game().guild.GetMemberDetail();
+  ASSERT_EQ(members.size(), held.size() + 1);
+  EXPECT_EQ(members.back().account, "200005");
+  EXPECT_EQ(members.back().name, "夜空旅人");
+  EXPECT_EQ(members.back().type, core::GUILD_MEMBER_TYPE_NORMAL);
+}
+
 TEST_F(AcademyMember, EachAnswerThatRefusesSaysWhy) {
   Join();
   const auto banned = static_cast<core::GuildStatus>(host::KV_HTTP_NOT_ACCEPTABLE);
@@ -1028,6 +1049,8 @@ TEST_F(AcademyMember, EachAnswerThatRefusesSaysWhy) {
        "您申请的学院已被解散，您可以尝试申请其他学院哦~"},
       {[&] { Receive(core::message::REQUEST_JOIN_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "申请失败",
        "申请失败"},
+      {[&] { Receive(core::message::REQUEST_JOIN_GUILD, {.status = core::REQUEST_JOIN_GUILD_LIMIT}); }, "申请失败",
+       "您请求的学院申请加入人数太多！"},
       {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "学院信息",
        "操作失败"},
       {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::APPROVE_JOIN_GUILD_LIMIT}); }, "学院信息",
@@ -1039,6 +1062,8 @@ TEST_F(AcademyMember, EachAnswerThatRefusesSaysWhy) {
       {[&] { Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::APPROVE_JOIN_GUILD_LATE}); }, "学院信息",
        "来晚一步，该学员已加入其他学院"},
       {[&] { Receive(core::message::QUIT_GUILD, core::GUILD_COMMON_ERROR); }, "学院信息", "操作失败"},
+      {[&] { Receive(core::message::QUIT_GUILD, core::QUIT_GUILD_MASTER_ONLY); }, "学院信息",
+       "校长必须将职位移交给他人，才能退出学院"},
       {[&] { Receive(core::message::KICK_OUT_GUILD, {.status = core::GUILD_COMMON_ERROR}); }, "学院信息", "操作失败"},
       {[&] { Receive(core::message::KICK_OUT_GUILD, {.status = core::KICK_OUT_GUILD_MASTER_NO_AUTH}); }, "学院信息",
        "权限不足，只有校长才能开除辅导员学籍哦~"},
@@ -1056,13 +1081,23 @@ TEST_F(AcademyMember, EachAnswerThatRefusesSaysWhy) {
          Receive(core::message::CHANGE_GUILD_NAME, core::GuildAnswer<core::GuildRenaming>{core::GUILD_COMMON_ERROR});
        },
        "修改学院名", "修改学院名失败"},
+      // A status that none of these knows says nothing.
+      {[&] { Receive(core::message::CREATE_GUILD, core::GUILD_NOT_EXIST); }, "", ""},
+      {[&] { Receive(core::message::KICK_OUT_GUILD, {.status = core::GUILD_NOT_EXIST}); }, "", ""},
+      {[&] { Receive(core::message::SET_POST_GUILD, {.status = core::GUILD_NOT_EXIST}); }, "", ""},
   };
   for (const std::string_view message : {"create_guild", "request_join_guild", "approve_join_guild", "quit_guild",
                                          "kick_out_guild", "set_post_guild", "change_guild_name"})
     Tolerate(std::string(message));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
+    game().ui.ShowWaiting();
     c.receive();
+    EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
+    if (c.says.empty()) {
+      EXPECT_FALSE(IsOpen(UI_MSGBOX));
+      continue;
+    }
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
     EXPECT_EQ(CloseBox(), c.says);
     EXPECT_FALSE(IsOpen(UI_MSGBOX));

@@ -123,6 +123,13 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
     Tap(button);
     EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtSellCount"), count) << button;
   }
+  // A typed count is a whole number held to what she has; anything else is none.
+  for (const auto& [typed, count] :
+       {std::pair{"3", "3/5"}, {"9", "5/5"}, {"2.5", "0/5"}, {"几个", "0/5"}, {"-4", "0/5"}}) {
+    Tap("BtnSellCount");
+    Type(typed);
+    EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtSellCount"), count) << typed;
+  }
   Tap("BtnMax");
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtEffect"), "+250");
   const int badges = core().me.GetItemCount(core::ADVISER_REWARD_ITEM);

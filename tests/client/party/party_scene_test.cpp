@@ -220,6 +220,46 @@ TEST_F(PartyHall, APartyLeftHalfwayIsTakenUpAgainWhereItStopped) {
   EXPECT_FALSE(Running()->tbPop->contains(2));
 }
 
+// The hall's sounds: its music looped from the entry to the leaving, a click at every bubble touch, a bubble
+// vanishing at the end of every fill, and the fanfare of the finish.
+TEST_F(PartyHall, EachMomentOfThePartyHasItsSound) {
+  const std::vector<std::string>& played = host.sound.effects;
+  const auto since = [&played](std::size_t mark) { return std::vector(played.begin() + mark, played.end()); };
+  using Sounds = std::vector<std::string>;
+  Enter();
+  const auto music = std::ranges::find(played, "audio/sound/sound_party_env");
+  ASSERT_NE(music, played.end());
+  const int musicId = static_cast<int>(music - played.begin()) + 1;
+  Begin();
+  std::size_t mark = played.size();
+  Tap("pop/1");
+  EXPECT_EQ(since(mark), Sounds{"audio/sound/sound_btn_on"});
+  mark = played.size();
+  Tap("pop/2");
+  EXPECT_EQ(since(mark), Sounds{"audio/sound/sound_btn_on"}) << "another bubble, touched while a bar is open";
+  mark = played.size();
+  Tap("bar/2");
+  Wait({.seconds = 2});
+  EXPECT_EQ(since(mark), Sounds{"audio/sound/sound_bubble_vanish"}) << "a fill that leaves the bubble a tap to go";
+  PlayGroup();
+  Tap("drops");
+  Answer();
+  PlayGroup();
+  // The finish rates the party with all five stars.
+  mark = played.size();
+  Wait({.seconds = 11});
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_REWARD));
+  EXPECT_THAT(since(mark), testing::Contains("audio/sound/sound_complete"));
+  EXPECT_EQ(std::ranges::count(played, "audio/sound/sound_reward_star"), 5);
+  EXPECT_TRUE(At(UI_REWARD, "ImgStar5").IsVisible());
+  EXPECT_THAT(host.sound.stopped, Not(testing::Contains(musicId))) << "the music plays on in the hall";
+  Tap("BtnOk");
+  Tap("door/sh_nanjing_road");
+  Wait({.seconds = 5});
+  EXPECT_THAT(host.sound.stopped, testing::Contains(musicId));
+}
+
 // A saved bubble that the party's settings no longer hold is left out; the others show as they were.
 TEST_F(PartyHall, ASavedBubbleThatLeftTheSettingsIsLeftOut) {
   Login(PastGuideSave(R"({"scene": "sh_waldorf", "base": {"energy": 100},
