@@ -7,14 +7,30 @@
 namespace perlan::client {
 namespace {
 
-class RoleIntro : public Journey {};
+class RoleIntro : public Journey {
+ protected:
+  void StartAtTitle() {
+    Start();
+    if (IsOpen(UI_NOTICE_CONFIRM)) Tap("BtnOk");
+    if (IsOpen(UI_NOTICE)) Tap("BtnClose");
+  }
+};
+
+// A generator whose every draw is the same number.
+class SameDraw final : public host::Random {
+ public:
+  explicit SameDraw(std::uint32_t draw) : draw_(draw) {}
+  Seed MakeSeed() override { return 0; }
+  std::uint32_t Rand(Seed& /*seed*/) const override { return draw_; }
+
+ private:
+  std::uint32_t draw_;
+};
 
 // The moments just before and after each step ends, from the opening: the stand-in shows a scale or a move once it is
 // over.
 TEST_F(RoleIntro, ThePanelGrowsThenTheButtonsAndTheBarComeIn) {
-  Start();
-  if (IsOpen(UI_NOTICE_CONFIRM)) Tap("BtnOk");
-  if (IsOpen(UI_NOTICE)) Tap("BtnClose");
+  StartAtTitle();
   ui().OpenWindow(UI_CREATEROLE, {.nSex = core::PLAYER_FEMALE});
   ASSERT_TRUE(IsOpen(UI_CREATEROLE));
   const auto look = [this] {
@@ -46,6 +62,27 @@ TEST_F(RoleIntro, ThePanelGrowsThenTheButtonsAndTheBarComeIn) {
     now = at;
     EXPECT_EQ(look(), shown) << at;
   }
+}
+
+// Each of the seven sparkles waits a second and a drawn part of three more, here none, before it flashes: none has
+// flashed just before the first second, every one just after.
+TEST_F(RoleIntro, EachSparkleWaitsASecondAndItsDrawnPartOfThreeMore) {
+  StartAtTitle();
+  const SameDraw none(0);
+  game().random = RandomBase(none, 0);
+  ui().OpenWindow(UI_CREATEROLE, {.nSex = core::PLAYER_FEMALE});
+  const auto flashed = [this] {
+    int lit = 0;
+    for (int light = 1; light <= 7; ++light) {
+      const standin::Control& sparkle = At(UI_CREATEROLE, Text("ImgLight", light));
+      if (sparkle.IsVisible() && sparkle.Content() == "image/ui/common/ani_flash_light") ++lit;
+    }
+    return lit;
+  };
+  host.Wait(0.95);
+  EXPECT_EQ(flashed(), 0);
+  host.Wait(0.1);
+  EXPECT_EQ(flashed(), 7);
 }
 
 }  // namespace
