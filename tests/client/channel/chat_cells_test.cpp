@@ -1,7 +1,9 @@
-// The lines of public chat, each drawn whole: another's line, the player's own, a horn, a present and a scene effect.
+// The lines of public chat, each drawn whole: another's line, the player's own, a horn and a present; and a new line
+// brings the list back to the newest.
 #include "client/channel/windows.h"
 #include "core/me/me.h"
 #include "core/player/chat_protocol.h"
+#include "host/widgets.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -67,6 +69,28 @@ TEST_F(ChatCells, EachLineIsDrawnByItsKindAndSide) {
                badge(6, "daisy"), "9 image image/ui/chat/pop_daisy_adorn at 0.7,0.2 | ",
                "10 text \"路人\" #87442B font 1 left at 0.2,0.2 | 12 text \"闲聊\" #87442B font 1 left at 0.45,0.6 | ",
                report)));
+}
+
+// She has scrolled down the list; a line that comes brings it back to the top, where the newest stands.
+TEST_F(ChatCells, ANewLineBringsTheListBackToTheNewest) {
+  Login(PastGuideSave());
+  ui().SaveGuideRecord("scene_effect");
+  Wait({.seconds = 2});
+  Open(UI_CHANNELCHAT);
+  Wait({.seconds = 1});
+  const auto push = [this](std::string msg) {
+    Receive(core::message::SYNC_CHANNEL_MSG,
+            core::ChannelFeedItem(core::ChannelPush{.account = "200010", .name = "路人", .msg = std::move(msg)}));
+  };
+  for (int line = 1; line <= 6; ++line) push(Text("第", line, "句"));
+  const standin::Control& list = At(UI_CHANNELCHAT, "TbvPublicChatList");
+  auto* scrolled = dynamic_cast<host::CellsWidget*>(const_cast<standin::Control*>(&list));
+  ASSERT_TRUE(scrolled);
+  scrolled->ScrollTo(4);
+  ASSERT_EQ(list.Content(), "4");
+  push("最新的一句");
+  EXPECT_EQ(list.Content(), "0");
+  EXPECT_THAT(list.Cells().at(0), HasSubstr("最新的一句"));
 }
 
 }  // namespace
