@@ -15,11 +15,11 @@ class NoticeList : public Journey {
   }
 };
 
-// A short entry, one whose title is wider than the content's width (it stays on one line) and one whose content
+// A short entry, one whose title is wider than the screen (it stays on one line) and one whose content
 // wraps to five lines: each cell only as tall as its own texts.
 TEST_F(NoticeList, EachCellIsAsTallAsItsTitleAndItsWrappedContent) {
   std::string title;
-  for (int i = 0; i < 40; ++i) title += "标";
+  for (int i = 0; i < 60; ++i) title += "标";
   Open(UI_NOTICE, {.tbList = {{"短", "一行"}, {title, "内容"}, {"第二条", std::string(300, 'a')}}, .sTitle = "公示"});
   EXPECT_EQ(TextOf(UI_NOTICE, "TxtTitle"), "公示");
   EXPECT_THAT(At(UI_NOTICE, "TbvNoticeList").CellDetails(),
@@ -28,7 +28,7 @@ TEST_F(NoticeList, EachCellIsAsTallAsItsTitleAndItsWrappedContent) {
                   "1 text \"短\" #6B4A3A font 3 left at 0,0.0925 anchor 0,1 size 0.020833333333333x0.03125 | "
                   "2 text \"一行\" #6B4A3A font 1 left at 0,0.01 anchor 0,0 size 0.041666666666667x0.03125",
                   Text("TbvNoticeList/1 0x0.1025: 1 text \"", title,
-                       "\" #6B4A3A font 3 left at 0,0.0925 anchor 0,1 size 0.83333333333333x0.03125 | "
+                       "\" #6B4A3A font 3 left at 0,0.0925 anchor 0,1 size 1.25x0.03125 | "
                        "2 text \"内容\" #6B4A3A font 1 left at 0,0.01 anchor 0,0 size 0.041666666666667x0.03125"),
                   Text("TbvNoticeList/2 0x0.2275: "
                        "1 text \"第二条\" #6B4A3A font 3 left at 0,0.2175 anchor 0,1 size 0.0625x0.03125 | 2 text \"",
