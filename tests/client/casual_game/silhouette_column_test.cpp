@@ -47,6 +47,34 @@ TEST_F(SilhouetteColumn, EachImageTakesItsSlotsPlaceSizeAndOpacity) {
   EXPECT_EQ(lesson::Garment(At(UI_GAME2_FIND_BY_SHADOW, "imgShadow3")), asked) << "the answered one shows its garment";
 }
 
+// When the game ends, while its result is awaited, the whole column and every card are hidden: here after a right
+// answer, which brought the first image into view, at the hardest difficulty, which deals all ten cards.
+TEST_F(SilhouetteColumn, TheEndHidesTheColumnAndTheCards) {
+  Login(RichSave(R"({"stage": {"history": [{"id": 2, "difficulty": 3, "finish": 1, "daily": 0,
+                                             "time": {"week": 2922, "msec": 266000000}}]}})"));
+  game().casual_game.enterGame(2);
+  Settle();
+  ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
+  ASSERT_EQ(game().casual_game.curGame().difficulty, 3);
+  Tap(Text("btnSelectBg", lesson::RightSilhouetteCard(host)));
+  host.Wait(1);
+  Settle();
+  ASSERT_TRUE(At(UI_GAME2_FIND_BY_SHADOW, "imgShadow1").IsVisible());
+  ASSERT_TRUE(At(UI_GAME2_FIND_BY_SHADOW, "img10").IsVisible());
+  server.DelayOnce("leave_stage", 5);
+  game().casual_game.endGame(false);
+  ASSERT_TRUE(IsOpen(UI_GAME2_FIND_BY_SHADOW));
+  std::vector<std::string> shown;
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (At(UI_GAME2_FIND_BY_SHADOW, Text("imgShadow", slot)).IsVisible()) shown.push_back(Text("imgShadow", slot));
+  }
+  for (int place = 1; place <= 10; ++place) {
+    if (At(UI_GAME2_FIND_BY_SHADOW, Text("img", place)).IsVisible()) shown.push_back(Text("img", place));
+  }
+  EXPECT_THAT(shown, testing::IsEmpty());
+  Wait({.seconds = 6});
+}
+
 // A right answer makes the asked silhouette's frame blink and beat: it fades and shrinks to 0.8, and comes back whole.
 TEST_F(SilhouetteColumn, ARightAnswerBeatsTheAskedSilhouettesFrame) {
   Login();
