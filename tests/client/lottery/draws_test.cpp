@@ -686,6 +686,32 @@ TEST_F(FramedAccumulatedReward, APhotoFrameIconIsScaledDown) {
   EXPECT_EQ(list.Layer(1, 2).Picture(), "frame_starlight_size_1") << "the frame's own picture";
 }
 
+// Every prize of the recharge lottery comes once only: an item won is marked on its cell as soon as the light stops.
+class OnceOnlyRechargePrizes : public Draws {
+ protected:
+  void SetUp() override {
+    std::string rows = "id,pos,chance,item_id,item_count,costume_id,sure_count,no_repeat\n";
+    const std::pair<int, int> items[] = {{1, 3}, {2, 2}, {301, 1}, {3, 2},   {602, 1},  {251, 1},
+                                         {4, 1}, {1, 6}, {302, 1}, {501, 1}, {1001, 5}, {2, 4}};
+    for (int pos = 1; pos <= Count(items); ++pos)
+      rows += Text("1,", pos, ",10,", items[pos - 1].first, ",", items[pos - 1].second, ",,,1\n");
+    files.Override("/common/activity/cost_lucky_reward.csv", rows);
+    Draws::SetUp();
+  }
+};
+
+TEST_F(OnceOnlyRechargePrizes, AnItemWonOnceOnlyIsMarkedOnItsCell) {
+  OpenEvent("充值抽奖");
+  ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
+  for (int cell = 1; cell <= 12; ++cell) ASSERT_FALSE(At(UI_COST_LUCKY, Text("ImgGet", cell)).IsVisible()) << cell;
+  Spin("BtnBuyOne");
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  const auto& won = core().me.GetCostLuckyInfo(1).tbGetRewardList;
+  ASSERT_EQ(won.size(), 1u);
+  for (int cell = 1; cell <= 12; ++cell)
+    EXPECT_EQ(At(UI_COST_LUCKY, Text("ImgGet", cell)).IsVisible(), won.contains(cell)) << cell;
+}
+
 class DrawSettings : public Journey {};
 
 struct BrokenBoard {

@@ -264,6 +264,28 @@ TEST_F(FortuneCards, TheRewardLoopEndsWithTheScreenAlsoWhenItsBonusListWasReplac
   EXPECT_THAT(host.sound.stopped, testing::Contains(id));
 }
 
+// The loop is stopped once, by its own bonus list; leaving the screen afterwards stops no other sound.
+TEST_F(FortuneCards, TheRewardLoopIsStoppedOnceByItsBonusList) {
+  Enter();
+  OpenCards();
+  Tap("BtnBuyOne");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  const auto loop = std::ranges::find(host.sound.effects, "audio/sound/sound_reward_loop");
+  ASSERT_NE(loop, host.sound.effects.end());
+  const int id = static_cast<int>(loop - host.sound.effects.begin()) + 1;
+  const std::vector<int> before = host.sound.stopped;
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  std::vector<int> stopped = before;
+  stopped.push_back(id);
+  EXPECT_EQ(host.sound.stopped, stopped);
+  Tap("BtnReturn");
+  EXPECT_EQ(host.sound.stopped, stopped);
+}
+
 TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused) {
   Enter();
   OpenCards();
