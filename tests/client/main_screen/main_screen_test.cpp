@@ -821,6 +821,26 @@ TEST_F(Panels, EachSpeedUpHasItsLineAndTheLastTakesTheLowerOne) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail2"), Text("收获增加：收获花束增加3朵,剩余", time));
 }
 
+// Each favour rate has its word, from twice at 1 to four times at 3; a rate past the words names none.
+TEST_F(Panels, EachFavourRateHasItsWord) {
+  Enter();
+  const std::pair<int, const char*> rates[] = {{1, "双倍"}, {2, "三倍"}, {3, "四倍"}, {4, ""}};
+  for (const auto& [level, word] : rates) {
+    SCOPED_TRACE(level);
+    const int rate = level;
+    const TimeStamp now = game().Now();
+    OnBoth([&](core::Core& side) {
+      side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, core::PLAYER_ACCELERATION_SOURCE_PORTION, rate,
+                              Time::AddTime(now, {.minutes = 2}), now);
+    });
+    Open(UI_ATTRIBUTE);
+    EXPECT_THAT(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"),
+                testing::StartsWith(Text("好感加速：好感值获取", word, ",剩余1分")));
+    ui().CloseWindow(UI_ATTRIBUTE);
+    Wait({.minutes = 3});
+  }
+}
+
 TEST_F(Panels, ThePanelShowsTheNpcAndThenTheSceneAgain) {
   Enter();
   ASSERT_TRUE(IsOpen(UI_LEFTBAR));
