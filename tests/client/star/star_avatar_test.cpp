@@ -126,6 +126,23 @@ TEST_F(StarWardrobe, APieceForOneDiamondShowsItsDiamondBeforeItsCash) {
   EXPECT_THAT(Cells("GrdOutCoatMale").at(1), AllOf(HasSubstr("money2_size_2 1 "), Not(HasSubstr("money1_size_2"))));
 }
 
+// A piece of no price in either money is unlocked from its cell at once, without a question.
+TEST_F(StarWardrobe, APieceOfNoPriceIsUnlockedWithoutAQuestion) {
+  std::string costumes = *files.GetSetting("/common/star/star_costume.csv");
+  costumes.replace(costumes.find("510003,2,,,800,,"), 16, "510003,2,,,0,0,");
+  files.Override("/common/star/star_costume.csv", costumes);
+  Enter();
+  const Number cash = base().nMoney1;
+  const Number diamonds = base().Diamonds();
+  Tap("上衣");
+  Tap("GrdCoatMale/2");
+  Tap("GrdCoatMale/2/2");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_TRUE(core().me.GetStarCostumeStatus(POLO_NECK));
+  EXPECT_EQ(base().nMoney1, cash);
+  EXPECT_EQ(base().Diamonds(), diamonds);
+}
+
 TEST_F(StarWardrobe, APieceAboveTheFavourIsExplained) {
   Enter(1);
   Tap("上衣");
