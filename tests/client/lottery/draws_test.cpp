@@ -667,6 +667,53 @@ TEST_F(ThreePrizeDraws, TheWheelHidesTheCellsItHasNoPrizeFor) {
   }
 }
 
+// Up to six prizes the ring runs along the two rows alone; from seven on it takes a cell on each short edge, between
+// the rows.
+struct Ring {
+  int prizes;
+  std::vector<host::Point> places;
+};
+
+class RingsOfPrizes : public Draws, public testing::WithParamInterface<Ring> {
+ protected:
+  void SetUp() override {
+    std::string rows = "id,pos,chance,item_id,item_count,costume_id,sure_count\n";
+    for (int pos = 1; pos <= GetParam().prizes; ++pos) rows += Text("1,", pos, ",10,1,", pos, ",,\n");
+    for (int pos = 1; pos <= 14; ++pos) rows += Text("2,", pos, ",10,1,3,,\n");
+    files.Override("/common/activity/circle_draw_reward.csv", rows);
+    Draws::SetUp();
+  }
+};
+
+TEST_P(RingsOfPrizes, EachCellHasItsPlaceOnTheRing) {
+  OpenEvent("幸运转盘");
+  ASSERT_TRUE(IsOpen(UI_CIRCLE_DRAW)) << Screen();
+  const std::vector<host::Point>& places = GetParam().places;
+  for (int cell = 1; cell <= Count(places); ++cell) {
+    SCOPED_TRACE(cell);
+    const standin::Control& image = At(UI_CIRCLE_DRAW, Text("ImgCell", cell));
+    EXPECT_TRUE(image.IsVisible());
+    EXPECT_NEAR(image.GetPosition().x, places[cell - 1].x, 1e-9);
+    EXPECT_NEAR(image.GetPosition().y, places[cell - 1].y, 1e-9);
+  }
+  EXPECT_FALSE(At(UI_CIRCLE_DRAW, Text("ImgCell", Count(places) + 1)).IsVisible());
+}
+
+constexpr Number LEFT = 0.12208588957055215, RIGHT = 0.8779141104294479, MIDDLE = (LEFT + RIGHT) / 2;
+constexpr Number FIRST = 0.824, LAST = 0.176, BETWEEN = (FIRST + LAST) / 2;
+INSTANTIATE_TEST_SUITE_P(
+    Draws, RingsOfPrizes,
+    testing::Values(Ring{6,
+                         {{LEFT, FIRST}, {MIDDLE, FIRST}, {RIGHT, FIRST}, {RIGHT, LAST}, {MIDDLE, LAST}, {LEFT, LAST}}},
+                    Ring{7,
+                         {{LEFT, FIRST},
+                          {MIDDLE, FIRST},
+                          {RIGHT, FIRST},
+                          {RIGHT, BETWEEN},
+                          {RIGHT, LAST},
+                          {MIDDLE, LAST},
+                          {LEFT, LAST}}}));
+
 // The recharge lottery's second reward is a photo frame: its icon is drawn smaller than the others.
 class FramedAccumulatedReward : public Draws {
  protected:
