@@ -525,6 +525,18 @@ class HomeWhispers : public Whispers {
   }
 };
 
+// The care goes to the server at once, and the waiting cover stands until its answer comes.
+TEST_F(HomeWhispers, TheCareWaitsForItsAnswer) {
+  EnterHome();
+  host.link.lag = 3;
+  Tap("npc/4001");
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << Screen();
+  host.link.lag = 0;
+  Wait({.seconds = 4});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_THAT(Sent("care_star"), testing::SizeIs(1));
+}
+
 // At home the spouse is cared for, kissed for the day's kiss item, sweet-talked in a greeting whisper, and divorced.
 TEST_F(HomeWhispers, CareKissSweetTalkAndDivorce) {
   EnterHome();
