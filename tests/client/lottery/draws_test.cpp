@@ -214,10 +214,21 @@ TEST_F(Draws, TheWheelRefusesWhatThePlayerCantPayAndAPrizeOpensInDetail) {
   CloseBox();
   EXPECT_THAT(Sent("circle_draw"), SizeIs(2)) << "nothing more was sent";
 
-  Tap("BtnCell1");
-  ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
-  EXPECT_TRUE(At(UI_CIRCLE_DRAW, "ImgShow1").IsVisible());
-  ui().CloseWindow(UI_EXHIBITION_DETAIL);
+  // A prize touched takes the light from the cell where the last run stopped.
+  const auto lit = [this] {
+    std::vector<int> cells;
+    for (int cell = 1; cell <= 14; ++cell)
+      if (At(UI_CIRCLE_DRAW, Text("ImgShow", cell)).IsVisible()) cells.push_back(cell);
+    return cells;
+  };
+  ASSERT_THAT(lit(), SizeIs(1));
+  const int stop = lit()[0];
+  for (const int cell : {stop % 12 + 1, 1}) {
+    Tap(Text("BtnCell", cell));
+    ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
+    EXPECT_EQ(lit(), std::vector{cell});
+    ui().CloseWindow(UI_EXHIBITION_DETAIL);
+  }
 
   // A prize in a count that no cell shows makes no stop, and the light stays on its cell.
   ui().FindOpenWindow(UI_CIRCLE_DRAW)->ShowReward({{.item_id = 301, .item_count = 7}});
