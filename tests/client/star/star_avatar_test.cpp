@@ -266,5 +266,54 @@ TEST_F(StarWardrobe, EachPageListsItsOwnClasses) {
   }
 }
 
+// Every class of clothes has its page: a piece of each, offered to a star, is listed on its own page alone.
+TEST_F(StarWardrobe, EveryClassIsListedOnItsOwnPage) {
+  const struct {
+    const char* grid;
+    std::vector<std::pair<int, std::string>> pieces;  // a piece of each class of the page, and its picture
+  } pages[] = {
+      {"GrdSuitFemale", {{160056, "suit_common_1"}, {320001, "wide_suit_common_1"}}},
+      {"GrdOutCoatFemale", {{220001, "coat_common_1"}}},
+      {"GrdCoatFemale", {{158001, "top_common_1"}, {370001, "wide_top_common_1"}}},
+      {"GrdPantsFemale", {{138001, "trousers_common_1"}, {200001, "skirt_common_1"}, {380001, "jumpsuit_common_1"}}},
+      {"GrdShoesFemale", {{418012, "shoes_common_1"}, {120001, "socks_common_1"}}},
+      {"GrdBagFemale", {{260001, "bag_common_1"}, {418053, "clutch_common_1"}}},
+      {"GrdAccessoryFemale",
+       {{110001, "tattoo_common_1"},
+        {420356, "necklace_common_1"},
+        {238003, "bracelet_common_1"},
+        {280001, "earrings_common_1"},
+        {250001, "glasses_common_1"},
+        {350001, "hairpin_common_1"},
+        {180001, "ring_common_1"},
+        {390001, "wings_common_1"},
+        {400001, "hat_common_1"}}},
+  };
+  std::string costumes = *files.GetSetting("/common/star/star_costume.csv");
+  for (const auto& page : pages)
+    for (const auto& [id, picture] : page.pieces) costumes += Text(id, ",1,,,100,,1,,,,\n");
+  files.Override("/common/star/star_costume.csv", costumes);
+  Value save = PastGuideSave();
+  Value stars = TestJson("saves/star.json");
+  List list = *stars["list"].AsList();
+  list.push_back(Json(R"({"id": 3, "favor": 60, "favor_lv": 6, "wearing": [150001, 130001, 410001]})"));
+  stars.AsRecord()->Set("list", list);
+  save.AsRecord()->Set("star", stars);
+  EnterGame(save);
+  Open(UI_STARCONTACT, {.nSelectedStarId = 3});
+  Tap("BtnAvatar");
+  ASSERT_TRUE(IsOpen(UI_STARAVATAR)) << Screen();
+  for (int n = 0; n < Count(pages); ++n) {
+    SCOPED_TRACE(pages[n].grid);
+    Tap(Text("PageAvatarFemale/", n));
+    const std::string cells = testing::PrintToString(Cells(pages[n].grid));
+    for (int other = 0; other < Count(pages); ++other) {
+      for (const auto& [id, picture] : pages[other].pieces) {
+        EXPECT_EQ(cells.find(Text("/", picture, "/")) != std::string::npos, other == n) << picture;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
