@@ -224,6 +224,26 @@ TEST_F(StarWardrobe, AFreeHairStyleIsUnlockedOnLeaving) {
   EXPECT_THAT(Gu().tbWearing, testing::Contains(MODEL_HAIR));
 }
 
+// The looks screen changes only the looks: it saves and leaves without asking after the star's shoes and clothes.
+TEST_F(StarWardrobe, TheLooksScreenLeavesWithoutTheClothesCheck) {
+  Enter();
+  ui().CloseWindow(UI_STARAVATAR);
+  Open(UI_STARAVATARDIY, {.tbStar = {.nStarId = GU,
+                                     .sName = "顾言舟",
+                                     .nNpcId = 4001,
+                                     .nSex = core::PLAYER_MALE,
+                                     .nFavor = 60,
+                                     .nFavorLevel = 6},
+                          .tbWearing = std::vector<int>{}});
+  ASSERT_TRUE(IsOpen(UI_STARAVATARDIY)) << Screen();
+  Tap("GrdHairStyle/0");
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_FALSE(IsOpen(UI_STARAVATARDIY));
+  EXPECT_TRUE(IsOpen(UI_STARCONTACT));
+  EXPECT_THAT(Gu().tbWearing, testing::Contains(MODEL_HAIR));
+}
+
 // A hair style can't come off: its take-off button leaves it worn and chosen.
 TEST_F(StarWardrobe, TheLooksScreenKeepsTheHairOn) {
   Enter();
