@@ -264,6 +264,25 @@ TEST_F(FortuneCards, TheRewardLoopEndsWithTheScreenAlsoWhenItsBonusListWasReplac
   EXPECT_THAT(host.sound.stopped, testing::Contains(id));
 }
 
+// As the drawn card shows, the three cards have gathered in the middle of their row, faded out and gone.
+TEST_F(FortuneCards, TheThreeCardsGatherInTheMiddleAndFadeAway) {
+  Enter();
+  OpenCards();
+  Tap("BtnBuyOne");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  const host::Point middle = At(UI_LUCKYCARD, "BtnCenter").GetPosition();
+  for (const char* card : {"BtnLeft", "BtnCenter", "BtnRight"}) {
+    SCOPED_TRACE(card);
+    const standin::Control& shown = At(UI_LUCKYCARD, card);
+    EXPECT_FALSE(shown.IsVisible());
+    EXPECT_EQ(shown.opacity(), 0);
+    EXPECT_EQ(shown.GetPosition().x, middle.x);
+    EXPECT_EQ(shown.GetPosition().y, middle.y);
+  }
+}
+
 // The loop is stopped once, by its own bonus list; leaving the screen afterwards stops no other sound.
 TEST_F(FortuneCards, TheRewardLoopIsStoppedOnceByItsBonusList) {
   Enter();
