@@ -1352,6 +1352,14 @@ TEST_F(PartySideUnit, TheStripHoldsTheTwentyNewestLines) {
   EXPECT_EQ(strip[9], "苏小晴：第3句");
   EXPECT_EQ(strip[10], "月半弯进入了派对");
   EXPECT_EQ(strip[19], "夏沫进入了派对");
+  // Each line stands in the top-left corner of its row: the chat in white, the party's news in gold.
+  for (const int row : {0, 9, 10, 19}) {
+    SCOPED_TRACE(row);
+    const standin::CellLayer line = At(UI_LEFTUNIT, "TbvChat").Layer(row, 2);
+    EXPECT_EQ(line.Colour(), row < 10 ? "#FFFFFF" : "#FFC946");
+    EXPECT_EQ(std::tuple(line.placement.x, line.placement.y, line.placement.anchorX, line.placement.anchorY),
+              std::tuple(0.0, 1.0, 0.0, 1.0));
+  }
 }
 
 // Away from the venue during the run window the button offers the entry, once in this opening; in the venue, having
