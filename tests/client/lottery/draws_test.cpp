@@ -214,10 +214,21 @@ TEST_F(Draws, TheWheelRefusesWhatThePlayerCantPayAndAPrizeOpensInDetail) {
   CloseBox();
   EXPECT_THAT(Sent("circle_draw"), SizeIs(2)) << "nothing more was sent";
 
-  Tap("BtnCell1");
-  ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
-  EXPECT_TRUE(At(UI_CIRCLE_DRAW, "ImgShow1").IsVisible());
-  ui().CloseWindow(UI_EXHIBITION_DETAIL);
+  // A prize touched takes the light from the cell where the last run stopped.
+  const auto lit = [this] {
+    std::vector<int> cells;
+    for (int cell = 1; cell <= 14; ++cell)
+      if (At(UI_CIRCLE_DRAW, Text("ImgShow", cell)).IsVisible()) cells.push_back(cell);
+    return cells;
+  };
+  ASSERT_THAT(lit(), SizeIs(1));
+  const int stop = lit()[0];
+  for (const int cell : {stop % 12 + 1, 1}) {
+    Tap(Text("BtnCell", cell));
+    ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
+    EXPECT_EQ(lit(), std::vector{cell});
+    ui().CloseWindow(UI_EXHIBITION_DETAIL);
+  }
 
   // A prize in a count that no cell shows makes no stop, and the light stays on its cell.
   ui().FindOpenWindow(UI_CIRCLE_DRAW)->ShowReward({{.item_id = 301, .item_count = 7}});
@@ -667,6 +678,53 @@ TEST_F(ThreePrizeDraws, TheWheelHidesTheCellsItHasNoPrizeFor) {
   }
 }
 
+// Up to six prizes the ring runs along the two rows alone; from seven on it takes a cell on each short edge, between
+// the rows.
+struct Ring {
+  int prizes;
+  std::vector<host::Point> places;
+};
+
+class RingsOfPrizes : public Draws, public testing::WithParamInterface<Ring> {
+ protected:
+  void SetUp() override {
+    std::string rows = "id,pos,chance,item_id,item_count,costume_id,sure_count\n";
+    for (int pos = 1; pos <= GetParam().prizes; ++pos) rows += Text("1,", pos, ",10,1,", pos, ",,\n");
+    for (int pos = 1; pos <= 14; ++pos) rows += Text("2,", pos, ",10,1,3,,\n");
+    files.Override("/common/activity/circle_draw_reward.csv", rows);
+    Draws::SetUp();
+  }
+};
+
+TEST_P(RingsOfPrizes, EachCellHasItsPlaceOnTheRing) {
+  OpenEvent("幸运转盘");
+  ASSERT_TRUE(IsOpen(UI_CIRCLE_DRAW)) << Screen();
+  const std::vector<host::Point>& places = GetParam().places;
+  for (int cell = 1; cell <= Count(places); ++cell) {
+    SCOPED_TRACE(cell);
+    const standin::Control& image = At(UI_CIRCLE_DRAW, Text("ImgCell", cell));
+    EXPECT_TRUE(image.IsVisible());
+    EXPECT_NEAR(image.GetPosition().x, places[cell - 1].x, 1e-9);
+    EXPECT_NEAR(image.GetPosition().y, places[cell - 1].y, 1e-9);
+  }
+  EXPECT_FALSE(At(UI_CIRCLE_DRAW, Text("ImgCell", Count(places) + 1)).IsVisible());
+}
+
+constexpr Number LEFT = 0.12208588957055215, RIGHT = 0.8779141104294479, MIDDLE = (LEFT + RIGHT) / 2;
+constexpr Number FIRST = 0.824, LAST = 0.176, BETWEEN = (FIRST + LAST) / 2;
+INSTANTIATE_TEST_SUITE_P(
+    Draws, RingsOfPrizes,
+    testing::Values(Ring{6,
+                         {{LEFT, FIRST}, {MIDDLE, FIRST}, {RIGHT, FIRST}, {RIGHT, LAST}, {MIDDLE, LAST}, {LEFT, LAST}}},
+                    Ring{7,
+                         {{LEFT, FIRST},
+                          {MIDDLE, FIRST},
+                          {RIGHT, FIRST},
+                          {RIGHT, BETWEEN},
+                          {RIGHT, LAST},
+                          {MIDDLE, LAST},
+                          {LEFT, LAST}}}));
+
 // The recharge lottery's second reward is a photo frame: its icon is drawn smaller than the others.
 class FramedAccumulatedReward : public Draws {
  protected:
@@ -684,6 +742,32 @@ TEST_F(FramedAccumulatedReward, APhotoFrameIconIsScaledDown) {
   const Number scales[] = {1, 0.6, 1};
   for (int row = 0; row < 3; ++row) EXPECT_DOUBLE_EQ(list.Layer(row, 2).placement.scale, scales[row]) << row;
   EXPECT_EQ(list.Layer(1, 2).Picture(), "frame_starlight_size_1") << "the frame's own picture";
+}
+
+// Every prize of the recharge lottery comes once only: an item won is marked on its cell as soon as the light stops.
+class OnceOnlyRechargePrizes : public Draws {
+ protected:
+  void SetUp() override {
+    std::string rows = "id,pos,chance,item_id,item_count,costume_id,sure_count,no_repeat\n";
+    const std::pair<int, int> items[] = {{1, 3}, {2, 2}, {301, 1}, {3, 2},   {602, 1},  {251, 1},
+                                         {4, 1}, {1, 6}, {302, 1}, {501, 1}, {1001, 5}, {2, 4}};
+    for (int pos = 1; pos <= Count(items); ++pos)
+      rows += Text("1,", pos, ",10,", items[pos - 1].first, ",", items[pos - 1].second, ",,,1\n");
+    files.Override("/common/activity/cost_lucky_reward.csv", rows);
+    Draws::SetUp();
+  }
+};
+
+TEST_F(OnceOnlyRechargePrizes, AnItemWonOnceOnlyIsMarkedOnItsCell) {
+  OpenEvent("充值抽奖");
+  ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
+  for (int cell = 1; cell <= 12; ++cell) ASSERT_FALSE(At(UI_COST_LUCKY, Text("ImgGet", cell)).IsVisible()) << cell;
+  Spin("BtnBuyOne");
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  const auto& won = core().me.GetCostLuckyInfo(1).tbGetRewardList;
+  ASSERT_EQ(won.size(), 1u);
+  for (int cell = 1; cell <= 12; ++cell)
+    EXPECT_EQ(At(UI_COST_LUCKY, Text("ImgGet", cell)).IsVisible(), won.contains(cell)) << cell;
 }
 
 class DrawSettings : public Journey {};

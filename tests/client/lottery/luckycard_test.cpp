@@ -264,6 +264,47 @@ TEST_F(FortuneCards, TheRewardLoopEndsWithTheScreenAlsoWhenItsBonusListWasReplac
   EXPECT_THAT(host.sound.stopped, testing::Contains(id));
 }
 
+// As the drawn card shows, the three cards have gathered in the middle of their row, faded out and gone.
+TEST_F(FortuneCards, TheThreeCardsGatherInTheMiddleAndFadeAway) {
+  Enter();
+  OpenCards();
+  Tap("BtnBuyOne");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Visible("PnlReward")) << Screen();
+  const host::Point middle = At(UI_LUCKYCARD, "BtnCenter").GetPosition();
+  for (const char* card : {"BtnLeft", "BtnCenter", "BtnRight"}) {
+    SCOPED_TRACE(card);
+    const standin::Control& shown = At(UI_LUCKYCARD, card);
+    EXPECT_FALSE(shown.IsVisible());
+    EXPECT_EQ(shown.opacity(), 0);
+    EXPECT_EQ(shown.GetPosition().x, middle.x);
+    EXPECT_EQ(shown.GetPosition().y, middle.y);
+  }
+}
+
+// The loop is stopped once, by its own bonus list; leaving the screen afterwards stops no other sound.
+TEST_F(FortuneCards, TheRewardLoopIsStoppedOnceByItsBonusList) {
+  Enter();
+  OpenCards();
+  Tap("BtnBuyOne");
+  Tap("BtnCenter");
+  Wait({.seconds = 5});
+  Tap("PnlReward");
+  Wait({.seconds = 2});
+  ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
+  const auto loop = std::ranges::find(host.sound.effects, "audio/sound/sound_reward_loop");
+  ASSERT_NE(loop, host.sound.effects.end());
+  const int id = static_cast<int>(loop - host.sound.effects.begin()) + 1;
+  const std::vector<int> before = host.sound.stopped;
+  while (IsOpen(UI_BONUS)) Tap("BtnContinue");
+  std::vector<int> stopped = before;
+  stopped.push_back(id);
+  EXPECT_EQ(host.sound.stopped, stopped);
+  Tap("BtnReturn");
+  EXPECT_EQ(host.sound.stopped, stopped);
+}
+
 TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused) {
   Enter();
   OpenCards();

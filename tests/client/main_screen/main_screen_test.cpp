@@ -821,6 +821,26 @@ TEST_F(Panels, EachSpeedUpHasItsLineAndTheLastTakesTheLowerOne) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail2"), Text("收获增加：收获花束增加3朵,剩余", time));
 }
 
+// Each favour rate has its word, from twice at 1 to four times at 3; a rate past the words names none.
+TEST_F(Panels, EachFavourRateHasItsWord) {
+  Enter();
+  const std::pair<int, const char*> rates[] = {{1, "双倍"}, {2, "三倍"}, {3, "四倍"}, {4, ""}};
+  for (const auto& [level, word] : rates) {
+    SCOPED_TRACE(level);
+    const int rate = level;
+    const TimeStamp now = game().Now();
+    OnBoth([&](core::Core& side) {
+      side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, core::PLAYER_ACCELERATION_SOURCE_PORTION, rate,
+                              Time::AddTime(now, {.minutes = 2}), now);
+    });
+    Open(UI_ATTRIBUTE);
+    EXPECT_THAT(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"),
+                testing::StartsWith(Text("好感加速：好感值获取", word, ",剩余1分")));
+    ui().CloseWindow(UI_ATTRIBUTE);
+    Wait({.minutes = 3});
+  }
+}
+
 TEST_F(Panels, ThePanelShowsTheNpcAndThenTheSceneAgain) {
   Enter();
   ASSERT_TRUE(IsOpen(UI_LEFTBAR));
@@ -1332,6 +1352,14 @@ TEST_F(PartySideUnit, TheStripHoldsTheTwentyNewestLines) {
   EXPECT_EQ(strip[9], "苏小晴：第3句");
   EXPECT_EQ(strip[10], "月半弯进入了派对");
   EXPECT_EQ(strip[19], "夏沫进入了派对");
+  // Each line stands in the top-left corner of its row: the chat in white, the party's news in gold.
+  for (const int row : {0, 9, 10, 19}) {
+    SCOPED_TRACE(row);
+    const standin::CellLayer line = At(UI_LEFTUNIT, "TbvChat").Layer(row, 2);
+    EXPECT_EQ(line.Colour(), row < 10 ? "#FFFFFF" : "#FFC946");
+    EXPECT_EQ(std::tuple(line.placement.x, line.placement.y, line.placement.anchorX, line.placement.anchorY),
+              std::tuple(0.0, 1.0, 0.0, 1.0));
+  }
 }
 
 // Away from the venue during the run window the button offers the entry, once in this opening; in the venue, having

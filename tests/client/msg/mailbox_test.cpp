@@ -348,14 +348,15 @@ TEST_F(Mailbox, EachReplyGoesAtOnceOrWithTheBatchAsItsTypeSays) {
   }
 }
 
-// The chat page lists each conversation once, the one with the newest line first.
+// The chat page lists each conversation once, the one with the newest line first; of equal times, the list keeps its
+// order.
 TEST_F(Mailbox, TheChatPageListsTheNewestConversationFirst) {
   Login();
   const TimeStamp now = game().Now();
   const struct {
     const char* account;
     Number minutesAgo;
-  } peers[] = {{"200002", 30}, {"200001", 5}, {"200003", 60}};
+  } peers[] = {{"200002", 30}, {"200001", 5}, {"200003", 60}, {"200004", 30}, {"200000", 30}};
   for (const auto& peer : peers) {
     Receive(
         core::message::RECV_CHAT,
@@ -366,7 +367,8 @@ TEST_F(Mailbox, TheChatPageListsTheNewestConversationFirst) {
   for (const ChatPageEntry& entry : msg().GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats) {
     order.push_back(entry.sAccount);
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"200001", "200002", "200003"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"200001", "200000", "200002", "200004", "200003"}))
+      << "of equal times, in the order of the accounts";
 }
 
 // The party's invitations and applications and the task messages are the client's own: the same types in the server's

@@ -296,6 +296,27 @@ TEST_F(Temple, TheChildAsksToBeAdoptedAndWithoutTheHomeIsRefused) {
   }
 }
 
+// No child waits on the steps before the prayer is fulfilled, nor for a player who has a child already; the prayer's
+// bubble stands all the same.
+TEST_F(Temple, NoChildWaitsUntilThePrayerIsFulfilledNorForAPlayerWithAChild) {
+  const std::pair<const char*, Value> cases[] = {
+      {"unfulfilled",
+       PastGuideSave(R"({"scene": "thailand_temple", "pray": {"baby_sex": 1, "aspiration_value": 150}})")},
+      {"with a child",
+       Patched(PastGuideSave(
+                   R"({"scene": "thailand_temple", "pray": {"baby_sex": 1, "aspiration_value": 200, "finished": 1}})"),
+               Record{{"baby", TestJson("saves/baby.json")}})}};
+  for (const auto& [which, save] : cases) {
+    SCOPED_TRACE(which);
+    Login(save);
+    Wait({.seconds = 3});
+    EXPECT_TRUE(std::ranges::any_of(host.scenes.pops, [](const auto& held) { return held.first.id == 1; }));
+    EXPECT_FALSE(host.scenes.Named("npc/287")) << Screen();
+    EXPECT_FALSE(host.scenes.Named("npc/288"));
+    Logout();
+  }
+}
+
 // The prayer's bubble stands by the altar; the prayed child stands on the steps, turned to the player, a quarter
 // larger, with her bubble; her dialogue prices each way, and the change of sex asks first with its own buttons.
 TEST_F(Temple, TheChildStandsOnTheStepsAndPricesEachWay) {

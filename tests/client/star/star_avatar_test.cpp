@@ -126,6 +126,23 @@ TEST_F(StarWardrobe, APieceForOneDiamondShowsItsDiamondBeforeItsCash) {
   EXPECT_THAT(Cells("GrdOutCoatMale").at(1), AllOf(HasSubstr("money2_size_2 1 "), Not(HasSubstr("money1_size_2"))));
 }
 
+// A piece of no price in either money is unlocked from its cell at once, without a question.
+TEST_F(StarWardrobe, APieceOfNoPriceIsUnlockedWithoutAQuestion) {
+  std::string costumes = *files.GetSetting("/common/star/star_costume.csv");
+  costumes.replace(costumes.find("510003,2,,,800,,"), 16, "510003,2,,,0,0,");
+  files.Override("/common/star/star_costume.csv", costumes);
+  Enter();
+  const Number cash = base().nMoney1;
+  const Number diamonds = base().Diamonds();
+  Tap("上衣");
+  Tap("GrdCoatMale/2");
+  Tap("GrdCoatMale/2/2");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_TRUE(core().me.GetStarCostumeStatus(POLO_NECK));
+  EXPECT_EQ(base().nMoney1, cash);
+  EXPECT_EQ(base().Diamonds(), diamonds);
+}
+
 TEST_F(StarWardrobe, APieceAboveTheFavourIsExplained) {
   Enter(1);
   Tap("上衣");
@@ -207,6 +224,26 @@ TEST_F(StarWardrobe, AFreeHairStyleIsUnlockedOnLeaving) {
   EXPECT_THAT(Gu().tbWearing, testing::Contains(MODEL_HAIR));
 }
 
+// The looks screen changes only the looks: it saves and leaves without asking after the star's shoes and clothes.
+TEST_F(StarWardrobe, TheLooksScreenLeavesWithoutTheClothesCheck) {
+  Enter();
+  ui().CloseWindow(UI_STARAVATAR);
+  Open(UI_STARAVATARDIY, {.tbStar = {.nStarId = GU,
+                                     .sName = "顾言舟",
+                                     .nNpcId = 4001,
+                                     .nSex = core::PLAYER_MALE,
+                                     .nFavor = 60,
+                                     .nFavorLevel = 6},
+                          .tbWearing = std::vector<int>{}});
+  ASSERT_TRUE(IsOpen(UI_STARAVATARDIY)) << Screen();
+  Tap("GrdHairStyle/0");
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_FALSE(IsOpen(UI_STARAVATARDIY));
+  EXPECT_TRUE(IsOpen(UI_STARCONTACT));
+  EXPECT_THAT(Gu().tbWearing, testing::Contains(MODEL_HAIR));
+}
+
 // A hair style can't come off: its take-off button leaves it worn and chosen.
 TEST_F(StarWardrobe, TheLooksScreenKeepsTheHairOn) {
   Enter();
@@ -246,6 +283,55 @@ TEST_F(StarWardrobe, EachPageListsItsOwnClasses) {
     const std::string cells = testing::PrintToString(Cells(grid));
     EXPECT_THAT(cells, HasSubstr(listed)) << page;
     EXPECT_THAT(cells, Not(HasSubstr(elsewhere))) << page;
+  }
+}
+
+// Every class of clothes has its page: a piece of each, offered to a star, is listed on its own page alone.
+TEST_F(StarWardrobe, EveryClassIsListedOnItsOwnPage) {
+  const struct {
+    const char* grid;
+    std::vector<std::pair<int, std::string>> pieces;  // a piece of each class of the page, and its picture
+  } pages[] = {
+      {"GrdSuitFemale", {{160056, "suit_common_1"}, {320001, "wide_suit_common_1"}}},
+      {"GrdOutCoatFemale", {{220001, "coat_common_1"}}},
+      {"GrdCoatFemale", {{158001, "top_common_1"}, {370001, "wide_top_common_1"}}},
+      {"GrdPantsFemale", {{138001, "trousers_common_1"}, {200001, "skirt_common_1"}, {380001, "jumpsuit_common_1"}}},
+      {"GrdShoesFemale", {{418012, "shoes_common_1"}, {120001, "socks_common_1"}}},
+      {"GrdBagFemale", {{260001, "bag_common_1"}, {418053, "clutch_common_1"}}},
+      {"GrdAccessoryFemale",
+       {{110001, "tattoo_common_1"},
+        {420356, "necklace_common_1"},
+        {238003, "bracelet_common_1"},
+        {280001, "earrings_common_1"},
+        {250001, "glasses_common_1"},
+        {350001, "hairpin_common_1"},
+        {180001, "ring_common_1"},
+        {390001, "wings_common_1"},
+        {400001, "hat_common_1"}}},
+  };
+  std::string costumes = *files.GetSetting("/common/star/star_costume.csv");
+  for (const auto& page : pages)
+    for (const auto& [id, picture] : page.pieces) costumes += Text(id, ",1,,,100,,1,,,,\n");
+  files.Override("/common/star/star_costume.csv", costumes);
+  Value save = PastGuideSave();
+  Value stars = TestJson("saves/star.json");
+  List list = *stars["list"].AsList();
+  list.push_back(Json(R"({"id": 3, "favor": 60, "favor_lv": 6, "wearing": [150001, 130001, 410001]})"));
+  stars.AsRecord()->Set("list", list);
+  save.AsRecord()->Set("star", stars);
+  EnterGame(save);
+  Open(UI_STARCONTACT, {.nSelectedStarId = 3});
+  Tap("BtnAvatar");
+  ASSERT_TRUE(IsOpen(UI_STARAVATAR)) << Screen();
+  for (int n = 0; n < Count(pages); ++n) {
+    SCOPED_TRACE(pages[n].grid);
+    Tap(Text("PageAvatarFemale/", n));
+    const std::string cells = testing::PrintToString(Cells(pages[n].grid));
+    for (int other = 0; other < Count(pages); ++other) {
+      for (const auto& [id, picture] : pages[other].pieces) {
+        EXPECT_EQ(cells.find(Text("/", picture, "/")) != std::string::npos, other == n) << picture;
+      }
+    }
   }
 }
 

@@ -273,6 +273,18 @@ TEST_F(Stars, TheUnlockLevelComesBeforeThePrice) {
   EXPECT_FALSE(core().me.GetUnlockedStar(6));
 }
 
+// One diamond short of the price, the book says what is missing in place of the question, and unlocks nothing.
+TEST_F(Stars, AnUnlockOneDiamondShortAsksNothing) {
+  Enter(R"({"base": {"level": 15, "money2": 149, "money3": 0}})");
+  Open(UI_STARCONTACT, {.nSelectedStarId = 6});
+  Tap("TbvNpcList/1/10");
+  EXPECT_EQ(TitledBox(host), Titled("支付失败", "您的钻石不足，无法完成本次支付！"));
+  CloseBox();
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_FALSE(core().me.GetUnlockedStar(6));
+  EXPECT_EQ(base().Diamonds(), 149);
+}
+
 TEST_F(Stars, AnInviteThatTheCallbackKeepsLeavesTheBookOpen) {
   Enter();
   std::vector<int> invited;

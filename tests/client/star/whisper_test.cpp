@@ -86,6 +86,23 @@ TEST_F(Whispers, AConversationFromTheContactBook) {
   EXPECT_TRUE(IsOpen(UI_STARCONTACT));
 }
 
+// A whisper whose reward names an item but no count of it ends with no reward to show.
+TEST_F(Whispers, AWhisperRewardOfNoneShowsNoReward) {
+  const std::string file = "/common/message/msg_list.csv";
+  files.Override(file, ReplaceAll(*files.GetSetting(file), "1,收工以后,1,,1,gu_yanzhou,,,,4003,1,1,2,,",
+                                  "1,收工以后,1,,1,gu_yanzhou,,,,4003,1,1,0,,"));
+  Enter(R"({"msg_list": [{"msg_id": 1, "label": "", "last_time": {"week": 2922, "msec": 266000000}}],
+            "cur_msg": [{"star_id": 1, "msg_id": 1}]})");
+  OpenFromBook();
+  Wait({.seconds = 3});
+  Tap("BtnInput");
+  Tap("BtnSlt1");
+  Tap("BtnSend");
+  Wait({.seconds = 61});
+  ASSERT_EQ(TextOf(UI_MESSAGE, "TxtInput"), "对话结束");
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << Screen();
+}
+
 // The table is drawn anew only when its newest line reads otherwise: a reply that repeats his line leaves the table as
 // it was, and his next line brings the whole thread.
 TEST_F(Whispers, ANewestLineThatReadsTheSameKeepsTheTable) {
@@ -507,6 +524,18 @@ class HomeWhispers : public Whispers {
     EnterGame(save);
   }
 };
+
+// The care goes to the server at once, and the waiting cover stands until its answer comes.
+TEST_F(HomeWhispers, TheCareWaitsForItsAnswer) {
+  EnterHome();
+  host.link.lag = 3;
+  Tap("npc/4001");
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << Screen();
+  host.link.lag = 0;
+  Wait({.seconds = 4});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_THAT(Sent("care_star"), testing::SizeIs(1));
+}
 
 // At home the spouse is cared for, kissed for the day's kiss item, sweet-talked in a greeting whisper, and divorced.
 TEST_F(HomeWhispers, CareKissSweetTalkAndDivorce) {
