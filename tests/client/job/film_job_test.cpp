@@ -1464,6 +1464,24 @@ TEST_F(FilmJob, TheTimeLimitEndsTheJob) {
   EXPECT_EQ(core().me.GetJobHistory(3)->nTotalFinish, 1);
 }
 
+// The time limit closes the contact book that the invite bubble opened: the shoot it invited for is over.
+TEST_F(FilmJob, TheTimeLimitClosesTheContactBook) {
+  Enter();
+  BookAndGo("夏日汽水广告");
+  Quiz(true, true);
+  Tap("确定");
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  ASSERT_TRUE(Held() && Held()->tbStartTime);
+  Tap("pop/0");
+  ASSERT_TRUE(IsOpen(UI_STARCONTACT));
+  Wait({.seconds = 3600});
+  EXPECT_FALSE(Held());
+  EXPECT_FALSE(IsOpen(UI_STARCONTACT));
+  EXPECT_TRUE(IsOpen(UI_REWARD));
+}
+
 // The time limit ends the shoot only in its studio: away from it the job stays held past its time, and it ends on
 // coming back.
 TEST_F(FilmJob, AShootLeftBeforeItsTimeEndsOnlyBackInItsStudio) {
@@ -1602,6 +1620,14 @@ TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
   EnterShootAtStep(R"([{"id": 1, "hit": 0, "max": 1}, {"id": 2, "hit": 0, "max": 2}])", 33);
   Tap("pop/1");
   EXPECT_THAT(GuideOverlays(host.scenes), testing::Each(Not(HasSubstr("guide_frame_top_"))));
+}
+
+// A bubble of the shoot that the job's settings don't know is left out; the known ones show as they stand.
+TEST_F(FilmJob, AShootsBubbleWithoutASettingIsLeftOut) {
+  EnterShootAtStep(R"([{"id": 1, "hit": 0, "max": 1}, {"id": 999, "hit": 0, "max": 1}])", 60);
+  ASSERT_TRUE(Held() && Held()->tbPop);
+  EXPECT_TRUE(CanTap("pop/1")) << Screen();
+  EXPECT_FALSE(CanTap("pop/999"));
 }
 
 // During a shoot the director wears the job's mark from the guide's step 55 on, and none before.
