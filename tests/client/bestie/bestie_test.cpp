@@ -591,6 +591,25 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
   EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "闺蜜币×1");
 }
 
+// A relation that ended while the tree's menu was open cares for nothing: the row touched says so and sends her away.
+TEST_F(BestieRecords, TheMenuOfAnEndedRelationCaresForNothingAndLeaves) {
+  EnterWithPair();
+  game().scene.LoadScene(core::BESTIE_SCENE);
+  Wait({.seconds = 3});
+  ui().CloseWindow(UI_MSGBOX);
+  Tap("pop/1");
+  ASSERT_THAT(SceneChoices(Screen()), testing::Contains("浇水 (list/1)"));
+  Tell(std::nullopt);
+  Settle();
+  Tap("list/1");
+  EXPECT_THAT(SceneChoices(Screen()), testing::IsEmpty());
+  EXPECT_EQ(TitledBox(host), Titled("闺蜜", "您的闺蜜关系已经解除，请重新添加闺蜜！"));
+  Tap("确定");
+  Wait({.seconds = 3});
+  EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+  EXPECT_TRUE(Sent(core::action::BESTIE_CARE_TREE.name).empty());
+}
+
 // The pair's queries and a new name for the tree leave at once, and never wait for the next batch.
 TEST_F(BestieRecords, EveryRequestLeavesAtOnce) {
   EnterWithPair();
