@@ -322,7 +322,8 @@ TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
   const auto care = [&](core::MsgStatus status, core::BestieCare kind = {}) {
     return [&, status, kind] {
       Answer(core::action::BESTIE_CARE_TREE, BESTIE_CARE_TREE, {{.nStatus = status}, kind});
-      bestie.BestieCareTree(kind);
+      ASSERT_TRUE(bestie.BestieCareTree(kind));
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   // With the organic fertilizer in the backpack.
