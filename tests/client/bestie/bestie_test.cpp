@@ -310,13 +310,15 @@ TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
   const auto build = [&](core::MsgStatus status) {
     return [&, status] {
       Answer(core::action::BESTIE_BUILD, BESTIE_BUILD, {{.nStatus = status}, "小月"});
-      bestie.BestieBuild({.account = PARTNER});
+      ASSERT_TRUE(bestie.BestieBuild({.account = PARTNER}));
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   const auto plant = [&](core::MsgStatus status) {
     return [&, status] {
       Answer(core::action::BESTIE_PLANT, BESTIE_PLANT, {.nStatus = status});
-      bestie.BestiePlant();
+      ASSERT_TRUE(bestie.BestiePlant());
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   const auto care = [&](core::MsgStatus status, core::BestieCare kind = {}) {
@@ -336,20 +338,24 @@ TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
   const auto rename = [&](core::MsgStatus status) {
     return [&, status] {
       Answer(core::action::BESTIE_CHANGE_NAME, BESTIE_CHANGE_NAME, {.nStatus = status});
-      bestie.ChangeName("友谊树", 0);
+      ASSERT_TRUE(bestie.ChangeName("友谊树", 0));
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   const auto buy = [&](core::MsgStatus status, bool gift = false) {
     return [&, status, gift] {
       const core::BestiePurchase order{{.type = core::ITEM_TYPE_STUFF_ITEM, .id = 6111, .count = 1}, gift};
       Answer(core::action::BESTIE_EXCHANGE, BESTIE_EXCHANGE, {{.nStatus = status}, order});
-      bestie.Exchange(order.type, order.id, order.count, gift);
+      ASSERT_TRUE(bestie.Exchange(order.type, order.id, order.count, gift));
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   const auto part = [&](core::BestieSeparationAnswer answer, std::optional<int> reply = std::nullopt) {
     return [&, answer, reply] {
       Answer(core::action::DEL_BESTIE, DEL_BESTIE, answer);
-      bestie.DelBestie({.account = PARTNER, .answer = reply});
+      // The answer alone tells how it went.
+      EXPECT_FALSE(bestie.DelBestie({.account = PARTNER, .answer = reply}));
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   struct Case {
