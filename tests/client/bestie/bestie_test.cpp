@@ -598,6 +598,22 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
   EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "闺蜜币×1");
 }
 
+// A tree that the pair's record no longer holds goes from the scene, and the hint to plant one comes in its place.
+TEST_F(BestieRecords, ATreeGoneFromTheRecordGoesFromTheScene) {
+  EnterWithPair();
+  game().scene.LoadScene(core::BESTIE_SCENE);
+  Wait({.seconds = 3});
+  ui().CloseWindow(UI_MSGBOX);
+  ASSERT_TRUE(host.scenes.ShowsImage("tree_1"));
+  ASSERT_THAT(Screen(), Not(HasSubstr("点击这里种树")));
+  core::BestieRecord bare = Paired(0);
+  bare.tree.reset();
+  Tell(bare);
+  Settle();
+  EXPECT_FALSE(host.scenes.ShowsImage("tree_1"));
+  EXPECT_THAT(Screen(), HasSubstr("点击这里种树"));
+}
+
 // A relation that ended while the tree's menu was open cares for nothing: the row touched says so and sends her away.
 TEST_F(BestieRecords, TheMenuOfAnEndedRelationCaresForNothingAndLeaves) {
   EnterWithPair();
