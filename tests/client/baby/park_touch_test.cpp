@@ -24,7 +24,8 @@ class ParkTouch : public SceneJourney {
   }
 };
 
-// A park bubble answers only a touch on its own layer: the same number on another layer opens no bar.
+// A park bubble answers only a touch on its own layer, with the button's sound: the same number on another layer
+// opens no bar and plays nothing.
 TEST_F(ParkTouch, ABubbleOpensOnlyForATouchOnItsOwnLayer) {
   InThePark();
   Tap("npc/283");
@@ -36,14 +37,17 @@ TEST_F(ParkTouch, ABubbleOpensOnlyForATouchOnItsOwnLayer) {
   const auto shown = std::ranges::find_if(host.scenes.pops, [id](const auto& each) { return each.first.id == id; });
   ASSERT_NE(shown, host.scenes.pops.end());
   const int layer = shown->second.spot.layer;
+  host.sound.effects.clear();
   for (const int other : {layer - 1, layer + 1}) {
     game().scene.OnMessage({.message = host::SCENE_POP_TOUCHED, .target = {other, id}});
     Settle();
     EXPECT_TRUE(host.scenes.bars.empty()) << other;
     EXPECT_TRUE(CanTap(Text("pop/", id))) << other;
   }
+  EXPECT_TRUE(host.sound.effects.empty()) << "nor is heard";
   Tap(Text("pop/", id));
   EXPECT_EQ(host.scenes.bars.size(), 1u);
+  EXPECT_EQ(host.sound.effects, std::vector<std::string>{"audio/sound/sound_btn_on"}) << "the bubble's touch";
 }
 
 }  // namespace

@@ -1464,7 +1464,8 @@ TEST_F(FilmJob, TheTimeLimitEndsTheJob) {
   EXPECT_EQ(core().me.GetJobHistory(3)->nTotalFinish, 1);
 }
 
-// The time limit closes the contact book that the invite bubble opened: the shoot it invited for is over.
+// The time limit closes the contact book that the invite bubble opened, the shoot it invited for being over, and the
+// job's reward comes with its sound.
 TEST_F(FilmJob, TheTimeLimitClosesTheContactBook) {
   Enter();
   BookAndGo("夏日汽水广告");
@@ -1476,10 +1477,12 @@ TEST_F(FilmJob, TheTimeLimitClosesTheContactBook) {
   ASSERT_TRUE(Held() && Held()->tbStartTime);
   Tap("pop/0");
   ASSERT_TRUE(IsOpen(UI_STARCONTACT));
+  host.sound.effects.clear();
   Wait({.seconds = 3600});
   EXPECT_FALSE(Held());
   EXPECT_FALSE(IsOpen(UI_STARCONTACT));
   EXPECT_TRUE(IsOpen(UI_REWARD));
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_complete")) << "the reward comes with its sound";
 }
 
 // The time limit ends the shoot only in its studio: away from it the job stays held past its time, and it ends on
@@ -1628,6 +1631,11 @@ TEST_F(FilmJob, AShootsBubbleWithoutASettingIsLeftOut) {
   ASSERT_TRUE(Held() && Held()->tbPop);
   EXPECT_TRUE(CanTap("pop/1")) << Screen();
   EXPECT_FALSE(CanTap("pop/999"));
+  // The known one opens its bar at a touch, with the button's sound.
+  host.sound.effects.clear();
+  Tap("pop/1");
+  EXPECT_TRUE(CanTap("bar/1"));
+  EXPECT_EQ(host.sound.effects, std::vector<std::string>{"audio/sound/sound_btn_on"});
 }
 
 // During a shoot the director wears the job's mark from the guide's step 55 on, and none before.
