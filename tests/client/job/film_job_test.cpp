@@ -154,8 +154,11 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   Tap("pop/0");
   ASSERT_TRUE(IsOpen(UI_JOBREADSCRIPT));
   EXPECT_EQ(TextOf(UI_JOBREADSCRIPT, "TxtTopic"), "宫廷题材《凤仪天下》");
+  EXPECT_TRUE(At(UI_JOBREADSCRIPT, "TxtTopic").IsVisible());
   Tap("BtnBackground");
   EXPECT_FALSE(At(UI_JOBREADSCRIPT, "ImgCloseBg").IsVisible()) << "a line is left";
+  EXPECT_FALSE(At(UI_JOBREADSCRIPT, "TxtTopic").IsVisible()) << "the first line takes the topic's place";
+  EXPECT_TRUE(At(UI_JOBREADSCRIPT, "TxtScript").IsVisible());
   const std::string first = TextOf(UI_JOBREADSCRIPT, "TxtScript");
   Tap("BtnBackground");
   EXPECT_TRUE(At(UI_JOBREADSCRIPT, "ImgCloseBg").IsVisible());
