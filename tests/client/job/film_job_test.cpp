@@ -1144,6 +1144,23 @@ TEST_F(FilmJob, TheRowsTimeLimitAndItsTwoRequirementSlots) {
   EXPECT_TRUE(IsOpen(UI_ORDERJOB));
 }
 
+// A requirement of a single point is shown as any other, in the first slot.
+TEST_F(FilmJob, ARequirementOfASinglePointIsShown) {
+  const std::string conditions(*files.GetSetting("/common/job/total_condition.csv"));
+  ASSERT_NE(conditions.find("laugh,1,,,,\n"), std::string::npos);
+  files.Override("/common/job/total_condition.csv", ReplaceAll(conditions, "laugh,1,,,,\n", "laugh,1,,,,1\n"));
+  Login(PastGuideSave(R"({"scene": "agent_office", "base": {"fame": 1000}})"));
+  Wait({.seconds = 5});
+  Tap("npc/78002");
+  Tap("接拍影视剧");
+  ASSERT_TRUE(IsOpen(UI_ORDERJOB));
+  const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
+  const int row = RowOf("欢笑一刻");
+  ASSERT_LT(row, Count(game().job.GetOrderList()));
+  EXPECT_EQ(list.Layer(row, 10).Picture(), "image/ui/player/stage_acting_icon");
+  EXPECT_EQ(list.Layer(row, 11).Words(), "1");
+}
+
 // While a job is held its row is marked done and every other row's button is greyed and answers nothing; with no job
 // held, a woman at a booking step of the guide sees the first row's button flicker.
 TEST_F(FilmJob, TheHeldJobAndTheGuideMarkTheOrderButtons) {
