@@ -181,6 +181,29 @@ TEST_F(Lessons, ADragBeforeTheBarIsTouchedBringsEveryBubbleBack) {
   EXPECT_EQ(base().nMoney1, cash);
 }
 
+// A paid bubble's bar fills for a second: until then the other bubbles stay hidden, and then the bar vanishes with
+// its sound and they come back.
+TEST_F(Lessons, APaidBubblesBarFillsForASecond) {
+  AtHome();
+  OpenClassroom();
+  Tap("TbvLesson/0/27");
+  Arrive();
+  ASSERT_TRUE(Running());
+  const std::vector<int> pops(Running()->OpenPops().begin(), Running()->OpenPops().end());
+  ASSERT_EQ(pops.size(), 3u);
+  Tap(Text("pop/", pops.front()));
+  host.sound.effects.clear();
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {1, pops.front()}});
+  host.Wait(0.9);
+  EXPECT_EQ(host.scenes.bars.size(), 1u) << "still filling";
+  for (const int id : {pops[1], pops[2]}) EXPECT_FALSE(CanTap(Text("pop/", id))) << id;
+  EXPECT_THAT(host.sound.effects, testing::Not(testing::Contains("audio/sound/sound_bubble_vanish")));
+  host.Wait(0.2);
+  EXPECT_TRUE(host.scenes.bars.empty());
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_bubble_vanish"));
+  for (const int id : {pops[1], pops[2]}) EXPECT_TRUE(CanTap(Text("pop/", id))) << id;
+}
+
 TEST_F(Lessons, TheOtherChildMustBeGrownUpToBeChosen) {
   Value save = PastGuideSave();
   save.AsRecord()->Set("baby", test::Json(R"({"list": [

@@ -119,6 +119,20 @@ TEST_F(Raising, ABabyIsFedForCashWithItsCooldownAndForDiamondsUpToTheVipLimit) {
   EXPECT_EQ(Sent("feed_baby").size(), 4);
 }
 
+// The wait before the next feeding reads in minutes and seconds from a minute up, and in seconds alone below one.
+TEST_F(Raising, TheWaitBeforeTheNextFeedingReadsInMinutesFromAMinuteUp) {
+  AtHome(R"({"base": {"name": "小米", "sex": 1, "level": 23, "sort": 1, "growup": true},
+             "feed": {"money1": 1, "time1": {"week": 2922, "msec": 266340000}}})");
+  const auto left = [this] {
+    return core::BABY_FEED_CD - Time::CalcTimeStampDiff(game().Now(), *Feeding(core::PLAYER_FEMALE).tbMoney1Time);
+  };
+  const std::pair<Number, std::string_view> cases[] = {{121, "2分1秒"}, {60, "1分0秒"}, {59, "59秒"}, {1, "1秒"}};
+  for (const auto& [at, text] : cases) {
+    host.Wait(left() - at);
+    EXPECT_EQ(game().baby.GetWaitingText(core::PLAYER_FEMALE), text) << at;
+  }
+}
+
 // A grown child talks as a child does, and asks to wait when fed too soon; the day's feedings run out by kind, and at
 // the top VIP level both together.
 TEST_F(Raising, AGrownChildTalksAndTheDaysFeedingsRunOutByKind) {

@@ -138,8 +138,13 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   a.Tap("TbvEffectList/1");
   a.Tap("TbvEffectList/1/5");
   EXPECT_EQ(TitledBox(a), Titled("提示", "确定要花费30闺蜜币购买夏日海滩？"));
+  a.host.link.lag = 5;
   a.Tap("确定");
+  EXPECT_TRUE(IsOpen(a, UI_WAITING)) << "the purchase waits for its answer";
+  a.host.link.lag = 0;
+  a.host.Wait(6);
   SettleBoth();
+  EXPECT_FALSE(IsOpen(a, UI_WAITING));
   EXPECT_EQ(TitledBox(a), Titled("购买背景", "背景购买成功！"));
   a.Tap("确定");
   EXPECT_TRUE(b.game().bestie.GetBestiePhotoBg(2));
@@ -255,8 +260,13 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
 
   // The player edits it again from the view, renames and deletes it.
   a.Tap("GridList/0/10");
+  a.host.link.lag = 5;
   a.Tap("BtnEdit");
+  EXPECT_TRUE(IsOpen(a, UI_WAITING)) << "the lock is asked for behind the waiting mark";
+  a.host.link.lag = 0;
+  a.host.Wait(6);
   SettleBoth();
+  EXPECT_FALSE(IsOpen(a, UI_WAITING));
   ASSERT_TRUE(IsOpen(a, UI_BESTIE_PREVIEW));
   a.Tap("ImgNameBg");
   a.Tap("BtnInputName");
@@ -297,8 +307,13 @@ TEST_F(BestieAlbum, ASlotIsBoughtWithItsDiamondsAloneAndOneShortIsRefused) {
     a.game().ui.OpenWindow(UI_BESTIE_PHOTO);
     a.Settle();
     a.Tap("GridList/3/11");
+    a.host.link.lag = 5;
     a.Tap("解锁");
+    EXPECT_EQ(IsOpen(a, UI_WAITING), bought) << "only a purchase sent waits for its answer";
+    a.host.link.lag = 0;
+    a.host.Wait(6);
     SettleBoth();
+    EXPECT_FALSE(IsOpen(a, UI_WAITING));
     EXPECT_EQ(TitledBox(a),
               bought ? Titled("解锁", "解锁成功！") : Titled("支付失败", "您的钻石不足，无法完成本次支付！"))
         << diamonds;

@@ -310,19 +310,22 @@ TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
   const auto build = [&](core::MsgStatus status) {
     return [&, status] {
       Answer(core::action::BESTIE_BUILD, BESTIE_BUILD, {{.nStatus = status}, "小月"});
-      bestie.BestieBuild({.account = PARTNER});
+      ASSERT_TRUE(bestie.BestieBuild({.account = PARTNER}));
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   const auto plant = [&](core::MsgStatus status) {
     return [&, status] {
       Answer(core::action::BESTIE_PLANT, BESTIE_PLANT, {.nStatus = status});
-      bestie.BestiePlant();
+      ASSERT_TRUE(bestie.BestiePlant());
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   const auto care = [&](core::MsgStatus status, core::BestieCare kind = {}) {
     return [&, status, kind] {
       Answer(core::action::BESTIE_CARE_TREE, BESTIE_CARE_TREE, {{.nStatus = status}, kind});
-      bestie.BestieCareTree(kind);
+      ASSERT_TRUE(bestie.BestieCareTree(kind));
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   // With the organic fertilizer in the backpack.
@@ -335,20 +338,24 @@ TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
   const auto rename = [&](core::MsgStatus status) {
     return [&, status] {
       Answer(core::action::BESTIE_CHANGE_NAME, BESTIE_CHANGE_NAME, {.nStatus = status});
-      bestie.ChangeName("友谊树", 0);
+      ASSERT_TRUE(bestie.ChangeName("友谊树", 0));
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   const auto buy = [&](core::MsgStatus status, bool gift = false) {
     return [&, status, gift] {
       const core::BestiePurchase order{{.type = core::ITEM_TYPE_STUFF_ITEM, .id = 6111, .count = 1}, gift};
       Answer(core::action::BESTIE_EXCHANGE, BESTIE_EXCHANGE, {{.nStatus = status}, order});
-      bestie.Exchange(order.type, order.id, order.count, gift);
+      ASSERT_TRUE(bestie.Exchange(order.type, order.id, order.count, gift));
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   const auto part = [&](core::BestieSeparationAnswer answer, std::optional<int> reply = std::nullopt) {
     return [&, answer, reply] {
       Answer(core::action::DEL_BESTIE, DEL_BESTIE, answer);
-      bestie.DelBestie({.account = PARTNER, .answer = reply});
+      // The answer alone tells how it went.
+      EXPECT_FALSE(bestie.DelBestie({.account = PARTNER, .answer = reply}));
+      EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
     };
   };
   struct Case {
@@ -589,6 +596,41 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
   Tap("确定");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "闺蜜币×1");
+}
+
+// A tree that the pair's record no longer holds goes from the scene, and the hint to plant one comes in its place.
+TEST_F(BestieRecords, ATreeGoneFromTheRecordGoesFromTheScene) {
+  EnterWithPair();
+  game().scene.LoadScene(core::BESTIE_SCENE);
+  Wait({.seconds = 3});
+  ui().CloseWindow(UI_MSGBOX);
+  ASSERT_TRUE(host.scenes.ShowsImage("tree_1"));
+  ASSERT_THAT(Screen(), Not(HasSubstr("点击这里种树")));
+  core::BestieRecord bare = Paired(0);
+  bare.tree.reset();
+  Tell(bare);
+  Settle();
+  EXPECT_FALSE(host.scenes.ShowsImage("tree_1"));
+  EXPECT_THAT(Screen(), HasSubstr("点击这里种树"));
+}
+
+// A relation that ended while the tree's menu was open cares for nothing: the row touched says so and sends her away.
+TEST_F(BestieRecords, TheMenuOfAnEndedRelationCaresForNothingAndLeaves) {
+  EnterWithPair();
+  game().scene.LoadScene(core::BESTIE_SCENE);
+  Wait({.seconds = 3});
+  ui().CloseWindow(UI_MSGBOX);
+  Tap("pop/1");
+  ASSERT_THAT(SceneChoices(Screen()), testing::Contains("浇水 (list/1)"));
+  Tell(std::nullopt);
+  Settle();
+  Tap("list/1");
+  EXPECT_THAT(SceneChoices(Screen()), testing::IsEmpty());
+  EXPECT_EQ(TitledBox(host), Titled("闺蜜", "您的闺蜜关系已经解除，请重新添加闺蜜！"));
+  Tap("确定");
+  Wait({.seconds = 3});
+  EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+  EXPECT_TRUE(Sent(core::action::BESTIE_CARE_TREE.name).empty());
 }
 
 // The pair's queries and a new name for the tree leave at once, and never wait for the next batch.

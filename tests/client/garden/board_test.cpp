@@ -4,6 +4,7 @@
 #include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "core/garden/constants.h"
+#include "core/garden/social_protocol.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -208,6 +209,20 @@ TEST_F(GardenBoard, FreeWhispersOfTheDayGoFirstAndThenAnItemIsWanted) {
   Tap("BtnChatSend");
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "a blank whisper wants no item either";
   EXPECT_EQ(Sent("send_garden_chat").size(), 2u);
+}
+
+// A message whose writer the board's answer doesn't describe is left off the board; the others are listed.
+TEST_F(GardenBoard, AMessageOfAWriterTheAnswerLeavesOutIsNotListed) {
+  Enter();
+  core::GardenChatBoard board{.account = ACCOUNT,
+                              .chat = {{.id = 1, .account = "200001", .msg = "来串门啦", .time = game().Now()},
+                                       {.id = 2, .account = "999999", .msg = "无名来客", .time = game().Now()}}};
+  board.info["200001"] = {{.account = "200001", .name = "林小鹿"}};
+  server.On(core::action::QUERY_GARDEN_CHAT, [this, board] { server.Send(core::message::QUERY_GARDEN_CHAT, board); });
+  Tap("BtnGardenChat");
+  Settle();
+  ASSERT_EQ(Rows().size(), 1u) << Screen();
+  EXPECT_THAT(Rows()[0], HasSubstr("来串门啦"));
 }
 
 // The pushes of the server: a message of another player on the own board marks its time, the player's own does not;

@@ -158,6 +158,14 @@ TEST_F(GardenClient, TheLevelAtTheLoginBringsNoNotice) {
   Relogin();
   Wait({.seconds = 2});
   EXPECT_FALSE(notices()) << Screen();
+  // Nor is a higher level at the next login a rise: it is the level of that login.
+  ui().CloseOtherWindow();
+  const int level = core().me.GetGardenLevel().level;
+  Logout();
+  Login(PastGuideSave(R"({"garden": {"exp": 5350}})"));
+  Wait({.seconds = 2});
+  ASSERT_GT(core().me.GetGardenLevel().level, level);
+  EXPECT_FALSE(notices()) << Screen();
 }
 
 // A new login starts with nothing of the last one's: no garden to visit, no visit, rank or log kept.

@@ -526,6 +526,27 @@ TEST_F(RanksAndStars, WhatIsOwnedIsMarkedAndRefusedByNameBeforeAnyDialog) {
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
 }
 
+// A design map whose costume is owned already shows its picture under the mark alone, and is refused by name.
+TEST_F(RanksAndStars, AMapOfAnOwnedCostumeIsMarkedAndRefusedByName) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Settle();
+  OnBoth([](core::Core& side) { side.me.AddCostume(190015); });
+  Open(UI_GARDEN_EXCHANGE);
+  Tap("BtnDrawing");
+  EXPECT_EQ(CellParts(At(UI_GARDEN_EXCHANGE, "GrdDrawing"), 0),
+            (std::map<int, std::string>{{1, "image/ui/avatar/costume_bg_9sprite"},
+                                        {2, "image/ui/item/item_201_size_2"},
+                                        {8, "image/ui/item/exchange_acquired_icon"},
+                                        {9, "image/ui/avatar/costume_outline_9sprite"},
+                                        {10, "image/ui/avatar/costume_base_outline_9sprite"}}));
+  Tap("GrdDrawing/0");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
+  EXPECT_EQ(CloseBox(), "您已经合成了云锦华服设计图，无法再次兑换");
+  EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
+}
+
 // Last week's stars show whom they guard and lead only to their fans: the ways to act on a star are hidden, and each
 // row's button opens its fans and comes back to it. The first three places wear their crowns, the rest the fourth with
 // a number.

@@ -150,6 +150,34 @@ TEST_F(GardenShopTest, APotWithoutAPriceShowsTheAcquiredMark) {
   EXPECT_THAT(pots[2], AllOf(HasSubstr("三号花盆"), HasSubstr("exchange_acquired_icon")));
 }
 
+// A pot or a special good whose row says it isn't for sale stays out of the shop; the others keep their order.
+TEST_F(GardenShopTest, WhatIsNotForSaleStaysOutOfTheShop) {
+  files.Override("/common/garden/flowerpot.csv",
+                 "pos,name,price1,price2,price_garden_money,garden_level,fame,no_buy\n"
+                 "1,一号花盆,,,,,,\n"
+                 "2,二号花盆,,,,,,\n"
+                 "3,三号花盆,5000,,,2,50,1\n"
+                 "4,四号花盆,,50,,3,100,\n");
+  std::string seeds = *files.GetSetting("/common/item/garden_seed.csv");
+  const std::size_t row = seeds.find("\n6204,");
+  ASSERT_NE(row, std::string::npos);
+  const std::size_t cells = seeds.find(",30,3,,20,", row);
+  ASSERT_LT(cells, seeds.find('\n', row + 1));
+  seeds.replace(cells, 10, ",30,3,1,20,");
+  files.Override("/common/item/garden_seed.csv", seeds);
+  files.Override("/common/garden/exchange_list.csv",
+                 "id,price_garden_money,garden_level,name,req_rank\n6204,30,,,\n6261,20,,,\n");
+  Enter(R"({"garden": {"exp": 900}})");
+  Open(UI_GARDEN_SHOP, {.nPage = 2});
+  const std::vector<std::string> pots = Cells("GrdPot");
+  ASSERT_EQ(pots.size(), 3u);
+  for (const std::string& pot : pots) EXPECT_THAT(pot, Not(HasSubstr("三号花盆")));
+  Open(UI_GARDEN_SHOP, {.nPage = 3});
+  const std::vector<std::string> goods = Cells("GrdSpc");
+  ASSERT_EQ(goods.size(), 1u);
+  EXPECT_THAT(goods[0], HasSubstr("订单刷新券"));
+}
+
 // A page holds ten goods: the eleventh opens a second page.
 TEST_F(GardenShopTest, APageHoldsTenGoods) {
   std::string table = "pos,name,price1,price2,price_garden_money,garden_level,fame\n";

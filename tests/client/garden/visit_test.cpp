@@ -87,8 +87,10 @@ TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked)
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "帮助信息");
   EXPECT_EQ(CloseBox(), "距离上次帮助她需要间隔60分钟(剩余59分钟)");
   EXPECT_EQ(Sent("help_water_flower").size(), 1u);
+  host.sound.effects.clear();
   Tap("pop/403");
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "an empty pot does nothing";
+  EXPECT_EQ(host.sound.effects, std::vector<std::string>{"audio/sound/sound_btn_on"}) << "but sound as it is touched";
 
   // A friend picks a surprise flower, which is gone from the fresh garden.
   Tap("pop/101");

@@ -49,7 +49,9 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   EXPECT_FALSE(CanTap("pop/101"));
   EXPECT_TRUE(CanTap("pop/201")) << "the pet places' bubbles come at once too";
 
+  host.sound.effects.clear();
   Tap("pop/100");
+  EXPECT_EQ(host.sound.effects, std::vector<std::string>{"audio/sound/sound_btn_on"}) << "the bubble's touch";
   ASSERT_TRUE(CanTap("pop/101"));
   EXPECT_TRUE(game().scene.GetDecorate() == 1);
   // A touch reported for a bubble beyond the home's positions opens nothing.

@@ -154,8 +154,11 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   Tap("pop/0");
   ASSERT_TRUE(IsOpen(UI_JOBREADSCRIPT));
   EXPECT_EQ(TextOf(UI_JOBREADSCRIPT, "TxtTopic"), "宫廷题材《凤仪天下》");
+  EXPECT_TRUE(At(UI_JOBREADSCRIPT, "TxtTopic").IsVisible());
   Tap("BtnBackground");
   EXPECT_FALSE(At(UI_JOBREADSCRIPT, "ImgCloseBg").IsVisible()) << "a line is left";
+  EXPECT_FALSE(At(UI_JOBREADSCRIPT, "TxtTopic").IsVisible()) << "the first line takes the topic's place";
+  EXPECT_TRUE(At(UI_JOBREADSCRIPT, "TxtScript").IsVisible());
   const std::string first = TextOf(UI_JOBREADSCRIPT, "TxtScript");
   Tap("BtnBackground");
   EXPECT_TRUE(At(UI_JOBREADSCRIPT, "ImgCloseBg").IsVisible());
@@ -1141,6 +1144,23 @@ TEST_F(FilmJob, TheRowsTimeLimitAndItsTwoRequirementSlots) {
   EXPECT_TRUE(IsOpen(UI_ORDERJOB));
 }
 
+// A requirement of a single point is shown as any other, in the first slot.
+TEST_F(FilmJob, ARequirementOfASinglePointIsShown) {
+  const std::string conditions(*files.GetSetting("/common/job/total_condition.csv"));
+  ASSERT_NE(conditions.find("laugh,1,,,,\n"), std::string::npos);
+  files.Override("/common/job/total_condition.csv", ReplaceAll(conditions, "laugh,1,,,,\n", "laugh,1,,,,1\n"));
+  Login(PastGuideSave(R"({"scene": "agent_office", "base": {"fame": 1000}})"));
+  Wait({.seconds = 5});
+  Tap("npc/78002");
+  Tap("接拍影视剧");
+  ASSERT_TRUE(IsOpen(UI_ORDERJOB));
+  const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
+  const int row = RowOf("欢笑一刻");
+  ASSERT_LT(row, Count(game().job.GetOrderList()));
+  EXPECT_EQ(list.Layer(row, 10).Picture(), "image/ui/player/stage_acting_icon");
+  EXPECT_EQ(list.Layer(row, 11).Words(), "1");
+}
+
 // While a job is held its row is marked done and every other row's button is greyed and answers nothing; with no job
 // held, a woman at a booking step of the guide sees the first row's button flicker.
 TEST_F(FilmJob, TheHeldJobAndTheGuideMarkTheOrderButtons) {
@@ -1464,6 +1484,27 @@ TEST_F(FilmJob, TheTimeLimitEndsTheJob) {
   EXPECT_EQ(core().me.GetJobHistory(3)->nTotalFinish, 1);
 }
 
+// The time limit closes the contact book that the invite bubble opened, the shoot it invited for being over, and the
+// job's reward comes with its sound.
+TEST_F(FilmJob, TheTimeLimitClosesTheContactBook) {
+  Enter();
+  BookAndGo("夏日汽水广告");
+  Quiz(true, true);
+  Tap("确定");
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  ASSERT_TRUE(Held() && Held()->tbStartTime);
+  Tap("pop/0");
+  ASSERT_TRUE(IsOpen(UI_STARCONTACT));
+  host.sound.effects.clear();
+  Wait({.seconds = 3600});
+  EXPECT_FALSE(Held());
+  EXPECT_FALSE(IsOpen(UI_STARCONTACT));
+  EXPECT_TRUE(IsOpen(UI_REWARD));
+  EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_complete")) << "the reward comes with its sound";
+}
+
 // The time limit ends the shoot only in its studio: away from it the job stays held past its time, and it ends on
 // coming back.
 TEST_F(FilmJob, AShootLeftBeforeItsTimeEndsOnlyBackInItsStudio) {
@@ -1602,6 +1643,19 @@ TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
   EnterShootAtStep(R"([{"id": 1, "hit": 0, "max": 1}, {"id": 2, "hit": 0, "max": 2}])", 33);
   Tap("pop/1");
   EXPECT_THAT(GuideOverlays(host.scenes), testing::Each(Not(HasSubstr("guide_frame_top_"))));
+}
+
+// A bubble of the shoot that the job's settings don't know is left out; the known ones show as they stand.
+TEST_F(FilmJob, AShootsBubbleWithoutASettingIsLeftOut) {
+  EnterShootAtStep(R"([{"id": 1, "hit": 0, "max": 1}, {"id": 999, "hit": 0, "max": 1}])", 60);
+  ASSERT_TRUE(Held() && Held()->tbPop);
+  EXPECT_TRUE(CanTap("pop/1")) << Screen();
+  EXPECT_FALSE(CanTap("pop/999"));
+  // The known one opens its bar at a touch, with the button's sound.
+  host.sound.effects.clear();
+  Tap("pop/1");
+  EXPECT_TRUE(CanTap("bar/1"));
+  EXPECT_EQ(host.sound.effects, std::vector<std::string>{"audio/sound/sound_btn_on"});
 }
 
 // During a shoot the director wears the job's mark from the guide's step 55 on, and none before.

@@ -3,6 +3,7 @@
 
 #include "client/job/job.h"
 #include "client/job/windows.h"
+#include "client/ui/windows.h"
 #include "core/job/job.h"
 #include "support/client/journey.h"
 
@@ -139,7 +140,9 @@ TEST_F(JobController, ItsMemoriesLastFromEnteringTheGameToLeavingIt) {
   const std::optional<int> star = core().me.GetCurrentJob()->nStarId;
   ASSERT_TRUE(star);
   ASSERT_TRUE(game().job.EndJob());
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << "the end of the job waits for its answer";
   Settle();
+  EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(game().job.GetJobInvitStar(), star);
 
   Logout();
