@@ -143,6 +143,31 @@ TEST_F(WindowManager, PicturesGrowToCoverAWideScreen) {
   EXPECT_NEAR(ui().GetSize(true).width.value_or(0), 1.0060, 0.0001);
 }
 
+// Each photo address asks for its size scaled by the resources' width over the photos' own: with both alike the
+// sizes stand as they are, and the design of 1136 over 960 makes the raw photo 1183.3333333333 pixels wide.
+TEST_F(WindowManager, EachPhotoSizeIsItsOwnSquareScaledToTheResources) {
+  const auto square = [](std::string_view n) {
+    return Text("?imageMogr/v2/auto-orient/thumbnail/", n, "x", n, "/format/jpg&");
+  };
+  struct Case {
+    const std::string Ui::*field;
+    std::string_view plain;
+  };
+  const Case cases[] = {{&Ui::PHOTO_SIZE_RAW, "1000"},
+                        {&Ui::PHOTO_SIZE_LARGE, "310"},
+                        {&Ui::PHOTO_SIZE_MIDDLE, "188"},
+                        {&Ui::PHOTO_SIZE_SMALL, "240"},
+                        {&Ui::PHOTO_SIZE_TINY, "136"}};
+  host.config.display.original_design_width = host.config.display.resource_design_width;
+  Login();
+  for (const Case& each : cases) EXPECT_EQ(ui().*each.field, square(each.plain)) << each.plain;
+
+  host.config.display.original_design_width = 960;
+  Login();
+  EXPECT_EQ(ui().PHOTO_SIZE_RAW, square("1183.3333333333"));
+  EXPECT_EQ(ui().PHOTO_SIZE_TINY, square("160.93333333333"));
+}
+
 TEST_F(WindowManager, ALogoutLeavesOnlyTheTitleScreenAlsoWhenAClosingWindowOpensAnother) {
   Login();
   ui().CloseOtherWindow();
