@@ -720,6 +720,21 @@ TEST_F(BindCheck, ABoundRoleRecordsTheTime) {
   EXPECT_TRUE(core().activity.GetBindTime());
 }
 
+// The maker's answer is awaited five seconds; one that comes later is no answer, and the check ends without a word.
+TEST_F(BindCheck, TheAnswerIsAwaitedFiveSeconds) {
+  for (const auto& [delay, heard] : {std::pair{5.0, true}, {5.001, false}}) {
+    SCOPED_TRACE(delay);
+    if (host.IsRunning()) host.Kill();
+    host.web.ScriptOnce("game_check_bind", {.body = "true", .delay = delay});
+    SetUp();
+    Login();
+    Wait({.seconds = 7});
+    EXPECT_EQ(core().activity.GetBindTime().has_value(), heard);
+    EXPECT_EQ(IsOpen(UI_BIND_PAGE), heard);
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+  }
+}
+
 // The check leaves out a role below level 15 and a bound role that has seen the invitation, and ends without a word
 // on a failed or empty answer; a bound role that has seen it is only recorded.
 TEST_F(BindCheck, TheCheckAsksOnlyWhenAnInvitationMayBeDueAndEndsQuietly) {
