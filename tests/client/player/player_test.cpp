@@ -510,6 +510,10 @@ TEST_F(PlayerController, APhotoFrameIsBoughtOnceAndThenWorn) {
   EXPECT_THAT(player().GetPhotoFramePic(1, 2), testing::Optional(testing::EndsWith("_size_2")));
   EXPECT_FALSE(player().GetPhotoFramePic(1, 4));
   EXPECT_FALSE(player().GetPhotoFramePic(1, 0));
+  // The picture comes in three sizes, the first and the last of them included.
+  for (const int size : {1, 3}) {
+    EXPECT_THAT(player().GetPhotoFramePic(1, size), testing::Optional(testing::EndsWith(Text("_size_", size))));
+  }
   EXPECT_FALSE(player().GetPhotoFramePic(std::nullopt, 1));
   EXPECT_FALSE(player().GetPhotoFramePic(9999, 1));
   EXPECT_TRUE(player().WearPhotoFrame(std::nullopt));
