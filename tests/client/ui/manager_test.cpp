@@ -177,6 +177,17 @@ TEST_F(WindowManager, ALogoutLeavesOnlyTheTitleScreenAlsoWhenAClosingWindowOpens
   EXPECT_THAT(host.windows.OpenWindows(), ElementsAre("UI_MAINMENU"));
 }
 
+// A logout forgets the pop-up that was not to be interrupted and the NPC that was selected for display.
+TEST_F(WindowManager, ALogoutForgetsTheExclusivePopUpAndTheSelectedNpc) {
+  Login();
+  ui().SetExclusiveWindowShowed(true);
+  ui().SelectNpc("漫画家小鹿", 20, 7);
+  ASSERT_TRUE(ui().GetCurrentNpc());
+  Logout();
+  EXPECT_FALSE(ui().IsExclusiveWindowShowed());
+  EXPECT_FALSE(ui().GetCurrentNpc());
+}
+
 class MainUi : public Journey {
  protected:
   MainUi() { dailyWindows = true; }
