@@ -279,6 +279,22 @@ TEST_F(RecoveryOnTheLink, APointWaitsNoLongerThanTheLimitForAnAnswerThatNeverCom
   EXPECT_EQ(server.core.me.GetBaseAttrib().nEnergy, full - 1);
 }
 
+// A lost link ends every wait: no answer will come over it, so a point that falls due once it is lost is credited at
+// once, while the box about the lost link waits to be closed.
+TEST_F(RecoveryOnTheLink, ALostLinkEndsTheWaitForAnAnswer) {
+  const Number full = SpendEnergy(1, 2);
+  server.On(core::action::GRAB_RED_ENVELOPE, [] {});
+  Grab(0);
+  ASSERT_TRUE(host.link.Drop());
+  host.Wait(5);
+  EXPECT_EQ(BoxText(), "您的角色进入了离线恢复状态，点击确定后重新进入。");
+  EXPECT_EQ(base().nEnergy, full);
+  Tap("确定");
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  Logout();
+}
+
 // A fresh app knows the server's events only after its login, so the login's own recovery takes up no speed-up
 // event: on a Saturday of doubled recovery the two sides' records agree after a login to a server that knows them.
 class SpeedUpDay : public Journey {

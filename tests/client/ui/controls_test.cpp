@@ -225,6 +225,29 @@ TEST_F(ControlsTest, CellsAreDrawnAndTouchedByIndex) {
   EXPECT_THAT(seen, ElementsAre("cell 2", "own", "button 2 5"));
 }
 
+// A cell drawn again forgets the callbacks of its last drawing's buttons: a touch of its buttons, also of one no longer
+// drawn, goes to the list's handler.
+TEST_F(ControlsTest, ACellDrawnAgainForgetsItsOldButtons) {
+  Load(R"(["GrdA"])");
+  const Grid grid(frame, "GrdA");
+  grid.OnCellButton([&](int i, int tag) { seen.push_back(Text("button ", i, " ", tag)); });
+  bool first = true;
+  grid.Fill(1, 1, [&](const Cell& cell, int) {
+    if (first) {
+      cell.SetBtnObj(2, {"btn"}, "buy", Note("own"));
+      cell.SetBtnObj(3, {"btn"}, "sell", Note("gone"));
+    } else {
+      cell.SetBtnObj(2, {"btn"}, "buy");
+    }
+  });
+  first = false;
+  grid.ReloadData();
+  EXPECT_THAT(windows.At("W", "GrdA").Cells(), ElementsAre("buy"));
+  Tap("GrdA/0/2");
+  frame->Dispatch({.message = host::HOST_MSG_GRD_BTN_TOUCHED, .control = "GrdA", .id = 0, .tag = 3});
+  EXPECT_THAT(seen, ElementsAre("button 0 2", "button 0 3"));
+}
+
 // Whatever the order they are set in, a cell's objects go by their tags; a tag set again replaces its object.
 TEST_F(ControlsTest, ACellsObjectsGoByTheirTags) {
   Load(R"(["GrdA"])");
