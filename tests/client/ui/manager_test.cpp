@@ -76,6 +76,25 @@ TEST_F(WindowManager, ARefusalIsAFullClose) {
   EXPECT_THROW(ui().OpenWindow(ProbeId("UI_NONE")), Error);
 }
 
+// A window whose layout lacks a control it needs doesn't open, and leaves no layout loaded behind it.
+class Broken final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen() {}
+
+ private:
+  Label missing_ = Bind<Label>("TxtMissing");
+};
+
+TEST_F(WindowManager, AWindowThatFailsToBeMadeLeavesNoLayoutBehind) {
+  constexpr WindowId<NoArgs, Broken> BROKEN{"UI_ITEM"};
+  Replace<Broken>(host, BROKEN, R"(["BtnA"])");
+  EXPECT_THROW(ui().OpenWindow(BROKEN), Error);
+  EXPECT_FALSE(host.windows.IsFrameOpen("UI_ITEM"));
+  EXPECT_FALSE(IsOpen(PLAIN));
+}
+
 TEST_F(WindowManager, AHandlerOutlivesItsWindowButTimersDoNot) {
   Open(PLAIN, {.opened = [&](Window& window) {
          window.SetTimer(5, [&] { seen.push_back("timer"); });
