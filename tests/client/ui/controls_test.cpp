@@ -83,6 +83,8 @@ TEST_F(ControlsTest, BadLayoutsAndUnlistedControlsAreErrors) {
   // Each kind binds only a control of its own kind.
   EXPECT_THROW(Button(frame, "TxtA"), Error);
   EXPECT_THROW(Pages(frame, "BtnA"), Error);
+  EXPECT_THROW(Table(frame, "BtnA"), Error);
+  EXPECT_THROW(Grid(frame, "BtnA"), Error);
   EXPECT_NO_THROW(Button(frame, "BtnA"));
   EXPECT_NO_THROW(Pages(frame, "PageA"));
   EXPECT_THROW(Control(frame, "BtnA").SpawnActions({{"ImgB", Act::SHOW}}), Error);
