@@ -79,6 +79,24 @@ TEST_F(Renaming, ThePriceIsCheckedAfterTheQuestion) {
   EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
 }
 
+// A rename asks no cash: with none, the free rename goes through, and so does a paid one with its price in diamonds to
+// the last one.
+TEST_F(Renaming, ARenameAsksNoCashAndTakesThePriceToTheLastDiamond) {
+  for (const bool paid : {false, true}) {
+    SCOPED_TRACE(paid ? "paid" : "free");
+    Login(RichSave(R"({"base": {"money1": 0, "money2": 50, "money3": 0}})"));
+    if (paid) OnBoth([](core::Core& side) { side.me.AddRenameCount(); });
+    OpenScreen();
+    Submit("新名字");
+    Tap("确定");
+    ASSERT_EQ(Sent("rename").size(), paid ? 2u : 1u);
+    EXPECT_EQ(Sent("rename").back(), Value("新名字"));
+    EXPECT_EQ(CloseBox(), "修改角色名成功");
+    EXPECT_FALSE(IsOpen(UI_CHANGE_NAME));
+    EXPECT_EQ(core().me.GetPlayerName(), "新名字");
+  }
+}
+
 // The tip tells a free rename from a paid one, and only a paid one shows its price, in its own colour.
 TEST_F(Renaming, TheTipSaysWhetherTheRenameIsFreeOrWhatItCosts) {
   Login();

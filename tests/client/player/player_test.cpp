@@ -279,6 +279,22 @@ TEST_F(RecoveryOnTheLink, APointWaitsNoLongerThanTheLimitForAnAnswerThatNeverCom
   EXPECT_EQ(server.core.me.GetBaseAttrib().nEnergy, full - 1);
 }
 
+// A lost link ends every wait: no answer will come over it, so a point that falls due once it is lost is credited at
+// once, while the box about the lost link waits to be closed.
+TEST_F(RecoveryOnTheLink, ALostLinkEndsTheWaitForAnAnswer) {
+  const Number full = SpendEnergy(1, 2);
+  server.On(core::action::GRAB_RED_ENVELOPE, [] {});
+  Grab(0);
+  ASSERT_TRUE(host.link.Drop());
+  host.Wait(5);
+  EXPECT_EQ(BoxText(), "您的角色进入了离线恢复状态，点击确定后重新进入。");
+  EXPECT_EQ(base().nEnergy, full);
+  Tap("确定");
+  Tap("BtnEnterGame");
+  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  Logout();
+}
+
 // A fresh app knows the server's events only after its login, so the login's own recovery takes up no speed-up
 // event: on a Saturday of doubled recovery the two sides' records agree after a login to a server that knows them.
 class SpeedUpDay : public Journey {
@@ -510,6 +526,10 @@ TEST_F(PlayerController, APhotoFrameIsBoughtOnceAndThenWorn) {
   EXPECT_THAT(player().GetPhotoFramePic(1, 2), testing::Optional(testing::EndsWith("_size_2")));
   EXPECT_FALSE(player().GetPhotoFramePic(1, 4));
   EXPECT_FALSE(player().GetPhotoFramePic(1, 0));
+  // The picture comes in three sizes, the first and the last of them included.
+  for (const int size : {1, 3}) {
+    EXPECT_THAT(player().GetPhotoFramePic(1, size), testing::Optional(testing::EndsWith(Text("_size_", size))));
+  }
   EXPECT_FALSE(player().GetPhotoFramePic(std::nullopt, 1));
   EXPECT_FALSE(player().GetPhotoFramePic(9999, 1));
   EXPECT_TRUE(player().WearPhotoFrame(std::nullopt));
@@ -718,6 +738,21 @@ TEST_F(BindCheck, ABoundRoleRecordsTheTime) {
   game().player.CheckBind();
   Settle();
   EXPECT_TRUE(core().activity.GetBindTime());
+}
+
+// The maker's answer is awaited five seconds; one that comes later is no answer, and the check ends without a word.
+TEST_F(BindCheck, TheAnswerIsAwaitedFiveSeconds) {
+  for (const auto& [delay, heard] : {std::pair{5.0, true}, {5.001, false}}) {
+    SCOPED_TRACE(delay);
+    if (host.IsRunning()) host.Kill();
+    host.web.ScriptOnce("game_check_bind", {.body = "true", .delay = delay});
+    SetUp();
+    Login();
+    Wait({.seconds = 7});
+    EXPECT_EQ(core().activity.GetBindTime().has_value(), heard);
+    EXPECT_EQ(IsOpen(UI_BIND_PAGE), heard);
+    EXPECT_FALSE(IsOpen(UI_WAITING));
+  }
 }
 
 // The check leaves out a role below level 15 and a bound role that has seen the invitation, and ends without a word

@@ -177,6 +177,38 @@ TEST_F(Returning, TheRechargeGiftAndTheSaleShowTheirPages) {
   for (const std::string& row : Rows()) EXPECT_THAT(row, Not(HasSubstr("回归特卖")));
 }
 
+// The letter comes for a period that began at this login after a day away or more, and not for one that began a
+// minute or more before it, at an earlier login.
+TEST_F(Returning, TheLetterComesAfterADayAwayForAPeriodBegunAtThisLogin) {
+  struct Case {
+    Number daysAway;
+    Number secondsBefore;  // that the period began before the login
+    bool letter;
+  };
+  const Case cases[] = {{1, 0, true}, {0, 0, false}, {30, 59.8, true}, {30, 60, false}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(Text(each.daysAway, " days away, begun ", each.secondsBefore, " s before"));
+    // The letter comes once in a run of the app: each case starts it again.
+    if (host.IsRunning()) {
+      Logout();
+      host.Kill();
+    }
+    Start();
+    const TimeStamp login = server.Now();
+    const TimeStamp start = Time::AddTime(login, {.seconds = -each.secondsBefore});
+    const Record period{{"start_time", Encode(start)},
+                        {"leave_time", Encode(Time::AddTime(start, {.days = -each.daysAway}))}};
+    Login(Patched(RichSave(), Record{{"return_back", Record{{"new_return", period}}}}));
+    // The login comes a moment after the server's clock was read.
+    const core::ReturnAbsence absence = core().me.GetReturnLeaveDay(game().Now());
+    ASSERT_EQ(absence.days, each.daysAway);
+    ASSERT_GE(absence.secondsBeforeLogin, each.secondsBefore);
+    ASSERT_LT(absence.secondsBeforeLogin, each.secondsBefore + 0.2);
+    Wait({.seconds = 3});
+    EXPECT_EQ(IsOpen(UI_RETURN_MAIL), each.letter);
+  }
+}
+
 // Outside a return period the letter doesn't open; within one, its opening is remembered.
 TEST_F(Returning, TheLetterOpensOnlyWithinAPeriod) {
   Login(RichSave());

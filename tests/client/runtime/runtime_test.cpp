@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "client/login/login.h"
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
 #include "client/runtime/voice.h"
@@ -129,6 +130,23 @@ TEST_F(RuntimeTest, ABatchThatCannotLeaveEndsTheWaitForItsAnswer) {
   EXPECT_THAT(BoxText(), HasSubstr("离线恢复"));
   Tap("确定");
   EXPECT_FALSE(core().me.GetPlayer());
+  LoginAgain();
+  EXPECT_THAT(Sent("wave"), IsEmpty());
+}
+
+// A batch lost at a logout leaves the title screen's own waits alone: what it asked for can no longer be answered, but
+// the screen that follows waits for something else.
+TEST_F(RuntimeTest, ABatchLostAtALogoutLeavesTheTitleScreensWaitAlone) {
+  LoginAtRest();
+  Do("drop");
+  ui().CloseWindow(UI_MSGBOX);
+  ASSERT_TRUE(Post());
+  game().login.Logout();
+  ASSERT_GE(host.link.lostActions, 1);
+  ui().ShowWaiting();
+  Settle();
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  ui().CloseWaiting();
   LoginAgain();
   EXPECT_THAT(Sent("wave"), IsEmpty());
 }

@@ -100,5 +100,27 @@ TEST_F(GoodsCells, APhotoFrameShowsOverThePlayersRankBadge) {
   }
 }
 
+// A level shows as many of the seven stars, the seventh included, and hides the others.
+class StarsScreen final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen(int level) { ShowLevelStars(*this, level); }
+};
+
+TEST_F(GoodsCells, ALevelShowsAsManyOfTheSevenStars) {
+  constexpr WindowId<int, StarsScreen> STARS{"UI_ITEM"};
+  ui().CloseOtherWindow();
+  // Hidden at first, so that only what the level shows is seen.
+  Replace<StarsScreen>(host, STARS, R"(["-ImgStar{1..7}"])");
+  for (const int level : {0, 1, 6, 7}) {
+    Open(STARS, level);
+    for (int star = 1; star <= 7; ++star) {
+      EXPECT_EQ(At(STARS, Text("ImgStar", star)).IsVisible(), star <= level) << level << " " << star;
+    }
+    ui().CloseWindow(STARS);
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

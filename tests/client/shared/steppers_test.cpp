@@ -62,5 +62,15 @@ TEST_F(Steppers, TheCountStaysBetweenNothingAndTheBound) {
   EXPECT_EQ(Typed("Count", "abc"), "0");
 }
 
+// A page or a count is typed in three digits at most.
+TEST_F(Steppers, APageOrACountIsTypedInThreeDigits) {
+  for (const char* what : {"Page", "Count"}) {
+    SCOPED_TRACE(what);
+    Tap(Text("Btn", what));
+    EXPECT_EQ(host.phone.Room(), 3);
+    Type("1");
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

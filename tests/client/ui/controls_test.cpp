@@ -83,6 +83,8 @@ TEST_F(ControlsTest, BadLayoutsAndUnlistedControlsAreErrors) {
   // Each kind binds only a control of its own kind.
   EXPECT_THROW(Button(frame, "TxtA"), Error);
   EXPECT_THROW(Pages(frame, "BtnA"), Error);
+  EXPECT_THROW(Table(frame, "BtnA"), Error);
+  EXPECT_THROW(Grid(frame, "BtnA"), Error);
   EXPECT_NO_THROW(Button(frame, "BtnA"));
   EXPECT_NO_THROW(Pages(frame, "PageA"));
   EXPECT_THROW(Control(frame, "BtnA").SpawnActions({{"ImgB", Act::SHOW}}), Error);
@@ -223,6 +225,29 @@ TEST_F(ControlsTest, CellsAreDrawnAndTouchedByIndex) {
   EXPECT_THAT(windows.At("W", "GrdA").Cells(), ElementsAre("0", "10 buy", "20"));
   for (const char* name : {"GrdA/2", "GrdA/1/2", "GrdA/2/5"}) Tap(name);
   EXPECT_THAT(seen, ElementsAre("cell 2", "own", "button 2 5"));
+}
+
+// A cell drawn again forgets the callbacks of its last drawing's buttons: a touch of its buttons, also of one no longer
+// drawn, goes to the list's handler.
+TEST_F(ControlsTest, ACellDrawnAgainForgetsItsOldButtons) {
+  Load(R"(["GrdA"])");
+  const Grid grid(frame, "GrdA");
+  grid.OnCellButton([&](int i, int tag) { seen.push_back(Text("button ", i, " ", tag)); });
+  bool first = true;
+  grid.Fill(1, 1, [&](const Cell& cell, int) {
+    if (first) {
+      cell.SetBtnObj(2, {"btn"}, "buy", Note("own"));
+      cell.SetBtnObj(3, {"btn"}, "sell", Note("gone"));
+    } else {
+      cell.SetBtnObj(2, {"btn"}, "buy");
+    }
+  });
+  first = false;
+  grid.ReloadData();
+  EXPECT_THAT(windows.At("W", "GrdA").Cells(), ElementsAre("buy"));
+  Tap("GrdA/0/2");
+  frame->Dispatch({.message = host::HOST_MSG_GRD_BTN_TOUCHED, .control = "GrdA", .id = 0, .tag = 3});
+  EXPECT_THAT(seen, ElementsAre("button 0 2", "button 0 3"));
 }
 
 // Whatever the order they are set in, a cell's objects go by their tags; a tag set again replaces its object.

@@ -76,6 +76,25 @@ TEST_F(WindowManager, ARefusalIsAFullClose) {
   EXPECT_THROW(ui().OpenWindow(ProbeId("UI_NONE")), Error);
 }
 
+// A window whose layout lacks a control it needs doesn't open, and leaves no layout loaded behind it.
+class Broken final : public Window {
+ public:
+  using Window::Window;
+
+  void OnOpen() {}
+
+ private:
+  Label missing_ = Bind<Label>("TxtMissing");
+};
+
+TEST_F(WindowManager, AWindowThatFailsToBeMadeLeavesNoLayoutBehind) {
+  constexpr WindowId<NoArgs, Broken> BROKEN{"UI_ITEM"};
+  Replace<Broken>(host, BROKEN, R"(["BtnA"])");
+  EXPECT_THROW(ui().OpenWindow(BROKEN), Error);
+  EXPECT_FALSE(host.windows.IsFrameOpen("UI_ITEM"));
+  EXPECT_FALSE(IsOpen(PLAIN));
+}
+
 TEST_F(WindowManager, AHandlerOutlivesItsWindowButTimersDoNot) {
   Open(PLAIN, {.opened = [&](Window& window) {
          window.SetTimer(5, [&] { seen.push_back("timer"); });
@@ -143,6 +162,31 @@ TEST_F(WindowManager, PicturesGrowToCoverAWideScreen) {
   EXPECT_NEAR(ui().GetSize(true).width.value_or(0), 1.0060, 0.0001);
 }
 
+// Each photo address asks for its size scaled by the resources' width over the photos' own: with both alike the
+// sizes stand as they are, and the design of 1136 over 960 makes the raw photo 1183.3333333333 pixels wide.
+TEST_F(WindowManager, EachPhotoSizeIsItsOwnSquareScaledToTheResources) {
+  const auto square = [](std::string_view n) {
+    return Text("?imageMogr/v2/auto-orient/thumbnail/", n, "x", n, "/format/jpg&");
+  };
+  struct Case {
+    const std::string Ui::*field;
+    std::string_view plain;
+  };
+  const Case cases[] = {{&Ui::PHOTO_SIZE_RAW, "1000"},
+                        {&Ui::PHOTO_SIZE_LARGE, "310"},
+                        {&Ui::PHOTO_SIZE_MIDDLE, "188"},
+                        {&Ui::PHOTO_SIZE_SMALL, "240"},
+                        {&Ui::PHOTO_SIZE_TINY, "136"}};
+  host.config.display.original_design_width = host.config.display.resource_design_width;
+  Login();
+  for (const Case& each : cases) EXPECT_EQ(ui().*each.field, square(each.plain)) << each.plain;
+
+  host.config.display.original_design_width = 960;
+  Login();
+  EXPECT_EQ(ui().PHOTO_SIZE_RAW, square("1183.3333333333"));
+  EXPECT_EQ(ui().PHOTO_SIZE_TINY, square("160.93333333333"));
+}
+
 TEST_F(WindowManager, ALogoutLeavesOnlyTheTitleScreenAlsoWhenAClosingWindowOpensAnother) {
   Login();
   ui().CloseOtherWindow();
@@ -150,6 +194,17 @@ TEST_F(WindowManager, ALogoutLeavesOnlyTheTitleScreenAlsoWhenAClosingWindowOpens
   Open(LEFT);
   Logout();
   EXPECT_THAT(host.windows.OpenWindows(), ElementsAre("UI_MAINMENU"));
+}
+
+// A logout forgets the pop-up that was not to be interrupted and the NPC that was selected for display.
+TEST_F(WindowManager, ALogoutForgetsTheExclusivePopUpAndTheSelectedNpc) {
+  Login();
+  ui().SetExclusiveWindowShowed(true);
+  ui().SelectNpc("漫画家小鹿", 20, 7);
+  ASSERT_TRUE(ui().GetCurrentNpc());
+  Logout();
+  EXPECT_FALSE(ui().IsExclusiveWindowShowed());
+  EXPECT_FALSE(ui().GetCurrentNpc());
 }
 
 class MainUi : public Journey {

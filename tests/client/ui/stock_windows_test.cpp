@@ -184,6 +184,9 @@ TEST_F(StockWindows, RulesAreOneCellAParagraph) {
     const host::Placement& at = text.placement;
     EXPECT_THAT((std::array{at.x, at.y, at.anchorX, at.anchorY}), ElementsAre(0, 1, 0, 1)) << cell;
     EXPECT_GT(at.width, 0) << cell;
+    // The row is the paragraph's height with a margin above and below it and a spacing between the rows.
+    EXPECT_THAT(table.CellDetails().at(cell),
+                testing::StartsWith(Text("TbvContent/", cell, " 0x", at.height + 0.0004, ":")));
   }
   EXPECT_GT(table.Layer(0, 1).placement.height, table.Layer(1, 1).placement.height) << "two lines against one";
 }
