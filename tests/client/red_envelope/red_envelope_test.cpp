@@ -835,6 +835,51 @@ TEST_F(AcademyEnvelopes, TheCentreAsksForTheAcademyAndDrawsItsWelfareBeforeTheAn
   EXPECT_FALSE(rows.Layer(0, 4).object) << "no rank ring";
 }
 
+// Each list page says so when its list is empty, and only then; the two tab dots stand over every page and follow
+// whether an envelope of their channel is still to be grabbed.
+TEST_F(AcademyEnvelopes, EachEmptyListSaysSoAndTheTabDotsFollowWhatIsLeftToGrab) {
+  Enter();
+  const core::GuildMembership* membership = core().me.GetPlayerGuildInfo();
+  ASSERT_TRUE(membership && membership->sGuildId) << "a member";
+  const auto shown = [this] {
+    std::vector<std::string> visible;
+    for (const char* control :
+         {"TxtChannelNoRed", "TxtGuildNoRed", "TxtMineNoRed", "ImgChannelNotify", "ImgGuildNotify"}) {
+      if (At(UI_RED_PACKET, control).IsVisible()) visible.emplace_back(control);
+    }
+    return visible;
+  };
+  // A public envelope of hers waits; her academy has none yet, nor has she sent or grabbed any.
+  Open(UI_RED_PACKET, 2);
+  ASSERT_TRUE(At(UI_RED_PACKET, "TbvGuildRedList").Cells().empty()) << Screen();
+  EXPECT_THAT(shown(), ElementsAre("TxtGuildNoRed", "ImgChannelNotify"));
+  Tap("我的");
+  EXPECT_THAT(shown(), ElementsAre("TxtMineNoRed", "ImgChannelNotify"));
+  host.lobby().HandOut({.sAccount = KEEN,
+                        .nId = CASH_KIND,
+                        .sGuildId = *membership->sGuildId,
+                        .nNumber = 3,
+                        .tbSender = core::RedEnvelopeSender{{.sName = "林小鹿"}}});
+  Settle();
+  Tap("学院");
+  ASSERT_EQ(At(UI_RED_PACKET, "TbvGuildRedList").Cells().size(), 1u) << Screen();
+  EXPECT_THAT(shown(), ElementsAre("ImgChannelNotify", "ImgGuildNotify"));
+  Tap("TbvGuildRedList/0/10");
+  CloseBox();
+  Tap("BtnReturn");
+  EXPECT_THAT(shown(), ElementsAre("ImgChannelNotify"));
+  Tap("公频");
+  ASSERT_EQ(At(UI_RED_PACKET, "TbvChannelRedList").Cells().size(), 1u) << Screen();
+  EXPECT_THAT(shown(), ElementsAre("ImgChannelNotify"));
+  Tap("TbvChannelRedList/0/10");
+  CloseBox();
+  Tap("BtnReturn");
+  EXPECT_THAT(shown(), testing::IsEmpty());
+  Tap("我的");
+  EXPECT_EQ(At(UI_RED_PACKET, "TbvMyRedList").Cells().size(), 2u);
+  EXPECT_THAT(shown(), testing::IsEmpty());
+}
+
 TEST_F(AcademyEnvelopes, AnotherAcademysEnvelopeIsNotListedAndTheListIsAskedForOnce) {
   Enter();
   const core::GuildMembership* membership = core().me.GetPlayerGuildInfo();
