@@ -26,6 +26,24 @@ class DailyRewards : public Journey {
   const core::BaseAttrib& base() const { return core().me.GetBaseAttrib(); }
 };
 
+// The calendar's rules button opens the rules; a touch that the host reports past the month's last day opens no day.
+TEST_F(DailyRewards, TheRulesOpenFromTheCalendarAndATouchPastTheLastDayOpensNothing) {
+  Enter();
+  ASSERT_TRUE(IsOpen(UI_DAILY_SIGNIN)) << Screen();
+  const int days = static_cast<int>(At(UI_DAILY_SIGNIN, "GrdShowList").Cells().size());
+  ASSERT_GT(days, 0);
+  for (const int past : {days, days + 1}) {
+    ui().OnMessage({.message = host::HOST_MSG_GRD_TOUCHED,
+                    .window = std::string(UI_DAILY_SIGNIN.name),
+                    .control = "GrdShowList",
+                    .id = past});
+    Settle();
+    EXPECT_FALSE(IsOpen(UI_SIGNIN_DETAIL)) << past;
+  }
+  Tap("BtnExplain");
+  EXPECT_TRUE(IsOpen(UI_SIGNIN_RULE));
+}
+
 TEST_F(DailyRewards, SignInAndTheLoginRewardComeOneAfterTheOtherAndPay) {
   Enter();
   ASSERT_TRUE(IsOpen(UI_DAILY_SIGNIN)) << Screen();
