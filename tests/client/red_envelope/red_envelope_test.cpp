@@ -575,7 +575,9 @@ TEST_F(Envelopes, AnAcademyWelfareComesFromTheAcademyAndOffersNoSending) {
   answer();
   const EnvelopePtr welfare = game().red_envelope.GetRedInfo("W1");
   ASSERT_TRUE(welfare);
-  welfare->record.tbGrab = {{{.sName = "我"}, ACCOUNT, {.money2 = 5}, START_TIME}};
+  // A grab that carries no diamonds adds none to the sum.
+  welfare->record.tbGrab = {{{.sName = "我"}, ACCOUNT, {.money2 = 5}, START_TIME},
+                            {{.sName = "林小鹿"}, KEEN, {.money1 = 7}, START_TIME}};
   welfare->record.nGrab = welfare->record.nNumber;
   EXPECT_TRUE(game().red_envelope.GrabRedEnvelope("W1", true));
   ASSERT_TRUE(IsOpen(UI_RED_INFO));
