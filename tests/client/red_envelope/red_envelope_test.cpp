@@ -150,6 +150,33 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   EXPECT_EQ(host.lobby().Envelopes().back().sMsg, "新年快乐[div]笨蛋");
 }
 
+// On a slow link a send and a grab each cover the screen with the wait until their answer comes.
+TEST_F(Envelopes, ASendAndAGrabWaitForTheirAnswers) {
+  Enter();
+  OpenPage(0);
+  Tap("TbvRedKindList/0/8");
+  Tap("BtnSend");
+  host.link.lag = 2;
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << "the send";
+  host.link.lag = 0;
+  Wait({.seconds = 3});
+  EXPECT_FALSE(IsOpen(UI_WAITING)) << "the send";
+  EXPECT_EQ(CloseBox(), "红包发送成功！");
+  ui().CloseOtherWindow();
+
+  Put({.nId = CASH_KIND, .nNumber = 3});
+  OpenPage(1);
+  host.link.lag = 2;
+  Tap("TbvChannelRedList/0/10");
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << "the grab";
+  host.link.lag = 0;
+  Wait({.seconds = 3});
+  EXPECT_FALSE(IsOpen(UI_WAITING)) << "the grab";
+  EXPECT_TRUE(IsOpen(UI_RED_INFO));
+  EXPECT_EQ(Sent("grab_red_envelope").size(), 1u);
+}
+
 // An envelope of no kind, or for neither the world nor the academy, opens no send screen.
 TEST_F(Envelopes, AnUnknownKindOrChannelOpensNoSendScreen) {
   Login(PastGuideSave());
