@@ -150,6 +150,49 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   EXPECT_EQ(host.lobby().Envelopes().back().sMsg, "新年快乐[div]笨蛋");
 }
 
+// The detail shows the envelope's kind and its sender's sex; another grabber's portrait opens her card, and the send
+// button leads back to the centre.
+TEST_F(Envelopes, TheDetailShowsTheKindAndTheSendersSexAndLeadsOn) {
+  Enter();
+  const struct {
+    int kind;
+    core::Sex sex;
+    std::string_view icon, sexIcon;
+  } cases[] = {
+      {CASH_KIND, core::PLAYER_MALE, "image/ui/player/money1_size_1", "image/ui/player/male_icon_size_2"},
+      {2, core::PLAYER_FEMALE, "image/ui/player/energy_size_1", "image/ui/player/female_icon_size_2"},
+      {DIAMOND_KIND, core::PLAYER_FEMALE, "image/ui/player/money2_size_1", "image/ui/player/female_icon_size_2"},
+  };
+  for (const auto& [kind, sex, icon, sexIcon] : cases) {
+    SCOPED_TRACE(kind);
+    const core::RedEnvelopeRecord envelope =
+        Put({.nId = kind,
+             .nNumber = 3,
+             .nGrab = 1,
+             .tbGrab = {{{.sName = "阿柚"}, "200103", {.money1 = 1}, START_TIME}},
+             .tbSender = core::RedEnvelopeSender{{.sName = "林小鹿", .nSex = sex}}});
+    ASSERT_TRUE(game().red_envelope.GrabRedEnvelope(envelope.sRedEnvelopeNo, true));
+    Settle();
+    ASSERT_TRUE(IsOpen(UI_RED_INFO)) << Screen();
+    EXPECT_EQ(TextOf(UI_RED_INFO, "ImgTypeIcon"), icon);
+    EXPECT_TRUE(At(UI_RED_INFO, "ImgSex").IsVisible());
+    EXPECT_EQ(TextOf(UI_RED_INFO, "ImgSex"), sexIcon);
+    ui().CloseWindow(UI_RED_INFO);
+  }
+  const core::RedEnvelopeRecord last = Put({.nId = CASH_KIND,
+                                            .nNumber = 3,
+                                            .nGrab = 1,
+                                            .tbGrab = {{{.sName = "阿柚"}, "200103", {.money1 = 1}, START_TIME}}});
+  ASSERT_TRUE(game().red_envelope.GrabRedEnvelope(last.sRedEnvelopeNo, true));
+  Settle();
+  Tap("TbvPlayerList/0/1");
+  ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  Tap("UI_RED_INFO.BtnSend");
+  EXPECT_FALSE(IsOpen(UI_RED_INFO));
+  EXPECT_TRUE(IsOpen(UI_RED_PACKET));
+}
+
 // On a slow link a send and a grab each cover the screen with the wait until their answer comes.
 TEST_F(Envelopes, ASendAndAGrabWaitForTheirAnswers) {
   Enter();
