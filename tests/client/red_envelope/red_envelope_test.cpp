@@ -150,26 +150,27 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   EXPECT_EQ(host.lobby().Envelopes().back().sMsg, "新年快乐[div]笨蛋");
 }
 
-// The detail shows the envelope's kind and its sender's sex; another grabber's portrait opens her card, and the send
-// button leads back to the centre.
+// The detail shows the envelope's kind and its sender's sex, and sums only the grabs' amounts of its kind; another
+// grabber's portrait opens her card, and the send button leads back to the centre.
 TEST_F(Envelopes, TheDetailShowsTheKindAndTheSendersSexAndLeadsOn) {
   Enter();
   const struct {
     int kind;
     core::Sex sex;
-    std::string_view icon, sexIcon;
+    std::string_view icon, sexIcon, grabbed;
   } cases[] = {
-      {CASH_KIND, core::PLAYER_MALE, "image/ui/player/money1_size_1", "image/ui/player/male_icon_size_2"},
-      {2, core::PLAYER_FEMALE, "image/ui/player/energy_size_1", "image/ui/player/female_icon_size_2"},
-      {DIAMOND_KIND, core::PLAYER_FEMALE, "image/ui/player/money2_size_1", "image/ui/player/female_icon_size_2"},
+      {CASH_KIND, core::PLAYER_MALE, "image/ui/player/money1_size_1", "image/ui/player/male_icon_size_2", "0/"},
+      {2, core::PLAYER_FEMALE, "image/ui/player/energy_size_1", "image/ui/player/female_icon_size_2", "3/"},
+      {DIAMOND_KIND, core::PLAYER_FEMALE, "image/ui/player/money2_size_1", "image/ui/player/female_icon_size_2", "5/"},
   };
-  for (const auto& [kind, sex, icon, sexIcon] : cases) {
+  for (const auto& [kind, sex, icon, sexIcon, grabbed] : cases) {
     SCOPED_TRACE(kind);
     const core::RedEnvelopeRecord envelope =
         Put({.nId = kind,
              .nNumber = 3,
-             .nGrab = 1,
-             .tbGrab = {{{.sName = "阿柚"}, "200103", {.money1 = 1}, START_TIME}},
+             .nGrab = 2,
+             .tbGrab = {{{.sName = "阿柚"}, "200103", {.energy = 3}, START_TIME},
+                        {{.sName = "林小鹿"}, KEEN, {.money2 = 5}, START_TIME}},
              .tbSender = core::RedEnvelopeSender{{.sName = "林小鹿", .nSex = sex}}});
     ASSERT_TRUE(game().red_envelope.GrabRedEnvelope(envelope.sRedEnvelopeNo, true));
     Settle();
@@ -177,6 +178,7 @@ TEST_F(Envelopes, TheDetailShowsTheKindAndTheSendersSexAndLeadsOn) {
     EXPECT_EQ(TextOf(UI_RED_INFO, "ImgTypeIcon"), icon);
     EXPECT_TRUE(At(UI_RED_INFO, "ImgSex").IsVisible());
     EXPECT_EQ(TextOf(UI_RED_INFO, "ImgSex"), sexIcon);
+    EXPECT_THAT(TextOf(UI_RED_INFO, "TxtLeft"), testing::StartsWith(grabbed));
     ui().CloseWindow(UI_RED_INFO);
   }
   const core::RedEnvelopeRecord last = Put({.nId = CASH_KIND,
@@ -645,9 +647,7 @@ TEST_F(Envelopes, AnAcademyWelfareComesFromTheAcademyAndOffersNoSending) {
   answer();
   const EnvelopePtr welfare = game().red_envelope.GetRedInfo("W1");
   ASSERT_TRUE(welfare);
-  // A grab that carries no diamonds adds none to the sum.
-  welfare->record.tbGrab = {{{.sName = "我"}, ACCOUNT, {.money2 = 5}, START_TIME},
-                            {{.sName = "林小鹿"}, KEEN, {.money1 = 7}, START_TIME}};
+  welfare->record.tbGrab = {{{.sName = "我"}, ACCOUNT, {.money2 = 5}, START_TIME}};
   welfare->record.nGrab = welfare->record.nNumber;
   EXPECT_TRUE(game().red_envelope.GrabRedEnvelope("W1", true));
   ASSERT_TRUE(IsOpen(UI_RED_INFO));
