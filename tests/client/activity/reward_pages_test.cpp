@@ -33,6 +33,7 @@ TEST_F(RewardPages, AFundIsInvestedOnceAndItsRowsClaimedByLevel) {
                         return activity.EventAction(type, 1, row ? Encode(*row) : Value());
                       }};
   OpenPage(UI_EVENTVIEW15, Entry("fund", {page}), 1);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW15, "TxtTitle"), "成长基金");
   EXPECT_TRUE(At(UI_EVENTVIEW15, "BtnInvest").IsVisible());
   EXPECT_EQ(TextOf(UI_EVENTVIEW15, "TxtMoneyNum"), "500");
   EXPECT_THAT(CellsOf(UI_EVENTVIEW15, "TbvRewardList"),
