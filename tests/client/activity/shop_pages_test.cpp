@@ -40,6 +40,7 @@ TEST_F(ShopPages, ARandomBuyOpensAFreeBoxThenPaidOnesAndShowsWhatEachHeld) {
   const RandomBuyPage page{
       .sTime = "1月1日起", .sContent = "打开礼盒", .tbSetting = Event("random_buy"), .bHidePagger = true};
   OpenPage(UI_EVENTVIEW18, Entry("random_buy", {CoverPage{}, page}), 2);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW18, "TxtTitle"), "神秘礼盒");
   EXPECT_EQ(CloseBox(), "本次免费") << "while a free box remains";
   EXPECT_EQ(TextOf(UI_EVENTVIEW18, "TxtTime"), "活动时间：1月1日起");
   EXPECT_FALSE(IsOpen(UI_EVENTPAGER));
