@@ -412,6 +412,30 @@ TEST_F(EventAnswers, ARefusedRequestSendsNothingAndTheDrawsAndTheJigsawSaySo) {
   }
 }
 
+// A draw, a box or a discount asked of the server covers the screen with the wait until its answer comes.
+TEST_F(EventAnswers, AnAcceptedRequestWaitsForItsAnswer) {
+  Activity& activity = game().activity;
+  ASSERT_TRUE(core().activity.GetEventSetting("random_buy", 1));
+  ASSERT_TRUE(core().activity.GetEventSetting("discount_buy", 907001));
+  const std::pair<std::string_view, std::function<bool()>> cases[] = {
+      {"lucky_cat", [&] { return activity.LuckyCat({}); }},
+      {"random_buy", [&] { return activity.RandomBuy(1, 1); }},
+      {"get_discount_buy", [&] { return activity.GetDiscountBuy(907001); }},
+  };
+  for (const auto& [action, request] : cases) {
+    host.link.lag = 2;
+    ASSERT_TRUE(request()) << action;
+    Settle();
+    EXPECT_TRUE(IsOpen(UI_WAITING)) << action;
+    host.link.lag = 0;
+    Wait({.seconds = 3});
+    EXPECT_FALSE(IsOpen(UI_WAITING)) << action;
+    EXPECT_EQ(Sent(action).size(), 1u) << action;
+    ui().CloseOtherWindow();
+    Settle();
+  }
+}
+
 // A renewal of the boutique that the server could not make says so.
 TEST_F(EventAnswers, TheBoutiquesRenewalSaysWhetherItWorked) {
   Receive(core::message::REFRESH_BOUTIQUE_ITEM, std::nullopt);

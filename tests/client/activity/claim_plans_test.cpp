@@ -1,7 +1,9 @@
 // The plans of the claim and notice events, through the hub as a player opens them: what each checks before it
 // claims, and the lines and labels that follow the claim state.
 #include "client/ibshop/windows.h"
+#include "client/lottery/windows.h"
 #include "client/reward/windows.h"
+#include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/money_history/money_history.h"
 #include "core/recharge_bonus/recharge_bonus.h"
@@ -28,6 +30,51 @@ TEST_F(ClaimPlans, TheClaimViewsStayShutWithoutTheirPage) {
   };
   shut(UI_EVENTVIEW13);
   shut(UI_EVENTVIEW16);
+}
+
+// A player back after thirty days reads so on the return page, with one slot for each item she is given; a slot opens
+// its item's detail, and the claim shows each item in turn and leaves the button claimed, as it is at the next open.
+TEST_F(ClaimPlans, TheReturnPageShowsItsDaysAndItemsAndClaimsOnce) {
+  Enter(PastGuideSave(R"({"activity": {"back_reward": {"day": 30, "end_time": {"week": 2930, "msec": 0},
+      "reward": [{"item_id": 301, "item_count": 2}, {"item_id": 1, "item_count": 3}, {"item_id": 4, "item_count": 1}]}}})"));
+  Select("回归礼包");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW13)) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW13, "TxtTitle"), "回归礼包");
+  EXPECT_EQ(TextOf(UI_EVENTVIEW13, "TxtLeaveTime"), "欢迎回到珀岚学院，距离你上次离开珀岚学院已经30天，欢迎回归~");
+  const struct { int item, count; } items[] = {{301, 2}, {1, 3}, {4, 1}};
+  for (int slot = 1; slot <= 3; ++slot) {
+    SCOPED_TRACE(slot);
+    const auto& [item, count] = items[slot - 1];
+    EXPECT_TRUE(At(UI_EVENTVIEW13, Text("BtnReward", slot)).IsVisible());
+    EXPECT_EQ(TextOf(UI_EVENTVIEW13, Text("ImgIcon", slot)), Text(core().item.GetItemSetting(item)->pic, "_size_1"));
+    EXPECT_EQ(TextOf(UI_EVENTVIEW13, Text("TxtCount", slot)), Text("×", count));
+  }
+  for (const int slot : {4, 5}) EXPECT_FALSE(At(UI_EVENTVIEW13, Text("BtnReward", slot)).IsVisible()) << slot;
+  EXPECT_TRUE(IsOpen(UI_EVENTPAGER));
+  Tap("BtnReward2");
+  ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
+  EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), core().item.GetItemSetting(1)->name);
+  ui().CloseWindow(UI_EXHIBITION_DETAIL);
+
+  ASSERT_TRUE(At(UI_EVENTVIEW13, "BtnAction").IsEnabled());
+  Tap("UI_EVENTVIEW13.BtnAction");
+  std::vector<std::string> shown;
+  while (IsOpen(UI_BONUS)) {
+    shown.push_back(TextOf(UI_BONUS, "TxtBonus"));
+    Tap("BtnContinue");
+  }
+  const auto named = [this](int item, std::string_view count) {
+    return Text(core().item.GetItemSetting(item)->name, " ×", count);
+  };
+  EXPECT_EQ(shown, (std::vector<std::string>{named(301, "2"), named(1, "3"), named(4, "1")}));
+  EXPECT_EQ(TextOf(UI_EVENTVIEW13, "BtnAction"), "已领取");
+  EXPECT_FALSE(At(UI_EVENTVIEW13, "BtnAction").IsEnabled());
+  EXPECT_EQ(Sent("event_action").size(), 1u);
+  ui().CloseWindow(UI_ACTIVITY);
+  Select("回归礼包");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW13)) << Screen();
+  EXPECT_EQ(TextOf(UI_EVENTVIEW13, "BtnAction"), "已领取");
+  EXPECT_FALSE(At(UI_EVENTVIEW13, "BtnAction").IsEnabled());
 }
 
 // The sample gives the 30-yuan tier a bag of cloth without limit and the next tier two surprise boxes twice; two

@@ -125,7 +125,10 @@ class FreeOrderPicture : public Journey {
 
 TEST_F(FreeOrderPicture, EachSuccessClaimsTheNextRewardAndTheBadgeFollowsTheRows) {
   Enter();
-  EXPECT_FALSE(At(UI_EVENT_IMAGE2, "ImgHint").IsVisible());
+  // The decoration and the code show only on the saved picture.
+  for (const char* shared : {"ImgHint", "ImgShareDeco", "Img2DCode"}) {
+    EXPECT_FALSE(At(UI_EVENT_IMAGE2, shared).IsVisible()) << shared;
+  }
   EXPECT_TRUE(At(UI_EVENT_IMAGE2, "ImgShareRewardBg").IsVisible());
   EXPECT_EQ(TextOf(UI_EVENT_IMAGE2, "ImgReward"), "image/ui/player/money1_size_2") << "cash before diamonds";
 
@@ -139,7 +142,10 @@ TEST_F(FreeOrderPicture, EachSuccessClaimsTheNextRewardAndTheBadgeFollowsTheRows
   EXPECT_THAT(host.windows.snapshots().back(), HasSubstr("ImgHint")) << "moments carry the long-press hint";
   EXPECT_THAT(host.windows.snapshots().back(), testing::StartsWith("share_snapshot.jpg "))
       << "saved where it is shared";
-  EXPECT_FALSE(At(UI_EVENT_IMAGE2, "Img2DCode").IsVisible()) << "only the saved picture shows the code";
+  EXPECT_THAT(host.windows.snapshots().back(), AllOf(HasSubstr("ImgShareDeco"), HasSubstr("Img2DCode")));
+  for (const char* shared : {"ImgHint", "ImgShareDeco", "Img2DCode"}) {
+    EXPECT_FALSE(At(UI_EVENT_IMAGE2, shared).IsVisible()) << "only the saved picture shows " << shared;
+  }
   EXPECT_EQ(BoxText(), "分享成功");
   CloseBox();
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
@@ -154,6 +160,7 @@ TEST_F(FreeOrderPicture, EachSuccessClaimsTheNextRewardAndTheBadgeFollowsTheRows
   Tap("UI_EVENT_IMAGE2.BtnCamera");
   Tap("BtnWeibo");
   EXPECT_THAT(host.windows.snapshots().back(), Not(HasSubstr("ImgHint")));
+  EXPECT_THAT(host.windows.snapshots().back(), AllOf(HasSubstr("ImgShareDeco"), HasSubstr("Img2DCode")));
   EXPECT_EQ(BoxText(), "分享失败");
   CloseBox();
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));

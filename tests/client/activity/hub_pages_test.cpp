@@ -117,6 +117,22 @@ TEST_F(HubPages, AWebPageAsksThoseBelowVipOneToRise) {
   EXPECT_TRUE(host.phone.openedUrls.empty());
 }
 
+// From VIP 1, reached at 60 diamonds recharged, the same button opens the offers' page at once.
+TEST_F(HubPages, AWebPageOpensForVipOne) {
+  Logout();
+  Login(PastGuideSave(R"({"base": {"recharge": 60}})"));
+  ASSERT_EQ(base().nVipLevel, 1);
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Open(UI_ACTIVITY);
+  Choose("限时精品");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW8)) << Screen();
+  Tap("BtnAction");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  ASSERT_EQ(host.phone.openedUrls.size(), 1u);
+  EXPECT_THAT(host.phone.openedUrls[0], HasSubstr("?uin="));
+}
+
 TEST_F(HubPages, ARandomBuyFromItsPageAndItsPick) {
   Choose("神秘礼盒");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();

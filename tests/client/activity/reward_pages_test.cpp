@@ -33,6 +33,7 @@ TEST_F(RewardPages, AFundIsInvestedOnceAndItsRowsClaimedByLevel) {
                         return activity.EventAction(type, 1, row ? Encode(*row) : Value());
                       }};
   OpenPage(UI_EVENTVIEW15, Entry("fund", {page}), 1);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW15, "TxtTitle"), "成长基金");
   EXPECT_TRUE(At(UI_EVENTVIEW15, "BtnInvest").IsVisible());
   EXPECT_EQ(TextOf(UI_EVENTVIEW15, "TxtMoneyNum"), "500");
   EXPECT_THAT(CellsOf(UI_EVENTVIEW15, "TbvRewardList"),
@@ -405,6 +406,7 @@ TEST_F(RewardPages, AConsecutiveRechargeListsItsDaysAndSendsAShortDayToTheMall) 
                              return activity.EventAction(TypeOf("series_recharge"), 1, Encode(day));
                            }};
   OpenPage(UI_EVENTVIEW19, Entry("series_recharge", {BannerPage{}, TextPage{}, page}), 3);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW19, "TxtTitle"), "连续充值");
   const std::vector<std::string> rows = CellsOf(UI_EVENTVIEW19, "GrdContent");
   ASSERT_THAT(rows, SizeIs(3));
   EXPECT_THAT(rows[0], AllOf(HasSubstr("累计第1天充值60钻石可获得（0/60）"), HasSubstr("btn_size_4_9sprite 充值"),

@@ -40,6 +40,7 @@ TEST_F(ShopPages, ARandomBuyOpensAFreeBoxThenPaidOnesAndShowsWhatEachHeld) {
   const RandomBuyPage page{
       .sTime = "1月1日起", .sContent = "打开礼盒", .tbSetting = Event("random_buy"), .bHidePagger = true};
   OpenPage(UI_EVENTVIEW18, Entry("random_buy", {CoverPage{}, page}), 2);
+  EXPECT_EQ(TextOf(UI_EVENTVIEW18, "TxtTitle"), "神秘礼盒");
   EXPECT_EQ(CloseBox(), "本次免费") << "while a free box remains";
   EXPECT_EQ(TextOf(UI_EVENTVIEW18, "TxtTime"), "活动时间：1月1日起");
   EXPECT_FALSE(IsOpen(UI_EVENTPAGER));
@@ -435,6 +436,31 @@ TEST_F(ShopPages, TheBoutiqueLeavesAnUnknownGoodsCellEmptyUntilItsRenewal) {
   mended = true;
   Wait({.seconds = 2});
   EXPECT_THAT(grid.CellDetails(), ElementsAre(StartsWith("GrdGoodsList/0")));
+}
+
+// The boutique shows six goods at most: a longer list is cut after its sixth, and the seventh can't be bought.
+TEST_F(ShopPages, TheBoutiqueShowsNoMoreThanSixGoods) {
+  Enter();
+  server.On(core::action::GET_BOUTIQUE_ITEM, [this] {
+    server.Offer(core::message::GET_BOUTIQUE_ITEM, core::BoutiqueRecord{.tbLastTime = server.Now(),
+                                                                        .tbList = {{.nItemId = 1},
+                                                                                   {.nItemId = 2},
+                                                                                   {.nItemId = 3},
+                                                                                   {.nItemId = 4},
+                                                                                   {.nItemId = 251},
+                                                                                   {.nItemId = 301},
+                                                                                   {.nItemId = 602}}});
+  });
+  OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
+  const standin::Control& grid = At(UI_EVENTVIEW14, "GrdGoodsList");
+  EXPECT_EQ(grid.GridSize(), (std::pair{2, 3}));
+  EXPECT_EQ(grid.Cells().size(), 6u);
+  ui().OnMessage({.message = host::HOST_MSG_GRD_TOUCHED,
+                  .window = std::string(UI_EVENTVIEW14.name),
+                  .control = "GrdGoodsList",
+                  .id = 6});
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
 }
 
 // An answer that brings no list leaves the renewal due and ends the wait for it: the page opened again at once asks

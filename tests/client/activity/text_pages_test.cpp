@@ -1,5 +1,7 @@
 // The pager and the text, picture and banner pages, on entries made as the plans make them.
 #include "client/ibshop/windows.h"
+#include "client/lottery/windows.h"
+#include "client/reward/windows.h"
 #include "common/time.h"
 #include "event_pages.h"
 
@@ -302,6 +304,33 @@ TEST_F(TextPages, TheDrawChanceCounterShowsWhileItsEventWorks) {
   EXPECT_TRUE(At(UI_EVENTVIEW8, "ImgLeft").IsVisible());
   EXPECT_EQ(TextOf(UI_EVENTVIEW8, "ImgLeft"), "image/ui/activity/augury_activityt_get_text_tips");
   EXPECT_FALSE(At(UI_EVENTVIEW8, "TxtLeft").IsVisible());
+}
+
+// The wheel's cover page counts the free draws left today on its badge, each frame: a draw made over it counts down
+// without reopening the page, and the last one takes the badge away. A cover page of no wheel shows none.
+TEST_F(TextPages, TheWheelsCoverCountsItsFreeDrawsDownToNone) {
+  Enter();
+  const auto badge = [this] {
+    const bool point = At(UI_EVENTVIEW7, "ImgTipsPoint").IsVisible();
+    EXPECT_EQ(At(UI_EVENTVIEW7, "TxtTipsCount").IsVisible(), point);
+    return point ? TextOf(UI_EVENTVIEW7, "TxtTipsCount") : "hidden";
+  };
+  Select("幸运转盘");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();
+  EXPECT_EQ(badge(), "2");
+  Tap("UI_EVENTVIEW7.BtnAction");
+  ASSERT_TRUE(IsOpen(UI_CIRCLE_DRAW)) << Screen();
+  for (const std::string_view left : {"1", "hidden"}) {
+    Tap("BtnBuyOne");
+    Wait({.seconds = 60});
+    ui().CloseWindow(UI_BONUS);
+    ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();
+    EXPECT_EQ(badge(), left);
+  }
+  ui().CloseWindow(UI_CIRCLE_DRAW);
+  ui().CloseWindow(UI_EVENTVIEW7);
+  OpenPage(UI_EVENTVIEW7, Entry("random_buy", {CoverPage{.sContent = "礼盒"}}), 1);
+  EXPECT_EQ(badge(), "hidden");
 }
 
 // The plans give a page its large picture by its event's "show_big_img" setting: set, the view shows the magnifier

@@ -549,6 +549,53 @@ TEST_F(Presents, TheCaptionsAndQuestionsFollowTheStockAndThePrice) {
   EXPECT_TRUE(Sent("random_present").empty());
 }
 
+// A draw covers the screen with the wait until its answer comes, and so does a send.
+TEST_F(Presents, ASendAndADrawWaitForTheirAnswers) {
+  Login();
+  OpenPresents();
+  Tap("GrdStuff/4");
+  Tap("GrdStuff/4/8");
+  host.link.lag = 2;
+  Tap("抽奖");
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  host.link.lag = 0;
+  Wait({.seconds = 3});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  ui().CloseWindow(UI_RECVREWARD);
+
+  std::optional<core::PresentOrder> held;
+  server.On(core::action::SEND_PRESENT, [&held](const core::PresentOrder& order) { held = order; });
+  Tap("GrdStuff/0");
+  Tap("GrdStuff/0/8");
+  Tap("赠送");
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  server.Send(core::message::SEND_PRESENT, {.status = core::MSG_STATUS_ERROR,
+                                            .present_id = held->present_id,
+                                            .account = held->account,
+                                            .time = game().Now()});
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(CloseBox(), "操作失败！");
+}
+
+// A single present held free for today is the stock shown, without the price; the question sends it from today's.
+TEST_F(Presents, ASinglePresentFreeForTodayHidesThePrice) {
+  const std::string today = host.world.services.codecs.WriteJson(Encode(START_TIME));
+  Login(RichSave(Text(R"({"present": {"free_list": [{"id": 1, "count": 1}], "free_time": )", today, "}}")));
+  OpenPresents();
+  constexpr int CAPTION = 4, CAPTION2 = 5, PRICE_ICON = 6, PRICE = 7;
+  const standin::Control& grid = At(UI_PRESENT, "GrdStuff");
+  EXPECT_EQ(grid.Layer(0, CAPTION).Words(), "拥有×1，今日过期");
+  EXPECT_FALSE(grid.Layer(0, CAPTION2).object);
+  EXPECT_FALSE(grid.Layer(0, PRICE_ICON).object);
+  EXPECT_FALSE(grid.Layer(0, PRICE).object);
+  Tap("GrdStuff/0");
+  Tap("GrdStuff/0/8");
+  EXPECT_EQ(BoxText(), "你确定要将一束玫瑰赠送给林小鹿吗？（当前拥有限今日使用的一束玫瑰1个）");
+}
+
 // A price of a single coin or diamond is a price: each of the three is shown from above 0, the cash before the
 // bound diamonds before the paid ones.
 TEST_F(Presents, APriceOfOneIsShown) {

@@ -312,6 +312,34 @@ TEST_F(NewsAnchor, ALongTextTurnsPageByPageBeforeTheButton) {
   EXPECT_TRUE(IsOpen(UI_NEWS));
 }
 
+// A shareable news turns its pages on its own frame, and its plain button takes the reward without a share.
+TEST_F(NewsAnchor, AShareableNewsTurnsOnItsOwnFrameAndItsPlainButtonSharesNothing) {
+  std::string covers = files.GetSetting("/client/estimate/estimatedesc.csv").value();
+  const std::string own = "#PLAYER1#的复古校园封面惊艳全城。";
+  covers.replace(covers.find(own), own.size(), std::string(600, 'a'));
+  files.Override("/client/estimate/estimatedesc.csv", covers);
+  Enter(R"([{"type": 9, "star": 5, "estimateid": 1, "fame": 12}])");
+  Air();
+  ASSERT_TRUE(Visible("WndDialogFrameShare"));
+  int turns = 0;
+  for (; Visible("ImgShareNext") && turns < 20; ++turns) {
+    EXPECT_FALSE(Visible("ImgBtnShareBg"));
+    EXPECT_FALSE(Visible("ImgBtnFlauntBg"));
+    Tap("BtnDialogShareBg");
+  }
+  EXPECT_GE(turns, 2);
+  EXPECT_TRUE(Visible("ImgBtnShareBg"));
+  EXPECT_TRUE(Visible("ImgBtnFlauntBg"));
+  EXPECT_EQ(Shown("TxtAdd"), "名望 +12");
+  Tap("BtnShareOk");
+  EXPECT_EQ(Sent("del_news"), List{Value(1)});
+  EXPECT_TRUE(core().me.GetNews().empty());
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_NEWS));
+  EXPECT_FALSE(IsOpen(UI_ESTIMATESHARE));
+  EXPECT_FALSE(IsOpen(UI_OTHERSHARE));
+}
+
 TEST_F(NewsAnchor, NewsWorthShowingOffOfferTheFlauntButton) {
   Enter(R"([{"type": 8, "star": 2, "starid": 1, "spotid": 2, "fame": 6},
             {"type": 8, "star": 4, "starid": 1, "spotid": 2, "fame": 6},

@@ -300,6 +300,53 @@ TEST_F(PushOffers, AVipsWorkCallOffersOnlyTheJobsThatBringAStar) {
   EXPECT_EQ(offered, std::set<int>{9850});
 }
 
+// Beside each of the tracker's four slots the panel puts its frame and its arrow; without a slot, or with one the
+// tracker lacks, it hides the arrow. Each kind of push has its own title and lines.
+TEST_F(PushOffers, ThePanelStandsBesideItsSlotAndTellsItsKind) {
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  const struct {
+    int slot;
+    Number frame, arrow;  // heights, in 768ths
+  } slots[] = {{1, 516, 578}, {2, 436, 478}, {3, 356, 378}, {4, 276, 278}};
+  for (const auto& [slot, frame, arrow] : slots) {
+    SCOPED_TRACE(slot);
+    Open(UI_PUSHTASKINFO, {.nIndex = slot});
+    const host::Point framed = At(UI_PUSHTASKINFO, "ImgFrame").GetPosition();
+    const host::Point pointed = At(UI_PUSHTASKINFO, "ImgArrow").GetPosition();
+    EXPECT_DOUBLE_EQ(framed.x, 410.0 / 1024);
+    EXPECT_DOUBLE_EQ(framed.y, frame / 768);
+    EXPECT_DOUBLE_EQ(pointed.x, 86.0 / 1024);
+    EXPECT_DOUBLE_EQ(pointed.y, arrow / 768);
+    EXPECT_TRUE(At(UI_PUSHTASKINFO, "ImgArrow").IsVisible());
+    ui().CloseWindow(UI_PUSHTASKINFO);
+  }
+  for (const std::optional<int> slot : {std::optional<int>(), std::optional(0), std::optional(5)}) {
+    Open(UI_PUSHTASKINFO, {.nIndex = slot});
+    EXPECT_FALSE(At(UI_PUSHTASKINFO, "ImgArrow").IsVisible()) << slot.value_or(-1);
+    ui().CloseWindow(UI_PUSHTASKINFO);
+  }
+  const struct {
+    core::PushType type;
+    std::string_view title, first, second;
+  } kinds[] = {
+      {core::TASK_PUSH_JOB, "星星冉冉", "vud会为你准备一些通告活动，增加曝光率。", "致电vud询问是否有新的行程安排。"},
+      {core::TASK_PUSH_ESTIMATE, "封面女郎", "viz会给你安排一些杂志拍摄的工作，增加知名度。",
+       "致电viz询问杂志拍摄工作。"},
+      {core::TASK_PUSH_BABY_JOB, "天天向上", "vud会为你孩子准备一些适合他的通告，增加他的粉丝。",
+       "致电vud询问是否有新的通告。"},
+  };
+  for (const auto& [type, title, first, second] : kinds) {
+    SCOPED_TRACE(title);
+    Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = type});
+    EXPECT_EQ(At(UI_PUSHTASKINFO, "TxtTitle").Runs(),
+              (std::vector<host::TextRun>{{.content = "(每日)", .color = "#FFF710"}, {.content = std::string(title)}}));
+    EXPECT_EQ(TextOf(UI_PUSHTASKINFO, "TxtDesc1"), first);
+    EXPECT_EQ(TextOf(UI_PUSHTASKINFO, "TxtDesc2"), second);
+    ui().CloseWindow(UI_PUSHTASKINFO);
+  }
+}
+
 // Over an hour left, as when the cooldown's start lies ahead of the clock, the wait is told in hours first.
 TEST_F(PushOffers, AWaitOfOverAnHourIsToldInHoursFirst) {
   Login(PastGuideSave(R"({"task": {"push": [{"type": 1, "cd_time": {"week": 2922, "msec": 273600000}}]}})"));

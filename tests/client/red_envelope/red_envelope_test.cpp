@@ -150,6 +150,78 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   EXPECT_EQ(host.lobby().Envelopes().back().sMsg, "新年快乐[div]笨蛋");
 }
 
+// The detail shows the envelope's kind and its sender's sex, and sums only the grabs' amounts of its kind; another
+// grabber's portrait opens her card, and the send button leads back to the centre.
+TEST_F(Envelopes, TheDetailShowsTheKindAndTheSendersSexAndLeadsOn) {
+  Enter();
+  const struct {
+    int kind;
+    core::Sex sex;
+    std::string_view icon, sexIcon, grabbed;
+  } cases[] = {
+      {CASH_KIND, core::PLAYER_MALE, "image/ui/player/money1_size_1", "image/ui/player/male_icon_size_2", "0/"},
+      {2, core::PLAYER_FEMALE, "image/ui/player/energy_size_1", "image/ui/player/female_icon_size_2", "3/"},
+      {DIAMOND_KIND, core::PLAYER_FEMALE, "image/ui/player/money2_size_1", "image/ui/player/female_icon_size_2", "5/"},
+  };
+  for (const auto& [kind, sex, icon, sexIcon, grabbed] : cases) {
+    SCOPED_TRACE(kind);
+    const core::RedEnvelopeRecord envelope =
+        Put({.nId = kind,
+             .nNumber = 3,
+             .nGrab = 2,
+             .tbGrab = {{{.sName = "阿柚"}, "200103", {.energy = 3}, START_TIME},
+                        {{.sName = "林小鹿"}, KEEN, {.money2 = 5}, START_TIME}},
+             .tbSender = core::RedEnvelopeSender{{.sName = "林小鹿", .nSex = sex}}});
+    ASSERT_TRUE(game().red_envelope.GrabRedEnvelope(envelope.sRedEnvelopeNo, true));
+    Settle();
+    ASSERT_TRUE(IsOpen(UI_RED_INFO)) << Screen();
+    EXPECT_EQ(TextOf(UI_RED_INFO, "ImgTypeIcon"), icon);
+    EXPECT_TRUE(At(UI_RED_INFO, "ImgSex").IsVisible());
+    EXPECT_EQ(TextOf(UI_RED_INFO, "ImgSex"), sexIcon);
+    EXPECT_THAT(TextOf(UI_RED_INFO, "TxtLeft"), testing::StartsWith(grabbed));
+    ui().CloseWindow(UI_RED_INFO);
+  }
+  const core::RedEnvelopeRecord last = Put({.nId = CASH_KIND,
+                                            .nNumber = 3,
+                                            .nGrab = 1,
+                                            .tbGrab = {{{.sName = "阿柚"}, "200103", {.money1 = 1}, START_TIME}}});
+  ASSERT_TRUE(game().red_envelope.GrabRedEnvelope(last.sRedEnvelopeNo, true));
+  Settle();
+  Tap("TbvPlayerList/0/1");
+  ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
+  ui().CloseWindow(UI_LBSDETAILINFO);
+  Tap("UI_RED_INFO.BtnSend");
+  EXPECT_FALSE(IsOpen(UI_RED_INFO));
+  EXPECT_TRUE(IsOpen(UI_RED_PACKET));
+}
+
+// On a slow link a send and a grab each cover the screen with the wait until their answer comes.
+TEST_F(Envelopes, ASendAndAGrabWaitForTheirAnswers) {
+  Enter();
+  OpenPage(0);
+  Tap("TbvRedKindList/0/8");
+  Tap("BtnSend");
+  host.link.lag = 2;
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << "the send";
+  host.link.lag = 0;
+  Wait({.seconds = 3});
+  EXPECT_FALSE(IsOpen(UI_WAITING)) << "the send";
+  EXPECT_EQ(CloseBox(), "红包发送成功！");
+  ui().CloseOtherWindow();
+
+  Put({.nId = CASH_KIND, .nNumber = 3});
+  OpenPage(1);
+  host.link.lag = 2;
+  Tap("TbvChannelRedList/0/10");
+  EXPECT_TRUE(IsOpen(UI_WAITING)) << "the grab";
+  host.link.lag = 0;
+  Wait({.seconds = 3});
+  EXPECT_FALSE(IsOpen(UI_WAITING)) << "the grab";
+  EXPECT_TRUE(IsOpen(UI_RED_INFO));
+  EXPECT_EQ(Sent("grab_red_envelope").size(), 1u);
+}
+
 // An envelope of no kind, or for neither the world nor the academy, opens no send screen.
 TEST_F(Envelopes, AnUnknownKindOrChannelOpensNoSendScreen) {
   Login(PastGuideSave());
@@ -833,6 +905,51 @@ TEST_F(AcademyEnvelopes, TheCentreAsksForTheAcademyAndDrawsItsWelfareBeforeTheAn
   EXPECT_EQ(rows.Layer(0, 1).Picture(), "image/ui/msg/system_portrait");
   EXPECT_EQ(rows.Layer(0, 9).Words(), "学院红包");
   EXPECT_FALSE(rows.Layer(0, 4).object) << "no rank ring";
+}
+
+// Each list page says so when its list is empty, and only then; the two tab dots stand over every page and follow
+// whether an envelope of their channel is still to be grabbed.
+TEST_F(AcademyEnvelopes, EachEmptyListSaysSoAndTheTabDotsFollowWhatIsLeftToGrab) {
+  Enter();
+  const core::GuildMembership* membership = core().me.GetPlayerGuildInfo();
+  ASSERT_TRUE(membership && membership->sGuildId) << "a member";
+  const auto shown = [this] {
+    std::vector<std::string> visible;
+    for (const char* control :
+         {"TxtChannelNoRed", "TxtGuildNoRed", "TxtMineNoRed", "ImgChannelNotify", "ImgGuildNotify"}) {
+      if (At(UI_RED_PACKET, control).IsVisible()) visible.emplace_back(control);
+    }
+    return visible;
+  };
+  // A public envelope of hers waits; her academy has none yet, nor has she sent or grabbed any.
+  Open(UI_RED_PACKET, 2);
+  ASSERT_TRUE(At(UI_RED_PACKET, "TbvGuildRedList").Cells().empty()) << Screen();
+  EXPECT_THAT(shown(), ElementsAre("TxtGuildNoRed", "ImgChannelNotify"));
+  Tap("我的");
+  EXPECT_THAT(shown(), ElementsAre("TxtMineNoRed", "ImgChannelNotify"));
+  host.lobby().HandOut({.sAccount = KEEN,
+                        .nId = CASH_KIND,
+                        .sGuildId = *membership->sGuildId,
+                        .nNumber = 3,
+                        .tbSender = core::RedEnvelopeSender{{.sName = "林小鹿"}}});
+  Settle();
+  Tap("学院");
+  ASSERT_EQ(At(UI_RED_PACKET, "TbvGuildRedList").Cells().size(), 1u) << Screen();
+  EXPECT_THAT(shown(), ElementsAre("ImgChannelNotify", "ImgGuildNotify"));
+  Tap("TbvGuildRedList/0/10");
+  CloseBox();
+  Tap("BtnReturn");
+  EXPECT_THAT(shown(), ElementsAre("ImgChannelNotify"));
+  Tap("公频");
+  ASSERT_EQ(At(UI_RED_PACKET, "TbvChannelRedList").Cells().size(), 1u) << Screen();
+  EXPECT_THAT(shown(), ElementsAre("ImgChannelNotify"));
+  Tap("TbvChannelRedList/0/10");
+  CloseBox();
+  Tap("BtnReturn");
+  EXPECT_THAT(shown(), testing::IsEmpty());
+  Tap("我的");
+  EXPECT_EQ(At(UI_RED_PACKET, "TbvMyRedList").Cells().size(), 2u);
+  EXPECT_THAT(shown(), testing::IsEmpty());
 }
 
 TEST_F(AcademyEnvelopes, AnotherAcademysEnvelopeIsNotListedAndTheListIsAskedForOnce) {

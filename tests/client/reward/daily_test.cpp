@@ -2,6 +2,7 @@
 #include "client/lottery/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
+#include "common/time.h"
 #include "core/activity/constants.h"
 #include "core/baby/constants.h"
 #include "core/item/item.h"
@@ -25,6 +26,39 @@ class DailyRewards : public Journey {
 
   const core::BaseAttrib& base() const { return core().me.GetBaseAttrib(); }
 };
+
+// In December the calendar is reset on the first of January.
+class DecemberSignin : public Journey {
+ protected:
+  DecemberSignin() : Journey({.now = Time::AddTime(START_TIME, {.days = -31})}) {}
+};
+
+TEST_F(DecemberSignin, TheCalendarResetsOnTheFirstOfJanuary) {
+  Login(PastGuideSave());
+  ui().CloseOtherWindow();
+  Open(UI_DAILY_SIGNIN);
+  ASSERT_TRUE(IsOpen(UI_DAILY_SIGNIN));
+  EXPECT_EQ(TextOf(UI_DAILY_SIGNIN, "TxtTitle"), "12月签到奖励");
+  EXPECT_EQ(TextOf(UI_DAILY_SIGNIN, "TxtChange"), "27天后重置签到奖励");
+}
+
+// The calendar's rules button opens the rules; a touch that the host reports past the month's last day opens no day.
+TEST_F(DailyRewards, TheRulesOpenFromTheCalendarAndATouchPastTheLastDayOpensNothing) {
+  Enter();
+  ASSERT_TRUE(IsOpen(UI_DAILY_SIGNIN)) << Screen();
+  const int days = static_cast<int>(At(UI_DAILY_SIGNIN, "GrdShowList").Cells().size());
+  ASSERT_GT(days, 0);
+  for (const int past : {days, days + 1}) {
+    ui().OnMessage({.message = host::HOST_MSG_GRD_TOUCHED,
+                    .window = std::string(UI_DAILY_SIGNIN.name),
+                    .control = "GrdShowList",
+                    .id = past});
+    Settle();
+    EXPECT_FALSE(IsOpen(UI_SIGNIN_DETAIL)) << past;
+  }
+  Tap("BtnExplain");
+  EXPECT_TRUE(IsOpen(UI_SIGNIN_RULE));
+}
 
 TEST_F(DailyRewards, SignInAndTheLoginRewardComeOneAfterTheOtherAndPay) {
   Enter();
