@@ -442,6 +442,25 @@ TEST_F(Items, TheDrawSourcesOpenPastTheGuidesDraws) {
   }
 }
 
+// A lesson source opens at the lesson's own level: the performance basics ask for level 3.
+TEST_F(Items, ALessonSourceOpensAtItsLevel) {
+  for (const auto& [level, open] : {std::pair{2, false}, {3, true}, {4, true}}) {
+    SCOPED_TRACE(level);
+    Login(RichSave(Text(R"({"base": {"level": )", level, "}}")));
+    ui().CloseOtherWindow();
+    Settle();
+    Open(UI_ITEM_DETAIL, {.nItemId = 1});
+    const standin::Control& list = At(UI_ITEM_DETAIL, "TblList");
+    // The draws are closed before the guide's, so the lesson leads either way.
+    const int lesson = 0;
+    EXPECT_EQ(list.Layer(lesson, 2).Words(), "通过表演常识课获取");
+    EXPECT_EQ(list.Layer(lesson, 2).Colour(), open ? "#995617" : "#70654F");
+    EXPECT_EQ(list.Layer(lesson, 5).Words(), open ? "" : "未开启");
+    EXPECT_EQ(static_cast<bool>(list.Layer(lesson, 3).object), open);
+    Logout();
+  }
+}
+
 // The starter edition's detail leads nowhere: it offers the full game.
 class ItemsOnTheStarter : public Items {
  protected:
