@@ -246,6 +246,19 @@ TEST_F(Items, TheSellDialogBoundsItsCount) {
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtSellCount"), "999/999");
   EXPECT_FALSE(At(UI_ITEM_SELL, "BtnInc").IsEnabled());
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGain"), "9990");
+  Tap("BtnReturn");
+
+  // Scraps sell for a single cash piece, and still for cash.
+  const int scraps = core().me.GetItemCount(5);
+  ASSERT_GT(scraps, 1);
+  Open(UI_ITEM_SELL, {.nItemId = 5});
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "ImgPriceType"), "image/ui/player/money1_size_1");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtPrice"), "1");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGainHint"), "获得金钱：");
+  Tap("BtnMax");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGain"), Text(scraps));
+  Tap("UI_ITEM_SELL.BtnSale");
+  EXPECT_EQ(BoxText(), Text("获得现金", scraps));
 }
 
 // Lace costs cash and diamonds: the count follows the cash, and the question names both. Silk costs diamonds alone.
