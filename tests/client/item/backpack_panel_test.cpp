@@ -94,5 +94,20 @@ TEST_F(BackpackPanel, UsingTheLastOneHidesThePanel) {
   }
 }
 
+// A design map's panel has no function button, only its materials; the next item's panel brings the button back.
+TEST_F(BackpackPanel, TheFunctionButtonComesBackAfterADesignMap) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 201, "count": 1}, {"id": 2, "count": 1}]}})"));
+  Open(UI_ITEM);
+  Tap("TabDrawing");
+  Tap("GrdItems/0");
+  ASSERT_TRUE(At(UI_ITEM, "ImgItemInfo").IsVisible());
+  EXPECT_FALSE(At(UI_ITEM, "BtnFunc").IsVisible());
+  Tap("TabStuff");
+  Tap("GrdItems/0");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "丝绸");
+  EXPECT_TRUE(At(UI_ITEM, "BtnFunc").IsVisible());
+  EXPECT_EQ(At(UI_ITEM, "BtnFunc").Content(), "获取途径");
+}
+
 }  // namespace
 }  // namespace perlan::client
