@@ -274,6 +274,44 @@ TEST_F(Contest, TheRecordsLoadingGoesWithTheAnswerAndAnEmptyPageSaysSo) {
   EXPECT_EQ(Sent("dress_vote_record").size(), 1u);
 }
 
+// A refused answer keeps nothing and shows nothing: the record's and the ranking's loading pictures go on turning,
+// no page says it is empty, and no friend list opens.
+TEST_F(Contest, RefusedListsLeaveTheirScreensLoading) {
+  Enter();
+  ToTheContest();
+  const core::DressVoteRecords record{.status = core::MSG_STATUS_INVALID_PARAM, .vote_list = {{"甲", game().Now()}}};
+  server.On(core::action::DRESS_VOTE_RECORD, [this, record] { server.Send(core::message::DRESS_VOTE_RECORD, record); });
+  Open(UI_DRESS_RECORD, 1);
+  Wait({.seconds = 2});
+  EXPECT_EQ(Sent("dress_vote_record").size(), 1u);
+  EXPECT_FALSE(game().dress.GetDressVoteRecord());
+  EXPECT_FALSE(game().dress.GetDressVotedRecord());
+  EXPECT_TRUE(At(UI_DRESS_RECORD, "ImgGuildLoading").IsVisible());
+  EXPECT_FALSE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
+  EXPECT_TRUE(At(UI_DRESS_RECORD, "TbvRecordList").Cells().empty());
+  ui().CloseWindow(UI_DRESS_RECORD);
+
+  const core::DressRanking ranking{.status = core::MSG_STATUS_INVALID_PARAM, .rank = {{"200001", 5}}};
+  server.On(core::action::GET_DRESS_RANK, [this, ranking] { server.Send(core::message::GET_DRESS_RANK, ranking); });
+  Open(UI_DRESS_RANK);
+  Wait({.seconds = 2});
+  EXPECT_EQ(Sent("get_dress_rank").size(), 1u);
+  EXPECT_FALSE(game().dress.GetDressRank());
+  EXPECT_TRUE(At(UI_DRESS_RANK, "ImgLoading").IsVisible());
+  EXPECT_TRUE(At(UI_DRESS_RANK, "TbvTopFameFemaleList").Cells().empty());
+  ui().CloseWindow(UI_DRESS_RANK);
+
+  server.On(core::action::DRESS_FRIEND, [this, now = game().Now()] {
+    server.Send(core::message::DRESS_FRIEND, core::DressList<core::DressScore>{.status = core::MSG_STATUS_INVALID_PARAM,
+                                                                               .list = {{"200001", 5, now}}});
+  });
+  ASSERT_TRUE(game().dress.QueryDressFriend(true));
+  Wait({.seconds = 2});
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_FALSE(IsOpen(UI_FRIEND));
+  EXPECT_EQ(game().dress.GetFriendVote("200001").nScore, FriendVote{}.nScore);
+}
+
 // A pool that can't be had says why, and no pair is shown.
 TEST_F(Contest, AVotePoolThatCannotBeHadSaysWhy) {
   Enter();

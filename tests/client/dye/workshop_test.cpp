@@ -1199,12 +1199,12 @@ TEST_F(WorkshopBoxes, ASetOfDiamondsPaysThemAndShowsThem) {
 }
 
 // Donuts that would bring the vim past 100 ask first, naming the fewest that reach it: at 85 two are needed, at 90
-// one.
+// one. Two that bring 80 to exactly 100 are eaten without a question.
 TEST_F(WorkshopBoxes, DonutsPastAFullVimAskAndNameTheFewestThatFillIt) {
   const struct {
     int vim;
-    int used;
-  } cases[] = {{85, 2}, {90, 1}};
+    int used;  // 0: no question
+  } cases[] = {{85, 2}, {90, 1}, {80, 0}};
   for (const auto& each : cases) {
     const int vim = each.vim;
     const int used = each.used;
@@ -1218,8 +1218,10 @@ TEST_F(WorkshopBoxes, DonutsPastAFullVimAskAndNameTheFewestThatFillIt) {
     ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE)) << vim;
     Tap("BtnMax");
     Tap("BtnExchange");
-    EXPECT_EQ(BoxText(), Text("当前使用能量甜甜圈只能加到100，是否继续食用？(只会使用", used, "个)")) << vim;
-    Tap("确定");
+    if (used > 0) {
+      EXPECT_EQ(BoxText(), Text("当前使用能量甜甜圈只能加到100，是否继续食用？(只会使用", used, "个)")) << vim;
+      Tap("确定");
+    }
     EXPECT_EQ(CloseBox(), "使用成功，精力值回复。") << vim;
     EXPECT_EQ(TextOf(UI_RANLIAO_VIM, "txtVim"), "100/100") << vim;
     Logout();

@@ -1,4 +1,5 @@
 #include "client/item/windows.h"
+#include "client/reward/windows.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
 
@@ -70,6 +71,42 @@ TEST_F(BackpackPanel, TheFavourLineSaysItsRateAndTheTimeLeft) {
     ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "魅力香氛");
     EXPECT_EQ(TextOf(UI_ITEM, "TxtPortionDesc"), Text("好感加速：好感值获取", c.rateShown, "\n剩余", c.left, " \n"));
   }
+}
+
+// After a use the item stays selected while any of it is left, its panel filled again; the last one used takes the
+// selection and the panel away.
+TEST_F(BackpackPanel, UsingTheLastOneHidesThePanel) {
+  const std::pair<int, bool> cases[] = {{2, true}, {1, false}};
+  for (const auto& [held, stays] : cases) {
+    SCOPED_TRACE(held);
+    Login(RichSave(Text(R"({"item": {"inventory": [{"id": 302, "count": )", held, "}]}}")));
+    Open(UI_ITEM);
+    Tap("GrdItems/0");
+    ASSERT_EQ(TextOf(UI_ITEM, "TxtCount"), Text("拥有", held, "件"));
+    Tap("BtnFunc");
+    while (IsOpen(UI_MSGBOX) || IsOpen(UI_BONUS))
+      ui().CloseWindow(IsOpen(UI_BONUS) ? WindowKey(UI_BONUS) : WindowKey(UI_MSGBOX));
+    ASSERT_EQ(core().me.GetItemCount(302), held - 1);
+    EXPECT_EQ(At(UI_ITEM, "ImgItemInfo").IsVisible(), stays);
+    EXPECT_EQ(At(UI_ITEM, "TxtNoItemHint").IsVisible(), !stays);
+    if (stays) EXPECT_EQ(TextOf(UI_ITEM, "TxtCount"), "拥有1件");
+    ui().CloseWindow(UI_ITEM);
+  }
+}
+
+// A design map's panel has no function button, only its materials; the next item's panel brings the button back.
+TEST_F(BackpackPanel, TheFunctionButtonComesBackAfterADesignMap) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 201, "count": 1}, {"id": 2, "count": 1}]}})"));
+  Open(UI_ITEM);
+  Tap("TabDrawing");
+  Tap("GrdItems/0");
+  ASSERT_TRUE(At(UI_ITEM, "ImgItemInfo").IsVisible());
+  EXPECT_FALSE(At(UI_ITEM, "BtnFunc").IsVisible());
+  Tap("TabStuff");
+  Tap("GrdItems/0");
+  ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "丝绸");
+  EXPECT_TRUE(At(UI_ITEM, "BtnFunc").IsVisible());
+  EXPECT_EQ(At(UI_ITEM, "BtnFunc").Content(), "获取途径");
 }
 
 }  // namespace

@@ -246,6 +246,19 @@ TEST_F(Items, TheSellDialogBoundsItsCount) {
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtSellCount"), "999/999");
   EXPECT_FALSE(At(UI_ITEM_SELL, "BtnInc").IsEnabled());
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGain"), "9990");
+  Tap("BtnReturn");
+
+  // Scraps sell for a single cash piece, and still for cash.
+  const int scraps = core().me.GetItemCount(5);
+  ASSERT_GT(scraps, 1);
+  Open(UI_ITEM_SELL, {.nItemId = 5});
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "ImgPriceType"), "image/ui/player/money1_size_1");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtPrice"), "1");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGainHint"), "获得金钱：");
+  Tap("BtnMax");
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGain"), Text(scraps));
+  Tap("UI_ITEM_SELL.BtnSale");
+  EXPECT_EQ(BoxText(), Text("获得现金", scraps));
 }
 
 // Lace costs cash and diamonds: the count follows the cash, and the question names both. Silk costs diamonds alone.
@@ -438,6 +451,25 @@ TEST_F(Items, TheDrawSourcesOpenPastTheGuidesDraws) {
     const standin::Control& list = At(UI_ITEM_DETAIL, "TblList");
     const int last = Count(list.Cells()) - 1;
     EXPECT_EQ(list.Layer(last, 5).Words(), open ? "" : "未开启");
+    Logout();
+  }
+}
+
+// A lesson source opens at the lesson's own level: the performance basics ask for level 3.
+TEST_F(Items, ALessonSourceOpensAtItsLevel) {
+  for (const auto& [level, open] : {std::pair{2, false}, {3, true}, {4, true}}) {
+    SCOPED_TRACE(level);
+    Login(RichSave(Text(R"({"base": {"level": )", level, "}}")));
+    ui().CloseOtherWindow();
+    Settle();
+    Open(UI_ITEM_DETAIL, {.nItemId = 1});
+    const standin::Control& list = At(UI_ITEM_DETAIL, "TblList");
+    // The draws are closed before the guide's, so the lesson leads either way.
+    const int lesson = 0;
+    EXPECT_EQ(list.Layer(lesson, 2).Words(), "通过表演常识课获取");
+    EXPECT_EQ(list.Layer(lesson, 2).Colour(), open ? "#995617" : "#70654F");
+    EXPECT_EQ(list.Layer(lesson, 5).Words(), open ? "" : "未开启");
+    EXPECT_EQ(static_cast<bool>(list.Layer(lesson, 3).object), open);
     Logout();
   }
 }
