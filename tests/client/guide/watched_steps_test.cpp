@@ -130,5 +130,32 @@ TEST_F(WatchedSteps, EachGoalMovesItsStepOnAndTheStateShortOfItHoldsIt) {
   for (const Watch& watch : watches) Check(watch);
 }
 
+// At 34 and 36 she is to speak to the magazine's manager, at 38 to the art director of its studio: addressing that one
+// moves the step on, addressing the other does not, nor does a man's talk.
+TEST_F(WatchedSteps, AddressingTheNpcTheStepWaitsForMovesItOn) {
+  const struct {
+    int step;
+    const char* scene;
+    int npc;
+    int sex;
+    int reached;
+  } talks[] = {
+      {34, "sh_magazine", 7, 1, 35}, {36, "sh_magazine", 7, 1, 37}, {38, "sh_magazine_studio", 138, 1, 39},
+      {35, "sh_magazine", 7, 1, 35}, {37, "sh_magazine", 7, 1, 37}, {39, "sh_magazine_studio", 138, 1, 39},
+      {38, "sh_magazine", 7, 1, 38}, {34, "sh_magazine", 7, 2, 34},
+  };
+  for (const auto& talk : talks) {
+    SCOPED_TRACE(Text(talk.step, " ", talk.scene, " ", talk.npc, " sex ", talk.sex));
+    Login(PastGuideSave(Text(R"({"scene": ")", talk.scene, R"(", "sex": )", talk.sex, "}")));
+    Wait({.seconds = 3});
+    ui().CloseOtherWindow();
+    OnBoth([&talk](core::Core& side) { side.me.SetGuideInfo(talk.step); });
+    Settle();
+    ASSERT_EQ(core().me.GetGuideInfo(), talk.step);
+    Tap(Text("npc/", talk.npc));
+    EXPECT_EQ(core().me.GetGuideInfo(), talk.reached);
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client
