@@ -107,7 +107,7 @@ TEST_F(Talks, EachRowAnswersByItsCallbacksAndShowsItsStyleAndPrice) {
 
 // The box stands by the mouth that the camera moved near (the middle of the stand-in's screen), offset by the figure's
 // chat point (0.1, 0.1) times the scene's zoom, and no lower than its own height from the bottom; the window hangs
-// from its right edge at 57.5 % of its height.
+// from its right edge at 57.5 % of its height, and the box grows to its full size.
 TEST_F(Talks, TheBoxHangsByItsRightEdgeBesideTheMouth) {
   const struct {
     const char* zoom;  // the street's, in the scene list
@@ -128,6 +128,7 @@ TEST_F(Talks, TheBoxHangsByItsRightEdgeBesideTheMouth) {
     ASSERT_EQ(At(UI_CHAT, "BtnChatBg").GetSize(), (host::Size{0.3, 0.1}));
     const standin::Control& whole = At(UI_CHAT, "");
     EXPECT_EQ(whole.anchor(), (host::Point{1, 0.575}));
+    EXPECT_EQ(At(UI_CHAT, "BtnChatBg").scale(), (host::Point{1, 1})) << "grown to its full size";
     EXPECT_NEAR(whole.GetPosition().x, at.x, 1e-9);
     EXPECT_NEAR(whole.GetPosition().y, at.y, 1e-9);
     Tap("好");
