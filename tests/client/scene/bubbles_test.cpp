@@ -129,6 +129,9 @@ TEST_F(SceneBubbles, EachDropLiesInThePilesOfItsType) {
       {core::PLAYER_DROP_MONEY2, 0, 0, {}},
       {core::PLAYER_DROP_MONEY2, 0, 120, {obj + "img_obj_money2 120"}},
       {core::PLAYER_DROP_FAVOR, 8, 120, {obj + "img_obj_love3 8:100", obj + "img_obj_love2 8:20"}},
+      // A favour raised by a rate: the fraction lies with the ones, beside their five.
+      {core::PLAYER_DROP_FAVOR, 8, 5.5, {obj + "img_obj_love1 8:5", obj + "img_obj_love1 8:0.5"}},
+      {core::PLAYER_DROP_FAVOR, 8, 4.5, {obj + "img_obj_love1 8:4.5"}},
       {core::PLAYER_DROP_DECORATE, 2, 15, {obj + "img_obj_decorate2 2:10", obj + "img_obj_decorate1 2:5"}},
       {core::PLAYER_DROP_ITEM, 0, 0, {}},
       {core::PLAYER_DROP_ITEM, 1, 3, {obj + "item_box_size_2 1:3"}},
