@@ -118,5 +118,21 @@ TEST_F(BeijingHints, TheUniversityQuarterAndTheCelebritysHomeHintAtTheirOwnLayer
   }
 }
 
+// At the university quarter a first date's task whose talks are all held leads nowhere: once its detail, which opens
+// by itself for the reward, is closed, no hint comes; while a talk is left, one does.
+TEST_F(BeijingHints, TheUniversityQuarterHintsOnlyWhileATalkIsLeft) {
+  Start();
+  Replace<HintRecorder>(host, UI_GUIDEARROW);
+  for (const auto& [subs, hints] :
+       {std::pair<std::string, std::vector<std::string>>{R"([{"id": 1}])", {"1 0.55 0.6"}}, {"[]", {}}}) {
+    SCOPED_TRACE(subs);
+    EnterAt(55, Text(R"(, "task": {"list": [{"id": 139, "active": true, "sub": )", subs, "}]}"), "bj_wudaokou");
+    HintRecorder::opened.clear();
+    ui().CloseOtherWindow();
+    EXPECT_EQ(FirstHint(), hints);
+    Logout();
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

@@ -129,6 +129,9 @@ TEST_F(SceneBubbles, EachDropLiesInThePilesOfItsType) {
       {core::PLAYER_DROP_MONEY2, 0, 0, {}},
       {core::PLAYER_DROP_MONEY2, 0, 120, {obj + "img_obj_money2 120"}},
       {core::PLAYER_DROP_FAVOR, 8, 120, {obj + "img_obj_love3 8:100", obj + "img_obj_love2 8:20"}},
+      // A favour raised by a rate: the fraction lies with the ones, beside their five.
+      {core::PLAYER_DROP_FAVOR, 8, 5.5, {obj + "img_obj_love1 8:5", obj + "img_obj_love1 8:0.5"}},
+      {core::PLAYER_DROP_FAVOR, 8, 4.5, {obj + "img_obj_love1 8:4.5"}},
       {core::PLAYER_DROP_DECORATE, 2, 15, {obj + "img_obj_decorate2 2:10", obj + "img_obj_decorate1 2:5"}},
       {core::PLAYER_DROP_ITEM, 0, 0, {}},
       {core::PLAYER_DROP_ITEM, 1, 3, {obj + "item_box_size_2 1:3"}},
@@ -411,6 +414,30 @@ TEST_F(SceneBubbles, AFestivalBubblesAnimationMakesWayForItsFinishedPicture) {
   Wait({.seconds = 5});
   EXPECT_FALSE(host.scenes.ShowsImage("image/scene/obj/lantern_swing")) << Screen();
   EXPECT_TRUE(host.scenes.ShowsImage("image/scene/obj/lantern_lit"));
+}
+
+// While a task bubble's bar fills, the round's other bubbles are away; they come back when it is full.
+TEST_F(SceneBubbles, TheOtherTaskBubblesStepAsideWhileABarFills) {
+  Enter(Patched(PastGuideSave(), Json(R"({"task": {"list": [{"id": 20, "active": true,
+      "last_time": {"week": 2922, "msec": 262800000}, "sub": [{"id": 1, "count": 0, "group": 1, "scene": "sh_home",
+      "pop": [{"id": 1, "hit": 0, "max": 1}, {"id": 3, "hit": 0, "max": 3}]}]}]}})")));
+  Tap("door/sh_home");
+  Arrive();
+  Tap("pop/20003");
+  ASSERT_TRUE(CanTap("pop/20001")) << Screen();
+  const auto bar = std::ranges::find_if(host.scenes.bars, [](const auto& shown) { return shown.first.id == 20003; });
+  ASSERT_NE(bar, host.scenes.bars.end());
+  const auto shown = std::ranges::find_if(host.scenes.pops, [](const auto& pop) { return pop.first.id == 20001; });
+  ASSERT_NE(shown, host.scenes.pops.end());
+  const host::SceneId other = shown->first;
+  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar->first});
+  EXPECT_FALSE(host.scenes.pops.contains(other)) << "away while the bar fills";
+  host.Wait(0.6);
+  EXPECT_FALSE(host.scenes.pops.contains(other));
+  Settle();
+  EXPECT_EQ(Sent("do_touchpop").size(), 1);
+  EXPECT_TRUE(host.scenes.pops.contains(other)) << "back once it is full";
+  EXPECT_FALSE(CanTap("pop/20003")) << "the bubble tapped still waits under its bar";
 }
 
 }  // namespace

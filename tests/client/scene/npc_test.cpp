@@ -105,6 +105,37 @@ TEST_F(Talks, EachRowAnswersByItsCallbacksAndShowsItsStyleAndPrice) {
   }
 }
 
+// The box stands by the mouth that the camera moved near (the middle of the stand-in's screen), offset by the figure's
+// chat point (0.1, 0.1) times the scene's zoom, and no lower than its own height from the bottom; the window hangs
+// from its right edge at 57.5 % of its height, and the box grows to its full size.
+TEST_F(Talks, TheBoxHangsByItsRightEdgeBesideTheMouth) {
+  const struct {
+    const char* zoom;  // the street's, in the scene list
+    host::Point at;
+  } cases[] = {{"", {0.64, 0.64}}, {"2", {0.7, 0.7}}, {"5", {1, 0.9}}};
+  const std::string scenes(*files.GetSetting("/client/scene/scenelist.csv"));
+  const std::string street = "sh_new_world,sh_new_world,上海,新天地,,,1,1,1,1,bgm_shanghai,,,";
+  ASSERT_THAT(scenes, HasSubstr(street + "\n"));
+  for (const auto& [zoom, at] : cases) {
+    SCOPED_TRACE(zoom);
+    files.Override("/client/scene/scenelist.csv", ReplaceAll(scenes, street + "\n", Text(street, zoom, "\n")));
+    Do("restart");  // the scene list is read as the app starts
+    Enter();
+    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_new_world");
+    game().scene.Dialog(*game().scene.GetNpc(CARTOONIST), {.message = "你好", .rows = {CancelRow("好")}});
+    Settle();
+    ASSERT_TRUE(IsOpen(UI_CHAT));
+    ASSERT_EQ(At(UI_CHAT, "BtnChatBg").GetSize(), (host::Size{0.3, 0.1}));
+    const standin::Control& whole = At(UI_CHAT, "");
+    EXPECT_EQ(whole.anchor(), (host::Point{1, 0.575}));
+    EXPECT_EQ(At(UI_CHAT, "BtnChatBg").scale(), (host::Point{1, 1})) << "grown to its full size";
+    EXPECT_NEAR(whole.GetPosition().x, at.x, 1e-9);
+    EXPECT_NEAR(whole.GetPosition().y, at.y, 1e-9);
+    Tap("好");
+    Logout();
+  }
+}
+
 // The player's own words stand in the second part, and the rows sink below it; a message without them takes the part
 // away again. Of more than five rows five show, and the log says so.
 TEST_F(Talks, ThePlayersLineSinksTheRowsAndASixthRowIsLogged) {

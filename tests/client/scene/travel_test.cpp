@@ -398,6 +398,18 @@ TEST_F(Travel, TheGuidesArrowPointsAtTheRowOfItsStep) {
       {53, "sh_new_world", "4 0.30921875 0.65963541666667"},
       {53, "bj_wangfujing", "4 0.400678 0.65963541666667"},
       {54, "sh_new_world", ""},
+      // One step beyond each row's steps, in its scene.
+      {52, "sh_new_world", "4 0.30921875 0.55963541666667"},
+      {53, "sh_nanjing_road", ""},
+      {40, "sh_nanjing_road", ""},
+      {42, "sh_nanjing_road", ""},
+      {46, "sh_nanjing_road", ""},
+      {33, "bj_wangfujing", ""},
+      {35, "bj_wangfujing", ""},
+      {46, "bj_wangfujing", ""},
+      {48, "bj_wangfujing", ""},
+      {52, "bj_wangfujing", ""},
+      {54, "bj_wangfujing", ""},
   };
   for (const auto& [step, scene, arrow] : cases) {
     SCOPED_TRACE(Text(step, " ", scene));

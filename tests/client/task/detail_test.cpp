@@ -27,6 +27,30 @@ class TaskDetail : public Journey {
   std::vector<bool> results;
 };
 
+// On a screen at least twice as wide as high the tracker stands 0.03 in from the left edge, and so does the detail
+// that opens beside one of its slots, halfway down; on another they stand at the edge itself.
+TEST_F(TaskDetail, OnAWideScreenTheTrackerAndTheDetailStandInFromTheEdge) {
+  Enter();
+  const struct {
+    host::Size resolution;
+    Number x;
+  } screens[] = {{{1136, 640}, 0}, {{1999, 1000}, 0}, {{2000, 1000}, 0.03}, {{2436, 1125}, 0.03}};
+  for (const auto& [resolution, x] : screens) {
+    SCOPED_TRACE(Text(resolution.width, "x", resolution.height));
+    host.windows.SetResolution(resolution);
+    ui().CloseWindow(UI_TASKNAVIGATE);
+    Open(UI_TASKNAVIGATE);
+    ASSERT_TRUE(IsOpen(UI_TASKNAVIGATE));
+    EXPECT_EQ(At(UI_TASKNAVIGATE, "").GetPosition(), (host::Point{x, 0}));
+    OpenDetail(1);
+    ASSERT_TRUE(IsOpen(UI_TASKINFO));
+    EXPECT_EQ(At(UI_TASKINFO, "").GetPosition(), (host::Point{x, 0.5}));
+    EXPECT_EQ(At(UI_TASKINFO, "").anchor(), (host::Point{0, 0.5})) << "by its left middle";
+    ui().CloseWindow(UI_TASKINFO);
+    Settle();
+  }
+}
+
 // What the player reads: the mark of a done sub-task stands right below its line.
 TEST_F(TaskDetail, TheScreenMarksADoneSubTaskBelowItsLine) {
   Enter();

@@ -512,6 +512,26 @@ TEST_F(Tasks, TheTrackerShowsEachTaskWithItsOwnMarks) {
        {{146.0 / 1024, 578.0 / 768}, {152.0 / 1024, 578.0 / 768}});
 }
 
+// A sub-task that comes to light on a task already in the tracker labels its slot at the next frame; the label goes
+// once the flag is cleared.
+TEST_F(Tasks, ARevealedSubTaskLabelsItsSlotAtOnce) {
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", game().Now()); });
+  ASSERT_TRUE(task().StartTask(77002));
+  Settle();
+  ui().CloseWindow(UI_TASKINFO);
+  Settle();
+  ASSERT_FALSE(At(UI_TASKNAVIGATE, "ImgTaskInfo1").IsVisible());
+  for (const bool revealed : {true, false}) {
+    SCOPED_TRACE(revealed);
+    task().SetOpenNewPuzzleFlag(77002, revealed);
+    host.Frame();
+    EXPECT_EQ(At(UI_TASKNAVIGATE, "ImgTaskInfo1").IsVisible(), revealed);
+    if (revealed) EXPECT_EQ(TextOf(UI_TASKNAVIGATE, "ImgTaskInfo1"), "image/ui/task/new_task_label");
+  }
+}
+
 // The task started last comes first, and the other open ones follow by category, main before branch, whenever they
 // were started.
 TEST_F(Tasks, TheTrackerPutsTheLastStartedFirstAndTheRestByCategory) {

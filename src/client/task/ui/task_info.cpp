@@ -82,6 +82,8 @@ class TaskInfo final : public Window {
     if (!core.task.GetTaskSetting(args.nTaskId)) return false;
     game.ui.SetExclusiveWindowShowed(true);
     if (args.nIndex && *args.nIndex >= 1 && *args.nIndex <= Count(FRAME_Y)) {
+      // Beside the tracker's button, hanging by its left middle.
+      Bind("").SetAnchor({0, 0.5});
       game.ui.MoveTo(UI_TASKINFO, {game.ui.IsWideScreen() ? 0.03 : 0.0, 0.5}, 0);
       Bind("ImgFrame").SetPosition({FRAME_X, FRAME_Y[*args.nIndex - 1]});
       Bind("ImgArrow").SetPosition({ARROW_X, ARROW_Y[*args.nIndex - 1]});
