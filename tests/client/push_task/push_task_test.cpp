@@ -300,8 +300,8 @@ TEST_F(PushOffers, AVipsWorkCallOffersOnlyTheJobsThatBringAStar) {
   EXPECT_EQ(offered, std::set<int>{9850});
 }
 
-// Beside each of the tracker's four slots the panel puts its frame and its arrow; without a slot, or with one the
-// tracker lacks, it hides the arrow. Each kind of push has its own title and lines.
+// Beside each of the tracker's four slots the panel, hung by its left middle, puts its frame and its arrow; without a
+// slot, or with one the tracker lacks, it hides the arrow. Each kind of push has its own title and lines.
 TEST_F(PushOffers, ThePanelStandsBesideItsSlotAndTellsItsKind) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
@@ -312,6 +312,8 @@ TEST_F(PushOffers, ThePanelStandsBesideItsSlotAndTellsItsKind) {
   for (const auto& [slot, frame, arrow] : slots) {
     SCOPED_TRACE(slot);
     Open(UI_PUSHTASKINFO, {.nIndex = slot});
+    EXPECT_EQ(At(UI_PUSHTASKINFO, "").GetPosition(), (host::Point{0, 0.5}));
+    EXPECT_EQ(At(UI_PUSHTASKINFO, "").anchor(), (host::Point{0, 0.5})) << "by its left middle";
     const host::Point framed = At(UI_PUSHTASKINFO, "ImgFrame").GetPosition();
     const host::Point pointed = At(UI_PUSHTASKINFO, "ImgArrow").GetPosition();
     EXPECT_DOUBLE_EQ(framed.x, 410.0 / 1024);

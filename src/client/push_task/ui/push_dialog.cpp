@@ -248,6 +248,8 @@ class PushTaskInfo final : public Window {
     game.ui.SetExclusiveWindowShowed(true);
     if (args.nIndex && *args.nIndex >= 1 && *args.nIndex <= Count(FRAME_Y)) {
       const int slot = *args.nIndex - 1;
+      // Beside the tracker's button, hanging by its left middle.
+      Bind("").SetAnchor({0, 0.5});
       game.ui.MoveTo(UI_PUSHTASKINFO, {game.ui.IsWideScreen() ? 0.03 : 0.0, 0.5}, 0);
       Bind("ImgFrame").SetPosition({FRAME_X, FRAME_Y[slot]});
       Bind("ImgArrow").SetPosition({ARROW_X, ARROW_Y[slot]});
