@@ -68,7 +68,8 @@ TEST_F(RoleIntro, ThePanelGrowsThenTheButtonsAndTheBarComeIn) {
 // flashed just before the first second, every one just after.
 TEST_F(RoleIntro, EachSparkleWaitsASecondAndItsDrawnPartOfThreeMore) {
   StartAtTitle();
-  const SameDraw none(0);
+  // The draws outlive the test: the sparkles keep drawing until the game has quit.
+  static const SameDraw none(0);
   game().random = RandomBase(none, 0);
   ui().OpenWindow(UI_CREATEROLE, {.nSex = core::PLAYER_FEMALE});
   const auto flashed = [this] {
