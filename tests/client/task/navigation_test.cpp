@@ -706,6 +706,11 @@ TEST_F(Routes, TenHopsAtMostAndGatesOnTheWay) {
 
   Line("taiwan_1", "r0");
   EXPECT_TRUE(graph().SearchWay("taiwan_1", "r0").empty());
+  // Nor do its doors lead in or out.
+  door("r5", "taiwan_1");
+  door("taiwan_1", "room");
+  EXPECT_TRUE(graph().SearchWay("r5", "taiwan_1").empty());
+  EXPECT_TRUE(graph().SearchWay("taiwan_1", "room").empty());
 }
 
 // With the private plane owned, every plane scene boards it; the one the player stands in only while the left bar
