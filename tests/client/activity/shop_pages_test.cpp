@@ -532,6 +532,22 @@ TEST_F(ShopPages, APaidRenewalConfirmedAfterTheFreeOneIsRefused) {
   EXPECT_TRUE(Sent("refresh_boutique_item").empty());
 }
 
+// A paid renewal that the diamonds don't cover stops at the money's own box: nothing is sent, the list stays.
+TEST_F(ShopPages, APaidRenewalShortOfDiamondsStopsAtTheMoneysBox) {
+  Enter(PastGuideSave(R"({"base": {"money2": 5, "money3": 10}})"));
+  OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
+  Wait({.seconds = 2});
+  const std::vector<std::string> shown = CellsOf(UI_EVENTVIEW14, "GrdGoodsList");
+  ASSERT_FALSE(shown.empty());
+  Tap("BtnRefresh");
+  Tap("刷新");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
+  EXPECT_EQ(CloseBox(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_TRUE(Sent("refresh_boutique_item").empty());
+  EXPECT_EQ(CellsOf(UI_EVENTVIEW14, "GrdGoodsList"), shown);
+}
+
 // On a slow link the list is reopened before the renewal's answer came: it is asked for once, as the server, whose
 // list that answer renews, would refuse a second request.
 TEST_F(ShopPages, TheBoutiqueReopenedOnASlowLinkAsksForItsRenewalOnce) {
