@@ -217,7 +217,8 @@ struct RankingPage {
 struct GoodsPage {
   static constexpr const auto& VIEW = UI_EVENTVIEW11;
   std::string sTime;
-  std::vector<core::EventGoods> tbGoods;
+  // The page sorts it in place, so that the next opening starts from the order it was left in.
+  mutable std::vector<core::EventGoods> tbGoods;
   std::optional<TimeStamp> tbEndTime;
   std::string sEventType;  // the coupons of that type serve
   std::optional<int> nId;

@@ -213,7 +213,8 @@ WorldSettings WorldSettings::Load(const core::View& core) {
   const TrafficNetwork network(files);
   files.ForEachRecord("/client/scene/scenelist.csv", [&](const Value& cells, const Place& place) {
     SceneSetting setting = LoadSceneSetting(core, cells, place, network);
-    world.scenes.insert_or_assign(std::string(setting.name), std::move(setting));
+    const auto [at, added] = world.scenes.insert_or_assign(std::string(setting.name), std::move(setting));
+    if (added) world.sceneOrder.push_back(at->first);
   });
   for (WeddingRow& row : files.Rows<WeddingRow>("/client/scene/wedding.csv"))
     world.WeddingList[row.property] = row.name;

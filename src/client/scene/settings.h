@@ -163,6 +163,7 @@ struct WeddingPhotoPositions {
 
 struct WorldSettings {
   TextMap<SceneSetting> scenes;
+  std::vector<std::string> sceneOrder;  // the names of the scene list, in its file order
   // What another player says on meeting the player, to a female and to a male player.
   std::vector<std::string> femaleGreetings;
   std::vector<std::string> maleGreetings;

@@ -28,8 +28,10 @@ constexpr std::array<NpcDoor, 2> NPC_DOORS{
 
 }  // namespace
 
+// In the scene list's order: a scene further down that places an NPC again moves him there.
 void RouteGraph::ReadWorld(const WorldSettings& world) {
-  for (const auto& [name, setting] : world.scenes) {
+  for (const std::string& name : world.sceneOrder) {
+    const SceneSetting& setting = world.scenes.at(name);
     for (const TrafficPoint& point : setting.traffic) {
       for (const TrafficDestination& destination : point.destination) addTrafficWay(name, destination, point.position);
     }

@@ -38,8 +38,10 @@ bool Star::c2sDecFavor(TimeStamp now, int starId) {
   return status && DecFavor(*status, now);
 }
 
+// A star gone from the settings can't be told from a celebrity, and keeps its favour.
 bool Star::DecFavor(StarStatus& status, TimeStamp now) {
-  if (status.bLocked || GetStarSetting(status.nStarId)->special) return false;
+  const StarSetting* setting = GetStarSetting(status.nStarId);
+  if (status.bLocked || !setting || setting->special) return false;
   const int steps = FloorToInt(Time::CalcTimeStampDiff(now, status.tbCheck) / DECAY_INTERVAL);
   if (steps < 1) return false;
 

@@ -4,6 +4,7 @@
 #include "client/item/windows.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
+#include "client/shared/goods_view.h"
 #include "core/baby/baby.h"
 #include "core/core.h"
 #include "core/draw/protocol.h"
@@ -206,6 +207,41 @@ TEST_F(GoodsPages, TheRewardShowsWhatWasBoughtOfEachKind) {
     Tap("BtnOk");
   }
   EXPECT_EQ(bought.size(), 5u) << "two dresses, an item, a star's and a child's costume";
+}
+
+// The page sorts the entry's own list: opened again from it, the page starts from the order it was left in, so that
+// goods bought since come after the others and before those that were had already.
+TEST_F(GoodsPages, AReopenedPageSortsFromTheOrderItWasLeftIn) {
+  Enter();
+  const GoodsPage page = TimeLimited();
+  const auto entry = Entry("time_limited_buy", {TextPage{}, page});
+  std::vector<std::string> names;
+  for (const core::EventGoods& goods : page.tbGoods) names.push_back(GoodsName(game(), goods.goods));
+  ASSERT_THAT(names, SizeIs(5));
+  const auto order = [&] {
+    std::vector<std::string> shown;
+    for (const std::string& cell : CellsOf(UI_EVENTVIEW11, "GrdGoodsList")) {
+      for (const std::string& name : names) {
+        if (HasText(cell, name)) shown.push_back(name);
+      }
+    }
+    return shown;
+  };
+  const auto buyAndReopen = [&](int cell) {
+    Tap(Text("GrdGoodsList/", cell, "/11"));
+    Tap("确定");
+    ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+    ui().CloseWindow(UI_RECVREWARD);
+    ui().CloseWindow(UI_EVENTVIEW11);
+    Settle();
+    OpenPage(UI_EVENTVIEW11, entry, 2);
+  };
+  OpenPage(UI_EVENTVIEW11, entry, 2);
+  ASSERT_EQ(order(), names);
+  buyAndReopen(0);
+  EXPECT_EQ(order(), (std::vector{names[1], names[2], names[3], names[4], names[0]}));
+  buyAndReopen(1);
+  EXPECT_EQ(order(), (std::vector{names[1], names[3], names[4], names[2], names[0]}));
 }
 
 // Goods got elsewhere after their cells were drawn are refused with a word for their kind, and nothing is sent.

@@ -532,6 +532,22 @@ TEST_F(ShopPages, APaidRenewalConfirmedAfterTheFreeOneIsRefused) {
   EXPECT_TRUE(Sent("refresh_boutique_item").empty());
 }
 
+// A paid renewal that the diamonds don't cover stops at the money's own box: nothing is sent, the list stays.
+TEST_F(ShopPages, APaidRenewalShortOfDiamondsStopsAtTheMoneysBox) {
+  Enter(PastGuideSave(R"({"base": {"money2": 5, "money3": 10}})"));
+  OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
+  Wait({.seconds = 2});
+  const std::vector<std::string> shown = CellsOf(UI_EVENTVIEW14, "GrdGoodsList");
+  ASSERT_FALSE(shown.empty());
+  Tap("BtnRefresh");
+  Tap("刷新");
+  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
+  EXPECT_EQ(CloseBox(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
+  EXPECT_TRUE(Sent("refresh_boutique_item").empty());
+  EXPECT_EQ(CellsOf(UI_EVENTVIEW14, "GrdGoodsList"), shown);
+}
+
 // On a slow link the list is reopened before the renewal's answer came: it is asked for once, as the server, whose
 // list that answer renews, would refuse a second request.
 TEST_F(ShopPages, TheBoutiqueReopenedOnASlowLinkAsksForItsRenewalOnce) {
@@ -548,19 +564,39 @@ TEST_F(ShopPages, TheBoutiqueReopenedOnASlowLinkAsksForItsRenewalOnce) {
   EXPECT_FALSE(CellsOf(UI_EVENTVIEW14, "GrdGoodsList").empty());
 }
 
-// On a slow link a paid renewal empties the grid until the new list comes, since what it showed may be on sale no more.
-TEST_F(ShopPages, TheBoutiqueWaitsForItsPaidRenewalWithAnEmptyGrid) {
+// A paid renewal does not make the page wait: on a slow link the list stays shown, and buyable, until the new one
+// comes; a renewal answered without a list says it failed, and the list it had stays, buyable still.
+TEST_F(ShopPages, TheBoutiqueKeepsItsListShownAndBuyableUntilThePaidRenewalsAnswer) {
   Enter();
   OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
   Wait({.seconds = 2});
-  ASSERT_FALSE(CellsOf(UI_EVENTVIEW14, "GrdGoodsList").empty());
+  const std::vector<std::string> shown = CellsOf(UI_EVENTVIEW14, "GrdGoodsList");
+  ASSERT_FALSE(shown.empty());
+  const auto buyable = [this] {
+    Tap("GrdGoodsList/0");
+    const bool asks = IsOpen(UI_MSGBOX) && BoxText().starts_with("确定花费");
+    if (IsOpen(UI_MSGBOX)) Tap("不了");
+    return asks;
+  };
   host.link.lag = 3;
   Tap("BtnRefresh");
   Tap("刷新");
-  EXPECT_THAT(CellsOf(UI_EVENTVIEW14, "GrdGoodsList"), IsEmpty());
+  EXPECT_EQ(CellsOf(UI_EVENTVIEW14, "GrdGoodsList"), shown);
+  EXPECT_TRUE(buyable());
   Wait({.seconds = 5});
   EXPECT_EQ(CloseBox(), "刷新成功！");
   EXPECT_THAT(CellsOf(UI_EVENTVIEW14, "GrdGoodsList"), Not(IsEmpty()));
+
+  host.link.lag = 0;
+  server.On(core::action::REFRESH_BOUTIQUE_ITEM,
+            [this] { server.Send(core::message::REFRESH_BOUTIQUE_ITEM, std::nullopt); });
+  const std::vector<std::string> renewed = CellsOf(UI_EVENTVIEW14, "GrdGoodsList");
+  Tap("BtnRefresh");
+  Tap("刷新");
+  Settle();
+  EXPECT_EQ(CloseBox(), "刷新失败！");
+  EXPECT_EQ(CellsOf(UI_EVENTVIEW14, "GrdGoodsList"), renewed);
+  EXPECT_TRUE(buyable());
 }
 
 // On a link slower than the page's own patience the renewal is still asked for once: the list stays awaited until

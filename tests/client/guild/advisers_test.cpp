@@ -323,6 +323,7 @@ TEST_F(Advisers, YesterdaysStarRewardIsClaimedOnceFromTheDayAfterJoining) {
   NextDay();
   Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});
   EXPECT_TRUE(At(UI_GUILD_VIEW, "ImgPoint").IsVisible());
+  EXPECT_EQ(At(UI_GUILD_VIEW, "BtnReward").Images().normal, "image/ui/common/btn_yellow");
   const Number money = core().guild.GetGuildMoney();
   const Number energy = base().nEnergy;
   Tap("BtnReward");
@@ -333,6 +334,12 @@ TEST_F(Advisers, YesterdaysStarRewardIsClaimedOnceFromTheDayAfterJoining) {
   EXPECT_FALSE(At(UI_GUILD_VIEW, "BtnReward").IsEnabled());
   EXPECT_EQ(TextOf(UI_GUILD_VIEW, "BtnReward"), "已领取");
   EXPECT_FALSE(At(UI_GUILD_VIEW, "ImgPoint").IsVisible());
+  // Claimed today, the reward can't be claimed again: the button takes its plain look, also on a reopening.
+  EXPECT_EQ(At(UI_GUILD_VIEW, "BtnReward").Images().normal, "image/ui/common/btn_blue");
+  ui().CloseOtherWindow();
+  Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});
+  EXPECT_EQ(At(UI_GUILD_VIEW, "BtnReward").Images().normal, "image/ui/common/btn_blue");
+  EXPECT_FALSE(At(UI_GUILD_VIEW, "BtnReward").IsEnabled());
 }
 
 // A reward of one thing alone: with at least one of it it is shown, with none there is nothing to show.

@@ -606,6 +606,39 @@ TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
   EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_TRAGGER);
 }
 
+// The scenes place their NPCs in the order of the scene list, a later scene's row replacing an earlier one's: the
+// doorman placed again in the shop (above the street in the list) stands in the street; placed again in the agent's
+// office (below it), he is pointed at where the office puts him.
+TEST_F(GuidedKinds, TheDoormanPlacedTwiceStandsWhereTheLaterSceneOfTheListPutsHim) {
+  const struct {
+    const char* scene;
+    int layer;
+    Number x;
+  } cases[] = {{"sh_shop", 3, 0.55}, {"agent_office", 2, 0.3}};
+  AddTask(77905, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_mix_bar", "posid": 1},
+                                                  "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
+  std::map<std::string, std::string> lists;
+  for (const auto& [scene, layer, x] : cases) {
+    const std::string path = Text("/client/scene/", scene, "/npc.csv");
+    lists[path] = *files.GetSetting(path);
+  }
+  for (const auto& [scene, layer, x] : cases) {
+    SCOPED_TRACE(scene);
+    for (const auto& [path, list] : lists) files.Override(path, list);
+    files.AppendTo(Text("/client/scene/", scene, "/npc.csv"), "181,2,0.3,0.2,0\n");
+    if (host.IsRunning()) Do("restart");  // the scenes are read as the app starts
+    Login(PastGuideSave());
+    game().scene.LoadScene("bj_wudaokou");
+    Wait({.seconds = 5});
+    const std::size_t pans = host.scenes.pans.size();
+    EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{true, ""}));
+    ASSERT_EQ(host.scenes.pans.size(), pans + 1);
+    EXPECT_NEAR(host.scenes.pans.back().x, x, 1e-9);
+    ASSERT_EQ(Arrows().size(), 1u);
+    EXPECT_EQ(std::get<0>(Arrows()[0]), layer);
+  }
+}
+
 // The Paris restaurant is entered likewise, by talking to its doorman in the eighth district.
 TEST_F(GuidedKinds, TheWayIntoTheParisRestaurantPointsAtItsDoorman) {
   AddTask(77905, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "paris_restaurant_vefour",
@@ -673,6 +706,11 @@ TEST_F(Routes, TenHopsAtMostAndGatesOnTheWay) {
 
   Line("taiwan_1", "r0");
   EXPECT_TRUE(graph().SearchWay("taiwan_1", "r0").empty());
+  // Nor do its doors lead in or out.
+  door("r5", "taiwan_1");
+  door("taiwan_1", "room");
+  EXPECT_TRUE(graph().SearchWay("r5", "taiwan_1").empty());
+  EXPECT_TRUE(graph().SearchWay("taiwan_1", "room").empty());
 }
 
 // With the private plane owned, every plane scene boards it; the one the player stands in only while the left bar

@@ -88,6 +88,19 @@ TEST_F(StarTest, OnlyContactsWhoAreNoCelebritiesLoseFavourByTheHour) {
   EXPECT_EQ(std::tuple(Status().nFavorLevel, Status().nFavor), std::tuple(5, 7));
 }
 
+// An entry whose star has left the settings since it was read keeps its favour: nothing tells whether it decays.
+TEST_F(StarTest, AStarGoneFromTheSettingsLosesNoFavour) {
+  Login();
+  OnBoth([&](Core& side) {
+    side.me.GetPlayer()->star->tbStarStatus[999] = {.nStarId = 999, .nFavor = 50, .tbActiveTime = now, .tbCheck = now};
+  });
+  Wait({.hours = 3});
+  EXPECT_FALSE(Act(action::DECFAVOR_STAR, 999));
+  EXPECT_EQ(Status(999).nFavor, 50);
+  // The next loading drops the entry.
+  OnBoth([](Core& side) { side.me.GetPlayer()->star->tbStarStatus.erase(999); });
+}
+
 TEST_F(StarTest, OnlyCelebritiesAreUnlockedForDiamonds) {
   Login(RichSave(R"({"base": {"level": 10, "money2": 30}})"));
   for (int id : {ACTOR, ROLE, 6, 999}) EXPECT_FALSE(Act(action::UNLOCK_STAR, id)) << id;

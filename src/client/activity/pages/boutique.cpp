@@ -1,5 +1,6 @@
 // The boutique: six goods that the server draws and renews for free at fixed times from the event's start, each to be
-// bought once, and a renewal at once for diamonds. While a new list is on its way the page waits with an empty grid.
+// bought once, and a renewal at once for diamonds. While a free renewal is on its way the page waits with an empty
+// grid; a paid one leaves the list shown until the new one comes.
 #include "client/activity/activity.h"
 #include "client/activity/pages/page_kit.h"
 #include "client/activity/pages/screens.h"
@@ -168,9 +169,8 @@ class BoutiqueView final : public Window, public BoutiqueApi {
                       if (core.activity.CheckBoutiqueRefresh(kept, game.Now())) {
                         return game.ui.Notice("精品商店", "刷新失败，服务器已经自动刷新，请确认是否有需要购买的商品！");
                       }
-                      if (!game.activity.RefreshBoutiqueItem()) return game.ui.Notice("精品商店", "刷新失败！");
-                      state_.reset();
-                      grid_.Fill(0, COLUMNS, {});
+                      // The page does not wait: the old list stays shown and buyable until the answer replaces it.
+                      if (!game.activity.RefreshBoutiqueItem()) game.ui.Notice("精品商店", "刷新失败！");
                     }));
   }
 

@@ -110,6 +110,9 @@ class GoodsView final : public Window, public DiscountApi {
     }
     std::ranges::stable_sort(rows_,
                              [](const Row& a, const Row& b) { return a.bGet != b.bGet ? !a.bGet : a.nSort < b.nSort; });
+    // Sorted in place: goods bought since the last opening go after those not had, and before those had already.
+    page_->tbGoods.clear();
+    for (const Row& row : rows_) page_->tbGoods.push_back(row.goods);
     grid_.OnCellButton([this](int index, int tag) { Touch(index, tag); });
     grid_.Fill(Count(rows_), COLUMNS, [this](const Cell& cell, int index) { Draw(cell, index); });
     RunCountdown(*this, "TxtLeftTime", page_->tbEndTime, GOODS_COUNTDOWN);

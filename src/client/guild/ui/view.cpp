@@ -81,7 +81,8 @@ class GuildView final : public Window, public GuildViewApi {
       reward.SetEnabled(false);
       reward.SetLabel("已领取");
       Hide("ImgPoint");
-    } else if (!game.guild.IsEnableGetReward(args_.nYesterdayCount, *membership)) {
+    }
+    if (!game.guild.IsEnableGetReward(args_.nYesterdayCount, *membership)) {
       Hide("ImgPoint");
       reward.SetImages(WithHighlight("image/ui/common/btn_blue"));
     }

@@ -279,7 +279,8 @@ void Parties::AcceptInvite(const BeeDecision& decision) {
     notify.time = Now();
     lobby_.SendTo(*host, PUSH, Encode(notify));
   }
-  if (host) PushJoined(*answer.bee, Self());
+  // A guest who turns the invitation down joins nobody: only the host hears of the answer.
+  if (host && !decision.refuse) PushJoined(*answer.bee, Self());
 }
 
 void Parties::AgreeApply(const BeeDecision& decision) {
