@@ -30,7 +30,9 @@ std::string DistanceText(std::optional<Number> metres) {
   return Format("%.2fkm", km);
 }
 
-int GetAge(const CalendarTime& today, const core::Birthday& birthday) {
+std::optional<int> GetAge(const CalendarTime& today, const core::Birthday& birthday) {
+  // A save of before the picker's range held may keep a date that has no age, such as a year of INT_MIN.
+  if (!core::IsBirthday(birthday)) return std::nullopt;
   const auto [year, month, day] = birthday;
   int age = today.nYear - year;
   if (today.nMon < month || (today.nMon == month && today.nDay < day)) --age;

@@ -14,7 +14,8 @@ namespace perlan::client {
 std::string DistanceText(std::optional<Number> metres);
 
 // Whole years from the birthday to today's date (UTC); 0 for a birthday to come.
-int GetAge(const CalendarTime& today, const core::Birthday& birthday);
+// Nothing for a birthday that no date picker gives (core::IsBirthday).
+std::optional<int> GetAge(const CalendarTime& today, const core::Birthday& birthday);
 
 struct Astro {
   std::string_view name;

@@ -1,3 +1,4 @@
+#include "common/texts.h"
 #include "core/achievement/constants.h"
 #include "core/activity/activity.h"
 #include "core/bee/bee.h"
@@ -14,8 +15,10 @@ constexpr Number CHAT_INTERVAL = 3;
 
 }  // namespace
 
+// Every guest sees the theme and the notice.
 bool Bee::c2sCreatBee(TimeStamp now, const BeeCreateOrder& order) {
   if (state().tbCreatBeeRcd || core.me.GetBaseAttrib().nLevel < BEE_JOIN_MIN_LEVEL) return false;
+  if (!Texts::IsShowable(order.theme) || !Texts::IsShowable(order.notice)) return false;
   const BeeTypeSetting* type = GetBeeTypeSetting(order.type);
   if (!type || !OwnsPartyHome(order.scene)) return false;
   const std::optional<Spent> spent = core.me.CostMoney(type->cost_money1, type->cost_money2);

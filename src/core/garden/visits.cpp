@@ -1,6 +1,8 @@
 // Visits, the log, the ranks and the message boards. The server makes every answer; these rules pace the requests,
 // charge whispers and note what the player has seen.
 #include "core/garden/garden.h"
+
+#include "common/texts.h"
 #include "core/rules.h"
 #include "core/vip/vip.h"
 
@@ -81,7 +83,7 @@ AsyncDropId Garden::s2cGetGardenRank(const GardenRank& rank) {
 }
 
 bool Garden::c2sSendGardenChat(TimeStamp now, const GardenChatPost& post) {
-  if (state().bSendGardenChat) return false;
+  if (state().bSendGardenChat || !Texts::IsShowable(post.msg)) return false;
   if (post.whisper) {
     if (post.account == core.me.GetAccount()) return false;
     const bool paid = post.use_item ? core.me.RemoveItem(ITEM_ID_GARDEN_WHISPER, 1) : core.vip.UseDailyWhisper(now);

@@ -1,4 +1,5 @@
 #include "common/names.h"
+#include "common/texts.h"
 #include "core/guild/guild.h"
 #include "core/money_history/money_history.h"
 #include "core/rules.h"
@@ -77,6 +78,7 @@ bool Guild::s2cRefreshGuildInfo(const std::optional<GuildMembershipPush>& push) 
 
 bool Guild::c2sCreateGuild(TimeStamp now, const GuildFounding& founding) {
   if (!IsValidGuildName(founding.name) || !MayJoin(CREATE_GUILD_LEVEL_LIMIT)) return false;
+  if (founding.notice && !Texts::IsShowable(*founding.notice, TextLines::Several)) return false;
   if (state().tbCreateGuildInfo || !core.me.CostMoney3(CREATE_GUILD_COST_MONEY3)) return false;
   const AsyncDropId refund = core.me.AddRefund(action::CREATE_GUILD.name, {.money3 = CREATE_GUILD_COST_MONEY3});
   state().tbCreateGuildInfo = {founding.name, now, CREATE_GUILD_COST_MONEY3, refund};

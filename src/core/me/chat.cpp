@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "common/texts.h"
 #include "core/item/constants.h"
 #include "core/money_history/money_history.h"
 #include "core/player/record.h"
@@ -46,7 +47,7 @@ bool MeChat::CloseChannelMsg() { return std::exchange(player().chat->bChannelMsg
 std::optional<TimeStamp> MeChat::GetLastChannelMsgTime() const { return player().chat->tbLastChannelMsgTime; }
 
 bool MeChat::IsChatText(std::string_view text) const {
-  return !Trim(text).empty() && core.codecs.CharNum(text) <= CHANNEL_MSG_MAX_CHARS;
+  return !Trim(text).empty() && core.codecs.CharNum(text) <= CHANNEL_MSG_MAX_CHARS && Texts::IsShowable(text);
 }
 
 bool MeChat::SendChannelMsg(const ChannelPost& post, TimeStamp now) {

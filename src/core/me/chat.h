@@ -40,7 +40,7 @@ class MeChat : public CorePart {
   bool OpenChannelMsg();
   bool CloseChannelMsg();
   std::optional<TimeStamp> GetLastChannelMsgTime() const;
-  // Neither blank nor too long.
+  // Neither blank nor too long, and showable on one line (Texts::IsShowable).
   bool IsChatText(std::string_view text) const;
   bool SendChannelMsg(const ChannelPost& post, TimeStamp now);
 

@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "common/texts.h"
 #include "core/player/profile_protocol.h"
 #include "core/player/record.h"
 #include "core/rules.h"
@@ -14,6 +15,14 @@ bool IsTooSoon(const TimeStamp* last, TimeStamp now, Number seconds) {
 }
 
 }  // namespace
+
+bool IsBirthday(const Birthday& date) {
+  const auto [year, month, day] = date;
+  if (year < BIRTHDAY_FIRST_YEAR || year > BIRTHDAY_LAST_YEAR || month < 1 || month > 12 || day < 1) return false;
+  constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= DAYS[month - 1] + (month == 2 && leap ? 1 : 0);
+}
 
 bool MeRequests::RequireAlbumDown(const AlbumRange& range) {
   return RequireViewPhoto(range) && state().bAlbumDownBusy.Take();
@@ -35,7 +44,11 @@ bool MeRequests::DoneAlbumDelete() { return state().bAlbumDeleteBusy.Release(); 
 
 bool MeRequests::RequireViewPhoto(const AlbumRange& range) const { return FitsAlbum(range, PLAYER_ALBUM_MAX_PHOTO); }
 
+// Other players are shown what she writes here, and the age that her birthday gives.
 bool MeRequests::RequireUpdateProfile(const ProfileEdit& profile) {
+  const auto showable = [](const std::optional<std::string>& text) { return !text || Texts::IsShowable(*text); };
+  if (profile.birthday && !IsBirthday(*profile.birthday)) return false;
+  if (!showable(profile.address) || !showable(profile.signature)) return false;
   return (profile.birthday || profile.address || profile.signature) && state().bUpdateProfileBusy.Take();
 }
 

@@ -22,6 +22,11 @@ using KvAnswer = std::variant<int, T>;
 
 // Year, month and day.
 using Birthday = std::array<int, 3>;
+// The years that the profile's date picker offers, as the pickers of phones commonly do.
+inline constexpr int BIRTHDAY_FIRST_YEAR = 1900;
+inline constexpr int BIRTHDAY_LAST_YEAR = 2100;
+// A day of the calendar within those years: all that the picker can give.
+bool IsBirthday(const Birthday& date);
 
 struct ProfileEdit {
   std::optional<Birthday> birthday;

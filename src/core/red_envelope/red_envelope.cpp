@@ -1,5 +1,6 @@
 #include "core/red_envelope/red_envelope.h"
 
+#include "common/texts.h"
 #include "core/guild/record.h"
 #include "core/rules.h"
 
@@ -67,7 +68,9 @@ bool RedEnvelope::CanSend(const RedEnvelopeSetting& kind, const RedEnvelopeOrder
 // The price does not count as spending for events.
 bool RedEnvelope::c2sCreateRedEnvelope(TimeStamp now, const RedEnvelopeOrder& order) {
   const RedEnvelopeSetting* kind = GetRedEnvelopeSetting(order.id);
-  if (state().tbCreateRedEnvelopeRecord || !kind || !CanSend(*kind, order)) return false;
+  // Its blessing goes to everyone who sees it handed out.
+  if (state().tbCreateRedEnvelopeRecord || !kind || !CanSend(*kind, order) || !Texts::IsShowable(order.msg))
+    return false;
   if (!kind->IsWelfare() && !core.me.CostMoney3(kind->price3)) return false;
 
   state().tbCreateRedEnvelopeRecord = {.id = order.id,

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "common/time.h"
+#include "core/player/profile_protocol.h"
 
 namespace perlan::standin {
 namespace {
@@ -42,6 +43,7 @@ bool Phone::Type(std::string_view text) {
               maxChars_ > 0 ? world_.services.codecs.SubString(text, 0, maxChars_) : std::string(text)};
   } else if (const auto date = Time::ParseTimeStr(text); prompt_ == Prompt::Date && date) {
     const CalendarTime real = world_.services.calendar.BuildTime(world_.services.calendar.MakeTime(*date));
+    if (!core::IsBirthday({date->nYear, date->nMon, date->nDay})) return false;
     if (real.nMon != date->nMon || real.nDay != date->nDay) return false;
     date_ = host::PickedDate{date->nYear, date->nMon, date->nDay};
   } else {

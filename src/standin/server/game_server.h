@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/filter.h"
+#include "common/texts.h"
 #include "core/core.h"
 #include "core/player/session.h"
 #include "standin/host/world.h"
@@ -114,6 +115,9 @@ class GameServer {
   std::vector<core::GameAccount> FindMergedRoles(std::string_view user) const;
   // Whether a role may bear the name, at its registration and at a rename.
   bool IsLegalName(std::string_view name);
+  // What may be kept and handed on of a text that the role wrote for others (Texts::Pass), masked by the words that
+  // the phones mask: the chat dictionary's and those that the server sends them.
+  std::optional<std::string> PassText(std::string_view text, TextLines lines = TextLines::One);
   // As last written, with the batches that a role online has sent since; null for an unknown account.
   Value StoredSave(std::string_view account) const;
   // Writes the save of the role that is logged in, when a batch came since it was last written.
@@ -194,6 +198,7 @@ class GameServer {
   int captchas_ = 0;
   std::optional<TimeStamp> captchaShown_;
   std::optional<FilterDictionary> nameFilter_;
+  std::optional<FilterDictionary> chatWords_;
   TextMap<std::function<void(const Value&)>> answers_;
   TextMap<std::function<std::function<void()>(const Value&)>> readers_;
   struct Check {

@@ -26,6 +26,10 @@ TEST(SocialTexts, AgeCountsOnlyBirthdaysPassed) {
   EXPECT_EQ(GetAge(today, {1995, 3, 9}), 30);
   EXPECT_EQ(GetAge(today, {1995, 4, 1}), 30);
   EXPECT_EQ(GetAge(today, {2027, 1, 1}), 0);
+  // An old save may hold a date that no picker gives: no age, rather than a year's difference that overflows.
+  EXPECT_EQ(GetAge(today, {INT_MIN, 1, 1}), std::nullopt);
+  EXPECT_EQ(GetAge(today, {1995, 13, 1}), std::nullopt);
+  EXPECT_EQ(GetAge(today, {1995, 2, 30}), std::nullopt);
 }
 
 TEST(SocialTexts, StarSignsTurnOnTheirFirstDay) {

@@ -53,7 +53,11 @@ void ShowProfileTexts(const Window& window, const core::PlayerProfile& profile) 
   }
   const core::Birthday& birthday = *profile.birthday;
   show("TxtBirthdayInfo", BirthdayText(birthday), KNOWN_COLOR);
-  show("TxtAgeInfo", Text(GetAge(Time::BuildTime(game.core.calendar, game.Now()), birthday)), KNOWN_COLOR);
+  if (const std::optional<int> age = GetAge(Time::BuildTime(game.core.calendar, game.Now()), birthday)) {
+    show("TxtAgeInfo", Text(*age), KNOWN_COLOR);
+  } else {
+    show("TxtAgeInfo", "未知", MISSING_COLOR);
+  }
   // Another client may have sent a date that no calendar has.
   if (const std::optional<Astro> astro = GetAstro(birthday[1], birthday[2])) {
     show("TxtAstroInfo", astro->name, KNOWN_COLOR);

@@ -305,7 +305,7 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     academy.record = {.guild_id = Text(table.next_id++),
                       .name = founding.name,
                       .photo = founding.photo.value_or(1),
-                      .notice = founding.notice.value_or("")};
+                      .notice = server.PassText(founding.notice.value_or(""), TextLines::Several).value_or("")};
     academy.members.push_back(
         {.account = server.account(), .type = GUILD_MEMBER_TYPE_MASTER, .join_time = server.Now()});
     table.academies.push_back(std::move(academy));
@@ -426,10 +426,18 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     const GuildPost post = Academies::PostOf(*academy, server.account());
     if ((change.notice || change.photo) && post != GUILD_MEMBER_TYPE_MASTER) return;
     if (change.announcement && post == GUILD_MEMBER_TYPE_NORMAL) return;
-    if (change.notice) academy->record.notice = *change.notice;
+    // Both are shown on a panel of their own, over several lines.
+    const auto passed = [&](const std::optional<std::string>& text) {
+      return text ? server.PassText(*text, TextLines::Several) : std::nullopt;
+    };
+    const std::optional<std::string> notice = passed(change.notice);
+    const std::optional<std::string> announcement = passed(change.announcement);
+    if (notice.has_value() != change.notice.has_value()) return;
+    if (announcement.has_value() != change.announcement.has_value()) return;
+    if (notice) academy->record.notice = *notice;
     if (change.photo) academy->record.photo = *change.photo;
-    if (change.announcement) {
-      academy->record.announcement = *change.announcement;
+    if (announcement) {
+      academy->record.announcement = *announcement;
       academy->record.modify_announcement_time = server.Now();
     }
     academies.Write(table);
@@ -501,18 +509,19 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     }
     server.Send(message::RANDOM_RECOMMEND, entries);
   });
-  server.On(action::SEND_GUILD_MSG, [&server, academies](const std::string& text) {
+  server.On(action::SEND_GUILD_MSG, [&server, academies](const std::string& sent) {
     AcademyTable table = academies.Read();
     Academy* academy = Academies::Of(table, server.account());
+    const std::optional<std::string> text = server.PassText(sent);
     server.Send(message::SEND_GUILD_MSG);
-    if (!academy) return;
+    if (!academy || !text) return;
     const PlayerFace self = Self(server);
     academies.Chat(*academy, {.account = self.account,
                               .name = self.name,
                               .rank = server.core.me.GetBaseAttrib().nRank,
                               .vip = self.vip,
                               .portrait = PortraitOf(academies.lobby_, self.account),
-                              .msg = text,
+                              .msg = *text,
                               .photo_frame = self.photo_frame,
                               .time = server.Now()});
     academies.Write(table);

@@ -1,4 +1,5 @@
-// The operator's side of public chat: the server's own banned words and a player's silence, pushed at each login.
+// The operator's side of public chat: the server's own banned words, pushed at each login and masked in what players
+// write for others, and a player's silence.
 #include "common/time.h"
 #include "standin/server/answers/social.h"
 #include "standin/server/game_server.h"
@@ -7,6 +8,7 @@ namespace perlan::standin {
 namespace {
 
 constexpr std::string_view WORDS = "/server/chat_words.json";
+constexpr std::string_view CHAT_DICTIONARY = "/client/msg/chatfilter.csv";
 // By account: how long from the login the ban lasts, and whether diamonds speak through it.
 constexpr std::string_view SILENCES = "/server/silences.json";
 
@@ -23,6 +25,20 @@ struct SilenceRow {
 };
 
 }  // namespace
+
+// The phones add the server's words to their dictionary as they come.
+std::optional<std::string> GameServer::PassText(std::string_view text, TextLines lines) {
+  if (!chatWords_) {
+    chatWords_ = Filter::CreateDictionary(core.settings, CHAT_DICTIONARY);
+    if (core.settings.Exists(WORDS)) {
+      for (const std::string& word : core.settings.Json<std::vector<std::string>>(WORDS)) {
+        chatWords_->InsertDictionary(word, false);
+      }
+    }
+    chatWords_->CreateAutomaton();
+  }
+  return Texts::Pass(core.codecs, *chatWords_, text, lines);
+}
 
 void AnswerChannel(const Backend& backend) {
   GameServer& server = backend.server;

@@ -151,10 +151,13 @@ void AnswerBoards(GameServer& server) {
       refusal.msg = BLACK_LISTED_POST;
       return server.Send(message::SEND_GARDEN_CHAT, refusal);
     }
+    // Whispers too: the owner reads them. The rule has turned down what no phone could show.
+    const std::optional<std::string> msg = server.PassText(post.msg);
+    if (!msg) return server.Send(message::SEND_GARDEN_CHAT, {post, false, false, false, server.Now()});
     GardenTable table = ReadGardenTable(server);
     const GardenChatMessage message{.id = table.next_chat++,
                                     .account = server.account(),
-                                    .msg = post.msg,
+                                    .msg = *msg,
                                     .whisper = post.whisper,
                                     .time = server.Now()};
     BoardOf(server, table, post.account).push_back(message);

@@ -103,10 +103,11 @@ void Parties::Listen() {
   server_.On(action::BEE_QUIT, [this, self = shared_from_this()](const BeeQuitOrder& order) { Quit(order); });
   server_.On(action::BEE_ENTER, [this, self = shared_from_this()] { Enter(); });
   server_.On(action::BEE_SEND_CHAT, [this, self = shared_from_this()](const BeeChatOrder& order) {
-    const BeeDeed deed{.time = Now(), .msg = order.msg};
+    const std::optional<std::string> msg = server_.PassText(order.msg);
+    const BeeDeed deed{.time = Now(), .msg = msg.value_or("")};
     const std::optional<BeeRecord> party = Change([&](PartyTable& table) -> std::optional<BeeRecord> {
       BeeRecord* own = TodayOf(table, Self());
-      if (!own) return std::nullopt;
+      if (!own || !msg) return std::nullopt;
       core::Bee::DealBeeSendChat(*own, Self(), deed);
       return *own;
     });

@@ -26,15 +26,18 @@ void Parties::Create(const BeeCreateOrder& order) {
     answer.not_bee_day = true;
     return server_.Send(message::CREATE_BEE, answer);
   }
+  // The rule has turned down a theme or a notice that no phone could show.
+  const std::optional<std::string> theme = server_.PassText(order.theme);
+  const std::optional<std::string> notice = server_.PassText(order.notice);
   const std::optional<BeeRecord> made = Change([&](PartyTable& table) -> std::optional<BeeRecord> {
-    if (TodayOf(table, Self())) return std::nullopt;
+    if (!theme || !notice || TodayOf(table, Self())) return std::nullopt;
     BeeRecord party{.id = Text("BEE", 900000 + table.next++)};
     party.holder = {.id = party.id,
                     .account = Self(),
                     .type = order.type,
                     .scene = order.scene,
-                    .theme = order.theme,
-                    .notice = order.notice,
+                    .theme = *theme,
+                    .notice = *notice,
                     .create_time = Now()};
     if (const core::HomeSetting* home = server_.core.home.GetHomeSetting(order.scene)) {
       if (const core::HomeInfo* owned = server_.core.me.GetHomeInfo(home->id)) {
@@ -68,10 +71,11 @@ void Parties::HoldTodays() {
 void Parties::ChangeInfo(const BeeNoticeChange& change) {
   BeeReply answer;
   answer.time = Now();
+  const std::optional<std::string> notice = server_.PassText(change.notice);
   Change([&](PartyTable& table) {
     BeeRecord* party = TodayOf(table, Self());
-    if (!party || party->id != change.bee_id || party->holder.account != Self()) return;
-    party->holder.notice = change.notice;
+    if (!notice || !party || party->id != change.bee_id || party->holder.account != Self()) return;
+    party->holder.notice = *notice;
     answer.success = true;
     answer.bee = *party;
     answer.player_info = Briefs(*party);
@@ -395,7 +399,10 @@ void Parties::Deed(std::string_view type, const std::string& target, const std::
   BeeDeedAnswer answer;
   answer.time = Now();
   answer.account = target;
-  const BeeDeed deed{.time = Now(), .account = target, .msg = msg};
+  // The others are shown a remark as they are shown a chat line.
+  const std::optional<std::string> passed = msg ? server_.PassText(*msg) : std::nullopt;
+  if (msg && !passed) return server_.Send(message::BEE_REMARK, answer);
+  const BeeDeed deed{.time = Now(), .account = target, .msg = passed};
   std::optional<BeeRecord> done;
   Change([&](PartyTable& table) {
     BeeRecord* party = TodayOf(table, Self());

@@ -113,10 +113,17 @@ void AnswerCards(GameServer& server) {
                 face ? KvAnswer<PlayerProfile>(Profile(server, *face)) : KvAnswer<PlayerProfile>(KV_HTTP_NOT_FOUND));
   });
   server.On(action::QUERY_PROFILE, [&server] { server.Send(message::QUERY_PROFILE, Profile(server, Self(server))); });
+  // The rule has turned down what no phone could show, and a birthday that no picker gives; the texts are kept with
+  // their banned words masked, as every phone shows them.
   server.On(action::UPDATE_PROFILE, [&server, &lobby](const ProfileEdit& edit) {
+    const auto passed = [&](const std::optional<std::string>& text) {
+      return text ? server.PassText(*text) : std::nullopt;
+    };
+    const std::optional<std::string> address = passed(edit.address);
+    const std::optional<std::string> signature = passed(edit.signature);
     lobby.ChangeSocial(server.account(), [&](SocialRecord& record) {
-      if (edit.address) record.address = *edit.address;
-      if (edit.signature) record.signature = *edit.signature;
+      if (address) record.address = *address;
+      if (signature) record.signature = *signature;
       if (edit.birthday) record.birthday = *edit.birthday;
     });
     server.Send(message::UPDATE_PROFILE, std::nullopt);
