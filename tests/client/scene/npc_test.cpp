@@ -382,6 +382,24 @@ TEST_F(Talks, AnOfferInOneSceneLeavesTheSameNpcElsewhereAlone) {
   EXPECT_TRUE(CanTap("购物"));
 }
 
+// An offer that comes while an NPC is chosen calls its NPC over with the bubble hidden, and shows it once she is let
+// go.
+TEST_F(Talks, AnOfferMadeWhileAnNpcIsChosenShowsItsBubbleOnceSheIsLetGo) {
+  Enter();
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  ui().SelectNpc("漫画家小鹿", 20, 7);
+  GoTo("bj_wangfujing");
+  ASSERT_TRUE(ui().GetCurrentNpc());
+  const auto assistant = game().scene.GetNpc(3);
+  ASSERT_TRUE(assistant && assistant->figure()) << Screen();
+  const auto& thing = host.scenes.things.at(assistant->figure());
+  EXPECT_EQ(thing.bubble.value_or(""), "image/scene/obj/img_npctask");
+  EXPECT_FALSE(thing.bubbleVisible);
+  ui().ReleaseNpc();
+  Settle();
+  EXPECT_TRUE(host.scenes.things.at(assistant->figure()).bubbleVisible);
+}
+
 TEST_F(Talks, AShopAssistantOpensTheShopAndASellerSellsTheHome) {
   Enter();
   Tap("door/sh_shop");
