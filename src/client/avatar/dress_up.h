@@ -87,6 +87,13 @@ struct DressUpOptions {
   bool stripButton = true;
   // False where that button takes nothing off: the piece stays worn and chosen, and the grid is only redrawn.
   bool stripTakesOff = true;
+  // The goods lists and the marks of what the player lacks are made at opening, and the marks again at each press of
+  // the show toggle, so that a piece bought stays listed, marked owned, until then. Elsewhere each tab activation
+  // makes both afresh.
+  bool listsAtOpening = false;
+  // The cancel button ends a search and does nothing while none is shown; elsewhere it also clears the word and the
+  // piece chosen.
+  bool cancelEndsSearchOnly = false;
   // The cell's frame among its objects, with a worn piece's outline just above it. The star and child wardrobes
   // draw it higher, since their locks put a text where the wardrobe has its frame.
   int frameOrder = 16;
@@ -157,6 +164,8 @@ class DressUp : public Window {
   void RefreshTab();
   void ReloadShown();
   void ResetOutfit(const core::WornList& outfit);
+  // The outfit given back on the tab in view: the piece chosen is let go and the grid shown (or the search's) redrawn.
+  void Undress(const core::WornList& outfit);
   void TakeOff();
   void Redraw();
   ImageStack StarterPlaceholder() const;

@@ -145,7 +145,7 @@ void ScenePass::TakePosition(int taskId, const core::TaskNpcPos& place, const st
     const std::string path = scene.GetCurrentSetting()->File("tasknpc.csv");
     const auto rows = core.settings.Rows<TaskNpcPlace>(path);
     ScenePosition position = Require(Nth(rows, place.posid), Text(path, ": no row ", place.posid));
-    if (place.zoomsize) position = {position, place.flip, *place.zoomsize};
+    if (place.flip && place.zoomsize) position = {position, *place.flip, *place.zoomsize};
     npc->Show(position);
     visit_.TaskNpcList.push_back(npc);
   }

@@ -125,8 +125,11 @@ Grid::Grid(std::shared_ptr<Frame> frame, std::string name) : CellList(std::move(
 }
 
 void Grid::Fill(int count, int columns, DrawCell draw) const {
+  FillRows(count, columns > 0 ? (count + columns - 1) / columns : 0, columns, std::move(draw));
+}
+
+void Grid::FillRows(int count, int rows, int columns, DrawCell draw) const {
   DrawWith(count, std::move(draw));
-  const int rows = columns > 0 ? (count + columns - 1) / columns : 0;
   if (auto* grid = frame_->As<GridWidget>(name_)) grid->SetGridSize(rows, columns);
 }
 

@@ -83,6 +83,8 @@ class Grid : public CellList {
 
   // Row by row, in as many rows as it takes: an index is column + row * columns.
   void Fill(int count, int columns, DrawCell draw) const;
+  // The same in a fixed number of rows, whatever the count: the cells past it stay empty.
+  void FillRows(int count, int rows, int columns, DrawCell draw) const;
   void Clear() const { Fill(0, 1, {}); }
 };
 

@@ -104,7 +104,9 @@ void TaskNpcPos::Describe(Fields& io) {
   io.Optional("scene", scene);
   io.Optional("posid", posid);
   io.Optional("zoomsize", zoomsize);
-  flip = IsSwitchedOn(io.Raw("flip"));
+  // Any value but 0 or false mirrors the NPC.
+  if (!io.reading()) return io.Optional("flip", flip);
+  if (io.Has("flip")) flip = IsSwitchedOn(io.Raw("flip"));
 }
 
 void TouchPopSetting::Describe(Fields& io) {

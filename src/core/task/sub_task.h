@@ -59,7 +59,8 @@ struct TaskNpcPos {
   int npcid = 0;
   std::string scene;
   int posid = 0;
-  bool flip = false;
+  // How the NPC stands there, when both are given; else the place's own row says.
+  std::optional<bool> flip;
   std::optional<Number> zoomsize;
 
   void Describe(Fields& io);

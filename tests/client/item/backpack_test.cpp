@@ -121,8 +121,8 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtHint"), "您已拥有此服饰");
 }
 
-// A map that costs no money shows no cost at all: neither its currency, nor the amount, nor the line under them; a map
-// with a price shows all three again.
+// A map that costs no money shows no cost at all: neither its currency, nor the amount, nor the line under them, and
+// the button's label stands in its middle; a map with a price shows all three again, with the label beside them.
 TEST_F(Backpack, TheDesignerShowsTheCostOnlyOfAMapWithAPrice) {
   files.Override("/common/item/design_map.csv",
                  "id,type,name,pic,level,unique,costume,cost_money1,cost_money2,material_1,quantity_1\n"
@@ -137,13 +137,19 @@ TEST_F(Backpack, TheDesignerShowsTheCostOnlyOfAMapWithAPrice) {
       shown.push_back(At(UI_ITEM_MANUFACTURE, part).IsVisible());
     return shown;
   };
+  const standin::Control& label = At(UI_ITEM_MANUFACTURE, "TxtMake");
+  const host::Point middle = At(UI_ITEM_MANUFACTURE, "BtnMake").GetPosition();
+  ASSERT_NE(label.laidAt(), middle);
   ASSERT_EQ(At(UI_ITEM_MANUFACTURE, "GrdDrawingList").Layer(0, 2).Picture(), "image/ui/item/item_202_size_1");
   EXPECT_EQ(costShown(), (std::vector{false, false, false}));
+  EXPECT_EQ(label.GetPosition(), middle);
   Tap("GrdDrawingList/1");
   EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtCost"), "500");
   EXPECT_EQ(costShown(), (std::vector{true, true, true}));
+  EXPECT_EQ(label.GetPosition(), label.laidAt());
   Tap("GrdDrawingList/0");
   EXPECT_EQ(costShown(), (std::vector{false, false, false}));
+  EXPECT_EQ(label.GetPosition(), middle);
 }
 
 // The cost shows from the first coin on: a cardigan of one diamond shows its currency, amount and line.

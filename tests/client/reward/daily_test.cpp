@@ -42,6 +42,25 @@ TEST_F(DecemberSignin, TheCalendarResetsOnTheFirstOfJanuary) {
   EXPECT_EQ(TextOf(UI_DAILY_SIGNIN, "TxtChange"), "27天后重置签到奖励");
 }
 
+// February's calendar has the five weeks of every month: its 28 days fill four rows from the first cell, and the
+// fifth stays empty.
+class FebruarySignin : public Journey {
+ protected:
+  FebruarySignin() : Journey({.now = Time::AddTime(START_TIME, {.days = 31})}) {}
+};
+
+TEST_F(FebruarySignin, TheCalendarKeepsFiveRowsForTwentyEightDays) {
+  Login(PastGuideSave());
+  ui().CloseOtherWindow();
+  Open(UI_DAILY_SIGNIN);
+  ASSERT_EQ(TextOf(UI_DAILY_SIGNIN, "TxtTitle"), "2月签到奖励");
+  const standin::Control& grid = At(UI_DAILY_SIGNIN, "GrdShowList");
+  EXPECT_EQ(grid.GridSize(), std::pair(5, 7));
+  EXPECT_EQ(grid.Layer(0, 5).Words(), "1");
+  EXPECT_EQ(grid.Layer(27, 5).Words(), "28");
+  for (const int empty : {28, 34}) EXPECT_FALSE(grid.Layer(empty, 1).object) << empty;
+}
+
 // The calendar's rules button opens the rules; a touch that the host reports past the month's last day opens no day.
 TEST_F(DailyRewards, TheRulesOpenFromTheCalendarAndATouchPastTheLastDayOpensNothing) {
   Enter();

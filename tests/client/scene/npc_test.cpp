@@ -382,6 +382,24 @@ TEST_F(Talks, AnOfferInOneSceneLeavesTheSameNpcElsewhereAlone) {
   EXPECT_TRUE(CanTap("购物"));
 }
 
+// An offer that comes while an NPC is chosen calls its NPC over with the bubble hidden, and shows it once she is let
+// go.
+TEST_F(Talks, AnOfferMadeWhileAnNpcIsChosenShowsItsBubbleOnceSheIsLetGo) {
+  Enter();
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  ui().SelectNpc("漫画家小鹿", 20, 7);
+  GoTo("bj_wangfujing");
+  ASSERT_TRUE(ui().GetCurrentNpc());
+  const auto assistant = game().scene.GetNpc(3);
+  ASSERT_TRUE(assistant && assistant->figure()) << Screen();
+  const auto& thing = host.scenes.things.at(assistant->figure());
+  EXPECT_EQ(thing.bubble.value_or(""), "image/scene/obj/img_npctask");
+  EXPECT_FALSE(thing.bubbleVisible);
+  ui().ReleaseNpc();
+  Settle();
+  EXPECT_TRUE(host.scenes.things.at(assistant->figure()).bubbleVisible);
+}
+
 TEST_F(Talks, AShopAssistantOpensTheShopAndASellerSellsTheHome) {
   Enter();
   Tap("door/sh_shop");
@@ -479,6 +497,64 @@ TEST_F(Talks, ATalkInAnotherSceneHoldsNoPlaceHere) {
   EXPECT_TRUE(vud->pose.flip);
   EXPECT_EQ(vud->pose.scale, 1);
 }
+
+// How a task's NPC stands at its place: as the talk or the offer says when it gives both a flip and a zoom, else as
+// the place's row says when that gives both, else mirrored at its own size. A flip of 0 is no flip.
+struct Stance {
+  std::string name;
+  std::string given;  // the flip and zoom of the talk and of the offer, as the task file writes them
+  std::string row;    // those of the place's row
+  bool flip;
+  Number scale;
+
+  friend void PrintTo(const Stance& stance, std::ostream* out) { *out << stance.name; }
+};
+
+class TaskNpcStance : public SceneJourney, public testing::WithParamInterface<Stance> {
+ protected:
+  static constexpr int VUD = 5002;
+
+  void PlaceRows(std::string_view scene, int layer) {
+    files.Override(Text("client/scene/", scene, "/tasknpc.csv"),
+                   Text("layer,x,y,flip,zoomsize\n", layer, ",0.6,0.1,,\n", layer, ",0.7,0.1,", GetParam().row, "\n"));
+  }
+
+  void ExpectStance(std::string_view where) {
+    const auto* vud = host.scenes.Named(Text("npc/", VUD));
+    ASSERT_TRUE(vud) << where << "\n" << Screen();
+    EXPECT_EQ(vud->pose.flip, GetParam().flip) << where;
+    EXPECT_EQ(vud->pose.scale, GetParam().scale) << where;
+  }
+};
+
+TEST_P(TaskNpcStance, ATalksAndAnOffersNpcStandsAsTheyOrItsPlaceSay) {
+  PlaceRows("sh_magazine", 3);
+  PlaceRows("bj_wangfujing", 4);
+  const char* path = "/common/task/task_content/6.json";
+  const std::string talk = Text(R"("npcid": 5002, "scene": "sh_magazine", "posid": 2)", GetParam().given);
+  const std::string offer =
+      Text(R"("npctalk": {"npcid": 5002, "scene": "bj_wangfujing", "posid": 2)", GetParam().given);
+  std::string tasks = ReplaceAll(*files.GetSetting(path), R"("npcid": 7, "scene": "sh_magazine", "posid": 3)", talk);
+  tasks = ReplaceAll(tasks, R"("npctalk": {"npcid": 3, "scene": "bj_wangfujing", "posid": 1)", offer);
+  ASSERT_TRUE(HasText(tasks, talk) && HasText(tasks, offer));
+  files.Override(path, tasks);
+  Enter(PastGuideSave(
+      R"({"scene": "sh_magazine", "task": {"list": [{"id": 100005, "active": true, "sub": [{"id": 1}]}]}})"));
+  ExpectStance("at the talk");
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  GoTo("bj_wangfujing");
+  ExpectStance("at the offer");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scene, TaskNpcStance,
+                         testing::Values(Stance{"BothGivenUnflipped", R"(, "flip": 0, "zoomsize": 1.5)", "1,2", false,
+                                                1.5},
+                                         Stance{"BothGiven", R"(, "flip": 1, "zoomsize": 0.8)", "0,2", true, 0.8},
+                                         Stance{"ZoomAloneTakesTheRows", R"(, "zoomsize": 1.5)", "0,2", false, 2},
+                                         Stance{"ZoomAloneWithoutARow", R"(, "zoomsize": 1.5)", ",", true, 1},
+                                         Stance{"FlipAloneTakesTheRows", R"(, "flip": 1)", "0,2", false, 2},
+                                         Stance{"NothingAnywhere", "", ",", true, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 // While the guide has her read her first task, a talk's NPC leaves its bubble as it stands; once the window closes the
 // bubble is called back.

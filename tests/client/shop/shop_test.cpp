@@ -221,6 +221,12 @@ TEST_F(CostumeShops, TheNotOwnedModeKeepsAPieceBoughtUntilTheNextPress) {
   Tap("确定");
   EXPECT_TRUE(Owns(190008));
   EXPECT_EQ(suits.Layer(1, 3).Picture(), "image/ui/common/complete_label");
+  // Going to another tab and back, or through the jewellery bar, keeps the list as it was.
+  Tap("PageShop/1");
+  Tap("PageShop/6");
+  Tap("PageJewelry/0");
+  EXPECT_EQ(suits.Layer(1, 3).Picture(), "image/ui/common/complete_label");
+  EXPECT_TRUE(suits.Layer(2, 1).object) << "the dress bought is still listed";
   Tap("BtnShowPart");
   EXPECT_EQ(At(UI_SHOP, "BtnShowPart").Images().normal, "image/ui/player/icon_all_btn");
   EXPECT_EQ(suits.GridSize(), std::pair(2, 3));
@@ -228,6 +234,43 @@ TEST_F(CostumeShops, TheNotOwnedModeKeepsAPieceBoughtUntilTheNextPress) {
   EXPECT_EQ(suits.GridSize(), std::pair(1, 3));
   EXPECT_TRUE(suits.Layer(1, 1).object);
   EXPECT_FALSE(suits.Layer(2, 1).object) << "two dresses left to buy";
+}
+
+// Undressing gives back the worn outfit on the tab in view: she stays on the jewellery tab she chose, and the piece
+// she had tried on there loses its frame and its buttons.
+TEST_F(CostumeShops, UndressingKeepsTheJewelleryTabInView) {
+  constexpr int RING = 180001;
+  files.AppendTo("/common/shop/sh_boutique.csv", Text(RING, "\n"));
+  EnterShop("sh_shop", UI_SHOP);
+  const std::vector<int> worn = core().me.GetWearing();
+  Tap("PageShop/6");
+  Tap("PageJewelry/2");
+  const standin::Control& hands = At(UI_SHOP, "GrdHand");
+  Tap("GrdHand/0");
+  ASSERT_EQ(TextOf(UI_SHOP, "TxtName"), "素圈戒指");
+  ASSERT_EQ(hands.Layer(0, 17).Picture(), "image/ui/avatar/click_outline");
+  Tap("BtnUndress");
+  EXPECT_EQ(TextOf(UI_SHOP, "PageJewelry"), "2");
+  EXPECT_TRUE(CanTap("GrdHand/0")) << Screen();
+  EXPECT_EQ(TextOf(UI_SHOP, "TxtName"), "");
+  EXPECT_FALSE(hands.Layer(0, 17).object);
+  EXPECT_FALSE(hands.Layer(0, 2).object);
+  Tap("BtnClose");
+  EXPECT_FALSE(IsOpen(UI_SHOP));
+  Sync();
+  EXPECT_EQ(core().me.GetWearing(), worn);
+}
+
+// The cancel button ends a search and nothing else: with no search shown, the piece tried on stays chosen.
+TEST_F(CostumeShops, CancelWithoutASearchKeepsThePieceChosen) {
+  EnterShop("sh_shop", UI_SHOP);
+  const standin::Control& suits = At(UI_SHOP, "GrdSuit");
+  Tap("GrdSuit/1");
+  ASSERT_EQ(TextOf(UI_SHOP, "TxtName"), "抹胸鱼尾裙");
+  Tap("BtnCancel");
+  EXPECT_EQ(TextOf(UI_SHOP, "TxtName"), "抹胸鱼尾裙");
+  EXPECT_EQ(suits.Layer(1, 17).Picture(), "image/ui/avatar/click_outline");
+  EXPECT_EQ(suits.Layer(1, 2).Words(), "购买");
 }
 
 // At guide step 12 the guide tries the first dress on, buys it and leads out of the shop.

@@ -27,7 +27,8 @@ TEST(TaskColumnsTest, EveryColumnIsReadUnderItsName) {
       "rewardmoney2": 9, "rewardenergy": 10, "rewardfame": 11, "rewarditem": 12, "rewarditem_count": 13,
       "rewardfavor": 14})")),
               IsEmpty());
-  EXPECT_THAT(ColumnsLost<TaskNpcPos>(Json(R"({"npcid": 1, "scene": "s", "posid": 2, "zoomsize": 1.5})")), IsEmpty());
+  EXPECT_THAT(ColumnsLost<TaskNpcPos>(Json(R"({"npcid": 1, "scene": "s", "posid": 2, "flip": true, "zoomsize": 1.5})")),
+              IsEmpty());
   EXPECT_THAT(ColumnsLost<TouchPopSetting>(Json(R"({"id": 1, "layer": 2, "x": 3, "y": 4, "desc": "d",
       "hit_num": 5, "cost_money1": 6, "cost_money2": 7, "drop_item": 8, "drop_item_count": 9, "drop_energy": 10,
       "drop_money1": 11, "drop_money2": 12, "drop_fame": 13, "drop_exp": 14, "achievement": 15})")),
@@ -69,8 +70,10 @@ TEST(TaskColumnsTest, ATaskAndItsStepsReadEveryMember) {
 
 // Switches take anything but an empty cell and 0; waits are given in minutes.
 TEST(TaskColumnsTest, SwitchesAndMinutes) {
-  EXPECT_TRUE(Decode<TaskNpcPos>(Json(R"({"npcid": 1, "flip": 1})")).flip);
-  EXPECT_FALSE(Decode<TaskNpcPos>(Json(R"({"npcid": 1, "flip": 0})")).flip);
+  // A place's flip is told apart from none at all.
+  EXPECT_EQ(Decode<TaskNpcPos>(Json(R"({"npcid": 1, "flip": 1})")).flip, true);
+  EXPECT_EQ(Decode<TaskNpcPos>(Json(R"({"npcid": 1, "flip": 0})")).flip, false);
+  EXPECT_EQ(Decode<TaskNpcPos>(Json(R"({"npcid": 1})")).flip, std::nullopt);
   const auto pop = Decode<TouchPopSetting>(Json(R"({"id": 1, "hit_num": 1, "pop_dir": 1, "progress_dir": 1})"));
   EXPECT_TRUE(pop.pop_dir);
   EXPECT_TRUE(pop.progress_dir);

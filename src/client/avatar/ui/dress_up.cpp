@@ -159,6 +159,7 @@ void DressUp::Start(DressUpOptions options, const core::WornList& outfit) {
   }
   searchPlace_ = search_.GetPosition();
   search_.SetPosition(Below(searchPlace_));
+  if (options_.listsAtOpening) UpdateCostumeList();
   OnPageActive(0, pagerControls_[0].GetActivePageIdx());
 }
 
@@ -177,7 +178,7 @@ void DressUp::OnPageActive(int pager, int page) {
   if (tab != NowTab_) filter_ = 0;
   NowTab_ = tab;
   ShowFilters();
-  UpdateCostumeList();
+  if (!options_.listsAtOpening) UpdateCostumeList();
   SizeGrid(*found);
   AfterTabActivated(NowTab_);
 }
@@ -565,6 +566,13 @@ void DressUp::ResetOutfit(const core::WornList& outfit) {
   search_.ReloadData();
 }
 
+void DressUp::Undress(const core::WornList& outfit) {
+  Wearing_ = game.avatar.MakeTryOn(outfit);
+  Redraw();
+  ClearSelection();
+  ReloadShown();
+}
+
 void DressUp::TakeOff() {
   std::erase_if(Wearing_, [](const auto& piece) { return Avatar::IsRemovable(piece.first); });
   Redraw();
@@ -636,7 +644,7 @@ void DressUp::BackToTabs() {
 }
 
 void DressUp::CancelSearch() {
-  if (shownList_) return;
+  if (shownList_ || (options_.cancelEndsSearchOnly && !searchList_)) return;
   searchList_.reset();
   SetTxt("TxtInputName", "");
   SearchWord.clear();

@@ -122,6 +122,8 @@ class ItemManufacture final : public Window {
     SetVisible("ImgCostType", cost > 0);
     SetVisible("TxtCost", cost > 0);
     SetVisible("ImgLine", cost > 0);
+    // The label stands beside the cost, and alone in the middle of the button when there is nothing to pay.
+    makeLabel_.SetPosition(cost > 0 ? makeLabelPlace_ : Bind("BtnMake").GetPosition());
     if (material) OpenDetailOf(*material);
   }
 
@@ -150,6 +152,8 @@ class ItemManufacture final : public Window {
   int selected_ = 0;
   std::vector<const core::ItemSetting*> materials_;
   Grid grid_ = Bind<Grid>("GrdDrawingList");
+  Label makeLabel_ = Bind<Label>("TxtMake");
+  Point makeLabelPlace_ = makeLabel_.GetPosition();
 };
 
 }  // namespace

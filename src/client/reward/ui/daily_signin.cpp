@@ -85,8 +85,9 @@ class DailySignin final : public Window {
         day.status = STATUS_CAN_SIGNIN;
       }
     }
-    grid_.Fill(std::min(Count(days_), CALENDAR_ROWS * CALENDAR_COLUMNS), CALENDAR_COLUMNS,
-               [this](const Cell& cell, int index) { Draw(cell, days_[index]); });
+    // Five weeks of cells whatever the month: a short month leaves the last ones empty.
+    grid_.FillRows(std::min(Count(days_), CALENDAR_ROWS * CALENDAR_COLUMNS), CALENDAR_ROWS, CALENDAR_COLUMNS,
+                   [this](const Cell& cell, int index) { Draw(cell, days_[index]); });
   }
 
   void Draw(const Cell& cell, const SigninReward& day) const {

@@ -57,12 +57,11 @@ class ShopScreen : public DressUp {
   void StartShop(DressUpOptions options) {
     shopId_ = game.shop.FindShopId(game.scene.GetCurrentScene());
     options.likeFromGuideStep = std::nullopt;
+    options.listsAtOpening = true;
+    options.cancelEndsSearchOnly = true;
     Start(options, core.me.GetWearing());
     OnClick("BtnClose", [this] { PressClose(); });
-    OnClick("BtnUndress", [this] {
-      ResetOutfit(core.me.GetWearing());
-      ClearSelection();
-    });
+    OnClick("BtnUndress", [this] { Undress(core.me.GetWearing()); });
     UpdateVipSale(*this);
     Hide("GrdSearch");
     if (!shopId_) HideTabs(options);
