@@ -1505,6 +1505,24 @@ TEST_F(FilmJob, TheTimeLimitClosesTheContactBook) {
   EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_complete")) << "the reward comes with its sound";
 }
 
+// The time limit closes the director's dialogue that is open when it comes.
+TEST_F(FilmJob, TheTimeLimitClosesTheDirectorsDialogue) {
+  Enter();
+  BookAndGo("夏日汽水广告");
+  Quiz(true, true);
+  Tap("确定");
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  ASSERT_TRUE(Held() && Held()->tbStartTime);
+  Tap("npc/78001");
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  Wait({.seconds = 3600});
+  EXPECT_FALSE(Held());
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_TRUE(IsOpen(UI_REWARD));
+}
+
 // The time limit ends the shoot only in its studio: away from it the job stays held past its time, and it ends on
 // coming back.
 TEST_F(FilmJob, AShootLeftBeforeItsTimeEndsOnlyBackInItsStudio) {
