@@ -589,6 +589,24 @@ TEST_F(Shoot, ASharedCoverEarnsTheDaysShareReward) {
   EXPECT_EQ(host.phone.shares[0].platform, 3);
 }
 
+// An app that can't take the share: both WeChat targets say that WeChat is missing, Weibo says nothing, and the screen
+// stays for another try.
+TEST_F(Shoot, ACoverThatNoAppTakesSaysSoOnlyForWeChat) {
+  Enter();
+  host.phone.shareOutcome.reset();
+  Open(UI_ESTIMATESHARE, {.tbNewsInfo = core::NewsRecord{.nType = core::NEWS_ESTIMATE, .nEstimateId = CAMPUS}});
+  for (const char* target : {"BtnWeChat", "BtnFriend"}) {
+    Tap(target);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "分享失败") << target;
+    EXPECT_EQ(BoxText(), "您未安装微信客户端，请先安装") << target;
+    CloseBox();
+  }
+  Tap("BtnWeibo");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(IsOpen(UI_ESTIMATESHARE));
+  EXPECT_TRUE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible()) << "nothing was claimed";
+}
+
 TEST_F(Shoot, ARecruitmentShareEarnsNothing) {
   Enter();
   host.phone.shareOutcome = host::ShareStatus::Shared;
