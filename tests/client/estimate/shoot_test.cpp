@@ -78,6 +78,39 @@ class Shoot : public Journey {
   }
 };
 
+// The booking list: the girl's teaser first, then the boy's and the grown-up one, each the lowest of its kind, and the
+// open themes after them, the last gathered first.
+TEST_F(Shoot, TheListOpensWithTheLowestLockedThemeOfEachKind) {
+  std::string themes = *files.GetSetting("/common/estimate/estimate.csv");
+  std::string descs = *files.GetSetting("/client/estimate/estimatedesc.csv");
+  const std::string family = descs.substr(descs.find("\n4,") + 1);
+  const struct {
+    int id;
+    const char* name;
+    const char* row;
+  } added[] = {{5, "family_girl", "10,1,5,1"},  // sex 1, a girl, as the sample's theme 4 with closeness 10
+               {6, "family_boy", "10,2,20,1"},
+               {7, "family_boy2", "10,2,30,1"},
+               {8, "gown", "60,,,"},
+               {9, "gown2", "70,,,"}};
+  for (const auto& [id, name, row] : added) {
+    themes += Text(id, ",", name, ",", row, ",\n");
+    descs += Text(id, family.substr(1));
+    for (const char* file : {"clear_reward.csv", "misc.ini", "rule.json"}) {
+      files.Override(Text("/common/estimate/", name, "/", file),
+                     *files.GetSetting(Text("/common/estimate/family/", file)));
+    }
+  }
+  files.Override("/common/estimate/estimate.csv", themes);
+  files.Override("/client/estimate/estimatedesc.csv", descs);
+  Enter(R"({"base": {"level": 20}})");
+  std::vector<std::pair<int, bool>> list;
+  for (const EstimateListEntry& entry : game().estimate.GetEstimateList())
+    list.emplace_back(entry.nEstimateId, entry.bLocked);
+  EXPECT_EQ(list,
+            (std::vector<std::pair<int, bool>>{{5, true}, {6, true}, {8, true}, {SEASIDE, false}, {CAMPUS, false}}));
+}
+
 TEST_F(Shoot, ThenAQuickShoot) {
   Enter(R"({"item": {"inventory": [{"id": 701, "count": 1}]}})");
   Tap("npc/7");
