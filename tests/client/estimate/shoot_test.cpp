@@ -599,6 +599,22 @@ TEST_F(Shoot, AfterAResultBelowFiveStarsTheDirectorWaitsForTheNextShoot) {
   EXPECT_THAT(Screen(), HasSubstr("<npctask_green> (npc/138)"));
 }
 
+// Coming back into the studio after a new login while the rated shoot has not ended keeps the way out locked and the
+// director quiet, and the photograph is taken again.
+TEST_F(Shoot, ARatedShootKeepsTheStudioLockedAfterANewLogin) {
+  Enter(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 2, "tips": true}}})");
+  ASSERT_TRUE(game().estimate.DoEstimate(std::nullopt, std::nullopt));
+  Wait({.seconds = 1});
+  Relogin();
+  Wait({.seconds = 1});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
+  ASSERT_TRUE(core().estimate.GetEstimateReward());
+  EXPECT_FALSE(CanTap("door/sh_magazine"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("<npctask_green> (npc/138)")));
+  Wait({.seconds = 30});
+  EXPECT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
+}
+
 TEST_F(Shoot, ARefusedOutfitLeavesTheWayOut) {
   Enter(R"({"scene": "sh_magazine_studio"})");
   ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
