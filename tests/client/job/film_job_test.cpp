@@ -623,16 +623,14 @@ TEST_P(OfficeHints, TheGuideSaysWhomToTalkTo) {
   EXPECT_EQ(host.scenes.ShowsImage("guide_down_arrows"), hint.arrow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, OfficeHints,
-                         testing::Values(OfficeHintCase{27, "点击气泡和vud对话", false},
-                                         OfficeHintCase{28, "和vud对话可以预约节目", false},
-                                         OfficeHintCase{41, "和vud对话可以预约节目", false},
-                                         OfficeHintCase{29, "", false}, OfficeHintCase{30, "", true},
-                                         OfficeHintCase{42, "", true}, OfficeHintCase{43, "", true},
-                                         OfficeHintCase{44, "", true}, OfficeHintCase{47, "", true},
-                                         OfficeHintCase{48, "", false}, OfficeHintCase{50, "", true},
-                                         OfficeHintCase{53, "", true}),
-                         [](const auto& info) { return Text("step", info.param.step); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, OfficeHints,
+    testing::Values(OfficeHintCase{27, "点击气泡和vud对话", false}, OfficeHintCase{28, "和vud对话可以预约节目", false},
+                    OfficeHintCase{41, "和vud对话可以预约节目", false}, OfficeHintCase{29, "", false},
+                    OfficeHintCase{30, "", true}, OfficeHintCase{42, "", true}, OfficeHintCase{43, "", true},
+                    OfficeHintCase{44, "", true}, OfficeHintCase{47, "", true}, OfficeHintCase{48, "", false},
+                    OfficeHintCase{50, "", true}, OfficeHintCase{53, "", true}),
+    [](const auto& info) { return Text("step", info.param.step); });
 
 // Before the guide's step 27 a woman's touch on the agent's bubble opens no dialogue; from it on, and for a man, it
 // does. (Her step 26 has gone on to 27 in the office.)
