@@ -253,21 +253,27 @@ TEST_F(TerminalTest, AScriptMayBeginWithAByteOrderMark) {
 }
 
 // A thing shown as [-] is there but takes no touch, and a touch of it says which it is and why: a button that is
-// disabled, or one that the phone's camera lies over.
+// disabled, or one that the phone's camera or another window lies over.
 TEST_F(TerminalTest, AThingShownAsTakingNoTouchSaysWhy) {
   Login(PastGuideSave());
   Open(UI_SIGNIN_DETAIL, {.tbReward = {.day = 5, .money2 = 5, .status = STATUS_ALREADYSIGNIN}});
   ASSERT_THAT(Screen(), HasSubstr("[-] 已领取 (BtnSignin)"));
   for (const char* target : {"已领取", "BtnSignin", "UI_SIGNIN_DETAIL.BtnSignin"}) {
-    EXPECT_EQ(driver.Run(Text("tap ", target)),
-              "[-] 已领取 (UI_SIGNIN_DETAIL.BtnSignin) takes no touch: it is disabled")
+    EXPECT_EQ(driver.Run(Text("tap ", target)), "已领取 (UI_SIGNIN_DETAIL.BtnSignin) takes no touch: it is disabled")
         << target;
   }
   ASSERT_TRUE(host.phone.AsyncCapturePhoto(""));
   ASSERT_THAT(Screen(), HasSubstr("[-] 关闭 (BtnClose)"));
-  EXPECT_EQ(driver.Run("tap 关闭"),
-            "[-] 关闭 (UI_SIGNIN_DETAIL.BtnClose) takes no touch: the phone's camera lies over it");
+  EXPECT_EQ(driver.Run("tap 关闭"), "关闭 (UI_SIGNIN_DETAIL.BtnClose) takes no touch: the phone's camera lies over it");
   EXPECT_EQ(driver.Run("tap Cancel"), std::nullopt);
+  // A window that another hides isn't shown, but a touch of what it holds, which she may have seen before the other
+  // opened, says which lies over it.
+  ui().Notice("问题", "好吗？");
+  Settle();
+  ASSERT_THAT(Screen(), Not(HasSubstr("UI_SIGNIN_DETAIL")));
+  EXPECT_EQ(driver.Run("tap UI_SIGNIN_DETAIL.BtnClose"),
+            "关闭 (UI_SIGNIN_DETAIL.BtnClose) takes no touch: UI_MSGBOX lies over it");
+  EXPECT_EQ(driver.Run("tap 确定"), std::nullopt);
   EXPECT_EQ(driver.Run("tap 关闭"), std::nullopt);
   EXPECT_FALSE(IsOpen(UI_SIGNIN_DETAIL));
 }

@@ -57,14 +57,14 @@ const Choice* FindBlocked(const Page& page, std::string_view target) {
   return FindChoice(under, target);
 }
 
-// A thing shown as "[-]" that takes no touch for another reason than the guide's cover: disabled, or under the phone's
-// camera.
-const Untouchable* FindWithheld(const Page& page, std::string_view target) {
+// Among things that take no touch for another reason than the guide's cover, the one named: one that is disabled,
+// one that the phone's camera lies over, one in a window that another hides.
+const Untouchable* FindWithheld(const std::vector<Untouchable>& things, std::string_view target) {
   if (ToInt(target)) return nullptr;
   Page shown;
-  for (const Untouchable& thing : page.withheld) shown.choices.push_back({thing.owner, thing.name, thing.label});
+  for (const Untouchable& thing : things) shown.choices.push_back({thing.owner, thing.name, thing.label});
   const Choice* found = FindChoice(shown, target);
-  return found ? &page.withheld[static_cast<size_t>(found - shown.choices.data())] : nullptr;
+  return found ? &things[static_cast<size_t>(found - shown.choices.data())] : nullptr;
 }
 
 const Choice* FindChoice(const Page& page, std::string_view target) {
@@ -158,7 +158,7 @@ const std::string_view Driver::HELP = R"(  3              touch the thing with t
   help           show this list
   quit           log out and leave
 A thing shown as [-] takes no touch now: it is disabled, or the guide's cover or the phone's camera, input box
-or date picker lies over it; tap names it and says which.
+or date picker lies over it; tap names it and says which, and of what a window hides, which window lies over it.
 )";
 
 std::optional<Number> ParseDuration(std::string_view text) {
@@ -202,8 +202,15 @@ Driver::Complaint Driver::Tap(std::string_view target) {
   if (!choice && ToInt(target) && FindChoice(page, Text("\"", target, "\""))) {
     return Text("nothing is numbered ", target, "; the thing labelled ", target, " is tap \"", target, "\"");
   }
-  if (const Untouchable* withheld = choice ? nullptr : FindWithheld(page, target)) {
-    return Text("[-] ", withheld->label, withheld->label.empty() ? "(" : " (", withheld->owner, ".", withheld->name,
+  // What the page shows as "[-]", and else what a window hides, which the player may have seen before it opened.
+  const Untouchable* withheld = choice ? nullptr : FindWithheld(page.withheld, target);
+  std::vector<Untouchable> hidden;
+  if (!choice && !withheld) {
+    hidden = host_.windows.Hidden();
+    withheld = FindWithheld(hidden, target);
+  }
+  if (withheld) {
+    return Text(withheld->label, withheld->label.empty() ? "(" : " (", withheld->owner, ".", withheld->name,
                 ") takes no touch: ", withheld->why);
   }
   if (!choice) return Text("there is no \"", Quoted(target).value_or(target), "\" to touch");
