@@ -38,7 +38,8 @@ class Numbers {
   std::set<int> shown_;
 };
 
-// A thing that is shown, "[-] 已领取 (BtnSignin)", but takes no touch now, and why.
+// A thing that takes no touch now, and why: one shown as "[-] 已领取 (BtnSignin)", or one in a window that another
+// hides.
 struct Untouchable {
   std::string owner;
   std::string name;
