@@ -59,6 +59,13 @@ void Phone::Cancel() {
   prompt_ = Prompt::None;
 }
 
+std::string Phone::Cover() const {
+  if (prompt_ == Prompt::None) return "";
+  return prompt_ == Prompt::Photo  ? "the phone's camera"
+         : prompt_ == Prompt::Date ? "the phone's date picker"
+                                   : "the phone's input box";
+}
+
 void Phone::Show(Page& page, bool) {
   // A code is good for five minutes, and so long the phone shows the message that brought it.
   if (message_ && Time::CalcTimeStampDiff(world_.Now(), message_->first) < SMS_SHOWN) page.Line(message_->second);

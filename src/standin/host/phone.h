@@ -60,6 +60,7 @@ class Phone final : public host::Phone, public View {
   bool GetSmsCode(std::string_view phone, std::string_view countryCode, std::string_view kind) override;
 
   bool Covers() const override { return prompt_ != Prompt::None; }
+  std::string Cover() const override;
   void Show(Page& page, bool covered) override;
 
   bool WantsDate() const { return prompt_ == Prompt::Date; }
