@@ -53,7 +53,8 @@ class ReturnEventEntry {
 class LinkEntry {
  public:
   LinkEntry(Game& game, CoreWriter /*key*/) : game_(&game) {}
-  LinkEntry(const LinkEntry&) = default;
+  // Spelled out, so that no cast of a pointer's bits makes one.
+  LinkEntry(const LinkEntry& other) : game_(other.game_) {}
   LinkEntry& operator=(const LinkEntry&) = delete;
 
   // Once the player is logged in and the server clock runs: the minute starts, and what is queued stays for the next
@@ -74,7 +75,7 @@ class LinkEntry {
 class StartupEntry {
  public:
   StartupEntry(Game& game, CoreWriter /*key*/) : game_(&game) {}
-  StartupEntry(const StartupEntry&) = default;
+  StartupEntry(const StartupEntry& other) : game_(other.game_) {}
   StartupEntry& operator=(const StartupEntry&) = delete;
 
   // Opens the title screen and starts the rule core and every group, once.

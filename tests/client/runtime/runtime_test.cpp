@@ -101,6 +101,16 @@ TEST_F(RuntimeTest, AStartKeepsWhatWasQueuedAndAnEmptySendStillRestartsTheMinute
   EXPECT_THAT(TakeBatches(), ElementsAre("wave"));
 }
 
+// The rules start once: a second start would drop the queue and load their settings again over the running game.
+TEST_F(RuntimeTest, ASecondStartIsRefusedAndLeavesTheQueue) {
+  LoginAtRest();
+  Post();
+  EXPECT_THAT([&] { StartupEntry(game(), host.writer()).Startup(); },
+              testing::ThrowsMessage<std::exception>(HasSubstr("the client has started already")));
+  host.Wait(60);
+  EXPECT_THAT(TakeBatches(), ElementsAre("wave"));
+}
+
 // Only the login's messages leave outside the queue: a batch made up beside it would run on the server alone.
 TEST_F(RuntimeTest, ARawPostTakesOnlyTheLoginsMessages) {
   LoginAtRest();
