@@ -126,6 +126,11 @@ core::Core& Host::rules() const {
   return writer_->MutableCore();
 }
 
+const client::CoreWriter& Host::writer() const {
+  Ensure(writer_.has_value(), "the app is not running");
+  return *writer_;
+}
+
 std::vector<std::string> Host::SampleRoles(const std::filesystem::path& data) {
   std::vector<std::string> names;
   for (const std::string& path : Disk(data / "server/saves").List("")) {

@@ -72,6 +72,8 @@ class Host {
   client::Game& game() const;
   // Its writable rules, where a test sets a record up that a player would take many steps to reach.
   core::Core& rules() const;
+  // The running game's writer, which a test shows to make the ways in that the game gives its groups.
+  const client::CoreWriter& writer() const;
 
   void Frame(Milliseconds step = FRAME);
   // Lets answers arrive and animations run out.
