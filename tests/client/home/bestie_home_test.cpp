@@ -410,5 +410,20 @@ TEST_F(SharedHomeSeller, WhenTheBestieBoughtTheHomeFirstThePriceComesBack) {
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
 }
 
+// A second purchase asked while the first waits is refused without a word: the pair doesn't own the home yet.
+TEST_F(SharedHomeSeller, ASecondPurchaseWhileTheFirstWaitsIsRefusedInSilence) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Settle();
+  server.On(core::action::BUY_HOME, [] {});
+  ASSERT_TRUE(game().home.BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
+  EXPECT_FALSE(game().home.BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
+  Settle();
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  EXPECT_EQ(Sent("buy_home").size(), 1);
+}
+
 }  // namespace
 }  // namespace perlan::client
