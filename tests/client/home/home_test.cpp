@@ -331,6 +331,22 @@ TEST_F(HomeJourney, ThePlaneWithoutTheHongKongHomeHasNoButler) {
   EXPECT_THAT(Screen(), Not(HasSubstr("点击方向气泡离开当前场景"))) << "the guide is over";
 }
 
+// The Hong Kong home alone gives no butler aboard a plane not yet owned: its seller stands there instead, and once the
+// plane is bought there the butler comes on the next frame.
+TEST_F(HomeJourney, ThePlanesButlerComesWithThePlaneBoughtAboard) {
+  Enter(PastGuideSave(R"({"home": [{"id": 1}, {"id": 23}, {"id": 8}, {"id": 9}], "base": {"fame": 1000000}})"));
+  GoTo("airplane_home");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "airplane_home");
+  EXPECT_FALSE(CanTap("npc/337"));
+  ASSERT_TRUE(CanTap("npc/4301"));
+  Tap("npc/4301");
+  Tap("钻石购买");
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Home(22));
+  EXPECT_FALSE(CanTap("npc/4301"));
+  EXPECT_THAT(Screen(), HasSubstr("管家 <chatpop> (npc/337)"));
+}
+
 // With the Hong Kong home as well, the plane's butler stands there with his chat bubble, beside the way out.
 TEST_F(HomeJourney, ThePlaneWithTheHongKongHomeHasItsButler) {
   Enter(PastGuideSave(R"({"home": [{"id": 1}, {"id": 8}, {"id": 22}]})"));
