@@ -860,6 +860,26 @@ TEST_F(ChildrenAtHome, AGrownChildIsNotHeldAndAsksToGoToThePark) {
   EXPECT_THAT(Screen(), HasSubstr("(今天已经进入0/2次)"));
 }
 
+// The child counts the day's outings: those of an earlier day count for nothing.
+TEST_F(ChildrenAtHome, TheParkInvitationCountsTodaysOutingsAlone) {
+  const struct {
+    Number msec;
+    const char* count;
+  } cases[] = {{266000000, "(今天已经进入1/2次)"}, {266000000 - 86400000, "(今天已经进入0/2次)"}};
+  for (const auto& [msec, count] : cases) {
+    Value save = PastGuideSave();
+    save.AsRecord()->Set("baby", test::Json(Text(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 30, )",
+                                                 R"("growup": true}}], "disney": {"num": 1, "time": {"week": 2922, )",
+                                                 R"("msec": )", msec, "}}}")));
+    Enter(save);
+    GoTo("sh_home");
+    Tap("npc/283");
+    Tap("前往迪士尼乐园");
+    EXPECT_THAT(Screen(), HasSubstr(count)) << msec;
+    Logout();
+  }
+}
+
 TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {
   Value save = PastGuideSave();
   save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 12}}]})"));
