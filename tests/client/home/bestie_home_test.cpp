@@ -350,6 +350,13 @@ TEST_F(BestieHome, WithAGrownChildBothBestiesChildrenAreDrawn) {
   // The player, the bestie, her daughter and the bestie's son; her son, still a baby, lies in his crib alone.
   EXPECT_TRUE(host.scenes.Named("npc/282")) << Screen();
   EXPECT_EQ(host.scenes.CountFigures(), 5);
+  // Each at her place: her daughter at the girls', the bestie's son at the bestie's boys', the baby in the crib.
+  std::multiset<std::string> places;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.kind == standin::Scenes::Kind::Figure && thing.enabled)
+      places.insert(Text(thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y));
+  }
+  EXPECT_EQ(places, (std::multiset<std::string>{"4 0.3 0.1", "4 0.6 0.1", "3 0.2 0.2", "3 0.85 0.2", "3 0.5 0.2"}));
 
   // Her daughter's outfit changed draws the children anew: the bestie's son, whom her record no longer holds, goes.
   bestie.baby.clear();
