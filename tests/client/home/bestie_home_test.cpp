@@ -350,6 +350,13 @@ TEST_F(BestieHome, WithAGrownChildBothBestiesChildrenAreDrawn) {
   // The player, the bestie, her daughter and the bestie's son; her son, still a baby, lies in his crib alone.
   EXPECT_TRUE(host.scenes.Named("npc/282")) << Screen();
   EXPECT_EQ(host.scenes.CountFigures(), 5);
+  // Each at her place: her daughter at the girls', the bestie's son at the bestie's boys', the baby in the crib.
+  std::multiset<std::string> places;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (thing.kind == standin::Scenes::Kind::Figure && thing.enabled)
+      places.insert(Text(thing.spot.layer, " ", thing.spot.x, " ", thing.spot.y));
+  }
+  EXPECT_EQ(places, (std::multiset<std::string>{"4 0.3 0.1", "4 0.6 0.1", "3 0.2 0.2", "3 0.85 0.2", "3 0.5 0.2"}));
 
   // Her daughter's outfit changed draws the children anew: the bestie's son, whom her record no longer holds, goes.
   bestie.baby.clear();
@@ -408,6 +415,21 @@ TEST_F(SharedHomeSeller, WhenTheBestieBoughtTheHomeFirstThePriceComesBack) {
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(CloseBox(), "您的闺蜜已经购买，无需要重复购买！");
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
+}
+
+// A second purchase asked while the first waits is refused without a word: the pair doesn't own the home yet.
+TEST_F(SharedHomeSeller, ASecondPurchaseWhileTheFirstWaitsIsRefusedInSilence) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  ui().CloseOtherWindow();
+  Settle();
+  server.On(core::action::BUY_HOME, [] {});
+  ASSERT_TRUE(game().home.BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
+  EXPECT_FALSE(game().home.BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
+  Settle();
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_TRUE(IsOpen(UI_WAITING));
+  EXPECT_EQ(Sent("buy_home").size(), 1);
 }
 
 }  // namespace

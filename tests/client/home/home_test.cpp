@@ -331,6 +331,22 @@ TEST_F(HomeJourney, ThePlaneWithoutTheHongKongHomeHasNoButler) {
   EXPECT_THAT(Screen(), Not(HasSubstr("点击方向气泡离开当前场景"))) << "the guide is over";
 }
 
+// The Hong Kong home alone gives no butler aboard a plane not yet owned: its seller stands there instead, and once the
+// plane is bought there the butler comes on the next frame.
+TEST_F(HomeJourney, ThePlanesButlerComesWithThePlaneBoughtAboard) {
+  Enter(PastGuideSave(R"({"home": [{"id": 1}, {"id": 23}, {"id": 8}, {"id": 9}], "base": {"fame": 1000000}})"));
+  GoTo("airplane_home");
+  ASSERT_EQ(game().scene.GetCurrentScene(), "airplane_home");
+  EXPECT_FALSE(CanTap("npc/337"));
+  ASSERT_TRUE(CanTap("npc/4301"));
+  Tap("npc/4301");
+  Tap("钻石购买");
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Home(22));
+  EXPECT_FALSE(CanTap("npc/4301"));
+  EXPECT_THAT(Screen(), HasSubstr("管家 <chatpop> (npc/337)"));
+}
+
 // With the Hong Kong home as well, the plane's butler stands there with his chat bubble, beside the way out.
 TEST_F(HomeJourney, ThePlaneWithTheHongKongHomeHasItsButler) {
   Enter(PastGuideSave(R"({"home": [{"id": 1}, {"id": 8}, {"id": 22}]})"));
@@ -842,6 +858,26 @@ TEST_F(ChildrenAtHome, AGrownChildIsNotHeldAndAsksToGoToThePark) {
   EXPECT_THAT(Screen(), HasSubstr("明星课堂"));
   Tap("前往迪士尼乐园");
   EXPECT_THAT(Screen(), HasSubstr("(今天已经进入0/2次)"));
+}
+
+// The child counts the day's outings: those of an earlier day count for nothing.
+TEST_F(ChildrenAtHome, TheParkInvitationCountsTodaysOutingsAlone) {
+  const struct {
+    Number msec;
+    const char* count;
+  } cases[] = {{266000000, "(今天已经进入1/2次)"}, {266000000 - 86400000, "(今天已经进入0/2次)"}};
+  for (const auto& [msec, count] : cases) {
+    Value save = PastGuideSave();
+    save.AsRecord()->Set("baby", test::Json(Text(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 30, )",
+                                                 R"("growup": true}}], "disney": {"num": 1, "time": {"week": 2922, )",
+                                                 R"("msec": )", msec, "}}}")));
+    Enter(save);
+    GoTo("sh_home");
+    Tap("npc/283");
+    Tap("前往迪士尼乐园");
+    EXPECT_THAT(Screen(), HasSubstr(count)) << msec;
+    Logout();
+  }
 }
 
 TEST_F(ChildrenAtHome, ABabyGrowsUpForDiamondsBehindItsCover) {

@@ -1,3 +1,4 @@
+#include "client/pet/pet.h"
 #include "client/scene/scene.h"
 #include "client/scene/windows.h"
 #include "client/ui/windows.h"
@@ -480,6 +481,19 @@ TEST_F(Butler, ACancelledCardBoxOrConfirmationTakesNothing) {
   EXPECT_TRUE(Sent("feed_all_pets").empty());
   EXPECT_EQ(core().me.GetItemCount(702), 1);
   EXPECT_EQ(Pet(CAT)->nFavor, 0);
+}
+
+// The butler counts again when the player confirms: a pet fed meanwhile is neither fed again nor paid for.
+TEST_F(Butler, ThePetsFedAreCountedWhenThePlayerConfirms) {
+  AskButler("喂养宠物");
+  Tap("普通口粮");
+  Tap("使用钻石");
+  EXPECT_THAT(BoxText(), HasSubstr("目前预计有2只宠物需要喂养，将花费200现金和1钻石喂养它们普通口粮"));
+  ASSERT_TRUE(game().pet.FeedPet(CAT, 1));
+  const Number cash = base().nMoney1;
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "喂养1只宠物普通口粮成功，花费100现金和1钻石。");
+  EXPECT_EQ(base().nMoney1, cash - 100);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "client/party/party.h"
 #include "core/me/me.h"
+#include "core/party/protocol.h"
 #include "core/party/record.h"
 #include "support/client/journey.h"
 
@@ -30,8 +31,12 @@ TEST_F(PartyJourney, TheFirstOpenPartyIsOfferedBegunAndKeptWhileItRuns) {
   EXPECT_EQ(party().GetWaitress("sh_waldorf")->npcid, 74001);
   EXPECT_FALSE(party().GetWaitress("sh_new_world"));
 
+  const auto arrived = std::make_shared<bool>(false);
+  server.On(core::action::BEGIN_PARTY, [arrived] { *arrived = true; });
   ASSERT_TRUE(party().BeginParty());
-  // It went to the server at once.
+  // It went to the server at once, with no wait for the queue.
+  Settle();
+  EXPECT_TRUE(*arrived);
   EXPECT_EQ(Sent("begin_party"), List{1});
   ASSERT_TRUE(core().me.GetCurrentParty());
   EXPECT_EQ(core().me.GetCurrentParty()->nPartyId, 1);
