@@ -78,6 +78,39 @@ class Shoot : public Journey {
   }
 };
 
+// The booking list: the girl's teaser first, then the boy's and the grown-up one, each the lowest of its kind, and the
+// open themes after them, the last gathered first.
+TEST_F(Shoot, TheListOpensWithTheLowestLockedThemeOfEachKind) {
+  std::string themes = *files.GetSetting("/common/estimate/estimate.csv");
+  std::string descs = *files.GetSetting("/client/estimate/estimatedesc.csv");
+  const std::string family = descs.substr(descs.find("\n4,") + 1);
+  const struct {
+    int id;
+    const char* name;
+    const char* row;
+  } added[] = {{5, "family_girl", "10,1,5,1"},  // sex 1, a girl, as the sample's theme 4 with closeness 10
+               {6, "family_boy", "10,2,20,1"},
+               {7, "family_boy2", "10,2,30,1"},
+               {8, "gown", "60,,,"},
+               {9, "gown2", "70,,,"}};
+  for (const auto& [id, name, row] : added) {
+    themes += Text(id, ",", name, ",", row, ",\n");
+    descs += Text(id, family.substr(1));
+    for (const char* file : {"clear_reward.csv", "misc.ini", "rule.json"}) {
+      files.Override(Text("/common/estimate/", name, "/", file),
+                     *files.GetSetting(Text("/common/estimate/family/", file)));
+    }
+  }
+  files.Override("/common/estimate/estimate.csv", themes);
+  files.Override("/client/estimate/estimatedesc.csv", descs);
+  Enter(R"({"base": {"level": 20}})");
+  std::vector<std::pair<int, bool>> list;
+  for (const EstimateListEntry& entry : game().estimate.GetEstimateList())
+    list.emplace_back(entry.nEstimateId, entry.bLocked);
+  EXPECT_EQ(list,
+            (std::vector<std::pair<int, bool>>{{5, true}, {6, true}, {8, true}, {SEASIDE, false}, {CAMPUS, false}}));
+}
+
 TEST_F(Shoot, ThenAQuickShoot) {
   Enter(R"({"item": {"inventory": [{"id": 701, "count": 1}]}})");
   Tap("npc/7");
@@ -566,6 +599,22 @@ TEST_F(Shoot, AfterAResultBelowFiveStarsTheDirectorWaitsForTheNextShoot) {
   EXPECT_THAT(Screen(), HasSubstr("<npctask_green> (npc/138)"));
 }
 
+// Coming back into the studio after a new login while the rated shoot has not ended keeps the way out locked and the
+// director quiet, and the photograph is taken again.
+TEST_F(Shoot, ARatedShootKeepsTheStudioLockedAfterANewLogin) {
+  Enter(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 2, "tips": true}}})");
+  ASSERT_TRUE(game().estimate.DoEstimate(std::nullopt, std::nullopt));
+  Wait({.seconds = 1});
+  Relogin();
+  Wait({.seconds = 1});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
+  ASSERT_TRUE(core().estimate.GetEstimateReward());
+  EXPECT_FALSE(CanTap("door/sh_magazine"));
+  EXPECT_THAT(Screen(), Not(HasSubstr("<npctask_green> (npc/138)")));
+  Wait({.seconds = 30});
+  EXPECT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
+}
+
 TEST_F(Shoot, ARefusedOutfitLeavesTheWayOut) {
   Enter(R"({"scene": "sh_magazine_studio"})");
   ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
@@ -587,6 +636,24 @@ TEST_F(Shoot, ASharedCoverEarnsTheDaysShareReward) {
   EXPECT_EQ(core().share.GetNextDailyReward(core::SHARE_DAILY_REWARD_JOB, game().Now())->reward_money1, 100);
   ASSERT_EQ(host.phone.shares.size(), 1u);
   EXPECT_EQ(host.phone.shares[0].platform, 3);
+}
+
+// An app that can't take the share: both WeChat targets say that WeChat is missing, Weibo says nothing, and the screen
+// stays for another try.
+TEST_F(Shoot, ACoverThatNoAppTakesSaysSoOnlyForWeChat) {
+  Enter();
+  host.phone.shareOutcome.reset();
+  Open(UI_ESTIMATESHARE, {.tbNewsInfo = core::NewsRecord{.nType = core::NEWS_ESTIMATE, .nEstimateId = CAMPUS}});
+  for (const char* target : {"BtnWeChat", "BtnFriend"}) {
+    Tap(target);
+    EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "分享失败") << target;
+    EXPECT_EQ(BoxText(), "您未安装微信客户端，请先安装") << target;
+    CloseBox();
+  }
+  Tap("BtnWeibo");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  EXPECT_TRUE(IsOpen(UI_ESTIMATESHARE));
+  EXPECT_TRUE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible()) << "nothing was claimed";
 }
 
 TEST_F(Shoot, ARecruitmentShareEarnsNothing) {

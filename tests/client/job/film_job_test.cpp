@@ -623,12 +623,14 @@ TEST_P(OfficeHints, TheGuideSaysWhomToTalkTo) {
   EXPECT_EQ(host.scenes.ShowsImage("guide_down_arrows"), hint.arrow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, OfficeHints,
-                         testing::Values(OfficeHintCase{27, "点击气泡和vud对话", false},
-                                         OfficeHintCase{28, "和vud对话可以预约节目", false},
-                                         OfficeHintCase{41, "和vud对话可以预约节目", false},
-                                         OfficeHintCase{29, "", false}, OfficeHintCase{30, "", true}),
-                         [](const auto& info) { return Text("step", info.param.step); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, OfficeHints,
+    testing::Values(OfficeHintCase{27, "点击气泡和vud对话", false}, OfficeHintCase{28, "和vud对话可以预约节目", false},
+                    OfficeHintCase{41, "和vud对话可以预约节目", false}, OfficeHintCase{29, "", false},
+                    OfficeHintCase{30, "", true}, OfficeHintCase{42, "", true}, OfficeHintCase{43, "", true},
+                    OfficeHintCase{44, "", true}, OfficeHintCase{47, "", true}, OfficeHintCase{48, "", false},
+                    OfficeHintCase{50, "", true}, OfficeHintCase{53, "", true}),
+    [](const auto& info) { return Text("step", info.param.step); });
 
 // Before the guide's step 27 a woman's touch on the agent's bubble opens no dialogue; from it on, and for a man, it
 // does. (Her step 26 has gone on to 27 in the office.)
@@ -1503,6 +1505,24 @@ TEST_F(FilmJob, TheTimeLimitClosesTheContactBook) {
   EXPECT_FALSE(IsOpen(UI_STARCONTACT));
   EXPECT_TRUE(IsOpen(UI_REWARD));
   EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_complete")) << "the reward comes with its sound";
+}
+
+// The time limit closes the director's dialogue that is open when it comes.
+TEST_F(FilmJob, TheTimeLimitClosesTheDirectorsDialogue) {
+  Enter();
+  BookAndGo("夏日汽水广告");
+  Quiz(true, true);
+  Tap("确定");
+  Tap("谢谢夸奖");
+  Tap("开始工作");
+  Settle();
+  ASSERT_TRUE(Held() && Held()->tbStartTime);
+  Tap("npc/78001");
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  Wait({.seconds = 3600});
+  EXPECT_FALSE(Held());
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_TRUE(IsOpen(UI_REWARD));
 }
 
 // The time limit ends the shoot only in its studio: away from it the job stays held past its time, and it ends on

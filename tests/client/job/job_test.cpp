@@ -153,5 +153,20 @@ TEST_F(JobController, ItsMemoriesLastFromEnteringTheGameToLeavingIt) {
   EXPECT_FALSE(game().job.GetJobInvitStar());
 }
 
+// An end that the rule refuses (here a job not yet begun) opens no waiting window and keeps the star of the job that
+// ended before.
+TEST_F(JobController, ARefusedEndWaitsForNothingAndKeepsTheLastStar) {
+  Login(PastGuideSave(R"({"job": {"current": {"id": 1, "star": 0, "readstar": 0, "seed": 2024, "starid": 7,
+                                              "time": {"week": 2922, "msec": 266000000}}}})"));
+  ASSERT_TRUE(game().job.EndJob());
+  Settle();
+  ASSERT_EQ(game().job.GetJobInvitStar(), 7);
+  ASSERT_TRUE(game().job.OrderJob(1));
+  EXPECT_FALSE(game().job.EndJob());
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(game().job.GetJobInvitStar(), 7);
+  EXPECT_EQ(Sent("end_job").size(), 1u);
+}
+
 }  // namespace
 }  // namespace perlan::client

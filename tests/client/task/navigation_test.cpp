@@ -398,6 +398,28 @@ TEST_F(GuidedKinds, AJobIsLedToByTheAgentAndTheScriptOnHisDesk) {
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{2, 0.39799, 0.68039}}));
 }
 
+// The sheet's last line clears the navigation's arrow: the next step places it anew at the way out, and pans the
+// camera to it again.
+TEST_F(GuidedKinds, TheScriptsLastLineStartsTheWayOutAfresh) {
+  constexpr int ANY_JOB = 77912;
+  AddTask(ANY_JOB, R"({"type": "finishjob", "cond": 0})");
+  Enter();
+  Book("凤仪天下");
+  ASSERT_EQ(Guide(ANY_JOB), (std::pair<bool, std::string>{true, ""}));
+  Tap("pop/0");
+  Tap("BtnBackground");
+  const std::vector<std::tuple<int, Number, Number>> wayOut = Arrows();
+  ASSERT_EQ(wayOut.size(), 1u);
+  const std::size_t pans = host.scenes.pans.size();
+  Tap("BtnBackground");
+  Settle();
+  EXPECT_EQ(Arrows(), wayOut);
+  EXPECT_EQ(host.scenes.pans.size(), pans + 1);
+  Tap("BtnBackground");
+  Settle();
+  EXPECT_EQ(host.scenes.pans.size(), pans + 1) << "a tap past the last line changes nothing";
+}
+
 // With the script of the job held read and the player in its studio, the guide tells her to shoot it there.
 TEST_F(GuidedKinds, AJobWhoseStudioSheIsInIsShotThere) {
   constexpr int ANY_JOB = 77912;
