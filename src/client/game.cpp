@@ -306,7 +306,8 @@ struct Game::Groups {
   Game& game;
   // The game's writer goes to those it names here, and to no group for the mere shape of its constructor: the runtime,
   // which runs the start and the actions and delivers the host's messages through the protocol, which runs their rules;
-  // the login, which makes a player current and lets her go; and the returning player's group, which feeds its events.
+  // the login, which makes a player current and lets her go, sends its own messages and starts and ends the queue; the
+  // data update, which starts the client; and the returning player's group, which feeds its events.
   template <class Type>
   Type Make() {
     if constexpr (std::is_same_v<Type, Client>) {
@@ -314,7 +315,9 @@ struct Game::Groups {
     } else if constexpr (std::is_same_v<Type, Protocol>) {
       return Protocol(game, CoreWriter(game));
     } else if constexpr (std::is_same_v<Type, Login>) {
-      return Login(game, PlayerEntry(game, CoreWriter(game)));
+      return Login(game, PlayerEntry(game, CoreWriter(game)), LinkEntry(game, CoreWriter(game)));
+    } else if constexpr (std::is_same_v<Type, Update>) {
+      return Update(game, StartupEntry(game, CoreWriter(game)));
     } else if constexpr (std::is_same_v<Type, Return>) {
       return Return(game, ReturnEventEntry(CoreWriter(game)));
     } else {

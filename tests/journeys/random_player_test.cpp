@@ -167,12 +167,11 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
   }
   static constexpr std::string_view OWN_PHONE = "13800000000";
   static constexpr std::string_view OWN_PASSWORD = "secret12";
-  // What she knows to type there: the developers' account, her phone number, password and texted code, or her maker
-  // account.
+  // What she knows to type there: the developers' account, her phone number and password (and the code that her phone
+  // was texted last), or her maker account.
   static std::vector<std::string> WordsOf(const standin::Edition& edition) {
     if (edition.developer) return {"dev01", "perlan1"};
-    if (edition.ownAccounts)
-      return {std::string(OWN_PHONE), std::string(OWN_PASSWORD), std::string(standin::Phone::SMS_CODE)};
+    if (edition.ownAccounts) return {std::string(OWN_PHONE), std::string(OWN_PASSWORD)};
     if (edition.makerAccounts) return {"maker01", "secret1"};
     return {};
   }

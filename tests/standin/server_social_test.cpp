@@ -92,8 +92,12 @@ class ServerSocial : public Journey {
     TextMap<std::string> files;
     for (const std::string& path : host.world.disk.List("server")) {
       if (path.find(ACCOUNT) != std::string::npos) continue;
-      Value content = host.world.ReadJson(Text("server/", path));
-      if (path == "bestie.json") content.AsRecord()->Set("seen", Value());
+      Value content = host.world.ReadJson(path);
+      if (Record* pairs = path == "server/bestie.json" ? content.AsRecord() : nullptr) {
+        Value seen = (*pairs)["seen"];
+        if (Record* moments = seen.AsRecord()) moments->Set(ACCOUNT, Value());
+        pairs->Set("seen", seen);
+      }
       files.emplace(path, Content(content));
     }
     return files;

@@ -64,6 +64,20 @@ TEST_F(AHome, AStartBeforeItsClockIsRefusedWithTheEarliestAllowed) {
   EXPECT_EQ(StartTime("2026-01-05 10:00:01", Disk(home)), ParseStartTime("2026-01-05 10:00:01"));
   EXPECT_GE(StartTime(std::nullopt, Disk(home)), ParseStartTime("2026-01-05 10:00:01"));
 
+  // To start afresh the refusal names what this start keeps: the whole of a home that holds nothing else, and in the
+  // usual home, where each sample role has a home of its own, only the files of the usual home's own game.
+  Put("device/save/001001/friend_remark.json", "[]");
+  Put("lock", "");
+  const auto advice = [&] {
+    const std::string refusal = ErrorOf([&] { StartTime("2026-01-05 09:59:59", Disk(home)); });
+    return refusal.substr(refusal.find("start afresh: "));
+  };
+  const std::string shown = (home / "").string();
+  EXPECT_EQ(advice(), Text("start afresh: remove ", shown, " or give --home a new folder"));
+  Put("roles/veteran/clock.json", "{}");
+  EXPECT_EQ(advice(),
+            Text("start afresh: remove clock.json, device/ and server/ in ", shown, " or give --home a new folder"));
+
   Put("clock.json", "{\"msec\": 1,\n \"week\" 2}");
   EXPECT_THAT(ErrorOf([&] { StartTime(std::nullopt, Disk(home)); }),
               testing::StartsWith((home / "clock.json:2:9: not JSON").string()));
@@ -85,6 +99,17 @@ TEST_F(AHome, ADamagedFileIsNamedWithItsPlaceAtTheStart) {
   Put("server/binds.json", R"({"player": "001001"})");
   Put("server/saves/001001.json", "{]");
   EXPECT_THAT(StartProblem(), testing::StartsWith((home / "server/saves/001001.json:1:2: not JSON").string()));
+  // A save is read as the login reads it, so one that is JSON but no save is named at the start too.
+  const std::string save = (home / "server/saves/001001.json").string();
+  for (const auto& [text, problem] :
+       std::vector<std::pair<std::string, std::string>>{{"{}", save + ": name: "},
+                                                        {"[]", save + ": a save is a record"},
+                                                        {R"({"name": "小星"})", save + ": sex: "}}) {
+    Put("server/saves/001001.json", text);
+    EXPECT_THAT(StartProblem(), testing::StartsWith(problem)) << text;
+  }
+  Put("server/saves/001001.json", LibraryCodecs().WriteJson(test::PastGuideSave()));
+  EXPECT_EQ(StartProblem(), "no error");
 }
 
 // The game's own records on the device are the game's to judge: one that doesn't read starts anew, and the start says
@@ -119,6 +144,23 @@ TEST_F(AHome, ARoleIsAddedOnlyToAHomeWithoutOneAndTheRolesAreListed) {
   const std::string again = ErrorOf([&] { host.AddSampleRole("veteran"); });
   EXPECT_THAT(again, HasSubstr("there is a role in these saves already"));
   EXPECT_THAT(again, HasSubstr("--home"));
+}
+
+// A sample role is given to the channel's user, so an edition that logs in to accounts of its own refuses it, and
+// says why and where it can be played.
+TEST(StartEdition, OnlyAnEditionOfTheChannelsLoginTakesASampleRole) {
+  EXPECT_EQ(RoleEditions(), (std::vector<std::string>{"channel", "review", "starter", "store"}));
+  for (const std::string& edition : EditionNames()) {
+    const std::string problem = ErrorOf([&] { CheckRoleEdition("veteran", FindEdition(edition)); });
+    EXPECT_EQ(ErrorOf([&] { CheckRoleEdition(std::nullopt, FindEdition(edition)); }), "no error") << edition;
+    if (Contains(RoleEditions(), edition)) {
+      EXPECT_EQ(problem, "no error") << edition;
+    } else {
+      EXPECT_EQ(problem, Text("--role gives the sample role to the channel's user, and the ", edition,
+                              " edition logs in to accounts of its own: leave out --role, or play the role in one of "
+                              "the editions channel, review, starter, store"));
+    }
+  }
 }
 
 // A start that is refused, for a role where there is one already, leaves the home's clock where the last sitting left

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <regex>
 #include <sstream>
 
 #include "client/activity/windows.h"
@@ -13,6 +14,7 @@
 #include "client/login/windows.h"
 #include "client/present/windows.h"
 #include "client/relation/windows.h"
+#include "client/reward/windows.h"
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
 #include "client/scene/scene.h"
@@ -227,6 +229,53 @@ TEST_F(TerminalTest, AWrongCommandChangesNothing) {
   EXPECT_EQ(host.clock.GetProcessTime(), before);
   EXPECT_EQ(driver.Run("tap \"13\""), "there is no \"13\" to touch");
   EXPECT_EQ(driver.Run("location -3.14159 -1.5707"), std::nullopt);
+  // The range that the refusal gives is taken at each of its ends.
+  const std::string refusal = driver.Run("location 4 0").value_or("");
+  std::smatch range;
+  ASSERT_TRUE(std::regex_search(refusal, range, std::regex(R"(from (\S+) to (\S+) and from (\S+) to (\S+):)")))
+      << refusal;
+  for (const int longitude : {1, 2}) {
+    for (const int latitude : {3, 4}) {
+      const std::string place = Text(range.str(longitude), " ", range.str(latitude));
+      EXPECT_EQ(driver.Run(Text("location ", place)), std::nullopt) << place;
+    }
+  }
+}
+
+// An editor may begin a script with a byte-order mark, which nobody sees: the first command is read without it.
+TEST_F(TerminalTest, AScriptMayBeginWithAByteOrderMark) {
+  EXPECT_EQ(Play("\xEF\xBB\xBF"
+                 "wait 1h\n",
+                 "a.txt"),
+            0)
+      << shown;
+  EXPECT_GE(host.clock.GetProcessTime(), 3600);
+}
+
+// A thing shown as [-] is there but takes no touch, and a touch of it says which it is and why: a button that is
+// disabled, or one that the phone's camera or another window lies over.
+TEST_F(TerminalTest, AThingShownAsTakingNoTouchSaysWhy) {
+  Login(PastGuideSave());
+  Open(UI_SIGNIN_DETAIL, {.tbReward = {.day = 5, .money2 = 5, .status = STATUS_ALREADYSIGNIN}});
+  ASSERT_THAT(Screen(), HasSubstr("[-] 已领取 (BtnSignin)"));
+  for (const char* target : {"已领取", "BtnSignin", "UI_SIGNIN_DETAIL.BtnSignin"}) {
+    EXPECT_EQ(driver.Run(Text("tap ", target)), "已领取 (UI_SIGNIN_DETAIL.BtnSignin) takes no touch: it is disabled")
+        << target;
+  }
+  ASSERT_TRUE(host.phone.AsyncCapturePhoto(""));
+  ASSERT_THAT(Screen(), HasSubstr("[-] 关闭 (BtnClose)"));
+  EXPECT_EQ(driver.Run("tap 关闭"), "关闭 (UI_SIGNIN_DETAIL.BtnClose) takes no touch: the phone's camera lies over it");
+  EXPECT_EQ(driver.Run("tap Cancel"), std::nullopt);
+  // A window that another hides isn't shown, but a touch of what it holds, which she may have seen before the other
+  // opened, says which lies over it.
+  ui().Notice("问题", "好吗？");
+  Settle();
+  ASSERT_THAT(Screen(), Not(HasSubstr("UI_SIGNIN_DETAIL")));
+  EXPECT_EQ(driver.Run("tap UI_SIGNIN_DETAIL.BtnClose"),
+            "关闭 (UI_SIGNIN_DETAIL.BtnClose) takes no touch: UI_MSGBOX lies over it");
+  EXPECT_EQ(driver.Run("tap 确定"), std::nullopt);
+  EXPECT_EQ(driver.Run("tap 关闭"), std::nullopt);
+  EXPECT_FALSE(IsOpen(UI_SIGNIN_DETAIL));
 }
 
 // What doesn't fit into an input box is cut, and the terminal says what the box holds.

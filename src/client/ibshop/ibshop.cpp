@@ -42,7 +42,7 @@ std::optional<int> Lookup(std::span<const Numbered> table, std::string_view key)
 }  // namespace
 
 void IbShop::Register() {
-  game.client.entries.OnRechargeCallback = [this] { OnRechargeCallback(); };
+  game.client.entries.SetOnRechargeCallback([this] { OnRechargeCallback(); });
   game.protocol.Add(core::message::RECHARGE, this, &IbShop::OnRecharge);
   RegisterIbShopScreens(game.ui);
 }

@@ -104,10 +104,10 @@ void Login::Register() {
   // A scene that finishes loading behind the offline notice must not bury it: the notice leads out of the game.
   game.ui.AddMainUiHold([this] { return IsOffline(); });
   EntryHandlers& entries = game.client.entries;
-  entries.OnDrop = [this] { OnDrop(); };
-  entries.OnChannelLogin = [this](const std::optional<std::string>& auth) { OnChannelLogin(auth); };
-  entries.OnChannelLogout = [this] { OnChannelLogout(); };
-  entries.OnDeveloperLogin = [this] { game.ui.OpenWindow(UI_LOGIN); };
+  entries.SetOnDrop([this] { OnDrop(); });
+  entries.SetOnChannelLogin([this](const std::optional<std::string>& auth) { OnChannelLogin(auth); });
+  entries.SetOnChannelLogout([this] { OnChannelLogout(); });
+  entries.SetOnDeveloperLogin([this] { game.ui.OpenWindow(UI_LOGIN); });
   game.scene.AddIdleCheck(IdleCheck::MAKER_INFO, [this] { CheckMakerInfo(); });
   game.protocol.Add(core::message::LOGIN, this, &Login::OnLogin);
   game.protocol.Add(core::message::REGISTER, this, &Login::OnRegister);

@@ -53,7 +53,7 @@ inline constexpr Number CONNECTION_TIMEOUT = 10000;
 
 class Login final : public Group {
  public:
-  Login(Game& game, PlayerEntry players) : Group(game), players_(players) {}
+  Login(Game& game, PlayerEntry players, LinkEntry link) : Group(game), players_(players), link_(link) {}
 
   void Register() override;
   void Init() override;
@@ -158,6 +158,8 @@ class Login final : public Group {
   std::optional<ZoneInfo> ZoneInfo_;
   // Makes the player of a reply current in the rules, and lets her go.
   const PlayerEntry players_;
+  // Sends the login's messages, and starts and ends the action queue.
+  const LinkEntry link_;
   std::optional<std::string> SessionId;
   std::string CurrentAccount;
   std::string CurrentPassword;

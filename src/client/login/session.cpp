@@ -122,7 +122,7 @@ void Login::OnGameRefresh() {
       return;
     case host::LinkStatus::Connected:
       game.client.UnregisterRefresh(GameRefreshId);
-      if (!game.client.PostToServer(ProtocolName, ProtocolData)) return ErrorMsgBox(REQUEST_FAILED, toTitle);
+      if (!link_.PostToServer(ProtocolName, ProtocolData)) return ErrorMsgBox(REQUEST_FAILED, toTitle);
       game.timer.ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
       return;
     default:
@@ -234,7 +234,7 @@ void Login::FinishLogin(const core::LoginReply& reply) {
                         Text(base.Diamonds()), Text(base.nVipLevel), "无帮派"});
     game.host.channel.RegisterRole(zone.zone, CurrentAccount);
   }
-  game.client.StartSync();
+  link_.StartSync();
   if (!EnterGameStatus) EnterGame();
 }
 
@@ -287,7 +287,7 @@ void Login::Register(const std::string& name, core::Sex sex, int appearance, int
 }
 
 void Login::SendCaptchaMessage(std::string_view name, Value data) {
-  if (!game.client.PostToServer(name, std::move(data)))
+  if (!link_.PostToServer(name, std::move(data)))
     ErrorMsgBox(REQUEST_FAILED, [this] { game.ui.OpenWindow(UI_MAINMENU); });
 }
 
@@ -348,8 +348,8 @@ void Login::OnRegisterRefused(core::SessionCode code) {
 void Login::Logout() {
   if (!Logged) return;
   LeaveGame();
-  game.client.EndSync();
-  game.client.PostToServer("logout");
+  link_.EndSync();
+  link_.PostToServer("logout");
   players_.LogoutPlayer();
   game.host.clock.StopServerTime();
   game.host.link.Disconnect();

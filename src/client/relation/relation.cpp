@@ -35,9 +35,8 @@ void Relation::Register() {
   game.ui.shared.GetFriendRemark = [this](const std::string& account, const std::string& name) {
     return GetFriendRemark(account, name);
   };
-  game.client.entries.OnChannelFriendList = [this](const std::vector<host::ChannelFriend>& friends) {
-    OnChannelFriendList(friends);
-  };
+  game.client.entries.SetOnChannelFriendList(
+      [this](const std::vector<host::ChannelFriend>& friends) { OnChannelFriendList(friends); });
   game.scene.SetEncounterSource([this] { return DownloadEncounter(); }, [this] { return GetEncounterFlag(); });
   game.scene.SetNeighborDialog([this](int neighborId) { DisplayNeighborDialog(neighborId); });
   game.protocol.Add(core::message::SYNC_FRIEND, this, &Relation::OnSyncFriend);

@@ -18,6 +18,10 @@ namespace {
 
 constexpr Number SYNC_INTERVAL = 60;
 
+// What goes to the server outside the queue: the login's messages. The batch leaves from the queue alone, so that the
+// server runs no action that the client hasn't.
+constexpr std::string_view LOGIN_MESSAGES[] = {"login", "register", "change_captcha", "answer_captcha", "logout"};
+
 }  // namespace
 
 core::Verdict Client::Post(std::string_view name, Value data, Send send) {
@@ -84,6 +88,17 @@ void Client::OnBatchLost() {
   });
 }
 
+void LinkEntry::StartSync() const { game_->client.StartSync(); }
+
+void LinkEntry::EndSync() const { game_->client.EndSync(); }
+
+bool LinkEntry::PostToServer(std::string_view name, Value data) const {
+  Ensure(std::ranges::find(LOGIN_MESSAGES, name) != std::end(LOGIN_MESSAGES),
+         Text("the message ", name, " doesn't go to the server outside the queue"));
+  return game_->client.PostToServer(name, std::move(data));
+}
+
+// What is queued already was applied to the record, so it goes with the next batch.
 void Client::StartSync() {
   if (syncTimer_) {
     game.timer.ResetTimer(syncTimer_, SYNC_INTERVAL);
@@ -93,7 +108,6 @@ void Client::StartSync() {
       return true;
     });
   }
-  queue_.clear();
   awaited_.clear();
 }
 

@@ -1,14 +1,56 @@
 // The entry operations and the start of the client.
 #include "client/runtime/client.h"
 
+#include "base/text.h"
 #include "client/game.h"
 #include "client/runtime/protocol.h"
+#include "client/runtime/rule_entries.h"
 #include "client/runtime/timer.h"
 #include "client/ui/ui.h"
 #include "core/view.h"
 #include "host/sound.h"
 
 namespace perlan::client {
+namespace {
+
+template <class Handler>
+void SetOnce(std::function<Handler>& slot, std::function<Handler> handler, std::string_view entry) {
+  Ensure(!slot, Text("two handlers for the host's entry ", entry));
+  slot = std::move(handler);
+}
+
+}  // namespace
+
+void EntryHandlers::SetOnDrop(std::function<void()> handler) { SetOnce(OnDrop, std::move(handler), "OnDrop"); }
+
+void EntryHandlers::SetOnUnzipCallback(std::function<void(std::string_view path, int status)> handler) {
+  SetOnce(OnUnzipCallback, std::move(handler), "OnUnzipCallback");
+}
+
+void EntryHandlers::SetOnChannelLogin(std::function<void(const std::optional<std::string>& auth)> handler) {
+  SetOnce(OnChannelLogin, std::move(handler), "OnChannelLogin");
+}
+
+void EntryHandlers::SetOnChannelLogout(std::function<void()> handler) {
+  SetOnce(OnChannelLogout, std::move(handler), "OnChannelLogout");
+}
+
+void EntryHandlers::SetOnDeveloperLogin(std::function<void()> handler) {
+  SetOnce(OnDeveloperLogin, std::move(handler), "OnDeveloperLogin");
+}
+
+void EntryHandlers::SetOnChannelFriendList(
+    std::function<void(const std::vector<host::ChannelFriend>& friends)> handler) {
+  SetOnce(OnChannelFriendList, std::move(handler), "OnChannelFriendList");
+}
+
+void EntryHandlers::SetOnRechargeCallback(std::function<void()> handler) {
+  SetOnce(OnRechargeCallback, std::move(handler), "OnRechargeCallback");
+}
+
+void EntryHandlers::SetOnGetSmsCode(std::function<void(int result, std::string_view message)> handler) {
+  SetOnce(OnGetSmsCode, std::move(handler), "OnGetSmsCode");
+}
 
 void Client::Init() {
   game.Guard("Init", [&] {
@@ -21,7 +63,11 @@ void Client::Init() {
   });
 }
 
+void StartupEntry::Startup() const { game_->client.Startup(); }
+
+// A second start would load the rules' settings again over a running game.
 void Client::Startup() {
+  Ensure(!started_, "the client has started already");
   game.timer.EndTimer(syncTimer_);
   queue_.clear();
   awaited_.clear();

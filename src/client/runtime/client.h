@@ -42,33 +42,43 @@ struct HttpOptions {
   Number timeout = 0;      // in milliseconds; 0 is the host's default
 };
 
-// The features that answer the host's calls which the runtime hands on to one of them. Each fills its own in its
-// Register; a call that nobody answers does nothing.
-struct EntryHandlers {
+// The features that answer the host's calls which the runtime hands on to one of them. Each sets its own, once, in its
+// Register: a second handler for an entry is an error, so that none replaces the owner's, and only the runtime calls
+// them. A call that nobody answers does nothing.
+class EntryHandlers {
+ public:
+  EntryHandlers(const EntryHandlers&) = delete;
+  EntryHandlers& operator=(const EntryHandlers&) = delete;
+
   // The game-server connection was lost, or a batch with it.
+  void SetOnDrop(std::function<void()> handler);
+  void SetOnUnzipCallback(std::function<void(std::string_view path, int status)> handler);
+  void SetOnChannelLogin(std::function<void(const std::optional<std::string>& auth)> handler);
+  void SetOnChannelLogout(std::function<void()> handler);
+  void SetOnDeveloperLogin(std::function<void()> handler);
+  // Only on the edition of the social app.
+  void SetOnChannelFriendList(std::function<void(const std::vector<host::ChannelFriend>& friends)> handler);
+  void SetOnRechargeCallback(std::function<void()> handler);
+  void SetOnGetSmsCode(std::function<void(int result, std::string_view message)> handler);
+
+ private:
+  friend class Client;
+  EntryHandlers() = default;
+
   std::function<void()> OnDrop;
   std::function<void(std::string_view path, int status)> OnUnzipCallback;
   std::function<void(const std::optional<std::string>& auth)> OnChannelLogin;
   std::function<void()> OnChannelLogout;
   std::function<void()> OnDeveloperLogin;
-  // Only on the edition of the social app.
   std::function<void(const std::vector<host::ChannelFriend>& friends)> OnChannelFriendList;
   std::function<void()> OnRechargeCallback;
   std::function<void(int result, std::string_view message)> OnGetSmsCode;
 };
 
-class Client final : public GamePart {
+// The typed front of the action queue. It holds nothing of the runtime's: an explicit specialisation of its templates
+// is a member of this class, and reaches no more than any caller of them does.
+class ActionPost {
  public:
-  Client(Game& game, CoreWriter rules, ProtocolDispatch messages)
-      : GamePart(game), rules_(rules), messages_(messages) {}
-
-  EntryHandlers entries;
-
-  // Opens the title screen and starts the rule core and every group. The data update calls it when it is done.
-  void Startup();
-  // Until then no settings are loaded.
-  bool IsStarted() const { return started_; }
-
   // Runs the action's rule and, if that accepts, queues the action for the server. Gives the rule's answer.
   template <class Data, class Result>
   Outcome<Result> PostSync(Action<Data, Result> action, const std::type_identity_t<Data>& data,
@@ -79,12 +89,29 @@ class Client final : public GamePart {
   Outcome<Result> PostSync(Action<NoData, Result> action, Send send = Send::Later) {
     return Post(action.name, {}, send).template As<Result>();
   }
+
+ protected:
+  ActionPost() = default;
+  ~ActionPost() = default;
+  ActionPost(const ActionPost&) = delete;
+  ActionPost& operator=(const ActionPost&) = delete;
+
+ private:
+  virtual core::Verdict Post(std::string_view name, Value data, Send send) = 0;
+};
+
+class Client final : public GamePart, public ActionPost {
+ public:
+  Client(Game& game, CoreWriter rules, ProtocolDispatch messages)
+      : GamePart(game), rules_(rules), messages_(messages) {}
+
+  EntryHandlers entries;
+
+  // Until the data update has started the client, no settings are loaded.
+  bool IsStarted() const { return started_; }
+
   // Sends the queue, and starts the next minute.
   void DoSync();
-  void StartSync();
-  void EndSync();
-  // One message outside the queue. False when the link refused it.
-  bool PostToServer(std::string_view name, Value data = {});
   // Whether an answer is on its way: to an action sent at once whose name a server message bears. The server runs
   // the rule of an answer as it sends it, before anything that the client posts meanwhile, so what the client posts
   // of itself, such as a recovery that fell due, waits until this is false: then both sides run it after the answer.
@@ -176,6 +203,16 @@ class Client final : public GamePart {
     Client& client_;
   };
   friend class Game;
+  friend class LinkEntry;
+  friend class StartupEntry;
+
+  // Opens the title screen and starts the rule core and every group. The data update calls it when it is done.
+  void Startup();
+  // The login starts the queue once the player is logged in, and ends it at the logout, sending what it holds.
+  void StartSync();
+  void EndSync();
+  // One message outside the queue. False when the link refused it.
+  bool PostToServer(std::string_view name, Value data = {});
 
   // The entry operations: see host::Entries.
   void Init();
@@ -208,7 +245,7 @@ class Client final : public GamePart {
     bool AwaitedAt(TimeStamp now) const;
   };
 
-  core::Verdict Post(std::string_view name, Value data, Send send);
+  core::Verdict Post(std::string_view name, Value data, Send send) override;
   void Answered(std::string_view name);
   void OnBatchLost();
   void RunRefreshCallbacks();

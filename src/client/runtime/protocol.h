@@ -39,10 +39,10 @@ class ProtocolDispatch {
   Protocol* protocol_;
 };
 
-class Protocol final : public Group {
+// The typed front of the table of server messages. It holds nothing of the protocol's: an explicit specialisation of
+// its templates is a member of this class, and reaches no more than any caller of them does.
+class HandlerRows {
  public:
-  Protocol(Game& game, CoreWriter rules) : Group(game), rules_(rules) {}
-
   // A handler takes (data, rule result), (data) or nothing; the result is false or absent when the rule refused, and
   // while nobody is logged in. The data is the record that the rule saw and may have changed, and that an async drop
   // of the rule may still hold and change: a handler reads it const, or takes an rvalue of its own to move from, which
@@ -65,13 +65,15 @@ class Protocol final : public Group {
     AddRow(message.name, {});
   }
 
-  // In name order.
-  std::vector<std::string> ListMessages() const;
-  bool Receives(std::string_view name) const { return handlers_.contains(name); }
-
- private:
+ protected:
   using Row = std::function<void(const core::Delivery&)>;
 
+  HandlerRows() = default;
+  ~HandlerRows() = default;
+  HandlerRows(const HandlerRows&) = delete;
+  HandlerRows& operator=(const HandlerRows&) = delete;
+
+ private:
   template <class Data, class Result, class... Handler>
   static void Deliver(const core::Delivery& delivery, const Handler&... handler) {
     const Data& data = *static_cast<const Data*>(delivery.data.get());
@@ -96,9 +98,21 @@ class Protocol final : public Group {
     return data;
   }
 
+  virtual void AddRow(std::string_view name, Row row) = 0;
+};
+
+class Protocol final : public Group, public HandlerRows {
+ public:
+  Protocol(Game& game, CoreWriter rules) : Group(game), rules_(rules) {}
+
+  // In name order.
+  std::vector<std::string> ListMessages() const;
+  bool Receives(std::string_view name) const { return handlers_.contains(name); }
+
+ private:
   friend class ProtocolDispatch;
   void OnProtocol(std::string_view name, const Value& data);
-  void AddRow(std::string_view name, Row row);
+  void AddRow(std::string_view name, Row row) override;
 
   const CoreWriter rules_;
   core::NameTable<Row> handlers_;

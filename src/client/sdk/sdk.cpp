@@ -89,7 +89,7 @@ void Sdk::Init() {
 }
 
 void Sdk::Register() {
-  game.client.entries.OnGetSmsCode = [this](int result, std::string_view message) { OnGetSmsCode(result, message); };
+  game.client.entries.SetOnGetSmsCode([this](int result, std::string_view message) { OnGetSmsCode(result, message); });
   RegisterSdkScreens(game.ui);
   game.scene.AddIdleCheck(IdleCheck::USER_INFO, [this] { UpdateUserInfo(); });
 }

@@ -19,7 +19,8 @@ constexpr Number CONFIRM_SIZE = 512000;
 
 }  // namespace
 
-Update::Flow::Flow(Game& owner) : GamePart(owner), installed_(owner.host.app.GetDataVersion()) {}
+Update::Flow::Flow(Game& owner, StartupEntry start)
+    : GamePart(owner), start_(start), installed_(owner.host.app.GetDataVersion()) {}
 
 void Update::Flow::checkZip() {
   ShowStatus(STATUS_UNZIP_AVATAT);
@@ -49,7 +50,7 @@ void Update::Flow::OnUnzipCallback(std::string_view path, int status) {
 void Update::Flow::Startup() {
   if (game.host.config.debugBuild && !game.host.config.debug.autoupdate) {
     game.host.log.Print("自动更新处于关闭状态！");
-    game.timer.SetTimer(1, [this] { game.client.Startup(); });
+    game.timer.SetTimer(1, [this] { start_.Startup(); });
     return;
   }
   ShowStatus(STATUS_APP_VERSION);
@@ -133,7 +134,7 @@ bool Update::Flow::OnUpdateList(const Value& answer) {
   const bool upgrading = installed_.bRequireUpgrade || inBackground_;
   if (!upgrading && info->version <= installed_.nPackageVersion) {
     ShowStatus(STATUS_STARTING);
-    game.timer.SetTimer(0, [this] { game.client.Startup(); });
+    game.timer.SetTimer(0, [this] { start_.Startup(); });
     return true;
   }
   if (const std::optional<std::string> path = info->FindBadPath()) {

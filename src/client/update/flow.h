@@ -24,7 +24,7 @@ inline constexpr std::string_view UPDATE_NO_CONNECTION =
 
 class Update::Flow final : public GamePart {
  public:
-  explicit Flow(Game& owner);
+  Flow(Game& owner, StartupEntry start);
 
   // The update at the start of the app.
   void checkZip();
@@ -88,6 +88,8 @@ class Update::Flow final : public GamePart {
   // Without a `retry`, trying again restarts the client.
   void ShowErrorMsg(std::string_view text, Step retry = {});
 
+  // Starts the client once the checks are done.
+  const StartupEntry start_;
   host::DataVersion installed_;
   bool inBackground_ = false;
   TimerId timeout_;

@@ -27,13 +27,13 @@ bool HasOutgrownStarter(const core::Me& me) {
 
 }  // namespace
 
-Update::Update(Game& owner) : Group(owner), flow_(std::make_unique<Flow>(owner)) {}
+Update::Update(Game& owner, StartupEntry start) : Group(owner), flow_(std::make_unique<Flow>(owner, start)) {}
 
 Update::~Update() = default;
 
 void Update::Register() {
   game.ui.SetUpgrade([this] { UpgradeByHand(); });
-  game.client.entries.OnUnzipCallback = [this](std::string_view path, int status) { OnUnzipCallback(path, status); };
+  game.client.entries.SetOnUnzipCallback([this](std::string_view path, int status) { OnUnzipCallback(path, status); });
   RegisterUpdating(game.ui);
   RegisterUpgradeConfirm(game.ui);
 }

@@ -8,6 +8,7 @@
 
 #include "base/number.h"
 #include "client/group.h"
+#include "client/runtime/rule_entries.h"
 
 namespace perlan::client {
 
@@ -34,7 +35,7 @@ class Update final : public Group {
   static constexpr int UPGRADE_LEVEL = 15;
   static constexpr int UPGRADE_RANK = 6;
 
-  explicit Update(Game& owner);
+  Update(Game& owner, StartupEntry start);
   ~Update() override;
 
   void Register() override;

@@ -46,6 +46,8 @@ class Bee final : public Group {
   const BeeOpening* GetBeeGameBuySetting(BeeGameType type, int buyCount) const;
   // For a party of that hot, which has played and bought so many rounds. Nothing for a game without openings.
   std::optional<BeeOpenCount> GameAbleOpenCount(BeeGameType type, Number hot, int rounds, int purchases) const;
+  // How many members one day's show marks name at most: those of the largest party but the player.
+  int GetMaxShowMarks() const;
   // In diamonds, of the giver's gift with that number.
   static Number GetBeeGiftPrice(int giftNumber);
 

@@ -121,9 +121,20 @@ bool Bee::c2sBeePraise(const BeePraiseOrder& order) {
 
 bool Bee::s2cBeePraise() { return core.sync.s2cRemoveBusy(action::BEE_PRAISE.name); }
 
+// A mark names a member of her party, which only the server can tell; here a day holds at most as many marks as the
+// largest party has members besides her, and a member already marked today is marked again.
 bool Bee::c2sBeeSetShow(TimeStamp now, const BeeShowOrder& order) {
+  if (order.account.empty()) return false;
+  if (order.show && !core.me.GetBeeShow(now, order.account) && Count(core.me.GetBeeShow(now)) >= GetMaxShowMarks())
+    return false;
   core.me.SetBeeShow(order.show ? std::optional(now) : std::nullopt, order.account);
   return true;
+}
+
+int Bee::GetMaxShowMarks() const {
+  int most = 0;
+  for (const BeeTypeSetting& type : settings_.types) most = std::max(most, type.hold_count - 1);
+  return most;
 }
 
 bool Bee::s2cNotifyBeeInfo(const BeeNotify& notify) {

@@ -23,6 +23,8 @@ bool MeBee::GetBeeShow(TimeStamp now, std::string_view account) const {
 void MeBee::SetBeeShow(std::optional<TimeStamp> time, const std::string& account) {
   TextMap<TimeStamp>& marks = player().bee->tbBee.tbShowList;
   if (time) {
+    // The marks of other days show nobody, and the next save leaves them out.
+    std::erase_if(marks, [&](const auto& mark) { return IsNewDay(mark.second, *time, Resets::OnOtherDay); });
     marks[account] = *time;
   } else {
     marks.erase(account);

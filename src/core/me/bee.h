@@ -17,7 +17,7 @@ class MeBee : public CorePart {
   const TextMap<TimeStamp>& GetBeeShow() const;
   TextMap<TimeStamp> GetBeeShow(TimeStamp now) const;
   bool GetBeeShow(TimeStamp now, std::string_view account) const;
-  // Without a time the mark is removed.
+  // Without a time the mark is removed; with one, the marks of other days go too.
   void SetBeeShow(std::optional<TimeStamp> time, const std::string& account);
 
   int GetBeeCoin() const;

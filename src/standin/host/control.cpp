@@ -219,7 +219,11 @@ void Sheet::Reach(const Control& control) {
 }
 
 std::string Sheet::Offer(std::string name, std::string label, bool enabled, std::function<void()> touch) {
-  if (!enabled || covered_) return Text("[-] ", label, label.empty() ? "(" : " (", name, ")");
+  if (!enabled || covered_) {
+    std::string why =
+        !enabled ? "it is disabled" : Text(page_.cover.empty() ? "a window" : page_.cover, " lies over it");
+    return page_.Withhold({frame_.id, std::move(name), std::move(label), std::move(why)});
+  }
   const auto whileLoaded = [weak = frame_.weak_from_this(), touch = std::move(touch)] {
     if (const auto frame = weak.lock()) touch();
   };

@@ -12,6 +12,7 @@
 #include "common/time.h"
 #include "core/me/drops.h"
 #include "core/me/me.h"
+#include "core/player/player.h"
 #include "core/player/player_info.h"
 #include "core/view.h"
 #include "standin/server/answers.h"
@@ -125,6 +126,11 @@ core::Core& Host::rules() const {
   return writer_->MutableCore();
 }
 
+const client::CoreWriter& Host::writer() const {
+  Ensure(writer_.has_value(), "the app is not running");
+  return *writer_;
+}
+
 std::vector<std::string> Host::SampleRoles(const std::filesystem::path& data) {
   std::vector<std::string> names;
   for (const std::string& path : Disk(data / "server/saves").List("")) {
@@ -151,7 +157,28 @@ void Host::AddSampleRole(std::string_view name) {
   HoldPartyToday(server, name, account);
 }
 
-std::vector<std::string> Host::CheckHome() const {
+void Host::CheckSaves() {
+  static constexpr std::string_view SAVES = "server/saves/";
+  const std::vector<std::string> saves = world.disk.List(SAVES);
+  if (saves.empty()) return;
+  // The server reads a save as its login does, with the settings of its rule core, which it starts here; one that
+  // didn't start says so at the login.
+  server.Prepare();
+  if (!server.problems.empty()) return;
+  for (const std::string& file : saves) {
+    if (!file.ends_with(".json")) continue;
+    const Value save = world.ReadJson(file);
+    Ensure(save.AsRecord(), Text(world.disk.Shown(file), ": a save is a record"));
+    const std::string account = file.substr(SAVES.size(), file.size() - SAVES.size() - 5);
+    try {
+      if (server.core.player.Load(account, world.Now(), save)) server.core.player.Unload();
+    } catch (const std::exception& error) {
+      Fail(Text(world.disk.Shown(file), ": ", error.what()));
+    }
+  }
+}
+
+std::vector<std::string> Host::CheckHome() {
   static constexpr std::string_view WRITTEN[] = {
       "",           "server",      "server/saves", "server/social", "server/waiting", "device",
       "device/res", "device/conf", "device/save",  "device/temp",   "device/package", "device/credentials"};
@@ -173,6 +200,7 @@ std::vector<std::string> Host::CheckHome() const {
                                             account, " in server/accounts.json"));
   }
   World::KeptTime(world.disk);
+  CheckSaves();
   // The game reads its records as JSON, but for the account that the developers' login last typed and the key of its
   // credentials.
   std::vector<std::string> notes;
@@ -303,8 +331,13 @@ Page Host::Look() {
   const std::array<View*, 3> views{&scenes, &windows, &phone};
   for (auto view = views.begin(); view != views.end(); ++view) {
     page.underCover = page.cut && *view == &scenes;
-    (*view)->Show(page, std::any_of(view + 1, views.end(), std::mem_fn(&View::Covers)));
+    // The topmost of those above it that keep its touches.
+    const auto itself = std::make_reverse_iterator(view + 1);
+    const auto above = std::find_if(views.rbegin(), itself, std::mem_fn(&View::Covers));
+    page.cover = above == itself ? "" : (*above)->Cover();
+    (*view)->Show(page, above != itself);
   }
+  page.cover.clear();
   page.underCover = false;
   // A loading screen, a wait for an answer: only time lets the game go on.
   if (page.choices.empty()) page.Line("  (nothing to touch until time passes: wait 3s)");

@@ -57,8 +57,9 @@ class Host {
 
   // Before the app starts: every folder that the game and the servers write in can be written, and every file that
   // the stand-in keeps there reads whole. An error names the file and the place in it. Gives a note for each of the
-  // game's records under device/save that doesn't read, which the game starts anew.
-  std::vector<std::string> CheckHome() const;
+  // game's records under device/save that doesn't read, which the game starts anew. A save of the game server's that
+  // its login can't read is named with why.
+  std::vector<std::string> CheckHome();
 
   // Starts the app. Nothing more happens until time passes.
   void Start();
@@ -71,6 +72,8 @@ class Host {
   client::Game& game() const;
   // Its writable rules, where a test sets a record up that a player would take many steps to reach.
   core::Core& rules() const;
+  // The running game's writer, which a test shows to make the ways in that the game gives its groups.
+  const client::CoreWriter& writer() const;
 
   void Frame(Milliseconds step = FRAME);
   // Lets answers arrive and animations run out.
@@ -125,6 +128,8 @@ class Host {
 
  private:
   void Connect();
+  // Each save of the game server's reads as its login reads it; one that doesn't is an error that names the file.
+  void CheckSaves();
   // To the running game.
   void Report(const host::WidgetEvent& event);
   void Report(const host::SceneEvent& event);

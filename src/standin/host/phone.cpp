@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "common/time.h"
 #include "core/player/profile_protocol.h"
+#include "standin/server/addresses.h"
 
 namespace perlan::standin {
 namespace {
@@ -57,6 +58,13 @@ void Phone::Cancel() {
   if (prompt_ == Prompt::Text) typed_.status = host::Poll::Cancelled;
   if (prompt_ == Prompt::Photo) photo_ = host::Poll::Cancelled;
   prompt_ = Prompt::None;
+}
+
+std::string Phone::Cover() const {
+  if (prompt_ == Prompt::None) return "";
+  return prompt_ == Prompt::Photo  ? "the phone's camera"
+         : prompt_ == Prompt::Date ? "the phone's date picker"
+                                   : "the phone's input box";
 }
 
 void Phone::Show(Page& page, bool) {
@@ -118,11 +126,28 @@ void Phone::LocalNotificationAfter(std::string_view id, Number seconds, std::str
   LocalNotificationAt(id, Time::AddTime(world_.Now(), {.seconds = seconds}), text);
 }
 
+// The own-account service's gateway draws the code and texts it to the number; this phone shows the message.
 bool Phone::GetSmsCode(std::string_view phone, std::string_view countryCode, std::string_view kind) {
   smsRequests.push_back(Text(countryCode, " ", phone, " ", kind));
-  const std::string message = Text("text message to ", countryCode, " ", phone, ": the code is ", SMS_CODE);
-  world_.Report([this, message, failure = smsFailure](host::Entries& client) {
-    if (!failure) message_ = {world_.Now(), message};
+  std::optional<std::string> failure = smsFailure;
+  std::string code;
+  if (!failure) {
+    const auto& codecs = world_.services.codecs;
+    const auto field = [&](std::string_view text) { return codecs.UrlEncode(codecs.WriteJson(Value(text))); };
+    const WebAnswer sent =
+        web_.Get(Text(SMS_URL, "?phone=", field(phone), "&zone=", field(countryCode), "&kind=", field(kind)));
+    if (sent.status == host::KV_HTTP_OK) {
+      code = sent.body;
+    } else {
+      failure = "短信发送失败，请稍后重试";
+    }
+  }
+  const std::string message = Text("text message to ", countryCode, " ", phone, ": the code is ", code);
+  world_.Report([this, message, code, failure](host::Entries& client) {
+    if (!failure) {
+      message_ = {world_.Now(), message};
+      smsCode = code;
+    }
     client.OnGetSmsCode(failure ? 1 : 0, failure.value_or(""));
   });
   return true;

@@ -31,9 +31,6 @@ class Phone final : public host::Phone, public View {
     Record fields;
   };
 
-  // The code that every text message brings.
-  static constexpr std::string_view SMS_CODE = "1234";
-
   // Uploads go to the picture service of `web`.
   Phone(World& world, Web& web) : world_(world), web_(web) {}
 
@@ -60,6 +57,7 @@ class Phone final : public host::Phone, public View {
   bool GetSmsCode(std::string_view phone, std::string_view countryCode, std::string_view kind) override;
 
   bool Covers() const override { return prompt_ != Prompt::None; }
+  std::string Cover() const override;
   void Show(Page& page, bool covered) override;
 
   bool WantsDate() const { return prompt_ == Prompt::Date; }
@@ -79,6 +77,7 @@ class Phone final : public host::Phone, public View {
   std::optional<host::ShareStatus> shareOutcome = host::ShareStatus::Shared;  // nothing: the app is not installed
   int uploadStatus = host::KV_HTTP_OK;  // else the transfer ends so, and the picture never reaches the service
   std::optional<std::string> smsFailure;
+  std::string smsCode;  // that the last text message brought
 
   TextMap<Notification> notifications;
   std::vector<Shared> shares;

@@ -41,6 +41,11 @@ std::string Page::Offer(Choice choice) {
   return Text("[", offered.number, "] ", offered.label, " (", offered.name, ")");
 }
 
+std::string Page::Withhold(Untouchable thing) {
+  const Untouchable& kept = withheld.emplace_back(std::move(thing));
+  return Text("[-] ", kept.label, kept.label.empty() ? "(" : " (", kept.name, ")");
+}
+
 void Page::EndNumbers() {
   std::set<int> shown;
   for (const Choice& choice : choices) shown.insert(choice.number);

@@ -38,6 +38,15 @@ class Numbers {
   std::set<int> shown_;
 };
 
+// A thing that takes no touch now, and why: one shown as "[-] 已领取 (BtnSignin)", or one in a window that another
+// hides.
+struct Untouchable {
+  std::string owner;
+  std::string name;
+  std::string label;
+  std::string why;  // "it is disabled", "the phone's camera lies over it"
+};
+
 // The guide's cover, which dims the screen but for its cut-out and lets no touch through but there.
 struct GuideCut {
   std::string owner;  // of what the cut-out holds, if anything
@@ -51,6 +60,8 @@ struct Page {
   // Numbers the choice, and gives the text that stands for it: "[1] 确定 (BtnOk)". Under the guide's cover it is
   // only named, "[-] 确定 (BtnOk)", unless the cut-out holds it.
   std::string Offer(Choice choice);
+  // Names what takes no touch, "[-] 已领取 (BtnSignin)", and keeps why.
+  std::string Withhold(Untouchable thing);
   // What lies in it keeps its numbers.
   void Hold(std::string holder) { holders.insert(std::move(holder)); }
   // Ends a page, for the next one to number the same way.
@@ -66,6 +77,9 @@ struct Page {
   std::optional<GuideCut> cut;
   bool underCover = false;      // while the views that lie under the cover offer their things
   std::vector<Choice> blocked;  // what the cover keeps from being touched
+  // Of the view being shown, what lies over it and keeps its touches, as a player names it: "the phone's camera".
+  std::string cover;
+  std::vector<Untouchable> withheld;  // what is shown as "[-]" for another reason than the guide's cover
 
  private:
   std::map<std::pair<std::string, std::string>, int> repeats_;
@@ -77,6 +91,8 @@ class View {
 
   // Whether it keeps touches from the views below it.
   virtual bool Covers() const = 0;
+  // What then lies over them, as a player names it.
+  virtual std::string Cover() const { return ""; }
   // While `covered` by a view above, it offers nothing.
   virtual void Show(Page& page, bool covered) = 0;
 };

@@ -191,6 +191,22 @@ std::vector<std::string> Windows::Describe(bool scrolled) {
   return lines;
 }
 
+std::vector<Untouchable> Windows::Hidden() {
+  const int first = FirstShown();
+  Page unseen;
+  if (first > 0) unseen.cover = frames_[first]->id;
+  for (int i = 0; i < first; ++i) {
+    Sheet sheet(unseen, *frames_[i], true);
+    for (const auto& control : frames_[i]->controls) {
+      if (!control->InView()) continue;
+      sheet.Reach(*control);
+      control->Show(sheet);
+    }
+    sheet.EndLine();
+  }
+  return unseen.withheld;
+}
+
 void Windows::Show(Page& page, bool covered) {
   const int first = FirstShown();
   for (const auto& frame : frames_) page.Hold(frame->holder);

@@ -35,6 +35,9 @@ class Windows final : public host::Windows, public View {
   // Brings each row of the tables that the player sees into view, as she would to read them through, before a look.
   void ScrollThroughLists();
   void Show(Page& page, bool covered) override;
+  // What the windows that the topmost with a background or a modal layout hides hold, each with the window that lies
+  // over it, or why else it takes no touch. The page doesn't show them; a touch of one is told why it can't be made.
+  std::vector<Untouchable> Hidden();
   // All that the open windows were given, bottom first: a line for each window (which says whether one above hides
   // it), for each control that would be in view, and for each cell of such a list that holds anything, each line
   // starting with the window and the control or cell that it is of. The lists are scrolled through first, as for a

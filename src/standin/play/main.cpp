@@ -66,7 +66,9 @@ int Main(int argc, char** argv) {
       ->check(CLI::ExistingFile.description(""));
   options
       .add_option("--role", role,
-                  Text("Starts from a sample save of data/server/saves/: ", Join(Host::SampleRoles(), ", ")))
+                  Text("Starts from a sample save of data/server/saves/: ", Join(Host::SampleRoles(), ", "),
+                       "; the editions ", Join(RoleEditions(), ", "),
+                       " play it, and the others, which log in to accounts of their own, refuse it"))
       ->type_name("NAME");
   options
       .add_option("--edition", edition,
@@ -81,6 +83,7 @@ int Main(int argc, char** argv) {
   CLI11_PARSE(options, argc, argv);
 
   const Edition& build = FindEdition(edition.value_or("channel"));
+  CheckRoleEdition(role, build);
   HostOptions setup{.seed = seed, .platform = std::string(build.platform)};
   if (role) Host::CheckSampleRole(*role);
   const bool ownHome = role && !home && !script;

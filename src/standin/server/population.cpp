@@ -252,6 +252,8 @@ bool Population::Act(std::string_view memberAccount, Doing doing, std::string_vi
       return true;
     }
     case Doing::Mail: {
+      // Only one who is not her friend yet asks to be.
+      if (lobby_.ReadSocial(player).friends.contains(member)) return false;
       core::MailRecord request = from;
       request.type = core::MSG_TYPE_FRIEND_APPLY;
       lobby_.ChangeSocial(member, [&](SocialRecord& record) { record.asked.emplace(player); });

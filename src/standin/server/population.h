@@ -103,7 +103,8 @@ class Population {
   // From now on they act by themselves, each turn after a seeded wait.
   void Liven(bool lively = true);
   bool lively() const { return lively_; }
-  // One turn now: that member does that to that player. False when it can't (no such member, nobody to do it to).
+  // One turn now: that member does that to that player. False when it can't (no such member, nobody to do it to, a
+  // friend request to one who is her friend already).
   bool Act(std::string_view member, Doing doing, std::string_view player);
 
   // The server that the members' doings run on: the first session's, which has their settings.

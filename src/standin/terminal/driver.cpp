@@ -57,6 +57,16 @@ const Choice* FindBlocked(const Page& page, std::string_view target) {
   return FindChoice(under, target);
 }
 
+// Among things that take no touch for another reason than the guide's cover, the one named: one that is disabled,
+// one that the phone's camera lies over, one in a window that another hides.
+const Untouchable* FindWithheld(const std::vector<Untouchable>& things, std::string_view target) {
+  if (ToInt(target)) return nullptr;
+  Page shown;
+  for (const Untouchable& thing : things) shown.choices.push_back({thing.owner, thing.name, thing.label});
+  const Choice* found = FindChoice(shown, target);
+  return found ? &things[static_cast<size_t>(found - shown.choices.data())] : nullptr;
+}
+
 const Choice* FindChoice(const Page& page, std::string_view target) {
   if (const std::optional<int> number = ToInt(target)) return page.Numbered(*number);
   const std::optional<std::string_view> quoted = Quoted(target);
@@ -147,6 +157,8 @@ const std::string_view Driver::HELP = R"(  3              touch the thing with t
   expect TEXT    fail unless the screen shows the text
   help           show this list
   quit           log out and leave
+A thing shown as [-] takes no touch now: it is disabled, or the guide's cover or the phone's camera, input box
+or date picker lies over it; tap names it and says which, and of what a window hides, which window lies over it.
 )";
 
 std::optional<Number> ParseDuration(std::string_view text) {
@@ -189,6 +201,17 @@ Driver::Complaint Driver::Tap(std::string_view target) {
   }
   if (!choice && ToInt(target) && FindChoice(page, Text("\"", target, "\""))) {
     return Text("nothing is numbered ", target, "; the thing labelled ", target, " is tap \"", target, "\"");
+  }
+  // What the page shows as "[-]", and else what a window hides, which the player may have seen before it opened.
+  const Untouchable* withheld = choice ? nullptr : FindWithheld(page.withheld, target);
+  std::vector<Untouchable> hidden;
+  if (!choice && !withheld) {
+    hidden = host_.windows.Hidden();
+    withheld = FindWithheld(hidden, target);
+  }
+  if (withheld) {
+    return Text(withheld->label, withheld->label.empty() ? "(" : " (", withheld->owner, ".", withheld->name,
+                ") takes no touch: ", withheld->why);
   }
   if (!choice) return Text("there is no \"", Quoted(target).value_or(target), "\" to touch");
   if (std::optional<std::string> other = OtherOfNumber(page, target, *choice)) noted.push_back(std::move(*other));
@@ -268,12 +291,14 @@ Driver::Complaint Driver::Location(std::string_view setting) {
   const std::vector<std::string_view> numbers = Split(setting, ' ');
   const std::optional<Number> longitude = numbers.size() == 2 ? ToNumber(numbers[0]) : std::nullopt;
   const std::optional<Number> latitude = numbers.size() == 2 ? ToNumber(numbers[1]) : std::nullopt;
-  // A place on the earth: a longitude of at most pi either way, a latitude of at most half of it.
-  const bool onEarth =
-      longitude && latitude && std::abs(*longitude) <= std::numbers::pi && std::abs(*latitude) <= std::numbers::pi / 2;
+  // A place on the earth as the game takes it: a longitude from -pi up to pi, which is -pi again, and a latitude of
+  // at most half of pi either way.
+  using std::numbers::pi;
+  const bool onEarth = longitude && latitude && *longitude >= -pi && *longitude < pi && std::abs(*latitude) <= pi / 2;
   if (!onEarth) {
-    return "give on, off, or a longitude and a latitude in radians, from -3.1416 to 3.1416 and from -1.5708 to "
-           "1.5708: location 2.12 0.545";
+    // The bounds said are pi and half of it cut, not rounded, to the digits shown, so that each is taken.
+    return "give on, off, or a longitude and a latitude in radians, from -3.14159 to 3.14159 and from -1.57079 to "
+           "1.57079: location 2.12 0.545";
   }
   host_.phone.MoveTo(*longitude, *latitude);
   return Settled();

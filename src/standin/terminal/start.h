@@ -6,6 +6,7 @@
 
 #include "base/time_stamp.h"
 #include "standin/host/disk.h"
+#include "standin/host/editions.h"
 #include "standin/host/host.h"
 
 namespace perlan::standin {
@@ -21,6 +22,12 @@ TimeStamp StartTime(const std::optional<std::string>& given, const Disk& disk);
 // The home of a sample role started without --home: a folder of its own inside the player's usual home, so that each
 // role plays on its own saves and its own clock, whichever was started before.
 std::filesystem::path RoleHome(const std::filesystem::path& usual, std::string_view role);
+
+// The editions that log in by the channel's user, to whom a sample role is given; the others log in to accounts of
+// their own, which --role can't reach.
+std::vector<std::string> RoleEditions();
+// An error that says why, for a sample role asked of an edition that logs in to accounts of its own.
+void CheckRoleEdition(const std::optional<std::string>& role, const Edition& edition);
 
 // Gets the home ready for the game: checks it, adds the sample role, if one is named, and only then keeps the clock,
 // so that a start refused changes nothing on the disk. In the role's own home, which holds no other, a role added at

@@ -9,6 +9,8 @@
 namespace perlan::standin {
 namespace {
 
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 class Terminal {
  public:
   Terminal(Host& host, const Sitting& sitting) : host_(host), sitting_(sitting), out_(sitting.out) {}
@@ -33,9 +35,13 @@ class Terminal {
     ShowErrors();
     if (!sitting_.script) out_ << "> " << std::flush;
     ++lineNumber_;
-    if (std::getline(sitting_.in, line)) return true;
-    out_ << '\n';
-    return false;
+    if (!std::getline(sitting_.in, line)) {
+      out_ << '\n';
+      return false;
+    }
+    // An editor may begin the file with a byte-order mark, which no one sees: it is no part of the first command.
+    if (lineNumber_ == 1 && line.starts_with(BYTE_ORDER_MARK)) line.erase(0, BYTE_ORDER_MARK.size());
+    return true;
   }
 
   void Obey(std::string_view command) {

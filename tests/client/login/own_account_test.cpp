@@ -41,7 +41,7 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   Tap("确定");
   EXPECT_EQ(host.phone.smsRequests, std::vector<std::string>{Text("86 ", PHONE, " register")});
   // The phone shows the message while the code holds.
-  const std::string message = Text("text message to 86 ", PHONE, ": the code is ", standin::Phone::SMS_CODE);
+  const std::string message = Text("text message to 86 ", PHONE, ": the code is ", host.phone.smsCode);
   EXPECT_THAT(Screen(), HasSubstr(message));
   EXPECT_THAT(TextOf(UI_SDKREGISTER, "BtnGetVerifyCode"), HasSubstr("秒后重试"));
   EXPECT_FALSE(CanTap("BtnGetVerifyCode"));
@@ -59,14 +59,23 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   EXPECT_EQ(askAfter(59.5), "每60秒只能获取一次验证码，请稍后再试！");
   EXPECT_EQ(askAfter(60), "验证码获取成功，本次验证码有效时间5分钟。如果60秒后没有收到短信，请重试！");
   EXPECT_EQ(host.phone.smsRequests.size(), 2u);
-  // The second code came a second or so before.
+  // The second code came a second or so before, and took the first one's place.
+  const std::string second = Text("text message to 86 ", PHONE, ": the code is ", host.phone.smsCode);
   host.Wait(5 * Time::SEC_PER_MIN - 3);
-  EXPECT_THAT(Screen(), HasSubstr(message));
+  EXPECT_THAT(Screen(), HasSubstr(second));
   host.Wait(3);
   EXPECT_THAT(Screen(), Not(HasSubstr("text message")));
+  // With the message its code is gone: the account service refuses it, and a new one serves.
   Tap("BtnVerifyCode");
-  Type(standin::Phone::SMS_CODE);
-  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtVerifyCodeEdit"), standin::Phone::SMS_CODE);
+  Type(host.phone.smsCode);
+  Tap("UI_SDKREGISTER.BtnSure");
+  EXPECT_EQ(TitledBox(host), Titled("错误", "验证码已失效，请重新获取"));
+  Tap("确定");
+  Tap("BtnGetVerifyCode");
+  Tap("确定");
+  Tap("BtnVerifyCode");
+  Type(host.phone.smsCode);
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtVerifyCodeEdit"), host.phone.smsCode);
   Tap("UI_SDKREGISTER.BtnSure");
   EXPECT_EQ(TitledBox(host), Titled("温馨提示", "注册成功！"));
   Tap("确定");
@@ -109,8 +118,10 @@ TEST_F(OwnAccount, AVisitorIsAskedToBindAPhoneAndThenIsARegularAccount) {
   Type(PHONE);
   Tap("UI_SDKREGISTER.BtnPassword");
   Type("newpass1");
+  Tap("BtnGetVerifyCode");
+  Tap("确定");
   Tap("BtnVerifyCode");
-  Type(standin::Phone::SMS_CODE);
+  Type(host.phone.smsCode);
   Tap("UI_SDKREGISTER.BtnSure");
   EXPECT_EQ(TitledBox(host), Titled("温馨提示", "绑定成功！"));
   Tap("确定");
@@ -176,7 +187,7 @@ TEST_F(OwnAccount, AResetPasswordLogsInAgainAndAForgottenRoleLeavesTheList) {
   Tap("确定");
   EXPECT_EQ(host.phone.smsRequests, std::vector<std::string>{Text("86 ", PHONE, " forget")});
   Tap("BtnVerifyCode");
-  Type(standin::Phone::SMS_CODE);
+  Type(host.phone.smsCode);
   Tap("UI_SDKREGISTER.BtnSure");
   EXPECT_EQ(TitledBox(host), Titled("温馨提示", "密码修改成功！"));
   Tap("确定");

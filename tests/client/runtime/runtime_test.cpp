@@ -2,6 +2,7 @@
 
 #include "client/login/login.h"
 #include "client/runtime/protocol.h"
+#include "client/runtime/rule_entries.h"
 #include "client/runtime/timer.h"
 #include "client/runtime/voice.h"
 #include "client/runtime/web.h"
@@ -84,18 +85,44 @@ TEST_F(RuntimeTest, APauseOrAnUrgentActionSendsTheQueueAndRestartsTheMinute) {
   EXPECT_THAT(TakeBatches(), IsEmpty());
 }
 
-TEST_F(RuntimeTest, AStartDropsWhatWasQueuedAndAnEmptySendStillRestartsTheMinute) {
+// What was queued was applied to the record already: a start of the minute keeps it for the next batch.
+TEST_F(RuntimeTest, AStartKeepsWhatWasQueuedAndAnEmptySendStillRestartsTheMinute) {
   LoginAtRest();
+  const LinkEntry link(game(), host.writer());
   Post();
-  game().client.StartSync();
+  link.StartSync();
   host.Wait(30);
   game().client.DoSync();
-  EXPECT_THAT(TakeBatches(), IsEmpty());
+  EXPECT_THAT(TakeBatches(), ElementsAre("wave"));
   Post();
   host.Wait(59);
   EXPECT_THAT(TakeBatches(), IsEmpty());
   host.Wait(1);
   EXPECT_THAT(TakeBatches(), ElementsAre("wave"));
+}
+
+// The rules start once: a second start would drop the queue and load their settings again over the running game.
+TEST_F(RuntimeTest, ASecondStartIsRefusedAndLeavesTheQueue) {
+  LoginAtRest();
+  Post();
+  EXPECT_THAT([&] { StartupEntry(game(), host.writer()).Startup(); },
+              testing::ThrowsMessage<std::exception>(HasSubstr("the client has started already")));
+  host.Wait(60);
+  EXPECT_THAT(TakeBatches(), ElementsAre("wave"));
+}
+
+// Only the login's messages leave outside the queue: a batch made up beside it would run on the server alone.
+TEST_F(RuntimeTest, ARawPostTakesOnlyTheLoginsMessages) {
+  LoginAtRest();
+  const LinkEntry link(game(), host.writer());
+  for (const char* name : {"sync", "costume_buy", "LOGOUT", ""}) {
+    const Value batch = Encode(std::vector<SyncRecord>{{"wave", {}, game().Now()}});
+    EXPECT_THAT([&] { link.PostToServer(name, batch); },
+                testing::ThrowsMessage<std::exception>(
+                    HasSubstr(Text("the message ", name, " doesn't go to the server outside the queue"))));
+  }
+  Sync();
+  EXPECT_THAT(server.received, IsEmpty());
 }
 
 TEST_F(RuntimeTest, ARefusedActionIsNotQueued) {
@@ -281,19 +308,24 @@ TEST_F(RuntimeTest, WhatATimerThrowsIsReportedAndEndsIt) {
   EXPECT_THAT(std::exchange(host.app.errors, {}), ElementsAre("OnTimer: broken"));
 }
 
-// What a handler throws is reported under the name of the entry the host called.
+// What a handler throws is reported under the name of the entry the host called. The handlers are set in a game of
+// the test's own before its start, whose groups then find theirs taken: a second handler stops the start.
 TEST_F(RuntimeTest, WhatAnEntrysHandlerThrowsIsReportedUnderTheEntrysName) {
-  Start();
-  host::Entries& client = *host.world.client;
-  EntryHandlers& on = game().client.entries;
+  const host::RuleHost rules{host.world.services.settings, host.codecs, host.world.services.calendar,
+                             host.world.services.random, host.world.services.log};
+  Game::Made made =
+      Game::Make(host::ClientHost{rules, host.config, host.app, host.clock, host.link, host.http, host.files,
+                                  host.sound, host.phone, host.channel, host.windows, host.scenes});
+  host::Entries& client = made.entries;
+  EntryHandlers& on = made.game->client.entries;
   const auto broken = [] { Fail("broken"); };
-  on.OnDrop = broken;
-  on.OnUnzipCallback = [&](std::string_view, int) { broken(); };
-  on.OnChannelLogin = [&](const std::optional<std::string>&) { broken(); };
-  on.OnChannelLogout = broken;
-  on.OnDeveloperLogin = broken;
-  on.OnRechargeCallback = broken;
-  on.OnGetSmsCode = [&](int, std::string_view) { broken(); };
+  on.SetOnDrop(broken);
+  on.SetOnUnzipCallback([&](std::string_view, int) { broken(); });
+  on.SetOnChannelLogin([&](const std::optional<std::string>&) { broken(); });
+  on.SetOnChannelLogout(broken);
+  on.SetOnDeveloperLogin(broken);
+  on.SetOnRechargeCallback(broken);
+  on.SetOnGetSmsCode([&](int, std::string_view) { broken(); });
   const std::pair<std::string_view, std::function<void()>> calls[] = {
       {"OnDrop", [&] { client.OnDrop(); }},
       {"OnUnzipCallback", [&] { client.OnUnzipCallback("a.zip", 0); }},
@@ -309,6 +341,23 @@ TEST_F(RuntimeTest, WhatAnEntrysHandlerThrowsIsReportedUnderTheEntrysName) {
     EXPECT_THAT(host.app.errors, ElementsAre(Text(entry, ": broken")));
   }
   host.app.errors.clear();
+  client.Init();
+  EXPECT_THAT(std::exchange(host.app.errors, {}),
+              ElementsAre("Init: two handlers for the host's entry OnUnzipCallback"));
+}
+
+// Each entry's handler is its owner's: another set later is refused, and the owner's answers still.
+TEST_F(RuntimeTest, AnEntrysHandlerIsSetOnce) {
+  LoginAtRest();
+  int replaced = 0;
+  EXPECT_THAT([&] { game().client.entries.SetOnDrop([&] { ++replaced; }); },
+              testing::ThrowsMessage<std::exception>(HasSubstr("two handlers for the host's entry OnDrop")));
+  Do("drop");
+  EXPECT_EQ(replaced, 0);
+  EXPECT_THAT(BoxText(), HasSubstr("离线恢复"));
+  EXPECT_TRUE(game().login.IsOffline());
+  Tap("确定");
+  LoginAgain();
 }
 
 TEST_F(RuntimeTest, RefreshCallbacksMayChangeTheTableWhileItIsWalked) {

@@ -191,6 +191,28 @@ TEST_F(BeeTest, TheVenueAndTheShowMarksLastADay) {
   EXPECT_TRUE(Save()["bee"]["show_list"].IsEmptyTable());
 }
 
+// A day holds as many show marks as the largest party has other members; marking one again, hiding one and the next day
+// make room, and yesterday's marks are gone as soon as a new one is set.
+TEST_F(BeeTest, ShowMarksAreAsManyAsTheLargestPartyHasOthers) {
+  LoginAt(BEE_JOIN_MIN_LEVEL);
+  const int most = core.bee.GetMaxShowMarks();
+  ASSERT_EQ(most, 14) << "a party of 15";
+  const auto mark = [&](int member, bool show = true) {
+    return Act(action::BEE_SET_SHOW, {Format("%06d", 200000 + member), show});
+  };
+  for (int member = 0; member < most; ++member) ASSERT_TRUE(mark(member));
+  EXPECT_FALSE(mark(most));
+  EXPECT_TRUE(mark(0)) << "marked again";
+  EXPECT_FALSE(Act(action::BEE_SET_SHOW, {"", true}));
+  EXPECT_TRUE(mark(0, false));
+  EXPECT_TRUE(mark(most));
+  EXPECT_FALSE(mark(most + 1));
+
+  Wait({.days = 1});
+  EXPECT_TRUE(mark(most + 1));
+  EXPECT_THAT(Keys(core.me.GetBeeShow()), testing::ElementsAre(Format("%06d", 200000 + most + 1)));
+}
+
 // Nobody praises herself, and a praise waits for its answer.
 TEST_F(BeeTest, APraiseIsOfAnotherAndWaitsForItsAnswer) {
   LoginAt(BEE_JOIN_MIN_LEVEL);

@@ -114,7 +114,10 @@ std::string RandomPlayer::NextCommand() {
   const int roll = rand_.Random(1000);
   if (host_.phone.WantsText() && roll <= 850) {
     if (host_.phone.WantsDate()) return Text("type ", Math::Pick(rand_, DATES));
-    if (!words_.empty() && roll <= 425) return Text("type ", Math::Pick(rand_, words_));
+    // She knows the code that her phone was texted last too.
+    std::vector<std::string> words = words_;
+    if (!host_.phone.smsCode.empty()) words.push_back(host_.phone.smsCode);
+    if (!words.empty() && roll <= 425) return Text("type ", Math::Pick(rand_, words));
     return Text("type ", Math::Pick(rand_, ODD_TEXTS));
   }
   if (!things.empty() && roll <= 920) return Touch(things);

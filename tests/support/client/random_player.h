@@ -51,7 +51,8 @@ std::vector<Identity> Identify(const standin::Page& page, std::string_view scene
 
 class RandomPlayer {
  public:
-  // `words` are what this player knows to type besides odd texts: her account, password, phone number.
+  // `words` are what this player knows to type besides odd texts: her account, password, phone number. The code of
+  // the last text message that her phone showed is one of them too.
   RandomPlayer(standin::Host& host, Seed seed, Explored& explored, std::vector<std::string> words = {})
       : host_(host), seeds_(seed), rand_(seeds_, seed), explored_(explored), words_(std::move(words)) {}
 

@@ -3,9 +3,10 @@
 #include "client/login/login.h"
 #include "base/text.h"
 #include "client/login/replies.h"
-#include "standin/host/phone.h"
+#include "common/time.h"
 #include "standin/server/addresses.h"
 #include "standin/server/answers.h"
+#include "standin/server/passwords.h"
 
 namespace perlan::standin {
 namespace {
@@ -132,29 +133,99 @@ void AnswerZones(const Backend& backend) {
   });
 }
 
-// The users of the own-account service: by login name, each with its password and phone.
+// The users of the own-account service: by login name, each with its phone and the hash of its password. A table of
+// before the hashes holds the password itself, which is taken as it stands and hashed at the table's next writing.
 struct OwnUser {
-  std::string password;
+  std::optional<PasswordHash> password_hash;
+  std::optional<std::string> password;
   std::optional<std::string> phone;
 
   void Describe(auto& io) {
-    io.Required("password", password);
+    io.Optional("password_hash", password_hash);
+    io.Optional("password", password);
     io.Optional("phone", phone);
+  }
+  bool Accepts(std::string_view typed) const {
+    if (password_hash) return Matches(*password_hash, typed);
+    return password && *password == typed;
   }
 };
 using OwnUsers = TextMap<OwnUser>;
 
+constexpr std::string_view USERS = "own_accounts";
+
 OwnUsers ReadUsers(const GameServer& server) {
-  return Decode<std::optional<OwnUsers>>(server.ReadTable("own_accounts")).value_or(OwnUsers());
+  return Decode<std::optional<OwnUsers>>(server.ReadTable(USERS)).value_or(OwnUsers());
+}
+
+void WriteUsers(GameServer& server, OwnUsers& users) {
+  for (auto& [name, user] : users) {
+    if (!user.password_hash && user.password) user.password_hash = HashPassword(*user.password, server.random);
+    user.password.reset();
+  }
+  server.WriteTable(USERS, Encode(users));
+}
+
+void SetPassword(GameServer& server, OwnUser& user, std::string_view password) {
+  user.password_hash = HashPassword(password, server.random);
+  user.password.reset();
+}
+
+// A code that a text message brought to a phone number: good for that number alone, for five minutes from the
+// message, and once; a few wrong tries use it up too.
+struct SentCode {
+  std::string code;
+  TimeStamp time;
+  int tries = 0;
+
+  void Describe(auto& io) {
+    io.Required("code", code);
+    io.Required("time", time);
+    io.Optional("tries", tries);
+  }
+};
+
+constexpr std::string_view CODES = "own_codes";
+constexpr Number CODE_LIFETIME = 5 * Time::SEC_PER_MIN;
+constexpr int CODE_TRIES = 5;
+
+// Those still good.
+TextMap<SentCode> ReadCodes(const GameServer& server) {
+  auto codes = Decode<std::optional<TextMap<SentCode>>>(server.ReadTable(CODES)).value_or(TextMap<SentCode>());
+  std::erase_if(codes, [&](const auto& sent) {
+    return Time::CalcTimeStampDiff(server.Now(), sent.second.time) >= CODE_LIFETIME;
+  });
+  return codes;
+}
+
+// The gateway answers with the code that it texted.
+WebAnswer SendCode(GameServer& server, const WebRequest& request) {
+  const std::string phone = FormText(request, "phone");
+  if (phone.empty()) return {host::KV_HTTP_NOT_FOUND};
+  TextMap<SentCode> codes = ReadCodes(server);
+  const SentCode& sent = codes[phone] = {Format("%04d", server.random.Random(0, 9999)), server.Now()};
+  server.WriteTable(CODES, Encode(codes));
+  return {.body = sent.code};
+}
+
+// A refusal, or nothing when the code is the one texted to that phone and still good; either way a right code is used.
+std::optional<WebAnswer> SpendCode(GameServer& server, const Web& web, const WebRequest& request,
+                                   std::string_view phoneKey) {
+  TextMap<SentCode> codes = ReadCodes(server);
+  const std::string phone = FormText(request, phoneKey);
+  SentCode* sent = Find(codes, phone);
+  const bool right = sent && request.TextAt("smscode") == sent->code;
+  if (right || (sent && ++sent->tries >= CODE_TRIES)) codes.erase(phone);
+  server.WriteTable(CODES, Encode(codes));
+  if (right) return std::nullopt;
+  return Refusal(web, sent ? "验证码错误" : "验证码已失效，请重新获取");
 }
 
 void AnswerOwnAccounts(const Backend& backend) {
   Web& web = backend.web;
   GameServer& server = backend.server;
   const std::string url = backend.config.edition.VADE_LOGIN_URL;
-  const auto checked = [&web](const WebRequest& request) {
-    return request.TextAt("smscode") == Phone::SMS_CODE ? std::optional<WebAnswer>() : Refusal(web, "验证码错误");
-  };
+  web.Route(std::string(SMS_URL), "", [&server](const WebRequest& request) { return SendCode(server, request); });
   web.Route(url, "login", [&web, &server](const WebRequest& request) {
     const OwnUsers users = ReadUsers(server);
     const std::string name = FormText(request, "account");
@@ -164,45 +235,49 @@ void AnswerOwnAccounts(const Backend& backend) {
         if (other.phone == name) user = &other;
       }
     }
-    if (!user || user->password != Plain(server, request, "password")) return Refusal(web, "帐号或密码错误");
+    if (!user || !user->Accepts(Plain(server, request, "password"))) return Refusal(web, "帐号或密码错误");
     return Success(web, {.token = OwnAccountToken(user->phone.value_or(name))});
   });
+  // The new visitor's password goes back to her phone once and is kept only as its hash.
   web.Route(url, "vistor_register", [&web, &server](const WebRequest&) {
     OwnUsers users = ReadUsers(server);
     const std::string name = Format("guest%04d", Count(users) + 1);
-    users[name] = {Text("pw", Count(users) + 1, "xyz"), std::nullopt};
-    server.WriteTable("own_accounts", Encode(users));
-    return Success(web, {.account = name, .password = users[name].password});
+    const std::string password = Text("pw", Count(users) + 1, "xyz");
+    SetPassword(server, users[name], password);
+    WriteUsers(server, users);
+    return Success(web, {.account = name, .password = password});
   });
-  web.Route(url, "register", [&web, &server, checked](const WebRequest& request) {
-    if (auto refused = checked(request)) return *refused;
+  web.Route(url, "register", [&web, &server](const WebRequest& request) {
+    if (auto refused = SpendCode(server, web, request, "account")) return *refused;
     OwnUsers users = ReadUsers(server);
     const std::string phone = FormText(request, "account");
     if (users.contains(phone)) return Refusal(web, "该手机号已注册");
-    users[phone] = {Plain(server, request, "password"), phone};
-    server.WriteTable("own_accounts", Encode(users));
+    OwnUser& user = users[phone];
+    user.phone = phone;
+    SetPassword(server, user, Plain(server, request, "password"));
+    WriteUsers(server, users);
     return Success(web);
   });
-  web.Route(url, "bind_phone", [&web, &server, checked](const WebRequest& request) {
-    if (auto refused = checked(request)) return *refused;
+  web.Route(url, "bind_phone", [&web, &server](const WebRequest& request) {
+    if (auto refused = SpendCode(server, web, request, "phone")) return *refused;
     OwnUsers users = ReadUsers(server);
     const std::string token = FormText(request, "token");
     const std::string name = token.starts_with(OWN_TOKEN) ? token.substr(OWN_TOKEN.size()) : "";
     OwnUser* user = Find(users, name);
-    if (!user || user->password != Plain(server, request, "password")) return Refusal(web, "登录已失效");
+    if (!user || !user->Accepts(Plain(server, request, "password"))) return Refusal(web, "登录已失效");
     user->phone = FormText(request, "phone");
-    user->password = Plain(server, request, "newpwd");
-    server.WriteTable("own_accounts", Encode(users));
+    SetPassword(server, *user, Plain(server, request, "newpwd"));
+    WriteUsers(server, users);
     return Success(web);
   });
-  web.Route(url, "forget_pwd", [&web, &server, checked](const WebRequest& request) {
-    if (auto refused = checked(request)) return *refused;
+  web.Route(url, "forget_pwd", [&web, &server](const WebRequest& request) {
+    if (auto refused = SpendCode(server, web, request, "phone")) return *refused;
     OwnUsers users = ReadUsers(server);
     const std::string phone = FormText(request, "phone");
     for (auto& [name, user] : users) {
       if (user.phone == phone) {
-        user.password = Plain(server, request, "password");
-        server.WriteTable("own_accounts", Encode(users));
+        SetPassword(server, user, Plain(server, request, "password"));
+        WriteUsers(server, users);
         return Success(web);
       }
     }

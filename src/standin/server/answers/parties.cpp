@@ -102,6 +102,18 @@ void Parties::Listen() {
              [this, self = shared_from_this()](const BeeDecision& decision) { AgreeApply(decision); });
   server_.On(action::BEE_QUIT, [this, self = shared_from_this()](const BeeQuitOrder& order) { Quit(order); });
   server_.On(action::BEE_ENTER, [this, self = shared_from_this()] { Enter(); });
+  // A mark to show names another member of her party, today's or the last party day's; hiding takes any.
+  server_.Verify(
+      action::BEE_SET_SHOW,
+      [this, self = shared_from_this()](const core::BeeShowOrder& order) {
+        if (!order.show) return true;
+        PartyTable table = Load();
+        return order.account != Self() &&
+               std::ranges::any_of(
+                   std::array{TodayOf(table, Self()), LastOf(table, Self())},
+                   [&](const BeeRecord* party) { return party && party->member_list.contains(order.account); });
+      },
+      [](const core::BeeShowOrder&) {});
   server_.On(action::BEE_SEND_CHAT, [this, self = shared_from_this()](const BeeChatOrder& order) {
     const std::optional<std::string> msg = server_.PassText(order.msg);
     const BeeDeed deed{.time = Now(), .msg = msg.value_or("")};

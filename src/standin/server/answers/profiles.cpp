@@ -149,16 +149,18 @@ void AnswerAlbum(GameServer& server) {
   server.On(action::VIEW_PHOTO, [&server, &lobby](const AlbumView& view) {
     server.Send(message::VIEW_PHOTO, Photos(lobby, view.account, view.range));
   });
+  // A new request takes the place of her earlier one, whose pictures never came.
   server.On(action::UPLOAD_PHOTO, [&server, &lobby](int count) {
     std::vector<UploadCertificate> certificates;
     const int room = PLAYER_ALBUM_MAX_PHOTO - static_cast<int>(lobby.ReadSocial(server.account()).album.size());
-    Record awaited = Decode<std::optional<Record>>(server.ReadTable(AWAITED_PHOTOS)).value_or(Record());
+    AwaitedPhotos awaited = ReadAwaitedPhotos(server);
+    std::erase_if(awaited, [&](const auto& photo) { return photo.second.account == server.account(); });
     for (int photo = 0; photo < std::min(count, room); ++photo) {
       const std::string name = Text(server.account(), "-", server.Now().week, "-", server.Now().msec, "-", photo);
-      awaited.Set(name, server.account());
+      awaited[name] = {server.account(), server.Now()};
       certificates.push_back(Record{{"_url_", Text(PICTURES_URL, "upload")}, {"_file_", "photo"}, {"name", name}});
     }
-    server.WriteTable(AWAITED_PHOTOS, awaited);
+    WriteAwaitedPhotos(server, awaited);
     server.Send(message::UPLOAD_PHOTO,
                 certificates.empty() ? KvAnswer<std::vector<UploadCertificate>>(KV_HTTP_NOT_FOUND) : certificates);
   });
