@@ -430,7 +430,7 @@ TEST_F(ShopPages, TheBoutiqueLeavesAnUnknownGoodsCellEmptyUntilItsRenewal) {
   });
   OpenPage(UI_EVENTVIEW14, Entry("boutique", {BoutiquePage{}}), 1);
   const standin::Control& grid = At(UI_EVENTVIEW14, "GrdGoodsList");
-  EXPECT_EQ(grid.GridSize(), (std::pair{1, 3})) << "three places";
+  EXPECT_EQ(grid.GridSize(), (std::pair{2, 3})) << "two rows of three places, whatever the list holds";
   ASSERT_THAT(grid.CellDetails(), ElementsAre(StartsWith("GrdGoodsList/2"))) << "the first two empty";
   EXPECT_EQ(grid.Layer(2, 3).Words(), "棉布×10");
   mended = true;

@@ -18,8 +18,9 @@
 namespace perlan::client {
 namespace {
 
+constexpr int ROWS = 2;
 constexpr int COLUMNS = 3;
-constexpr int SHOWN = 6;
+constexpr int SHOWN = ROWS * COLUMNS;
 constexpr Size CELL{0.14, 0.3};
 // The renewal is told on the clock of the game's players.
 constexpr int CLOCK_HOURS = 8;
@@ -53,7 +54,8 @@ class BoutiqueView final : public Window, public BoutiqueApi {
     page_ = entry_ ? PageOf<BoutiquePage>(*entry_, args.page) : nullptr;
     if (!page_) return false;
     grid_.OnTouch([this](int index) { Buy(index); });
-    grid_.Fill(0, COLUMNS, {});
+    // Two rows of three places whatever the list holds: places past its end stay empty.
+    grid_.FillRows(0, ROWS, COLUMNS, {});
     OnClick("BtnRefresh", [this] { AskRefresh(); });
     state_ = core.me.GetBoutiqueInfo();
     if (state_ && core.activity.CheckBoutiqueRefresh(*state_, game.Now()) && game.activity.GetBoutiqueItem()) {
@@ -68,7 +70,7 @@ class BoutiqueView final : public Window, public BoutiqueApi {
     state_ = core.me.GetBoutiqueInfo();
     if (!state_) return;
     const int shown = std::min(Count(state_->tbList), SHOWN);
-    grid_.Fill(shown, COLUMNS, [this](const Cell& cell, int index) { Draw(cell, index); });
+    grid_.FillRows(shown, ROWS, COLUMNS, [this](const Cell& cell, int index) { Draw(cell, index); });
     EndTimer(timer_);
     timer_ = SetTimer(1, [this] { return NextRenewal(); });
   }
