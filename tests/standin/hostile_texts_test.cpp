@@ -1,7 +1,8 @@
 // What a lying client can't make the stand-in game server keep or hand on of what one player writes for others: a text
 // that no phone can show (a terminal's escape, BEL and BS, a NUL, a right-to-left override) is refused and leaves every
-// file as it was; a banned word of the server's own list is kept and passed on masked, as every phone shows it. And a
-// birthday that no date picker gives is refused, while another phone shown one from an old save gives no age.
+// file as it was; a banned word of the server's own list is kept and passed on as the phone sends it: masked in a
+// private line, as it was typed elsewhere, where every phone masks it as it shows it. And a birthday that no date
+// picker gives is refused, while another phone shown one from an old save gives no age.
 #include "base/text.h"
 #include "client/bee/party_support.h"
 #include "client/lbs/windows.h"
@@ -30,11 +31,14 @@ std::string Printed(std::string_view bytes) {
   return printed;
 }
 
-// One free text: the action that carries it, with the text in its place.
+// One free text: the action that carries it, with the text in its place; whether the phone that types it masks it
+// before it sends it (where it doesn't, every phone that shows it masks it); what makes the action possible each time.
 struct Field {
   std::string what;
   std::string action;
   std::function<Value(const std::string&)> data;
+  bool masked = false;
+  std::function<void()> ready = [] {};
 };
 
 class HostileTexts : public Journey {
@@ -78,26 +82,37 @@ class HostileTexts : public Journey {
     return told;
   }
 
-  // Each text that no phone could show is refused and changes nothing; the banned word is kept or passed on masked.
+  // Each text that no phone could show is refused and changes nothing; the banned word is kept or passed on as the
+  // phone sends it.
   void Check(const Field& field) {
     SCOPED_TRACE(field.what);
     for (const std::string& text : UNSHOWABLE) {
       SCOPED_TRACE(Printed(text));
+      field.ready();
       const std::string before = Kept();
       Act(field.action, field.data(text));
       EXPECT_EQ(Kept(), before);
       EXPECT_EQ(Told().find(text), std::string::npos) << Told();
     }
+    field.ready();
+    const std::string before = Kept();
     Act(field.action, field.data(BANNED));
     const std::string after = Kept();
-    EXPECT_EQ(after.find("外挂"), std::string::npos);
-    EXPECT_NE(after.find(MASKED), std::string::npos) << "the text goes through, masked";
+    const auto grew = [&](std::string_view text) { return Count(after, text) > Count(before, text); };
+    EXPECT_EQ(grew(MASKED), field.masked) << "the text goes through, masked where its phone masks it";
+    EXPECT_EQ(grew(BANNED), !field.masked) << "and elsewhere as it was typed";
+  }
+
+  static size_t Count(std::string_view kept, std::string_view text) {
+    size_t count = 0;
+    for (size_t at = kept.find(text); at != std::string_view::npos; at = kept.find(text, at + 1)) ++count;
+    return count;
   }
 
   std::vector<ProtocolMessage> heard;
 };
 
-TEST_F(HostileTexts, NoTextThatAPhoneCantShowIsKeptOrHandedOnAndBannedWordsGoMasked) {
+TEST_F(HostileTexts, NoTextThatAPhoneCantShowIsKeptOrHandedOnAndBannedWordsGoAsThePhoneSendsThem) {
   const auto record = [](std::string field, Record more = {}) {
     return [field, more](const std::string& text) {
       Record data = more;
@@ -112,7 +127,7 @@ TEST_F(HostileTexts, NoTextThatAPhoneCantShowIsKeptOrHandedOnAndBannedWordsGoMas
       {"her academy's announcement", "change_guild_info", record("announcement")},
       {"a line in her academy's chat", "send_guild_msg", [](const std::string& text) { return Value(text); }},
       {"a line in public chat", "send_channel_msg", record("msg")},
-      {"a private line, which waits for her", "send_chat", record("msg", {{"account", HER}})},
+      {"a private line, which waits for her", "send_chat", record("msg", {{"account", HER}}), true},
       {"a post on her garden's board", "send_garden_chat", record("msg", {{"account", HER}})},
       {"a whisper on her garden's board", "send_garden_chat",
        record("msg", {{"account", HER}, {"whisper", true}, {"use_item", true}})},
@@ -133,6 +148,36 @@ TEST_F(HostileTexts, APartysNoticeAtItsMakingIsHeldSo) {
          }});
 }
 
+// What the members of her party are shown: a chat line, a remark on one of them, an answer typed in a game.
+TEST_F(HostileTexts, NoPartyLineThatAPhoneCantShowIsKeptOrHandedOn) {
+  const std::string id = "BEE900100";
+  core::BeeRecord held = party::Held(id, ME, server.Now(), {HER});
+  held.holder.num = 2;
+  party::PutParties(host, {held});
+  Act("bee_send_chat", Record{{"msg", "大家好\U0001F44B"}, {"bee_id", id}});
+  ASSERT_EQ(party::Parties(host).at(0).msg_list.size(), 1u) << "an honest line is kept";
+  const auto record = [](std::string field, Record more = {}) {
+    return [field, more](const std::string& text) {
+      Record data = more;
+      data.Set(field, text);
+      return Value(data);
+    };
+  };
+  // Each answer comes in a game that has just begun.
+  const auto begins = [&] {
+    std::vector<core::BeeRecord> parties = party::Parties(host);
+    parties.at(0).game.at(core::BEE_GAME_TYPE_QUICKSPOT).begin_time = server.Now();
+    party::PutParties(host, parties);
+  };
+  const Field fields[] = {
+      {"a line in her party's chat", "bee_send_chat", record("msg", {{"bee_id", id}})},
+      {"a remark on a guest", "bee_remark", record("msg", {{"account", HER}})},
+      {"an answer typed in a game", "bee_answer", record("msg", {{"type", core::BEE_GAME_TYPE_QUICKSPOT}}), false,
+       begins},
+  };
+  for (const Field& field : fields) Check(field);
+}
+
 // The honest forms still go through as they were typed: Chinese and emoji, a joined emoji, several lines where the
 // field shows several.
 TEST_F(HostileTexts, WhatAPhoneCanShowGoesAsItIs) {
@@ -142,6 +187,11 @@ TEST_F(HostileTexts, WhatAPhoneCanShowGoesAsItIs) {
   EXPECT_EQ(host.lobby().ReadSocial(ME).address, "上海");
   Act("change_guild_info", Record{{"announcement", "周五练舞\n周六上课"}});
   EXPECT_NE(Kept().find("周五练舞\\n周六上课"), std::string::npos);
+  Act("change_guild_info", Record{{"notice", "一起追星\U0001F31F"}});
+  EXPECT_NE(Kept().find("一起追星\U0001F31F"), std::string::npos);
+  Act("create_bee", Record{{"scene", party::HOME}, {"type", 1}, {"theme", "生日派对\U0001F382"}, {"notice", "欢迎"}});
+  ASSERT_EQ(party::Parties(host).size(), 1u);
+  EXPECT_EQ(party::Parties(host)[0].holder.theme, "生日派对\U0001F382");
 }
 
 TEST_F(HostileTexts, ABirthdayThatNoPickerGivesIsRefused) {

@@ -145,7 +145,12 @@ bool Guild::s2cKickOutGuild(const GuildKickAnswer& answer) {
   return state().bKickOutGuildBusy.Release();
 }
 
+// The declaration and the announcement are shown to every member, over several lines.
 bool Guild::MayChangeGuildInfo(const GuildInfoChange& change) const {
+  const auto showable = [](const std::optional<std::string>& text) {
+    return !text || Texts::IsShowable(*text, TextLines::Several);
+  };
+  if (!showable(change.notice) || !showable(change.announcement)) return false;
   if (change.notice || change.photo) return HasPost(GUILD_MEMBER_TYPE_MASTER);
   return change.announcement ? HasPost(GUILD_MEMBER_TYPE_ELDERS) : IsMember();
 }

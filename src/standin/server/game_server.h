@@ -115,9 +115,12 @@ class GameServer {
   std::vector<core::GameAccount> FindMergedRoles(std::string_view user) const;
   // Whether a role may bear the name, at its registration and at a rename.
   bool IsLegalName(std::string_view name);
-  // What may be kept and handed on of a text that the role wrote for others (Texts::Pass), masked by the words that
-  // the phones mask: the chat dictionary's and those that the server sends them.
+  // What may be kept and handed on of a text that the role wrote for others and that her phone masks before it sends
+  // it (Texts::Pass), masked by the words that the phones mask: the chat dictionary's and those the server sends them.
   std::optional<std::string> PassText(std::string_view text, TextLines lines = TextLines::One);
+  // The same for a text that the phones send as it was typed and mask only where they show it: the text itself, when
+  // every phone can show it.
+  static std::optional<std::string> KeepText(std::string_view text, TextLines lines = TextLines::One);
   // As last written, with the batches that a role online has sent since; null for an unknown account.
   Value StoredSave(std::string_view account) const;
   // Writes the save of the role that is logged in, when a batch came since it was last written.

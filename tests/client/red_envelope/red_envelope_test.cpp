@@ -147,8 +147,8 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   // Masking is for showing: the message goes out as typed.
   EXPECT_EQ(sent[0]["msg"], Value("新年快乐[div]笨蛋"));
   EXPECT_EQ(sent[0]["number"], Value(9));
-  // The server keeps it as every phone shows it.
-  EXPECT_EQ(host.lobby().Envelopes().back().sMsg, "新年快乐[div]**");
+  // And the server keeps it so: every phone masks it where it shows it.
+  EXPECT_EQ(host.lobby().Envelopes().back().sMsg, "新年快乐[div]笨蛋");
 }
 
 // The detail shows the envelope's kind and its sender's sex, and sums only the grabs' amounts of its kind; another

@@ -167,6 +167,17 @@ TEST_F(GuildTest, AnApprovalIsAnsweredOnce) {
   EXPECT_TRUE(ActRaw("approve_join_guild", approval));
 }
 
+// What every member is shown: the master's declaration, a counsellor's announcement, each over several lines.
+TEST_F(GuildTest, TheDeclarationAndTheAnnouncementAreTextsThatEveryPhoneCanShow) {
+  LoginAs(GUILD_MEMBER_TYPE_MASTER);
+  EXPECT_TRUE(core.guild.MayChangeGuildInfo({.notice = "一起追星\n一起成长"}));
+  EXPECT_TRUE(core.guild.MayChangeGuildInfo({.announcement = "周五练舞\U0001F483\n周六上课"}));
+  for (const std::string text : {"\x1b[2J", "小\a\b星", "小\u202e星星", "小\r星"}) {
+    EXPECT_FALSE(core.guild.MayChangeGuildInfo({.notice = text})) << text;
+    EXPECT_FALSE(core.guild.MayChangeGuildInfo({.announcement = text})) << text;
+  }
+}
+
 TEST_F(GuildTest, OnlyTheFirstRenameIsFree) {
   LoginAs(GUILD_MEMBER_TYPE_MASTER);
   const auto rename = [&](const GuildAnswer<GuildRenaming>& answer) {

@@ -305,7 +305,7 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     academy.record = {.guild_id = Text(table.next_id++),
                       .name = founding.name,
                       .photo = founding.photo.value_or(1),
-                      .notice = server.PassText(founding.notice.value_or(""), TextLines::Several).value_or("")};
+                      .notice = server.KeepText(founding.notice.value_or(""), TextLines::Several).value_or("")};
     academy.members.push_back(
         {.account = server.account(), .type = GUILD_MEMBER_TYPE_MASTER, .join_time = server.Now()});
     table.academies.push_back(std::move(academy));
@@ -428,7 +428,7 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     if (change.announcement && post == GUILD_MEMBER_TYPE_NORMAL) return;
     // Both are shown on a panel of their own, over several lines.
     const auto passed = [&](const std::optional<std::string>& text) {
-      return text ? server.PassText(*text, TextLines::Several) : std::nullopt;
+      return text ? server.KeepText(*text, TextLines::Several) : std::nullopt;
     };
     const std::optional<std::string> notice = passed(change.notice);
     const std::optional<std::string> announcement = passed(change.announcement);
@@ -512,7 +512,7 @@ void AnswerMembership(GameServer& server, const Academies academies) {
   server.On(action::SEND_GUILD_MSG, [&server, academies](const std::string& sent) {
     AcademyTable table = academies.Read();
     Academy* academy = Academies::Of(table, server.account());
-    const std::optional<std::string> text = server.PassText(sent);
+    const std::optional<std::string> text = server.KeepText(sent);
     server.Send(message::SEND_GUILD_MSG);
     if (!academy || !text) return;
     const PlayerFace self = Self(server);

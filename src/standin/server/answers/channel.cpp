@@ -1,5 +1,5 @@
-// The operator's side of public chat: the server's own banned words, pushed at each login and masked in what players
-// write for others, and a player's silence.
+// The operator's side of public chat: the server's own banned words, pushed at each login and masked in the private
+// lines that wait for a player, and a player's silence.
 #include "common/time.h"
 #include "standin/server/answers/social.h"
 #include "standin/server/game_server.h"
@@ -38,6 +38,11 @@ std::optional<std::string> GameServer::PassText(std::string_view text, TextLines
     chatWords_->CreateAutomaton();
   }
   return Texts::Pass(core.codecs, *chatWords_, text, lines);
+}
+
+std::optional<std::string> GameServer::KeepText(std::string_view text, TextLines lines) {
+  if (!Texts::IsShowable(text, lines)) return std::nullopt;
+  return std::string(text);
 }
 
 void AnswerChannel(const Backend& backend) {

@@ -40,7 +40,8 @@ void AnswerChat(const Backend& backend) {
   GameServer& server = backend.server;
   Lobby& lobby = server.lobby();
   // A line to one who has black-listed the speaker neither reaches her nor waits for her.
-  // The rule has turned down a line that no phone could show; one that waits is kept masked, as its phone shows it.
+  // The rule has turned down a line that no phone could show; one that waits is kept masked, as the speaker's phone
+  // sends it.
   server.On(action::SEND_CHAT, [&server](const PrivateChat& chat) {
     if (BlockedBy(server, chat.account)) {
       return server.Send(message::BROADCAST, {.msg = std::string(BLOCKED_NOTICE)});
@@ -54,7 +55,7 @@ void AnswerChat(const Backend& backend) {
             [&server, &lobby] { server.Send(message::SYNC_OPEN_CHANNEL_MSG, lobby.RecentLines()); });
   server.On(action::SEND_CHANNEL_MSG, [&server, &lobby](const ChannelPost& post) {
     ChannelPush line = Speaker(server);
-    line.msg = server.PassText(post.msg).value_or("");
+    line.msg = server.KeepText(post.msg).value_or("");
     line.horn = post.horn;
     ChannelPush answer = line;
     answer.horn_free = post.horn_free;

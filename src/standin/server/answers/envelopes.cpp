@@ -122,7 +122,7 @@ RedEnvelopeRecord EnvelopeFrom(GameServer& server, int id, const std::string& ms
   const PlayerFace face = Self(server);
   return {.sAccount = face.account,
           .nId = id,
-          .sMsg = server.PassText(msg).value_or(""),
+          .sMsg = server.KeepText(msg).value_or(""),
           .nNumber = number,
           .tbSender = RedEnvelopeSender{{.sName = face.name,
                                          .sPortrait = PortraitOf(server.lobby(), face.account),

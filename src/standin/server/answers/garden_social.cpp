@@ -152,7 +152,7 @@ void AnswerBoards(GameServer& server) {
       return server.Send(message::SEND_GARDEN_CHAT, refusal);
     }
     // Whispers too: the owner reads them. The rule has turned down what no phone could show.
-    const std::optional<std::string> msg = server.PassText(post.msg);
+    const std::optional<std::string> msg = server.KeepText(post.msg);
     if (!msg) return server.Send(message::SEND_GARDEN_CHAT, {post, false, false, false, server.Now()});
     GardenTable table = ReadGardenTable(server);
     const GardenChatMessage message{.id = table.next_chat++,

@@ -115,7 +115,7 @@ void Parties::Listen() {
       },
       [](const core::BeeShowOrder&) {});
   server_.On(action::BEE_SEND_CHAT, [this, self = shared_from_this()](const BeeChatOrder& order) {
-    const std::optional<std::string> msg = server_.PassText(order.msg);
+    const std::optional<std::string> msg = server_.KeepText(order.msg);
     const BeeDeed deed{.time = Now(), .msg = msg.value_or("")};
     const std::optional<BeeRecord> party = Change([&](PartyTable& table) -> std::optional<BeeRecord> {
       BeeRecord* own = TodayOf(table, Self());

@@ -199,7 +199,7 @@ void Parties::Answer(const BeeGuess& guess) {
   answer.time = Now();
   answer.type = guess.type;
   // Every member is shown a typed answer as she is shown a chat line.
-  const std::optional<std::string> msg = guess.msg ? server_.PassText(*guess.msg) : std::nullopt;
+  const std::optional<std::string> msg = guess.msg ? server_.KeepText(*guess.msg) : std::nullopt;
   if (guess.msg && !msg) return server_.Send(message::BEE_ANSWER, answer);
   const BeeDeed deed{.time = Now(), .account = guess.account, .msg = msg, .type = guess.type};
   std::optional<BeeRecord> done;

@@ -27,8 +27,8 @@ void Parties::Create(const BeeCreateOrder& order) {
     return server_.Send(message::CREATE_BEE, answer);
   }
   // The rule has turned down a theme or a notice that no phone could show.
-  const std::optional<std::string> theme = server_.PassText(order.theme);
-  const std::optional<std::string> notice = server_.PassText(order.notice);
+  const std::optional<std::string> theme = server_.KeepText(order.theme);
+  const std::optional<std::string> notice = server_.KeepText(order.notice);
   const std::optional<BeeRecord> made = Change([&](PartyTable& table) -> std::optional<BeeRecord> {
     if (!theme || !notice || TodayOf(table, Self())) return std::nullopt;
     BeeRecord party{.id = Text("BEE", 900000 + table.next++)};
@@ -71,7 +71,7 @@ void Parties::HoldTodays() {
 void Parties::ChangeInfo(const BeeNoticeChange& change) {
   BeeReply answer;
   answer.time = Now();
-  const std::optional<std::string> notice = server_.PassText(change.notice);
+  const std::optional<std::string> notice = server_.KeepText(change.notice);
   Change([&](PartyTable& table) {
     BeeRecord* party = TodayOf(table, Self());
     if (!notice || !party || party->id != change.bee_id || party->holder.account != Self()) return;
@@ -400,7 +400,7 @@ void Parties::Deed(std::string_view type, const std::string& target, const std::
   answer.time = Now();
   answer.account = target;
   // The others are shown a remark as they are shown a chat line.
-  const std::optional<std::string> passed = msg ? server_.PassText(*msg) : std::nullopt;
+  const std::optional<std::string> passed = msg ? server_.KeepText(*msg) : std::nullopt;
   if (msg && !passed) return server_.Send(message::BEE_REMARK, answer);
   const BeeDeed deed{.time = Now(), .account = target, .msg = passed};
   std::optional<BeeRecord> done;

@@ -113,11 +113,11 @@ void AnswerCards(GameServer& server) {
                 face ? KvAnswer<PlayerProfile>(Profile(server, *face)) : KvAnswer<PlayerProfile>(KV_HTTP_NOT_FOUND));
   });
   server.On(action::QUERY_PROFILE, [&server] { server.Send(message::QUERY_PROFILE, Profile(server, Self(server))); });
-  // The rule has turned down what no phone could show, and a birthday that no picker gives; the texts are kept with
-  // their banned words masked, as every phone shows them.
+  // The rule has turned down what no phone could show, and a birthday that no picker gives. The texts are kept as they
+  // were typed: the phones mask them as they arrive.
   server.On(action::UPDATE_PROFILE, [&server, &lobby](const ProfileEdit& edit) {
     const auto passed = [&](const std::optional<std::string>& text) {
-      return text ? server.PassText(*text) : std::nullopt;
+      return text ? server.KeepText(*text) : std::nullopt;
     };
     const std::optional<std::string> address = passed(edit.address);
     const std::optional<std::string> signature = passed(edit.signature);

@@ -49,7 +49,7 @@ std::vector<core::ProfileBaby> Babies(const Lobby& lobby, std::string_view accou
 std::vector<core::BabyAttrib> ChildrenOf(const Lobby& lobby, std::string_view account);
 // The session's own welfare points of today in its academy; 0 without one.
 Number WelfarePointOf(GameServer& server);
-// An envelope of the session's role, without its number yet, its blessing masked as the phones show it.
+// An envelope of the session's role, without its number yet; no blessing where no phone could show it.
 core::RedEnvelopeRecord EnvelopeFrom(GameServer& server, int id, const std::string& msg, int number);
 // Into the chat of the session's academy, under the next number; nothing when the role is in none.
 std::optional<core::RedEnvelopeRecord> HandOutInAcademy(GameServer& server, core::RedEnvelopeRecord envelope);
