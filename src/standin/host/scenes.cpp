@@ -230,8 +230,11 @@ host::Rect Scenes::GetNpcSceenPos(SceneId figure) const {
   return {thing->spot.x, thing->spot.y, FIGURE_SIZE.width * thing->pose.scale, FIGURE_SIZE.height * thing->pose.scale};
 }
 
-void Scenes::SetNpcStatus(SceneId figure, Point, std::string_view image) {
-  if (Thing* thing = FindThing(figure, Kind::Figure)) thing->bubble = image;
+void Scenes::SetNpcStatus(SceneId figure, Point offset, std::string_view image) {
+  if (Thing* thing = FindThing(figure, Kind::Figure)) {
+    thing->bubble = image;
+    thing->bubbleAt = offset;
+  }
   SetNpcStatusVisible(figure, true);
 }
 

@@ -32,6 +32,7 @@ class Scenes final : public host::Scenes, public View {
     host::Pose pose;
     Number delay = 0;  // of a figure, before its parts first play
     std::optional<std::string> bubble;
+    Point bubbleAt;  // the bubble's offset from the figure
     bool bubbleVisible = true;
     std::string remark;                // the last emoji or tip
     std::vector<std::string> remarks;  // every emoji and tip, in order

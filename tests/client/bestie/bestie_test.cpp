@@ -16,6 +16,7 @@
 #include "core/bestie/bestie.h"
 #include "core/bestie/protocol.h"
 #include "core/item/constants.h"
+#include "core/npc/npc.h"
 #include "standin/server/addresses.h"
 #include "support/client/cell_parts.h"
 #include "support/client/journey.h"
@@ -724,6 +725,20 @@ TEST_F(BestieRecords, TheBestieOffersHerCardAndTheShop) {
     ui().CloseWindow(window);
     ui().CloseWindow(UI_MSGBOX);  // the card finds no such player on this server
   }
+}
+
+// The garden's bestie stands mirrored ("flip" 1 in the scene's settings), and so does her chat marker: the negated
+// offset used for mirrored women.
+TEST_F(BestieRecords, TheMirroredBestieWearsHerChatMarkerMirrored) {
+  EnterWithPair();
+  game().scene.LoadScene(core::BESTIE_SCENE);
+  Wait({.seconds = 3});
+  const standin::Scenes::Thing* her = host.scenes.Named("bestie");
+  ASSERT_TRUE(her);
+  ASSERT_TRUE(her->bubble);
+  const core::BubbleAnchor& talk = core::NPC_DEFALUT_TALKPOS[core::PLAYER_FEMALE];
+  EXPECT_DOUBLE_EQ(her->bubbleAt.x, -talk.flip_x);
+  EXPECT_DOUBLE_EQ(her->bubbleAt.y, talk.y);
 }
 
 // The care log tells each care in its own words under its date, the latest first: the player as "我", the bestie by

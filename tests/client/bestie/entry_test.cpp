@@ -218,8 +218,8 @@ TEST_F(BestieEntryTest, ATouchPastTheLastRowChangesNothing) {
 
 // A friend ended from her card while the entry is open leaves the list, and the stage when she stood on it; the
 // rows left are drawn unlit, a touch where the last row was changes nothing, and another row can be chosen again.
-// A friend's portrait shows under the loading mark until it is in, and then in her row, though no row is chosen by
-// then.
+// A friend's portrait shows under the loading mark until it is in, and then in her row; though no row is chosen by
+// then, the first row is chosen again as it comes in.
 TEST_F(BestieEntryTest, APortraitThatComesInIsDrawnInItsRow) {
   const std::vector<Friend> friends{
       {"200001", "小红", 3000, 30},
@@ -242,6 +242,8 @@ TEST_F(BestieEntryTest, APortraitThatComesInIsDrawnInItsRow) {
   const std::map<int, std::string> loaded = CellParts(At(UI_BESTIE, "TbvFriendList"), 0);
   EXPECT_THAT(loaded.at(2), HasSubstr("/album/200002-1-"));
   EXPECT_FALSE(loaded.contains(3)) << "the loading mark goes";
+  EXPECT_EQ(TextOf(UI_BESTIE, "TxtName"), "小兰");
+  EXPECT_TRUE(At(UI_BESTIE, "AvtFriend").IsVisible());
 }
 
 TEST_F(BestieEntryTest, AFriendEndedFromHerCardLeavesTheListAndTheStage) {

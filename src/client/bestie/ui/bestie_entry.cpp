@@ -260,10 +260,11 @@ class BestieEntry final : public Window {
 
   Table friends_ = Bind<Table>("TbvFriendList");
   Podium podium_{*this};
+  // Each portrait that comes in puts the first row back on the stage, even when none was chosen.
   PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_MIDDLE, [this](const std::string&) {
                               friends_.ReloadData();
-                              const std::optional<int> was = std::exchange(selected_, std::nullopt);
-                              if (was) SelectPlayer(0);
+                              selected_.reset();
+                              SelectPlayer(0);
                             }};
   bool redirected_ = false;
   Loading loading_ = Loading::Init;
