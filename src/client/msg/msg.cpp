@@ -208,9 +208,12 @@ bool Msg::RemoveEntry(core::MsgPage page, const MailboxMessage& entry) {
   return true;
 }
 
-// A reply to an entry of a list that a newer answer replaced is dropped: its position no longer means that mail.
+// A reply to an entry of a list that a newer answer replaced, or will replace, is dropped: its position no longer means
+// that mail.
+bool Msg::TakesReply(const MailboxMessage& entry) const { return listReturned_ && entry.nListSerial == listSerial_; }
+
 void Msg::ReplyMsg(core::MsgPage page, const MailboxMessage& entry, core::MsgReply reply) {
-  if (!listReturned_ || entry.nListSerial != listSerial_) return;
+  if (!TakesReply(entry)) return;
   if (const int* position = std::get_if<int>(&entry.nMsgIdx); position && IsServerMail(entry.nType)) {
     const core::MailReply data{.msgidx = *position, .reply = reply};
     game.client.PostSync(core::action::REPLY_MSG, data, ReplySyncMap(entry.nType, reply) ? Send::Now : Send::Later);

@@ -102,8 +102,12 @@ class Msg final : public Group {
   core::MsgPage GetOpenFirstPageNo() const;
   // Marks the page read. Nothing while the mail list is not back.
   std::optional<bool> ReadMsg(core::MsgPage page);
+  // Whether a reply to the entry counts now: the mail list is back and the entry is of it, so that its position still
+  // names that mail on the server.
+  bool TakesReply(const MailboxMessage& entry) const;
   // Answers one entry, found on its page by identity and not by row, and takes it off the page, except an accepted
-  // recruit application, which waits for the server's verdict behind the waiting screen.
+  // recruit application, which waits for the server's verdict behind the waiting screen. Nothing while the entry takes
+  // no reply.
   void ReplyMsg(core::MsgPage page, const MailboxMessage& entry, core::MsgReply reply);
   // The recruit application that the server confirmed leaves its page.
   void DelDealMsg();

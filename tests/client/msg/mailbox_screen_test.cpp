@@ -420,6 +420,49 @@ TEST_F(MailboxScreen, AGreetingsRewardBoxShowsBelowTheDaysLimitWithItsTitleTextA
   }
 }
 
+// The server pays once for each greeting received. A reply is dropped while a new mail list is on its way, or when
+// it answers an entry of the list before, and the praise stays on its page: its reward is offered only once it is
+// answered on the list that holds it, and then once.
+TEST_F(MailboxScreen, APraiseAnsweredOffTheListThatHoldsItPaysOnlyWhenAnsweredOnIt) {
+  for (const bool backBeforeTheAnswer : {false, true}) {
+    SCOPED_TRACE(backBeforeTheAnswer ? "the list came while the one-key box was open" : "the list is on its way");
+    Login(PastGuideSave());
+    Mail({.type = core::MSG_TYPE_PRAISE, .account = KEEN, .name = "林小鹿"});
+    OpenMailbox();
+    const Number cash = base().nMoney1;
+    const std::vector<MailboxMessage>& social = game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails;
+    const auto listComes = [&] {
+      host.Wait(10);
+      host.link.lag = 0;
+    };
+    // Whatever reward box the answer brings is taken.
+    const auto answer = [&](bool listComesFirst) {
+      Tap("PageMsg/1");
+      Tap("BtnAllRecv");
+      if (listComesFirst) listComes();
+      Tap("确定");
+      Settle();
+      const bool offered = IsOpen(UI_MSGBOX);
+      if (offered) {
+        Tap("领取");
+        Settle();
+        Tap("UI_RECVREWARD.BtnOk");
+        Settle();
+      }
+      return offered;
+    };
+    host.link.lag = 5;
+    ASSERT_TRUE(game().msg.RefreshMsg());
+    EXPECT_FALSE(answer(backBeforeTheAnswer));
+    if (!backBeforeTheAnswer) listComes();
+    ASSERT_EQ(social.size(), 1u);
+    EXPECT_TRUE(answer(false));
+    EXPECT_TRUE(social.empty());
+    EXPECT_EQ(base().nMoney1, cash + core::ENCOUNTER_PRAISED_REWARD_MONEY1);
+    Logout();
+  }
+}
+
 TEST_F(MailboxScreen, BlackListingFromAFriendRequestHidesThePlayersPrivateLines) {
   Login(PastGuideSave());
   constexpr char PROUD[] = "200003";

@@ -192,12 +192,17 @@ void MsgReplies::OnReplyFollow(Page page, const MailboxMessage& entry, std::opti
   if (window_.owner().relation.Follow(entry.sAccount)) OnReplyCommonMsg(page, entry, reply);
 }
 
-// The mail leaves at once; the reward, while today's count allows one, waits behind its own box.
+// The mail leaves at once; the reward, while today's count allows one, waits behind its own box. The server pays once
+// for each greeting received, and so the box comes only for a mail that is answered now: one whose reply is dropped,
+// while the mail list is on its way or for an entry of the list before, stays on its page and would offer the same
+// reward again.
 void MsgReplies::OnRecvGreetReward(Page page, const MailboxMessage& entry, std::optional<MsgReply> reply) {
   Game& game = window_.owner();
   const Greetings today = game.core.me.GetEncounterList().GreetingsOn(game.Now());
   const bool praise = entry.nType == MSG_TYPE_PRAISE;
-  if (praise ? today.nPraisedNum < ENCOUNTER_DAILY_PRAISED_MAX : today.nRespectedNum < ENCOUNTER_DAILY_RESPECTED_MAX) {
+  const bool owed =
+      praise ? today.nPraisedNum < ENCOUNTER_DAILY_PRAISED_MAX : today.nRespectedNum < ENCOUNTER_DAILY_RESPECTED_MAX;
+  if (owed && game.msg.TakesReply(entry)) {
     greetBoxes_.push_back(entry.nType);
     if (!greetShowing_) ShowNextGreetBox();
   }
