@@ -52,7 +52,10 @@ TEST_F(RenameBaby, TheFreeRenameIsCheckedConfirmedAndAnsweredAndClosesTheWindow)
   Tap("BtnSure");
   EXPECT_EQ(TitledBox(host), Titled("修改宝宝名", "确定修改宝宝名为米米吗？"));
   const Number diamonds = base().nMoney2;
+  const size_t sounds = host.sound.effects.size();
   Tap("确定");
+  // The success box comes without the box's sound.
+  EXPECT_EQ(host.sound.effects.size(), sounds);
   EXPECT_EQ(CloseBox(), "修改宝宝名成功");
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_FALSE(IsOpen(UI_CHANGE_BABYNAME));
