@@ -138,8 +138,8 @@ void TapBubbles::ShowBadge(std::string_view picture, const BubbleSpot& place) {
 bool TapBubbles::OnObjActionOver(SceneId object, int action) {
   if (!AchievementObjs.contains(object)) return false;
   if (action == NORMAL_ACTION_ID) {
-    stage_.ScaleByObj(object, BADGE_SQUASH, BADGE_SECONDS, END_ACTION_ID);
-    stage_.MoveByObj(object, BADGE_SINK, BADGE_SECONDS, END_ACTION_ID);
+    stage_.ScaleByObj(object, BADGE_SQUASH, BADGE_SECONDS, END_ACTION_ID, 1);
+    stage_.MoveByObj(object, BADGE_SINK, BADGE_SECONDS, END_ACTION_ID, 1);
     stage_.FadeToObj(object, 1, 0, 2 * BADGE_SECONDS, END_ACTION_ID);
   } else {
     stage_.DelObj(object);

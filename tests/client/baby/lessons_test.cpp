@@ -432,8 +432,10 @@ TEST_F(Lessons, AnExtraLessonAsksForItsPriceAndStarts) {
   AtHome(R"(, "lesson": {"num": 2, "time": {"week": 2922, "msec": 260000000}})");
   OpenClassroom();
   const Number diamonds = base().nMoney2 + base().nMoney3;
+  const size_t sounds = host.sound.effects.size();
   Tap("TbvLesson/3/27");
   EXPECT_EQ(TitledBox(host), Titled("明星课堂", "是否花费15钻石立即明星开课（今日已购买0次）"));
+  EXPECT_EQ(host.sound.effects.size(), sounds) << "the price is asked without the box's sound";
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "明星课堂");
   EXPECT_EQ(TextOf(UI_MSGBOX, "BtnButton2"), "立即开课");
   EXPECT_EQ(TextOf(UI_MSGBOX, "BtnButton3"), "取消");

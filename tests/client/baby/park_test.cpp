@@ -183,6 +183,21 @@ TEST_F(Park, AnOutingsBubbleWithoutASettingIsLeftOut) {
   EXPECT_EQ(Sent("enter_disney").size(), 0u);
 }
 
+// While the turn's talk is due, only the children answer a touch: another figure of the park stays silent.
+TEST_F(Park, WhileTheTalkIsDueAnotherFigureSaysNothing) {
+  files.Override("/client/scene/disney/npc.csv", "npcid,layer,x,y,flip\n4301,3,0.6,0.25,1\n");
+  AtHome();
+  AskForThePark();
+  Arrive();
+  ASSERT_EQ(game().scene.GetCurrentScene(), "disney");
+  ASSERT_TRUE(Outing() && Outing()->bDialog);
+  ASSERT_TRUE(CanTap("npc/4301")) << Screen();
+  Tap("npc/4301");
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_TRUE(CanTap("npc/4301")) << "no dialogue took its bubble";
+  EXPECT_THAT(Screen(), HasSubstr("<invite> (npc/283)"));
+}
+
 // The day's tickets belong to the day of the last outing: used up today they keep the child home, from yesterday not.
 // An outing left unfinished waits in the park: from home the child leads straight back to it, with nothing asked or
 // sent for it.

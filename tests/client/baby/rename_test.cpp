@@ -52,7 +52,10 @@ TEST_F(RenameBaby, TheFreeRenameIsCheckedConfirmedAndAnsweredAndClosesTheWindow)
   Tap("BtnSure");
   EXPECT_EQ(TitledBox(host), Titled("修改宝宝名", "确定修改宝宝名为米米吗？"));
   const Number diamonds = base().nMoney2;
+  const size_t sounds = host.sound.effects.size();
   Tap("确定");
+  // The success box comes without the box's sound.
+  EXPECT_EQ(host.sound.effects.size(), sounds);
   EXPECT_EQ(CloseBox(), "修改宝宝名成功");
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_FALSE(IsOpen(UI_CHANGE_BABYNAME));
@@ -99,6 +102,22 @@ TEST_F(RenameBaby, ALaterRenameCostsDiamondsAndABannedNameIsRefusedAfterTheConfi
   OpenFor(core::PLAYER_MALE);
   Tap("BtnClose");
   EXPECT_EQ(named, std::vector<std::string>{"豆豆"});
+}
+
+// One diamond short of a paid rename: the confirmation leads to the payment box, and nothing is asked of the server.
+TEST_F(RenameBaby, APaidRenameOneDiamondShortSendsNothing) {
+  OnBoth([](core::Core& side) {
+    const core::BaseAttrib& base = side.me.GetBaseAttrib();
+    side.me.CostMoney(0, base.nMoney2 + base.nMoney3 - (core::BABY_RENAME_COST_MONEY2 - 1));
+  });
+  OpenFor(core::PLAYER_MALE);
+  TypeName("豆豆");
+  Tap("BtnSure");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_TRUE(Sent("rename_baby").empty());
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_EQ(Name(core::PLAYER_MALE), "小豆");
 }
 
 // The server's word on a name it won't take is said as such; any other error as a network error with its code.

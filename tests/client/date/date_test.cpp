@@ -290,19 +290,19 @@ TEST_F(DateJourney, AFinishedBubbleRaisesTheBadgeOfItsAchievement) {
   EXPECT_THAT(SceneObjects(), testing::UnorderedElementsAre(
                                   "image/scene/achievement/image/ui/achievement/ani_clapper at 2 0.25 0.53828125",
                                   "image/scene/achievement/show_achievement_star_ani at 2 0.25 0.53828125"));
-  // Once raised, the badge sinks a little further for as long as it squashes, then goes; its stars stay a while.
+  // Once raised, the badge sinks a little further and fades out, and goes when its fade is over; its stars stay a
+  // while.
   host.Wait(2.3);
   EXPECT_THAT(SceneObjects(), testing::UnorderedElementsAre(
                                   "image/scene/achievement/image/ui/achievement/ani_clapper at 2 0.25 0.51484375",
                                   "image/scene/achievement/show_achievement_star_ani at 2 0.25 0.53828125"));
   host.Wait(0.3);
+  EXPECT_EQ(SceneObjects().size(), 2) << "still fading";
+  host.Wait(0.3);
   EXPECT_THAT(SceneObjects(),
               testing::ElementsAre("image/scene/achievement/show_achievement_star_ani at 2 0.25 0.53828125"));
   // Three seconds after they rose the stars sink for as long as the badge did, and go.
-  host.Wait(0.2);
-  EXPECT_THAT(SceneObjects(),
-              testing::ElementsAre("image/scene/achievement/show_achievement_star_ani at 2 0.25 0.53828125"));
-  host.Wait(0.6);
+  host.Wait(0.5);
   EXPECT_THAT(SceneObjects(), testing::IsEmpty());
   EXPECT_EQ(host.scenes.CountImages("show_achievement_star_ani"), 0);
 }
