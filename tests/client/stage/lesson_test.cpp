@@ -714,5 +714,22 @@ TEST_F(Quiz, APoolOfOneAsksItAgain) {
   EXPECT_EQ(current().curScore, 40);
 }
 
+// The questions are keyed by their id: a later row of an id replaces the earlier one, which is never asked.
+TEST_F(Quiz, ALaterRowOfAnIdReplacesTheEarlierOne) {
+  const std::string questions = *files.GetSetting("/client/casualgame/game1.csv");
+  std::vector<std::string_view> rows = Split(questions, '\n');
+  std::erase_if(rows, [](std::string_view row) { return row.starts_with("1,") || row.starts_with("3,"); });
+  std::string replaced = Join(rows, "\n");
+  replaced += "\n2,谁喊“开机”？,导演,场记,,,1\n";
+  files.Override("/client/casualgame/game1.csv", replaced);
+  Login();
+  Enter(1);
+  for (int panel : {1, 2, 1, 2}) {
+    EXPECT_EQ(TextOf(UI_GAME1_QUESTION, Text("question_text_", panel)), "谁喊“开机”？");
+    Tap(RightButton(panel));
+  }
+  EXPECT_EQ(current().curScore, 40);
+}
+
 }  // namespace
 }  // namespace perlan::client
