@@ -699,6 +699,25 @@ TEST_F(Quiz, FourAnswersAHintBetweenPanelsAndTheAnsweredPanel) {
   EXPECT_EQ(current().curTime, time);
 }
 
+// The spare panel waits far off; a right answer brings the next question in from the left after half a second while
+// the answered panel leaves to the right.
+TEST_F(Quiz, ARightAnswerSlidesTheNextPanelIn) {
+  Login();
+  Enter(1);
+  const auto at = [this](int panel) {
+    const Point place = At(UI_GAME1_QUESTION, Text("question_text_bg_", panel)).GetPosition();
+    return std::pair{place.x, place.y};
+  };
+  EXPECT_EQ(at(2), std::pair(-10.0, 0.74));
+  ui().OnMessage({.window = std::string(UI_GAME1_QUESTION.name), .control = RightButton(1)});
+  EXPECT_EQ(at(2), std::pair(-1.3, 0.74));
+  host.Wait(0.45);
+  EXPECT_EQ(at(2), std::pair(-1.3, 0.74)) << "the next panel waits half a second";
+  Settle();
+  EXPECT_EQ(at(2), std::pair(0.5, 0.74));
+  EXPECT_EQ(at(1), std::pair(2.3, 0.74));
+}
+
 // A difficulty with one question asks it every time.
 TEST_F(Quiz, APoolOfOneAsksItAgain) {
   const std::string questions = *files.GetSetting("/client/casualgame/game1.csv");
