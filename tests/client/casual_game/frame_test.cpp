@@ -1,4 +1,6 @@
 // The frame around a lesson game: where the star marks stand on the score bar, and the stars that scoring shows.
+#include <array>
+
 #include "client/casual_game/casual_game.h"
 #include "client/casual_game/windows.h"
 #include "client/stage/right_answers.h"
@@ -9,6 +11,27 @@ namespace {
 
 class LessonFrame : public Journey {
  protected:
+  // The model lesson, which scores 10 for each right card, with these score thresholds at every difficulty.
+  void EnterModelLesson(std::array<int, 3> thresholds) {
+    std::string ranks = "difficulty,rank,score,wisdom,beauty,elegance,acting,reward_energy\n";
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+      for (int rank = 1; rank <= 3; ++rank) ranks += Text(difficulty, ",", rank, ",", thresholds[rank - 1], ",,1,,,\n");
+    }
+    files.Override("/common/stage/stage_9300.csv", ranks);
+    Login(RichSave(R"({"stage": {"history": [{"id": 9300, "difficulty": 1, "finish": 1}]}})"));
+    game().casual_game.enterGame(9300);
+    Settle();
+    ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
+  }
+
+  // The earned stars shown, "*" for a star and "-" for none.
+  std::string Stars() const {
+    std::string shown;
+    for (int star = 1; star <= 3; ++star)
+      shown += At(UI_CASUALGAME_COMMON, Text("ImgStar", star)).IsVisible() ? "*" : "-";
+    return shown;
+  }
+
   std::vector<Number> MarksX() const {
     std::vector<Number> marks;
     for (int mark = 1; mark <= 3; ++mark) {
@@ -60,23 +83,8 @@ TEST_F(LessonFrame, TheStarMarksStandByTheirScores) {
 // The model lesson scores 10 for each right card. With its first two thresholds both at 10, the first card crosses both
 // at once and shows the lower star alone, and the next scorings never show the skipped one; the third shows at 30.
 TEST_F(LessonFrame, AScoringShowsAtMostOneStar) {
-  std::string ranks = "difficulty,rank,score,wisdom,beauty,elegance,acting,reward_energy\n";
-  for (int difficulty = 1; difficulty <= 3; ++difficulty) {
-    for (const auto& [rank, score] : {std::pair{1, 10}, {2, 10}, {3, 30}})
-      ranks += Text(difficulty, ",", rank, ",", score, ",,1,,,\n");
-  }
-  files.Override("/common/stage/stage_9300.csv", ranks);
-  Login(RichSave(R"({"stage": {"history": [{"id": 9300, "difficulty": 1, "finish": 1}]}})"));
-  game().casual_game.enterGame(9300);
-  Settle();
-  ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
-  const auto stars = [this] {
-    std::string shown;
-    for (int star = 1; star <= 3; ++star)
-      shown += At(UI_CASUALGAME_COMMON, Text("ImgStar", star)).IsVisible() ? "*" : "-";
-    return shown;
-  };
-  EXPECT_EQ(stars(), "---");
+  EnterModelLesson({10, 10, 30});
+  EXPECT_EQ(Stars(), "---");
   EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtScore"), "0");
   // The score counts up on its text, and the bar fills by the third star's score.
   const std::tuple<const char*, const char*, const char*> steps[] = {
@@ -86,7 +94,7 @@ TEST_F(LessonFrame, AScoringShowsAtMostOneStar) {
     ASSERT_TRUE(right);
     Tap(*right);
     Settle();
-    EXPECT_EQ(stars(), after) << score;
+    EXPECT_EQ(Stars(), after) << score;
     // A star comes to full light, and its glow swells to 2.13 times its size as it fades, then goes.
     for (int star = 1; star <= 3; ++star) {
       if (after[star - 1] != '*') continue;
@@ -102,6 +110,19 @@ TEST_F(LessonFrame, AScoringShowsAtMostOneStar) {
     EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtHighScore"), score);
     EXPECT_EQ(At(UI_CASUALGAME_COMMON, "TxtHighScore").Colour(), "#FFFFFF");
     EXPECT_EQ(At(UI_CASUALGAME_COMMON, "TxtHighScore").scale().x, 1) << "its own size again";
+  }
+}
+
+// A star shows at the first threshold that a scoring reaches from below, as the result's rank counts it: with the
+// second star's score below the first's, the first card of 10 earns the second star.
+TEST_F(LessonFrame, AStarShowsAtTheFirstThresholdAScoringReaches) {
+  EnterModelLesson({20, 10, 30});
+  for (const char* after : {"-*-", "**-", "***"}) {
+    const std::optional<std::string> right = lesson::ModelAnswer(host);
+    ASSERT_TRUE(right);
+    Tap(*right);
+    Settle();
+    EXPECT_EQ(Stars(), after);
   }
 }
 

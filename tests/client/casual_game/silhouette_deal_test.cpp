@@ -31,6 +31,37 @@ TEST_F(SilhouetteDeal, EachDifficultyFillsItsPlaces) {
   }
 }
 
+// Under the countdown the ten cards turn face up in waves: the middle one first, then by threes and pairs to the four
+// corners, each 0.15 seconds after its wave begins.
+TEST_F(SilhouetteDeal, TheFirstDealTurnsTheCardsInWaves) {
+  Login(RichSave(R"({"stage": {"history": [{"id": 2, "difficulty": 3, "finish": 1}]}})"));
+  game().casual_game.enterGame(2);
+  const auto faceUp = [this] {
+    std::vector<int> places;
+    for (int place = 1; place <= 10; ++place) {
+      if (!At(UI_GAME2_FIND_BY_SHADOW, Text("img", place, "_0")).IsVisible()) places.push_back(place);
+    }
+    return places;
+  };
+  const struct {
+    Number at;
+    std::vector<int> places;
+  } waves[] = {
+      {0.1, {}},
+      {0.2, {5}},
+      {0.5, {3, 5, 7}},
+      {0.8, {3, 5, 6, 7}},
+      {1.1, {3, 4, 5, 6, 7, 8}},
+      {1.4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+  };
+  Number now = 0;
+  for (const auto& [at, places] : waves) {
+    host.Wait(at - now);
+    now = at;
+    EXPECT_EQ(faceUp(), places) << at;
+  }
+}
+
 // Without a single garment that has an outline the column and the cards stay bare, and the game still runs.
 TEST_F(SilhouetteDeal, WithoutOutlinesNothingIsDrawn) {
   constexpr int OUTLINE = 16;

@@ -699,6 +699,25 @@ TEST_F(Quiz, FourAnswersAHintBetweenPanelsAndTheAnsweredPanel) {
   EXPECT_EQ(current().curTime, time);
 }
 
+// The spare panel waits far off; a right answer brings the next question in from the left after half a second while
+// the answered panel leaves to the right.
+TEST_F(Quiz, ARightAnswerSlidesTheNextPanelIn) {
+  Login();
+  Enter(1);
+  const auto at = [this](int panel) {
+    const Point place = At(UI_GAME1_QUESTION, Text("question_text_bg_", panel)).GetPosition();
+    return std::pair{place.x, place.y};
+  };
+  EXPECT_EQ(at(2), std::pair(-10.0, 0.74));
+  ui().OnMessage({.window = std::string(UI_GAME1_QUESTION.name), .control = RightButton(1)});
+  EXPECT_EQ(at(2), std::pair(-1.3, 0.74));
+  host.Wait(0.45);
+  EXPECT_EQ(at(2), std::pair(-1.3, 0.74)) << "the next panel waits half a second";
+  Settle();
+  EXPECT_EQ(at(2), std::pair(0.5, 0.74));
+  EXPECT_EQ(at(1), std::pair(2.3, 0.74));
+}
+
 // A difficulty with one question asks it every time.
 TEST_F(Quiz, APoolOfOneAsksItAgain) {
   const std::string questions = *files.GetSetting("/client/casualgame/game1.csv");
@@ -709,6 +728,23 @@ TEST_F(Quiz, APoolOfOneAsksItAgain) {
   Enter(1);
   for (int panel : {1, 2, 1, 2}) {
     EXPECT_EQ(TextOf(UI_GAME1_QUESTION, Text("question_text_", panel)), "拍戏时喊“开机”的是谁？");
+    Tap(RightButton(panel));
+  }
+  EXPECT_EQ(current().curScore, 40);
+}
+
+// The questions are keyed by their id: a later row of an id replaces the earlier one, which is never asked.
+TEST_F(Quiz, ALaterRowOfAnIdReplacesTheEarlierOne) {
+  const std::string questions = *files.GetSetting("/client/casualgame/game1.csv");
+  std::vector<std::string_view> rows = Split(questions, '\n');
+  std::erase_if(rows, [](std::string_view row) { return row.starts_with("1,") || row.starts_with("3,"); });
+  std::string replaced = Join(rows, "\n");
+  replaced += "\n2,谁喊“开机”？,导演,场记,,,1\n";
+  files.Override("/client/casualgame/game1.csv", replaced);
+  Login();
+  Enter(1);
+  for (int panel : {1, 2, 1, 2}) {
+    EXPECT_EQ(TextOf(UI_GAME1_QUESTION, Text("question_text_", panel)), "谁喊“开机”？");
     Tap(RightButton(panel));
   }
   EXPECT_EQ(current().curScore, 40);

@@ -78,20 +78,22 @@ TEST_F(ModelQuestionsTest, DecoysAreOfTheModelsOtherKindsAndNoneIsHers) {
   EXPECT_EQ(Make(6).display_answer.size(), 6u);
 }
 
-// A costume that stood on the cards is no decoy or filler for the next five questions.
+// A costume that stood on the cards is no decoy or filler for the next five questions, and is one again after them:
+// with garments just enough for the cards of six questions, each question deals again those of the sixth before it.
 TEST_F(ModelQuestionsTest, TheLastFiveQuestionsCardsAreKeptOut) {
   Add(10, 19);
-  for (int id = 100; id < 130; ++id) Add(id, 20);
+  for (int id = 100; id < 118; ++id) Add(id, 20);
   Load({Outfit({10})});
   std::vector<std::set<int>> shown;
   for (int round = 0; round < 12; ++round) {
     const ModelQuestion& question = Make(4);
     std::set<int> others(question.display_answer.begin(), question.display_answer.end());
     others.erase(10);
-    ASSERT_EQ(others.size(), 3u);
-    for (int back = 1; back <= 4 && back <= Count(shown); ++back) {
+    ASSERT_EQ(others.size(), 3u) << round;
+    for (int back = 1; back <= 5 && back <= Count(shown); ++back) {
       for (int id : others) EXPECT_FALSE(shown[shown.size() - back].contains(id)) << round << " " << id;
     }
+    if (Count(shown) >= 6) EXPECT_EQ(others, shown[shown.size() - 6]) << round;
     shown.push_back(others);
   }
 }

@@ -206,13 +206,14 @@ class CasualGameCommon final : public Window, public CasualGameCommonApi {
     SetTxt("TxtCost", core::STAGE_FINISH_COST_MONEY2);
   }
 
-  // One scoring shows at most one star: the first threshold that it reaches.
+  // One scoring shows at most one star: the first threshold that it reaches from below.
   void doScore(Number score) {
     for (int star = 1; star <= core::STAGE_RANK_MAX; ++star) {
       const Number threshold = thresholds_[star - 1];
-      if (shownScore_ >= threshold) continue;
-      if (shownScore_ + score >= threshold) ShowStar(star);
-      break;
+      if (shownScore_ < threshold && shownScore_ + score >= threshold) {
+        ShowStar(star);
+        break;
+      }
     }
     shownScore_ += score;
     const Number top = thresholds_[2];

@@ -1,6 +1,7 @@
 // The quiz: a question with two or four answers. A right answer scores and brings the next question on the other
 // panel; a wrong one costs time and may be tried again.
 #include <array>
+#include <map>
 #include <optional>
 
 #include "base/text.h"
@@ -91,8 +92,10 @@ class GameQuestion final : public Window, public GameWindow {
   }
 
  private:
+  // The questions are keyed by their id: a later row of an id replaces an earlier one.
   void BuildPools() {
     for (Pool& pool : pools_) pool = {};
+    std::map<int, std::pair<int, Question>> byId;
     const SettingsReader& files = core.settings;
     files.ForEachRow<QuestionRow>("/client/casualgame/game1.csv", [&](QuestionRow row, const Place& place) {
       if (row.diffcult < 1 || row.diffcult > 3) return place.Member("diffcult").Fail("not 1, 2 or 3");
@@ -105,8 +108,9 @@ class GameQuestion final : public Window, public GameWindow {
         question.answers.push_back({text(row.wrong2), false});
         question.answers.push_back({text(row.wrong3), false});
       }
-      pools_[row.diffcult - 1].questions.push_back(std::move(question));
+      byId.insert_or_assign(row.id, std::pair{row.diffcult, std::move(question)});
     });
+    for (auto& [id, entry] : byId) pools_[entry.first - 1].questions.push_back(std::move(entry.second));
     for (Pool& pool : pools_) pool.left = Count(pool.questions);
   }
 
