@@ -90,7 +90,7 @@ PayRoute IbShop::ChooseRoute() const {
   }
   if (core.CURRENT_PLATFORM == core::PLATFORM_NIXA) {
     if (const std::optional<int> package = Lookup(PACKAGE_LIST, oem)) {
-      return {.route = 3, .channel = MAKER_CHANNEL, .package = *package, .withOem = false};
+      return {.route = 3, .channel = MAKER_CHANNEL, .package = *package};
     }
   }
   return {};

@@ -25,7 +25,6 @@ struct PayRoute {
   int route = 4;  // 1 to 3 ask the pay service first; 4 pays on the platform at once
   int channel = 2;
   int package = 2;
-  bool withOem = true;
 };
 
 class IbShop final : public Group {

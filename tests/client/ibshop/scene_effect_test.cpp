@@ -2,6 +2,7 @@
 #include "client/channel/windows.h"
 #include "client/ibshop/windows.h"
 #include "client/relation/relation.h"
+#include "client/runtime/client.h"
 #include "core/activity/protocol.h"
 #include "core/me/me.h"
 #include "support/client/probe.h"
@@ -133,6 +134,16 @@ TEST_F(SceneEffectShop, TheTimeLeftInWholeDaysShowsNoHours) {
   OpenShop();
   Tap("TbvEffect/2");
   EXPECT_EQ(Shown("TxtTimeLeft"), "4天 后效果消失");
+}
+
+// Three days to the second are still told on the clock; the day form is for more than that.
+TEST_F(SceneEffectShop, ExactlyThreeDaysLeftShowTheClock) {
+  Enter();
+  // Three days of cherry bought in one moment.
+  for (int day = 0; day < 3; ++day) ASSERT_TRUE(game().client.PostSync(core::action::BUY_SCENE_EFFECT, {.id = CHERRY}));
+  ASSERT_EQ(Time::CalcTimeStampDiff(Owned().tbList.at(CHERRY), game().Now()), 72 * 3600);
+  ui().OpenWindow(UI_SCENE_EFFECT, {});  // read in that same moment, before any frame runs
+  EXPECT_EQ(Shown("TxtTimeLeft"), "72:00:00 后效果消失");
 }
 
 TEST_F(SceneEffectShop, AGiftNamesTheFriendAndRaisesTheFriendship) {

@@ -137,5 +137,21 @@ TEST_F(Renaming, TheNamesBoundsTheQuestionAndTheCloseButton) {
   EXPECT_EQ(reported, "");
 }
 
+// A request the server turned down is forgotten when she then keeps her own name: the screen closes untold.
+TEST_F(Renaming, KeepingHerNameAfterATurnedDownRequestTellsTheOpenerNothing) {
+  Login();
+  // The server's own name filter turns the name down; the client's, read at the login, lets it through.
+  files.AppendTo("/common/player/namefilter.csv", "星星\n");
+  OpenScreen();
+  Submit("星星");
+  Tap("确定");
+  ASSERT_EQ(Sent("rename"), List{Value("星星")});
+  CloseBox();
+  ASSERT_TRUE(IsOpen(UI_CHANGE_NAME));
+  Submit(core().me.GetPlayerName());
+  EXPECT_FALSE(IsOpen(UI_CHANGE_NAME));
+  EXPECT_EQ(reported, "");
+}
+
 }  // namespace
 }  // namespace perlan::client

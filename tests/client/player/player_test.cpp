@@ -644,8 +644,10 @@ TEST_F(PlayerController, APaymentShowsTheItemsOfItsBillsAfterAFreeOrder) {
   EXPECT_EQ(items(BonusList::shown[1]), (std::vector<std::pair<int, int>>{{501, 1}}));
   ui().CloseWindow(UI_BONUS);
 
-  // A free order without items ends with its box.
+  // A free order without items ends with its box, which takes the waiting screen away with it.
+  ui().ShowWaiting();
   Receive(core::message::PAID, {.list = {{.id = 1, .bill = "5", .is_free = true}}, .time = game().Now()});
+  EXPECT_TRUE(IsOpen(UI_WAITING));
   CloseBox();
   EXPECT_EQ(BonusList::shown.size(), 2u);
   EXPECT_FALSE(IsOpen(UI_WAITING));

@@ -576,6 +576,7 @@ TEST_F(CostumeShops, AnOwnedPieceAboveThePlayersLevelIsMarkedOwnedAndLockedInThe
   EXPECT_THAT(*crystalCell, HasSubstr("complete_label"));
   EXPECT_THAT(*crystalCell, HasSubstr("avatar_lock"));
   EXPECT_THAT(*crystalCell, HasSubstr("90级"));
+  EXPECT_THAT(*crystalCell, Not(HasSubstr("vip_icon"))) << "the lock hides the VIP level the gown asks for";
 }
 
 TEST_F(CostumeShops, TheAdvancedShopStrikesTheListPriceAboveTheVipPrice) {
