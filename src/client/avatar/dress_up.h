@@ -162,8 +162,14 @@ class DressUp : public Window {
   void TryOnAgain(const std::vector<DressUpGoods>& goods);
   void ChangeAvatarCostume(const DressUpGoods& goods);
   void RefreshTab();
+  // The tab refresh, and the search list reloaded when one is held.
+  void RefreshLists();
   void ReloadShown();
+  // Back to an outfit, as "BtnUndress" and "BtnRecover" go: the tab refreshed when no search list is held, else the
+  // search list reloaded.
   void ResetOutfit(const core::WornList& outfit);
+  // Another outfit tried on whole, and both lists refreshed.
+  void WearOutfit(const core::WornList& outfit);
   // The outfit given back on the tab in view: the piece chosen is let go and the grid shown (or the search's) redrawn.
   void Undress(const core::WornList& outfit);
   void TakeOff();

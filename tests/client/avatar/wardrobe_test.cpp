@@ -718,6 +718,20 @@ TEST_F(Wardrobe, APoseIsChangedOnlyWhenAskedAndTheShootsBestOutfitIsTriedOn) {
   EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), HasSubstr("suit_common_10"));
 }
 
+// The shoot's best outfit refreshes the tab before it draws the search list again: a piece of it that was chosen in
+// the list is let go there, and its cell shows no buttons.
+TEST_F(Wardrobe, TheShootsBestOutfitLetsGoOfThePieceChosenInTheSearchList) {
+  Enter(PastGuideSave(R"({"estimate": {"current": {"id": 1},
+                                       "history": [{"id": 1, "star": 3, "costume": [290001, 190002]}]}})"));
+  Open(UI_AVATAR, {.bEstimate = true});
+  Search("碎花");
+  Tap("GrdSearch/0");
+  ASSERT_TRUE(CanTap("GrdSearch/0/2"));
+  Tap("BtnLastBest");
+  EXPECT_THAT(TextOf(UI_AVATAR, "AvtTry"), HasSubstr("suit_common_8"));
+  EXPECT_FALSE(CanTap("GrdSearch/0/2"));
+}
+
 // A base-pose costume already on a posed body, touched, asks the same; given the base pose, the figure stands in it.
 TEST_F(Wardrobe, ThePoseGivenUpForACostumeAlreadyOnShowsAtOnce) {
   files.AppendTo("/common/avatar/costume.csv", "199995,19,1,基本姿势裙,suit_common_7,,,,1,,,,,,,,,,,1,,,,,,,,,\n");

@@ -2,6 +2,7 @@
 // one step of dressing for a magazine shoot.
 #include "client/avatar/make_up.h"
 #include "client/avatar/ui/screens.h"
+#include "client/avatar/ui/shoot_screen.h"
 #include "client/avatar/windows.h"
 #include "client/baby/windows.h"
 #include "client/estimate/estimate.h"
@@ -12,7 +13,6 @@
 #include "client/share/windows.h"
 #include "client/task_guide/task_guide.h"
 #include "client/ui/screen.h"
-#include "core/estimate/record.h"
 #include "core/guide/constants.h"
 #include "core/me/me.h"
 #include "core/view.h"
@@ -30,9 +30,9 @@ constexpr std::string_view TAB_MARKS[] = {"ImgBtnHairStyles", "ImgBtnFaces", "Im
 
 enum class Exit { Close, Share, Ready, Wardrobe, Child };
 
-class AvatarDiy final : public MakeUp {
+class AvatarDiy final : public ShootScreen<MakeUp> {
  public:
-  using MakeUp::MakeUp;
+  using ShootScreen::ShootScreen;
 
   void OnOpen(const AvatarArgs& args) {
     DoEstimate = args.bEstimate;
@@ -155,17 +155,9 @@ class AvatarDiy final : public MakeUp {
     UpdateVipSale(*this);
   }
 
-  // The figures.
-
-  void DisplayAvatar() override {
-    ShowShootFigures(*this, {&painter(0), &painter(1), &painter(2)}, WornNow(), DoEstimate ? &BabyInfo : nullptr);
-  }
-
-  void WearLastBest() {
-    const core::EstimateHistory* history = ShootHistory(game);
-    if (!history || !history->tbCostume) return;
-    if (BabyInfo.nSex && history->tbBabyCostume) BabyInfo.tbWearing = history->tbBabyCostume;
-    ResetOutfit(*history->tbCostume);
+  // The shoot's best outfit: the current page activated again, which marks what is tried on.
+  void WearBest(const core::WornList& outfit) override {
+    ResetOutfit(outfit);
     RefreshActivePage();
   }
 
@@ -223,8 +215,6 @@ class AvatarDiy final : public MakeUp {
     game.scene.RefreshPlayer();
   }
 
-  bool DoEstimate = false;
-  ShootChild BabyInfo;
   std::optional<std::vector<DiyCell>> NewList;
   int CurLevel = 0;
   Number lastCheck_ = 0;

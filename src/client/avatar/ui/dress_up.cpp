@@ -227,6 +227,11 @@ const DressUpTab* DressUp::CurrentTab() const { return Nth(options_.tabs, NowTab
 
 void DressUp::RefreshTab() { OnPageActive(0, pagerControls_[0].GetActivePageIdx()); }
 
+void DressUp::RefreshLists() {
+  RefreshTab();
+  if (searchList_) search_.ReloadData();
+}
+
 std::string_view DressUp::GridOf(const core::CostumeSetting& costume) const {
   for (const DressUpTab& tab : options_.tabs) {
     if (Contains(ClassesOf(tab), costume.classid)) return tab.grid;
@@ -542,10 +547,7 @@ bool DressUp::BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int
   return true;
 }
 
-void DressUp::AfterMall() {
-  RefreshTab();
-  if (searchList_) search_.ReloadData();
-}
+void DressUp::AfterMall() { RefreshLists(); }
 
 // The figure.
 
@@ -564,6 +566,12 @@ void DressUp::ResetOutfit(const core::WornList& outfit) {
   Redraw();
   if (!searchList_) return RefreshTab();
   search_.ReloadData();
+}
+
+void DressUp::WearOutfit(const core::WornList& outfit) {
+  Wearing_ = game.avatar.MakeTryOn(outfit);
+  Redraw();
+  RefreshLists();
 }
 
 void DressUp::Undress(const core::WornList& outfit) {
@@ -690,8 +698,7 @@ void DressUp::Leave(DressUpLeave leave) {
                     if (button == 2 && leave.undressed) return leave.undressed();
                     if (button != 1 || !BuyGoods(goods)) return;
                     TryOnAgain(goods);
-                    RefreshTab();
-                    if (searchList_) search_.ReloadData();
+                    RefreshLists();
                     Check(leave);
                   })});
 }

@@ -1,6 +1,7 @@
 // The wardrobe: the player's costumes and those on sale, in everyday mode or dressing for a magazine shoot.
 #include "client/avatar/dress_up.h"
 #include "client/avatar/ui/screens.h"
+#include "client/avatar/ui/shoot_screen.h"
 #include "client/avatar/windows.h"
 #include "client/baby/baby.h"
 #include "client/baby/windows.h"
@@ -14,7 +15,6 @@
 #include "client/ui/screen.h"
 #include "core/activity/activity.h"
 #include "core/avatar/avatar.h"
-#include "core/estimate/record.h"
 #include "core/guide/constants.h"
 #include "core/me/me.h"
 #include "core/share/share.h"
@@ -74,9 +74,9 @@ void OpenCover(Game& game, GuideCoverFrame frame, std::string tip, const Control
 
 namespace {
 
-class Wardrobe final : public DressUp {
+class Wardrobe final : public ShootScreen<DressUp> {
  public:
-  using DressUp::DressUp;
+  using ShootScreen::ShootScreen;
 
   void OnOpen(const AvatarArgs& args) {
     DoEstimate = args.bEstimate;
@@ -293,19 +293,8 @@ class Wardrobe final : public DressUp {
     UpdateNewCostume();
   }
 
-  // The figures.
-
-  void DisplayAvatar() override {
-    ShowShootFigures(*this, {&painter(0), &painter(1), &painter(2)}, WornNow(), DoEstimate ? &BabyInfo : nullptr);
-  }
-
-  void WearLastBest() {
-    const core::EstimateHistory* history = ShootHistory(game);
-    if (!history || !history->tbCostume) return;
-    if (BabyInfo.nSex && history->tbBabyCostume) BabyInfo.tbWearing = history->tbBabyCostume;
-    ResetOutfit(*history->tbCostume);
-    if (HasSearchList()) RefreshTab();
-  }
+  // The shoot's best outfit: the tab refreshed, then the search list reloaded when one is held.
+  void WearBest(const core::WornList& outfit) override { WearOutfit(outfit); }
 
   // Leaving.
 
@@ -392,8 +381,6 @@ class Wardrobe final : public DressUp {
     game.scene.RefreshPlayer();
   }
 
-  bool DoEstimate = false;
-  ShootChild BabyInfo;
   std::optional<std::vector<DressUpGoods>> NewCostumeList;
   int CurLevel = 0;
   Number lastCheck_ = 0;
