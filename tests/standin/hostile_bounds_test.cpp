@@ -1,6 +1,6 @@
-// What one player can't make the stand-in's servers keep without end: show marks of anyone, upload certificates that
-// pile up, and own-account codes that never expire or serve any number; nor are passwords kept as they are typed.
-// The honest forms beside them still hold.
+// What one player can't make the stand-in's servers keep without end: show marks of anyone, invitations of strangers,
+// private lines that wait for one away, upload certificates that pile up, and own-account codes that never expire or
+// serve any number; nor are passwords kept as they are typed. The honest forms beside them still hold.
 #include "client/bee/party_support.h"
 #include "core/player/chat_protocol.h"
 #include "core/player/constants.h"
@@ -96,6 +96,50 @@ TEST_F(HostileShowMarks, AMarkNamesAnotherMemberOfHerParty) {
   EXPECT_THAT(Marks(), ElementsAre(other.account));
   Mark(client, GUEST);
   EXPECT_THAT(Marks(), UnorderedElementsAre(GUEST, other.account));
+}
+
+// On a party day, while parties take invitations, a party that the role holds.
+class HostileInvitations : public HostileBounds {
+ protected:
+  HostileInvitations() : HostileBounds(party::WEDNESDAY) {
+    core::BeeRecord held = party::Held("BEE900001", self.account, server.Now());
+    held.holder.num = 1;  // as the server keeps it
+    party::PutParties(host, {held});
+  }
+};
+
+// A host invites her friends. Another player of the party's level is refused as one who is none, however many the
+// host names: her party's list and every file of another stay as they were, and nothing waits for them.
+TEST_F(HostileInvitations, TheHostInvitesHerFriendsAlone) {
+  const std::string third = server.AddPlayer(PastGuideSave(R"({"base": {"level": 35}})")).account;
+  test::Session client(server, self.account);
+  const auto invite = [&](const std::string& account) {
+    client.Act("bee_invite", Record{{"account", account}, {"bee_id", "BEE900001"}});
+    return client.Heard("bee_invite");
+  };
+  server.KeepSave();
+  const auto before = test::ServerFiles(host.world);
+  const std::string parties = Content(Encode(party::Parties(host)));
+  for (const std::string& account : {other.account, third}) {
+    SCOPED_TRACE(account);
+    const Value answer = invite(account);
+    EXPECT_EQ(answer["success"], Value());
+    EXPECT_EQ(answer["bee_invited"], Value()) << "a plain refusal";
+  }
+  server.KeepSave();
+  EXPECT_EQ(Content(Encode(party::Parties(host))), parties);
+  for (const auto& [path, content] : test::ServerFiles(host.world)) {
+    // The party table is written anew in the server's own form.
+    if (path.find(self.account) == std::string::npos && path != "server/bee.json")
+      EXPECT_EQ(content, before.at(path)) << path;
+  }
+
+  host.lobby().MakeFriends(self.account, other.account);
+  EXPECT_EQ(invite(other.account)["success"], Value(true));
+  EXPECT_EQ(invite(third)["success"], Value());
+  const core::BeeRecord party = party::Parties(host).at(0);
+  EXPECT_TRUE(party.invite_list.Has(other.account));
+  EXPECT_FALSE(party.invite_list.Has(third));
 }
 
 // What waits for one who is away: the lines of each sender, by their texts, oldest first, and every other message.
