@@ -176,8 +176,10 @@ class BlackListedParties : public HostileBlacklist {
   BlackListedParties() : HostileBlacklist(party::WEDNESDAY, core::BEE_JOIN_MIN_LEVEL) {}
 };
 
-// Her black list keeps the player out of the party that she holds, and keeps the player's invitation from her.
+// Her black list keeps the player out of the party that she holds, and keeps the player's invitation from her, though
+// the server still has them as friends.
 TEST_F(BlackListedParties, NeitherAnApplicationNorAnInvitationCrossesIt) {
+  host.lobby().MakeFriends(ME, HER);
   for (const bool online : {false, true}) {
     SCOPED_TRACE(online ? "online" : "away");
     if (online) LoginHer();

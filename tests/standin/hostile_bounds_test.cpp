@@ -1,7 +1,8 @@
-// What one player can't make the stand-in's servers keep without end: show marks of anyone, upload certificates that
-// pile up, and own-account codes that never expire or serve any number; nor are passwords kept as they are typed.
-// The honest forms beside them still hold.
+// What one player can't make the stand-in's servers keep without end: show marks of anyone, invitations of strangers,
+// private lines that wait for one away, upload certificates that pile up, and own-account codes that never expire or
+// serve any number; nor are passwords kept as they are typed. The honest forms beside them still hold.
 #include "client/bee/party_support.h"
+#include "core/player/chat_protocol.h"
 #include "core/player/constants.h"
 #include "standin/server/addresses.h"
 #include "standin/server/answers.h"
@@ -95,6 +96,106 @@ TEST_F(HostileShowMarks, AMarkNamesAnotherMemberOfHerParty) {
   EXPECT_THAT(Marks(), ElementsAre(other.account));
   Mark(client, GUEST);
   EXPECT_THAT(Marks(), UnorderedElementsAre(GUEST, other.account));
+}
+
+// On a party day, while parties take invitations, a party that the role holds.
+class HostileInvitations : public HostileBounds {
+ protected:
+  HostileInvitations() : HostileBounds(party::WEDNESDAY) {
+    core::BeeRecord held = party::Held("BEE900001", self.account, server.Now());
+    held.holder.num = 1;  // as the server keeps it
+    party::PutParties(host, {held});
+  }
+};
+
+// A host invites her friends. Another player of the party's level is refused as one who is none, however many the
+// host names: her party's list and every file of another stay as they were, and nothing waits for them.
+TEST_F(HostileInvitations, TheHostInvitesHerFriendsAlone) {
+  const std::string third = server.AddPlayer(PastGuideSave(R"({"base": {"level": 35}})")).account;
+  test::Session client(server, self.account);
+  const auto invite = [&](const std::string& account) {
+    client.Act("bee_invite", Record{{"account", account}, {"bee_id", "BEE900001"}});
+    return client.Heard("bee_invite");
+  };
+  server.KeepSave();
+  const auto before = test::ServerFiles(host.world);
+  const std::string parties = Content(Encode(party::Parties(host)));
+  for (const std::string& account : {other.account, third}) {
+    SCOPED_TRACE(account);
+    const Value answer = invite(account);
+    EXPECT_EQ(answer["success"], Value());
+    EXPECT_EQ(answer["bee_invited"], Value()) << "a plain refusal";
+  }
+  server.KeepSave();
+  EXPECT_EQ(Content(Encode(party::Parties(host))), parties);
+  for (const auto& [path, content] : test::ServerFiles(host.world)) {
+    // The party table is written anew in the server's own form.
+    if (path.find(self.account) == std::string::npos && path != "server/bee.json")
+      EXPECT_EQ(content, before.at(path)) << path;
+  }
+
+  host.lobby().MakeFriends(self.account, other.account);
+  EXPECT_EQ(invite(other.account)["success"], Value(true));
+  EXPECT_EQ(invite(third)["success"], Value());
+  const core::BeeRecord party = party::Parties(host).at(0);
+  EXPECT_TRUE(party.invite_list.Has(other.account));
+  EXPECT_FALSE(party.invite_list.Has(third));
+}
+
+// What waits for one who is away: the lines of each sender, by their texts, oldest first, and every other message.
+struct Waiting {
+  TextMap<std::vector<std::string>> lines;
+  std::vector<std::string> others;
+};
+
+Waiting WaitingFor(standin::Lobby& lobby, std::string_view account) {
+  Waiting waiting;
+  for (const ProtocolMessage& message : lobby.TakeWaiting(account)) {
+    if (message.name != core::message::RECV_CHAT.name) {
+      waiting.others.push_back(Text(message.name, ":", Content(message.data)));
+      continue;
+    }
+    for (const auto& [sender, lines] : Decode<TextMap<core::ChatLines>>(message.data)) {
+      for (const core::ChatLine& line : lines.list) waiting.lines[sender].push_back(line.msg);
+    }
+  }
+  return waiting;
+}
+
+// Lines to one who is away wait as her phone would keep them: she is handed the newest 500 of each sender, the older
+// dropped, and her file holds no more than twice as many. Those of another sender and the rest of what waits stay as
+// they came.
+TEST_F(HostileBounds, LinesWaitingForOneAwayAreTheNewest500OfEachSender) {
+  static constexpr char THIRD[] = "200009";
+  standin::Lobby& lobby = host.lobby();
+  const auto line = [&](std::string_view msg) {
+    return SyncRecord{"send_chat", Record{{"account", other.account}, {"msg", msg}}, server.Now()};
+  };
+  test::Session client(server, self.account);
+  client.Ask("sync", Encode(std::vector{line("你好"), line("在吗")}));
+  EXPECT_THAT(WaitingFor(lobby, other.account).lines[self.account], ElementsAre("你好", "在吗")) << "the honest lines";
+
+  lobby.SendTo(other.account, "recv_new_msg", 1);
+  for (int n = 1; n <= 3; ++n) {
+    const core::ChatLines third{.name = "第三位", .list = {{.msg = Text("早", n), .time = server.Now()}}};
+    lobby.SendTo(other.account, core::message::RECV_CHAT.name, Encode(TextMap<core::ChatLines>{{THIRD, third}}));
+  }
+  std::vector<SyncRecord> batch;
+  for (int n = 1; n <= 1200; ++n) batch.push_back(line(Text("第", n, "句")));
+  client.Ask("sync", Encode(batch));
+  lobby.SendTo(other.account, "recv_new_msg", 2);
+  const std::string file = host.world.disk.Read(Text("server/waiting/", other.account, ".json")).value_or("");
+  int kept = 0;
+  for (std::size_t at = file.find("句"); at != std::string::npos; at = file.find("句", at + 1)) ++kept;
+  EXPECT_LE(kept, 1000) << "lines in her file";
+
+  const Waiting waiting = WaitingFor(lobby, other.account);
+  const std::vector<std::string>& mine = waiting.lines.at(self.account);
+  ASSERT_THAT(mine, SizeIs(500));
+  EXPECT_EQ(mine.front(), "第701句");
+  EXPECT_EQ(mine.back(), "第1200句");
+  EXPECT_THAT(waiting.lines.at(THIRD), ElementsAre("早1", "早2", "早3"));
+  EXPECT_THAT(waiting.others, ElementsAre("recv_new_msg:1", "recv_new_msg:2"));
 }
 
 class HostileUploads : public HostileBounds {

@@ -4,7 +4,9 @@
 
 #include "base/codec.h"
 #include "base/text.h"
+#include "client/chat/chat.h"
 #include "core/me/me.h"
+#include "core/player/chat_protocol.h"
 #include "core/player/player_info.h"
 #include "core/relation/protocol.h"
 #include "standin/server/game_server.h"
@@ -19,6 +21,63 @@ constexpr std::string_view CHANNEL_TABLE = "server/channel.json";
 constexpr std::string_view ENVELOPE_TABLE = "server/envelopes.json";
 // As many public lines as the chat screen is given when it opens.
 constexpr int RECENT_LINES = 20;
+// The phone keeps this many of a peer's newest lines, and a line that waits for it no more. A role's file lets each
+// sender's grow to twice as many before it keeps the newest, so that one who writes on and on costs a reading of the
+// file for every so many lines, not for each.
+constexpr std::size_t KEPT_LINES = client::ChatHistory::MAX_CHAT_NUM;
+constexpr std::size_t WAITING_LINES = 2 * KEPT_LINES;
+
+// How many private lines of each sender wait among these messages.
+TextMap<std::size_t> CountLines(const List& waiting) {
+  TextMap<std::size_t> senders;
+  for (const Value& message : waiting) {
+    const Record* data = message["data"].AsRecord();
+    if (message["name"] != Value(core::message::RECV_CHAT.name) || !data) continue;
+    for (const auto& [sender, lines] : *data) {
+      const List* list = lines["list"].AsList();
+      senders[sender] += list ? list->size() : 0;
+    }
+  }
+  return senders;
+}
+
+bool Overflows(const TextMap<std::size_t>& senders, std::size_t most) {
+  return std::ranges::any_of(senders, [most](const auto& sender) { return sender.second > most; });
+}
+
+// Drops the private lines beyond the newest of each sender, and tells whether any went. A message left with no line
+// goes whole; one that keeps all its lines, and every other message, stays as it came.
+bool DropOldestLines(List& waiting) {
+  if (!Overflows(CountLines(waiting), KEPT_LINES)) return false;
+  TextMap<std::size_t> kept;
+  for (auto message = waiting.rbegin(); message != waiting.rend(); ++message) {
+    if ((*message)["name"] != Value(core::message::RECV_CHAT.name)) continue;
+    std::optional<TextMap<core::ChatLines>> senders = TryDecode<TextMap<core::ChatLines>>((*message)["data"]);
+    if (!senders) continue;
+    bool changed = false;
+    for (auto& [sender, lines] : *senders) {
+      std::size_t& count = kept[sender];
+      const std::size_t room = KEPT_LINES - std::min(count, KEPT_LINES);
+      if (lines.list.size() > room) {
+        lines.list.erase(lines.list.begin(), lines.list.end() - static_cast<std::ptrdiff_t>(room));
+        changed = true;
+      }
+      count += lines.list.size();
+    }
+    if (!changed) continue;
+    std::erase_if(*senders, [](const auto& sender) { return sender.second.list.empty(); });
+    *message = senders->empty() ? Value()
+                                : Encode(ProtocolMessage{std::string(core::message::RECV_CHAT.name), Encode(*senders)});
+  }
+  std::erase(waiting, Value());
+  return true;
+}
+
+List ParseList(const host::Codecs& codecs, std::string_view text) {
+  std::optional<Value> value = codecs.ParseJson(text);
+  List* list = value ? value->AsList() : nullptr;
+  return list ? std::move(*list) : List();
+}
 
 }  // namespace
 
@@ -46,18 +105,37 @@ void Lobby::SendTo(std::string_view account, std::string_view name, const Value&
   // What waits is a JSON list, which the message joins as text: a role that is away for long would otherwise cost
   // the square of what waits for her.
   const std::string path = WaitingTable(account);
-  const std::string message = store.services.codecs.WriteJson(Encode(ProtocolMessage{std::string(name), data}));
+  const List sent{Encode(ProtocolMessage{std::string(name), data})};
+  const std::string message = store.services.codecs.WriteJson(sent.front());
   std::string waiting = store.disk.Read(path).value_or("[]");
+  // A private line waits among the newest of its sender, as her phone would keep them. Her lines are counted as they
+  // come, while her file is as they left it.
+  if (name == core::message::RECV_CHAT.name) {
+    WaitingLines& counted = waitingLines_[std::string(account)];
+    if (counted.length != waiting.size()) counted.senders = CountLines(ParseList(store.services.codecs, waiting));
+    for (const auto& [sender, lines] : CountLines(sent)) counted.senders[sender] += lines;
+    if (Overflows(counted.senders, WAITING_LINES)) {
+      List list = ParseList(store.services.codecs, waiting);
+      list.push_back(sent.front());
+      DropOldestLines(list);
+      waiting = store.services.codecs.WriteJson(Value(list));
+      counted = {.length = waiting.size(), .senders = CountLines(list)};
+      return store.disk.Write(path, waiting);
+    }
+  }
   if (waiting == "[]") {
     waiting.insert(1, message);
   } else if (waiting.size() > 2 && waiting.front() == '[' && waiting.back() == ']') {
     waiting.insert(waiting.size() - 1, Text(",", message));
   } else {
     List list = Decode<std::optional<List>>(store.ReadJson(path)).value_or(List());
-    list.push_back(Encode(ProtocolMessage{std::string(name), data}));
+    list.push_back(sent.front());
     return store.WriteJson(path, list);
   }
   store.disk.Write(path, waiting);
+  if (const auto counted = waitingLines_.find(account); counted != waitingLines_.end()) {
+    counted->second.length = waiting.size();
+  }
 }
 
 void Lobby::SendToAll(std::string_view name, const Value& data, std::string_view except) {
@@ -68,9 +146,11 @@ void Lobby::SendToAll(std::string_view name, const Value& data, std::string_view
 }
 
 std::vector<ProtocolMessage> Lobby::TakeWaiting(std::string_view account) {
-  const Value waiting = store.ReadJson(WaitingTable(account));
+  waitingLines_.erase(std::string(account));
+  Value waiting = store.ReadJson(WaitingTable(account));
   if (waiting.IsNull()) return {};
   store.disk.Remove(WaitingTable(account));
+  if (List* list = waiting.AsList()) DropOldestLines(*list);
   return Decode<std::vector<ProtocolMessage>>(waiting);
 }
 

@@ -141,7 +141,14 @@ class Lobby {
   std::unique_ptr<Population> population;
 
  private:
+  // How many private lines of each sender wait for a role away, as counted when her file was of that length.
+  struct WaitingLines {
+    std::size_t length = 0;
+    TextMap<std::size_t> senders;
+  };
+
   std::vector<GameServer*> sessions_;
+  std::map<std::string, WaitingLines, std::less<>> waitingLines_;
 };
 
 }  // namespace perlan::standin

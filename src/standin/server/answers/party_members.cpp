@@ -198,6 +198,8 @@ void Parties::Invite(const BeeInvitation& invitation) {
       answer.not_bee_holder = true;
     } else if (type && Count(party->member_list) >= type->hold_count) {
       answer.bee_full = true;
+    } else if (!lobby_.ReadSocial(Self()).friends.contains(invitation.account)) {
+      // The host invites a friend, whom her picker offers: a plain refusal for anyone else, of whom she learns nothing.
     } else if (TodayOf(table, invitation.account)) {
       answer.in_bee = true;
     } else if (!face || face->level < core::BEE_JOIN_MIN_LEVEL) {
