@@ -598,6 +598,29 @@ TEST_F(Workshop, TheRandomShopsSlotsShowTheirGoodsAndAnItemBroughtInBundles) {
   EXPECT_EQ(Held(*goods.item_id), had + 3 * goods.item_count.value_or(1));
 }
 
+// An item sold without a count is sold one at a time, and its name says so.
+TEST_F(Workshop, TheRandomShopNamesAnItemWithoutACountForOne) {
+  files.Override("/common/dye/random_shop.csv",
+                 "type,chance,costume,item_id,item_count,money1,money2,single_limit_count,rare_tag\n"
+                 "1,3,190011,,,,30,1,1\n1,5,340005,,,2000,,2,\n2,5,,2101,,,8,3,\n2,5,,2106,,300,,5,\n"
+                 "3,6,,1010462,,150,,,\n3,3,,1010491,,,4,5,\n");
+  ToTheWorkshop();
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  const core::RandomShopRecord* shop = core().shop.GetRandomShopInfo();
+  ASSERT_TRUE(shop);
+  int items = 0;
+  for (int slot = 1; slot <= Count(shop->tbSellItems); ++slot) {
+    const core::RandomShopGoods& goods = shop->tbSellItems.at(slot - 1);
+    if (!goods.item_id) continue;
+    ++items;
+    EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtSellItemName", slot)),
+              Text(core().item.GetItemSetting(*goods.item_id)->name, "x1"))
+        << slot;
+  }
+  EXPECT_GT(items, 0);
+}
+
 // A new shop opened before 08:00 in Beijing counts down to the end of the first period, past six hours; one opened
 // after its period has ended shows nothing until the refresh it asks for has come.
 TEST_F(Workshop, TheRandomShopsCountdownAndItsRefreshOnOpening) {
