@@ -990,19 +990,21 @@ namespace {
 
 class WorkshopBoxes : public Workshop {};
 
-// The rules popup is titled with the workshop's name and holds its six paragraphs in order.
+// The rules popup is titled with the workshop's name and holds its six paragraphs in order, each followed by an empty
+// line.
 TEST_F(WorkshopBoxes, TheRulesNameTheWorkshopAndHoldSixParagraphs) {
   ToTheWorkshop();
   Tap("pop/160");
   ASSERT_TRUE(IsOpen(UI_LESSONRULE));
   EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "染色工坊");
-  EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(),
-              testing::ElementsAre("1.染色前需要先采摘鲜花获得原材料，每天可以免费采摘6次。",
-                                   "2.搅拌鲜花花瓣可以获得染色粉末，每次搅拌消耗15点精力值。",
-                                   "3.精力值每15分钟回复1点，最多100点，食用能量甜甜圈也可以回复精力值。",
-                                   "4.染色粉末放入染料制作瓶可以制成染料，制作过程可以一键加速。",
-                                   "5.在随机商店购买未染色的样品服饰，选择染色方案，放入所需的染料和辅助材料即可染色。",
-                                   "6.随机商店出售可染色的服饰、染料和辅助材料，每天8:00和20:00自动刷新。"));
+  EXPECT_THAT(
+      At(UI_LESSONRULE, "TbvContent").Cells(),
+      testing::ElementsAre("1.染色前需要先采摘鲜花获得原材料，每天可以免费采摘6次。\n",
+                           "2.搅拌鲜花花瓣可以获得染色粉末，每次搅拌消耗15点精力值。\n",
+                           "3.精力值每15分钟回复1点，最多100点，食用能量甜甜圈也可以回复精力值。\n",
+                           "4.染色粉末放入染料制作瓶可以制成染料，制作过程可以一键加速。\n",
+                           "5.在随机商店购买未染色的样品服饰，选择染色方案，放入所需的染料和辅助材料即可染色。\n",
+                           "6.随机商店出售可染色的服饰、染料和辅助材料，每天8:00和20:00自动刷新。\n"));
 }
 
 // The picks left count down in the box; past the free picks a pick asks for cash and is refused without it; with
