@@ -694,6 +694,23 @@ TEST_F(Workshop, TheBagMarksASampleWhoseStylesAreAllOwned) {
                                                         }));
 }
 
+// The bag marks a scheme complete only once every style it has is owned: the first of three alone is not enough, and
+// a scheme of one style is complete with that one.
+TEST_F(Workshop, TheBagMarksASchemeCompleteOnlyWithEveryStyleItHas) {
+  ToTheWorkshop();
+  OnBoth([](core::Core& core) {
+    core.me.AddCostume(RED_STYLE);
+    core.me.AddCostume(340006);
+  });
+  Tap("pop/310");
+  Tap("btnCostumeBeforeKuang");
+  ASSERT_TRUE(IsOpen(UI_RANSE_BAG));
+  const std::vector<std::string> cells = At(UI_RANSE_BAG, "GrdItems").Cells(true);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_THAT(cells[0], Not(HasSubstr("item_drawing_complete_icon"))) << "the first style of three";
+  EXPECT_THAT(cells[1], HasSubstr("item_drawing_complete_icon")) << "the only style";
+}
+
 // The dyeing prices a style in cash when its recipe asks for cash, else in diamonds; it refuses a sample that is not
 // held, and one held once that is worn. The bag describes a sample without words of its own as a dyeing costume and
 // marks no scheme whose styles are not all owned.
@@ -1083,7 +1100,8 @@ TEST_F(WorkshopBoxes, TheStirAndTheSpeedUpAskWithTheirCostsAndAFinishedBottleIsB
 }
 
 // The dyeing opens empty: no sample, its hint, a greyed button without price; a chosen sample's style lights the button
-// with its price, a style owned greys it again. Its rules are the three steps of a dyeing.
+// with its price, a style owned greys it again. Its rules are the three steps of a dyeing, each followed by an empty
+// line.
 TEST_F(WorkshopBoxes, TheDyeingOpensEmptyAndItsButtonLightsForAStyleNotOwned) {
   ToTheWorkshop();
   Tap("pop/310");
@@ -1099,9 +1117,9 @@ TEST_F(WorkshopBoxes, TheDyeingOpensEmptyAndItsButtonLightsForAStyleNotOwned) {
   ASSERT_TRUE(IsOpen(UI_LESSONRULE));
   EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "染色step");
   EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(),
-              testing::ElementsAre("1.点击【添加服饰】，选择需要染色的样品服饰。",
-                                   "2.每件样品服饰都有各自的染色方案，选择一种方案后，收集方案所需的材料。",
-                                   "3.点击所需的材料可以查看获取途径，收集齐材料即可把样品染成所选的颜色。"));
+              testing::ElementsAre("1.点击【添加服饰】，选择需要染色的样品服饰。\n",
+                                   "2.每件样品服饰都有各自的染色方案，选择一种方案后，收集方案所需的材料。\n",
+                                   "3.点击所需的材料可以查看获取途径，收集齐材料即可把样品染成所选的颜色。\n"));
   ui().CloseWindow(UI_LESSONRULE);
 
   Tap("btnCostumeBeforeKuang");
