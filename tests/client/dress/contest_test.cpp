@@ -536,6 +536,47 @@ TEST_F(Contest, TheDrawingTabShowsOnlyWithDrawingsForSale) {
   EXPECT_FALSE(At(UI_DRESS_EXCHANGE, "BtnDrawing").IsVisible());
 }
 
+// The materials tab's button shows wherever materials or design maps are sold, the drawing tab's only for design maps.
+struct SoldTabs {
+  const char* sold;
+  bool stuff;
+  bool drawing;
+  friend void PrintTo(const SoldTabs& tabs, std::ostream* out) { *out << tabs.sold; }
+};
+class ContestShopTabs : public Contest, public testing::WithParamInterface<SoldTabs> {};
+
+TEST_P(ContestShopTabs, FollowWhatIsSold) {
+  files.Override("/common/dress/item_exchange.csv", Text("item_id,costume_id,cost_count\n", GetParam().sold));
+  Enter();
+  Open(UI_DRESS_EXCHANGE);
+  EXPECT_EQ(At(UI_DRESS_EXCHANGE, "BtnStuff").IsVisible(), GetParam().stuff);
+  EXPECT_EQ(At(UI_DRESS_EXCHANGE, "BtnDrawing").IsVisible(), GetParam().drawing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sold, ContestShopTabs,
+                         testing::Values(SoldTabs{",190018,200\n", false, false},
+                                         SoldTabs{",190018,200\n201,,60\n", true, true}));
+
+// A shop page is two rows of five whatever it holds: the cells past a tab's last goods stay empty.
+TEST_F(Contest, EachShopPageIsTwoRowsOfFive) {
+  Enter();
+  Open(UI_DRESS_EXCHANGE);
+  const struct {
+    const char* tab;
+    std::string_view grid;
+    int goods;
+  } tabs[] = {
+      {"PageExchange/0", "GrdCostume", 1}, {"PageExchange/1", "GrdStuff", 2}, {"PageExchange/2", "GrdDrawing", 1}};
+  for (const auto& [tab, grid, goods] : tabs) {
+    SCOPED_TRACE(grid);
+    Tap(tab);
+    const standin::Control& cells = At(UI_DRESS_EXCHANGE, grid);
+    EXPECT_EQ(cells.GridSize(), std::pair(2, 5));
+    EXPECT_TRUE(cells.Layer(goods - 1, 1).object);
+    for (int empty = goods; empty < 10; ++empty) EXPECT_FALSE(cells.Layer(empty, 1).object) << empty;
+  }
+}
+
 // On Sunday the winners are announced in the first two minutes of every hour, and a record that can't be had is
 // not asked for again at once.
 TEST_F(Contest, OnSundayTheResultsGoToTheMarquee) {

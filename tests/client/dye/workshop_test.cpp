@@ -598,6 +598,29 @@ TEST_F(Workshop, TheRandomShopsSlotsShowTheirGoodsAndAnItemBroughtInBundles) {
   EXPECT_EQ(Held(*goods.item_id), had + 3 * goods.item_count.value_or(1));
 }
 
+// An item sold without a count is sold one at a time, and its name says so.
+TEST_F(Workshop, TheRandomShopNamesAnItemWithoutACountForOne) {
+  files.Override("/common/dye/random_shop.csv",
+                 "type,chance,costume,item_id,item_count,money1,money2,single_limit_count,rare_tag\n"
+                 "1,3,190011,,,,30,1,1\n1,5,340005,,,2000,,2,\n2,5,,2101,,,8,3,\n2,5,,2106,,300,,5,\n"
+                 "3,6,,1010462,,150,,,\n3,3,,1010491,,,4,5,\n");
+  ToTheWorkshop();
+  Tap("pop/300");
+  ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
+  const core::RandomShopRecord* shop = core().shop.GetRandomShopInfo();
+  ASSERT_TRUE(shop);
+  int items = 0;
+  for (int slot = 1; slot <= Count(shop->tbSellItems); ++slot) {
+    const core::RandomShopGoods& goods = shop->tbSellItems.at(slot - 1);
+    if (!goods.item_id) continue;
+    ++items;
+    EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtSellItemName", slot)),
+              Text(core().item.GetItemSetting(*goods.item_id)->name, "x1"))
+        << slot;
+  }
+  EXPECT_GT(items, 0);
+}
+
 // A new shop opened before 08:00 in Beijing counts down to the end of the first period, past six hours; one opened
 // after its period has ended shows nothing until the refresh it asks for has come.
 TEST_F(Workshop, TheRandomShopsCountdownAndItsRefreshOnOpening) {
@@ -669,6 +692,23 @@ TEST_F(Workshop, TheBagMarksASampleWhoseStylesAreAllOwned) {
                                                             {4, "image/ui/item/item_drawing_complete_icon"},
                                                             {5, "image/ui/avatar/click_outline"},
                                                         }));
+}
+
+// The bag marks a scheme complete only once every style it has is owned: the first of three alone is not enough, and
+// a scheme of one style is complete with that one.
+TEST_F(Workshop, TheBagMarksASchemeCompleteOnlyWithEveryStyleItHas) {
+  ToTheWorkshop();
+  OnBoth([](core::Core& core) {
+    core.me.AddCostume(RED_STYLE);
+    core.me.AddCostume(340006);
+  });
+  Tap("pop/310");
+  Tap("btnCostumeBeforeKuang");
+  ASSERT_TRUE(IsOpen(UI_RANSE_BAG));
+  const std::vector<std::string> cells = At(UI_RANSE_BAG, "GrdItems").Cells(true);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_THAT(cells[0], Not(HasSubstr("item_drawing_complete_icon"))) << "the first style of three";
+  EXPECT_THAT(cells[1], HasSubstr("item_drawing_complete_icon")) << "the only style";
 }
 
 // The dyeing prices a style in cash when its recipe asks for cash, else in diamonds; it refuses a sample that is not
@@ -967,19 +1007,21 @@ namespace {
 
 class WorkshopBoxes : public Workshop {};
 
-// The rules popup is titled with the workshop's name and holds its six paragraphs in order.
+// The rules popup is titled with the workshop's name and holds its six paragraphs in order, each followed by an empty
+// line.
 TEST_F(WorkshopBoxes, TheRulesNameTheWorkshopAndHoldSixParagraphs) {
   ToTheWorkshop();
   Tap("pop/160");
   ASSERT_TRUE(IsOpen(UI_LESSONRULE));
   EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "染色工坊");
-  EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(),
-              testing::ElementsAre("1.染色前需要先采摘鲜花获得原材料，每天可以免费采摘6次。",
-                                   "2.搅拌鲜花花瓣可以获得染色粉末，每次搅拌消耗15点精力值。",
-                                   "3.精力值每15分钟回复1点，最多100点，食用能量甜甜圈也可以回复精力值。",
-                                   "4.染色粉末放入染料制作瓶可以制成染料，制作过程可以一键加速。",
-                                   "5.在随机商店购买未染色的样品服饰，选择染色方案，放入所需的染料和辅助材料即可染色。",
-                                   "6.随机商店出售可染色的服饰、染料和辅助材料，每天8:00和20:00自动刷新。"));
+  EXPECT_THAT(
+      At(UI_LESSONRULE, "TbvContent").Cells(),
+      testing::ElementsAre("1.染色前需要先采摘鲜花获得原材料，每天可以免费采摘6次。\n",
+                           "2.搅拌鲜花花瓣可以获得染色粉末，每次搅拌消耗15点精力值。\n",
+                           "3.精力值每15分钟回复1点，最多100点，食用能量甜甜圈也可以回复精力值。\n",
+                           "4.染色粉末放入染料制作瓶可以制成染料，制作过程可以一键加速。\n",
+                           "5.在随机商店购买未染色的样品服饰，选择染色方案，放入所需的染料和辅助材料即可染色。\n",
+                           "6.随机商店出售可染色的服饰、染料和辅助材料，每天8:00和20:00自动刷新。\n"));
 }
 
 // The picks left count down in the box; past the free picks a pick asks for cash and is refused without it; with
@@ -1058,7 +1100,8 @@ TEST_F(WorkshopBoxes, TheStirAndTheSpeedUpAskWithTheirCostsAndAFinishedBottleIsB
 }
 
 // The dyeing opens empty: no sample, its hint, a greyed button without price; a chosen sample's style lights the button
-// with its price, a style owned greys it again. Its rules are the three steps of a dyeing.
+// with its price, a style owned greys it again. Its rules are the three steps of a dyeing, each followed by an empty
+// line.
 TEST_F(WorkshopBoxes, TheDyeingOpensEmptyAndItsButtonLightsForAStyleNotOwned) {
   ToTheWorkshop();
   Tap("pop/310");
@@ -1074,9 +1117,9 @@ TEST_F(WorkshopBoxes, TheDyeingOpensEmptyAndItsButtonLightsForAStyleNotOwned) {
   ASSERT_TRUE(IsOpen(UI_LESSONRULE));
   EXPECT_EQ(TextOf(UI_LESSONRULE, "TxtTitle"), "染色step");
   EXPECT_THAT(At(UI_LESSONRULE, "TbvContent").Cells(),
-              testing::ElementsAre("1.点击【添加服饰】，选择需要染色的样品服饰。",
-                                   "2.每件样品服饰都有各自的染色方案，选择一种方案后，收集方案所需的材料。",
-                                   "3.点击所需的材料可以查看获取途径，收集齐材料即可把样品染成所选的颜色。"));
+              testing::ElementsAre("1.点击【添加服饰】，选择需要染色的样品服饰。\n",
+                                   "2.每件样品服饰都有各自的染色方案，选择一种方案后，收集方案所需的材料。\n",
+                                   "3.点击所需的材料可以查看获取途径，收集齐材料即可把样品染成所选的颜色。\n"));
   ui().CloseWindow(UI_LESSONRULE);
 
   Tap("btnCostumeBeforeKuang");

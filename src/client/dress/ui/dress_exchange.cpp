@@ -20,6 +20,7 @@ namespace perlan::client {
 namespace {
 
 constexpr int PER_PAGE = 10;
+constexpr int ROWS = 2;
 constexpr int COLUMNS = 5;
 constexpr int TAB_STUFF = 1;
 constexpr char TITLE[] = "购买信息";
@@ -102,11 +103,13 @@ class DressExchange final : public Window {
   }
 
   void Fill() {
-    // Each tab has a grid of its own, which the host may draw again while another tab shows.
+    // Each tab has a grid of its own, which the host may draw again while another tab shows. A page keeps its two rows
+    // of five however few goods it holds.
     Bind<Grid>(TABS[tab_].grid)
-        .Fill(pager_.shown(), COLUMNS, [this, tab = tab_, first = pager_.first()](const Cell& cell, int index) {
-          if (const core::DressGoods* goods = Nth(goods_[tab], first + index + 1)) DrawCell(cell, *goods);
-        });
+        .FillRows(pager_.shown(), ROWS, COLUMNS,
+                  [this, tab = tab_, first = pager_.first()](const Cell& cell, int index) {
+                    if (const core::DressGoods* goods = Nth(goods_[tab], first + index + 1)) DrawCell(cell, *goods);
+                  });
   }
 
   // An owned costume and a design map whose costume is owned show only the badge; a unique item held before shows

@@ -67,12 +67,13 @@ class Ranse final : public Window, public RanSeApi {
     Hide("txtRanSe", "ImgCost");
     SetTxt("txtRanSeCost", "未染色");
     CloseOn("BtnClose");
+    // Each paragraph of the rules is followed by an empty line.
     OnClick("BtnGuide", [this] {
       game.ui.OpenWindow(UI_LESSONRULE,
                          {.sTitle = "染色step",
-                          .tbContent = {"1.点击【添加服饰】，选择需要染色的样品服饰。",
-                                        "2.每件样品服饰都有各自的染色方案，选择一种方案后，收集方案所需的材料。",
-                                        "3.点击所需的材料可以查看获取途径，收集齐材料即可把样品染成所选的颜色。"}});
+                          .tbContent = {"1.点击【添加服饰】，选择需要染色的样品服饰。\n",
+                                        "2.每件样品服饰都有各自的染色方案，选择一种方案后，收集方案所需的材料。\n",
+                                        "3.点击所需的材料可以查看获取途径，收集齐材料即可把样品染成所选的颜色。\n"}});
     });
     // The add picture "添加服饰" stands inside the sample frame, and the hint and the rules send the player to it: a
     // touch on it is a touch on the frame.
