@@ -52,6 +52,18 @@
 namespace perlan::core {
 namespace {
 
+// Whether the hub includes the header of a group that the list names: the list's line declares the class, and only its
+// header defines it.
+template <class T>
+concept Defined = requires {
+  sizeof(T);
+};
+
+#define PERLAN_GROUP(Type, name) \
+  static_assert(Defined<Type>, #name ": core.cpp doesn't include the header of " #Type ", which groups.inc lists");
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+
 template <class Part>
 Group* AsGroup(Part& part) {
   if constexpr (std::derived_from<Part, Group>) {

@@ -83,3 +83,6 @@ class Core {
 };
 
 }  // namespace perlan::core
+
+// A const operation of a rule group reads the core as client code does, so every user of the core has the view.
+#include "core/view.h"  // IWYU pragma: export

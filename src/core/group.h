@@ -22,7 +22,25 @@ struct PlayerInfo;
 #include "core/me/facets.inc"
 #undef PERLAN_FACET
 class EventRegistry;
+class EventTypeHandler;
 class PlayerRules;
+class View;
+
+// The core as an operation of the rule core may use it: `core()` is the writable Core in an operation that may change
+// the record, and from a const one only the view, each group const, so that a const operation that writes is refused
+// where it stands. The reference inside is out of every other class's reach, and a const operation can't copy it out.
+class CoreAccess {
+ public:
+  explicit CoreAccess(Core& core) : core_(core) {}
+  CoreAccess(const CoreAccess&) = delete;
+  CoreAccess& operator=(const CoreAccess&) = delete;
+
+  Core& operator()() { return core_; }
+  const View& operator()() const;
+
+ private:
+  Core& core_;
+};
 
 // Something that belongs to one Core and works on its current player.
 class CorePart {
@@ -39,9 +57,9 @@ class CorePart {
   const PlayerInfo& player() const;
 
  private:
-  // The writable core goes to the rule core's own classes, by name: every rule group, every facet of Me, the player's
-  // rules and the events' registry (the events' handlers hold their own). A class that derives from this one
-  // elsewhere, as client code might to reach the core through a group that it holds const, finds it private.
+  // The core goes to the rule core's own classes, by name: every rule group, every facet of Me, the player's rules,
+  // the events' registry and the events' handlers. A class that derives from this one elsewhere, as client code might
+  // to reach the core through a group that it holds const, finds it private.
 #define PERLAN_GROUP(Type, name) friend class Type;
 #include "core/groups.inc"
 #undef PERLAN_GROUP
@@ -49,9 +67,10 @@ class CorePart {
 #include "core/me/facets.inc"
 #undef PERLAN_FACET
   friend class EventRegistry;
+  friend class EventTypeHandler;
   friend class PlayerRules;
 
-  Core& core;
+  CoreAccess core;
 };
 
 // What the save holds under one feature's key.

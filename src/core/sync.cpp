@@ -36,7 +36,7 @@ struct ClockSettings {
 
 }  // namespace
 
-void Sync::Init() { allowedSkew_ = core.settings.Json<ClockSettings>("/common/sync/clock.json").allowed_skew; }
+void Sync::Init() { allowedSkew_ = core().settings.Json<ClockSettings>("/common/sync/clock.json").allowed_skew; }
 
 bool Sync::c2sSignBusy(std::string_view protocol) { return player().tbSignBusy.emplace(protocol).second; }
 
@@ -51,11 +51,12 @@ Verdict Sync::Sync2Server(TimeStamp now, std::string_view name, const Value& dat
   if (!BeginRule()) return false;
   const ActionRow* row = Find(actions_, name);
   if (!row) {
-    core.log.Warning(NoRow("c2s", name), host::WarningKind::UnknownAction);
+    core().log.Warning(NoRow("c2s", name), host::WarningKind::UnknownAction);
     return false;
   }
   if (const std::optional<std::string_view> problem = CheckTime(now, clock)) {
-    core.log.Warning(Text("unreadable action: ", name, ".timestamp: ", *problem), host::WarningKind::UnreadableAction);
+    core().log.Warning(Text("unreadable action: ", name, ".timestamp: ", *problem),
+                       host::WarningKind::UnreadableAction);
     return false;
   }
   try {
@@ -64,12 +65,12 @@ Verdict Sync::Sync2Server(TimeStamp now, std::string_view name, const Value& dat
     return verdict;
   } catch (const DecodeError& error) {
     // A rule reads all of its data, also what it decodes by itself, before it changes anything.
-    core.log.Warning(Text("unreadable action: ", error.what()), host::WarningKind::UnreadableAction);
+    core().log.Warning(Text("unreadable action: ", error.what()), host::WarningKind::UnreadableAction);
     return false;
   } catch (const std::exception& error) {
-    core.log.Warning(Text("the rule of ", name, " failed, and the player is logged out unsaved: ", error.what()),
-                     host::WarningKind::FailedRule);
-    core.player.Unload();
+    core().log.Warning(Text("the rule of ", name, " failed, and the player is logged out unsaved: ", error.what()),
+                       host::WarningKind::FailedRule);
+    core().player.Unload();
     return false;
   }
 }
@@ -90,14 +91,14 @@ Delivery Sync::Sync2Client(std::string_view name, const Value& data) {
   const bool loggedIn = BeginRule();
   const MessageRow* row = Find(messages_, name);
   if (!row) {
-    core.log.Warning(NoRow("s2c", name), host::WarningKind::UnknownMessage);
+    core().log.Warning(NoRow("s2c", name), host::WarningKind::UnknownMessage);
     return {};
   }
   Delivery delivery;
   try {
     delivery.data = row->decode(data, Place(name));
   } catch (const DecodeError& error) {
-    core.log.Warning(Text("unreadable message: ", error.what()), host::WarningKind::UnreadableMessage);
+    core().log.Warning(Text("unreadable message: ", error.what()), host::WarningKind::UnreadableMessage);
     if (loggedIn && row->release) row->release();
     return {};
   }
@@ -110,8 +111,8 @@ std::vector<ProtocolMessage> Sync::ListActions() const { return ListRows(actions
 std::vector<ProtocolMessage> Sync::ListMessages() const { return ListRows(messages_); }
 
 bool Sync::BeginRule() {
-  if (!core.me.GetPlayer()) return false;
-  core.me.ResetUpdatePublic();
+  if (!core().me.GetPlayer()) return false;
+  core().me.ResetUpdatePublic();
   return true;
 }
 

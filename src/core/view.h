@@ -17,6 +17,7 @@ class View {
       : settings(core.settings),
         codecs(core.codecs),
         calendar(core.calendar),
+        random(core.random),
         log(core.log),
         CURRENT_PLATFORM(core.CURRENT_PLATFORM),
 #define PERLAN_GROUP(Type, name) name(core.name),
@@ -30,10 +31,12 @@ class View {
   std::optional<Value> GetSaveData(std::optional<TimeStamp> now = {}) const { return core_.GetSaveData(now); }
   void RecordLog(std::string_view event, Record fields) const { core_.RecordLog(event, std::move(fields)); }
   Record MakeLog(Record fields) const { return core_.MakeLog(std::move(fields)); }
+  RandomBase MakeRand(Seed seed) const { return core_.MakeRand(seed); }
 
   const SettingsReader& settings;
   const host::Codecs& codecs;
   const host::Calendar& calendar;
+  host::Random& random;
   host::Log& log;
   const std::string& CURRENT_PLATFORM;
 
@@ -44,5 +47,7 @@ class View {
  private:
   const Core& core_;
 };
+
+inline const View& CoreAccess::operator()() const { return core_; }
 
 }  // namespace perlan::core

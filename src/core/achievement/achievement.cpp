@@ -16,7 +16,7 @@ constexpr int RETIRED_ACHIEVEMENT = 89;
 
 void Achievement::Register(Sync& sync) { sync.Add(action::ACHIEVE_UP, this, &Achievement::c2sAchieveUp); }
 
-void Achievement::Init() { settings_ = AchievementSettings::Load(core); }
+void Achievement::Init() { settings_ = AchievementSettings::Load(core()); }
 
 void Achievement::OnLoad(const Saved& saved) {
   records().clear();
@@ -48,7 +48,7 @@ void Achievement::SeedLevelUp(int achieveId) {
   const auto withTarget = [&](int target) {
     return FindIf(*GetAchievementSetting(achieveId), [&](const auto& entry) { return entry.second.point == target; });
   };
-  const int playerLevel = core.me.GetBaseAttrib().nLevel;
+  const int playerLevel = core().me.GetBaseAttrib().nLevel;
   const auto* next = withTarget(playerLevel + 1);
   const AchievementLevel& level =
       Require(next ? next : withTarget(playerLevel), Text("no level-up achievement for level ", playerLevel)).second;
@@ -57,7 +57,7 @@ void Achievement::SeedLevelUp(int achieveId) {
 
 Value Achievement::OnSave(std::optional<TimeStamp>) const {
   List rows;
-  for (const auto& [id, record] : core.me.GetAchievement()) rows.push_back(Encode(record));
+  for (const auto& [id, record] : core().me.GetAchievement()) rows.push_back(Encode(record));
   return rows.empty() ? Value() : Value(std::move(rows));
 }
 
@@ -92,14 +92,14 @@ bool Achievement::c2sAchieveUp(TimeStamp now, int achieveId) {
     record->bDone = true;
   }
   if (level->achieveClass == ACHIEVE_FAVOR) {
-    for (const auto& [starId, star] : core.me.GetStarStatus())
-      core.me.AddAchieve(ACHIEVE_FAVOR, starId, star.nFavorLevel);
+    for (const auto& [starId, star] : core().me.GetStarStatus())
+      core().me.AddAchieve(ACHIEVE_FAVOR, starId, star.nFavorLevel);
   }
   return true;
 }
 
 void Achievement::Reward(const AchievementLevel& level, TimeStamp now) {
-  Me& me = core.me;
+  Me& me = core().me;
   if (level.costumeid) me.AddCostume(*level.costumeid);
   me.AddMoney1(level.reward_money1);
   me.AddMoney2(level.reward_money2);
@@ -107,24 +107,24 @@ void Achievement::Reward(const AchievementLevel& level, TimeStamp now) {
   me.AddFame(level.fame);
   if (level.reward_chat_pop) me.AddChatPop(*level.reward_chat_pop, true);
   if (level.reward_photo_frame) me.AddPhotoFrame(*level.reward_photo_frame);
-  core.RecordLog("achievement", {{"achieve_id", level.id},
-                                 {"achieve_lv", level.level},
-                                 {"money1", level.reward_money1},
-                                 {"money2", level.reward_money2},
-                                 {"energy", level.reward_energy},
-                                 {"fame", level.fame},
-                                 {"costume", level.costumeid}});
+  core().RecordLog("achievement", {{"achieve_id", level.id},
+                                   {"achieve_lv", level.level},
+                                   {"money1", level.reward_money1},
+                                   {"money2", level.reward_money2},
+                                   {"energy", level.reward_energy},
+                                   {"fame", level.fame},
+                                   {"costume", level.costumeid}});
 }
 
 // Most classes keep their point, so the next level may be claimable at once.
 void Achievement::Advance(AchievementRecord& record, const AchievementLevel& next) {
   if (next.achieveClass == ACHIEVE_POP || next.achieveClass == ACHIEVE_FAVOR) record.nPoint = 0;
-  if (next.achieveClass == ACHIEVE_FRIEND_POINT) record.nPoint = core.me.GetReachFriendPointCount(next.Threshold());
+  if (next.achieveClass == ACHIEVE_FRIEND_POINT) record.nPoint = core().me.GetReachFriendPointCount(next.Threshold());
   record.nLevel = next.level;
   record.nMaxPoint = next.point;
 }
 
-const AchievementSettings& Achievement::settings() const { return settings_.at(core.me.GetPlayerSex()); }
+const AchievementSettings& Achievement::settings() const { return settings_.at(core().me.GetPlayerSex()); }
 
 std::map<int, AchievementRecord>& Achievement::records() { return player().achievement->tbAchievement; }
 

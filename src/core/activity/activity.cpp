@@ -22,8 +22,8 @@ void Activity::Register(Sync& sync) {
 
 void Activity::Init() {
   InitTypeProcTable();
-  events_.SetEventOrder(core.settings.Rows<EventTypeRow>("/common/activity/event_type.csv"));
-  settings_ = ActivitySettings::Load(core);
+  events_.SetEventOrder(core().settings.Rows<EventTypeRow>("/common/activity/event_type.csv"));
+  settings_ = ActivitySettings::Load(core());
 }
 
 // The server changes its lists only at a login, so a second set within one login is out of order and changes nothing.

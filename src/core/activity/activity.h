@@ -129,7 +129,7 @@ class Activity final : public Group {
   const ActivityState& state() const;
 
   ActivitySettings settings_;
-  EventRegistry events_{core};
+  EventRegistry events_{core()};
   bool eventsSynced_ = false;  // in this login
   std::optional<BoutiqueActivitySetting> boutique_;
   std::map<int, std::vector<std::pair<EventDate, EventDate>>> GardenStarSetting;

@@ -81,7 +81,7 @@ bool EventRegistry::UpdateEvent(std::string_view name, const Value& records) {
   TypeEntry* entry = Find(types_, name);
   if (!entry || !GetEventType(name)) return false;
   if (!records.AsList() && !records.IsEmptyTable()) {
-    core.log.Warning(Text("the events of ", name, " are no list"));
+    core().log.Warning(Text("the events of ", name, " are no list"));
     return false;
   }
 
@@ -92,7 +92,7 @@ bool EventRegistry::UpdateEvent(std::string_view name, const Value& records) {
       const int id = event.id;
       events.insert_or_assign(id, std::move(event));
     } catch (const Error& error) {
-      core.log.Warning(Text("skipped the event ", name, " ", Content(record["id"]), ": ", error.what()));
+      core().log.Warning(Text("skipped the event ", name, " ", Content(record["id"]), ": ", error.what()));
     }
   }
   entry->events = std::move(events);
@@ -127,8 +127,8 @@ EventSetting EventRegistry::ReadEvent(const Value& record, EventTypeHandler& han
   event.id = Decode<int>(record["id"], place.Member("id"));
   event.inactive = record["inactive"].IsSet();
   event.hot = record["hot"].IsSet();
-  event.begin_date = ReadDate(core.calendar, record["begin_date"], place.Member("begin_date"));
-  event.end_date = ReadDate(core.calendar, record["end_date"], place.Member("end_date"));
+  event.begin_date = ReadDate(core().calendar, record["begin_date"], place.Member("begin_date"));
+  event.end_date = ReadDate(core().calendar, record["end_date"], place.Member("end_date"));
   if (const std::optional<std::string> icon = event.GetText("icon"))
     event.fields.Set("icon", Text(EVENT_IMAGE_FOLDER, *icon));
   handler.InitSetting(event);

@@ -105,7 +105,7 @@ struct EventStatus {
 // The rules of one event type. What isn't overridden is that of a plain notice.
 class EventTypeHandler : public CorePart {
  public:
-  explicit EventTypeHandler(Core& owner) : CorePart(owner), core(owner) {}
+  using CorePart::CorePart;
   virtual ~EventTypeHandler() = default;
 
   virtual void InitSetting(EventSetting& /*event*/) {}
@@ -120,7 +120,7 @@ class EventTypeHandler : public CorePart {
 
  protected:
   // For the types' rules. The registry alone holds the handlers, and gives client code none to derive from.
-  Core& core;
+  using CorePart::core;
 };
 
 struct EventTypeRow {

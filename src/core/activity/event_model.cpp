@@ -11,7 +11,7 @@ constexpr std::array REVIEWER_TYPES{event_type::ANNOUNCEMENT, event_type::DAILY_
 void Activity::InitTypeProcTable() {
   for (const auto add : {AddNoticeEvents, AddSpecialEvents, AddRechargeEvents, AddThresholdEvents, AddRewardEvents,
                          AddShopEvents, AddExchangeEvents, AddDiscountEvents, AddDrawEvents}) {
-    add(events_, core);
+    add(events_, core());
   }
 }
 
@@ -22,7 +22,7 @@ EventStatus Activity::CheckEventStatus(int type, int id, TimeStamp now) const {
 }
 
 bool Activity::CheckAuditorShow(std::string_view name) const {
-  return !core.me.IsAuditor() || Contains(REVIEWER_TYPES, name);
+  return !core().me.IsAuditor() || Contains(REVIEWER_TYPES, name);
 }
 
 bool Activity::CheckEventIsActive(const EventSetting& event, TimeStamp now) const {
@@ -34,11 +34,11 @@ bool Activity::CheckEventRecentIsActive(const EventSetting& event, TimeStamp now
 }
 
 std::optional<TimeStamp> Activity::FormatDateTime(const EventDate& date) const {
-  return date.days ? date.From(core.me.GetCreateTime().value_or(Time::GetInitTime())) : date.date;
+  return date.days ? date.From(core().me.GetCreateTime().value_or(Time::GetInitTime())) : date.date;
 }
 
 std::optional<TimeStamp> Activity::FormatDateTime(std::string_view text) const {
-  return FormatDateTime(EventDate::Parse(core.calendar, text));
+  return FormatDateTime(EventDate::Parse(core().calendar, text));
 }
 
 bool Activity::c2sEventAction(TimeStamp now, const EventRequest& request) {

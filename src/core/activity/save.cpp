@@ -216,11 +216,11 @@ class SavedActivity {
 void Activity::OnLoad(const Saved& saved) {
   eventsSynced_ = false;
   const TimeStamp login = player().tbLoginTime;
-  for (const auto& [id, goods] : core.ibshop.GetIbGoodsSetting()) state().tbBuyIbGoods[id] = {0, login};
+  for (const auto& [id, goods] : core().ibshop.GetIbGoodsSetting()) state().tbBuyIbGoods[id] = {0, login};
 
   if (!saved.value.IsNull()) {
     Fields io(saved.value, saved.place);
-    SavedActivity(state(), core.calendar, login).Describe(io);
+    SavedActivity(state(), core().calendar, login).Describe(io);
 
     std::optional<BackReward>& reward = state().tbBackReward;
     if (reward && Time::CompareDay(login, reward->tbEndTime) > 0) reward.reset();
@@ -229,14 +229,14 @@ void Activity::OnLoad(const Saved& saved) {
       reward->tbTime.reset();
     }
   }
-  core.money_history.ResetFirstRecharge(login);
+  core().money_history.ResetFirstRecharge(login);
 }
 
 Value Activity::OnSave(std::optional<TimeStamp>) const {
   // A back reward is written whenever it is held, run out or not: only a load drops it, as it drops old money days.
   ActivityInfo info = state();
   Fields io;
-  SavedActivity(info, core.calendar, player().tbLoginTime).Describe(io);
+  SavedActivity(info, core().calendar, player().tbLoginTime).Describe(io);
   return io.TakeWritten();
 }
 

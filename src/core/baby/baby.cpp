@@ -66,7 +66,7 @@ void Baby::Register(Sync& sync) {
   sync.Add(message::RENAME_BABY, this, &Baby::s2cRenameBaby, [this] { s2cRenameBaby(MSG_STATUS_ERROR); });
 }
 
-void Baby::Init() { settings_ = BabySettings::Load(core); }
+void Baby::Init() { settings_ = BabySettings::Load(core()); }
 
 void Baby::OnLoad(const Saved& saved) {
   auto save = saved.ReadOrEmpty<SavedBaby>();
@@ -108,7 +108,7 @@ Value Baby::OnSave(std::optional<TimeStamp>) const {
 const BabyStatus* Baby::GetBabyStatus(Sex sex) const { return Find(state().tbBabyStatus, sex); }
 
 bool Baby::CanOrderBabyJob(TimeStamp time) const {
-  if (!core.me.IsBabyGrowUp()) return false;
+  if (!core().me.IsBabyGrowUp()) return false;
   const std::optional<BabyJobRecord>& job = state().tbBabyJob;
   return !job || DailyCount<Resets::OnOtherDay>::On(job->nCount, job->tbTime, time) < BABY_ORDERJOB_TIMES_MAX;
 }
@@ -127,8 +127,8 @@ BabyAttrib* Baby::child(Sex sex) {
 }
 
 bool Baby::IsAtHome() const {
-  const HomeSetting* home = core.home.GetHomeSetting(core.me.GetCurrentScene());
-  return home && core.me.GetHomeInfo(home->id);
+  const HomeSetting* home = core().home.GetHomeSetting(core().me.GetCurrentScene());
+  return home && core().me.GetHomeInfo(home->id);
 }
 
 BabyState& Baby::state() { return *player().baby; }

@@ -40,24 +40,24 @@ bool Baby::AddExp(Sex sex, Number amount, bool noFame) {
       baby->nExp = baby->nMaxExp - 1;
       break;
     }
-    if (!noFame) core.me.AddFame(GetBabyLevelUpFame(baby->nLevel));
+    if (!noFame) core().me.AddFame(GetBabyLevelUpFame(baby->nLevel));
     baby->nExp -= baby->nMaxExp;
     baby->nMaxExp = GetBabyMaxExp(++baby->nLevel);
   }
   if (baby->bGrowup) {
     for (const ArtSkill skill : ART_SKILLS) UpdateSkill(*baby, skill);
   }
-  core.me.SetUpdatePublic();
+  core().me.SetUpdatePublic();
   return true;
 }
 
 bool Baby::AddFans(Number amount, std::optional<Sex> sex) {
   Ensure(amount >= 0, "a child's fans can't go down");
-  if (amount == 0 || (sex && !core.me.IsBabyGrowUp(sex))) return false;
+  if (amount == 0 || (sex && !core().me.IsBabyGrowUp(sex))) return false;
   for (auto& [own, status] : state().tbBabyStatus) {
     if (sex.value_or(own) != own || !status.tbBaseAttrib.bGrowup) continue;
     status.tbBaseAttrib.nFans += amount;
-    core.me.SetUpdatePublic();
+    core().me.SetUpdatePublic();
   }
   return true;
 }
@@ -66,29 +66,29 @@ BabyAttrib& Baby::Adopt(Sex sex) {
   BabyAttrib& baby = state().tbBabyStatus[sex].tbBaseAttrib;
   baby.nSex = sex;
   baby.nMaxExp = GetBabyMaxExp(baby.nLevel);
-  baby.nSort = core.me.GetBabyCount();
+  baby.nSort = core().me.GetBabyCount();
   return baby;
 }
 
 bool Baby::c2sAdoptBaby(TimeStamp now, const AdoptOrder& order) {
-  if (core.me.GetBabyCount() != 0 || !(order.money1 || order.money2)) return false;
+  if (core().me.GetBabyCount() != 0 || !(order.money1 || order.money2)) return false;
   const Price price =
       order.money1 ? Price{.cash = BABY_ADOPT_PRICE_MONEY1} : Price{.diamonds = BABY_ADOPT_PRICE_MONEY2};
-  const std::optional<Spent> spent = PayPrice(core, price, now);
+  const std::optional<Spent> spent = PayPrice(core(), price, now);
   if (!spent) return false;
 
-  const BabyAttrib& baby = Adopt(core.pray.GetPrayStatus().nBabySex);
-  core.me.DropReward(PLAYER_DROP_FAME, BABY_ADOPT_REWARD_FAME);
-  core.RecordLog("adopt_baby", PaidWith(order.money1, *spent, {{"sex", baby.nSex}}));
+  const BabyAttrib& baby = Adopt(core().pray.GetPrayStatus().nBabySex);
+  core().me.DropReward(PLAYER_DROP_FAME, BABY_ADOPT_REWARD_FAME);
+  core().RecordLog("adopt_baby", PaidWith(order.money1, *spent, {{"sex", baby.nSex}}));
   return true;
 }
 
 bool Baby::c2sAdoptSecondBaby(TimeStamp now, SecondAdoption kind) {
-  if (core.me.GetBabyCount() != 1 || !core.me.IsBabyGrowUp()) return false;
+  if (core().me.GetBabyCount() != 1 || !core().me.IsBabyGrowUp()) return false;
   const bool grown = kind == ADOPT_SECOND_CHILD;
   const Price price =
       grown ? Price{.diamonds = SECOND_CHILD_ADOPT_PRICE_MONEY2} : Price{.cash = SECOND_BABY_ADOPT_PRICE_MONEY1};
-  const std::optional<Spent> spent = PayPrice(core, price, now);
+  const std::optional<Spent> spent = PayPrice(core(), price, now);
   if (!spent) return false;
 
   BabyAttrib& second = Adopt(child(PLAYER_FEMALE) ? PLAYER_MALE : PLAYER_FEMALE);
@@ -99,10 +99,10 @@ bool Baby::c2sAdoptSecondBaby(TimeStamp now, SecondAdoption kind) {
     for (const ArtSkill skill : ART_SKILLS) UpdateSkill(second, skill);
     PutOn(second, DefaultAppearance(second.nSex));
     PutOn(second, DefaultCostume(second.nSex));
-    core.me.SetUpdatePublic();
+    core().me.SetUpdatePublic();
   }
-  core.me.DropReward(PLAYER_DROP_FAME, SECOND_BABY_ADOPT_REWARD_FAME);
-  core.RecordLog("adopt_baby", WithSpent(*spent, {{"sex", second.nSex}}));
+  core().me.DropReward(PLAYER_DROP_FAME, SECOND_BABY_ADOPT_REWARD_FAME);
+  core().RecordLog("adopt_baby", WithSpent(*spent, {{"sex", second.nSex}}));
   return true;
 }
 
@@ -114,11 +114,11 @@ const BabyFoodSetting* Baby::GetBabyFoodSetting(Sex sex, int count) const {
 }
 
 Number Baby::GetCashFeedPrice() const {
-  return core.me.GetBabyCount() == 2 ? BABY_FEED_MONEY1_COST / TWO_BABY_FOOD_DISCOUNT : BABY_FEED_MONEY1_COST;
+  return core().me.GetBabyCount() == 2 ? BABY_FEED_MONEY1_COST / TWO_BABY_FOOD_DISCOUNT : BABY_FEED_MONEY1_COST;
 }
 
 bool Baby::IsBabyHungry(Sex sex, TimeStamp now) const {
-  const std::optional<BabyFeed> feed = core.me.GetBabyFeedInfo(sex, now);
+  const std::optional<BabyFeed> feed = core().me.GetBabyFeedInfo(sex, now);
   if (!feed || feed->nMoney1Count >= BABY_DAILY_FEED_TIMES) return false;
   return !feed->tbMoney1Time || Time::CalcTimeStampDiff(now, *feed->tbMoney1Time) > BABY_FEED_CD;
 }
@@ -128,42 +128,42 @@ bool Baby::c2sFeedBaby(TimeStamp now, const FeedBabyOrder& order) {
   if (!status) return false;
   const std::optional<Spent> spent = order.money1 ? FeedForCash(*status, now) : FeedForDiamonds(*status, now);
   if (!spent) return false;
-  core.RecordLog("feed_baby",
-                 PaidWith(order.money1, *spent, {{"sex", order.sex}, {"level", status->tbBaseAttrib.nLevel}}));
+  core().RecordLog("feed_baby",
+                   PaidWith(order.money1, *spent, {{"sex", order.sex}, {"level", status->tbBaseAttrib.nLevel}}));
   return true;
 }
 
 std::optional<Spent> Baby::FeedForCash(BabyStatus& status, TimeStamp now) {
   const Sex sex = status.tbBaseAttrib.nSex;
   if (!IsBabyHungry(sex, now)) return std::nullopt;
-  const std::optional<Spent> spent = PayPrice(core, {.cash = GetCashFeedPrice()}, now);
+  const std::optional<Spent> spent = PayPrice(core(), {.cash = GetCashFeedPrice()}, now);
   if (!spent) return std::nullopt;
 
-  status.tbFeed.nMoney1Count = core.me.GetBabyFeedInfo(sex, now)->nMoney1Count + 1;
+  status.tbFeed.nMoney1Count = core().me.GetBabyFeedInfo(sex, now)->nMoney1Count + 1;
   status.tbFeed.tbMoney1Time = now;
-  core.me.DropReward(EXP_DROP[sex], BABY_FEED_MONEY1_EXP);
+  core().me.DropReward(EXP_DROP[sex], BABY_FEED_MONEY1_EXP);
   return spent;
 }
 
 std::optional<Spent> Baby::FeedForDiamonds(BabyStatus& status, TimeStamp now) {
   const Sex sex = status.tbBaseAttrib.nSex;
-  const int today = core.me.GetBabyFeedInfo(sex, now)->nMoney2Count;
-  if (today >= core.vip.GetOwnVipSetting().max_feed_times) return std::nullopt;
+  const int today = core().me.GetBabyFeedInfo(sex, now)->nMoney2Count;
+  if (today >= core().vip.GetOwnVipSetting().max_feed_times) return std::nullopt;
   const BabyFoodSetting* food = GetBabyFoodSetting(sex, today + 1);
-  const std::optional<Spent> spent = food ? PayPrice(core, {.diamonds = food->price}, now) : std::nullopt;
+  const std::optional<Spent> spent = food ? PayPrice(core(), {.diamonds = food->price}, now) : std::nullopt;
   if (!spent) return std::nullopt;
 
   status.tbFeed.nMoney2Count = today + 1;
   status.tbFeed.tbMoney2Time = now;
-  core.me.DropReward(EXP_DROP[sex], food->exp);
-  core.me.DropReward(PLAYER_DROP_ENERGY, food->energy);
+  core().me.DropReward(EXP_DROP[sex], food->exp);
+  core().me.DropReward(PLAYER_DROP_ENERGY, food->energy);
   return spent;
 }
 
 // Drops as many exchange items as the experience pays for, and leaves the rest of it.
 int Baby::ExchangeItemExp(Number& itemExp) {
   const int count = FloorToInt(itemExp / BABY_EXCHANGE_ITEM_EXP);
-  core.me.DropReward(PLAYER_DROP_ITEM, BABY_EXCHANGE_ITEM_ID, count);
+  core().me.DropReward(PLAYER_DROP_ITEM, BABY_EXCHANGE_ITEM_ID, count);
   itemExp -= count * BABY_EXCHANGE_ITEM_EXP;
   return count;
 }
@@ -172,7 +172,7 @@ bool Baby::c2sExchangeExp(Sex sex) {
   BabyAttrib* baby = child(sex);
   if (!baby || baby->nItemExp < BABY_EXCHANGE_ITEM_EXP) return false;
   const int count = ExchangeItemExp(baby->nItemExp);
-  core.RecordLog("exchange_exp", {{"sex", sex}, {"level", baby->nLevel}, {"count", count}});
+  core().RecordLog("exchange_exp", {{"sex", sex}, {"level", baby->nLevel}, {"count", count}});
   return true;
 }
 
@@ -207,12 +207,12 @@ bool Baby::c2sDirectGrowUp(TimeStamp now, Sex sex) {
   Number amount = 0;
   for (int ahead = level; ahead <= BABY_LEVEL_MAX_BABY; ++ahead) amount += GetBabyMaxExp(ahead);
   amount -= baby->nExp;
-  const std::optional<Spent> spent = amount > 0 ? PayPrice(core, {.diamonds = *price}, now) : std::nullopt;
+  const std::optional<Spent> spent = amount > 0 ? PayPrice(core(), {.diamonds = *price}, now) : std::nullopt;
   if (!spent) return false;
 
   AddExp(sex, amount, true);
-  core.me.AddFame(*price * DIRECT_GROW_UP_FAME_PER_DIAMOND);
-  core.RecordLog("direct_grow_up", PaidWith(false, *spent, {{"ori_level", level}, {"add_exp", amount}}));
+  core().me.AddFame(*price * DIRECT_GROW_UP_FAME_PER_DIAMOND);
+  core().RecordLog("direct_grow_up", PaidWith(false, *spent, {{"ori_level", level}, {"add_exp", amount}}));
   return true;
 }
 

@@ -67,7 +67,7 @@ void Bee::Register(Sync& sync) {
   sync.Add(message::NOTIFY_BEE_INFO, this, &Bee::s2cNotifyBeeInfo);
 }
 
-void Bee::Init() { settings_ = BeeSettings::Load(core); }
+void Bee::Init() { settings_ = BeeSettings::Load(core()); }
 
 void Bee::OnLoad(const Saved& saved) {
   const auto save = saved.ReadOrEmpty<SavedBee>();

@@ -66,7 +66,7 @@ void Bestie::Register(Sync& sync) {
   sync.Accept(message::UPDATE_BESTIE_PHOTO);
 }
 
-void Bestie::Init() { settings_ = BestieSettings::Load(core); }
+void Bestie::Init() { settings_ = BestieSettings::Load(core()); }
 
 void Bestie::OnLoad(const Saved& saved) {
   const auto save = saved.ReadOrEmpty<SavedBestie>();
@@ -90,13 +90,13 @@ Value Bestie::OnSave(std::optional<TimeStamp>) const {
 }
 
 std::optional<PendingStep> Bestie::Pay(TimeStamp now, const Price& price, std::optional<ItemStack> items, Record log) {
-  if (items && core.me.GetItemCount(items->id) < items->count) return std::nullopt;
-  const std::optional<Spent> spent = core.me.CostMoney(price.cash, price.diamonds, now);
+  if (items && core().me.GetItemCount(items->id) < items->count) return std::nullopt;
+  const std::optional<Spent> spent = core().me.CostMoney(price.cash, price.diamonds, now);
   if (!spent) return std::nullopt;
-  if (items) core.me.RemoveItem(items->id, items->count);
+  if (items) core().me.RemoveItem(items->id, items->count);
 
   log.Merge({{"money2", spent->money2}, {"money3", spent->money3}});
-  return PendingStep{now, *spent, items, core.MakeLog(std::move(log))};
+  return PendingStep{now, *spent, items, core().MakeLog(std::move(log))};
 }
 
 bool Bestie::Begin(Slot slot, TimeStamp now, Number diamonds, Record log, std::optional<ItemStack> items) {
@@ -108,12 +108,12 @@ bool Bestie::Begin(Slot slot, TimeStamp now, Number diamonds, Record log, std::o
 
 void Bestie::Settle(const PendingStep& step, const BestieAnswer& answer, std::string_view event) {
   if (answer.nStatus != MSG_STATUS_SUCCESS) {
-    core.me.Refund(step.spent);
-    if (step.items) core.me.AddItem(step.items->id, step.items->count);
+    core().me.Refund(step.spent);
+    if (step.items) core().me.AddItem(step.items->id, step.items->count);
     return;
   }
-  core.money_history.UpdateSpendingRecord(step.spent, answer.time.value_or(step.time));
-  core.log.RecordLog(event, step.log);
+  core().money_history.UpdateSpendingRecord(step.spent, answer.time.value_or(step.time));
+  core().log.RecordLog(event, step.log);
 }
 
 bool Bestie::Finish(Slot slot, const BestieAnswer& answer, std::string_view event) {
@@ -123,7 +123,7 @@ bool Bestie::Finish(Slot slot, const BestieAnswer& answer, std::string_view even
 }
 
 AsyncDropId Bestie::FinishOnPick(std::string_view key, Slot slot, const BestieAnswer& answer, std::string_view event) {
-  return core.me.AddAsyncDrop(key, [this, slot, answer, event] { return Finish(slot, answer, event); });
+  return core().me.AddAsyncDrop(key, [this, slot, answer, event] { return Finish(slot, answer, event); });
 }
 
 BestieState& Bestie::state() { return *player().bestie; }

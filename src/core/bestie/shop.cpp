@@ -44,7 +44,7 @@ bool Bestie::MayBuy(const BestieGoods& goods, const BestiePurchase& order, TimeS
   if (goods.daily > 0 && order.count > goods.daily - GetDailyBuyCount(goods, now)) return false;
   if (order.bestie) return true;
   const bool oneOfAKind = !goods.item || goods.item->unique;
-  return !IsGoodsExhausted(core, goods) && (!oneOfAKind || order.count == 1);
+  return !IsGoodsExhausted(core(), goods) && (!oneOfAKind || order.count == 1);
 }
 
 bool Bestie::c2sBestieExchange(TimeStamp now, const BestiePurchase& order) {
@@ -63,7 +63,7 @@ bool Bestie::c2sBestieExchange(TimeStamp now, const BestiePurchase& order) {
 }
 
 AsyncDropId Bestie::s2cBestieExchange(const BestiePurchaseAnswer& answer) {
-  return core.me.AddAsyncDrop("bestie_exchange", [this, answer] { return DonePurchase(answer, answer.account); });
+  return core().me.AddAsyncDrop("bestie_exchange", [this, answer] { return DonePurchase(answer, answer.account); });
 }
 
 bool Bestie::DonePurchase(const BestieAnswer& answer, const std::optional<std::string>& receiver) {
@@ -74,10 +74,10 @@ bool Bestie::DonePurchase(const BestieAnswer& answer, const std::optional<std::s
     const BestieGoods& goods = *GetExchangeItemSetting(purchase->type, purchase->id);
     CountPurchase(goods, purchase->count, purchase->time);
     if (!purchase->gift) {
-      GrantGoods(core, goods.goods(), purchase->count);
+      GrantGoods(core(), goods.goods(), purchase->count);
       purchase->log.Set(LogKey(goods), goods.id);
     } else if (receiver) {
-      core.me.AddFriendPoint(*receiver, goods.friendship_point);
+      core().me.AddFriendPoint(*receiver, goods.friendship_point);
       purchase->log.Set("bestie", *receiver);
     }
   }

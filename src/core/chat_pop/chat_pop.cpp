@@ -9,7 +9,7 @@ void ChatPop::Register(Sync& sync) {
   sync.Add(action::USE_CHAT_POP, this, &ChatPop::c2sUseChatPop);
 }
 
-void ChatPop::Init() { settings_ = LoadChatPopSettings(core); }
+void ChatPop::Init() { settings_ = LoadChatPopSettings(core()); }
 
 const ChatPopSetting* ChatPop::GetChatPopSetting(int id) const { return FindBy(settings_, &ChatPopSetting::id, id); }
 
@@ -17,16 +17,16 @@ const ChatPopSetting* ChatPop::GetChatPopSetting(int id) const { return FindBy(s
 bool ChatPop::c2sBuyChatPop(int id) {
   const ChatPopSetting* bubble = GetChatPopSetting(id);
   if (!bubble) return false;
-  if (core.me.GetChatPop(id)) return core.me.UseChatPop(id);
-  if (core.me.GetGardenLevel().level < bubble->garden_level) return false;
-  if (bubble->price_garden_money <= 0) return core.me.AddChatPop(id);
-  if (!core.me.CostGardenCoin(bubble->price_garden_money)) return false;
+  if (core().me.GetChatPop(id)) return core().me.UseChatPop(id);
+  if (core().me.GetGardenLevel().level < bubble->garden_level) return false;
+  if (bubble->price_garden_money <= 0) return core().me.AddChatPop(id);
+  if (!core().me.CostGardenCoin(bubble->price_garden_money)) return false;
 
-  core.me.AddChatPop(id);
-  core.RecordLog("buy_garden_item", {{"chat_pop", id}, {"garden_coin", bubble->price_garden_money}});
+  core().me.AddChatPop(id);
+  core().RecordLog("buy_garden_item", {{"chat_pop", id}, {"garden_coin", bubble->price_garden_money}});
   return true;
 }
 
-bool ChatPop::c2sUseChatPop(int id) { return core.me.UseChatPop(id); }
+bool ChatPop::c2sUseChatPop(int id) { return core().me.UseChatPop(id); }
 
 }  // namespace perlan::core

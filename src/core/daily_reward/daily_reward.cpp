@@ -14,7 +14,7 @@ void DailyReward::Register(Sync& sync) {
   sync.Add(action::FESTIVAL_POP, this, &DailyReward::c2sDoFestivalPop);
 }
 
-void DailyReward::Init() { settings_ = DailyRewardSettings::Load(core); }
+void DailyReward::Init() { settings_ = DailyRewardSettings::Load(core()); }
 
 const LoginRewardSetting* DailyReward::GetLoginRewardSetting(int day) const {
   return Find(settings_.loginRewards, day);

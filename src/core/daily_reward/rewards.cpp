@@ -22,7 +22,7 @@ const LoginRewardSetting* DailyReward::CalcLoginReward(TimeStamp now) const {
 }
 
 const SigninMonth* DailyReward::GetDailySigninSettingTable(TimeStamp now) const {
-  return Find(settings_.signinMonths, MonthOf(core.calendar, now));
+  return Find(settings_.signinMonths, MonthOf(core().calendar, now));
 }
 
 std::vector<DailySigninSetting> DailyReward::GetDailySigninSettingList(TimeStamp now) const {
@@ -39,7 +39,7 @@ std::optional<DailySigninSetting> DailyReward::CalcSigninReward(TimeStamp now, i
   if (!row) return std::nullopt;
 
   DailySigninSetting reward = *row;
-  if (reward.vip_double > 0 && core.me.GetNowVipLevel() >= reward.vip_double) {
+  if (reward.vip_double > 0 && core().me.GetNowVipLevel() >= reward.vip_double) {
     reward.money1 *= 2;
     reward.money2 *= 2;
     reward.energy *= 2;
@@ -50,32 +50,32 @@ std::optional<DailySigninSetting> DailyReward::CalcSigninReward(TimeStamp now, i
 
 bool DailyReward::IsSignedIn(TimeStamp now, std::optional<int> day) const {
   const std::optional<SigninRecord>& record = state().tbSigninReward;
-  return record && MonthOf(core.calendar, record->tbTime) == MonthOf(core.calendar, now) &&
-         record->tbDayRecord.contains(day.value_or(DayOfMonth(core.calendar, now)));
+  return record && MonthOf(core().calendar, record->tbTime) == MonthOf(core().calendar, now) &&
+         record->tbDayRecord.contains(day.value_or(DayOfMonth(core().calendar, now)));
 }
 
 bool DailyReward::CanRead(TimeStamp now) const {
-  const int hour = Time::BuildTime(core.calendar, now).nHour;
+  const int hour = Time::BuildTime(core().calendar, now).nHour;
   const ReadHours* window = FindIf(READ_HOUR_LIST, [&](const ReadHours& hours) { return hours.Covers(hour); });
   if (!window) return false;
   const std::optional<TimeStamp>& last = state().tbBook;
-  return IsNewDay(last, now, Resets::OnOtherDay) || !window->Covers(Time::BuildTime(core.calendar, *last).nHour);
+  return IsNewDay(last, now, Resets::OnOtherDay) || !window->Covers(Time::BuildTime(core().calendar, *last).nHour);
 }
 
 std::optional<std::string> DailyReward::GetBook() const {
   if (settings_.books.empty()) return std::nullopt;
-  RandomBase rand = core.MakeRand(core.random.MakeSeed());
+  RandomBase rand = core().MakeRand(core().random.MakeSeed());
   return Math::Pick(rand, settings_.books);
 }
 
 void DailyReward::GrantRewards(std::span<const RewardEntry> rewards, TimeStamp now) {
   for (const RewardEntry& reward : rewards) {
-    if (reward.money1 > 0) core.me.AddMoney1(reward.money1);
-    if (reward.money2 > 0) core.me.AddMoney2(reward.money2);
-    if (reward.energy > 0) core.me.AddEnergy(reward.energy, true, now);
-    if (reward.costume) core.me.AddCostume(*reward.costume);
-    if (reward.star_costume) GrantGoods(core, {GoodsKind::StarCostume, *reward.star_costume});
-    if (reward.item_id) core.me.AddItem(*reward.item_id, reward.item_count);
+    if (reward.money1 > 0) core().me.AddMoney1(reward.money1);
+    if (reward.money2 > 0) core().me.AddMoney2(reward.money2);
+    if (reward.energy > 0) core().me.AddEnergy(reward.energy, true, now);
+    if (reward.costume) core().me.AddCostume(*reward.costume);
+    if (reward.star_costume) GrantGoods(core(), {GoodsKind::StarCostume, *reward.star_costume});
+    if (reward.item_id) core().me.AddItem(*reward.item_id, reward.item_count);
   }
 }
 
@@ -84,23 +84,23 @@ std::optional<LoginRewardSetting> DailyReward::c2sRewardLogin(TimeStamp now) {
   if (!row) return std::nullopt;
 
   state().tbLoginReward = {row->day, now};
-  core.me.DropReward(PLAYER_DROP_MONEY1, row->reward_money1);
-  core.me.DropReward(PLAYER_DROP_MONEY2, row->reward_money2);
-  core.me.DropReward(PLAYER_DROP_FAME, row->fame);
-  if (row->giftid) core.me.AddMoney2(row->gift_money2);
-  core.RecordLog("login_reward", {{"day", row->day},
-                                  {"money1", row->reward_money1},
-                                  {"money2", row->giftid ? row->gift_money2 : row->reward_money2},
-                                  {"fame", row->fame}});
+  core().me.DropReward(PLAYER_DROP_MONEY1, row->reward_money1);
+  core().me.DropReward(PLAYER_DROP_MONEY2, row->reward_money2);
+  core().me.DropReward(PLAYER_DROP_FAME, row->fame);
+  if (row->giftid) core().me.AddMoney2(row->gift_money2);
+  core().RecordLog("login_reward", {{"day", row->day},
+                                    {"money1", row->reward_money1},
+                                    {"money2", row->giftid ? row->gift_money2 : row->reward_money2},
+                                    {"fame", row->fame}});
   return *row;
 }
 
 std::optional<DailySigninSetting> DailyReward::c2sRewardSignin(TimeStamp now) {
-  return RewardSignin(now, DayOfMonth(core.calendar, now), false);
+  return RewardSignin(now, DayOfMonth(core().calendar, now), false);
 }
 
 std::optional<DailySigninSetting> DailyReward::c2sRewardReplenish(TimeStamp now, int day) {
-  if (day >= DayOfMonth(core.calendar, now)) return std::nullopt;
+  if (day >= DayOfMonth(core().calendar, now)) return std::nullopt;
   return RewardSignin(now, day, true);
 }
 
@@ -111,13 +111,13 @@ std::optional<DailySigninSetting> DailyReward::RewardSignin(TimeStamp now, int d
                {"energy", reward->energy}, {"costume", reward->costume},      {"replenish", replenish}};
   if (reward->item_id) entry.Merge({{"item_id", reward->item_id}, {"item_count", reward->item_count}});
   if (replenish) {
-    const std::optional<Spent> spent = PayPrice(core, {.diamonds = REPLENISH_SIGN_MONEY2}, now);
+    const std::optional<Spent> spent = PayPrice(core(), {.diamonds = REPLENISH_SIGN_MONEY2}, now);
     if (!spent) return std::nullopt;
     entry.Merge({{"cost_money2", spent->money2}, {"cost_money3", spent->money3}});
   }
 
   std::optional<SigninRecord>& record = state().tbSigninReward;
-  if (!record || MonthOf(core.calendar, record->tbTime) != MonthOf(core.calendar, now)) record = SigninRecord{};
+  if (!record || MonthOf(core().calendar, record->tbTime) != MonthOf(core().calendar, now)) record = SigninRecord{};
   record->tbTime = now;
   record->tbDayRecord.insert(day);
 
@@ -128,42 +128,42 @@ std::optional<DailySigninSetting> DailyReward::RewardSignin(TimeStamp now, int d
                           .money1 = reward->money1,
                           .energy = reward->energy};
   GrantRewards({&grant, 1}, now);
-  core.RecordLog("signin", std::move(entry));
+  core().RecordLog("signin", std::move(entry));
   return reward;
 }
 
 bool DailyReward::c2sReadBook(TimeStamp now) {
   if (!CanRead(now)) return false;
   state().tbBook = now;
-  core.me.AddEnergy(ACT_READ_REWARD_ENERGY, true, now);
+  core().me.AddEnergy(ACT_READ_REWARD_ENERGY, true, now);
   return true;
 }
 
 bool DailyReward::c2sGetDailyActiveReward(TimeStamp now, int id) {
   const DailyActiveReward* row = GetDailyActiveReward(id);
-  if (!row || core.me.IsGetDailyActiveReward(now, id)) return false;
-  if (core.me.CountDailyActiveTotalPoint(now) < row->need_point) return false;
+  if (!row || core().me.IsGetDailyActiveReward(now, id)) return false;
+  if (core().me.CountDailyActiveTotalPoint(now) < row->need_point) return false;
 
-  core.me.SetDailyActiveReward(now, id);
+  core().me.SetDailyActiveReward(now, id);
   const RewardEntry grant{.item_id = row->item_id,
                           .item_count = row->item_count,
                           .money2 = row->money2,
                           .money1 = row->money1,
                           .energy = row->energy};
   GrantRewards({&grant, 1}, now);
-  core.RecordLog("daily_active_reward", {{"money1", row->money1},
-                                         {"money2", row->money2},
-                                         {"energy", row->energy},
-                                         {"item_id", row->item_id},
-                                         {"item_count", row->item_count}});
+  core().RecordLog("daily_active_reward", {{"money1", row->money1},
+                                           {"money2", row->money2},
+                                           {"energy", row->energy},
+                                           {"item_id", row->item_id},
+                                           {"item_count", row->item_count}});
   return true;
 }
 
 bool DailyReward::c2sGetStarterReward() {
-  if (core.me.IsGetStarterReward()) return false;
-  core.me.SetStarterReward();
-  core.me.AddMoney2(STARTER_REWARD_MONEY2);
-  core.RecordLog("get_starter_reward", {{"money2", STARTER_REWARD_MONEY2}});
+  if (core().me.IsGetStarterReward()) return false;
+  core().me.SetStarterReward();
+  core().me.AddMoney2(STARTER_REWARD_MONEY2);
+  core().RecordLog("get_starter_reward", {{"money2", STARTER_REWARD_MONEY2}});
   return true;
 }
 

@@ -37,14 +37,14 @@ void Date::Register(Sync& sync) {
   sync.Add(message::END_DATE, this, &Date::s2cEndDate, [this] { state().tbEndDateTime.reset(); });
 }
 
-void Date::Init() { settings_ = DateSettings::Load(core); }
+void Date::Init() { settings_ = DateSettings::Load(core()); }
 
 void Date::OnLoad(const Saved& saved) {
   auto dates = saved.ReadOrEmpty<SavedDates>();
   for (const DateHistory& history : dates.history) state().tbDateHistory[history.nStarId] = history;
   for (const DateTroubleRecord& trouble : dates.trouble) state().tbDateTrouble[trouble.nStarId] = trouble;
   state().tbDateSeekHelp = dates.seekHelp;
-  state().tbDateSeekHelp = core.me.GetDateSeekHelpRecord(player().tbLoginTime);
+  state().tbDateSeekHelp = core().me.GetDateSeekHelpRecord(player().tbLoginTime);
 
   // A date whose spot or stage has left the settings is forgotten.
   std::optional<DateRecord>& date = dates.current;
@@ -58,7 +58,7 @@ void Date::OnLoad(const Saved& saved) {
 
 Value Date::OnSave(std::optional<TimeStamp> now) const {
   // As a login at `now` would find it, so that the save settles.
-  const DateSeekHelpRecord& seekHelp = now ? core.me.GetDateSeekHelpRecord(*now) : state().tbDateSeekHelp;
+  const DateSeekHelpRecord& seekHelp = now ? core().me.GetDateSeekHelpRecord(*now) : state().tbDateSeekHelp;
   SavedDates dates{.seekHelp = seekHelp, .current = state().tbCurrentDate};
   for (const auto& [id, history] : state().tbDateHistory) dates.history.push_back(history);
   for (const auto& [id, trouble] : state().tbDateTrouble) dates.trouble.push_back(trouble);

@@ -20,7 +20,7 @@ void AddCost(DateRecord& date, Number cash) {
 }  // namespace
 
 std::optional<Number> Date::GetLeftTime(TimeStamp now) const {
-  const DateRecord* date = core.me.GetCurrentDate();
+  const DateRecord* date = core().me.GetCurrentDate();
   if (!date || !date->tbStartTime) return std::nullopt;
   return TimeLeftOf(StageOf(*date).timeout, *date->tbStartTime, now);
 }
@@ -28,34 +28,34 @@ std::optional<Number> Date::GetLeftTime(TimeStamp now) const {
 DateRecord* Date::RunningDate(TimeStamp now) { return GetLeftTime(now) ? &*state().tbCurrentDate : nullptr; }
 
 Number Date::GetProgress(const DateRecord& date) const {
-  return date.nStar + core.me.GetPlayerDropReward(PLAYER_DROP_DATESTAR).amount;
+  return date.nStar + core().me.GetPlayerDropReward(PLAYER_DROP_DATESTAR).amount;
 }
 
 bool Date::CanFinishDate() const {
-  const DateRecord* date = core.me.GetCurrentDate();
+  const DateRecord* date = core().me.GetCurrentDate();
   return date && date->tbStartTime && GetProgress(*date) >= date->nMaxStar;
 }
 
 void Date::RefreshPop(DateRecord& date) const {
-  RandomBase rand = core.MakeRand(date.nRandSeed);
+  RandomBase rand = core().MakeRand(date.nRandSeed);
   date.tbPop = DrawPopGroup(rand, GetSpotSetting(date.nSpotId)->pop);
   date.nRandSeed = rand.GetSeed();
 }
 
 void Date::DrawEvent(DateRecord& date) const {
-  RandomBase rand = core.MakeRand(date.nRandSeed);
+  RandomBase rand = core().MakeRand(date.nRandSeed);
   date.tbPop.reset();
   date.nEvent = Math::Pick(rand, GetDateSetting(date.nStarId)->event).id;
   date.nRandSeed = rand.GetSeed();
 }
 
 bool Date::c2sDoDate(TimeStamp now, int popId) {
-  if (!state().tbCurrentDate) core.log.Warning("还未开始约会");
+  if (!state().tbCurrentDate) core().log.Warning("还未开始约会");
   DateRecord* date = RunningDate(now);
   const PopSetting* pop = date ? Find(GetSpotSetting(date->nSpotId)->pop, popId) : nullptr;
   if (!pop || !date->tbPop) return false;
   const std::optional<Number> cash =
-      StarCompany(core, date->nStarId, now).Tap(*date->tbPop, *pop, StageOf(*date).pop, PLAYER_DROP_DATESTAR);
+      StarCompany(core(), date->nStarId, now).Tap(*date->tbPop, *pop, StageOf(*date).pop, PLAYER_DROP_DATESTAR);
   if (!cash) return false;
 
   AddCost(*date, *cash);
@@ -72,7 +72,7 @@ bool Date::c2sChatDate(TimeStamp now, bool right) {
   DateRecord* date = RunningDate(now);
   if (!date || !date->nEvent) return false;
   const DateStage& stage = StageOf(*date);
-  StarCompany(core, date->nStarId, now).DropReward(right ? stage.event_right : stage.event_wrong);
+  StarCompany(core(), date->nStarId, now).DropReward(right ? stage.event_right : stage.event_wrong);
   date->nEvent.reset();
   RefreshPop(*date);
   return true;
@@ -80,7 +80,7 @@ bool Date::c2sChatDate(TimeStamp now, bool right) {
 
 // As many taps as energy and cash allow, up to the full progress, and a right answer for each round among them.
 QuickDateResult Date::PlanQuickDate(const DateRecord& date, TimeStamp now) const {
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const BaseAttrib& base = core().me.GetBaseAttrib();
   const DateStage& stage = StageOf(date);
   const CompanyTap& tap = stage.pop;
   const Number having = GetProgress(date);
@@ -92,7 +92,7 @@ QuickDateResult Date::PlanQuickDate(const DateRecord& date, TimeStamp now) const
   const Number bought = tap.star * hits;
   const Number begun = bought < left ? 0 : Mod(having, POP_GROUP_TOTAL_HITS);
   const Number chats = std::floor((bought + begun) / POP_GROUP_TOTAL_HITS);
-  const Number factor = FavorFactor(core, now);
+  const Number factor = FavorFactor(core(), now);
   return {.cost_energy = tap.cost_energy * hits,
           .cost_money1 = tap.cost_money1 * hits,
           .time = now,
@@ -106,7 +106,7 @@ QuickDateResult Date::PlanQuickDate(const DateRecord& date, TimeStamp now) const
 }
 
 bool Date::c2sQuickDate(TimeStamp now) {
-  Me& me = core.me;
+  Me& me = core().me;
   DateRecord* date = RunningDate(now);
   if (!date || !date->tbPop || CanFinishDate() || StageOf(*date).pop.star == 0) return false;
   const DateHistory* history = me.GetDateHistory(date->nStarId);
@@ -130,7 +130,7 @@ bool Date::c2sQuickDate(TimeStamp now) {
 }
 
 std::optional<CompletionReward> Date::GetDateReward(TimeStamp now) const {
-  const DateRecord* date = core.me.GetCurrentDate();
+  const DateRecord* date = core().me.GetCurrentDate();
   if (!date || !date->tbStartTime) return std::nullopt;
   const std::vector<DateGrade>& grades = StageOf(*date).star_reward;
   const int grade = GradeOf(grades, date->nStar);
@@ -140,14 +140,14 @@ std::optional<CompletionReward> Date::GetDateReward(TimeStamp now) const {
                           .nExp = row->exp,
                           .nFame = row->fame,
                           .nFavor = row->favor,
-                          .tbFavor = FavorGain{date->nStarId, row->favor * FavorFactor(core, now)},
+                          .tbFavor = FavorGain{date->nStarId, row->favor * FavorFactor(core(), now)},
                           .nNewsFame = row->news_fame};
 }
 
 bool Date::c2sEndDate(TimeStamp now) {
-  const DateRecord* date = core.me.GetCurrentDate();
+  const DateRecord* date = core().me.GetCurrentDate();
   if (!date || !date->tbStartTime || state().tbEndDateTime) return false;
-  core.activity.UpdateAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, now);
+  core().activity.UpdateAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, now);
   state().tbEndDateTime = now;
   return true;
 }
@@ -162,13 +162,13 @@ bool Date::s2cEndDate(const CompletionReward& reward) {
   history.nStarId = date.nStarId;
   history.AddFinish(grade, *endTime);
 
-  Me& me = core.me;
+  Me& me = core().me;
   me.DropReward(PLAYER_DROP_EXP, reward.nExp.value_or(0) + reward.RecruitExp());
   me.DropReward(PLAYER_DROP_FAME, reward.nFame.value_or(0));
   if (const auto& favor = reward.tbFavor)
     me.DropReward(PLAYER_DROP_FAVOR, favor->id, reward.WithAdviserReward(favor->num));
 
-  core.task.RefreshDateTask(date.nStarId);
+  core().task.RefreshDateTask(date.nStarId);
   if (grade >= GRADE_PERFECT) me.RecordDuty(endTime, DUTY_CLASS_FINISH_DATE, 1);
   if (grade >= 1) me.AddDailyActive(*endTime, DAILY_TYPE_DATE, 1);
   me.AddNews({.nType = NEWS_DATE,
@@ -176,11 +176,11 @@ bool Date::s2cEndDate(const CompletionReward& reward) {
               .nSpotId = date.nSpotId,
               .nStar = grade,
               .nFame = reward.nNewsFame});
-  core.RecordLog("finish_date", {{"star", grade},
-                                 {"starid", date.nStarId},
-                                 {"spot", date.nSpotId},
-                                 {"favor_lv", date.nFavorLevel},
-                                 {"money1", date.nCostMoney1}});
+  core().RecordLog("finish_date", {{"star", grade},
+                                   {"starid", date.nStarId},
+                                   {"spot", date.nSpotId},
+                                   {"favor_lv", date.nFavorLevel},
+                                   {"money1", date.nCostMoney1}});
   return true;
 }
 

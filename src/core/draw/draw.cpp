@@ -20,7 +20,7 @@ void Draw::Register(Sync& sync) {
   sync.Add(message::LUCKY_CAT, this, &Draw::s2cLuckyCat, forget(&ActivityState::tbLuckyCatRcd));
 }
 
-void Draw::Init() { settings_ = DrawSettings::Load(core); }
+void Draw::Init() { settings_ = DrawSettings::Load(core()); }
 
 const CircleDrawSetting* Draw::GetCircleDrawSetting(int id) const { return Find(settings_.circleDraws, id); }
 

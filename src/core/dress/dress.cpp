@@ -22,8 +22,8 @@ void Dress::Register(Sync& sync) {
 void Dress::Init() {
   listing_ = EmptyGoodsLists<DressGoods>();
   int index = 0;
-  core.settings.ForEachRecord("/common/dress/item_exchange.csv", [&](const Value& cells, const Place& place) {
-    DressGoods goods{ShopGoods::Read(core, cells, place), ++index};
+  core().settings.ForEachRecord("/common/dress/item_exchange.csv", [&](const Value& cells, const Place& place) {
+    DressGoods goods{ShopGoods::Read(core(), cells, place), ++index};
     Fields io(cells, place);
     io.Optional("cost_count", goods.cost_count);
     io.Check(goods.item || io.Has("cost_count"), "cost_count", "missing");
@@ -56,29 +56,29 @@ bool Dress::c2sChangeDress(TimeStamp now) {
   const std::optional<DressContestRecord>& contest = state().tbDressInfo;
   if (state().tbChangeDressRcd || !contest) return false;
   const DressChangePrice price = GetChangeDressMoney(now, contest->change_time, contest->change_count);
-  const std::optional<Spent> spent = core.me.CostMoney(price.cost.cost_money1, price.cost.cost_money2, now);
+  const std::optional<Spent> spent = core().me.CostMoney(price.cost.cost_money1, price.cost.cost_money2, now);
   if (!spent) return false;
 
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const BaseAttrib& base = core().me.GetBaseAttrib();
   const Record entry{{"count", price.count}, {"level", base.nLevel}, {"rank", base.nRank}, {"vip", base.nVipLevel}};
   state().tbChangeDressRcd = PendingDressChange{now, *spent, WithSpent(*spent, entry)};
   return true;
 }
 
 AsyncDropId Dress::s2cChangeDress(const DressAnswer& answer) {
-  return core.me.AddAsyncDrop("change_dress", [this, answer] { return DoneChangeDress(answer); });
+  return core().me.AddAsyncDrop("change_dress", [this, answer] { return DoneChangeDress(answer); });
 }
 
 bool Dress::DoneChangeDress(const DressAnswer& answer) {
   const std::optional<PendingDressChange> change = std::exchange(state().tbChangeDressRcd, std::nullopt);
   if (!change) return false;
   if (!answer.Succeeded()) {
-    core.me.Refund(change->spent);
+    core().me.Refund(change->spent);
     return true;
   }
   state().tbDressInfo = answer.info;
-  core.money_history.UpdateSpendingRecord(change->spent, answer.time.value_or(change->time));
-  core.RecordLog("change_dress", change->logEntry);
+  core().money_history.UpdateSpendingRecord(change->spent, answer.time.value_or(change->time));
+  core().RecordLog("change_dress", change->logEntry);
   return true;
 }
 
@@ -92,17 +92,17 @@ bool Dress::s2cDressVote(const DressAnswer& answer) {
   Record entry{{"dst_account", answer.account}, {"count", answer.info->vote_count}};
   if (answer.info->vote_count == DRESS_VOTE_DAILY_MAX_COUNT) {
     constexpr ItemStack REWARD = DRESS_DAILY_VOTE_FINISH_REWARD;
-    core.me.AddItem(REWARD.id, REWARD.count);
+    core().me.AddItem(REWARD.id, REWARD.count);
     entry.Merge({{"item_id", REWARD.id}, {"item_count", REWARD.count}});
   }
-  core.RecordLog("dress_vote", std::move(entry));
+  core().RecordLog("dress_vote", std::move(entry));
   return true;
 }
 
 bool Dress::c2sDressExchangeItem(const ExchangeOrder& order) {
   const DressGoods* goods = Find(lookup_, order.key());
-  if (!goods || IsGoodsExhausted(core, *goods)) return false;
-  return ExchangeForItem(core, *goods, order.count, DRESS_SHOP_COST_ITEM_ID, goods->cost_count);
+  if (!goods || IsGoodsExhausted(core(), *goods)) return false;
+  return ExchangeForItem(core(), *goods, order.count, DRESS_SHOP_COST_ITEM_ID, goods->cost_count);
 }
 
 DressState& Dress::state() { return *player().dress; }

@@ -35,15 +35,15 @@ void Estimate::Register(Sync& sync) {
 }
 
 void Estimate::Init() {
-  themes_ = core.settings.RowsBy("/common/estimate/estimate.csv", &EstimateTheme::id);
-  fixRewards_ = LoadEstimateRewards(core.settings, "/common/estimate/fix_reward.csv");
-  for (const auto& [id, theme] : themes_) themeSettings_[id] = EstimateSetting::Load(core.settings, theme);
+  themes_ = core().settings.RowsBy("/common/estimate/estimate.csv", &EstimateTheme::id);
+  fixRewards_ = LoadEstimateRewards(core().settings, "/common/estimate/fix_reward.csv");
+  for (const auto& [id, theme] : themes_) themeSettings_[id] = EstimateSetting::Load(core().settings, theme);
 }
 
 void Estimate::OnLoad(const Saved& saved) {
   const std::optional<SavedShoots> shoots = saved.Read<SavedShoots>();
   if (!shoots) return;
-  EstimateInfo& info = core.me.SetEstimateInfo(shoots->info);
+  EstimateInfo& info = core().me.SetEstimateInfo(shoots->info);
   for (const EstimateHistory& entry : shoots->history) info.tbHistory[entry.nId] = entry;
 }
 
@@ -58,12 +58,12 @@ Value Estimate::OnSave(std::optional<TimeStamp>) const {
 const EstimateSetting* Estimate::GetEstimateSetting(int themeId) const { return Find(themeSettings_, themeId); }
 
 std::optional<EstimateReward> Estimate::GetEstimateReward() const {
-  const EstimateShoot* shoot = core.me.GetCurrentEstimate();
+  const EstimateShoot* shoot = core().me.GetCurrentEstimate();
   const EstimateSetting* theme = shoot ? GetEstimateSetting(shoot->nId) : nullptr;
   if (!theme || shoot->nStar < 1) return std::nullopt;
 
   EstimateReward reward = GetFixReward(shoot->nStar);
-  const EstimateHistory* history = core.me.GetEstimateHistory(shoot->nId);
+  const EstimateHistory* history = core().me.GetEstimateHistory(shoot->nId);
   for (const EstimateRewardRow& row : theme->clear_reward) {
     if (row.star > shoot->nStar || (history && row.star <= history->nMaxStar)) continue;
     reward.nEnergy += row.reward_energy;

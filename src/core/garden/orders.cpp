@@ -34,13 +34,13 @@ void Garden::RegisterOrders(Sync& sync) {
 }
 
 bool Garden::IsOrderDue(const GardenOrderType& type, TimeStamp now) const {
-  const GardenOrderRecord* order = core.me.GetGardenOrder(type.type);
+  const GardenOrderRecord* order = core().me.GetGardenOrder(type.type);
   return !order || !order->tbTime || Time::CalcTimeStampDiff(now, *order->tbTime) > type.refresh_time;
 }
 
 // By id, the order in which both sides walk them.
 std::vector<const GardenOrderSetting*> Garden::OpenOrders(int type) const {
-  const int level = core.me.GetGardenLevel().level;
+  const int level = core().me.GetGardenLevel().level;
   std::vector<const GardenOrderSetting*> rows;
   for (const auto& [id, row] : settings_.orders) {
     if (row.type == type && row.garden_level <= level) rows.push_back(&row);
@@ -74,16 +74,16 @@ bool Garden::c2sRefreshGardenOrder(TimeStamp now, const OrderRefresh& request) {
   const GardenOrderType* type = FindType(request.type);
   if (!type || request.automatic != IsOrderDue(*type, now)) return false;
   const bool canPay =
-      core.me.GetItemCount(GARDEN_ORDER_REFRESH_TICKET) > 0 || core.me.CanCostMoney(0, type->refresh_money2);
+      core().me.GetItemCount(GARDEN_ORDER_REFRESH_TICKET) > 0 || core().me.CanCostMoney(0, type->refresh_money2);
   return (request.automatic || canPay) && state().tbGardenOrderRefresh.insert(request.type).second;
 }
 
 // With a ticket when the player has one. Gives the payment's log fields.
 std::optional<Record> Garden::PayForRefresh(const GardenOrderType& type, TimeStamp time) {
-  if (core.me.RemoveItem(GARDEN_ORDER_REFRESH_TICKET, 1)) {
+  if (core().me.RemoveItem(GARDEN_ORDER_REFRESH_TICKET, 1)) {
     return Record{{"ticket", GARDEN_ORDER_REFRESH_TICKET}, {"ticket_count", 1}};
   }
-  const std::optional<Spent> spent = PayPrice(core, {.diamonds = type.refresh_money2}, time);
+  const std::optional<Spent> spent = PayPrice(core(), {.diamonds = type.refresh_money2}, time);
   if (!spent) return std::nullopt;
   return Record{{"moeny2", spent->money2}, {"moeny3", spent->money3}};
 }
@@ -103,37 +103,37 @@ bool Garden::s2cRefreshGardenOrder(const OrderRoll& roll) {
     const Number elapsed = std::floor(Time::CalcTimeStampDiff(roll.time, *previous.tbTime));
     order.tbTime = Time::AddTime(*previous.tbTime, {.seconds = elapsed - Mod(elapsed, type->refresh_time)});
   }
-  core.me.SetGardenOrder(roll.type, order);
+  core().me.SetGardenOrder(roll.type, order);
 
   if (payment) {
     payment->Merge({{"id", order.nId}, {"type", roll.type}});
-    core.RecordLog("refresh_garden_order", std::move(*payment));
+    core().RecordLog("refresh_garden_order", std::move(*payment));
   }
   return true;
 }
 
 bool Garden::CanFinishOrder(const GardenOrderSetting& setting, TimeStamp now) const {
   if (state().tbGardenOrderRefresh.contains(setting.type)) return false;
-  if (core.me.GetGardenOrderCount(now) >= GARDEN_ORDER_DAILY_MAX_COUNT) return false;
-  const GardenOrderRecord* order = core.me.GetGardenOrder(setting.type);
+  if (core().me.GetGardenOrderCount(now) >= GARDEN_ORDER_DAILY_MAX_COUNT) return false;
+  const GardenOrderRecord* order = core().me.GetGardenOrder(setting.type);
   if (!order || order->nId != setting.id || order->bFinish || IsOrderDue(*FindType(setting.type), now)) return false;
-  return setting.garden_level <= core.me.GetGardenLevel().level && core.item.HasMaterials(setting.cost_item_list);
+  return setting.garden_level <= core().me.GetGardenLevel().level && core().item.HasMaterials(setting.cost_item_list);
 }
 
 bool Garden::c2sFinishGardenOrder(TimeStamp now, const FinishedOrder& request) {
   const GardenOrderSetting* row = GetGardenOrderSetting(request.id);
   if (!row || !CanFinishOrder(*row, now)) return false;
 
-  core.item.RemoveMaterials(row->cost_item_list);
+  core().item.RemoveMaterials(row->cost_item_list);
   TurnDay(garden().nOrder, garden().tbFinishOrderTime, now);
   ++garden().nOrder;
   garden().tbOrder.at(row->type).bFinish = true;
 
-  core.me.AddMoney1(row->reward_money1);
-  core.me.AddMoney2(row->reward_money2);
-  core.me.AddGardenCoin(row->reward_garden_coin);
-  if (row->reward_garden_exp > 0) core.me.AddGardenExp(row->reward_garden_exp);
-  for (const ItemStack& item : row->reward_item_list) core.me.AddItem(item.id, item.count);
+  core().me.AddMoney1(row->reward_money1);
+  core().me.AddMoney2(row->reward_money2);
+  core().me.AddGardenCoin(row->reward_garden_coin);
+  if (row->reward_garden_exp > 0) core().me.AddGardenExp(row->reward_garden_exp);
+  for (const ItemStack& item : row->reward_item_list) core().me.AddItem(item.id, item.count);
 
   Record entry{{"id", row->id},
                {"type", row->type},
@@ -143,7 +143,7 @@ bool Garden::c2sFinishGardenOrder(TimeStamp now, const FinishedOrder& request) {
                {"garden_exp", row->reward_garden_exp}};
   LogItems(entry, "cost_item", row->cost_item_list, Count(row->cost_item_list));
   LogItems(entry, "reward_item", row->reward_item_list, LOGGED_REWARD_ITEMS);
-  core.RecordLog("finish_garden_order", std::move(entry));
+  core().RecordLog("finish_garden_order", std::move(entry));
   return true;
 }
 

@@ -64,7 +64,7 @@ void Gift::Register(Sync& sync) {
 
 void Gift::Init() {
   int index = 0;
-  for (GiftSetting& row : core.settings.Rows<GiftSetting>("/common/gift/giftlist.csv")) {
+  for (GiftSetting& row : core().settings.Rows<GiftSetting>("/common/gift/giftlist.csv")) {
     row.index = ++index;
     row.picture.insert(0, IMAGE_FOLDER);
     row.thumb.insert(0, IMAGE_FOLDER);
@@ -88,22 +88,22 @@ Value Gift::OnSave(std::optional<TimeStamp>) const {
 const GiftSetting* Gift::GetGiftSetting(int giftId) const { return Find(gifts_, giftId); }
 
 bool Gift::IsSendLimitReached(const GiftSetting& gift, TimeStamp now) const {
-  return IsAtLimit(state().tbGiftSendHistory, gift, core.vip.GetOwnVipSetting().max_send_gift, now);
+  return IsAtLimit(state().tbGiftSendHistory, gift, core().vip.GetOwnVipSetting().max_send_gift, now);
 }
 
 bool Gift::IsOpenLimitReached(const GiftSetting& gift, TimeStamp now) const {
-  return IsAtLimit(state().tbGiftOpenHistory, gift, core.vip.GetOwnVipSetting().max_open_gift, now);
+  return IsAtLimit(state().tbGiftOpenHistory, gift, core().vip.GetOwnVipSetting().max_open_gift, now);
 }
 
 bool Gift::c2sSendGift(TimeStamp now, const GiftOrder& order) {
   const GiftSetting* gift = GetGiftSetting(order.id);
   if (state().tbSendGiftRecord || order.account == player().sAccount || !gift) return false;
-  if (IsSendLimitReached(*gift, now) || !core.me.CostMoney3(gift->price3)) return false;
+  if (IsSendLimitReached(*gift, now) || !core().me.CostMoney3(gift->price3)) return false;
 
   CountBox(state().tbGiftSendHistory, gift->id, now);
   state().tbSendGiftRecord = {
       gift->id, now,
-      core.MakeLog({{"recver", order.account}, {"gift", gift->id}, {"money3", gift->price3}, {"time", Encode(now)}})};
+      core().MakeLog({{"recver", order.account}, {"gift", gift->id}, {"money3", gift->price3}, {"time", Encode(now)}})};
   return true;
 }
 
@@ -112,12 +112,12 @@ std::optional<GiftSettled> Gift::s2cSendGift(const GiftReceipt& receipt) {
   const SendGiftRecord sent = *std::exchange(state().tbSendGiftRecord, std::nullopt);
   const GiftSetting& gift = *GetGiftSetting(sent.gift);
   if (receipt.status != GIFT_OK) {
-    return GiftSettled{core.me.AddAsyncDrop(message::SEND_GIFT.name, [this, &gift] { return SendBack(gift); })};
+    return GiftSettled{core().me.AddAsyncDrop(message::SEND_GIFT.name, [this, &gift] { return SendBack(gift); })};
   }
 
-  if (receipt.is_friend) core.me.AddFriendPoint(receipt.account, gift.friend_point);
-  core.me.AddDailyActive(sent.time, DAILY_TYPE_SEND_GIFT);
-  core.log.RecordLog("send_gift", sent.log);
+  if (receipt.is_friend) core().me.AddFriendPoint(receipt.account, gift.friend_point);
+  core().me.AddDailyActive(sent.time, DAILY_TYPE_SEND_GIFT);
+  core().log.RecordLog("send_gift", sent.log);
   return GiftSettled{};
 }
 
@@ -125,32 +125,32 @@ bool Gift::SendBack(const GiftSetting& gift) {
   GiftHistoryEntry& entry = state().tbGiftSendHistory[gift.id];
   --entry.nDaily;
   if (--entry.nTotal <= 0) state().tbGiftSendHistory.erase(gift.id);
-  core.me.AddMoney3(gift.price3);
+  core().me.AddMoney3(gift.price3);
   return true;
 }
 
 std::optional<AsyncDropId> Gift::s2cOpenGift(const GiftOpening& opening) {
   const GiftSetting* gift = GetGiftSetting(opening.id);
   if (!gift) return std::nullopt;
-  return core.me.AddAsyncDrop(message::OPEN_GIFT.name, [this, gift, opening] { return OpenGift(*gift, opening); });
+  return core().me.AddAsyncDrop(message::OPEN_GIFT.name, [this, gift, opening] { return OpenGift(*gift, opening); });
 }
 
 bool Gift::OpenGift(const GiftSetting& gift, const GiftOpening& opening) {
   if (IsOpenLimitReached(gift, opening.time)) return false;
   const int total = CountBox(state().tbGiftOpenHistory, gift.id, opening.time).nTotal;
 
-  core.me.AddEnergy(gift.reward_energy, true, opening.time);
-  core.me.AddMoney1(gift.reward_money1);
-  core.me.AddMoney2(gift.reward_money2);
-  if (gift.reward_item_id) core.me.AddItem(*gift.reward_item_id, gift.reward_item_count);
-  core.me.AddAchieve(ACHIEVE_GIFT, gift.id, total);
-  core.RecordLog("open_gift", {{"sender", opening.account},
-                               {"gift", gift.id},
-                               {"energy", gift.reward_energy},
-                               {"money1", gift.reward_money1},
-                               {"money2", gift.reward_money2},
-                               {"item_id", gift.reward_item_id},
-                               {"item_count", gift.reward_item_count}});
+  core().me.AddEnergy(gift.reward_energy, true, opening.time);
+  core().me.AddMoney1(gift.reward_money1);
+  core().me.AddMoney2(gift.reward_money2);
+  if (gift.reward_item_id) core().me.AddItem(*gift.reward_item_id, gift.reward_item_count);
+  core().me.AddAchieve(ACHIEVE_GIFT, gift.id, total);
+  core().RecordLog("open_gift", {{"sender", opening.account},
+                                 {"gift", gift.id},
+                                 {"energy", gift.reward_energy},
+                                 {"money1", gift.reward_money1},
+                                 {"money2", gift.reward_money2},
+                                 {"item_id", gift.reward_item_id},
+                                 {"item_count", gift.reward_item_count}});
   return true;
 }
 

@@ -46,7 +46,7 @@ void Guild::Register(Sync& sync) {
   sync.Add(action::GUILD_EXCHANGE_ITEM, this, &Guild::c2sExchangeItem);
 }
 
-void Guild::Init() { settings_ = GuildSettings::Load(core); }
+void Guild::Init() { settings_ = GuildSettings::Load(core()); }
 
 void Guild::OnLoad(const Saved& saved) {
   const std::optional<SavedGuild> save = saved.Read<SavedGuild>();

@@ -41,7 +41,7 @@ bool Guild::CanRejoin(TimeStamp now) const {
 // An academy's name is shown to every player who finds it, as a role's name is.
 bool Guild::IsValidGuildName(std::string_view name) const {
   if (!Names::IsShowable(name)) return false;
-  const int length = core.codecs.CharNum(name);
+  const int length = core().codecs.CharNum(name);
   return length >= PLAYER_NAME_MIN_CHARS && length <= PLAYER_NAME_MAX_CHARS;
 }
 
@@ -53,7 +53,7 @@ bool Guild::IsValidGuildName(std::string_view name) const {
 
 // Until the server has spoken, the player may well be a member.
 bool Guild::MayJoin(int level) const {
-  return core.me.GetBaseAttrib().nLevel >= level && state().tbGuildInfo && state().tbGuildInfo->bSynced;
+  return core().me.GetBaseAttrib().nLevel >= level && state().tbGuildInfo && state().tbGuildInfo->bSynced;
 }
 
 bool Guild::s2cRefreshGuildInfo(const std::optional<GuildMembershipPush>& push) {
@@ -79,8 +79,8 @@ bool Guild::s2cRefreshGuildInfo(const std::optional<GuildMembershipPush>& push) 
 bool Guild::c2sCreateGuild(TimeStamp now, const GuildFounding& founding) {
   if (!IsValidGuildName(founding.name) || !MayJoin(CREATE_GUILD_LEVEL_LIMIT)) return false;
   if (founding.notice && !Texts::IsShowable(*founding.notice, TextLines::Several)) return false;
-  if (state().tbCreateGuildInfo || !core.me.CostMoney3(CREATE_GUILD_COST_MONEY3)) return false;
-  const AsyncDropId refund = core.me.AddRefund(action::CREATE_GUILD.name, {.money3 = CREATE_GUILD_COST_MONEY3});
+  if (state().tbCreateGuildInfo || !core().me.CostMoney3(CREATE_GUILD_COST_MONEY3)) return false;
+  const AsyncDropId refund = core().me.AddRefund(action::CREATE_GUILD.name, {.money3 = CREATE_GUILD_COST_MONEY3});
   state().tbCreateGuildInfo = {founding.name, now, CREATE_GUILD_COST_MONEY3, refund};
   return true;
 }
@@ -89,12 +89,12 @@ bool Guild::s2cCreateGuild(GuildStatus status) {
   std::optional<CreateGuildInfo>& pending = state().tbCreateGuildInfo;
   if (!pending) return false;
   if (status == GUILD_COMMON_SUCESS) {
-    if (!core.me.CancelAsyncDrop(pending->nAsyncDropId)) return false;
-    core.money_history.UpdateSpendingRecord({.money3 = pending->nMoney3}, pending->tbTime);
-    core.RecordLog("create_guild",
-                   {{"guild_id", OwnGuildId()}, {"name", pending->sName}, {"cost_money3", pending->nMoney3}});
+    if (!core().me.CancelAsyncDrop(pending->nAsyncDropId)) return false;
+    core().money_history.UpdateSpendingRecord({.money3 = pending->nMoney3}, pending->tbTime);
+    core().RecordLog("create_guild",
+                     {{"guild_id", OwnGuildId()}, {"name", pending->sName}, {"cost_money3", pending->nMoney3}});
   } else {
-    core.me.PickAsyncDrop(pending->nAsyncDropId, action::CREATE_GUILD.name);
+    core().me.PickAsyncDrop(pending->nAsyncDropId, action::CREATE_GUILD.name);
   }
   pending.reset();
   return true;
@@ -127,7 +127,7 @@ bool Guild::s2cQuitGuild(GuildStatus status) {
   const std::optional<GuildPost> post = IsMember() ? state().tbGuildInfo->nMemberType : state().nQuitGuildPost;
   if (post != GUILD_MEMBER_TYPE_MASTER) membership().tbQuitTime = state().tbQuitGuildTime;
   const std::optional<std::string> left = std::exchange(state().sQuitGuildId, std::nullopt);
-  if (status == GUILD_COMMON_SUCESS) core.RecordLog("quit_guild", {{"guild_id", left}});
+  if (status == GUILD_COMMON_SUCESS) core().RecordLog("quit_guild", {{"guild_id", left}});
   state().tbQuitGuildTime.reset();
   state().nQuitGuildPost.reset();
   return state().bQuitGuildBusy.Release();
@@ -138,9 +138,9 @@ bool Guild::c2sKickOutGuild() { return state().bKickOutGuildBusy.Take(); }
 bool Guild::s2cKickOutGuild(const GuildKickAnswer& answer) {
   if (!state().bKickOutGuildBusy) return false;
   if (answer.status == GUILD_COMMON_SUCESS) {
-    Record entry = core.MakeLog({{"exc_account", player().sAccount}, {"guild_id", OwnGuildId()}});
+    Record entry = core().MakeLog({{"exc_account", player().sAccount}, {"guild_id", OwnGuildId()}});
     entry.Set("account", answer.member);
-    core.log.RecordLog("quit_guild", entry);
+    core().log.RecordLog("quit_guild", entry);
   }
   return state().bKickOutGuildBusy.Release();
 }
@@ -169,12 +169,12 @@ bool Guild::s2cChangeGuildName(const GuildAnswer<GuildRenaming>& answer) {
 
   std::optional<Spent> spent;
   if (renaming->status == GUILD_COMMON_SUCESS && renaming->renamed) {
-    spent = PayPrice(core, {.diamonds = GUILD_RENAME_COST_MONEY2}, *asked);
+    spent = PayPrice(core(), {.diamonds = GUILD_RENAME_COST_MONEY2}, *asked);
     if (!spent) return false;
   }
   Record entry = CostFields(spent);
   entry.Merge({{"guild_id", OwnGuildId()}, {"old_name", renaming->old_name}, {"new_name", renaming->new_name}});
-  core.RecordLog("guild_rename", std::move(entry));
+  core().RecordLog("guild_rename", std::move(entry));
   return true;
 }
 

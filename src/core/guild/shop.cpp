@@ -38,22 +38,22 @@ void Guild::UpdateGuildExchangeItemTime(int goodsId, int count, TimeStamp now) {
 
 bool Guild::CanExchange(const GuildGoods& goods, int count, TimeStamp now) const {
   if (!IsMember() || GetLevelByExp(state().tbGuildInfo->nExp).level < goods.guild_level) return false;
-  if (IsGoodsExhausted(core, goods)) return false;
+  if (IsGoodsExhausted(core(), goods)) return false;
   if (goods.daily > 0 && count > goods.daily - GetGuildExchangeItemTime(goods.id, now)) return false;
   if (GetGuildMoney() < goods.cost_count * count) return false;
-  return !goods.HasCostItem() || core.me.GetItemCount(*goods.cost_item_id) / goods.cost_item_count >= count;
+  return !goods.HasCostItem() || core().me.GetItemCount(*goods.cost_item_id) / goods.cost_item_count >= count;
 }
 
 bool Guild::c2sExchangeItem(TimeStamp now, const ExchangeOrder& order) {
   const GuildGoods* goods = Find(settings_.goods, order.key());
   if (!goods || !CanExchange(*goods, order.count, now)) return false;
-  const std::optional<Spent> spent = PayPrice(core, {.diamonds = goods->cost_money2 * order.count}, now);
+  const std::optional<Spent> spent = PayPrice(core(), {.diamonds = goods->cost_money2 * order.count}, now);
   if (!spent) return false;
 
   const Number price = goods->cost_count * order.count;
   CostGuildMoney(price);
-  if (goods->HasCostItem()) core.me.RemoveItem(*goods->cost_item_id, goods->cost_item_count * order.count);
-  GrantGoods(core, goods->goods(), order.count);
+  if (goods->HasCostItem()) core().me.RemoveItem(*goods->cost_item_id, goods->cost_item_count * order.count);
+  GrantGoods(core(), goods->goods(), order.count);
   if (goods->daily > 0) UpdateGuildExchangeItemTime(goods->id, order.count, now);
 
   Record entry{{"guild_money", price},
@@ -63,7 +63,7 @@ bool Guild::c2sExchangeItem(TimeStamp now, const ExchangeOrder& order) {
                {"cost_item_count", goods->cost_item_count}};
   entry.Set(LogKey(*goods), goods->id);
   entry.Merge(CostFields(spent));
-  core.RecordLog("guild_buy_item", std::move(entry));
+  core().RecordLog("guild_buy_item", std::move(entry));
   return true;
 }
 

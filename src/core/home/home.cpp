@@ -55,7 +55,7 @@ void Home::Register(Sync& sync) {
   sync.Add(message::CHANGE_FURNITURE, this, &Home::s2cChangeFurniture, [this] { state().bBuyFurniture.Release(); });
 }
 
-void Home::Init() { settings_ = LoadHomeSettings(core); }
+void Home::Init() { settings_ = LoadHomeSettings(core()); }
 
 // What was paid for stays in the record even when the settings no longer list it.
 void Home::OnLoad(const Saved& saved) {
@@ -115,7 +115,7 @@ std::vector<int> Home::GetRelationList(int homeId) const {
 HomeDecoration Home::GetDecoration(int homeId) const {
   HomeDecoration decoration;
   for (int id : GetRelationList(homeId)) {
-    if (const HomeInfo* room = core.me.GetHomeInfo(id)) decoration.points += room->nDecorate;
+    if (const HomeInfo* room = core().me.GetHomeInfo(id)) decoration.points += room->nDecorate;
   }
   for (const DecorateLevel& level : GetDecorateLevel(homeId)) {
     ++decoration.level;

@@ -33,7 +33,7 @@ void Lottery::Register(Sync& sync) {
   sync.Add(message::LOTTERY_TEN_TIMES, this, &Lottery::s2cLottery10Times, release);
 }
 
-void Lottery::Init() { settings_ = LotterySettings::Load(core.settings); }
+void Lottery::Init() { settings_ = LotterySettings::Load(core().settings); }
 
 void Lottery::OnLoad(const Saved& saved) {
   auto& statuses = state().tbLotteryStatus;

@@ -27,7 +27,7 @@ bool MeAsyncDrops::PickAsyncDrop(AsyncDropId id, std::optional<std::string_view>
   AsyncDrop& drop = picked.mapped();
   if (key && *key != drop.name) {
     const std::string history = Content(Encode(player().tbAsyncDropListHis));
-    core.log.Warning(Text("要拾取的ID", id, "内容不对 ", drop.name, " ", *key, " ", history));
+    core().log.Warning(Text("要拾取的ID", id, "内容不对 ", drop.name, " ", *key, " ", history));
   }
   return drop.fnCallback();
 }

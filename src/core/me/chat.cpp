@@ -47,7 +47,7 @@ bool MeChat::CloseChannelMsg() { return std::exchange(player().chat->bChannelMsg
 std::optional<TimeStamp> MeChat::GetLastChannelMsgTime() const { return player().chat->tbLastChannelMsgTime; }
 
 bool MeChat::IsChatText(std::string_view text) const {
-  return !Trim(text).empty() && core.codecs.CharNum(text) <= CHANNEL_MSG_MAX_CHARS && Texts::IsShowable(text);
+  return !Trim(text).empty() && core().codecs.CharNum(text) <= CHANNEL_MSG_MAX_CHARS && Texts::IsShowable(text);
 }
 
 bool MeChat::SendChannelMsg(const ChannelPost& post, TimeStamp now) {
@@ -58,14 +58,14 @@ bool MeChat::SendChannelMsg(const ChannelPost& post, TimeStamp now) {
   const std::optional<SilenceInfo> silence = GetSilenceInfo(now);
   if (silence && !(silence->price && post.punish)) return false;
   const Number price = silence ? *silence->price : 0;
-  if (!core.me.CanCostMoney(0, price)) return false;
-  if (post.horn && !(post.horn_free ? core.vip.UseDailyHorn(now) : core.me.RemoveItem(ITEM_ID_CHANNEL_HORN, 1))) {
+  if (!core().me.CanCostMoney(0, price)) return false;
+  if (post.horn && !(post.horn_free ? core().vip.UseDailyHorn(now) : core().me.RemoveItem(ITEM_ID_CHANNEL_HORN, 1))) {
     return false;
   }
 
-  const Spent spent = *core.me.CostMoney(0, price, now);
+  const Spent spent = *core().me.CostMoney(0, price, now);
   SetPunishChatMoney(PunishChatMoney{spent, now});
-  core.money_history.UpdateSpendingRecord(spent, now);
+  core().money_history.UpdateSpendingRecord(spent, now);
   player().chat->tbLastChannelMsgTime = now;
   return true;
 }

@@ -30,7 +30,7 @@ bool Counts(const DutyRecord& record, DutyClass dutyClass, std::optional<int> ty
   return type ? record.nType == type : dutyClass != DUTY_CLASS_LOTTERY || record.nType != LOTTERY_TYPE_MONEY1;
 }
 
-int CountFeedings(const Core& core, TimeStamp now) {
+int CountFeedings(const View& core, TimeStamp now) {
   int feedings = 0;
   for (const Sex sex : {PLAYER_FEMALE, PLAYER_MALE}) {
     if (const std::optional<BabyFeed> feed = core.me.GetBabyFeedInfo(sex, now))
@@ -44,7 +44,7 @@ int CountCardReturn(const ActivityInfo& activity, int goodsId, TimeStamp now) {
   return card && card->ReturnedOn(now) ? 1 : 0;
 }
 
-Number CountToday(const Core& core, const PlayerInfo& player, const DailyActiveSetting& row, TimeStamp now) {
+Number CountToday(const View& core, const PlayerInfo& player, const DailyActiveSetting& row, TimeStamp now) {
   const ActivityInfo& activity = *player.activity;
   const std::string_view type = row.type;
   if (Contains(COUNTED_TYPES, type)) {
@@ -122,13 +122,13 @@ void MeDuties::RecordMoney1Change(std::string_view cause, Number spent, Number g
     entry.Set(Text("key", n), key);
     entry.Set(Text("value", n), value.AsText() ? *value.AsText() : Content(value));
   }
-  core.RecordLog("money1_change", std::move(entry));
+  core().RecordLog("money1_change", std::move(entry));
 }
 
 bool MeDuties::AddDailyActive(TimeStamp now, std::string_view dailyType, int count) {
-  const DailyActiveSetting* row = core.daily_reward.GetDailyActiveSetting(dailyType);
+  const DailyActiveSetting* row = core().daily_reward.GetDailyActiveSetting(dailyType);
   if (!row) {
-    core.log.Warning(Text("无效的活跃度类型：", dailyType));
+    core().log.Warning(Text("无效的活跃度类型：", dailyType));
     return false;
   }
   AddCount(TurnDay(player().activity->tbDailyActive, now).tbList[row->id], count);
@@ -136,15 +136,15 @@ bool MeDuties::AddDailyActive(TimeStamp now, std::string_view dailyType, int cou
 }
 
 DailyProgress MeDuties::GetSignalDailyCount(TimeStamp now, std::string_view dailyType) const {
-  const DailyActiveSetting* row = core.daily_reward.GetDailyActiveSetting(dailyType);
+  const DailyActiveSetting* row = core().daily_reward.GetDailyActiveSetting(dailyType);
   if (!row) return {};
-  return {std::min(FloorToInt(CountToday(core, player(), *row, now)), row->count), row->count, row->point};
+  return {std::min(FloorToInt(CountToday(core(), player(), *row, now)), row->count), row->count, row->point};
 }
 
 int MeDuties::CountDailyActiveTotalPoint(TimeStamp now) const {
   int points = 0;
-  for (const auto& [id, row] : core.daily_reward.GetDailyActiveSetting()) {
-    if (CountToday(core, player(), row, now) >= row.count) points += row.point;
+  for (const auto& [id, row] : core().daily_reward.GetDailyActiveSetting()) {
+    if (CountToday(core(), player(), row, now) >= row.count) points += row.point;
   }
   return points;
 }

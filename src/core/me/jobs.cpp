@@ -18,12 +18,12 @@ JobInviteCheck MeJobs::CanJobInviteStar(int starId, TimeStamp now) const {
   int total = 0;
   for (const auto& [id, invite] : invites) total += invite.On(now);
 
-  const StarSetting* star = core.star.GetStarSetting(starId);
+  const StarSetting* star = core().star.GetStarSetting(starId);
   JobInviteCheck check{.countingId = star ? star->belong.value_or(starId) : starId};
   check.count = FindOr(invites, check.countingId).On(now);
   check.starUsedUp = check.count >= JOB_INVITE_STAR_DALIY_LIMIT;
   // The day's first invitation is always allowed.
-  check.totalUsedUp = total > 0 && total >= core.vip.GetOwnVipSetting().max_invitestar;
+  check.totalUsedUp = total > 0 && total >= core().vip.GetOwnVipSetting().max_invitestar;
   return check;
 }
 
@@ -32,7 +32,7 @@ bool MeJobs::AddJobStar(Number amount) {
   if (amount == 0) return false;
   std::optional<JobRecord>& job = player().job->tbCurrentJob;
   if (!job || !job->tbStartTime) {
-    core.log.Warning(job ? "AddJobStar 工作没有开始" : "AddJobStar 没有工作");
+    core().log.Warning(job ? "AddJobStar 工作没有开始" : "AddJobStar 没有工作");
     return false;
   }
   *job->nStar += amount;

@@ -5,14 +5,14 @@
 
 namespace perlan::core {
 
-Me::Me(Core& core) : Facets(core), core_(core) {}
+Me::Me(Core& owner) : Facets(owner), core(owner) {}
 
 void Me::OnLogin(TimeStamp now) {
   RecoverEnergyAtLogin(now);
   for (const SearchType type : SEARCH_TYPES) RecoverSearch(now, type);
-  core_.task.RecoverTask(now);
-  core_.achievement.AchieveRecover();
-  core_.return_back.OnLogin(now);
+  core().task.RecoverTask(now);
+  core().achievement.AchieveRecover();
+  core().return_back.OnLogin(now);
 }
 
 void Me::OnLogout(TimeStamp now) {

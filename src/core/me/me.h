@@ -52,7 +52,7 @@ class Me final
                     MeGuide, MeGuild, MeHomes, MeItems, MeJobs, MeLottery, MeMoney, MeNews, MeParties, MeProfile,
                     MeRelations, MeRenaming, MeRequests, MeReturns, MeSharing, MeShoots, MeStages, MeStars, MeTasks> {
  public:
-  explicit Me(Core& core);
+  explicit Me(Core& owner);
 
   // The live record, for rules; null while nobody is current.
   PlayerInfo* GetPlayer() { return current_; }
@@ -65,7 +65,8 @@ class Me final
   void OnLogout(TimeStamp now);
 
  private:
-  Core& core_;
+  // Its own operations reach the core as every group's do, and so do its facets, each through its own base.
+  CoreAccess core;
   PlayerInfo* current_ = nullptr;
 };
 

@@ -35,25 +35,25 @@ int BoughtInPeriod(const host::Calendar& calendar, const RechargeLimit& limit, c
 }  // namespace
 
 void MoneyHistory::UpdateRechargeStatus(int goodsId, int amount, TimeStamp now, std::optional<int> doubleEvent) {
-  const RechargeGoods* goods = core.ibshop.GetRechargeSetting(goodsId);
+  const RechargeGoods* goods = core().ibshop.GetRechargeSetting(goodsId);
   if (!goods) return;
   const Number diamonds = (IsOneYuanPack(goodsId) ? ONE_YUAN_PACK_RECHARGE : goods->reward_money3) * amount;
   if (goods->IsMonthCard()) ExtendRechargeDailyReturn(goodsId, Times(goods->lifetime, amount), now);
   UpdateDailyRecharge(diamonds, now);
   if (!doubleEvent) UpdateFirstRecharge(goodsId, now);
   UpdateRechargeLimit(goodsId, amount, now);
-  core.recharge_bonus.UpdateSpecailRecharge(diamonds, now);
+  core().recharge_bonus.UpdateSpecailRecharge(diamonds, now);
 }
 
 bool MoneyHistory::CheckFirstRecharge(int goodsId, TimeStamp now) const {
-  const RechargeGoods* goods = core.ibshop.GetRechargeSetting(goodsId);
+  const RechargeGoods* goods = core().ibshop.GetRechargeSetting(goodsId);
   if (!goods || goods->first_money2 == 0) return false;
   return !state().tbRecharge.tbFirstRechargeId.contains(goodsId) || DueFirstRechargeReset(now);
 }
 
 bool MoneyHistory::CheckRechargeLimit(int goodsId, TimeStamp now) const {
   const RechargeLimit* limit = FindBy(RECHAGE_LIMIT_TABLE, &RechargeLimit::goods, goodsId);
-  return !limit || BoughtInPeriod(core.calendar, *limit, Find(state().tbRechargeLimit, goodsId), now) < limit->count;
+  return !limit || BoughtInPeriod(core().calendar, *limit, Find(state().tbRechargeLimit, goodsId), now) < limit->count;
 }
 
 Number MoneyHistory::CountRechargeRecord(TimeStamp from, TimeStamp to) const {
@@ -61,8 +61,8 @@ Number MoneyHistory::CountRechargeRecord(TimeStamp from, TimeStamp to) const {
 }
 
 Number MoneyHistory::CountRechargeRecord(const EventSetting& event) const {
-  const std::optional<TimeStamp> from = core.activity.FormatDateTime(event.begin_date);
-  const std::optional<TimeStamp> to = core.activity.FormatDateTime(event.end_date);
+  const std::optional<TimeStamp> from = core().activity.FormatDateTime(event.begin_date);
+  const std::optional<TimeStamp> to = core().activity.FormatDateTime(event.end_date);
   return SumOfDays(state().tbRechargeDaily, from ? Time::GetLogicDay(*from) : INT_MIN,
                    to ? Time::GetLogicDay(*to) : INT_MAX, std::identity());
 }
@@ -97,14 +97,14 @@ void MoneyHistory::UpdateFirstRecharge(int goodsId, TimeStamp now) {
 void MoneyHistory::UpdateRechargeLimit(int goodsId, int amount, TimeStamp now) {
   const RechargeLimit* limit = FindBy(RECHAGE_LIMIT_TABLE, &RechargeLimit::goods, goodsId);
   if (!limit) return;
-  int bought = BoughtInPeriod(core.calendar, *limit, Find(state().tbRechargeLimit, goodsId), now);
+  int bought = BoughtInPeriod(core().calendar, *limit, Find(state().tbRechargeLimit, goodsId), now);
   AddCount(bought, amount);
   state().tbRechargeLimit[goodsId] = {bought, now};
 }
 
 // The reset date, when it has come and has not been applied yet.
 std::optional<TimeStamp> MoneyHistory::DueFirstRechargeReset(TimeStamp now) const {
-  const std::optional<TimeStamp> date = Time::MakeTime(core.calendar, RESET_FIRST_RECHARGE_DATE.value_or(""));
+  const std::optional<TimeStamp> date = Time::MakeTime(core().calendar, RESET_FIRST_RECHARGE_DATE.value_or(""));
   if (!date || Time::CompareDay(now, *date) < 0) return std::nullopt;
   return IsNewDay(state().tbRecharge.tbResetTime, *date, Resets::OnLaterDay) ? date : std::nullopt;
 }

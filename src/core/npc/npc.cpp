@@ -73,12 +73,12 @@ void NpcSetting::Describe(Fields& io) {
 }
 
 void Npc::Init() {
-  npcs_ = core.settings.RowsBy("/common/npc/npclist.csv", &NpcSetting::npcid);
+  npcs_ = core().settings.RowsBy("/common/npc/npclist.csv", &NpcSetting::npcid);
   for (auto& [id, row] : npcs_) {
-    row.name = core.player.TransformString(row.name);
+    row.name = core().player.TransformString(row.name);
     if (row.className) classes_.insert(*row.className);
   }
-  for (const IntimacyRow& row : core.settings.Rows<IntimacyRow>("/common/npc/relation.csv")) {
+  for (const IntimacyRow& row : core().settings.Rows<IntimacyRow>("/common/npc/relation.csv")) {
     intimacyByLevel_[row.level] = row.intimate;
   }
   for (const Sex sex : {PLAYER_FEMALE, PLAYER_MALE}) {
@@ -112,7 +112,7 @@ Npc::Sets Npc::LoadSets(std::string_view kind, Sex sex) const {
   const std::string path = Text("/common/npc/", kind, sex == PLAYER_FEMALE ? "_female.csv" : "_male.csv");
   const std::string key = Text(kind, "id");
   Sets sets;
-  core.settings.ForEachRecord(path, [&](const Value& cells, const Place& place) {
+  core().settings.ForEachRecord(path, [&](const Value& cells, const Place& place) {
     std::vector<int> pieces;
     for (const auto& [column, cell] : *cells.AsRecord()) {
       if (column != key) pieces.push_back(Decode<int>(cell, place.Member(column)));
@@ -124,7 +124,7 @@ Npc::Sets Npc::LoadSets(std::string_view kind, Sex sex) const {
 
 int Npc::RandomSet(const Sets& sets) const {
   Ensure(!sets.empty(), "there is no set to dress an NPC of this sex from");
-  RandomBase rand = core.MakeRand(core.random.MakeSeed());
+  RandomBase rand = core().MakeRand(core().random.MakeSeed());
   return Math::Pick(rand, Keys(sets));
 }
 

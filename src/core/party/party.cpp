@@ -32,9 +32,9 @@ void Party::Register(Sync& sync) {
 }
 
 void Party::Init() {
-  entries_ = core.settings.RowsBy("/common/party/party.csv", &PartyEntry::id);
+  entries_ = core().settings.RowsBy("/common/party/party.csv", &PartyEntry::id);
   contents_.clear();
-  for (const auto& [partyId, party] : entries_) contents_.emplace(partyId, PartySetting::Load(core, party));
+  for (const auto& [partyId, party] : entries_) contents_.emplace(partyId, PartySetting::Load(core(), party));
 }
 
 // A party that has left the settings is forgotten.
@@ -54,7 +54,7 @@ const PartySetting* Party::GetPartySetting(int partyId) const { return Find(cont
 
 bool Party::CanJoinParty(int partyId) const {
   const PartyEntry* party = GetPartyList(partyId);
-  return party && (!party->property || core.me.JudgeTaskProperty(*party->property));
+  return party && (!party->property || core().me.JudgeTaskProperty(*party->property));
 }
 
 Number Party::CalcMaxStar(int partyId) const {
@@ -73,7 +73,7 @@ bool Party::c2sDoParty(TimeStamp now, int popId) {
   if (!party || !party->tbPop) return false;
   const PartySetting& content = ContentOf(party->nPartyId);
   const PopSetting* pop = Find(content.pop, popId);
-  StarCompany company(core, party->nStarId, now);
+  StarCompany company(core(), party->nStarId, now);
   if (!pop || !company.Tap(*party->tbPop, *pop, content.stage.pop, PLAYER_DROP_PARTYSTAR)) return false;
 
   if (!party->tbPop->empty()) return true;
@@ -90,7 +90,7 @@ bool Party::c2sChatPartyNpc(TimeStamp now, bool right) {
   std::optional<PartyRecord>& party = state().tbCurrentParty;
   if (!party || party->tbPop || !party->nGroup) return false;
   const PartyStage& stage = ContentOf(party->nPartyId).stage;
-  StarCompany(core, party->nStarId, now).DropReward(right ? stage.event_right : stage.event_wrong);
+  StarCompany(core(), party->nStarId, now).DropReward(right ? stage.event_right : stage.event_wrong);
   RefreshPop(*party);
   return true;
 }
@@ -103,9 +103,9 @@ bool Party::c2sEndParty(TimeStamp now) {
   state().tbPartyHistory.insert({party.nPartyId, ANY_PARTY});
 
   const CompanyEndReward& reward = ContentOf(party.nPartyId).stage.reward;
-  StarCompany(core, party.nStarId, now).DropReward(reward);
-  if (party.nStarId) core.star.UnlockStar(*party.nStarId, now);
-  core.me.AddNews({.nType = NEWS_PARTY, .nPartyId = party.nPartyId, .nFame = reward.news_fame});
+  StarCompany(core(), party.nStarId, now).DropReward(reward);
+  if (party.nStarId) core().star.UnlockStar(*party.nStarId, now);
+  core().me.AddNews({.nType = NEWS_PARTY, .nPartyId = party.nPartyId, .nFame = reward.news_fame});
   return true;
 }
 

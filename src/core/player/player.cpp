@@ -35,9 +35,9 @@ Player::~Player() = default;
 void Player::Register(Sync& sync) { rules_->Register(sync); }
 
 void Player::Init() {
-  settings_ = PlayerSettings::Load(core.settings);
+  settings_ = PlayerSettings::Load(core().settings);
   nameFilter_ =
-      std::make_unique<FilterDictionary>(Filter::CreateDictionary(core.settings, "/common/player/namefilter.csv"));
+      std::make_unique<FilterDictionary>(Filter::CreateDictionary(core().settings, "/common/player/namefilter.csv"));
 }
 
 const FilterDictionary& Player::GetNameFilter() const {
@@ -47,12 +47,12 @@ const FilterDictionary& Player::GetNameFilter() const {
 
 bool Player::IsRoleName(std::string_view name) const {
   if (!Names::IsShowable(name)) return false;
-  const int length = core.codecs.CharNum(name);
+  const int length = core().codecs.CharNum(name);
   return length >= PLAYER_NAME_MIN_CHARS && length <= PLAYER_NAME_MAX_CHARS;
 }
 
 void Player::InitTransformation() {
-  for (Placeholder& row : core.settings.Rows<Placeholder>("/common/player/transformation.csv")) {
+  for (Placeholder& row : core().settings.Rows<Placeholder>("/common/player/transformation.csv")) {
     placeholders_[row.pattern] = std::move(row.target);
   }
 }
@@ -60,7 +60,7 @@ void Player::InitTransformation() {
 bool Player::Login(const std::string& account, TimeStamp now, const Value& save, const Value& backReward) {
   if (!Load(account, now, save, backReward)) return false;
   try {
-    core.me.OnLogin(now);
+    core().me.OnLogin(now);
   } catch (...) {
     Unload();
     throw;
@@ -69,13 +69,13 @@ bool Player::Login(const std::string& account, TimeStamp now, const Value& save,
 }
 
 bool Player::Load(const std::string& account, TimeStamp now, const Value& save, const Value& backReward) {
-  if (core.me.GetPlayer() || PlayerTable.Contains(account) || !save.AsRecord()) return false;
+  if (core().me.GetPlayer() || PlayerTable.Contains(account) || !save.AsRecord()) return false;
   Ensure(!account.empty(), "a login needs an account");
   PlayerInfo& record = PlayerTable.Add(account);
   record.tbLoginTime = now;
   record.tbLastActionTime = now;
   record.tbBackReward = backReward;
-  core.me.SetPlayer(&record);
+  core().me.SetPlayer(&record);
   try {
     LoadRecord(save);
   } catch (...) {
@@ -86,9 +86,9 @@ bool Player::Load(const std::string& account, TimeStamp now, const Value& save, 
 }
 
 std::optional<Value> Player::Logout(TimeStamp now) {
-  if (!core.me.GetPlayer()) return std::nullopt;
+  if (!core().me.GetPlayer()) return std::nullopt;
   try {
-    core.me.OnLogout(now);
+    core().me.OnLogout(now);
     Value save = Save(now);
     Unload();
     return save;
@@ -100,25 +100,25 @@ std::optional<Value> Player::Logout(TimeStamp now) {
 
 void Player::Unload() {
   const PlayerInfo& unloaded = player();
-  core.me.SetPlayer(nullptr);
+  core().me.SetPlayer(nullptr);
   PlayerTable.Remove(unloaded.sAccount);
 }
 
 std::optional<Value> Player::GetSaveData(std::optional<TimeStamp> now) const {
-  if (!core.me.GetPlayer()) return std::nullopt;
+  if (!core().me.GetPlayer()) return std::nullopt;
   return Save(now);
 }
 
 bool Player::SetCurrent(std::optional<std::string_view> account) {
   PlayerInfo* record = account ? PlayerTable.Find(*account) : nullptr;
-  core.me.SetPlayer(record);
+  core().me.SetPlayer(record);
   return record || !account;
 }
 
 void Player::UpdatePlayerInfo(BaseAttrib& base) const {
   const LevelSetting& level = Require(Find(settings_.levels, base.nLevel), "no such level");
   base.nMaxExp = level.exp;
-  base.nMaxEnergy = level.max_energy + core.vip.GetVipLevelSetting(base.nVipLevel)->extra_energy;
+  base.nMaxEnergy = level.max_energy + core().vip.GetVipLevelSetting(base.nVipLevel)->extra_energy;
   base.tbMaxSearch = level.maxSearch;
 }
 

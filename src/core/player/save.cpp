@@ -52,13 +52,23 @@ FeatureKey Feature(std::string_view key, Group& group) {
   return {key, std::bind_front(&Group::OnLoad, &group), std::bind_front(&Group::OnSave, &group)};
 }
 
+// A group read for the save alone has no load.
+FeatureKey Feature(std::string_view key, const Group& group) {
+  return {key, {}, std::bind_front(&Group::OnSave, &group)};
+}
+
 // The shop has three keys.
 FeatureKey Feature(std::string_view key, Shop& shop, void (Shop::*load)(const Saved&), Value (Shop::*save)() const) {
   return {key, std::bind_front(load, &shop), [&shop, save](std::optional<TimeStamp>) { return (shop.*save)(); }};
 }
 
-// A later feature may read what an earlier one has loaded.
-std::array<FeatureKey, 34> FeatureKeys(Core& core) {
+FeatureKey Feature(std::string_view key, const Shop& shop, void (Shop::*)(const Saved&), Value (Shop::*save)() const) {
+  return {key, {}, [&shop, save](std::optional<TimeStamp>) { return (shop.*save)(); }};
+}
+
+// A later feature may read what an earlier one has loaded. From the core's view, each key has only its save.
+template <class Rules>
+std::array<FeatureKey, 34> FeatureKeys(Rules& core) {
   return {
       Feature("costume", core.avatar),
       Feature("npc", core.npc),
@@ -193,7 +203,7 @@ void Player::LoadRecord(const Value& save) {
   PlayerInfo& me = player();
   CheckIdentity(me.sAccount, save);
   const auto saved = Decode<SavedBasics>(save);
-  me.sName = Filter::MaskDictionary(core.codecs, *nameFilter_, saved.name);
+  me.sName = Filter::MaskDictionary(core().codecs, *nameFilter_, saved.name);
   me.nSex = saved.sex;
   me.tbCreateTime = saved.create_time;
   me.nRename = saved.rename;
@@ -210,18 +220,18 @@ void Player::LoadRecord(const Value& save) {
 
   BaseAttrib& base = me.tbBaseAttrib = saved.base;
   SetFame(base, base.nFame + owedFame);
-  base.nVipLevel = core.vip.CalcVipLevel(base.nRecharge);
+  base.nVipLevel = core().vip.CalcVipLevel(base.nRecharge);
   UpdatePlayerInfo(base);
   LoadRecover(saved.recover, me);
 
-  for (const FeatureKey& feature : FeatureKeys(core)) feature.load({save[feature.key], Place(feature.key)});
-  core.me.CheckLostCostume();
+  for (const FeatureKey& feature : FeatureKeys(core())) feature.load({save[feature.key], Place(feature.key)});
+  core().me.CheckLostCostume();
   RepairStarCostumes();
 }
 
 void Player::RepairStarCostumes() {
   for (const int costumeId : MISPLACED_STAR_COSTUMES) {
-    if (core.me.RemoveStarCostume(costumeId)) core.me.AddCostume(costumeId);
+    if (core().me.RemoveStarCostume(costumeId)) core().me.AddCostume(costumeId);
   }
 }
 
@@ -239,7 +249,7 @@ Value Player::Save(std::optional<TimeStamp> now) const {
       .scene = me.sCurrentScene,
       .recover = SaveRecover(me),
   });
-  for (const FeatureKey& feature : FeatureKeys(core)) save.AsRecord()->Set(feature.key, feature.save(now));
+  for (const FeatureKey& feature : FeatureKeys(core())) save.AsRecord()->Set(feature.key, feature.save(now));
   return save;
 }
 

@@ -27,7 +27,7 @@ void Pray::Register(Sync& sync) {
 
 void Pray::Init() {
   constexpr std::string_view PATH = "/common/pray/pray.csv";
-  settings_ = core.settings.RowsBy(PATH, &PraySetting::num);
+  settings_ = core().settings.RowsBy(PATH, &PraySetting::num);
   for (int num = 1; num <= std::max(PRAY_TYPE_MONEY2_TIMES, PRAY_TYPE_MOENY2_VIP_TIMES); ++num) {
     Ensure(settings_.contains(num), Text(PATH, ": no row for prayer ", num));
   }
@@ -49,8 +49,8 @@ const PrayStatus& Pray::GetPrayStatus() const { return player().pray->tbPrayStat
 
 bool Pray::IsUnlocked() const {
   if (GetPrayStatus().HasPrayed()) return true;
-  const std::optional<int> spouse = core.me.GetMarriedStar();
-  return spouse && core.me.GetStarStatus(*spouse)->nFavorLevel == STAR_MAX_FAVOR_LEVEL;
+  const std::optional<int> spouse = core().me.GetMarriedStar();
+  return spouse && core().me.GetStarStatus(*spouse)->nFavorLevel == STAR_MAX_FAVOR_LEVEL;
 }
 
 int Pray::GetDayCount(PrayType type, TimeStamp now) const {
@@ -62,7 +62,7 @@ int Pray::GetDayCount(PrayType type, TimeStamp now) const {
 
 int Pray::GetDayLimit(PrayType type) const {
   if (type == PRAY_TYPE_FREE) return PRAY_TYPE_FREE_TIMES;
-  return core.me.GetBaseAttrib().nVipLevel > 0 ? PRAY_TYPE_MOENY2_VIP_TIMES : PRAY_TYPE_MONEY2_TIMES;
+  return core().me.GetBaseAttrib().nVipLevel > 0 ? PRAY_TYPE_MOENY2_VIP_TIMES : PRAY_TYPE_MONEY2_TIMES;
 }
 
 Number Pray::GetFreeCooldown(TimeStamp now) const {
@@ -85,17 +85,17 @@ bool Pray::c2sPray(TimeStamp now, PrayType type) {
     prayer.nAspiration += PRAY_FREE_ASPIRATION_VALUE;
   } else {
     const PraySetting& row = settings_.at(number);
-    spent = PayPrice(core, {.diamonds = row.cost_money2}, now);
+    spent = PayPrice(core(), {.diamonds = row.cost_money2}, now);
     if (!spent) return false;
     prayer.nMoney2DayCount = number;
     prayer.tbMoney2LastTime = now;
     prayer.nAspiration += row.aspiration;
   }
-  core.RecordLog("pray", {{"type", type},
-                          {"cost_money2", spent->money2},
-                          {"cost_money3", spent->money3},
-                          {"day_count", number},
-                          {"aspiration", prayer.nAspiration}});
+  core().RecordLog("pray", {{"type", type},
+                            {"cost_money2", spent->money2},
+                            {"cost_money3", spent->money3},
+                            {"day_count", number},
+                            {"aspiration", prayer.nAspiration}});
   return true;
 }
 
@@ -106,13 +106,13 @@ bool Pray::c2sPrayFinish() {
 }
 
 bool Pray::c2sChangeBabySex(TimeStamp now) {
-  const std::optional<Spent> spent = PayPrice(core, {.diamonds = CHANGE_BABY_SEX_COST_MONEY2}, now);
+  const std::optional<Spent> spent = PayPrice(core(), {.diamonds = CHANGE_BABY_SEX_COST_MONEY2}, now);
   if (!spent) return false;
   Sex& sex = status().nBabySex;
   sex = sex == PLAYER_FEMALE ? PLAYER_MALE : PLAYER_FEMALE;
   player().pray->bSexFixed = true;
-  core.RecordLog("change_baby_sex",
-                 {{"baby_sex", sex}, {"cost_money2", spent->money2}, {"cost_money3", spent->money3}});
+  core().RecordLog("change_baby_sex",
+                   {{"baby_sex", sex}, {"cost_money2", spent->money2}, {"cost_money3", spent->money3}});
   return true;
 }
 

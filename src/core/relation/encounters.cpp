@@ -51,7 +51,7 @@ void Relation::RecvEncounterList(const std::vector<EncounterRow>& rows) {
     record.tbAvailable.push_back({.sAccount = row.account,
                                   .sName = row.name,
                                   .nSex = row.sex,
-                                  .nRank = core.player.FameToRank(row.fame).rank,
+                                  .nRank = core().player.FameToRank(row.fame).rank,
                                   .tbWearing = row.wearing,
                                   .nPet = row.pet,
                                   .tbFollowStar = row.follow_star});
@@ -60,7 +60,7 @@ void Relation::RecvEncounterList(const std::vector<EncounterRow>& rows) {
 
 bool Relation::c2sSendGreet(TimeStamp now, const Greeting& greeting) {
   if (!FindBy(state().tbEncounter.tbAvailable, &EncounterEntry::sAccount, greeting.account)) return false;
-  if (!CheckGreetType(core.log, greeting.type)) return false;
+  if (!CheckGreetType(core().log, greeting.type)) return false;
   if (greeting.type == ENCOUNTER_GREET_PRAISE) return Praise(now, greeting.account);
   if (state().tbEncounter.GreetingsOn(now).tbRespect.contains(greeting.account)) return false;
   return Respect(now, greeting.account, ENCOUNTER_RESPECT_REWARD_ENERGY);
@@ -71,9 +71,9 @@ bool Relation::Praise(TimeStamp now, const std::string& account) {
   if (today.nPraiseNum >= ENCOUNTER_DAILY_PRAISE_MAX || !today.tbPraise.insert(account).second) return false;
   ++today.nPraiseNum;
   StoreGreetings(now, today);
-  core.me.DropReward(PLAYER_DROP_MONEY1, ENCOUNTER_PRAISE_REWARD_MONEY1);
-  core.me.RecordMoney1Change("赞美", 0, ENCOUNTER_PRAISE_REWARD_MONEY1,
-                             {{"已赞美次数", today.nPraiseNum}, {"赞美对象帐号", account}});
+  core().me.DropReward(PLAYER_DROP_MONEY1, ENCOUNTER_PRAISE_REWARD_MONEY1);
+  core().me.RecordMoney1Change("赞美", 0, ENCOUNTER_PRAISE_REWARD_MONEY1,
+                               {{"已赞美次数", today.nPraiseNum}, {"赞美对象帐号", account}});
   return true;
 }
 
@@ -83,22 +83,22 @@ bool Relation::Respect(TimeStamp now, const std::string& account, Number energy)
   ++today.nRespectNum;
   today.tbRespect.insert(account);
   StoreGreetings(now, today);
-  core.me.DropReward(PLAYER_DROP_ENERGY, energy);
+  core().me.DropReward(PLAYER_DROP_ENERGY, energy);
   return true;
 }
 
 bool Relation::c2sRecvGreetReward(TimeStamp now, GreetType type) {
-  if (!CheckGreetType(core.log, type)) return false;
+  if (!CheckGreetType(core().log, type)) return false;
   Greetings today = state().tbEncounter.GreetingsOn(now);
   if (type == ENCOUNTER_GREET_PRAISE) {
     if (today.nPraisedNum >= ENCOUNTER_DAILY_PRAISED_MAX) return false;
     ++today.nPraisedNum;
-    core.me.AddMoney1(ENCOUNTER_PRAISED_REWARD_MONEY1);
-    core.me.RecordMoney1Change("被赞美", 0, ENCOUNTER_PRAISED_REWARD_MONEY1, {{"已被赞美次数", today.nPraisedNum}});
+    core().me.AddMoney1(ENCOUNTER_PRAISED_REWARD_MONEY1);
+    core().me.RecordMoney1Change("被赞美", 0, ENCOUNTER_PRAISED_REWARD_MONEY1, {{"已被赞美次数", today.nPraisedNum}});
   } else {
     if (today.nRespectedNum >= ENCOUNTER_DAILY_RESPECTED_MAX) return false;
     ++today.nRespectedNum;
-    core.me.AddEnergy(ENCOUNTER_RESPECTED_REWARD_ENERGY, true, now);
+    core().me.AddEnergy(ENCOUNTER_RESPECTED_REWARD_ENERGY, true, now);
   }
   StoreGreetings(now, today);
   return true;

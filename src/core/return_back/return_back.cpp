@@ -55,8 +55,8 @@ void Return::Init() {
   std::vector<EventTypeRow> order;
   for (const ReturnEventName& row : EVENT_TYPE_LIST) order.push_back({row.type, std::string(row.name)});
   events_.SetEventOrder(std::move(order));
-  seriesLogin_ = LoadSeriesLoginSettings(core.settings);
-  activityLists_ = core.codecs.ParseJson(RETURN_ACTIVITY_LIST).value();
+  seriesLogin_ = LoadSeriesLoginSettings(core().settings);
+  activityLists_ = core().codecs.ParseJson(RETURN_ACTIVITY_LIST).value();
   UpdateAllEvents();
 }
 
@@ -92,7 +92,8 @@ Value Return::OnSave(std::optional<TimeStamp> now) const {
 }
 
 bool Return::CheckEventIsActive(const EventSetting& event, TimeStamp now) const {
-  return core.me.GetReturnLeaveDay(now).days > 0 && Time::CompareDay(now, FormatDateTime(event.begin_date.days)) >= 0 &&
+  return core().me.GetReturnLeaveDay(now).days > 0 &&
+         Time::CompareDay(now, FormatDateTime(event.begin_date.days)) >= 0 &&
          Time::CompareDay(now, FormatDateTime(event.end_date.days)) <= 0;
 }
 
@@ -117,13 +118,13 @@ const SeriesLoginRow* Return::GetSeriesLoginSetting(int eventId, int day) const 
 }
 
 Number Return::CountRecharge(const EventSetting& event) const {
-  return core.money_history.CountRechargeRecord(FormatDateTime(event.begin_date.days),
-                                                FormatDateTime(event.end_date.days));
+  return core().money_history.CountRechargeRecord(FormatDateTime(event.begin_date.days),
+                                                  FormatDateTime(event.end_date.days));
 }
 
 bool Return::CanRecvReward(const EventSetting& event) const {
   const auto& prize = event.Terms<RechargePrize>();
-  return !prize.IsOwned(core) && CountRecharge(event) >= prize.require_recharge;
+  return !prize.IsOwned(core()) && CountRecharge(event) >= prize.require_recharge;
 }
 
 bool Return::c2sReturnAction(TimeStamp now, const EventRequest& request) {

@@ -52,7 +52,7 @@ class Return final : public Group {
   bool c2sReturnAction(TimeStamp now, const EventRequest& request);
   void InitTypeProcTable();
 
-  EventRegistry events_{core};
+  EventRegistry events_{core()};
   SeriesLoginSettings seriesLogin_;
   Value activityLists_;
 };

@@ -42,10 +42,10 @@ void Share::Register(Sync& sync) {
 }
 
 void Share::Init() {
-  backgrounds_ = LoadPictured<ShareBackgroundSetting>(core.settings, "/common/share/background.csv");
-  stars_ = LoadPictured<ShareStarSetting>(core.settings, "/common/share/star.csv");
-  rewards_[SHARE_DAILY_REWARD_SHARE] = core.settings.Rows<ShareRewardSetting>("/common/share/share_daily_reward.csv");
-  rewards_[SHARE_DAILY_REWARD_JOB] = core.settings.Rows<ShareRewardSetting>("/common/share/job_daily_reward.csv");
+  backgrounds_ = LoadPictured<ShareBackgroundSetting>(core().settings, "/common/share/background.csv");
+  stars_ = LoadPictured<ShareStarSetting>(core().settings, "/common/share/star.csv");
+  rewards_[SHARE_DAILY_REWARD_SHARE] = core().settings.Rows<ShareRewardSetting>("/common/share/share_daily_reward.csv");
+  rewards_[SHARE_DAILY_REWARD_JOB] = core().settings.Rows<ShareRewardSetting>("/common/share/job_daily_reward.csv");
 }
 
 void Share::OnLoad(const Saved& saved) {
@@ -57,7 +57,7 @@ void Share::OnLoad(const Saved& saved) {
 }
 
 Value Share::OnSave(std::optional<TimeStamp>) const {
-  const ShareState& state = core.me.GetShareInfo();
+  const ShareState& state = core().me.GetShareInfo();
   SavedShare save{.background = state.tbUnlockedBackground};
   for (const auto& [kind, claims] : state.tbDailyReward) save.daily_reward.push_back({kind, claims});
   return Encode(save);
@@ -74,7 +74,7 @@ const ShareRewardSetting* Share::GetDailyRewardSetting(ShareKind kind, int claim
 }
 
 const ShareRewardSetting* Share::GetNextDailyReward(ShareKind kind, TimeStamp now) const {
-  return GetDailyRewardSetting(kind, FindOr(core.me.GetShareInfo().tbDailyReward, kind).On(now) + 1);
+  return GetDailyRewardSetting(kind, FindOr(core().me.GetShareInfo().tbDailyReward, kind).On(now) + 1);
 }
 
 bool Share::c2sShareDailyReward(TimeStamp now, ShareKind kind) {
@@ -83,13 +83,13 @@ bool Share::c2sShareDailyReward(TimeStamp now, ShareKind kind) {
 
   auto& claims = player().share->tbDailyReward[kind];
   claims.Add(now);
-  core.me.AddMoney1(reward->reward_money1);
-  core.me.AddMoney2(reward->reward_money2);
-  core.me.AddEnergy(reward->reward_energy, true, now);
-  core.RecordLog("daily_share_reward", {{"count", claims.nCount},
-                                        {"money1", reward->reward_money1},
-                                        {"money2", reward->reward_money2},
-                                        {"energy", reward->reward_energy}});
+  core().me.AddMoney1(reward->reward_money1);
+  core().me.AddMoney2(reward->reward_money2);
+  core().me.AddEnergy(reward->reward_energy, true, now);
+  core().RecordLog("daily_share_reward", {{"count", claims.nCount},
+                                          {"money1", reward->reward_money1},
+                                          {"money2", reward->reward_money2},
+                                          {"energy", reward->reward_energy}});
   return true;
 }
 
@@ -97,18 +97,18 @@ bool Share::c2sUnlockShareBg(TimeStamp now, int index) {
   TextSet& unlocked = player().share->tbUnlockedBackground;
   const ShareBackgroundSetting* background = Nth(backgrounds_, index);
   if (!background || unlocked.contains(background->scene)) return false;
-  const BaseAttrib& base = core.me.GetBaseAttrib();
+  const BaseAttrib& base = core().me.GetBaseAttrib();
   if (base.nLevel < background->req_lv || base.nRank < background->req_rank) return false;
-  const std::optional<Spent> spent = core.me.CostMoney(background->cost_money1, background->cost_money2, now);
+  const std::optional<Spent> spent = core().me.CostMoney(background->cost_money1, background->cost_money2, now);
   if (!spent) return false;
 
-  core.money_history.UpdateSpendingRecord(*spent, now);
+  core().money_history.UpdateSpendingRecord(*spent, now);
   unlocked.insert(background->scene);
   if (*spent != Spent{}) {
-    core.RecordLog("buy_share_bg", {{"scene", background->scene},
-                                    {"money1", spent->money1},
-                                    {"money2", spent->money2},
-                                    {"money3", spent->money3}});
+    core().RecordLog("buy_share_bg", {{"scene", background->scene},
+                                      {"money1", spent->money1},
+                                      {"money2", spent->money2},
+                                      {"money3", spent->money3}});
   }
   return true;
 }

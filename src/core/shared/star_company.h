@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/time_stamp.h"
+#include "core/group.h"
 #include "core/player/constants.h"
 #include "core/shared/bubbles.h"
 
@@ -63,7 +64,7 @@ class StarCompany {
  private:
   void DropFavor(Number amount);
 
-  Core& core;
+  CoreAccess core;
   std::optional<int> starId_;
   TimeStamp now_;
 };

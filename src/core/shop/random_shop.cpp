@@ -45,12 +45,12 @@ T DrawOut(RandomBase& rand, std::vector<T>& list, Weight weight) {
 const RandomShopRecord* Shop::GetRandomShopInfo() const { return Peek(state().tbRandomShop); }
 
 std::optional<int> Shop::GetLeftRefreshItemCount() const {
-  const InventoryEntry* tickets = core.item.GetItemInfo(RandomShopTicket);
+  const InventoryEntry* tickets = core().item.GetItemInfo(RandomShopTicket);
   return tickets ? std::optional(tickets->nCount) : std::nullopt;
 }
 
 std::string Shop::GetLeftRefreshItemPic() const {
-  return Text(Require(core.item.GetItemSetting(RandomShopTicket), "the refresh ticket is no item").pic, "_size_3");
+  return Text(Require(core().item.GetItemSetting(RandomShopTicket), "the refresh ticket is no item").pic, "_size_3");
 }
 
 Number Shop::GetRandomShopRefreshPrice() const {
@@ -75,7 +75,7 @@ Zone8Stamp Shop::GetRandomShopSelfRefreshTimeSpan(TimeStamp now) const {
 }
 
 std::vector<RandomShopGoods> Shop::GetRandomShopSellItems() const {
-  RandomBase rand = core.MakeRand(core.random.MakeSeed());
+  RandomBase rand = core().MakeRand(core().random.MakeSeed());
   std::vector<RandomShopGoods> slots(RANDOM_SHOP_GOODS_TYPES * RANDOM_SHOP_GOODS_PER_TYPE);
   std::vector<int> freeSlots(slots.size());
   std::iota(freeSlots.begin(), freeSlots.end(), 0);
@@ -137,37 +137,37 @@ bool Shop::BuyRandomGoods(TimeStamp now, RandomShopRecord& shop, const RandomSho
   const int bundles = request.tbGoods ? request.tbGoods->buy_count.value_or(0) : 0;
   if (!goods || !CanBuyRandomGoods(*goods, bundles)) return false;
   const std::optional<Price> price = GetRandomShopPrice(*goods, bundles);
-  const std::optional<Spent> spent = price ? PayPrice(core, *price, now) : std::nullopt;
+  const std::optional<Spent> spent = price ? PayPrice(core(), *price, now) : std::nullopt;
   if (!spent) return false;
 
   if (goods->costume) {
     GrantSample(*goods->costume);
   } else {
-    core.me.AddItem(*goods->item_id, Times(*goods->item_count, bundles));
+    core().me.AddItem(*goods->item_id, Times(*goods->item_count, bundles));
   }
   if (goods->single_limit_count) *goods->single_limit_count -= bundles;
-  core.RecordLog("random_shop", WithSpent(*spent, {{"costume", goods->costume},
-                                                   {"item_id", goods->item_id},
-                                                   {"item_count", bundles},
-                                                   {"dailyMoneyRefreshs", shop.nDailyMoneyRefreshs}}));
+  core().RecordLog("random_shop", WithSpent(*spent, {{"costume", goods->costume},
+                                                     {"item_id", goods->item_id},
+                                                     {"item_count", bundles},
+                                                     {"dailyMoneyRefreshs", shop.nDailyMoneyRefreshs}}));
   return true;
 }
 
 bool Shop::CanBuyRandomGoods(const RandomShopGoods& goods, int bundles) const {
   if (bundles < 1 || bundles > goods.single_limit_count.value_or(bundles)) return false;
   if (!goods.costume) return goods.item_id && goods.item_count;
-  const CostumeSetting* costume = core.avatar.GetCostumeSetting(*goods.costume);
+  const CostumeSetting* costume = core().avatar.GetCostumeSetting(*goods.costume);
   return bundles == 1 && costume && MeetsShopRequirements(*costume);
 }
 
 void Shop::GrantSample(int costumeId) {
-  const std::span<const int> duplicates = core.item.GetDuplicateItems(costumeId);
-  if (core.me.GetCostumeStatus(costumeId) && !duplicates.empty()) {
-    core.me.AddItem(duplicates.front(), 1);
+  const std::span<const int> duplicates = core().item.GetDuplicateItems(costumeId);
+  if (core().me.GetCostumeStatus(costumeId) && !duplicates.empty()) {
+    core().me.AddItem(duplicates.front(), 1);
   } else {
-    core.me.AddCostume(costumeId);
+    core().me.AddCostume(costumeId);
   }
-  core.me.AddCostumeNews(costumeId, NEWS_COSTUME);
+  core().me.AddCostumeNews(costumeId, NEWS_COSTUME);
 }
 
 // Starts a new period at this very moment, off the grid. Its diamonds don't count as spending for events.
@@ -176,18 +176,18 @@ bool Shop::RefreshRandomShop(TimeStamp now, RandomShopRecord& shop, const Random
   if (request.vFresh) {
     if (!IsPeriodOver(shop.tbTimeSpan, now)) return false;
   } else if (request.vTicket) {
-    if (!core.me.RemoveItem(RandomShopTicket, 1)) return false;
+    if (!core().me.RemoveItem(RandomShopTicket, 1)) return false;
     entry.Set("ticket", true);
   } else {
     const Number price = GetRandomShopRefreshPrice();
-    const std::optional<Spent> spent = request.nDiamond == price ? core.me.CostMoney(0, price, now) : std::nullopt;
+    const std::optional<Spent> spent = request.nDiamond == price ? core().me.CostMoney(0, price, now) : std::nullopt;
     if (!spent) return false;
     shop.nDailyMoneyRefreshs = FloorToInt(shop.nDailyMoneyRefreshs + 1.0);
     entry = WithSpent(*spent, {{"diamond", price}});
   }
   shop.tbTimeSpan = Zone8Stamp::Of(now);
   entry.Set("dailyMoneyRefreshs", shop.nDailyMoneyRefreshs);
-  core.RecordLog("random_shop", std::move(entry));
+  core().RecordLog("random_shop", std::move(entry));
   return true;
 }
 

@@ -46,7 +46,7 @@ void Shop::Register(Sync& sync) {
   sync.Add(message::RANSE, this, &Shop::s2cRanSe);
 }
 
-void Shop::Init() { settings_ = ShopSettings::Load(core); }
+void Shop::Init() { settings_ = ShopSettings::Load(core()); }
 
 void Shop::OnLoad(const Saved& saved) {
   if (const auto read = saved.Read<SavedRandomShop>()) state().tbRandomShop = read->shop;

@@ -25,11 +25,11 @@ bool Star::AddFavor(int starId, Number amount, TimeStamp now) {
     SetFavorLevel(status, status.nFavorLevel + 1);
   }
   if (status.nFavorLevel == STAR_MAX_FAVOR_LEVEL) status.nFavor = 0;
-  core.me.CheckLostCostume();
+  core().me.CheckLostCostume();
 
   status.tbActiveTime = status.tbCheck = now;
-  core.me.AddAchieve(ACHIEVE_FAVOR, starId, status.nFavorLevel);
-  core.me.AddAchieve(ACHIEVE_STARFAVOR, starId, status.nFavorLevel);
+  core().me.AddAchieve(ACHIEVE_FAVOR, starId, status.nFavorLevel);
+  core().me.AddAchieve(ACHIEVE_STARFAVOR, starId, status.nFavorLevel);
   return true;
 }
 
@@ -59,22 +59,22 @@ bool Star::c2sUnlockStar(TimeStamp now, int starId) {
 
 bool Star::UnlockStar(int starId, TimeStamp now) {
   Ensure(IsDatable(starId), "unlocking a star that can't be dated");
-  if (core.me.GetUnlockedStar(starId)) return false;
+  if (core().me.GetUnlockedStar(starId)) return false;
 
   std::optional<Spent> spent;
   if (const std::optional<SpecialStarSetting>& special = GetStarSetting(starId)->special) {
-    if (core.me.GetBaseAttrib().nLevel < special->RequiredLevel(1)) return false;
-    spent = core.me.CostMoney(0, special->unlock_money2, now);
+    if (core().me.GetBaseAttrib().nLevel < special->RequiredLevel(1)) return false;
+    spent = core().me.CostMoney(0, special->unlock_money2, now);
     if (!spent) return false;
-    core.money_history.UpdateSpendingRecord(*spent, now);
+    core().money_history.UpdateSpendingRecord(*spent, now);
   }
 
   StarStatus& status = AddStatus(starId, now);
   status.bLocked = false;
   WearDefaultOutfit(status);
   if (spent) {
-    core.RecordLog("unlock_special_star",
-                   {{"star", starId}, {"cost_money2", spent->money2}, {"cost_money3", spent->money3}});
+    core().RecordLog("unlock_special_star",
+                     {{"star", starId}, {"cost_money2", spent->money2}, {"cost_money3", spent->money3}});
   }
   return true;
 }

@@ -19,7 +19,7 @@ void Star::Register(Sync& sync) {
   sync.Add(message::CARE_STAR, this, &Star::s2cCareStar, [this] { state().bCareStarStatus.Release(); });
 }
 
-void Star::Init() { settings_ = StarSettings::Load(core); }
+void Star::Init() { settings_ = StarSettings::Load(core()); }
 
 const StarSetting* Star::GetStarSetting(int starId) const { return Find(settings_.stars, starId); }
 
@@ -41,7 +41,7 @@ bool Star::IsDatable(int starId) const {
 
 const NpcSetting& Star::GetStarNpc(int starId) const {
   const StarSetting* star = GetStarSetting(starId);
-  const NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+  const NpcSetting* npc = star ? core().npc.GetNpcSetting(star->npcid) : nullptr;
   if (!npc) Fail(Text("star ", starId, " has no NPC"));
   return *npc;
 }

@@ -13,7 +13,7 @@ namespace {
 // The current player, held against one task's condition.
 class Applicant {
  public:
-  Applicant(const Core& core, TimeStamp now) : core_(core), me_(core.me), now_(now) {}
+  Applicant(const View& core, TimeStamp now) : core_(core), me_(core.me), now_(now) {}
 
   bool MeetsAllButTheScene(const TaskCondition& wanted) const {
     const BaseAttrib& base = me_.GetBaseAttrib();
@@ -84,7 +84,7 @@ class Applicant {
     return !FindIf(costumes, [this](int id) { return !me_.GetCostumeStatus(id) && !me_.GetBabyCostumeStatus(id); });
   }
 
-  const Core& core_;
+  const View& core_;
   const Me& me_;
   TimeStamp now_;
 };
@@ -100,12 +100,12 @@ bool CanBeDoneAgain(const TaskSetting& task, const TaskRecord& record, TimeStamp
 
 TaskAcceptance Task::CanAcceptTask(int taskId, TimeStamp now) const {
   const TaskSetting* task = catalog_.FindTask(taskId);
-  const TaskRecord* record = core.me.GetTaskInfo(taskId);
+  const TaskRecord* record = core().me.GetTaskInfo(taskId);
   if (!task || (record && !CanBeDoneAgain(*task, *record, now))) return {};
 
   const TaskCondition& wanted = task->condition;
-  if (!Applicant(core, now).MeetsAllButTheScene(wanted)) return {};
-  const std::string& scene = core.me.GetCurrentScene();
+  if (!Applicant(core(), now).MeetsAllButTheScene(wanted)) return {};
+  const std::string& scene = core().me.GetCurrentScene();
   return {.accepted = wanted.forbid_scene != scene && (!wanted.scene || wanted.scene == scene),
           .prompt = !wanted.timerange && !wanted.married && !wanted.dayofweek};
 }

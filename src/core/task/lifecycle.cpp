@@ -38,7 +38,7 @@ bool Task::c2sStartTask(TimeStamp now, int taskId) {
   }
   state().activeTasks.insert(taskId);
   state().nLastTaskId = taskId;
-  core.RecordLog("task_start", {{"task", taskId}});
+  core().RecordLog("task_start", {{"task", taskId}});
   return true;
 }
 
@@ -46,10 +46,10 @@ SubTaskRecord Task::OpenSubTask(int subTaskId, const SubTaskSetting& setting, Ti
   SubTaskRecord open{.id = subTaskId};
   if (setting.type == SubTaskType::DialogNpc) open.dialog.emplace();
   if (setting.type == SubTaskType::TouchPop) open.count = 0;
-  if (setting.type == SubTaskType::FinishParty) core.me.ClearPartyFinish(setting.As<int>());
+  if (setting.type == SubTaskType::FinishParty) core().me.ClearPartyFinish(setting.As<int>());
   if (setting.type == TASk_TYPE_MESSAGE) {
     const int msgId = setting.As<MessageGoal>().msg_id;
-    if (core.whisper.OpenStarMsg(msgId, now)) state().tbTaskMsgList[msgId] = {msgId, now};
+    if (core().whisper.OpenStarMsg(msgId, now)) state().tbTaskMsgList[msgId] = {msgId, now};
   }
   return open;
 }
@@ -59,12 +59,12 @@ bool Task::c2sFinishSubTask(TimeStamp now, const SubTaskRef& ref) {
 
   const SubTaskSetting& subTask = *GetSubTaskSetting(ref.task, ref.subTask);
   if (const std::optional<TaskNews>& news = subTask.news) {
-    core.me.AddNews({.nType = NEWS_TASK,
-                     .nNewsId = news->id,
-                     .nExp = news->exp,
-                     .nFame = news->fame,
-                     .sRequireScene = news->require_scene,
-                     .sForbidScene = news->forbid_scene});
+    core().me.AddNews({.nType = NEWS_TASK,
+                       .nNewsId = news->id,
+                       .nExp = news->exp,
+                       .nFame = news->fame,
+                       .sRequireScene = news->require_scene,
+                       .sForbidScene = news->forbid_scene});
   }
   ChangeProperties(subTask.properties, now);
   std::erase_if(FindActive(ref.task)->tbSubTask, [&](const SubTaskRecord& open) { return open.id == ref.subTask; });
@@ -83,16 +83,16 @@ bool Task::c2sFinishTask(TimeStamp now, int taskId) {
   state().activeTasks.erase(taskId);
 
   if (task->PushedAs() == TASK_PUSH_ESTIMATE) {
-    for (const auto& [itemId, count] : core.activity.GetTaskEventItemDrop(now)) core.me.AddItem(itemId, count);
+    for (const auto& [itemId, count] : core().activity.GetTaskEventItemDrop(now)) core().me.AddItem(itemId, count);
   }
   if (const TaskReward* reward = GetTaskRewardSetting(taskId)) GrantReward(taskId, *reward);
   return true;
 }
 
 void Task::GrantReward(int taskId, const TaskReward& reward) {
-  Me& me = core.me;
+  Me& me = core().me;
   if (reward.costume_id) me.AddCostume(*reward.costume_id);
-  if (reward.baby_costume_id) core.baby.AddBabyCostume(*reward.baby_costume_id);
+  if (reward.baby_costume_id) core().baby.AddBabyCostume(*reward.baby_costume_id);
   if (reward.item_id) me.AddItem(*reward.item_id, reward.item_count.value_or(1));
   me.DropReward(PLAYER_DROP_FAME, reward.fame);
   me.DropReward(PLAYER_DROP_EXP, reward.exp);
@@ -107,18 +107,18 @@ void Task::GrantReward(int taskId, const TaskReward& reward) {
   me.DropReward(PLAYER_DROP_BABYSKILL_ACTING, reward.skill_acting);
 
   if (reward.reward_money1 <= 0 && reward.reward_money2 <= 0 && !reward.item_id) return;
-  core.RecordLog("task_reward", {{"task", taskId},
-                                 {"money1", reward.reward_money1},
-                                 {"money2", reward.reward_money2},
-                                 {"costume", reward.costume_id},
-                                 {"baby_costume", reward.baby_costume_id},
-                                 {"item_id", reward.item_id},
-                                 {"item_count", reward.item_count}});
+  core().RecordLog("task_reward", {{"task", taskId},
+                                   {"money1", reward.reward_money1},
+                                   {"money2", reward.reward_money2},
+                                   {"costume", reward.costume_id},
+                                   {"baby_costume", reward.baby_costume_id},
+                                   {"item_id", reward.item_id},
+                                   {"item_count", reward.item_count}});
 }
 
 void Task::ChangeProperties(const PropertyChange& change, TimeStamp now) {
-  for (const std::string& property : change.set) core.me.SetTaskProperty(property, now);
-  for (const std::string& property : change.clear) core.me.ClearTaskProperty(property);
+  for (const std::string& property : change.set) core().me.SetTaskProperty(property, now);
+  for (const std::string& property : change.clear) core().me.ClearTaskProperty(property);
 }
 
 }  // namespace perlan::core

@@ -21,8 +21,8 @@ void Task::Register(Sync& sync) {
 }
 
 void Task::Init() {
-  tables_ = TaskTables::Load(core.settings);
-  catalog_.LoadSetting(core);
+  tables_ = TaskTables::Load(core().settings);
+  catalog_.LoadSetting(core());
 }
 
 const SubTaskSetting* Task::GetSubTaskSetting(int taskId, int subTaskId) const {

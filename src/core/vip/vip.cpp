@@ -10,7 +10,7 @@ void Vip::Register(Sync& sync) {
   sync.Add(action::GET_VIP_WELFARE, this, &Vip::c2sGetVipWelfare);
 }
 
-void Vip::Init() { settings_ = VipSettings::Load(core); }
+void Vip::Init() { settings_ = VipSettings::Load(core()); }
 
 const VipLevelSetting* Vip::GetVipLevelSetting(int level) const { return Find(settings_.vipLevels, level); }
 

@@ -45,14 +45,15 @@ class DiscountBuy final : public ShopEvent {
 
   bool Buy(const EventSetting& event, const EventGoods& offer, const EventGoods&, TimeStamp now) override {
     const Goods goods = offer.goods;
-    const std::optional<Price> listPrice = GetGoodsPrice(core, goods);
+    const std::optional<Price> listPrice = GetGoodsPrice(core(), goods);
     // The server rolled the discount before it reads this buy, so a client without the answer would pay otherwise.
-    if (!listPrice || OwnsGoods(core, goods) || core.draw.AwaitsDiscount()) return false;
-    if (goods.kind == GoodsKind::Item && !core.item.GetItemSetting(goods.id)->buyable) return false;
+    if (!listPrice || OwnsGoods(core(), goods) || core().draw.AwaitsDiscount()) return false;
+    if (goods.kind == GoodsKind::Item && !core().item.GetItemSetting(goods.id)->buyable) return false;
 
-    const Number price = DiscountedPrice(listPrice->diamonds, core.activity.GetBuyDiscount(event.id));
+    const Number price = DiscountedPrice(listPrice->diamonds, core().activity.GetBuyDiscount(event.id));
     const bool paidOnly = event.Terms<ShopTerms>().paidOnly;
-    return HandOver(core, goods, paidOnly ? PayMoney3(core, price, now) : PayPrice(core, {.diamonds = price}, now));
+    return HandOver(core(), goods,
+                    paidOnly ? PayMoney3(core(), price, now) : PayPrice(core(), {.diamonds = price}, now));
   }
 };
 
@@ -66,7 +67,7 @@ class RareCostumeBuy final : public ShopEvent {
     const auto& shop = event.Terms<ShopTerms>();
     const std::string where = Text("rare_costume_buy活动ID：", event.id);
     Ensure(shop.discount > 0 && shop.discount < 1, where + " discount配置错误！");
-    Ensure(core.home.GetHomeSetting(shop.need_homeid), where + " need_homeid配置错误！");
+    Ensure(core().home.GetHomeSetting(shop.need_homeid), where + " need_homeid配置错误！");
     Ensure(shop.need_level > 0, where + " need_level配置错误！");
     event.fields.Set("discount", shop.discount);
   }
@@ -83,13 +84,13 @@ class RareCostumeBuy final : public ShopEvent {
 
   bool Buy(const EventSetting& event, const EventGoods& offer, const EventGoods&, TimeStamp now) override {
     const Goods goods = offer.goods;
-    const std::optional<Price> listPrice = GetGoodsPrice(core, goods);
-    if (!listPrice || OwnsGoods(core, goods)) return false;
+    const std::optional<Price> listPrice = GetGoodsPrice(core(), goods);
+    if (!listPrice || OwnsGoods(core(), goods)) return false;
 
-    const Number discount = core.activity.GetRareBuyDiscount(event.id);
+    const Number discount = core().activity.GetRareBuyDiscount(event.id);
     const auto lower = [discount](Number price) { return DiscountedPrice(price, discount); };
-    if (goods.kind == GoodsKind::Item) return core.me.BuyItem(goods.id, 1, now, lower);
-    return HandOver(core, goods, PayPrice(core, {lower(listPrice->cash), lower(listPrice->diamonds)}, now));
+    if (goods.kind == GoodsKind::Item) return core().me.BuyItem(goods.id, 1, now, lower);
+    return HandOver(core(), goods, PayPrice(core(), {lower(listPrice->cash), lower(listPrice->diamonds)}, now));
   }
 };
 
@@ -109,7 +110,7 @@ class RandomBuy final : public ShopEvent {
   }
 
   int CheckHintNum(const EventSetting& event, TimeStamp) const override {
-    return std::max(core.draw.IsRandomBuyFree(event.id).left, 0);
+    return std::max(core().draw.IsRandomBuyFree(event.id).left, 0);
   }
 
  private:
@@ -123,7 +124,7 @@ class RandomBuy final : public ShopEvent {
     ForEachGoodsSlot(io, GoodsKind::Item, SHOP_SLOTS, [&](Goods goods, const GoodsSlot& slot) {
       EventGoods offer{.goods = goods, .init_id = RANDOM_ITEM_ID_BASE + slot.number()};
       io.Optional(slot.Column("_count"), offer.item_count);
-      if (offer.item_count > 0 && GoodsExists(core, goods)) shop.goods.push_back(offer);
+      if (offer.item_count > 0 && GoodsExists(core(), goods)) shop.goods.push_back(offer);
     });
 
     std::vector<int> chances;

@@ -32,8 +32,8 @@ class TaskNotice final : public EventTypeHandler {
   bool CheckIsActive(const EventSetting& event, TimeStamp) const override {
     const std::optional<int> begin = event.GetInt("begin_task");
     const std::optional<int> end = event.GetInt("end_task");
-    if (begin && !core.me.GetTaskInfo(*begin)) return false;
-    return !end || !core.me.GetTaskStatus(*end).value_or(false);
+    if (begin && !core().me.GetTaskInfo(*begin)) return false;
+    return !end || !core().me.GetTaskStatus(*end).value_or(false);
   }
 };
 
@@ -42,12 +42,12 @@ class DailySignin final : public PictureNotice {
   using PictureNotice::PictureNotice;
 
   bool CheckIsActive(const EventSetting& event, TimeStamp now) const override {
-    if (core.me.GetPlayerSex() == PLAYER_FEMALE && core.me.GetGuideInfo() < GUIDE_FEMALE_DAILYREWARD) return false;
+    if (core().me.GetPlayerSex() == PLAYER_FEMALE && core().me.GetGuideInfo() < GUIDE_FEMALE_DAILYREWARD) return false;
     return TimedEvent::CheckIsActive(event, now);
   }
 
   int CheckHintNum(const EventSetting&, TimeStamp now) const override {
-    return core.daily_reward.IsSignedIn(now) ? 0 : 1;
+    return core().daily_reward.IsSignedIn(now) ? 0 : 1;
   }
 };
 
@@ -59,7 +59,7 @@ class Boost final : public NoticeWithTerms<BoostTerms> {
     const auto& boost = event.Terms<BoostTerms>();
     if (boost.loop_type == ACTIVITY_LOOP_WEEKLY && !(boost.loop_mask & 1 << Time::GetDayOfWeek(now))) return false;
     if (boost.IsAllDay()) return true;
-    const int hour = Time::BuildTime(core.calendar, now).nHour;
+    const int hour = Time::BuildTime(core().calendar, now).nHour;
     return *boost.hour_from <= hour && hour < *boost.hour_from + *boost.hour_len;
   }
 };
@@ -82,7 +82,7 @@ class GardenStar final : public TimedEvent {
     event.SetDefault("content", "");
     for (int n = 1; n <= GARDEN_STAR_SLOTS; ++n) {
       if (const std::optional<int> star = event.GetInt(Text("star", n, "_id")))
-        core.activity.AddEventStar(*star, event);
+        core().activity.AddEventStar(*star, event);
     }
   }
 

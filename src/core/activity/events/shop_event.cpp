@@ -19,7 +19,7 @@ bool ShopEvent::CheckIsActive(const EventSetting& event, TimeStamp now) const {
 bool ShopEvent::OnAction(const EventSetting& event, TimeStamp now, const Value& param) {
   const auto wanted = Decode<EventGoods>(param, Place("param"));
   const EventGoods* offer = FindOffer(event.Terms<ShopTerms>().goods, wanted);
-  if (!offer || (offer->kind != OfferKind::Energy && !GoodsExists(core, offer->goods))) return false;
+  if (!offer || (offer->kind != OfferKind::Energy && !GoodsExists(core(), offer->goods))) return false;
   return Buy(event, *offer, wanted, now);
 }
 
@@ -30,7 +30,7 @@ void ShopEvent::ReadShop(Fields& io, ShopTerms& shop) const {
 }
 
 bool ShopEvent::IsOnSale(const EventSetting&, const EventGoods& offer, TimeStamp) const {
-  return !OwnsGoods(core, offer.goods);
+  return !OwnsGoods(core(), offer.goods);
 }
 
 }  // namespace perlan::core

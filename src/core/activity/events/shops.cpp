@@ -31,7 +31,7 @@ class TimeLimitedBuy final : public ShopEvent {
 
  private:
   bool Buy(const EventSetting&, const EventGoods& offer, const EventGoods& wanted, TimeStamp now) override {
-    return BuyLimitedGoods(core, {&offer, 1}, wanted, now);
+    return BuyLimitedGoods(core(), {&offer, 1}, wanted, now);
   }
 };
 
@@ -52,38 +52,38 @@ class DailyBuy final : public ShopEvent {
   }
 
   bool IsOnSale(const EventSetting&, const EventGoods& offer, TimeStamp now) const override {
-    return WithinLimit(offer, core.activity.GetItemDailyBuyCount(offer.goods.id, now), 1);
+    return WithinLimit(offer, core().activity.GetItemDailyBuyCount(offer.goods.id, now), 1);
   }
 
   bool Buy(const EventSetting&, const EventGoods& offer, const EventGoods& wanted, TimeStamp now) override {
     const int itemId = offer.goods.id;
     const int count = wanted.buy_count.value_or(0);
-    if (count < 1 || !WithinLimit(offer, core.activity.GetItemDailyBuyCount(itemId, now), count)) return false;
+    if (count < 1 || !WithinLimit(offer, core().activity.GetItemDailyBuyCount(itemId, now), count)) return false;
     const std::optional<int> couponId = wanted.discount_item;
-    const ItemSetting* coupon = couponId ? FindMoney3Coupon(core, event_type::DAILY_BUY, *couponId, now) : nullptr;
-    if (couponId && (!coupon || core.me.GetItemCount(*couponId) < count)) return false;
+    const ItemSetting* coupon = couponId ? FindMoney3Coupon(core(), event_type::DAILY_BUY, *couponId, now) : nullptr;
+    if (couponId && (!coupon || core().me.GetItemCount(*couponId) < count)) return false;
     const std::optional<Spent> spent = Pay(offer, count, coupon, now);
     if (!spent) return false;
 
-    if (couponId) core.me.RemoveItem(*couponId, count);
-    core.me.AddItem(itemId, count);
-    core.activity.UpdateDailyBuyItem(itemId, count, now);
+    if (couponId) core().me.RemoveItem(*couponId, count);
+    core().me.AddItem(itemId, count);
+    core().activity.UpdateDailyBuyItem(itemId, count, now);
     if (offer.require_money3 > 0) {
-      LogItemForMoney3(core, itemId, count, spent->money3, couponId);
+      LogItemForMoney3(core(), itemId, count, spent->money3, couponId);
     } else {
-      LogGoodsPurchase(core, offer.goods, *spent, {{"count", count}, {"discount_item", couponId}});
+      LogGoodsPurchase(core(), offer.goods, *spent, {{"count", count}, {"discount_item", couponId}});
     }
     return true;
   }
 
   std::optional<Spent> Pay(const EventGoods& offer, int count, const ItemSetting* coupon, TimeStamp now) {
     const auto total = [&](Number unitPrice) {
-      return (coupon ? core.item.GetRealPriceUseDiscount(unitPrice, coupon->id).price : unitPrice) * count;
+      return (coupon ? core().item.GetRealPriceUseDiscount(unitPrice, coupon->id).price : unitPrice) * count;
     };
-    if (offer.require_money3 > 0) return PayMoney3(core, total(offer.require_money3), now);
+    if (offer.require_money3 > 0) return PayMoney3(core(), total(offer.require_money3), now);
     const Price price{total(offer.require_money1), total(offer.require_money2)};
     if (coupon && !CouponServes(*coupon, price)) return std::nullopt;
-    return PayPrice(core, price, now);
+    return PayPrice(core(), price, now);
   }
 };
 
@@ -109,15 +109,15 @@ class Money3Buy final : public ShopEvent {
   // Star costumes alone don't keep the event shown.
   bool IsOnSale(const EventSetting& event, const EventGoods& offer, TimeStamp) const override {
     if (offer.goods.kind != GoodsKind::Item)
-      return offer.goods.kind == GoodsKind::Costume && !OwnsGoods(core, offer.goods);
-    const ItemSetting* item = core.item.GetItemSetting(offer.goods.id);
-    if (item && item->unique && OwnsGoods(core, offer.goods)) return false;
-    return WithinLimit(offer, core.activity.GetMoney3BuyCount(event.id, offer.goods.id), 1);
+      return offer.goods.kind == GoodsKind::Costume && !OwnsGoods(core(), offer.goods);
+    const ItemSetting* item = core().item.GetItemSetting(offer.goods.id);
+    if (item && item->unique && OwnsGoods(core(), offer.goods)) return false;
+    return WithinLimit(offer, core().activity.GetMoney3BuyCount(event.id, offer.goods.id), 1);
   }
 
   bool Buy(const EventSetting& event, const EventGoods& offer, const EventGoods& wanted, TimeStamp now) override {
     const std::optional<int> couponId = wanted.discount_item;
-    if (couponId && !FindMoney3Coupon(core, event_type::MONEY3_BUY, *couponId, now)) return false;
+    if (couponId && !FindMoney3Coupon(core(), event_type::MONEY3_BUY, *couponId, now)) return false;
     if (offer.goods.kind == GoodsKind::Item) return BuyItems(event.id, offer, wanted.buy_count.value_or(1), now);
     return BuyCostume(offer, couponId, now);
   }
@@ -125,31 +125,32 @@ class Money3Buy final : public ShopEvent {
   // A coupon is neither applied to items nor used up by them.
   bool BuyItems(int eventId, const EventGoods& offer, int count, TimeStamp now) {
     const int itemId = offer.goods.id;
-    if (count < 1 || !WithinLimit(offer, core.activity.GetMoney3BuyCount(eventId, itemId), count)) return false;
-    const std::optional<Spent> spent = PayMoney3(core, offer.cost_money3 * count, now);
+    if (count < 1 || !WithinLimit(offer, core().activity.GetMoney3BuyCount(eventId, itemId), count)) return false;
+    const std::optional<Spent> spent = PayMoney3(core(), offer.cost_money3 * count, now);
     if (!spent) return false;
 
-    core.me.AddItem(itemId, count);
-    core.activity.SetMoney3BuyCount(eventId, itemId, count);
-    LogItemForMoney3(core, itemId, count, spent->money3, std::nullopt);
+    core().me.AddItem(itemId, count);
+    core().activity.SetMoney3BuyCount(eventId, itemId, count);
+    LogItemForMoney3(core(), itemId, count, spent->money3, std::nullopt);
     return true;
   }
 
   bool BuyCostume(const EventGoods& offer, std::optional<int> couponId, TimeStamp now) {
     const Goods goods = offer.goods;
-    if (OwnsGoods(core, goods)) return false;
+    if (OwnsGoods(core(), goods)) return false;
     const bool forStar = goods.kind == GoodsKind::StarCostume;
     const Number price =
-        forStar ? offer.cost_money3 : core.avatar.GetOwnBodyPrice(goods.id).value_or(offer.cost_money3);
-    const std::optional<Spent> spent = PayMoney3(core, core.item.GetRealPriceUseDiscount(price, couponId).price, now);
+        forStar ? offer.cost_money3 : core().avatar.GetOwnBodyPrice(goods.id).value_or(offer.cost_money3);
+    const std::optional<Spent> spent =
+        PayMoney3(core(), core().item.GetRealPriceUseDiscount(price, couponId).price, now);
     if (!spent) return false;
 
-    if (couponId) core.me.RemoveItem(*couponId, 1);
-    GrantGoodsWithNews(core, goods);
+    if (couponId) core().me.RemoveItem(*couponId, 1);
+    GrantGoodsWithNews(core(), goods);
     Record more{{"discount_item", couponId}};
-    if (const CostumeSetting* row = core.avatar.GetCostumeSetting(goods.id); row && forStar)
+    if (const CostumeSetting* row = core().avatar.GetCostumeSetting(goods.id); row && forStar)
       more.Set("fame", row->fame);
-    LogGoodsPurchase(core, goods, *spent, std::move(more));
+    LogGoodsPurchase(core(), goods, *spent, std::move(more));
     return true;
   }
 };
@@ -163,13 +164,13 @@ class Boutique final : public TimedEvent {
     const std::optional<Number> refreshPrice = event.GetNumber("refresh_money2");
     Ensure(refreshTime.has_value(), "refresh_time: missing");
     Ensure(refreshPrice.value_or(0) >= 0, "refresh_money2: negative");
-    core.activity.SetBoutiqueActivitySetting({event.begin_date.date.value_or(Time::GetInitTime()),
-                                              event.end_date.date.value_or(Time::GetInitTime()), *refreshTime,
-                                              refreshPrice});
+    core().activity.SetBoutiqueActivitySetting({event.begin_date.date.value_or(Time::GetInitTime()),
+                                                event.end_date.date.value_or(Time::GetInitTime()), *refreshTime,
+                                                refreshPrice});
   }
 
   bool OnAction(const EventSetting&, TimeStamp now, const Value& param) override {
-    return core.me.BuyBoutiqueItem(Decode<int>(param, Place("param")), now);
+    return core().me.BuyBoutiqueItem(Decode<int>(param, Place("param")), now);
   }
 };
 

@@ -22,10 +22,10 @@ class ThresholdEvent : public TimedEvent {
   bool OnAction(const EventSetting& event, TimeStamp now, const Value& param) override {
     const Goods wanted = Decode<RewardClaim>(param, Place("param")).goods;
     const ThresholdReward* reward = FindBy(Rewards(event), &ThresholdReward::goods, wanted);
-    if (!reward || !GoodsExists(core, wanted) || IsTaken(*reward, now)) return false;
+    if (!reward || !GoodsExists(core(), wanted) || IsTaken(*reward, now)) return false;
     if (Measure(event, now) < reward->require) return false;
 
-    GrantGoods(core, wanted, reward->item_count);
+    GrantGoods(core(), wanted, reward->item_count);
     MarkTaken(*reward, now);
     return true;
   }
@@ -54,8 +54,8 @@ class CumulativeEvent : public ThresholdEvent {
   }
 
  protected:
-  TimeStamp Begin(const EventSetting& event) const { return *core.activity.FormatDateTime(event.begin_date); }
-  TimeStamp End(const EventSetting& event) const { return *core.activity.FormatDateTime(event.end_date); }
+  TimeStamp Begin(const EventSetting& event) const { return *core().activity.FormatDateTime(event.begin_date); }
+  TimeStamp End(const EventSetting& event) const { return *core().activity.FormatDateTime(event.end_date); }
 
  private:
   virtual std::optional<int> MaxDays() const { return std::nullopt; }
@@ -63,7 +63,7 @@ class CumulativeEvent : public ThresholdEvent {
   const std::vector<ThresholdReward>& Rewards(const EventSetting& event) const override {
     return event.Terms<ThresholdTerms>().reward;
   }
-  bool IsTaken(const ThresholdReward& reward, TimeStamp) const override { return OwnsGoods(core, reward.goods); }
+  bool IsTaken(const ThresholdReward& reward, TimeStamp) const override { return OwnsGoods(core(), reward.goods); }
 };
 
 class CumulativeCost final : public CumulativeEvent {
@@ -77,7 +77,8 @@ class CumulativeCost final : public CumulativeEvent {
 
  private:
   Number Measure(const EventSetting& event, TimeStamp) const override {
-    return core.money_history.CountSpendingRecord(Begin(event), End(event), event.Terms<ThresholdTerms>().only_money3);
+    return core().money_history.CountSpendingRecord(Begin(event), End(event),
+                                                    event.Terms<ThresholdTerms>().only_money3);
   }
 };
 
@@ -89,7 +90,7 @@ class CumulativeLottery final : public CumulativeEvent {
   std::optional<int> MaxDays() const override { return LOTTERY_RECORD_MAX_DAY; }
 
   Number Measure(const EventSetting& event, TimeStamp) const override {
-    return core.me.GetLotteryCount(event.Terms<ThresholdTerms>().lottery_type, Begin(event), End(event));
+    return core().me.GetLotteryCount(event.Terms<ThresholdTerms>().lottery_type, Begin(event), End(event));
   }
 };
 
@@ -107,7 +108,7 @@ class Duty final : public CumulativeEvent {
   std::optional<int> MaxDays() const override { return MAX_DUTY_SAVE_DAY; }
 
   Number Measure(const EventSetting& event, TimeStamp) const override {
-    return core.me.GetTotalDuty(Begin(event), End(event), event.Terms<ThresholdTerms>().duty);
+    return core().me.GetTotalDuty(Begin(event), End(event), event.Terms<ThresholdTerms>().duty);
   }
 };
 
@@ -127,13 +128,13 @@ class DailyCost final : public ThresholdEvent {
     return event.Terms<DailyCostTerms>().reward;
   }
   Number Measure(const EventSetting& event, TimeStamp now) const override {
-    return core.money_history.CountSpendingRecord(now, now, event.Terms<DailyCostTerms>().only_money3);
+    return core().money_history.CountSpendingRecord(now, now, event.Terms<DailyCostTerms>().only_money3);
   }
   bool IsTaken(const ThresholdReward& reward, TimeStamp now) const override {
-    return core.me.CheckDailyCostItem(reward.goods.id, now);
+    return core().me.CheckDailyCostItem(reward.goods.id, now);
   }
   void MarkTaken(const ThresholdReward& reward, TimeStamp now) override {
-    core.me.SignDailyCostItem(reward.goods.id, now);
+    core().me.SignDailyCostItem(reward.goods.id, now);
   }
 };
 
