@@ -220,6 +220,27 @@ TEST_F(RanksAndStars, EachRowHoldsEveryPartInItsPlace) {
   EXPECT_FALSE(loaded.contains(12));
 }
 
+// A portrait whose download failed keeps the placeholder under its loading mark, and is not asked for again.
+TEST_F(RanksAndStars, AFailedPortraitKeepsItsLoadingMark) {
+  Enter();
+  server.On(core::action::GET_GARDEN_RANK, [this](const core::GardenRankQuery& query) {
+    core::GardenRank rank{{.type = query.type}};
+    core::GardenRankEntry leader{
+        {.account = "100001", .name = "闪耀的前辈", .portrait = "https://pictures.perlan.test/album/100001-1-?.jpg"}};
+    leader.sweat = 120;
+    rank.list = {leader};
+    server.Send(core::message::GET_GARDEN_RANK, rank);
+  });
+  host.web.ScriptOnce("/album/100001-1-", {.status = 404});
+  Open(UI_GARDEN_RANK);
+  Wait({.seconds = 2});
+  const standin::Control& sweat = At(UI_GARDEN_RANK, "TbvSweat");
+  ASSERT_EQ(sweat.Cells().size(), 1u);
+  const std::map<int, std::string> parts = CellParts(sweat, 0);
+  EXPECT_EQ(parts.at(11), "image/ui/player/base_pic_size_3");
+  EXPECT_EQ(parts.contains(12) ? parts.at(12) : "", "image/ui/common/network_connect_size_3");
+}
+
 // The popularity page is reached only by opening it: its rules end in the rewards by place, a single place, two places
 // or a span; the sweat page's rules are a fixed text of eleven lines.
 TEST_F(RanksAndStars, TheRulesOfEachRankingListTheirRewardsByPlace) {
