@@ -150,6 +150,16 @@ TEST_F(GardenShopTest, APotWithoutAPriceShowsTheAcquiredMark) {
   EXPECT_THAT(pots[2], AllOf(HasSubstr("三号花盆"), HasSubstr("exchange_acquired_icon")));
 }
 
+// A pot she owns answers a touch with nothing: no box, no purchase.
+TEST_F(GardenShopTest, APotSheOwnsAnswersNoTouch) {
+  Enter(R"({"garden": {"exp": 900}})");
+  Open(UI_GARDEN_SHOP, {.nPage = 2});
+  ASSERT_THAT(Cells("GrdPot", true)[0], HasSubstr("exchange_acquired_icon"));
+  Tap("GrdPot/0");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_TRUE(Sent("buy_garden_item").empty());
+}
+
 // A pot whose row asks for a fame rank above hers shows its price like any other, and its touch names the rank.
 TEST_F(GardenShopTest, APotAboveHerFameRankNamesTheRankItNeeds) {
   files.Override("/common/garden/flowerpot.csv",
