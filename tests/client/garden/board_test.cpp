@@ -213,6 +213,17 @@ TEST_F(GardenBoard, FreeWhispersOfTheDayGoFirstAndThenAnItemIsWanted) {
   EXPECT_EQ(Sent("send_garden_chat").size(), 2u);
 }
 
+// More free whispers used today than the VIP level now gives leaves none, never fewer.
+TEST_F(GardenBoard, FreeWhispersUsedBeyondTheDaysShareLeaveNone) {
+  Enter(R"({"base": {"recharge": 60},
+      "activity": {"garden_whisper": {"count": 2, "time": {"week": 2922, "msec": 266400000}}}})");
+  Tap("BtnGardenChat");
+  Tap("TbvChatList/0/3");
+  Tap("BtnWhisper");
+  ASSERT_TRUE(IsOpen(UI_GARDENWHISPER));
+  EXPECT_EQ(TextOf(UI_GARDENWHISPER, "TxtVipTips"), "会员福利，今日剩余次数0/1");
+}
+
 // A message whose writer the board's answer doesn't describe is left off the board; the others are listed.
 TEST_F(GardenBoard, AMessageOfAWriterTheAnswerLeavesOutIsNotListed) {
   Enter();
