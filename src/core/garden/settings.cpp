@@ -54,6 +54,7 @@ void FlowerpotSetting::Describe(Fields& io) {
   DescribeAmount(io, "price2", price2);
   DescribeAmount(io, "price_garden_money", price_garden_money);
   io.Optional("garden_level", garden_level);
+  io.Optional("req_rank", req_rank);
   DescribeAmount(io, "fame", fame);
   DescribeSwitch(io, "no_buy", no_buy);
   io.Check(pos > 0, "pos", "not above 0");

@@ -22,6 +22,7 @@ struct FlowerpotSetting {
   Number price2 = 0;
   Number price_garden_money = 0;
   int garden_level = 0;
+  std::optional<int> req_rank;  // the fame rank the shop asks for
   Number fame = 0;
   bool no_buy = false;
 

@@ -42,11 +42,13 @@ TEST_F(GardenBoard, EachMessageShowsItsWritersBubblePictures) {
     EXPECT_THAT(row, HasSubstr(" image/ui/chat/pop_plain_arrow "));
     EXPECT_THAT(row, Not(HasSubstr("chat/image/")));
   }
-  // A writer whose portrait didn't come stands on the left in the placeholder, a button to her details; the owner may
-  // delete and reply.
+  // A writer whose portrait didn't come stands on the left in the placeholder under the connecting overlay, which it
+  // keeps, a button to her details; the owner may delete and reply.
   const standin::Control& table = At(UI_GARDENCHAT, "TbvChatList");
   EXPECT_THAT(table.Layer(0, 1).Picture(), HasSubstr("/album/200001-1-"));
   EXPECT_EQ(table.Layer(1, 1).Picture(), "image/ui/player/base_pic_size_3");
+  EXPECT_EQ(table.Layer(1, 11).Picture(), "image/ui/common/network_connect_size_3");
+  EXPECT_EQ(table.Layer(0, 11).Picture(), "") << "the portrait that came has none";
   EXPECT_EQ(table.Layer(0, 10).Picture(), "image/ui/chat/pic_shade");
   EXPECT_EQ(table.Layer(0, 2).Picture(), "image/ui/garden/btn_delete");
   EXPECT_EQ(table.Layer(0, 2).Words(), "删除");
@@ -209,6 +211,17 @@ TEST_F(GardenBoard, FreeWhispersOfTheDayGoFirstAndThenAnItemIsWanted) {
   Tap("BtnChatSend");
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "a blank whisper wants no item either";
   EXPECT_EQ(Sent("send_garden_chat").size(), 2u);
+}
+
+// More free whispers used today than the VIP level now gives leaves none, never fewer.
+TEST_F(GardenBoard, FreeWhispersUsedBeyondTheDaysShareLeaveNone) {
+  Enter(R"({"base": {"recharge": 60},
+      "activity": {"garden_whisper": {"count": 2, "time": {"week": 2922, "msec": 266400000}}}})");
+  Tap("BtnGardenChat");
+  Tap("TbvChatList/0/3");
+  Tap("BtnWhisper");
+  ASSERT_TRUE(IsOpen(UI_GARDENWHISPER));
+  EXPECT_EQ(TextOf(UI_GARDENWHISPER, "TxtVipTips"), "会员福利，今日剩余次数0/1");
 }
 
 // A message whose writer the board's answer doesn't describe is left off the board; the others are listed.

@@ -342,21 +342,24 @@ TEST_P(OrderBoardTouches, OpenTheirBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     GardenOrders, OrderBoardTouches,
-    testing::Values(BoardTouch{"TheFirstShortItemIsNamed", R"({"item": {"inventory": [{"id": 6221, "count": 2}]}})",
-                               "GrdList/0/17", "茉莉花不足，无法完成订单!"},
-                    BoardTouch{"TheDaysOrdersUsedUpComeBeforeAFinishedOne",
-                               R"({"garden": {"order_num": 9, "finish_order_time": {"week": 2922, "msec": 266400000},
+    testing::Values(
+        BoardTouch{"TheFirstShortItemIsNamed", R"({"item": {"inventory": [{"id": 6221, "count": 2}]}})", "GrdList/0/17",
+                   "茉莉花不足，无法完成订单!"},
+        BoardTouch{"TheDaysOrdersUsedUpComeBeforeAFinishedOne",
+                   R"({"garden": {"order_num": 9, "finish_order_time": {"week": 2922, "msec": 266400000},
                        "order": [{"type": 1, "id": 103, "time": {"week": 2922, "msec": 266400000}, "finish": true}]}})",
-                               "GrdList/0/17", "今天没有订单次数了，明天再来吧！", "今日还可完成订单数 0/8"},
-                    BoardTouch{"YesterdaysOrdersLeaveTheFinishedOneToSaySo",
-                               R"({"garden": {"order_num": 8, "finish_order_time": {"week": 2922, "msec": 180000000},
+                   "GrdList/0/17", "今天没有订单次数了，明天再来吧！", "今日还可完成订单数 0/8"},
+        BoardTouch{"TheDaysLastOrderLeavesNoneToFinish",
+                   R"({"garden": {"order_num": 8, "finish_order_time": {"week": 2922, "msec": 266400000}}})",
+                   "GrdList/0/17", "今天没有订单次数了，明天再来吧！", "今日还可完成订单数 0/8"},
+        BoardTouch{"YesterdaysOrdersLeaveTheFinishedOneToSaySo",
+                   R"({"garden": {"order_num": 8, "finish_order_time": {"week": 2922, "msec": 180000000},
                        "order": [{"type": 1, "id": 103, "time": {"week": 2922, "msec": 266400000}, "finish": true}]}})",
-                               "GrdList/0/17", "此订单已经完成，不能重复完成！"},
-                    BoardTouch{"ATicketPaysWhateverTheDiamonds",
-                               R"({"item": {"inventory": [{"id": 6261, "count": 1}]}})", "GrdList/1/18",
-                               "确定要消耗一个订单刷新券刷新订单吗？", "今日还可完成订单数 8/8", 1},
-                    BoardTouch{"WithoutATicketTheDiamondsAreCheckedFirst", "{}", "GrdList/1/18",
-                               "您的钻石不足，无法完成本次支付！"}),
+                   "GrdList/0/17", "此订单已经完成，不能重复完成！"},
+        BoardTouch{"ATicketPaysWhateverTheDiamonds", R"({"item": {"inventory": [{"id": 6261, "count": 1}]}})",
+                   "GrdList/1/18", "确定要消耗一个订单刷新券刷新订单吗？", "今日还可完成订单数 8/8", 1},
+        BoardTouch{"WithoutATicketTheDiamondsAreCheckedFirst", "{}", "GrdList/1/18",
+                   "您的钻石不足，无法完成本次支付！"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // In the garden the log's time is asked on entering and then once a minute, each time at once: not with the next

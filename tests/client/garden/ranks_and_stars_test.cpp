@@ -11,6 +11,7 @@
 #include "core/garden/garden.h"
 #include "core/me/me.h"
 #include "core/npc/npc.h"
+#include "core/relation/protocol.h"
 #include "core/star/protocol.h"
 #include "core/star/settings.h"
 #include "core/star/star.h"
@@ -218,6 +219,27 @@ TEST_F(RanksAndStars, EachRowHoldsEveryPartInItsPlace) {
   const std::map<int, std::string> loaded = CellParts(sweat, 0);
   EXPECT_THAT(loaded.at(11), HasSubstr("/album/100001-1-"));
   EXPECT_FALSE(loaded.contains(12));
+}
+
+// A portrait whose download failed keeps the placeholder under its loading mark, and is not asked for again.
+TEST_F(RanksAndStars, AFailedPortraitKeepsItsLoadingMark) {
+  Enter();
+  server.On(core::action::GET_GARDEN_RANK, [this](const core::GardenRankQuery& query) {
+    core::GardenRank rank{{.type = query.type}};
+    core::GardenRankEntry leader{
+        {.account = "100001", .name = "闪耀的前辈", .portrait = "https://pictures.perlan.test/album/100001-1-?.jpg"}};
+    leader.sweat = 120;
+    rank.list = {leader};
+    server.Send(core::message::GET_GARDEN_RANK, rank);
+  });
+  host.web.ScriptOnce("/album/100001-1-", {.status = 404});
+  Open(UI_GARDEN_RANK);
+  Wait({.seconds = 2});
+  const standin::Control& sweat = At(UI_GARDEN_RANK, "TbvSweat");
+  ASSERT_EQ(sweat.Cells().size(), 1u);
+  const std::map<int, std::string> parts = CellParts(sweat, 0);
+  EXPECT_EQ(parts.at(11), "image/ui/player/base_pic_size_3");
+  EXPECT_EQ(parts.contains(12) ? parts.at(12) : "", "image/ui/common/network_connect_size_3");
 }
 
 // The popularity page is reached only by opening it: its rules end in the rewards by place, a single place, two places
@@ -629,6 +651,65 @@ TEST_F(RanksAndStars, TheFansHeaderShowsTheAnswersTotal) {
     Wait({.seconds = 3});
     EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtPoint"), shown);
   }
+}
+
+// On the stage of a star's fans a friend goes by the remark the player gave her; on the garden's ranking, by her name.
+TEST_F(RanksAndStars, TheFansStageNamesAFriendByHerRemarkTheRankingByHerName) {
+  Enter();
+  Receive(core::message::SYNC_FRIEND, {.add = {"300001"}});
+  ui().SaveFriendRemark("300001", "老同学");
+  server.On(core::action::GARDEN_STAR, [this](const core::GardenStarQuery& query) {
+    core::GardenStarStandings standings{query};
+    if (query.star_id) {
+      standings.fans = {{{.account = "300001", .name = "粉丝"}, 5}};
+    } else {
+      standings.stars = {{.star_id = 1, .total_point = 40}};
+    }
+    server.Send(core::message::GARDEN_STAR, standings);
+  });
+  server.On(core::action::GET_GARDEN_RANK, [this](const core::GardenRankQuery& query) {
+    core::GardenRank rank{{.type = query.type}};
+    core::GardenRankEntry leader{{.account = "300001", .name = "粉丝"}};
+    leader.sweat = 10;
+    rank.list = {leader};
+    server.Send(core::message::GET_GARDEN_RANK, rank);
+  });
+  Open(UI_GARDEN_STAR, {.fnCallback = [] {}});
+  Tap("BtnRank");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR_RANK));
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtName"), "老同学");
+  ui().CloseOtherWindow();
+  Open(UI_GARDEN_RANK);
+  Settle();
+  EXPECT_EQ(TextOf(UI_GARDEN_RANK, "TxtName"), "粉丝");
+}
+
+// Back from last week's stars, the fans' header shows the total their answer last gave while the fans come again.
+TEST_F(RanksAndStars, BackFromLastWeekTheFansHeaderKeepsTheirAnswersTotal) {
+  Enter();
+  server.On(core::action::GARDEN_STAR, [this](const core::GardenStarQuery& query) {
+    core::GardenStarStandings standings{query};
+    if (query.star_id) {
+      standings.fans = {{{.account = "300001", .name = "粉丝"}, 5}};
+      standings.total_point = 25;
+    } else {
+      standings.stars = {{.star_id = 1, .total_point = 40}};
+    }
+    server.Send(core::message::GARDEN_STAR, standings);
+  });
+  Open(UI_GARDEN_STAR, {.fnCallback = [] {}});
+  Tap("BtnRank");
+  Settle();
+  ASSERT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtPoint"), "25");
+  Tap("BtnLastWeek");
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR));
+  host.link.lag = 2;
+  Tap("BtnClose");
+  ASSERT_TRUE(IsOpen(UI_GARDEN_STAR_RANK));
+  EXPECT_TRUE(At(UI_GARDEN_STAR_RANK, "ImgLoading").IsVisible()) << "the fans are on their way";
+  EXPECT_EQ(TextOf(UI_GARDEN_STAR_RANK, "TxtPoint"), "25");
 }
 
 // This week a star tells whom it guards, or that it guards nobody yet; the rules are six paragraphs.

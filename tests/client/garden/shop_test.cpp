@@ -150,6 +150,32 @@ TEST_F(GardenShopTest, APotWithoutAPriceShowsTheAcquiredMark) {
   EXPECT_THAT(pots[2], AllOf(HasSubstr("三号花盆"), HasSubstr("exchange_acquired_icon")));
 }
 
+// A pot she owns answers a touch with nothing: no box, no purchase.
+TEST_F(GardenShopTest, APotSheOwnsAnswersNoTouch) {
+  Enter(R"({"garden": {"exp": 900}})");
+  Open(UI_GARDEN_SHOP, {.nPage = 2});
+  ASSERT_THAT(Cells("GrdPot", true)[0], HasSubstr("exchange_acquired_icon"));
+  Tap("GrdPot/0");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_TRUE(Sent("buy_garden_item").empty());
+}
+
+// A pot whose row asks for a fame rank above hers shows its price like any other, and its touch names the rank.
+TEST_F(GardenShopTest, APotAboveHerFameRankNamesTheRankItNeeds) {
+  files.Override("/common/garden/flowerpot.csv",
+                 "pos,name,price1,price2,price_garden_money,garden_level,fame,req_rank\n"
+                 "1,一号花盆,,,,,,\n"
+                 "2,二号花盆,,,,,,\n"
+                 "3,三号花盆,5000,,,2,50,3\n");
+  Enter(R"({"garden": {"exp": 900}})");
+  Open(UI_GARDEN_SHOP, {.nPage = 2});
+  ASSERT_THAT(Cells("GrdPot")[2], AllOf(HasSubstr("三号花盆"), HasSubstr("5000")));
+  Tap("GrdPot/2");
+  EXPECT_EQ(CloseBox(), "当前名望不够，购买三号花盆需要名望达到特约演员");
+  EXPECT_EQ(BoxText(), "") << "no question follows";
+  EXPECT_TRUE(Sent("buy_garden_item").empty());
+}
+
 // A pot or a special good whose row says it isn't for sale stays out of the shop; the others keep their order.
 TEST_F(GardenShopTest, WhatIsNotForSaleStaysOutOfTheShop) {
   files.Override("/common/garden/flowerpot.csv",

@@ -467,14 +467,14 @@ TEST_F(GardenVisit, ALogAnswerWithoutItsListIsNoLog) {
   EXPECT_FALSE(At(UI_GARDEN_LOG, "TxtNoMsg").IsVisible());
 }
 
-// Likes that the server does send are listed, newest first, each as who liked the garden.
+// Likes that the server does send are listed, newest first, each as who liked the garden, also one that names a seed.
 TEST_F(GardenVisit, TheLikesThatComeAreListedNewestFirst) {
   Enter();
   const TimeStamp now = game().Now();
   Receive(core::message::GET_GARDEN_LOG,
           {.type = std::string(core::GARDEN_LOG_LIKE),
            .list = std::vector<core::GardenLogEntry>{
-               {.account = "200001", .name = "林小鹿", .time = Time::AddTime(now, {.hours = -2})},
+               {.account = "200001", .name = "林小鹿", .garden_seed = 6202, .time = Time::AddTime(now, {.hours = -2})},
                {.account = "300009", .name = "路人", .time = Time::AddTime(now, {.minutes = -5})}}});
   Open(UI_GARDEN_LOG);
   Tap("PageLog/1");

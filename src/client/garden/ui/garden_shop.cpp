@@ -121,6 +121,7 @@ class GardenShop final : public Window {
                         .price1 = pot.price1,
                         .price2 = pot.price2,
                         .garden_level = pot.garden_level,
+                        .req_rank = pot.req_rank,
                         .fame = pot.fame});
       }
       return list;

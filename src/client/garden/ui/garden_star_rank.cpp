@@ -92,9 +92,9 @@ class GardenStarRank final : public Window {
     rows_.Select(0);
   }
 
-  // Last week's stars, whose closing brings this week's fans of this star back.
+  // Last week's stars, whose closing brings this week's fans of this star back, with the total their answer gave.
   void LastWeek() {
-    const GardenStarRankArgs again{.tbStar = args_.tbStar, .bLastWeek = false, .fnCallback = args_.fnCallback};
+    const GardenStarRankArgs again{.tbStar = star_, .bLastWeek = false, .fnCallback = args_.fnCallback};
     Game& owner = game;
     Close();
     game.ui.OpenWindow(UI_GARDEN_STAR, {.bLastWeek = true, .fnCallback = [&owner, again] {

@@ -166,7 +166,9 @@ class GardenChat final : public Window, public GardenChatApi {
     } else {
       cell.SetBtnObj(TAG_PORTRAIT, {.normal = portrait}, "", {}, {.x = side});
     }
-    if (portraits_.State(row.sAccount) == PORTRAIT_DOWNLOADING) {
+    // A download that failed or could not start stays pending: that portrait is not asked for again.
+    if (const PortraitState state = portraits_.State(row.sAccount);
+        state == PORTRAIT_DOWNLOADING || state == PORTRAIT_FAILED) {
       cell.SetImageObj(TAG_CONNECTING, "image/ui/common/network_connect_size_3", {.x = side});
     }
     cell.SetImageObj(TAG_SHADE, "image/ui/chat/pic_shade", {.x = side});

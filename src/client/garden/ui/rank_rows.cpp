@@ -70,7 +70,9 @@ void GardenRankRows::Draw(const Cell& cell, int index) {
   cell.ClearObj();
   const std::optional<std::string> picture = who.portrait ? portraits_.Get(who.account, *who.portrait) : std::nullopt;
   cell.SetImageObj(TAG_PORTRAIT, picture.value_or("image/ui/player/base_pic_size_3"), {.x = 0.15});
-  if (portraits_.State(who.account) == PORTRAIT_DOWNLOADING) {
+  // A download that failed keeps its mark: that portrait is not asked for again.
+  if (const PortraitState state = portraits_.State(who.account);
+      state == PORTRAIT_DOWNLOADING || state == PORTRAIT_FAILED) {
     cell.SetImageObj(TAG_CONNECTING, "image/ui/common/network_connect_size_3", {.x = 0.15});
   }
   cell.SetImageObj(TAG_FRAME, selected_ == index                    ? "image/ui/common/frame_size_21_sl_9sprite"
