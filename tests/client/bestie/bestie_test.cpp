@@ -5,9 +5,11 @@
 #include "client/activity/windows.h"
 #include "client/bestie/bestie.h"
 #include "client/bestie/windows.h"
+#include "client/guild/windows.h"
 #include "client/item/exchange_window.h"
 #include "client/lbs/windows.h"
 #include "client/login/login.h"
+#include "client/main_screen/windows.h"
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "client/scene/scene.h"
@@ -632,6 +634,27 @@ TEST_F(BestieRecords, TheMenuOfAnEndedRelationCaresForNothingAndLeaves) {
   Wait({.seconds = 3});
   EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
   EXPECT_TRUE(Sent(core::action::BESTIE_CARE_TREE.name).empty());
+}
+
+// The tree's buttons beside the scene, tapped once the relation has ended, open nothing: they say so and send her away.
+TEST_F(BestieRecords, TheSideUnitsTreeButtonsOfAnEndedRelationLeave) {
+  EnterWithPair();
+  for (const char* button : {"BtnBestieName", "BtnBestieGuide", "BtnHealthTips"}) {
+    SCOPED_TRACE(button);
+    Tell(Paired(0));
+    game().scene.LoadScene(core::BESTIE_SCENE);
+    Wait({.seconds = 3});
+    ui().CloseWindow(UI_MSGBOX);
+    ASSERT_TRUE(IsOpen(UI_LEFTUNIT));
+    Tell(std::nullopt);
+    Settle();
+    Tap(Text("UI_LEFTUNIT.", button));
+    EXPECT_EQ(TitledBox(host), Titled("闺蜜", "您的闺蜜关系已经解除，请重新添加闺蜜！"));
+    EXPECT_FALSE(IsOpen(UI_GUILD_CHANGENAME) || IsOpen(UI_LESSONRULE));
+    Tap("确定");
+    Wait({.seconds = 3});
+    EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+  }
 }
 
 // The pair's queries and a new name for the tree leave at once, and never wait for the next batch.

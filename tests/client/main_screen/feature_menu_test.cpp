@@ -16,6 +16,8 @@
 #include "client/star/windows.h"
 #include "client/task/task.h"
 #include "client/task_guide/task_guide.h"
+#include "common/time.h"
+#include "core/garden/constants.h"
 #include "core/garden/record.h"
 #include "core/garden/social_protocol.h"
 #include "core/guild/record.h"
@@ -376,6 +378,41 @@ TEST_F(FeatureMenu, TheGardenBoardIsMarkedWhileItHoldsAMessageNewerThanItsLastRe
     Settle();
     EXPECT_EQ(At(UI_RIGHTMENU, "ImgBtnGardenChat").IsVisible(), c.marked) << c.what;
   }
+}
+
+// In the own garden the ranking's mark shows while a place of the sweat ranking waits for its reward, and not once that
+// reward was taken today; a check of an earlier day is asked for again.
+TEST_F(FeatureMenu, TheGardenRankingIsMarkedWhileAPlaceWaitsForTodaysReward) {
+  Enter();
+  game().scene.LoadScene("sh_home_garden");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home_garden");
+  const TimeStamp now = game().Now();
+  const TimeStamp yesterday = Time::AddTime(now, {.days = -1});
+  const struct {
+    const char* what;
+    std::optional<TimeStamp> taken;
+    std::optional<int> place;
+    bool marked;
+  } cases[] = {
+      {"a place, never taken", std::nullopt, 3, true},
+      {"no place", std::nullopt, std::nullopt, false},
+      {"a place, taken yesterday", yesterday, 3, true},
+      {"a place, taken today", now, 3, false},
+  };
+  for (const auto& c : cases) {
+    OnBoth([&c](core::Core& side) { side.me.GetPlayer()->garden->tbGardenInfo.tbGetSweatRewardTime = c.taken; });
+    Receive(core::message::CHECK_GARDEN_RANK,
+            core::GardenRankCheck{.type = core::GARDEN_RANK_SWEAT, .time = now, .reward_rank = c.place});
+    Settle();
+    EXPECT_EQ(At(UI_RIGHTMENU, "ImgBtnGardenRank").IsVisible(), c.marked) << c.what;
+  }
+  OnBoth([](core::Core& side) { side.me.GetPlayer()->garden->tbGardenInfo.tbGetSweatRewardTime.reset(); });
+  const int asked = Count(Sent("check_garden_rank"));
+  Receive(core::message::CHECK_GARDEN_RANK,
+          core::GardenRankCheck{.type = core::GARDEN_RANK_SWEAT, .time = yesterday, .reward_rank = 3});
+  Settle();
+  EXPECT_EQ(Count(Sent("check_garden_rank")), asked + 1) << "yesterday's check is asked for again";
 }
 
 // A window on the right sends the menu button away, and the menu opened meanwhile has it away at once.

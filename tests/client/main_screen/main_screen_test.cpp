@@ -10,6 +10,7 @@
 #include "client/casual_game/windows.h"
 #include "client/channel/windows.h"
 #include "client/ibshop/windows.h"
+#include "client/item/item.h"
 #include "client/lottery/windows.h"
 #include "client/main_screen/windows.h"
 #include "client/red_envelope/windows.h"
@@ -1018,6 +1019,11 @@ TEST_F(Panels, AtStepFortySevenTheLessonsSendHerToTheDirector) {
   EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnLuckyCard").IsVisible()) << "the opening shows it past the step only";
   Wait({.seconds = 6});
   EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnLuckyCard").IsVisible()) << "the bar's next look shows it";
+  // With it, the count of her free draws.
+  const int free = game().item.GetLuckyCardCount();
+  ASSERT_GT(free, 0);
+  EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgLuckyCardCount").IsVisible());
+  EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtLuckyCardCount"), Text(free));
   Tap("UI_MSGNOTIFY.BtnStage");
   EXPECT_EQ(BoxText(), "气质提升了，现在去上海·思南公馆找导演吧！");
   EXPECT_FALSE(IsOpen(UI_CASUALGAME_LIST));

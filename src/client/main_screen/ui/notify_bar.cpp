@@ -68,7 +68,10 @@ class NotifyBar final : public Window {
     const bool female = Female();
     const bool review = game.client.IsNixaAudit();
     if ((Step() > 46 && female) || review) Show("BtnStage");
-    if ((Step() > 47 && female) || review) ShowLuckyCardCount();
+    if ((Step() > 47 && female) || review) {
+      Show("BtnLuckyCard");
+      UpdateLuckyCardCount();
+    }
     SetTxt("TxtVerticalTipLeft", "点击活动进入，可以提前下载完整包，优先体验全部内容。");
     CheckUpgrade();
     BindButtons();
@@ -140,12 +143,12 @@ class NotifyBar final : public Window {
     }
     RefreshNotify();
     if (Step() == 47 && Female()) Show("BtnLuckyCard");
-    if ((Step() > 47 && Female()) || game.client.IsNixaAudit()) ShowLuckyCardCount();
+    UpdateLuckyCardCount();
     CheckUpgrade();
   }
 
-  void ShowLuckyCardCount() {
-    Show("BtnLuckyCard");
+  // The mark follows the free draws whether the button shows or not: at step 47 the button comes between openings.
+  void UpdateLuckyCardCount() {
     const int free = game.item.GetLuckyCardCount();
     SetVisible("ImgLuckyCardCount", free > 0);
     if (free > 0) SetTxt("TxtLuckyCardCount", free);

@@ -351,7 +351,7 @@ class SideUnit final : public Window, public LeftUnitApi {
     });
     OnClick("BtnBestieName", [this] {
       const core::BestieTree* tree =
-          game.bestie.CheckBestie(false) && game.bestie.GetBestieInfo() ? game.bestie.GetBestieTree() : nullptr;
+          game.bestie.CheckBestie(true) && game.bestie.GetBestieInfo() ? game.bestie.GetBestieTree() : nullptr;
       if (!tree) return;
       game.ui.OpenWindow(UI_GUILD_CHANGENAME, {.nType = TYPE_BESTIE,
                                                .fnCallback = [this](const std::string& name,
@@ -359,11 +359,11 @@ class SideUnit final : public Window, public LeftUnitApi {
                                                .sLastName = tree->name});
     });
     OnClick("BtnBestieGuide", [this] {
-      if (game.bestie.CheckBestie(false))
+      if (game.bestie.CheckBestie(true))
         game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "闺蜜树养育指南", .tbContent = TREE_GUIDE});
     });
     OnClick("BtnHealthTips", [this] {
-      if (!game.bestie.CheckBestie(false)) return;
+      if (!game.bestie.CheckBestie(true)) return;
       const core::BestieHealthLevel* level = game.bestie.GetHealthLevel();
       if (!level) return;
       game.ui.Notice("闺蜜树产能", Text("闺蜜树", level->name, "，产出倍率为", level->times * 100, "%"));
