@@ -37,21 +37,15 @@ void Recruit::Register() {
 void Recruit::Forget() {
   cache_.reset();
   claimable_.reset();
-  asking_ = false;
 }
 
 void Recruit::Init() { Forget(); }
 void Recruit::OnEnterGame() { Forget(); }
 void Recruit::OnLeaveGame() { Forget(); }
 
-bool Recruit::QueryRecruit() {
-  if (!game.client.PostSync(core::action::QUERY_RECRUIT, {}, Send::Now)) return false;
-  asking_ = true;
-  return true;
-}
+bool Recruit::QueryRecruit() { return game.client.PostSync(core::action::QUERY_RECRUIT, {}, Send::Now); }
 
 void Recruit::OnQueryRecruit(const core::RecruitRelation& relation) {
-  asking_ = false;
   cache_ = relation;
   claimable_.reset();
   if (const std::shared_ptr<RecruitApi> screen = game.ui.FindOpenWindow(UI_RECRUIT)) screen->UpdateInfo();
@@ -78,7 +72,8 @@ std::optional<bool> Recruit::CheckReward(int rewardId) const {
 
 int Recruit::GetRewardCount() {
   const bool stale = !cache_ || !cache_->time || Time::CalcTimeStampDiff(game.Now(), *cache_->time) > FRESH_SECONDS;
-  if (stale && !asking_) QueryRecruit();
+  // The rule's busy flag keeps it to one at a time, and an answer that never decodes frees it for the next.
+  if (stale) QueryRecruit();
   if (!cache_) return 0;
   if (!claimable_) {
     int count = 0;

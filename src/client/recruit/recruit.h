@@ -50,7 +50,6 @@ class Recruit final : public Group {
   void Forget();
 
   std::optional<core::RecruitRelation> cache_;
-  bool asking_ = false;
   // Counted again only when the relation or the claimed rewards changed.
   std::optional<int> claimable_;
 };

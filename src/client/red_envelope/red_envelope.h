@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/group.h"
+#include "client/shared/portrait_loader.h"
 #include "core/red_envelope/protocol.h"
 
 namespace perlan::client {
@@ -69,6 +70,11 @@ class RedEnvelope final : public Group {
   // Each idle frame of the scene.
   void CheckFixedTimeWelfare();
 
+  // The senders' portraits of the centre's chat pages and of its own page, for as long as the app runs: through
+  // reopenings and logouts, each is asked for once.
+  SettledPictures& GetCentrePortraits() { return centrePortraits_; }
+  SettledPictures& GetOwnPagePortraits() { return ownPagePortraits_; }
+
  private:
   void OnCreateRedEnvelope(const core::RedEnvelopeCreated& answer, std::optional<core::RedEnvelopeSettled> settled);
   void OnGrabRedEnvelope(const core::RedEnvelopeAnswer& answer);
@@ -85,6 +91,8 @@ class RedEnvelope final : public Group {
   std::optional<EnvelopeList> MyRedPacketList;
   std::set<core::RedEnvelopeChannel> UnGrabRed;  // arrived while that list wasn't loaded
   std::set<int> NoticeFTWStatus;                 // welfares announced in the marquee
+  SettledPictures centrePortraits_;
+  SettledPictures ownPagePortraits_;
 };
 
 }  // namespace perlan::client

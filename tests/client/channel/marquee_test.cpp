@@ -268,6 +268,21 @@ TEST_F(Marquee, ALotteryBragWaitsWhileADrawIsShown) {
   EXPECT_EQ(std::get<ChannelMessage>(played[1]).nLotteryType, 1);
 }
 
+// A brag held back by a draw goes behind everything that waits, and plays after it once the draw allows.
+TEST_F(Marquee, AHeldBackLotteryBragPlaysAfterEveryEntryThatWaited) {
+  Enter();
+  Replace<LuckyCard>(host, UI_LUCKYCARD);
+  Open(UI_LUCKYCARD);
+  drawing = true;
+  Push(core::ChannelPush{.account = OTHER, .name = "林小鹿", .lottery_type = 1, .costume = 1});
+  for (const char* said : {"A", "B", "C"}) channel().AddHorn(ChannelMessage{.sMsg = said, .bHorn = true});
+  Wait({.seconds = 1.5});
+  EXPECT_TRUE(played.empty());
+  drawing = false;
+  Wait({.seconds = 6});
+  EXPECT_EQ(Order(), (std::vector<std::string>{"A", "B", "C", "林小鹿"}));
+}
+
 TEST_F(Marquee, AdvertsHideFromTheListAndTheMarqueeButEffectsStillPlay) {
   Enter();
   ASSERT_TRUE(channel().QueryChannelList());

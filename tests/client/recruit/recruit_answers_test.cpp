@@ -1,9 +1,11 @@
 // What the player is told of each answer to an application, to a senior's acceptance and to a removal.
 #include <functional>
 
+#include "client/msg/msg.h"
 #include "client/recruit/recruit.h"
 #include "client/recruit/windows.h"
 #include "client/ui/windows.h"
+#include "core/player/chat_protocol.h"
 #include "core/recruit/protocol.h"
 #include "support/client/journey.h"
 
@@ -117,6 +119,26 @@ TEST_F(RecruitAnswers, ADealThatWentThroughClosesTheSearch) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "招募");
   EXPECT_EQ(CloseBox(), "成功招募小星！");
   EXPECT_FALSE(IsOpen(UI_RECRUITED));
+}
+
+// The application's mail goes from the mailbox only with a deal that says so; until then it stays where it was.
+TEST_F(RecruitAnswers, TheApplicationsMailGoesOnlyWithADealThatAgrees) {
+  server.On(core::action::REPLY_MSG, [](const core::MailReply&) {});
+  Login(PastGuideSave(R"({"base": {"level": 40}})"));
+  host.lobby().Mail(ACCOUNT, {.type = core::MSG_TYPE_RECRUIT, .account = "200009", .name = "苏小晴", .fame = 10});
+  Settle();
+  while (IsOpen(UI_MSGBOX)) CloseBox();
+  Tap("BtnMsgNotify");
+  Tap("TbvGamMsgList/0");
+  Tap("招募");
+  ASSERT_TRUE(IsOpen(UI_WAITING));
+  const auto mails = [this] { return game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.size(); };
+  Receive(core::message::RECRUIT_DEAL, {{.account = "200009", .name = "苏小晴"}, true});
+  EXPECT_EQ(CloseBox(), "成功招募苏小晴！");
+  EXPECT_EQ(mails(), 1u);
+  Receive(core::message::RECRUIT_DEAL, {{.account = "200009", .name = "苏小晴"}, true, true});
+  CloseBox();
+  EXPECT_EQ(mails(), 0u);
 }
 
 TEST_F(RecruitAnswers, ARemovalSaysHowItWentAndASuccessRedrawsTheScreen) {

@@ -7,6 +7,7 @@
 #include "standin/host/control.h"
 #include "standin/server/lobby.h"
 #include "support/client/journey.h"
+#include "support/rules/samples.h"
 
 namespace perlan::client {
 namespace {
@@ -95,6 +96,23 @@ TEST_F(RecruitRewards, TheRelationIsAskedAgainAfterAMinuteAndOnceAtATime) {
     Wait({.seconds = 61});
     game().recruit.GetRewardCount();
   }
+  EXPECT_EQ(Sent("query_recruit").size(), before + 1);
+}
+
+// An answer that does not decode ends the wait: the next count asks again.
+TEST_F(RecruitRewards, AnAnswerThatDoesNotDecodeLetsTheNextCountAskAgain) {
+  server.On(core::action::QUERY_RECRUIT, [] {});
+  Login(PastGuideSave());
+  ui().CloseOtherWindow();
+  game().recruit.GetRewardCount();
+  Settle();
+  const size_t before = Sent("query_recruit").size();
+  ASSERT_GE(before, 1u);
+  Tolerate("query_recruit");
+  server.SendRaw("query_recruit", Json(R"({"info": 5})"));
+  Settle();
+  EXPECT_EQ(game().recruit.GetRewardCount(), 0);
+  Settle();
   EXPECT_EQ(Sent("query_recruit").size(), before + 1);
 }
 

@@ -64,6 +64,11 @@ TEST_F(RecruiterSearch, TheNumberIsCheckedAndASearchIsNotRepeated) {
   EXPECT_TRUE(At(UI_RECRUITED, "TxtNoPlayer").IsVisible());
   EXPECT_FALSE(At(UI_RECRUITED, "TbvList").IsVisible());
   EXPECT_FALSE(At(UI_RECRUITED, "ImgLoading").IsVisible());
+  // A search that finds him again takes the text away.
+  Wait({.seconds = 11});
+  Search(SENIOR);
+  EXPECT_TRUE(At(UI_RECRUITED, "TbvList").IsVisible());
+  EXPECT_FALSE(At(UI_RECRUITED, "TxtNoPlayer").IsVisible());
 
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_RECRUITED));

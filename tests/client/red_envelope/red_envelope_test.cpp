@@ -97,10 +97,11 @@ TEST_F(Envelopes, SendOneInWholeSharesWithAMessageCountedInBytes) {
   ASSERT_TRUE(IsOpen(UI_RED_SEND));
   EXPECT_EQ(TextOf(UI_RED_SEND, "TxtSellCount"), "1/10");
 
-  // Typed counts are held to whole shares within the limit; the box takes only so many characters, so a 4 typed after
-  // that many zeros is lost.
+  // Typed counts are held to whole shares within the limit, a fraction above it to the limit; the box takes only so
+  // many characters, so a 4 typed after that many zeros is lost.
   for (const auto& [typed, shown] :
        std::vector<std::pair<std::string, std::string>>{{"1.5", "0/10"},
+                                                        {"12.5", "10/10"},
                                                         {"25", "10/10"},
                                                         {"-3", "0/10"},
                                                         {"三", "0/10"},
@@ -518,6 +519,40 @@ TEST_F(Envelopes, EachEnvelopeIsDrawnAsItsSenderSays) {
   EXPECT_EQ(mine.Layer(0, 5).Picture(), "frame_starlight_size_1");
   EXPECT_EQ(mine.Layer(0, 6).Picture(), game().scene.GetRankImg(4, 1));
   EXPECT_FALSE(At(UI_RED_PACKET, "TxtMineNoRed").IsVisible());
+}
+
+// The centre's portraits last as long as the app: each sender's is asked for once for the chat pages and once for the
+// own page, drawn as it comes in, and shown at once when the centre opens again.
+TEST_F(Envelopes, ASendersPortraitIsAskedForOnceAcrossOpenings) {
+  Enter();
+  Put({.nId = CASH_KIND, .sMsg = "快抢", .nNumber = 3});
+  const auto asked = [this] {
+    return std::ranges::count_if(host.web.requested,
+                                 [](const std::string& url) { return url.find("/1.jpg") != std::string::npos; });
+  };
+  host.web.ScriptOnce("1.jpg", {});
+  host.web.ScriptOnce("1.jpg", {.delay = 5});
+  OpenPage(1);
+  Tap("TbvChannelRedList/0/10");
+  CloseBox();
+  Tap("BtnReturn");
+  Tap("我的");
+  Settle();
+  EXPECT_TRUE(At(UI_RED_PACKET, "TbvMyRedList").Layer(0, 2).object) << "on its way";
+  Wait({.seconds = 6});
+  EXPECT_THAT(At(UI_RED_PACKET, "TbvMyRedList").Layer(0, 1).Picture(), HasSubstr("1.jpg"));
+  ASSERT_EQ(asked(), 2);
+  ui().CloseWindow(UI_RED_PACKET);
+  Settle();
+
+  for (const auto& [page, table] : {std::pair(1, "TbvChannelRedList"), std::pair(3, "TbvMyRedList")}) {
+    OpenPage(page);
+    EXPECT_THAT(At(UI_RED_PACKET, table).Layer(0, 1).Picture(), HasSubstr("1.jpg")) << table;
+    EXPECT_FALSE(At(UI_RED_PACKET, table).Layer(0, 2).object) << table;
+    ui().CloseWindow(UI_RED_PACKET);
+    Settle();
+  }
+  EXPECT_EQ(asked(), 2);
 }
 
 // The sender's record is optional on the server: an envelope without one still stands on its side, the player's own on

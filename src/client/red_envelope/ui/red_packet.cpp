@@ -304,7 +304,7 @@ class RedPacket final : public Window, public RedPacketApi {
                     const PortraitLook& look) const {
     const core::RedEnvelopeSender* sender = Peek(record.tbSender);
     const std::optional<std::string> picture = sender && sender->sPortrait && !record.sAccount.empty()
-                                                   ? portraits.Get(record.sAccount, *sender->sPortrait)
+                                                   ? portraits.Get(record.sAccount, *sender->sPortrait, true)
                                                    : std::nullopt;
     cell.SetBtnObj(OPER_PROFILE, {picture.value_or(look.fallback)});
     if (portraits.State(record.sAccount) == PORTRAIT_DOWNLOADING) cell.SetImageObj(TAG_PORTRAIT_MARK, look.loading);
@@ -381,8 +381,10 @@ class RedPacket final : public Window, public RedPacketApi {
   std::optional<EnvelopeList> MyRedList;
   Table kinds_ = Bind<Table>("TbvRedKindList");
   Table mine_ = Bind<Table>("TbvMyRedList");
-  PortraitLoader channelPortraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { ReloadTableView(); }};
-  PortraitLoader myPortraits_{*this, game.ui.PHOTO_SIZE_MIDDLE, [this](const std::string&) { ReloadTableView(); }};
+  PortraitLoader channelPortraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { ReloadTableView(); },
+                                   &game.red_envelope.GetCentrePortraits()};
+  PortraitLoader myPortraits_{*this, game.ui.PHOTO_SIZE_MIDDLE, [this](const std::string&) { ReloadTableView(); },
+                              &game.red_envelope.GetOwnPagePortraits()};
 };
 
 }  // namespace

@@ -75,12 +75,13 @@ class RedSend final : public Window {
     });
   }
 
-  // Shares are whole: a text that is no whole number gives none.
+  // A text that is no number gives none, as does a fraction of a share below the limit: shares are whole.
   void EditCount() {
     input_.Ask(SendCount, core::RED_MSG_MAX_CHARS, [this](const std::string& typed) {
       const std::optional<Number> count = ToNumber(FilterReturn(typed));
-      if (!count || !IsWhole(*count)) return SetCount(0);
-      SetCount(*count >= ExchangeMax ? ExchangeMax : *count < 0 ? 0 : static_cast<int>(*count));
+      if (!count) return SetCount(0);
+      if (*count >= ExchangeMax) return SetCount(ExchangeMax);
+      SetCount(*count < 0 || !IsWhole(*count) ? 0 : static_cast<int>(*count));
     });
   }
 
