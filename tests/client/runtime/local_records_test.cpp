@@ -70,6 +70,20 @@ TEST_F(LocalRecordsTest, TheOlderCostumeSaveHasOneLevelForBothScreens) {
   EXPECT_EQ(Saved("new_costume.json"), Json(R"({"avatar_level": 12, "diy_level": 20, "list": [7, 9]})"));
 }
 
+// A costume tapped in one screen, or the level of one screen stored, leaves the other screen's level as it was.
+TEST_F(LocalRecordsTest, ALevelNotGivenKeepsTheStoredOne) {
+  host.files.PutSave(Text(ACCOUNT, "/new_costume.json"), R"({"avatar_level": 12, "diy_level": 15, "list": []})");
+  Login();
+  ui().SaveNewCostume({9});
+  ui().SaveNewCostume({}, {.avatar_level = 20});
+  ui().SaveNewCostume({}, {.diy_level = 22});
+  ui().SaveNewCostume({10}, {.avatar_level = 25});
+  const NewCostumeLevel levels = ui().GetNewCostumeLevel();
+  EXPECT_EQ(levels.avatar_level, 25);
+  EXPECT_EQ(levels.diy_level, 22);
+  EXPECT_EQ(Saved("new_costume.json"), Json(R"({"avatar_level": 25, "diy_level": 22, "list": [9, 10]})"));
+}
+
 TEST_F(LocalRecordsTest, AReportIsKnownForSevenDays) {
   Login();
   ui().AddReportMsg("002", "spam");

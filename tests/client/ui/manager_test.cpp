@@ -285,5 +285,16 @@ TEST_F(MainUi, TheRightMenuAndTheSignInStayAwayWhenTheyShould) {
   EXPECT_FALSE(IsOpen(UI_DAILY_SIGNIN));
 }
 
+// A day made up this morning moved the sign-in's time to today, but today itself is still to sign.
+TEST_F(MainUi, ADayMadeUpTodayStillLeavesTodaysSignIn) {
+  Start();
+  Replace(host, UI_DAILY_SIGNIN);
+  Replace(host, UI_DAILYREWARD);
+  Login(RichSave(R"({"guide": {"status": 55},
+                     "activity": {"signin": {"time": {"week": 2922, "msec": 266000000}, "day_record": [1, 4]}}})"));
+  ui().ShowMainUi();
+  EXPECT_TRUE(IsOpen(UI_DAILY_SIGNIN));
+}
+
 }  // namespace
 }  // namespace perlan::client
