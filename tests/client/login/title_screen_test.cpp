@@ -456,6 +456,42 @@ TEST_F(TitleScreen, ANameIsCheckedBeforeTheRoleIsRegistered) {
   EXPECT_EQ(Registrations()[0]["name"], Value("一二三四五六"));
 }
 
+// A registration names its zone only where the zone list says whether the zone runs merged: by the zone's number when
+// it does, by false when it doesn't.
+TEST_F(TitleScreen, ARegistrationNamesItsZoneAsTheZoneListMarksIt) {
+  const struct {
+    Value mix;
+    std::optional<Value> sent;
+  } cases[] = {
+      {Value(), std::nullopt},
+      {Value(false), Value(false)},
+      {Value(true), Value(4)},
+      {Record{{"zone", 9}}, Value(4)},
+  };
+  for (const auto& [mix, sent] : cases) {
+    Record zone{{"zone", 4},
+                {"name", "第4区"},
+                {"status", ZONE_STATUS_RECOMMENDED},
+                {"gs_host", standin::GAME_SERVER_HOST},
+                {"gs_port", standin::GAME_SERVER_PORT},
+                {"ls_url", standin::LOGIN_SERVER_URL}};
+    if (!mix.IsNull()) zone.Set("mix", mix);
+    host.web.Route(host.config.server.zone_server_url, "",
+                   [this, zone](const standin::WebRequest&) { return host.web.Json(List{zone}); });
+    if (host.IsRunning()) host.Kill();
+    server.received.clear();
+    StartAtTitle();
+    if (IsOpen(UI_NOTICE)) Tap("BtnClose");
+    Tap("BtnEnterGame");
+    Tap("BtnInputName");
+    Type("星光");
+    Tap("BtnSure");
+    ASSERT_EQ(Registrations().size(), 1u) << Content(mix) << Screen();
+    const Record data = *Registrations()[0].AsRecord();
+    EXPECT_EQ(data.Find("zone") ? std::optional(*data.Find("zone")) : std::nullopt, sent) << Content(mix);
+  }
+}
+
 TEST_F(TitleScreen, ARefusedNameBringsBackRoleCreationWithIt) {
   server.scriptedRegisterReplies.push_back(core::REGISTER_ILLEGAL_NAME);
   StartAtTitle();
