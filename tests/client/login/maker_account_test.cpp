@@ -62,6 +62,11 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
     });
   };
   EXPECT_EQ(makerLogins(), 1);
+  const auto bindChecks = [this] {
+    return std::ranges::count_if(host.web.requested,
+                                 [](const std::string& url) { return HasText(url, "check_brivane_bind"); });
+  };
+  EXPECT_EQ(bindChecks(), 1);
   EXPECT_THAT(host.files.GetSave("brivane_bind.json").value_or(""), Not(HasSubstr("c2VjcmV0MQ")));
 
   // Leaving the game forgets the token, so no later role pays with it.
@@ -100,6 +105,7 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   EXPECT_EQ(core().me.GetAccount(), account);
   EXPECT_EQ(makerLogins(), 2) << "the form's login, and no silent one on the maker's route";
+  EXPECT_EQ(bindChecks(), 1) << "the tools have confirmed the bind";
 
   Logout();
   EXPECT_EQ(game().client.GetOem(), "nixa");
