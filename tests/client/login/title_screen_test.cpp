@@ -288,6 +288,13 @@ TEST_F(TitleScreen, ARangePageShowsAMissingZoneDisabledAndEndsAtTheHighest) {
   EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZone2"), "12区 第12区");
   EXPECT_FALSE(At(UI_ZONELIST, "BtnZone3").IsVisible());
   EXPECT_FALSE(CanTap("BtnZone1")) << "a missing zone can't be chosen";
+
+  // Another page enables its buttons again.
+  Tap("TbvZoneGroup/2/3");
+  ASSERT_EQ(TextOf(UI_ZONELIST, "TxtZone1"), "1区 第1区");
+  Tap("BtnZone1");
+  EXPECT_FALSE(IsOpen(UI_ZONELIST));
+  EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), HasSubstr("1区 第1区"));
 }
 
 // The title asks for the zone list again every ten seconds, and again ten seconds after each answer.
