@@ -450,6 +450,8 @@ TEST_F(TitleScreen, ANameIsCheckedBeforeTheRoleIsRegistered) {
   EXPECT_EQ(confirm("   "), "请输入您的角色的名字。");
   EXPECT_EQ(confirm("星"), "角色名必须为2至6个字符。");
   EXPECT_EQ(confirm("坏 名字"), "您输入角色名中含有非法字词！");
+  // A character that other phones would show garbled or not at all.
+  EXPECT_EQ(confirm("小\x01星星"), "请输入有效的角色名。");
   EXPECT_TRUE(IsOpen(UI_CREATEROLE));
   EXPECT_TRUE(Registrations().empty());
   Tap("BtnBack");
