@@ -169,6 +169,22 @@ TEST_F(MakerAccount, TheOwnProfilesPortraitIsKeptForTheRoleList) {
   }
 }
 
+// The kept roles are listed by their last login, the newest first.
+TEST_F(MakerAccount, TheKeptRolesListTheNewestLoginFirst) {
+  const auto role = [](int zone, std::string_view name, int week) {
+    return Text(R"({"zone": )", zone, R"(, "account": "0000100)", zone, R"(", "zone_name": "梦想剧场", "name": ")",
+                name, R"(", "sign": "c2VjcmV0MQ==", "makeraccount": "maker01", "last_login": {"week": )", week,
+                R"(, "msec": 0}})");
+  };
+  host.files.PutCredential("brivane_bind.json", Text(R"({"list": [)", role(1, "旧", 2900), ",", role(2, "新", 2922),
+                                                     ",", role(3, "中", 2910), "]}"));
+  Start();
+  ASSERT_TRUE(IsOpen(UI_ROLE_SELECT)) << Screen();
+  std::vector<std::string> names;
+  for (int row = 0; row < 3; ++row) names.push_back(CellParts(At(UI_ROLE_SELECT, "TbvMemberList"), row).at(8));
+  EXPECT_EQ(names, (std::vector<std::string>{" 新", " 中", " 旧"}));
+}
+
 // A kept role that never told its rank and level shows both as 1.
 TEST_F(MakerAccount, AKeptRoleWithoutRankOrLevelShowsTheFirst) {
   host.files.PutCredential("brivane_bind.json",
