@@ -6,6 +6,9 @@
 #include "client/update/windows.h"
 #include "core/garden/social_protocol.h"
 #include "core/me/me.h"
+#include "core/star/constants.h"
+#include "core/star/record.h"
+#include "core/star/star.h"
 #include "support/client/journey.h"
 
 namespace perlan::client {
@@ -430,6 +433,23 @@ TEST_F(StarterJourney, WhatWasPlayedIsSentAsTheUpgradePromptOpens) {
     return false;
   };
   EXPECT_TRUE(played());
+}
+
+// A star that comes to the marriage favour during the game outgrows the starter edition at the next frame, but not
+// while the full package is being fetched beside the game or waits to be installed.
+TEST_F(StarterJourney, NoPromptInterruptsTheDownloadOfTheFullPackage) {
+  Login(NewSave(R"({"base": {"level": 14, "reward_lv": 14},
+                    "star": {"list": [{"id": 1, "favor": 10, "favor_lv": 5}]}})"));
+  game().update.UpgradeByHand();
+  OnBoth([this](core::Core& side) { side.star.AddFavor(1, 1e6, host.clock.GetServerTime()); });
+  ASSERT_GE(core().me.GetStarStatus().at(1).nFavorLevel, core::STAR_MARRY_FAVOR_LEVEL);
+  Settle();
+  ASSERT_EQ(game().update.GetWaitStatus(), STATUS_DOWNLOADED);
+  EXPECT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
+
+  game().update.ClearStatus();
+  host.Frame();
+  EXPECT_TRUE(IsOpen(UI_UPGRADE_CONFIRM)) << "no download waits";
 }
 
 TEST_F(StarterJourney, TheStarterNoticeOffersTheFullPackageUnlessTheStoreIsReviewing) {

@@ -92,6 +92,9 @@ TEST_F(LoginServer, AMergedZoneTakesTheRoleWhoseAccountNamesIt) {
 TEST_F(LoginServer, TheChannelUserIdIsReadAsTheEditionWritesIt) {
   const std::vector<std::tuple<std::string, std::string, std::string>> cases{
       {"idra", "abcdefghijklmnopqrst", "hijklmnopq"},
+      // From the 33rd character on, also of a text written as JSON.
+      {"tamsa", "0123456789abcdefghijklmnopqrstuvWXYZ", "WXYZ"},
+      {"tamsa", R"("0123456789abcdefghijklmnopqrstuvWX")", "WX"},
       {"lumaro", R"({"suid": "s-1", "uid": "u-1"})", "s-1"},
       {"7162", R"({"uid": "u-1", "userid": "x-1"})", "u-1"},
       {"rendu", R"({"userid": "r-1", "uid": "u-1"})", "r-1"},
@@ -105,6 +108,7 @@ TEST_F(LoginServer, TheChannelUserIdIsReadAsTheEditionWritesIt) {
     host.app.device.sOemString = oem;
     host.channel.auth = auth;
     Start();
+    if (oem == "tamsa") Tap("确定");  // its notice holds the channel login
     EXPECT_EQ(game().login.GetUid(), uid) << oem;
   }
 }

@@ -62,6 +62,11 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
     });
   };
   EXPECT_EQ(makerLogins(), 1);
+  const auto bindChecks = [this] {
+    return std::ranges::count_if(host.web.requested,
+                                 [](const std::string& url) { return HasText(url, "check_brivane_bind"); });
+  };
+  EXPECT_EQ(bindChecks(), 1);
   EXPECT_THAT(host.files.GetSave("brivane_bind.json").value_or(""), Not(HasSubstr("c2VjcmV0MQ")));
 
   // Leaving the game forgets the token, so no later role pays with it.
@@ -100,6 +105,7 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   EXPECT_EQ(core().me.GetAccount(), account);
   EXPECT_EQ(makerLogins(), 2) << "the form's login, and no silent one on the maker's route";
+  EXPECT_EQ(bindChecks(), 1) << "the tools have confirmed the bind";
 
   Logout();
   EXPECT_EQ(game().client.GetOem(), "nixa");
@@ -161,6 +167,22 @@ TEST_F(MakerAccount, TheOwnProfilesPortraitIsKeptForTheRoleList) {
     ASSERT_TRUE(IsOpen(UI_ROLE_SELECT)) << Screen();
     EXPECT_EQ(CellParts(At(UI_ROLE_SELECT, "TbvMemberList"), 0).at(1), shown);
   }
+}
+
+// The kept roles are listed by their last login, the newest first.
+TEST_F(MakerAccount, TheKeptRolesListTheNewestLoginFirst) {
+  const auto role = [](int zone, std::string_view name, int week) {
+    return Text(R"({"zone": )", zone, R"(, "account": "0000100)", zone, R"(", "zone_name": "梦想剧场", "name": ")",
+                name, R"(", "sign": "c2VjcmV0MQ==", "makeraccount": "maker01", "last_login": {"week": )", week,
+                R"(, "msec": 0}})");
+  };
+  host.files.PutCredential("brivane_bind.json", Text(R"({"list": [)", role(1, "旧", 2900), ",", role(2, "新", 2922),
+                                                     ",", role(3, "中", 2910), "]}"));
+  Start();
+  ASSERT_TRUE(IsOpen(UI_ROLE_SELECT)) << Screen();
+  std::vector<std::string> names;
+  for (int row = 0; row < 3; ++row) names.push_back(CellParts(At(UI_ROLE_SELECT, "TbvMemberList"), row).at(8));
+  EXPECT_EQ(names, (std::vector<std::string>{" 新", " 中", " 旧"}));
 }
 
 // A kept role that never told its rank and level shows both as 1.

@@ -253,7 +253,13 @@ TEST_F(OwnAccount, EachUserOfTheDeviceIsKeptApart) {
     // A name without a phone is asked to bind one first.
     if (IsOpen(UI_MSGBOX)) Tap("稍后再说");
     ASSERT_TRUE(game().login.IsChannelLogeed()) << name << Screen();
+    Wait({.seconds = 1});
   }
+  // The login form offers the user who logged in last.
+  host.Quit();
+  Start();
+  ASSERT_TRUE(IsOpen(UI_SDKLOGIN)) << Screen();
+  EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtAccountEdit"), "star_1");
   const std::optional<SdkUserRecord> phone = game().sdk.GetUserInfo(PHONE);
   ASSERT_TRUE(phone);
   EXPECT_EQ(phone->phone, PHONE);

@@ -288,6 +288,13 @@ TEST_F(TitleScreen, ARangePageShowsAMissingZoneDisabledAndEndsAtTheHighest) {
   EXPECT_EQ(TextOf(UI_ZONELIST, "TxtZone2"), "12区 第12区");
   EXPECT_FALSE(At(UI_ZONELIST, "BtnZone3").IsVisible());
   EXPECT_FALSE(CanTap("BtnZone1")) << "a missing zone can't be chosen";
+
+  // Another page enables its buttons again.
+  Tap("TbvZoneGroup/2/3");
+  ASSERT_EQ(TextOf(UI_ZONELIST, "TxtZone1"), "1区 第1区");
+  Tap("BtnZone1");
+  EXPECT_FALSE(IsOpen(UI_ZONELIST));
+  EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), HasSubstr("1区 第1区"));
 }
 
 // The title asks for the zone list again every ten seconds, and again ten seconds after each answer.
@@ -443,6 +450,8 @@ TEST_F(TitleScreen, ANameIsCheckedBeforeTheRoleIsRegistered) {
   EXPECT_EQ(confirm("   "), "请输入您的角色的名字。");
   EXPECT_EQ(confirm("星"), "角色名必须为2至6个字符。");
   EXPECT_EQ(confirm("坏 名字"), "您输入角色名中含有非法字词！");
+  // A character that other phones would show garbled or not at all.
+  EXPECT_EQ(confirm("小\x01星星"), "请输入有效的角色名。");
   EXPECT_TRUE(IsOpen(UI_CREATEROLE));
   EXPECT_TRUE(Registrations().empty());
   Tap("BtnBack");
@@ -454,6 +463,42 @@ TEST_F(TitleScreen, ANameIsCheckedBeforeTheRoleIsRegistered) {
   EXPECT_FALSE(IsOpen(UI_CREATEROLE));
   ASSERT_EQ(Registrations().size(), 1u);
   EXPECT_EQ(Registrations()[0]["name"], Value("一二三四五六"));
+}
+
+// A registration names its zone only where the zone list says whether the zone runs merged: by the zone's number when
+// it does, by false when it doesn't.
+TEST_F(TitleScreen, ARegistrationNamesItsZoneAsTheZoneListMarksIt) {
+  const struct {
+    Value mix;
+    std::optional<Value> sent;
+  } cases[] = {
+      {Value(), std::nullopt},
+      {Value(false), Value(false)},
+      {Value(true), Value(4)},
+      {Record{{"zone", 9}}, Value(4)},
+  };
+  for (const auto& [mix, sent] : cases) {
+    Record zone{{"zone", 4},
+                {"name", "第4区"},
+                {"status", ZONE_STATUS_RECOMMENDED},
+                {"gs_host", standin::GAME_SERVER_HOST},
+                {"gs_port", standin::GAME_SERVER_PORT},
+                {"ls_url", standin::LOGIN_SERVER_URL}};
+    if (!mix.IsNull()) zone.Set("mix", mix);
+    host.web.Route(host.config.server.zone_server_url, "",
+                   [this, zone](const standin::WebRequest&) { return host.web.Json(List{zone}); });
+    if (host.IsRunning()) host.Kill();
+    server.received.clear();
+    StartAtTitle();
+    if (IsOpen(UI_NOTICE)) Tap("BtnClose");
+    Tap("BtnEnterGame");
+    Tap("BtnInputName");
+    Type("星光");
+    Tap("BtnSure");
+    ASSERT_EQ(Registrations().size(), 1u) << Content(mix) << Screen();
+    const Record data = *Registrations()[0].AsRecord();
+    EXPECT_EQ(data.Find("zone") ? std::optional(*data.Find("zone")) : std::nullopt, sent) << Content(mix);
+  }
 }
 
 TEST_F(TitleScreen, ARefusedNameBringsBackRoleCreationWithIt) {
