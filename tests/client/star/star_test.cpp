@@ -455,6 +455,19 @@ TEST_F(Stars, TheDecayPassTakesFavourFromEachDueStarThatIsNoCelebrity) {
   EXPECT_EQ(Sent("decfavor_star"), List{Value(3)});
 }
 
+// With no star asked for and no whisper to answer or start, the book selects the last star of the page that has an
+// unread new whisper: here the second of two.
+TEST_F(Stars, TheBookSelectsTheLastStarWithAnUnreadNewWhisper) {
+  files.AppendTo("/common/message/msg_list.csv", "4,片场花絮,4,,1,gu_yanzhou,,,1,4003,1,,,,\n");
+  Enter(R"({"message": {"msg_list": [], "cur_msg": []}})",
+        R"([{"id": 4, "favor": 50, "favor_lv": 2, "active_time": {"week": 2922, "msec": 266400000},
+             "check": {"week": 2922, "msec": 266400000}}])");
+  ASSERT_EQ(Ids(game().star.GetStarContact(std::nullopt)), (std::vector<int>{1, 4}));
+  ASSERT_TRUE(game().star.CheckNewMsg(1) && game().star.CheckNewMsg(4));
+  Open(UI_STARCONTACT);
+  EXPECT_EQ(TextOf(UI_STARCONTACT, "TxtName"), "温若岚");
+}
+
 // Asked about one whisper, the new mark looks at that one alone.
 TEST_F(Stars, TheNewMarkOfOneWhisperLooksAtItAlone) {
   Enter();
