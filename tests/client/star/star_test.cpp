@@ -500,6 +500,29 @@ TEST_F(Stars, TheOtherTabsMarkLeavesThisTabsWhispersOut) {
   EXPECT_FALSE(At(UI_STARCONTACT, "ImgNpcMsgNotify").IsVisible());
 }
 
+// A forced check of one star that finds nothing marks that star as searched and leaves the answer for all stars as it
+// was: Gu Yanzhou's line is due and Lu Xinghe can start a whisper, so each check of the other one finds nothing.
+TEST_F(Stars, AForcedCheckOfOneStarKeepsTheAnswerForAll) {
+  Enter(R"({"message": {"msg_list": [{"msg_id": 2, "label": "a", "last_time": {"week": 2922, "msec": 266400000}},
+                                     {"msg_id": 3, "label": ""}],
+                        "cur_msg": [{"star_id": 1, "msg_id": 2}]}})");
+  Wait({.seconds = 10});
+  using Check = std::optional<int> (Star::*)(bool, std::optional<int>);
+  const struct {
+    Check check;
+    int found;
+    int other;
+  } cases[] = {{&Star::CheckStarMsg, 1, 2}, {&Star::CheckCanStartMsg, 2, 1}};
+  for (const auto& [check, found, other] : cases) {
+    SCOPED_TRACE(found);
+    Star& star = game().star;
+    ASSERT_EQ((star.*check)(true, std::nullopt), found);
+    EXPECT_EQ((star.*check)(true, other), std::nullopt);
+    EXPECT_EQ((star.*check)(false, other), std::nullopt);
+    EXPECT_EQ((star.*check)(false, std::nullopt), found);
+  }
+}
+
 // A line is due once its wait has passed; a whisper under way keeps its star from starting another.
 TEST_F(Stars, WhisperMarks) {
   Enter(R"({"message": {"msg_list": [{"msg_id": 2, "label": "a", "last_time": {"week": 2922, "msec": 266400000}},
