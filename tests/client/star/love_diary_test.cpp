@@ -370,6 +370,28 @@ TEST_F(LoveDiary, ALoveCostumeWornIsOutlined) {
   EXPECT_EQ(mark(1), "image/ui/avatar/wear_outline") << "the dress's outfit stays on";
 }
 
+// A touch on an empty cell of the gallery moves the choice there: the costume chosen before shows as worn only, without
+// its source button, and its name and outfit stay.
+TEST_F(LoveDiary, ATouchOnAnEmptyGalleryCellLetsTheChoiceGo) {
+  Enter("[]", "3");
+  Open(UI_STAR_LOVE_RECORD, {.nStarId = PEI});
+  Tap("BtnLoveCostume");
+  ASSERT_TRUE(IsOpen(UI_STAR_LOVE_COSTUME));
+  const standin::Control& grid = At(UI_STAR_LOVE_COSTUME, "GrdWearing");
+  ASSERT_EQ(grid.Cells(true).size(), 1u);
+  Tap("GrdWearing/0");
+  const std::string outfit = TextOf(UI_STAR_LOVE_COSTUME, "AvtMiddle");
+  // The row's second cell holds no costume: the host reports its touch all the same.
+  ui().OnMessage({.message = host::HOST_MSG_GRD_TOUCHED,
+                  .window = std::string(UI_STAR_LOVE_COSTUME.name),
+                  .control = "GrdWearing",
+                  .id = 1});
+  EXPECT_EQ(CellParts(grid, 0)[5], "image/ui/avatar/wear_outline");
+  EXPECT_THAT(grid.Cells(true)[0], Not(HasSubstr("出处")));
+  EXPECT_EQ(TextOf(UI_STAR_LOVE_COSTUME, "TxtName"), "酒红丝绒裙");
+  EXPECT_EQ(TextOf(UI_STAR_LOVE_COSTUME, "AvtMiddle"), outfit);
+}
+
 // The gallery leaves out the body, the face, the eyes and the mouth, and the child forms of eyes and mouth; hair and
 // every other class show.
 TEST_F(LoveDiary, TheGalleryLeavesOutTheBodysOwnParts) {
