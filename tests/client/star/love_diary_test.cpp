@@ -187,6 +187,23 @@ TEST_F(LoveDiary, TheFirstTroubleIsGuided) {
   EXPECT_TRUE(ui().CheckGuideRecord("date_trouble"));
 }
 
+// The first trouble's guide is for the player's only trouble: with another celebrity's trouble as well, both waiting,
+// neither diary points at its help button.
+TEST_F(LoveDiary, TwoTroublesShowNoGuide) {
+  Value save = PastGuideSave(R"({"date": {"trouble": [{"id": 5, "trouble_no": 1, "status": 1},
+                                                    {"id": 6, "trouble_no": 1, "status": 1}]}})");
+  save.AsRecord()->Set("star", TestJson("saves/star.json"));
+  Login(save);
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_FALSE(ui().CheckGuideRecord("date_trouble"));
+  Open(UI_STAR_LOVE_RECORD, {.nStarId = PEI});
+  ASSERT_TRUE(IsOpen(UI_STAR_LOVE_RECORD));
+  EXPECT_THAT(Rows().at(0), HasSubstr("帮助他"));
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
+}
+
 // The sample social veteran's celebrity waits for help: from the right menu's star button, the celebrity tab's guide
 // leads to the diary and the diary's guide to what the star needs.
 class SocialVeteransDiary : public Journey {
