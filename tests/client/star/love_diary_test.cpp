@@ -147,6 +147,24 @@ TEST_F(LoveDiary, EachMaterialShowsItsCountInTheColourOfEnoughAndLeadsToItsSourc
   EXPECT_EQ(At(UI_STAR_ITEM, "TxtNeedCount2").Colour(), "#55AD31");
 }
 
+// Each material keeps the slot of its column: a trouble that names no first material shows its second in the second
+// slot, whose button leads to that material's source.
+TEST_F(LoveDiary, AMaterialKeepsTheSlotOfItsColumn) {
+  const std::string file = "/common/date/pei_jingxing/help.csv";
+  files.Override(file, ReplaceAll(*files.GetSetting(file), "4006,1,50,1,3,3,,", "4006,1,50,,,3,,"));
+  Enter();
+  Replace<SourceAsked>(host, UI_ITEM_DETAIL);
+  SourceAsked::items.clear();
+  Open(UI_STAR_ITEM, {.nStarId = PEI});
+  ASSERT_TRUE(IsOpen(UI_STAR_ITEM)) << Screen();
+  for (int slot = 1; slot <= 4; ++slot)
+    EXPECT_EQ(At(UI_STAR_ITEM, Text("ImgBottom", slot)).IsVisible(), slot == 2) << slot;
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedName2"), "蕾丝");
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedCount2"), "0/1");
+  Tap("BtnGet2");
+  EXPECT_EQ(SourceAsked::items, std::vector<int>{3});
+}
+
 TEST_F(LoveDiary, HelpingHandsOverTheMaterials) {
   Enter(R"([{"id": 1, "count": 3}, {"id": 3, "count": 1}])");
   Open(UI_STAR_ITEM, {.nStarId = PEI});
