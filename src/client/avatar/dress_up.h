@@ -97,6 +97,8 @@ struct DressUpOptions {
   // The cell's frame among its objects, with a worn piece's outline just above it. The star and child wardrobes
   // draw it higher, since their locks put a text where the wardrobe has its frame.
   int frameOrder = 16;
+  // A piece of the player's own style carries its mark; the star wardrobe's pieces carry none.
+  bool perlanMark = true;
 };
 
 // The pieces of an outfit that the player has still to pay for.

@@ -13,8 +13,10 @@ constexpr int MAX_TROUBLE_MATERIALS = 4;
 
 struct TroubleMaterial {
   ItemStack stack{.count = 1};
+  int slot = 0;
 
   void Describe(Fields& io) {
+    slot = io.number();
     io.Required("require_item#_id", stack.id);
     io.Optional("require_item#_count", stack.count);
   }
@@ -64,7 +66,10 @@ void DateTroubleSetting::Describe(Fields& io) {
   io.Required("display_id", display_id);
   std::vector<TroubleMaterial> columns;
   io.Numbered("require_item#_id", columns, MAX_TROUBLE_MATERIALS);
-  for (const TroubleMaterial& column : columns) materials.push_back(column.stack);
+  for (const TroubleMaterial& column : columns) {
+    materials.push_back(column.stack);
+    material_slots.push_back(column.slot);
+  }
   DescribeAmount(io, "reward_money1", reward_money1);
   DescribeAmount(io, "reward_money2", reward_money2);
   DescribeAmount(io, "reward_energy", reward_energy);

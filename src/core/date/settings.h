@@ -49,6 +49,7 @@ struct DateSetting {
 struct DateTroubleSetting {
   int display_id = 0;                // the item that the star needs
   std::vector<ItemStack> materials;  // which do instead
+  std::vector<int> material_slots;   // the column number, 1 to 4, of each of them
   Number reward_money1 = 0;
   Number reward_money2 = 0;
   Number reward_energy = 0;

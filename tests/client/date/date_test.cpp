@@ -795,6 +795,36 @@ TEST_F(DateJourney, ALovePieceThatIsNoCostumeNamesItsFile) {
   EndsUncompared("nobody logs in");
 }
 
+// The love diary shows a costume in the last outfit that holds it: each row is the default outfit (a later default of
+// a class winning) with the row's pieces in place of the defaults of their classes, a piece that is no number left
+// out; a default that a row replaces is in no outfit of that row.
+TEST_F(DateJourney, ALoveCostumeShowsInTheLastOutfitThatHoldsIt) {
+  files.AppendTo("/client/date/love_deafult_costume.csv", "340001\n");  // hair, after 340002
+  files.AppendTo("/client/date/love_costume.csv", "100114/x/340003\n");
+  Enter();
+  const struct {
+    int costume;
+    std::vector<int> outfit;  // empty for none
+  } cases[] = {
+      {100114, {100114, 340003, 418012}},  // the last row, not the first
+      {340001, {964001, 340001, 418012}},  // the last row that kept the default
+      {340002, {}},                        // a default replaced by a later one
+      {190006, {190006, 340003, 418012}},
+      {340003, {100114, 340003, 418012}},
+      {150001, {}},
+  };
+  for (const auto& [costume, outfit] : cases) {
+    SCOPED_TRACE(costume);
+    const std::optional<std::vector<int>> shown = game().date.GetLoveShowCostume(costume);
+    if (outfit.empty()) {
+      EXPECT_FALSE(shown);
+    } else {
+      ASSERT_TRUE(shown);
+      EXPECT_THAT(*shown, testing::UnorderedElementsAreArray(outfit));
+    }
+  }
+}
+
 // The star's greetings must have a line for each sex of star and of player: a column without one stops the start,
 // naming it.
 TEST_F(DateJourney, AGreetingColumnWithoutALineNamesItself) {

@@ -147,6 +147,24 @@ TEST_F(LoveDiary, EachMaterialShowsItsCountInTheColourOfEnoughAndLeadsToItsSourc
   EXPECT_EQ(At(UI_STAR_ITEM, "TxtNeedCount2").Colour(), "#55AD31");
 }
 
+// Each material keeps the slot of its column: a trouble that names no first material shows its second in the second
+// slot, whose button leads to that material's source.
+TEST_F(LoveDiary, AMaterialKeepsTheSlotOfItsColumn) {
+  const std::string file = "/common/date/pei_jingxing/help.csv";
+  files.Override(file, ReplaceAll(*files.GetSetting(file), "4006,1,50,1,3,3,,", "4006,1,50,,,3,,"));
+  Enter();
+  Replace<SourceAsked>(host, UI_ITEM_DETAIL);
+  SourceAsked::items.clear();
+  Open(UI_STAR_ITEM, {.nStarId = PEI});
+  ASSERT_TRUE(IsOpen(UI_STAR_ITEM)) << Screen();
+  for (int slot = 1; slot <= 4; ++slot)
+    EXPECT_EQ(At(UI_STAR_ITEM, Text("ImgBottom", slot)).IsVisible(), slot == 2) << slot;
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedName2"), "蕾丝");
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtNeedCount2"), "0/1");
+  Tap("BtnGet2");
+  EXPECT_EQ(SourceAsked::items, std::vector<int>{3});
+}
+
 TEST_F(LoveDiary, HelpingHandsOverTheMaterials) {
   Enter(R"([{"id": 1, "count": 3}, {"id": 3, "count": 1}])");
   Open(UI_STAR_ITEM, {.nStarId = PEI});
@@ -185,6 +203,23 @@ TEST_F(LoveDiary, TheFirstTroubleIsGuided) {
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
   EXPECT_TRUE(IsOpen(UI_STAR_ITEM));
   EXPECT_TRUE(ui().CheckGuideRecord("date_trouble"));
+}
+
+// The first trouble's guide is for the player's only trouble: with another celebrity's trouble as well, both waiting,
+// neither diary points at its help button.
+TEST_F(LoveDiary, TwoTroublesShowNoGuide) {
+  Value save = PastGuideSave(R"({"date": {"trouble": [{"id": 5, "trouble_no": 1, "status": 1},
+                                                    {"id": 6, "trouble_no": 1, "status": 1}]}})");
+  save.AsRecord()->Set("star", TestJson("saves/star.json"));
+  Login(save);
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_FALSE(ui().CheckGuideRecord("date_trouble"));
+  Open(UI_STAR_LOVE_RECORD, {.nStarId = PEI});
+  ASSERT_TRUE(IsOpen(UI_STAR_LOVE_RECORD));
+  EXPECT_THAT(Rows().at(0), HasSubstr("帮助他"));
+  EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
 }
 
 // The sample social veteran's celebrity waits for help: from the right menu's star button, the celebrity tab's guide
@@ -368,6 +403,28 @@ TEST_F(LoveDiary, ALoveCostumeWornIsOutlined) {
   Tap("GrdWearing/0");
   EXPECT_EQ(mark(0), "image/ui/avatar/click_outline");
   EXPECT_EQ(mark(1), "image/ui/avatar/wear_outline") << "the dress's outfit stays on";
+}
+
+// A touch on an empty cell of the gallery moves the choice there: the costume chosen before shows as worn only, without
+// its source button, and its name and outfit stay.
+TEST_F(LoveDiary, ATouchOnAnEmptyGalleryCellLetsTheChoiceGo) {
+  Enter("[]", "3");
+  Open(UI_STAR_LOVE_RECORD, {.nStarId = PEI});
+  Tap("BtnLoveCostume");
+  ASSERT_TRUE(IsOpen(UI_STAR_LOVE_COSTUME));
+  const standin::Control& grid = At(UI_STAR_LOVE_COSTUME, "GrdWearing");
+  ASSERT_EQ(grid.Cells(true).size(), 1u);
+  Tap("GrdWearing/0");
+  const std::string outfit = TextOf(UI_STAR_LOVE_COSTUME, "AvtMiddle");
+  // The row's second cell holds no costume: the host reports its touch all the same.
+  ui().OnMessage({.message = host::HOST_MSG_GRD_TOUCHED,
+                  .window = std::string(UI_STAR_LOVE_COSTUME.name),
+                  .control = "GrdWearing",
+                  .id = 1});
+  EXPECT_EQ(CellParts(grid, 0)[5], "image/ui/avatar/wear_outline");
+  EXPECT_THAT(grid.Cells(true)[0], Not(HasSubstr("出处")));
+  EXPECT_EQ(TextOf(UI_STAR_LOVE_COSTUME, "TxtName"), "酒红丝绒裙");
+  EXPECT_EQ(TextOf(UI_STAR_LOVE_COSTUME, "AvtMiddle"), outfit);
 }
 
 // The gallery leaves out the body, the face, the eyes and the mouth, and the child forms of eyes and mouth; hair and

@@ -2,6 +2,7 @@
 #include "client/star/windows.h"
 #include "client/ui/ui.h"
 #include "client/ui/windows.h"
+#include "core/avatar/avatar.h"
 #include "core/me/me.h"
 #include "core/star/record.h"
 #include "support/client/cell_parts.h"
@@ -180,6 +181,26 @@ TEST_F(StarWardrobe, TheStarsOwnPieceIsMarked) {
   const auto own = std::ranges::count_if(
       cells, [](const std::string& cell) { return HasText(cell, "image/ui/avatar/avatar_star_unique_icon"); });
   EXPECT_EQ(own, 1) << testing::PrintToString(cells);
+}
+
+// The mark of the player's own style is the player's wardrobe's: a star's piece of that style shows none.
+TEST_F(StarWardrobe, AStarsPieceShowsNoMarkOfThePlayersStyle) {
+  const std::string file = "/common/avatar/costume.csv";
+  const std::string plain =
+      "510003,15,2,高领毛衣,top_common_9,,30,15,3,,,,高领毛衣，衣橱里值得拥有的一件。,,,,,,,,,,,,,,,,\n";
+  const std::string styled =
+      "510003,15,2,高领毛衣,top_common_9,,30,15,3,,,,高领毛衣，衣橱里值得拥有的一件。,,,,,,,,,,1,,,,,,\n";
+  ASSERT_THAT(*files.GetSetting(file), HasSubstr(plain));
+  files.Override(file, ReplaceAll(*files.GetSetting(file), plain, styled));
+  Enter();
+  ASSERT_EQ(core().avatar.GetCostumeSetting(POLO_NECK)->perlan_style, 1);
+  Tap("上衣");
+  ASSERT_EQ(Cells("GrdCoatMale").size(), 3u);
+  for (int cell = 0; cell < 3; ++cell) {
+    EXPECT_THAT(CellParts(At(UI_STARAVATAR, "GrdCoatMale"), cell),
+                testing::Not(testing::Contains(testing::Pair(12, "image/ui/avatar/avatar_perlan_icon"))))
+        << cell;
+  }
 }
 
 // Without shoes the star may not go out; restoring goes back to the contact book and saves nothing.

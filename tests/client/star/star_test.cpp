@@ -455,6 +455,19 @@ TEST_F(Stars, TheDecayPassTakesFavourFromEachDueStarThatIsNoCelebrity) {
   EXPECT_EQ(Sent("decfavor_star"), List{Value(3)});
 }
 
+// With no star asked for and no whisper to answer or start, the book selects the last star of the page that has an
+// unread new whisper: here the second of two.
+TEST_F(Stars, TheBookSelectsTheLastStarWithAnUnreadNewWhisper) {
+  files.AppendTo("/common/message/msg_list.csv", "4,片场花絮,4,,1,gu_yanzhou,,,1,4003,1,,,,\n");
+  Enter(R"({"message": {"msg_list": [], "cur_msg": []}})",
+        R"([{"id": 4, "favor": 50, "favor_lv": 2, "active_time": {"week": 2922, "msec": 266400000},
+             "check": {"week": 2922, "msec": 266400000}}])");
+  ASSERT_EQ(Ids(game().star.GetStarContact(std::nullopt)), (std::vector<int>{1, 4}));
+  ASSERT_TRUE(game().star.CheckNewMsg(1) && game().star.CheckNewMsg(4));
+  Open(UI_STARCONTACT);
+  EXPECT_EQ(TextOf(UI_STARCONTACT, "TxtName"), "温若岚");
+}
+
 // Asked about one whisper, the new mark looks at that one alone.
 TEST_F(Stars, TheNewMarkOfOneWhisperLooksAtItAlone) {
   Enter();
@@ -485,6 +498,29 @@ TEST_F(Stars, TheOtherTabsMarkLeavesThisTabsWhispersOut) {
   Open(UI_STARCONTACT, {.nSelectedStarId = 1});
   EXPECT_TRUE(At(UI_STARCONTACT, "ImgBtnStarMsgNotify").IsVisible()) << "her own button tells of it";
   EXPECT_FALSE(At(UI_STARCONTACT, "ImgNpcMsgNotify").IsVisible());
+}
+
+// A forced check of one star that finds nothing marks that star as searched and leaves the answer for all stars as it
+// was: Gu Yanzhou's line is due and Lu Xinghe can start a whisper, so each check of the other one finds nothing.
+TEST_F(Stars, AForcedCheckOfOneStarKeepsTheAnswerForAll) {
+  Enter(R"({"message": {"msg_list": [{"msg_id": 2, "label": "a", "last_time": {"week": 2922, "msec": 266400000}},
+                                     {"msg_id": 3, "label": ""}],
+                        "cur_msg": [{"star_id": 1, "msg_id": 2}]}})");
+  Wait({.seconds = 10});
+  using Check = std::optional<int> (Star::*)(bool, std::optional<int>);
+  const struct {
+    Check check;
+    int found;
+    int other;
+  } cases[] = {{&Star::CheckStarMsg, 1, 2}, {&Star::CheckCanStartMsg, 2, 1}};
+  for (const auto& [check, found, other] : cases) {
+    SCOPED_TRACE(found);
+    Star& star = game().star;
+    ASSERT_EQ((star.*check)(true, std::nullopt), found);
+    EXPECT_EQ((star.*check)(true, other), std::nullopt);
+    EXPECT_EQ((star.*check)(false, other), std::nullopt);
+    EXPECT_EQ((star.*check)(false, std::nullopt), found);
+  }
 }
 
 // A line is due once its wait has passed; a whisper under way keeps its star from starting another.

@@ -343,6 +343,13 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   EXPECT_THAT(cells[0], HasSubstr("image/ui/msg/icon_msg_base_hl "));
   EXPECT_THAT(cells[1], HasSubstr("image/ui/msg/icon_msg_base ")) << "not yet owned";
   EXPECT_THAT(cells[1], testing::ContainsRegex("深夜食堂 .* 3( |$)")) << "its price in kisses";
+  // The cost item's icon and the count under tags 4 and 5, for a whisper not owned alone.
+  const auto priced = [this](int cell) {
+    const std::map<int, std::string> parts = CellParts(At(UI_MESSAGE_LIST, "GridList"), cell);
+    return parts.contains(4) || parts.contains(5);
+  };
+  EXPECT_FALSE(priced(0)) << "owned";
+  EXPECT_TRUE(priced(1));
   for (const std::string& cell : cells) EXPECT_THAT(cell, Not(HasSubstr("notify_icon_style_2"))) << "none can start";
   // A touch that the host reports past the last cell asks nothing.
   ui().OnMessage({.message = host::HOST_MSG_GRD_TOUCHED,
@@ -362,6 +369,7 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   EXPECT_TRUE(CanTap("取消"));
   EXPECT_THAT(At(UI_MESSAGE_LIST, "GridList").Cells(true).at(1), HasSubstr("image/ui/msg/icon_msg_base_hl "))
       << "owned at once";
+  EXPECT_FALSE(priced(1)) << "its price goes with the purchase";
   Tap("开始");
   EXPECT_EQ(TitledBox(host), Titled("提示", "请先完成“收工以后”!"));
   Tap("确定");

@@ -19,8 +19,8 @@ constexpr int WEN_NPC = 4004;
 class WeddingJourney : public Journey {
  protected:
   // On the island with Wen Ruolan at the top of her favour, whose proposal was accepted; `third` makes it the
-  // wedding that hands out candy, `candyGiven` one whose candy was handed out already.
-  void Enter(bool third, bool candyGiven = false) {
+  // wedding that hands out candy, `candyGiven` one whose candy was handed out already; `homeless` owns no home.
+  void Enter(bool third, bool candyGiven = false, bool homeless = false) {
     Value save = PastGuideSave(R"({"scene": "wedding_island",
                                    "task": {"property": {"married_4": {"week": 2922, "msec": 0},
                                                          "unlock_island": {"week": 2922, "msec": 0}}}})");
@@ -29,6 +29,7 @@ class WeddingJourney : public Journey {
                                                          "check": {"week": 2922, "msec": 266400000}}],
                                               "wedding_provence": {"star_id": )",
                                            third ? WEN : 1, candyGiven ? R"(, "candy": true)" : "", "}}")));
+    if (homeless) save.AsRecord()->Set("home", List{});
     EnterGame(save);
   }
 
@@ -141,6 +142,31 @@ TEST_F(WeddingJourney, CandyThatCannotBePaidForIsNotHandedOut) {
   Settle();
   EXPECT_EQ(Sent("reward_candy"), List{Value(0)});
   EXPECT_TRUE(Married());
+}
+
+// A third wedding that cannot take the couple home marries nobody after the candy, and keeps the candy's count: once
+// there is a home, the emcee ends the wedding, and the candy's pop-up comes with the marriage.
+TEST_F(WeddingJourney, WithoutAHomeTheCandyWaitsForTheMarriage) {
+  Enter(true, false, true);
+  Vows();
+  Tap(Text("npc/", EMCEE));
+  Answer("我可以再要几份吗？");
+  Answer("10份");
+  Settle();
+  EXPECT_EQ(Sent("reward_candy"), List{Value(core::WEDDING_CANDY_10_MONEY2)});
+  EXPECT_FALSE(Married());
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(game().scene.GetCurrentScene(), "wedding_island");
+  EXPECT_TRUE(game().wedding.CanRewardCandy());
+  EXPECT_EQ(game().wedding.GetCandyCount(), core::WEDDING_CANDY_DEFAULT + 10);
+  Logout();
+
+  Enter(true, true);
+  Tap(Text("npc/", EMCEE));
+  Settle();
+  EXPECT_TRUE(Married());
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), Text("名望×", core::WEDDING_CANDY_10_MONEY2 * 10));
 }
 
 // The emcee leads the vows unless this is the candy step of the wedding whose record names this star; a record whose

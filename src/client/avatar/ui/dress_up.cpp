@@ -329,7 +329,8 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   cell.SetImageObj(0, "image/ui/avatar/costume_bg_9sprite");
   cell.SetImageObj(1, IconOf(costume));
   cell.SetImageObj(10, "image/ui/avatar/costume_outline_9sprite");
-  if (costume.perlan_style == 1) cell.SetImageObj(12, "image/ui/avatar/avatar_perlan_icon", {.x = 0.85, .y = 0.85});
+  if (options_.perlanMark && costume.perlan_style == 1)
+    cell.SetImageObj(12, "image/ui/avatar/avatar_perlan_icon", {.x = 0.85, .y = 0.85});
   const bool liked = core.me.GetLikeCostume(costume.id);
   if (options_.likeFromGuideStep && liked)
     cell.SetImageObj(18, "image/ui/avatar/avatar_like_icon", {.x = 0.15, .y = 0.85});

@@ -55,9 +55,10 @@ class StarItem final : public CelebrityScreen {
       SetTxt("TxtItemName", item->name);
       SetTxt("TxtItemDesc", item->desc);
     }
-    for (int slot = 1; slot <= SLOTS && slot <= Count(trouble->materials); ++slot) {
-      const core::ItemStack& material = trouble->materials[slot - 1];
-      if (material.count <= 0) continue;
+    for (int slot = 1; slot <= SLOTS; ++slot) {
+      const core::ItemStack* found = Material(*trouble, slot);
+      if (!found || found->count <= 0) continue;
+      const core::ItemStack& material = *found;
       const core::ItemSetting* item = game.item.GetItemSetting(material.id);
       const int held = core.me.GetItemCount(material.id);
       Show(Text("ImgBottom", slot));
@@ -69,14 +70,23 @@ class StarItem final : public CelebrityScreen {
     }
   }
 
+  // The material of a column of the trouble row: a slot whose column names none stays empty.
+  static const core::ItemStack* Material(const core::DateTroubleSetting& trouble, int slot) {
+    for (int index = 0; index < Count(trouble.materials) && index < Count(trouble.material_slots); ++index) {
+      if (trouble.material_slots[index] == slot) return &trouble.materials[index];
+    }
+    return nullptr;
+  }
+
   // The screen that a source leads to opens this one again, with fresh counts.
   void ShowSource(int slot) {
     const core::DateTroubleSetting* trouble = Trouble();
-    if (!trouble || slot > Count(trouble->materials)) return;
+    const core::ItemStack* material = trouble ? Material(*trouble, slot) : nullptr;
+    if (!material) return;
     const int star = star_.nStarId;
-    game.ui.OpenWindow(UI_ITEM_DETAIL,
-                       {.nItemId = trouble->materials[slot - 1].id,
-                        .fnCallback = [&ui = game.ui, star] { ui.OpenWindow(UI_STAR_ITEM, {.nStarId = star}); }});
+    game.ui.OpenWindow(UI_ITEM_DETAIL, {.nItemId = material->id, .fnCallback = [&ui = game.ui, star] {
+                                          ui.OpenWindow(UI_STAR_ITEM, {.nStarId = star});
+                                        }});
   }
 };
 

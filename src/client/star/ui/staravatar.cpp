@@ -85,7 +85,8 @@ class StarAvatar : public DressUp {
              .vipPrices = false,
              .payTail = screen_.payTail,
              .stripTakesOff = false,
-             .frameOrder = FRAME_ORDER},
+             .frameOrder = FRAME_ORDER,
+             .perlanMark = false},
             outfit);
     } else {
       Hide(NowStar.nSex == core::PLAYER_MALE ? "PageAvatarFemale" : "PageAvatarMale");
@@ -94,7 +95,8 @@ class StarAvatar : public DressUp {
              .likeFromGuideStep = std::nullopt,
              .vipPrices = false,
              .payTail = screen_.payTail,
-             .frameOrder = FRAME_ORDER},
+             .frameOrder = FRAME_ORDER,
+             .perlanMark = false},
             outfit);
     }
   }
