@@ -156,6 +156,21 @@ TEST_F(SceneSettings, EveryCellOfTheListAndOfTheScenesFilesIsRead) {
   EXPECT_EQ(station.destination[0].req_rank, 2);
 }
 
+// A later row of the list under a name already read replaces the earlier one whole.
+TEST_F(SceneSettings, ALaterRowOfTheSameNameReplacesTheEarlier) {
+  files.AppendTo("/client/scene/scenelist.csv",
+                 "test_twice,test_class,上海,一号,2,,1,,,1,bgm_test,,,\n"
+                 "test_twice,,北京,二号,,,,,,,,,,\n");
+  Enter();
+  const SceneSetting* twice = game().scene.GetSceneSetting("test_twice");
+  ASSERT_TRUE(twice);
+  EXPECT_EQ(twice->FullName(), "北京·二号");
+  EXPECT_EQ(twice->className, std::nullopt);
+  EXPECT_EQ(twice->encounter, 0);
+  EXPECT_FALSE(twice->show_pet || twice->plane);
+  EXPECT_EQ(twice->music, std::nullopt);
+}
+
 // A scene's layers are at least as wide as they are tall: one of exactly that reads, and one narrower stops the
 // scene's loading with a fault that names the layer's field.
 TEST_F(SceneSettings, ALayerNarrowerThanTallIsRefusedByItsField) {

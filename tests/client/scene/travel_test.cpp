@@ -714,6 +714,27 @@ TEST_F(Travel, AChangeLeadsWhereItsRedirectsSay) {
   }
 }
 
+// The guide's two flashbacks lead home only a woman whose tasks of them are done: a man goes where he asked (the street
+// of the second lacks a row of the list, which leads to the default scene).
+TEST_F(Travel, OnlyAWomansFlashbacksLeadHome) {
+  const struct {
+    int step;
+    const char* asked;
+    const char* reached;  // by a man
+  } cases[] = {{0, "los_angeles_awards", "los_angeles_awards"}, {22, "sh_downtowm", "sh_new_world"}};
+  for (const auto& [sex, home] : {std::pair{core::PLAYER_FEMALE, true}, {core::PLAYER_MALE, false}}) {
+    Enter(PastGuideSave(Text(R"({"sex": )", static_cast<int>(sex), "}")));
+    for (const auto& [step, asked, reached] : cases) {
+      GoTo("sh_shop");
+      OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+      GoTo(asked);
+      EXPECT_EQ(Here(), home ? "sh_home" : reached) << sex << " " << step;
+      OnBoth([](core::Core& side) { side.me.SetGuideInfo(core::GUIDE_FINISHED); });
+    }
+    Logout();
+  }
+}
+
 // From 19:00 to 07:00 in UTC+8, both included, a scene with a night layout shows it; its settings stay its own.
 TEST_F(Travel, AtNightASceneShowsItsNightLayout) {
   const struct {

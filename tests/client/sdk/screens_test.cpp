@@ -104,6 +104,77 @@ TEST_F(OwnScreens, TheGetCodeButtonCountsDownTheWaitAndTheFormStaysForTheRun) {
   EXPECT_EQ(at(61.5), Button("获取验证码", true));
 }
 
+// Each field out of its bounds is refused in the note's box, in the order of the checks, and nothing is sent; the
+// register screen's password box takes 18 characters, the login screen's 32.
+TEST_F(OwnScreens, AFieldOutOfItsBoundsIsRefusedAndNothingIsSent) {
+  Start();
+  constexpr char PASSWORD_LENGTH[] = "密码不符合要求：请输入6-18位密码";
+  constexpr char CODE[] = "验证码只能由数字组成，请输入正确的验证码！";
+  struct Case {
+    const char* window;  // and its button
+    const char* button;
+    const char* account;
+    const char* password;
+    const char* code;
+    const char* refusal;
+  };
+  const std::vector<Case> cases{
+      {"UI_SDKLOGIN", "BtnLogin", "ab", "secret12", "", "帐号名至少有3个字符"},
+      {"UI_SDKLOGIN", "BtnLogin", "ab-c", "secret12", "", "帐号名只能由数字、字母和下划线组成"},
+      {"UI_SDKLOGIN", "BtnLogin", "star_1", "secre", "", PASSWORD_LENGTH},
+      {"UI_SDKLOGIN", "BtnLogin", "star_1", "secret12secret12sec", "", PASSWORD_LENGTH},
+      {"UI_SDKLOGIN", "BtnLogin", "star_1", "secret 12", "", "密码中不能含有特殊字符“ ”！"},
+      {"UI_SDKREGISTER", "BtnGetVerifyCode", "138000000", "", "", "手机号至少有10个数字"},
+      {"UI_SDKREGISTER", "BtnSure", "138000000", "secret12", "1234", "手机号至少有10个数字"},
+      {"UI_SDKREGISTER", "BtnGetVerifyCode", "1380000000a", "", "", "手机号只能由数字组成"},
+      {"UI_SDKREGISTER", "BtnSure", "1380000000a", "secret12", "1234", "手机号只能由数字组成"},
+      {"UI_SDKREGISTER", "BtnSure", PHONE, "secre", "1234", PASSWORD_LENGTH},
+      {"UI_SDKREGISTER", "BtnSure", PHONE, "secret%12", "1234", "密码中不能含有特殊字符“%”！"},
+      {"UI_SDKREGISTER", "BtnSure", PHONE, "secret12", "", CODE},
+      {"UI_SDKREGISTER", "BtnSure", PHONE, "secret12", "12a4", CODE},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(Text(each.button, " ", each.account, " ", each.password, " ", each.code));
+    const bool login = std::string_view(each.window) == "UI_SDKLOGIN";
+    host.web.requested.clear();
+    if (login) {
+      Open(UI_SDKLOGIN);
+    } else {
+      Open(UI_SDKREGISTER, {UI_REGISTER});
+    }
+    const auto at = [&](const char* control) { return Text(each.window, ".", control); };
+    Tap(at("BtnAccount"));
+    Type(each.account);
+    if (*each.password) {
+      Tap(at("BtnPassword"));
+      Type(each.password);
+    }
+    if (*each.code) {
+      Tap(at("BtnVerifyCode"));
+      Type(each.code);
+    }
+    Tap(at(each.button));
+    EXPECT_EQ(Refusal(), Shown("温馨提示", each.refusal));
+    EXPECT_TRUE(host.web.requested.empty());
+    EXPECT_TRUE(host.phone.smsRequests.empty());
+    EXPECT_TRUE(login ? IsOpen(UI_SDKLOGIN) : IsOpen(UI_SDKREGISTER)) << "the screen stays";
+  }
+
+  // Typed past its box, the register screen's password keeps its first 18 characters and passes.
+  Open(UI_SDKREGISTER, {UI_REGISTER});
+  host.web.requested.clear();
+  Tap("UI_SDKREGISTER.BtnPassword");
+  Type("secret12secret12sec");
+  EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtPasswordEdit"), std::string(18, '*'));
+  host.web.ScriptOnce("api=", {.status = 503});
+  Tap("UI_SDKREGISTER.BtnVerifyCode");
+  Type("1234");
+  Tap("UI_SDKREGISTER.BtnSure");
+  Settle();
+  ASSERT_EQ(host.web.requested.size(), 1u);
+  EXPECT_EQ(CloseBox(), "网络错误，请稍后重试。错误码：503");
+}
+
 // Each form asks for its own kind of code; a code refused is told in the phone's words and starts no wait, so the
 // player may ask again at once.
 TEST_F(OwnScreens, EachFormAsksForItsKindOfCodeAndARefusedOneStartsNoWait) {
@@ -263,6 +334,38 @@ TEST_F(BindPageQuery, TheInfoNamesThePackageTheZoneTheAccountAndThePlatform) {
   EXPECT_THAT(host.phone.openedUrls[0],
               testing::HasSubstr(Text("&info=%22", game().client.GetOem(), "%7C", zone->zone, "%7C", ACCOUNT, "%7C",
                                       core().CURRENT_PLATFORM, "%22&name=%22")));
+}
+
+// The page stays open under the maker's page and opens it again at each press; its other buttons close it without
+// the key. On a screen twice as wide as the design, the continue button spans twice the layout's width, at its height.
+TEST_F(BindPageQuery, OnlyTheShowButtonRecordsTheKeyAndTheContinueButtonSpansAWideScreen) {
+  Login(RichSave());
+  for (const char* button : {"BtnContinue", "BtnClose"}) {
+    Open(UI_BIND_PAGE);
+    Tap(Text("UI_BIND_PAGE.", button));
+    EXPECT_FALSE(IsOpen(UI_BIND_PAGE)) << button;
+    EXPECT_FALSE(ui().CheckGuideRecord("bind_brivane")) << button;
+  }
+  EXPECT_TRUE(host.phone.openedUrls.empty());
+  Open(UI_BIND_PAGE);
+  const host::Size normal = At(UI_BIND_PAGE, "BtnContinue").GetSize();
+  Tap("BtnShow");
+  Tap("BtnShow");
+  EXPECT_TRUE(IsOpen(UI_BIND_PAGE));
+  ASSERT_EQ(host.phone.openedUrls.size(), 2u);
+  EXPECT_THAT(host.phone.openedUrls[1], testing::HasSubstr(Text("&info=%22", game().client.GetOem(), "%7C")));
+  EXPECT_TRUE(ui().CheckGuideRecord("bind_brivane"));
+
+  ui().CloseWindow(UI_BIND_PAGE);
+  const host::DisplayConfig& display = host.config.display;
+  const host::Size screen = host.windows.GetResolution();
+  const Number stretched =
+      screen.width * display.resource_design_height / screen.height / display.resource_design_width;
+  host.windows.SetResolution({2 * display.resource_design_width, display.resource_design_height});
+  Open(UI_BIND_PAGE);
+  const host::Size wide = At(UI_BIND_PAGE, "BtnContinue").GetSize();
+  EXPECT_NEAR(wide.width, 2 * normal.width / stretched, 1e-9);
+  EXPECT_DOUBLE_EQ(wide.height, normal.height);
 }
 
 }  // namespace
