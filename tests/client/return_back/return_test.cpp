@@ -348,5 +348,37 @@ TEST_F(Returning, ASaleWithAPictureOpensOnItsCoverAndRefusesWhatMayNotBeBought) 
   EXPECT_TRUE(Sent("return_action").empty());
 }
 
+// The goods count down to the sale's last day only when it has both dates; otherwise they sell while the game runs.
+TEST_F(Returning, TheSaleCountsDownOnlyWhenItHasBothDates) {
+  Login(ComingBack());
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  const struct {
+    std::string_view dates;
+    std::string_view period;
+    bool countdown;
+  } cases[] = {
+      {R"("begin_date": 0, "end_date": 2,)", "至", true},
+      {R"("end_date": 2,)", "至", false},
+      {R"("begin_date": 0,)", "起", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dates);
+    host.rules().return_back.UpdateEvent("return_buy",
+                                         Json(Text(R"([{"id": 1, "label": "回归特卖", "icon": "return_buy", )", c.dates,
+                                                   R"( "picture": "", "desc": "好物",
+        "costume_list": [], "item_list": [5], "star_costume_list": [], "baby_costume_list": []}])")));
+    Open(UI_RETURN);
+    Tap("TbvEvent/3/1");
+    ASSERT_TRUE(IsOpen(UI_EVENTVIEW1)) << Screen();
+    EXPECT_THAT(TextOf(UI_EVENTVIEW1, "TxtTimeDetail"), HasSubstr(c.period));
+    Tap("UI_EVENTVIEW1.BtnAction");
+    ASSERT_TRUE(IsOpen(UI_EVENTVIEW11)) << Screen();
+    EXPECT_EQ(TextOf(UI_EVENTVIEW11, "TxtLeftTime") == "游戏运营期间", !c.countdown)
+        << TextOf(UI_EVENTVIEW11, "TxtLeftTime");
+    ui().CloseWindow(UI_RETURN);
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

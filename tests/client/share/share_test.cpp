@@ -904,6 +904,26 @@ TEST_F(Sharing, EachLockedBackgroundShowsItsConditionByTagAndDiamondsBuyOne) {
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 101);
 }
 
+// Cash spent elsewhere while the question is open: the rule refuses the unlock, and the background stays locked and
+// unchosen, the picture on the one chosen before.
+TEST_F(Sharing, AnUnlockRefusedAfterTheCashWentElsewhereKeepsTheChosenBackground) {
+  files.Override("/common/share/background.csv",
+                 "scene,req_lv,req_rank,cost_money1,cost_money2,pic\n"
+                 "sh_home,,,,,bg_home\n"
+                 "sh_nanjing_road,,,500,,bg_nanjing_road\n");
+  Enter();
+  OpenStudio();
+  Tap("lstAssets/1");
+  ASSERT_EQ(BoxText(), "您确定花费500现金解锁该背景吗？");
+  OnBoth([](core::Core& side) { side.me.CostMoney(side.me.GetBaseAttrib().nMoney1, 0); });
+  ASSERT_LT(base().nMoney1, 500);
+  Tap("确定");
+  EXPECT_THAT(Sent("unlock_share_bg"), Not(testing::Contains(Value(2)))) << "nothing is queued";
+  EXPECT_EQ(TextOf(UI_SHARE, "ImgScreenBg"), "image/ui/share/bg_home_size_2");
+  EXPECT_THAT(Assets()[0], HasSubstr("share_click_outline_9sprit"));
+  EXPECT_THAT(Assets()[1], AllOf(HasSubstr("img_loading_cd_bg"), HasSubstr("500"), HasSubstr("frame_size_6_9sprite")));
+}
+
 // A star that the favour has opened carries her name on a strip; one still locked shows the favour level it waits
 // for, less one. Each stands on the picture's base.
 TEST_F(Sharing, AStarsCellNamesHerOrShowsTheFavourItWaitsFor) {
