@@ -31,7 +31,7 @@ struct DressUpFilter {
 };
 
 // One tab: a grid of the costumes of some classes, or, without a grid, the way to another tab bar. With filters the
-// tab lists the classes of the one chosen, the first at each activation.
+// tab lists the classes of the one chosen, the first at each activation of its page.
 struct DressUpTab {
   int pager = 0;  // in DressUpOptions::pagers
   int page = 0;
@@ -212,6 +212,8 @@ class DressUp : public Window {
   void PickFilter(int tab, int filter);
   void UpdateCostumeList();
   void UpdateShopGoods();
+  // The key of a grid's list: the grid, or with filters the grid and the filter chosen.
+  std::string ListKey(std::string_view grid) const;
   const std::vector<DressUpGoods>* ListOf(std::string_view grid) const;
   int ShownCount(std::string_view grid) const;
   void SizeGrid(const DressUpTab& tab);

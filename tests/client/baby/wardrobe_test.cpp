@@ -281,13 +281,12 @@ TEST_F(BabyWardrobe, TheMakeUpRoomOpensOnTheHairStyles) {
   EXPECT_EQ(TextOf(UI_BABYAVATARDIY, "TxtName"), "");
   Tap("GrdFaces/0");
   EXPECT_EQ(TextOf(UI_BABYAVATARDIY, "TxtName"), "女童笑脸");
-  // The mouths stay chosen while the face's tab is shown again; another tab and back lists the eyes.
+  // Every activation of the face page, also of the one shown, begins on the eyes.
   const auto eyesChosen = [this] {
     return At(UI_BABYAVATARDIY, "ImgArrowEye").IsVisible() && !At(UI_BABYAVATARDIY, "ImgArrowMouth").IsVisible();
   };
   Tap("PageAvatarDiy/1");
-  EXPECT_FALSE(eyesChosen());
-  EXPECT_TRUE(At(UI_BABYAVATARDIY, "ImgArrowMouth").IsVisible());
+  EXPECT_TRUE(eyesChosen());
   Tap("BtnMouth");
   Tap("PageAvatarDiy/0");
   Tap("PageAvatarDiy/1");
@@ -346,6 +345,62 @@ TEST_F(BabyWardrobe, ForTheBestiePhotoTheMakeUpRoomSavesTheOutfit) {
   EXPECT_EQ(Sent("unlock_baby_costume"), List{729602});
   EXPECT_EQ(Sent("dress_up_baby").size(), 1);
   EXPECT_THAT(Wearing(), testing::UnorderedElementsAre(719601, 714601, 729602, 704601, 706601));
+}
+
+// The lists are made at opening: a piece bought from its cell keeps its place, marked owned, through page changes,
+// the face's tabs and "BtnRecover", which also brings the face page back to the eyes.
+class BabyWardrobeLists : public BabyWardrobe {
+ protected:
+  void AddSettings() override {
+    files.AppendTo("/common/avatar/costume.csv",
+                   "769001,104,1,女童星星眼,child_eyes_769001,,,,1,,,,,,,,,,,,,,,,,,,,\n");
+    files.AppendTo("/common/baby/baby_costume.csv", "769001,1,,10,,\n");
+  }
+
+  void Buy(std::string_view cell) {
+    Tap(cell);
+    Tap(Text(cell, "/2"));
+    Tap("确定");
+    Settle();
+  }
+  std::string NameAt(WindowKey window, std::string_view grid, int cell) {
+    Tap(Text(grid, "/", cell));
+    return TextOf(window, "TxtName");
+  }
+};
+
+TEST_F(BabyWardrobeLists, APieceBoughtKeepsItsPlaceUntilTheScreenOpensAgain) {
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+  Buy("GrdSuitFemale/1");
+  ASSERT_TRUE(Unlocked(719001));
+  Tap("鞋袜");
+  Tap("裙装");
+  const auto& suits = At(UI_BABYAVATAR, "GrdSuitFemale");
+  EXPECT_EQ(suits.Layer(1, 3).Picture(), "image/ui/common/complete_label");
+  EXPECT_EQ(NameAt(UI_BABYAVATAR, "GrdSuitFemale", 1), "女童蓬蓬裙");
+  Tap("BtnRecover");
+  EXPECT_EQ(NameAt(UI_BABYAVATAR, "GrdSuitFemale", 1), "女童蓬蓬裙");
+  Tap("BtnClose");
+  Settle();
+  // Opened again, the piece is listed among those owned, the last unlocked first.
+  Open(UI_BABYAVATAR, {.nSex = core::PLAYER_FEMALE});
+  EXPECT_EQ(NameAt(UI_BABYAVATAR, "GrdSuitFemale", 0), "女童蓬蓬裙");
+  ui().CloseWindow(UI_BABYAVATAR);
+
+  Open(UI_BABYAVATARDIY, {.nSex = core::PLAYER_FEMALE, .nPage = 1});
+  Buy("GrdFaces/1");
+  ASSERT_TRUE(Unlocked(769001));
+  Tap("BtnMouth");
+  Tap("BtnEyes");
+  EXPECT_EQ(NameAt(UI_BABYAVATARDIY, "GrdFaces", 1), "女童星星眼");
+  Tap("PageAvatarDiy/0");
+  Tap("PageAvatarDiy/1");
+  EXPECT_EQ(NameAt(UI_BABYAVATARDIY, "GrdFaces", 1), "女童星星眼");
+  Tap("BtnMouth");
+  Tap("BtnRecover");
+  EXPECT_TRUE(At(UI_BABYAVATARDIY, "ImgArrowEye").IsVisible());
+  EXPECT_FALSE(At(UI_BABYAVATARDIY, "ImgArrowMouth").IsVisible());
+  EXPECT_EQ(NameAt(UI_BABYAVATARDIY, "GrdFaces", 0), "女童圆圆眼");
 }
 
 // Giving up in the make-up room leads to the wardrobe in the outfit the make-up room opened with, not the saved one:

@@ -174,9 +174,8 @@ void DressUp::OnPageActive(int pager, int page) {
   if (found->switchTo) return ActivatePage(*found->switchTo, -1);
 
   CurPageAvatar = pager;
-  const int tab = static_cast<int>(found - options_.tabs.begin());
-  if (tab != NowTab_) filter_ = 0;
-  NowTab_ = tab;
+  NowTab_ = static_cast<int>(found - options_.tabs.begin());
+  filter_ = 0;
   ShowFilters();
   if (!options_.listsAtOpening) UpdateCostumeList();
   SizeGrid(*found);
@@ -219,7 +218,7 @@ void DressUp::PickFilter(int tab, int filter) {
   filter_ = filter;
   ClearSelection();
   ShowFilters();
-  UpdateCostumeList();
+  if (!options_.listsAtOpening) UpdateCostumeList();
   SizeGrid(options_.tabs[tab]);
 }
 
@@ -239,17 +238,33 @@ std::string_view DressUp::GridOf(const core::CostumeSetting& costume) const {
   return "";
 }
 
+// A tab with filters keeps a list for each of them, so that choosing another filter needs no new list.
 void DressUp::UpdateCostumeList() {
   CostumeList.clear();
   for (const DressUpTab& tab : options_.tabs) CostumeList[tab.grid];
-  for (const DressUpGoods& goods : ListGoods()) {
+  const std::vector<DressUpGoods> all = ListGoods();
+  for (const DressUpGoods& goods : all) {
     const std::string_view grid = GridOf(*goods.tbSetting);
     if (grid.empty() || !IsCanDress(*goods.tbSetting)) continue;
     auto list = CostumeList.find(grid);
     if (list == CostumeList.end()) list = CostumeList.emplace(grid, std::vector<DressUpGoods>()).first;
     list->second.push_back(goods);
   }
+  for (const DressUpTab& tab : options_.tabs) {
+    for (const DressUpFilter& filter : tab.filters) {
+      std::vector<DressUpGoods>& list = CostumeList[Text(tab.grid, "/", filter.button)];
+      for (const DressUpGoods& goods : all) {
+        if (Contains(filter.classes, goods.tbSetting->classid) && IsCanDress(*goods.tbSetting)) list.push_back(goods);
+      }
+    }
+  }
   UpdateShopGoods();
+}
+
+std::string DressUp::ListKey(std::string_view grid) const {
+  const auto tab = std::ranges::find(options_.tabs, grid, &DressUpTab::grid);
+  if (tab == options_.tabs.end() || tab->filters.empty()) return std::string(grid);
+  return Text(grid, "/", tab->filters[&*tab == CurrentTab() ? filter_ : 0].button);
 }
 
 // Only a list of the goods not owned asks for their positions.
@@ -274,14 +289,14 @@ std::vector<DressUpGoods> DressUp::AllListed() const {
 
 const std::vector<DressUpGoods>* DressUp::ListOf(std::string_view grid) const {
   if (grid == search_.name()) return searchList_ ? &*searchList_ : nullptr;
-  return Find(CostumeList, grid);
+  return Find(CostumeList, ListKey(grid));
 }
 
 int DressUp::ShownCount(std::string_view grid) const {
   const std::vector<DressUpGoods>* list = ListOf(grid);
   if (!list) return 0;
   if (bIsShowAll || grid == search_.name()) return Count(*list);
-  const std::vector<int>* index = Find(CostumeIndex, grid);
+  const std::vector<int>* index = Find(CostumeIndex, ListKey(grid));
   return index ? Count(*index) : 0;
 }
 
@@ -290,7 +305,7 @@ std::optional<DressUpGoods> DressUp::GoodsAt(std::string_view grid, int cell) co
   if (!list) return std::nullopt;
   int position = cell + 1;
   if (!bIsShowAll && grid != search_.name()) {
-    const std::vector<int>* index = Find(CostumeIndex, grid);
+    const std::vector<int>* index = Find(CostumeIndex, ListKey(grid));
     const int* at = index ? Nth(*index, position) : nullptr;
     if (!at) return std::nullopt;
     position = *at;

@@ -54,6 +54,8 @@ void BabyDressUp::StartWith(DressUpOptions options, const core::WornList& outfit
   options.vipPrices = false;
   options.payTail = texts_.payTail;
   options.frameOrder = 17;
+  // The lists are made at opening: a piece bought keeps its place, marked owned, until the screen opens again.
+  options.listsAtOpening = true;
   Start(std::move(options), outfit);
 }
 
