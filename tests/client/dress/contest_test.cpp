@@ -22,6 +22,7 @@
 #include "core/me/me.h"
 #include "core/shop/shop.h"
 #include "standin/server/population.h"
+#include "support/client/cell_parts.h"
 #include "support/client/scene_journey.h"
 
 namespace perlan::client {
@@ -816,6 +817,43 @@ TEST_F(Contest, TheFullScreenWindowsGiveTheStageBack) {
 }
 // The leaders stand in rank order, each crowned above the stand with the crown of her place; the stands past the last
 // leader stay empty. A leader's profile is the player's own attribute screen when she is the player.
+// A portrait on its way, and one whose download failed, keep the placeholder under the loading mark; one that came in
+// shows without it.
+TEST_F(Contest, TheRankingsPortraitsKeepTheirLoadingMarkUntilTheyComeIn) {
+  Enter();
+  ToTheContest();
+  core::DressRanking ranking;
+  for (const char* account : {"200001", "200002"}) {
+    ranking.rank.push_back({account, 5});
+    ranking.player_info[account] = {.account = account,
+                                    .name = account,
+                                    .portrait = Text("https://pictures.perlan.test/album/", account, "-?.jpg")};
+  }
+  ranking.rank.back().score = 3;
+  server.On(core::action::GET_DRESS_RANK, [this, ranking] { server.Send(core::message::GET_DRESS_RANK, ranking); });
+  host.web.ScriptOnce("/album/200001-", {.delay = 20});
+  host.web.ScriptOnce("/album/200002-", {.status = 404});
+  Open(UI_DRESS_RANK);
+  Wait({.seconds = 2});
+  const standin::Control& list = At(UI_DRESS_RANK, "TbvTopFameFemaleList");
+  ASSERT_EQ(list.Cells().size(), 2u);
+  static constexpr int portrait = 1;
+  static constexpr int mark = 2;
+  const auto markOf = [&list](int row) {
+    const std::map<int, std::string> parts = CellParts(list, row);
+    return parts.contains(mark) ? parts.at(mark) : "";
+  };
+  for (int row : {0, 1}) {
+    EXPECT_EQ(CellParts(list, row).at(portrait), "image/ui/player/base_pic_size_3") << row;
+    EXPECT_EQ(markOf(row), "image/ui/common/network_connect_size_3") << row;
+  }
+  Wait({.seconds = 21});
+  EXPECT_THAT(CellParts(list, 0).at(portrait), HasSubstr("/album/200001-"));
+  EXPECT_EQ(markOf(0), "");
+  EXPECT_EQ(CellParts(list, 1).at(portrait), "image/ui/player/base_pic_size_3");
+  EXPECT_EQ(markOf(1), "image/ui/common/network_connect_size_3") << "a failed download is not asked for again";
+}
+
 TEST_F(Contest, TheLeadersStandCrownedAndOfferTheirProfiles) {
   Enter();
   ToTheContest();

@@ -469,7 +469,7 @@ TEST_F(RanksAndStars, TheGuardButtonWaitsForTheStars) {
   EXPECT_TRUE(Sent("star_unfollow").empty());
 }
 
-// A page of the exchange holds ten goods: the eleventh opens a second page.
+// A page of the exchange holds ten goods in two rows of five: the eleventh opens a second page, laid out the same.
 TEST_F(RanksAndStars, AnExchangePageHoldsTenGoods) {
   std::string table = "item_id,costume_id,star_costume_id,cost_item,cost_count\n";
   for (int row = 1; row <= 11; ++row) table += Text("6242,,,6263,", row, "\n");
@@ -482,7 +482,15 @@ TEST_F(RanksAndStars, AnExchangePageHoldsTenGoods) {
   EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtPage"), "1/2");
   Tap("BtnRight");
   EXPECT_EQ(At(UI_GARDEN_EXCHANGE, "GrdStuff").Cells().size(), 1u);
+  EXPECT_EQ(At(UI_GARDEN_EXCHANGE, "GrdStuff").GridSize(), std::pair(2, 5)) << "a short page keeps both rows";
   EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtPage"), "2/2");
+  // The costume page has no goods: "0/0", no arrows, and the empty grid of two rows of five.
+  Tap("BtnCostume");
+  EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtPage"), "0/0");
+  EXPECT_FALSE(At(UI_GARDEN_EXCHANGE, "BtnLeft").IsVisible());
+  EXPECT_FALSE(At(UI_GARDEN_EXCHANGE, "BtnRight").IsVisible());
+  EXPECT_TRUE(At(UI_GARDEN_EXCHANGE, "GrdCostume").Cells().empty());
+  EXPECT_EQ(At(UI_GARDEN_EXCHANGE, "GrdCostume").GridSize(), std::pair(2, 5));
 }
 
 // Without design maps the exchange has no tab for them. An owned costume shows its icon and the mark and is refused by

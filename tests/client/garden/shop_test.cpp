@@ -41,6 +41,7 @@ TEST_F(GardenShopTest, ASpecialGoodTakesItsNameAndFameRankFromItsExchangeRow) {
   Open(UI_GARDEN_SHOP, {.nPage = 3});
   const std::vector<std::string> cells = Cells("GrdSpc");
   ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(At(UI_GARDEN_SHOP, "GrdSpc").GridSize(), std::pair(2, 5)) << "a short page keeps both rows of five";
   EXPECT_THAT(cells[0], HasSubstr("限定蓝色妖姬"));
   EXPECT_THAT(cells[0], Not(HasSubstr("蓝色妖姬种子")));
   EXPECT_THAT(cells[1], HasSubstr("订单刷新券")) << "a row without a name shows the item's";

@@ -117,7 +117,9 @@ class DressRank final : public Window, public DressRankApi {
     const std::optional<std::string> picture =
         entry->info.portrait ? portraits_.Get(entry->account, *entry->info.portrait) : std::nullopt;
     cell.SetImageObj(TAG_PORTRAIT, picture.value_or("image/ui/player/base_pic_size_3"));
-    if (portraits_.State(entry->account) == PORTRAIT_DOWNLOADING) {
+    // A download that failed keeps its mark: that portrait is not asked for again.
+    if (const PortraitState state = portraits_.State(entry->account);
+        state == PORTRAIT_DOWNLOADING || state == PORTRAIT_FAILED) {
       cell.SetImageObj(TAG_CONNECTING, "image/ui/common/network_connect_size_3");
     }
     const char* frame = selected_ == row                         ? "image/ui/common/frame_size_21_sl_9sprite"

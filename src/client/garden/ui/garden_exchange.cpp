@@ -18,6 +18,7 @@ namespace perlan::client {
 namespace {
 
 constexpr int PER_PAGE = 10;
+constexpr int ROWS = 2;
 constexpr int COLUMNS = 5;
 constexpr char TITLE[] = "兑换信息";
 constexpr char ACQUIRED[] = "image/ui/item/exchange_acquired_icon";
@@ -97,12 +98,14 @@ class GardenExchange final : public Window {
   }
 
   void Draw() {
-    // Each page has a grid of its own, which the host may draw again while another page shows.
+    // Each page has a grid of its own, which the host may draw again while another page shows. A page keeps its two
+    // rows of five however few goods it holds.
     Bind<Grid>(GRIDS[page_])
-        .Fill(pager_.shown(), COLUMNS, [this, page = page_, first = pager_.first()](const Cell& cell, int index) {
-          const int position = first + index;
-          if (position < Count(goods_[page])) DrawCell(cell, goods_[page][position]);
-        });
+        .FillRows(pager_.shown(), ROWS, COLUMNS,
+                  [this, page = page_, first = pager_.first()](const Cell& cell, int index) {
+                    const int position = first + index;
+                    if (position < Count(goods_[page])) DrawCell(cell, goods_[page][position]);
+                  });
   }
 
   // A costume by its own or its star costume's record; a design map by the costume it makes; a unique item once held.

@@ -27,6 +27,7 @@ namespace perlan::client {
 namespace {
 
 constexpr int PER_PAGE = 10;
+constexpr int ROWS = 2;
 constexpr int COLUMNS = 5;
 constexpr int PAGE_POTS = 2;
 constexpr int PAGE_BUBBLES = 4;
@@ -162,13 +163,15 @@ class GardenShop final : public Window {
 
   void Draw() {
     // Each page has a grid of its own, which the host may draw again while another page shows: only the shown page's
-    // goods are at hand, and the page is drawn anew when it is chosen again.
+    // goods are at hand, and the page is drawn anew when it is chosen again. A page keeps its two rows of five however
+    // few goods it holds.
     Bind<Grid>(GRIDS[page_])
-        .Fill(pager_.shown(), COLUMNS, [this, page = page_, first = pager_.first()](const Cell& cell, int index) {
-          const int position = first + index;
-          if (page != page_ || position >= Count(goods_)) return;
-          page == PAGE_POTS ? DrawPot(cell, position) : DrawGoods(cell, goods_[position]);
-        });
+        .FillRows(pager_.shown(), ROWS, COLUMNS,
+                  [this, page = page_, first = pager_.first()](const Cell& cell, int index) {
+                    const int position = first + index;
+                    if (page != page_ || position >= Count(goods_)) return;
+                    page == PAGE_POTS ? DrawPot(cell, position) : DrawGoods(cell, goods_[position]);
+                  });
   }
 
   void DrawPrice(const Cell& cell, const ShopGoods& goods) const {
