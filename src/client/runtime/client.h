@@ -26,6 +26,8 @@
 
 namespace perlan::client {
 
+class Window;
+
 // Whether an action waits for the next batch, or takes the queue to the server at once.
 enum class Send { Later, Now };
 
@@ -38,7 +40,7 @@ struct HttpAnswer {
 using HttpCallback = std::function<void(const HttpAnswer&)>;
 
 struct HttpOptions {
-  std::string_view owner;  // a window id: the answer is dropped unless that window is still visible
+  std::string_view owner;  // a window id: the answer is dropped unless the window open when it was asked still is
   Number timeout = 0;      // in milliseconds; 0 is the host's default
 };
 
@@ -233,7 +235,8 @@ class Client final : public GamePart, public ActionPost {
   void OnIntroVideoStopped();
 
   struct Request {
-    std::string owner;
+    // The window that was open under the owner's id: one opened again under that id is another.
+    std::optional<std::weak_ptr<Window>> owner;
     std::optional<std::string> bodyUrl;
     HttpCallback callback;
   };
@@ -250,6 +253,7 @@ class Client final : public GamePart, public ActionPost {
   void OnBatchLost();
   void RunRefreshCallbacks();
   bool Await(std::optional<int> id, Request request);
+  std::optional<std::weak_ptr<Window>> OwnerOf(const HttpOptions& options) const;
   void FinishRequest(int id, int status);
   std::optional<int> AccountZone() const;
   void OnRechargeBrivane(const HttpAnswer& answer);

@@ -5,6 +5,7 @@
 #include "client/game.h"
 #include "client/runtime/client.h"
 #include "client/ui/ui.h"
+#include "client/ui/window.h"
 #include "host/config.h"
 #include "host/phone.h"
 
@@ -27,13 +28,18 @@ std::string MakeOrderedUrl(const host::Codecs& codecs, std::string_view base,
 
 bool Client::RequestGet(std::string_view url, HttpCallback callback, HttpOptions options) {
   return Await(game.host.http.AsyncGet(url, options.timeout),
-               {std::string(options.owner), std::string(url), std::move(callback)});
+               {OwnerOf(options), std::string(url), std::move(callback)});
 }
 
 bool Client::RequestDownload(std::string_view url, const host::FilePath& file, host::ByteRange range,
                              HttpCallback callback, HttpOptions options) {
   return Await(game.host.http.AsyncDownload(url, file, range, options.timeout),
-               {std::string(options.owner), {}, std::move(callback)});
+               {OwnerOf(options), {}, std::move(callback)});
+}
+
+std::optional<std::weak_ptr<Window>> Client::OwnerOf(const HttpOptions& options) const {
+  if (options.owner.empty()) return std::nullopt;
+  return game.ui.OpenInstance({options.owner});
 }
 
 bool Client::Await(std::optional<int> id, Request request) {
@@ -45,7 +51,11 @@ void Client::FinishRequest(int id, int status) {
   const auto entry = requests_.extract(id);
   if (!entry) return;
   const Request& request = entry.mapped();
-  if (!request.callback || (!request.owner.empty() && !game.ui.WindowVisible({request.owner}))) return;
+  if (!request.callback) return;
+  if (request.owner) {
+    const std::shared_ptr<Window> owner = request.owner->lock();
+    if (!owner || !owner->IsOpen()) return;
+  }
   request.callback({status, request.bodyUrl ? game.host.http.GetDownloadText(*request.bodyUrl).value_or("") : ""});
 }
 

@@ -73,6 +73,10 @@ class Ui final : public Group, public LocalRecords {
   void CloseWindow(WindowKey id, Callback then = {});
   void CloseOtherWindow(const std::vector<WindowKey>& keep = {});
   bool WindowVisible(WindowKey id) const;
+  // The window open under the id now, or none: one opened again under the id is another.
+  std::weak_ptr<Window> OpenInstance(WindowKey id) const {
+    return WindowVisible(id) ? LastInstance(id) : std::shared_ptr<Window>();
+  }
   // Whether a request would have to wait for other pop-ups to close.
   bool IsDelayOpen(WindowKey id) const;
 

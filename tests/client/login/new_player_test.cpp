@@ -204,6 +204,22 @@ TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection)
   EXPECT_TRUE(core().me.GetPlayer()) << Screen();
 }
 
+// A picture that arrives after a new captcha has opened belongs to the captcha that is gone: the new one shows its
+// own picture, and only that.
+TEST_F(NewPlayer, ALatePictureOfAnEarlierCaptchaIsDropped) {
+  StartAtTitle();
+  host.web.ScriptOnce("captcha-1/", {.delay = 5});
+  Tap("BtnEnterGame");
+  Tap("BtnSure");
+  ASSERT_TRUE(IsOpen(UI_CAPTCHA)) << Screen();
+  EXPECT_EQ(TextOf(UI_CAPTCHA, "ImgCaptcha"), "") << "the first picture is still on its way";
+  Tap("BtnRefresh");
+  const std::string second = Text("https://pictures.perlan.test/captcha-2/", standin::GameServer::CAPTCHA, ".png");
+  EXPECT_EQ(TextOf(UI_CAPTCHA, "ImgCaptcha"), second);
+  Wait({.seconds = 6});
+  EXPECT_EQ(TextOf(UI_CAPTCHA, "ImgCaptcha"), second);
+}
+
 // A captcha that can't be sent, the link being gone, is refused with the way back to the title screen, for a new
 // picture and for an answer alike.
 TEST_F(NewPlayer, ACaptchaMessageThatCantBeSentLeadsBackToTheTitle) {
