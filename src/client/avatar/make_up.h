@@ -76,6 +76,8 @@ class MakeUp : public Window {
   void ChangeAvatarCostume(const TryOnEntry& entry);
   void ResetOutfit(const core::WornList& outfit);
   void RefreshActivePage();
+  // The page in view activated again, as a press of its tab does, and the search grid redrawn.
+  void ActivatePageAgain();
   void Redraw();
 
   const TryOnMap& TryOnList() const { return TryOnList_; }

@@ -210,6 +210,11 @@ void MakeUp::RefreshActivePage() {
   SizePage();
 }
 
+void MakeUp::ActivatePageAgain() {
+  OnPageActive(CurrentPage_);
+  search_.ReloadData();
+}
+
 std::vector<DiyCell> MakeUp::UpdateFilterList(int page, int classId, std::optional<int> tone) const {
   std::vector<DiyCell> cells;
   if (!IsCanDress(classId)) return cells;
