@@ -667,18 +667,24 @@ TEST_F(GuideMarks, AMarkNamesWhatItPointsAt) {
   EXPECT_THAT(Screen(), Not(HasSubstr("npc/5002")));
 }
 
+// At the step that sends her to the assistant, and at the next, a touch on her takes the guide text away and opens
+// her dialogue; only the first moves the guide on.
 TEST_F(GuideMarks, TheBoutiqueSendsThePlayerToTheAssistant) {
-  Enter(PastGuideSave(R"({"guide": {"status": 11}})"));
-  GoTo("sh_shop");
-  ui().CloseOtherWindow();
-  Settle();
-  EXPECT_THAT(Screen(), HasSubstr("和营业员对话选购礼服"));
-  Tap("npc/3");
-  EXPECT_THAT(Screen(), Not(HasSubstr("和营业员对话选购礼服")));
-  EXPECT_EQ(core().me.GetGuideInfo(), 12);
+  for (const int step : {11, 12}) {
+    SCOPED_TRACE(step);
+    Enter(PastGuideSave(Text(R"({"guide": {"status": )", step, "}}")));
+    GoTo("sh_shop");
+    ui().CloseOtherWindow();
+    Settle();
+    EXPECT_THAT(Screen(), HasSubstr("和营业员对话选购礼服"));
+    Tap("npc/3");
+    EXPECT_EQ(Things(Kind::Text).count("和营业员对话选购礼服"), 0);
+    EXPECT_TRUE(IsOpen(UI_CHAT));
+    EXPECT_EQ(core().me.GetGuideInfo(), 12);
+    Logout();
+  }
 
   // Before that step a touch on her is swallowed.
-  Logout();
   Enter(PastGuideSave(R"({"guide": {"status": 10}})"));
   GoTo("sh_shop");
   ui().CloseOtherWindow();
