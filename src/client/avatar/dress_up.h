@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "client/avatar/avatar.h"
+#include "client/avatar/costume_search.h"
 #include "client/avatar/figure_views.h"
-#include "client/shared/input_box.h"
-#include "client/ui/window.h"
 #include "core/shared/goods.h"
 
 namespace perlan::client {
@@ -108,8 +107,9 @@ struct DressUpBill {
 };
 
 // A screen derives from it, calls Start from its OnOpen and lists its goods; what it sells differently it overrides:
-// the prices, the purchase, the cell's buy question, the cells' marks, and the guide's hooks.
-class DressUp : public Window {
+// the prices, the purchase, the cell's buy question, the cells' marks, and the guide's hooks. Its search looks through
+// the tabs' lists in their order.
+class DressUp : public CostumeSearch<DressUpGoods> {
  public:
   DressUp(Game& owner, std::shared_ptr<Frame> frame);
   ~DressUp() override;
@@ -147,7 +147,6 @@ class DressUp : public Window {
   virtual void AfterBuyOne(const DressUpGoods& /*goods*/, int /*cell*/) {}
   // When the mall that a shortage of money offered has closed.
   virtual void AfterMall();
-  virtual void OnListHidden() {}
   // Whether a costume may be listed and tried on at all.
   virtual bool IsCanDress(const core::CostumeSetting& /*costume*/) const { return true; }
   // Whether the outfit may be swapped for the last everyday one when it holds a special suit's piece.
@@ -189,8 +188,6 @@ class DressUp : public Window {
   void RestoreOriginal() { Wearing_ = OriginalWearing_; }
   core::Sex sex() const;
   UiPaintNpc& painter(int view);
-  const Grid& SearchGrid() const { return search_; }
-  bool HasSearchList() const { return searchList_.has_value(); }
   // The tab in use, or the search list.
   Grid ShownGrid() const;
   std::optional<DressUpGoods> GoodsAt(std::string_view grid, int cell) const;
@@ -198,12 +195,9 @@ class DressUp : public Window {
   void PressCellButton(std::string_view grid, int cell, int tag);
   const DressUpTab* CurrentTab() const;
   void ActivatePage(int pager, int page);
-  void ShowList(std::vector<DressUpGoods> goods);
-  void HideList();
-  bool ListShown() const { return shownList_; }
   int ActiveTab(int pager) const { return pagerControls_[pager].GetActivePageIdx(); }
   std::vector<DressUpGoods> AllListed() const;
-  void ClearSelection();
+  void ClearSelection() override;
 
  private:
   void OnPageActive(int pager, int page);
@@ -217,25 +211,23 @@ class DressUp : public Window {
   const std::vector<DressUpGoods>* ListOf(std::string_view grid) const;
   int ShownCount(std::string_view grid) const;
   void SizeGrid(const DressUpTab& tab);
-  void RefreshCell(std::string_view grid, const Cell& cell, int index);
+  void RefreshCell(std::string_view grid, const Cell& cell, int index) override;
   void OnTouch(std::string_view grid, int cell);
   void OnCellButton(std::string_view grid, int cell, int tag);
   void Strip(const DressUpGoods& goods);
   void Like(const DressUpGoods& goods);
   void ChangeShowPart();
-  void AskForWord();
-  void TakeWord(const std::string& text);
-  void DoSearch();
-  // In the search grid.
-  void ShowGoods(std::vector<DressUpGoods> goods);
-  void CancelSearch();
-  void BackToTabs();
+  std::vector<DressUpGoods> Searched() const override { return AllListed(); }
+  std::pair<Control, Point> TabsInView() const override;
+  // The tab's grid sized before it comes back.
+  void BackToTabs() override;
+  void OnSearchStarted() override;
+  bool CancelEndsSearchOnly() const override { return options_.cancelEndsSearchOnly; }
   void OnClose() final;
 
   DressUpOptions options_;
   std::vector<Pages> pagerControls_;
   std::vector<Point> pagerPlaces_;
-  Point searchPlace_;
   // Each listed costume, and each cell drawn, finds its grid's list here.
   struct GridHash {
     using is_transparent = void;
@@ -249,20 +241,11 @@ class DressUp : public Window {
   int filter_ = 0;
   int CurPageAvatar = 0;
   bool bIsShowAll = true;
-  std::string SearchWord;
-  std::optional<std::vector<DressUpGoods>> searchList_;
-  bool shownList_ = false;  // a list other than a search is in the search grid
   std::optional<std::pair<std::string, int>> NowSelectedCellPos;
   std::optional<int> NewBoby;  // the body that a pose change puts on
   bool dropped_ = false;
   FigureViews figures_{*this};
-  Grid search_ = Bind<Grid>("GrdSearch");
-  InputBox input_{*this};
 };
-
-// The search grid in the place of the tabs, or the tabs back in theirs; the show-all button only goes with the tabs.
-void ShowSearchGrid(const Window& window, const Control& tabs, Point tabsPlace, const Control& search,
-                    Point searchPlace, bool searching);
 
 // The owned mark, or the lock of a costume above the player's level; false when it shows neither, and is for sale.
 bool DrawOwnedOrLocked(const Cell& cell, const core::CostumeSetting& costume, bool owned, int level);

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "client/avatar/avatar.h"
+#include "client/avatar/costume_search.h"
 #include "client/avatar/figure_views.h"
-#include "client/shared/input_box.h"
-#include "client/ui/window.h"
 #include "core/avatar/settings.h"
 #include "core/shared/goods.h"
 
@@ -45,7 +44,8 @@ struct MakeUpOptions {
   std::optional<int> likeFromGuideStep = 55;
 };
 
-class MakeUp : public Window {
+// Its search looks through the hair and the features at the tone in use.
+class MakeUp : public CostumeSearch<DiyCell> {
  public:
   MakeUp(Game& owner, std::shared_ptr<Frame> frame);
   ~MakeUp() override;
@@ -62,8 +62,6 @@ class MakeUp : public Window {
   virtual void DrawExtras(const Cell& /*cell*/, const DiyCell& /*shown*/) {}
   virtual void DisplayAvatar();
   virtual void AfterMall();
-  virtual void OnListHidden() {}
-  virtual void OnSearchStarted() {}
   virtual void OnMakeUpClose() {}
 
   // The purchase of several rows: true when the rule took it.
@@ -76,6 +74,8 @@ class MakeUp : public Window {
   void ChangeAvatarCostume(const TryOnEntry& entry);
   void ResetOutfit(const core::WornList& outfit);
   void RefreshActivePage();
+  // The page in view activated again, as a press of its tab does, and the search grid redrawn.
+  void ActivatePageAgain();
   void Redraw();
 
   const TryOnMap& TryOnList() const { return TryOnList_; }
@@ -87,10 +87,6 @@ class MakeUp : public Window {
   int CurrentPage() const { return CurrentPage_; }
   // The cells of the hair and features pages at the tone in use.
   std::vector<DiyCell> FeatureCells(bool buyableOnly) const;
-  // The list of new make-up, in the place of the pages and of a search.
-  void ShowList(std::vector<DiyCell> cells);
-  void HideList();
-  bool ListShown() const { return shownList_; }
   void TouchCell(std::string_view grid, int cell);
   Grid PageGrid() const;
   // The search grid while it shows a list, else the page's.
@@ -112,7 +108,7 @@ class MakeUp : public Window {
   void PickFilter(const Filter& filter);
   const std::vector<DiyCell>& CellsOf(std::string_view grid) const;
   const DiyCell* CellAt(std::string_view grid, int cell) const;
-  void RefreshCell(std::string_view grid, const Cell& cell, int index);
+  void RefreshCell(std::string_view grid, const Cell& cell, int index) override;
   void DrawIcon(const Cell& cell, const core::CostumeSetting& costume) const;
   void OnTouch(std::string_view grid, int cell);
   void OnCellButton(std::string_view grid, int cell, int tag);
@@ -120,13 +116,11 @@ class MakeUp : public Window {
   const DiyEntry* RowOf(int classId, int costumeId) const;
   std::optional<int> RowIdOf(const TryOnEntry& entry) const;
   void ChangeShowPart();
-  void AskForWord();
-  void TakeWord(const std::string& text);
-  void DoSearch();
-  void ShowCells(std::vector<DiyCell> cells);
-  void CancelSearch();
-  void BackToPages();
-  void ClearSelection();
+  std::vector<DiyCell> Searched() const override { return FeatureCells(false); }
+  std::pair<Control, Point> TabsInView() const override { return {pages_, PagePos}; }
+  // The page made afresh once it is back.
+  void BackToTabs() override;
+  void ClearSelection() override;
   void OnClose() final;
 
   MakeUpOptions options_;
@@ -136,22 +130,14 @@ class MakeUp : public Window {
   std::map<int, core::WornList> BodyMixAvatarTable;
   TryOnMap TryOnList_;
   std::vector<DiyCell> DiyFilterList;
-  // The cells of the search grid, while a search or the list of new make-up is in view.
-  std::optional<std::vector<DiyCell>> searchList_;
-  // The list of new make-up is in view.
-  bool shownList_ = false;
   int CurrentPage_ = PAGE_HAIRSTYLE;
   std::optional<Filter> CurrentFilterBtn;
   std::optional<std::pair<std::string, int>> NowSelectedCellPos;
   bool bIsShowAll = true;
-  std::string SearchWord;
   bool dropped_ = false;
   Point PagePos;
-  Point SearchPos;
   FigureViews figures_{*this};
   Pages pages_ = Bind<Pages>("PageAvatarDiy");
-  Grid search_ = Bind<Grid>("GrdSearch");
-  InputBox input_{*this};
 };
 
 }  // namespace perlan::client

@@ -228,15 +228,18 @@ TEST_F(Costumes, TheNewCostumeStateIsWorkedOutOnceALevel) {
   EXPECT_FALSE(avatar().CheckNewCostumeStatus().bAvatar) << "the cache keeps the level when nothing is new";
 }
 
+// A row not for sale counts for nothing, however new its pieces.
 TEST_F(Costumes, AMakeUpRowIsNewWhenAnyOfItsCostumesIs) {
   files.AppendTo("/common/avatar/costume.csv",
-                 "340099,29,1,晚风卷发,hairstyle_common_5,,50,25,3,5,,,,,,,,,,,,,,,,,,,\n");
-  files.AppendTo("/common/avatar/diy.csv", "22,340001,340001/340099,\n");
+                 "340099,29,1,晚风卷发,hairstyle_common_5,,50,25,3,5,,,,,,,,,,,,,,,,,,,\n"
+                 "340098,29,1,晨雾卷发,hairstyle_common_5,,50,25,3,5,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/avatar/diy.csv", "22,340001,340001/340099,\n23,340098,,1\n");
   Enter(PastGuideSave());
   OnBoth([](core::Core& side) { side.me.AddCostume(310004); });  // the only other make-up above level 4
   ui().SaveNewCostume({}, {.avatar_level = 30, .diy_level = 4});
   EXPECT_TRUE(avatar().CheckNewCostumeStatus(true).bAvatardiy);
   ui().SaveNewCostume({340099});
+  ASSERT_TRUE(avatar().IsNewCostume(340098, false));
   EXPECT_FALSE(avatar().CheckNewCostumeStatus(true).bAvatardiy);
 }
 

@@ -4,6 +4,7 @@
 #include "client/ibshop/windows.h"
 #include "client/scene/scene.h"
 #include "core/avatar/avatar.h"
+#include "core/estimate/record.h"
 #include "core/me/me.h"
 
 namespace perlan::client {
@@ -261,6 +262,34 @@ TEST_F(MakeUpRoom, ForAShootTheOutfitGoesOnToTheWardrobeAndIsNeverWorn) {
   EXPECT_FALSE(IsOpen(UI_AVATAR));
   Sync();
   EXPECT_EQ(core().me.GetWearing(), worn);
+}
+
+// Ready for the shoot, the make-up paid for is the one shot, and the scene's figure wears it at once; given up, the
+// shoot takes the worn look.
+TEST_F(MakeUpRoom, TheShootTakesTheMakeUpPaidForOrTheWornLook) {
+  const Value shooting = PastGuideSave(R"({"estimate": {"current": {"id": 1}}})");
+  const auto sceneFigure = [this] {
+    const auto player = game().scene.GetPlayerNpc();
+    return player ? standin::FigureText(host.scenes.things.at(player->figure()).parts) : "";
+  };
+  const auto shot = [this] {
+    const core::EstimateShoot* shoot = core().me.GetCurrentEstimate();
+    return shoot && shoot->tbWearing ? *shoot->tbWearing : core::WornList{};
+  };
+  for (const bool pay : {true, false}) {
+    SCOPED_TRACE(pay ? "paid" : "given up");
+    Enter(shooting);
+    const core::WornList worn = core().me.GetWearing();
+    Open(UI_AVATARDIY, {.bEstimate = true});
+    Search("温柔长卷发");
+    Tap("GrdSearch/0");
+    Tap("BtnReady");
+    Tap(pay ? "立即购买" : "卸妆离开");
+    EXPECT_FALSE(IsOpen(UI_AVATARDIY));
+    EXPECT_EQ(Contains(shot(), LONG_CURLS), pay);
+    if (!pay) EXPECT_TRUE(core::Avatar::CompareCostumeList(shot(), worn));
+    EXPECT_EQ(sceneFigure().find("hairstyle_common_3/") != std::string::npos, pay);
+  }
 }
 
 // The hair page lists the liked first, then the owned, the last acquired first, then the rest by level and row; a new
@@ -604,7 +633,8 @@ TEST_F(MakeUpRoom, AVipsDiscountShowsBesideTheListPriceButNotInTheEditor) {
   EXPECT_THAT(Screen(), Not(HasSubstr("red_line")));
 }
 
-// Short of cash, the player goes to the mall; back from it, the search shows the prices of what she now is.
+// Short of cash, the player goes to the mall; back from it, the search shows the prices of what she now is, with
+// nothing chosen.
 TEST_F(MakeUpRoom, BackFromTheMallTheSearchShowsTheNewPrices) {
   Enter(PastGuideSave(R"({"base": {"money1": 50}})"));
   Open(UI_AVATARDIY);
@@ -623,6 +653,9 @@ TEST_F(MakeUpRoom, BackFromTheMallTheSearchShowsTheNewPrices) {
   while (CanTap("BtnOk")) Tap("BtnOk");  // what the new VIP level brings
   ASSERT_TRUE(IsOpen(UI_AVATARDIY));
   EXPECT_THAT(Screen(), HasSubstr("<money1_size_2> 100 <red_line> 90"));
+  // The page is activated again: the hair chosen is let go, and its cell offers no purchase.
+  EXPECT_EQ(Name(), "");
+  EXPECT_FALSE(CanTap("GrdSearch/0/2"));
 }
 
 }  // namespace

@@ -667,6 +667,8 @@ TEST_F(Wardrobe, NewCostumesAreMarkedUntilSeenAndListedUntilTheListCloses) {
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtInputName"), "") << "the search gave way";
   EXPECT_FALSE(At(UI_AVATAR, "BtnShowPart").IsVisible());
   EXPECT_EQ(layer(21), "") << "no marks in the list";
+  Wait({.seconds = 1});
+  EXPECT_FALSE(At(UI_AVATAR, "ImgNewCostume").IsVisible()) << "the list it points to is on show";
   Tap("BtnCancel");
   Tap("GrdSearch/0");
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "酒红丝绒裙") << "no search to cancel";

@@ -326,6 +326,38 @@ TEST_F(Places, TheJobDoorOfTheStreetThatLeadsToTheStudioOpensOnIt) {
   }
 }
 
+// Of two job doors in a street, Wangfujing opens the first on the studio of the job under way, Kowloon the second;
+// the other stays shut.
+TEST_F(Places, OfTwoJobDoorsEachStreetOpensItsOwn) {
+  struct Case {
+    std::string street;
+    int job;  // whose studio is entered from that street
+    std::string studio;
+    std::vector<std::string> doors;
+  } cases[] = {
+      {"bj_wangfujing", 4, "studio_laugh", {"studio_laugh open", " locked"}},
+      {"hk_kowloon", 5, "studio_the_empress", {" locked", "studio_the_empress open"}},
+  };
+  for (const Case& c : cases) {
+    files.Override(Text("/client/scene/", c.street, "/trigger.csv"),
+                   "scene,layer,x,y,image,halo,type\n"
+                   ",3,0.2,0.5,door,door_halo,job\n"
+                   ",3,0.6,0.5,door,door_halo,job\n");
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.street);
+    Enter(PastGuideSave(Text(R"({"job": {"current": {"id": )", c.job, R"(, "star": 0, "readstar": 0, "seed": 2024,
+                                                     "time": {"week": 2922, "msec": 266000000}}}})")));
+    GoTo(c.street);
+    std::vector<std::string> doors;
+    for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+      doors.push_back(Text(row.scene.value_or(""), row.lock ? " locked" : " open"));
+    }
+    EXPECT_EQ(doors, c.doors);
+    Logout();
+  }
+}
+
 TEST_F(Places, TheInterviewStudioOpensWhileAnInterviewRuns) {
   Enter();
   GoTo("bj_wudaokou");
@@ -667,18 +699,24 @@ TEST_F(GuideMarks, AMarkNamesWhatItPointsAt) {
   EXPECT_THAT(Screen(), Not(HasSubstr("npc/5002")));
 }
 
+// At the step that sends her to the assistant, and at the next, a touch on her takes the guide text away and opens
+// her dialogue; only the first moves the guide on.
 TEST_F(GuideMarks, TheBoutiqueSendsThePlayerToTheAssistant) {
-  Enter(PastGuideSave(R"({"guide": {"status": 11}})"));
-  GoTo("sh_shop");
-  ui().CloseOtherWindow();
-  Settle();
-  EXPECT_THAT(Screen(), HasSubstr("和营业员对话选购礼服"));
-  Tap("npc/3");
-  EXPECT_THAT(Screen(), Not(HasSubstr("和营业员对话选购礼服")));
-  EXPECT_EQ(core().me.GetGuideInfo(), 12);
+  for (const int step : {11, 12}) {
+    SCOPED_TRACE(step);
+    Enter(PastGuideSave(Text(R"({"guide": {"status": )", step, "}}")));
+    GoTo("sh_shop");
+    ui().CloseOtherWindow();
+    Settle();
+    EXPECT_THAT(Screen(), HasSubstr("和营业员对话选购礼服"));
+    Tap("npc/3");
+    EXPECT_EQ(Things(Kind::Text).count("和营业员对话选购礼服"), 0);
+    EXPECT_TRUE(IsOpen(UI_CHAT));
+    EXPECT_EQ(core().me.GetGuideInfo(), 12);
+    Logout();
+  }
 
   // Before that step a touch on her is swallowed.
-  Logout();
   Enter(PastGuideSave(R"({"guide": {"status": 10}})"));
   GoTo("sh_shop");
   ui().CloseOtherWindow();

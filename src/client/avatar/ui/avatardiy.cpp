@@ -150,8 +150,9 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
     UpdateNewMarks();
   }
 
+  // Back from the mall the page is activated again, which lets go of the piece chosen.
   void AfterMall() override {
-    MakeUp::AfterMall();
+    ActivatePageAgain();
     UpdateVipSale(*this);
   }
 

@@ -21,12 +21,9 @@ namespace perlan::client {
 namespace {
 
 constexpr Size ICON_BOX{0.13671875, 0.26041667};
-constexpr Number OUT_OF_VIEW = 1.5;  // screen heights below
 constexpr char STARTER_PLACEHOLDER[] = "image/avatar/suit/suit_common_10/outline";
 constexpr int STARTER_PLACEHOLDER_CROP = 100015;
 constexpr Number RED_LINE_DIGIT = 0.0751953125 / 7;
-
-Point Below(Point place) { return {place.x, place.y - OUT_OF_VIEW}; }
 
 int Digits(Number price) { return Count(Text(price)); }
 
@@ -79,15 +76,6 @@ class OwnedCostumes {
 
 }  // namespace
 
-void ShowSearchGrid(const Window& window, const Control& tabs, Point tabsPlace, const Control& search,
-                    Point searchPlace, bool searching) {
-  tabs.SetPosition(searching ? Below(tabsPlace) : tabsPlace);
-  search.SetPosition(searching ? searchPlace : Below(searchPlace));
-  // The shops hide the grid at opening, where the wardrobe only moves it away.
-  search.SetVisible(searching);
-  window.SetVisible("BtnShowPart", !searching && !window.owner().core.me.IsAuditor());
-}
-
 std::vector<DressUpTab> WardrobeTabs() {
   return {
       {0, 0, "GrdSuit", {core::CLASS_DRESS, core::CLASS_WIDE_DRESS}, "ImgBtnSuit"},
@@ -120,7 +108,7 @@ std::vector<DressUpGoods> WardrobeOnSale(const core::View& core) {
   return onSale;
 }
 
-DressUp::DressUp(Game& owner, std::shared_ptr<Frame> frame) : Window(owner, std::move(frame)) {}
+DressUp::DressUp(Game& owner, std::shared_ptr<Frame> frame) : CostumeSearch(owner, std::move(frame)) {}
 DressUp::~DressUp() = default;
 
 void DressUp::Start(DressUpOptions options, const core::WornList& outfit) {
@@ -147,18 +135,17 @@ void DressUp::Start(DressUpOptions options, const core::WornList& outfit) {
     grid.OnTouch([this, name = tab.grid](int cell) { OnTouch(name, cell); });
     grid.OnCellButton([this, name = tab.grid](int cell, int tag) { OnCellButton(name, cell, tag); });
   }
-  search_.OnTouch([this](int cell) { OnTouch(search_.name(), cell); });
-  search_.OnCellButton([this](int cell, int tag) { OnCellButton(search_.name(), cell, tag); });
+  SearchGrid().OnTouch([this](int cell) { OnTouch(SearchGrid().name(), cell); });
+  SearchGrid().OnCellButton([this](int cell, int tag) { OnCellButton(SearchGrid().name(), cell, tag); });
 
   for (int pager = 0; pager < Count(options_.pagers); ++pager) {
     const auto control = Bind<Pages>(options_.pagers[pager]);
     pagerControls_.push_back(control);
     pagerPlaces_.push_back(control.GetPosition());
-    if (pager > 0) control.SetPosition(Below(pagerPlaces_[pager]));
+    if (pager > 0) control.SetPosition(OutOfView(pagerPlaces_[pager]));
     control.OnPageActive([this, pager](int page) { OnPageActive(pager, page); });
   }
-  searchPlace_ = search_.GetPosition();
-  search_.SetPosition(Below(searchPlace_));
+  PutSearchGridAway();
   if (options_.listsAtOpening) UpdateCostumeList();
   OnPageActive(0, pagerControls_[0].GetActivePageIdx());
 }
@@ -184,7 +171,7 @@ void DressUp::OnPageActive(int pager, int page) {
 
 void DressUp::ActivatePage(int pager, int page) {
   for (int other = 0; other < Count(pagerControls_); ++other) {
-    pagerControls_[other].SetPosition(other == pager ? pagerPlaces_[other] : Below(pagerPlaces_[other]));
+    pagerControls_[other].SetPosition(other == pager ? pagerPlaces_[other] : OutOfView(pagerPlaces_[other]));
   }
   if (page < 0) {
     const auto first = std::find_if(options_.tabs.begin(), options_.tabs.end(),
@@ -228,7 +215,7 @@ void DressUp::RefreshTab() { OnPageActive(0, pagerControls_[0].GetActivePageIdx(
 
 void DressUp::RefreshLists() {
   RefreshTab();
-  if (searchList_) search_.ReloadData();
+  if (SearchList()) SearchGrid().ReloadData();
 }
 
 std::string_view DressUp::GridOf(const core::CostumeSetting& costume) const {
@@ -288,14 +275,14 @@ std::vector<DressUpGoods> DressUp::AllListed() const {
 }
 
 const std::vector<DressUpGoods>* DressUp::ListOf(std::string_view grid) const {
-  if (grid == search_.name()) return searchList_ ? &*searchList_ : nullptr;
+  if (grid == SearchGrid().name()) return SearchList() ? &*SearchList() : nullptr;
   return Find(CostumeList, ListKey(grid));
 }
 
 int DressUp::ShownCount(std::string_view grid) const {
   const std::vector<DressUpGoods>* list = ListOf(grid);
   if (!list) return 0;
-  if (bIsShowAll || grid == search_.name()) return Count(*list);
+  if (bIsShowAll || grid == SearchGrid().name()) return Count(*list);
   const std::vector<int>* index = Find(CostumeIndex, ListKey(grid));
   return index ? Count(*index) : 0;
 }
@@ -304,7 +291,7 @@ std::optional<DressUpGoods> DressUp::GoodsAt(std::string_view grid, int cell) co
   const std::vector<DressUpGoods>* list = ListOf(grid);
   if (!list) return std::nullopt;
   int position = cell + 1;
-  if (!bIsShowAll && grid != search_.name()) {
+  if (!bIsShowAll && grid != SearchGrid().name()) {
     const std::vector<int>* index = Find(CostumeIndex, ListKey(grid));
     const int* at = index ? Nth(*index, position) : nullptr;
     if (!at) return std::nullopt;
@@ -322,9 +309,9 @@ void DressUp::SizeGrid(const DressUpTab& tab) {
 }
 
 Grid DressUp::ShownGrid() const {
-  if (searchList_) return search_;
+  if (SearchList()) return SearchGrid();
   const DressUpTab* tab = CurrentTab();
-  return tab ? Bind<Grid>(tab->grid) : search_;
+  return tab ? Bind<Grid>(tab->grid) : SearchGrid();
 }
 
 void DressUp::ReloadShown() { ShownGrid().ReloadData(); }
@@ -580,8 +567,8 @@ void DressUp::Redraw() {
 void DressUp::ResetOutfit(const core::WornList& outfit) {
   Wearing_ = game.avatar.MakeTryOn(outfit);
   Redraw();
-  if (!searchList_) return RefreshTab();
-  search_.ReloadData();
+  if (!SearchList()) return RefreshTab();
+  SearchGrid().ReloadData();
 }
 
 void DressUp::WearOutfit(const core::WornList& outfit) {
@@ -613,66 +600,21 @@ void DressUp::ChangeShowPart() {
   if (const DressUpTab* tab = CurrentTab()) SizeGrid(*tab);
 }
 
-void DressUp::AskForWord() {
-  input_.Ask(SearchWord, COSTUME_NAME_MAX_CHARS, [this](const std::string& text) { TakeWord(text); });
+std::pair<Control, Point> DressUp::TabsInView() const {
+  return {pagerControls_[CurPageAvatar], pagerPlaces_[CurPageAvatar]};
 }
 
-void DressUp::TakeWord(const std::string& text) {
-  const std::string word(Trim(text));
-  if (word == SearchWord) return;
-  SetTxt("TxtInputName", word);
-  SearchWord = word;
-  if (word.empty()) return CancelSearch();
-  DoSearch();
+// A tab without an image of its own has nothing to hide: an empty name stands for the whole window.
+void DressUp::OnSearchStarted() {
   if (!options_.searchHidesMarkers) return;
-  // A tab without an image of its own has nothing to hide: an empty name stands for the whole window.
   for (const DressUpTab& tab : options_.tabs) {
     if (!tab.marker.empty()) Hide(tab.marker);
   }
 }
 
-void DressUp::DoSearch() {
-  if (shownList_) HideList();
-  std::vector<DressUpGoods> found;
-  for (const DressUpGoods& goods : AllListed()) {
-    if (goods.tbSetting->name.find(SearchWord) != std::string::npos) found.push_back(goods);
-  }
-  ShowGoods(std::move(found));
-}
-
-void DressUp::ShowList(std::vector<DressUpGoods> goods) {
-  if (searchList_ && !shownList_) CancelSearch();
-  shownList_ = true;
-  ShowGoods(std::move(goods));
-}
-
-void DressUp::ShowGoods(std::vector<DressUpGoods> goods) {
-  searchList_ = std::move(goods);
-  ClearSelection();
-  ShowSearchGrid(*this, pagerControls_[CurPageAvatar], pagerPlaces_[CurPageAvatar], search_, searchPlace_, true);
-  search_.Fill(Count(*searchList_), 3,
-               [this](const Cell& cell, int index) { RefreshCell(search_.name(), cell, index); });
-}
-
-void DressUp::HideList() {
-  searchList_.reset();
-  shownList_ = false;
-  OnListHidden();
-  BackToTabs();
-}
-
 void DressUp::BackToTabs() {
-  ClearSelection();
   if (const DressUpTab* tab = CurrentTab()) SizeGrid(*tab);
-  ShowSearchGrid(*this, pagerControls_[CurPageAvatar], pagerPlaces_[CurPageAvatar], search_, searchPlace_, false);
-}
-
-void DressUp::CancelSearch() {
-  if (shownList_ || (options_.cancelEndsSearchOnly && !searchList_)) return;
-  searchList_.reset();
-  SetTxt("TxtInputName", "");
-  SearchWord.clear();
-  BackToTabs();
+  PlaceSearchGrid(false);
 }
 
 // Leaving.

@@ -18,7 +18,6 @@ namespace perlan::client {
 namespace {
 
 constexpr Size ICON_BOX{0.13671875, 0.26041666666666666};
-constexpr Number OUT_OF_VIEW = 1.5;
 constexpr std::string_view PAGE_GRIDS[] = {"GrdHairStyle", "GrdFaces", "GrdSkin"};
 constexpr int FIXED_SUIT_SKINS[] = {290028, 290029, 290030};
 constexpr int GUIDE_LAST_STEP = 40;
@@ -27,8 +26,6 @@ constexpr int HAIR_PLACEHOLDER_CROP = 340034;
 constexpr int SKIN_FACE = 300001;
 constexpr int SKIN_EYES = 310001;
 constexpr int SKIN_MOUTH = 330017;
-
-Point Below(Point place) { return {place.x, place.y - OUT_OF_VIEW}; }
 
 const std::vector<std::tuple<std::string, std::string, int>>& Filters() {
   static const std::vector<std::tuple<std::string, std::string, int>> filters{
@@ -51,7 +48,7 @@ int PageOf(int classId) {
 
 }  // namespace
 
-MakeUp::MakeUp(Game& owner, std::shared_ptr<Frame> frame) : Window(owner, std::move(frame)) {}
+MakeUp::MakeUp(Game& owner, std::shared_ptr<Frame> frame) : CostumeSearch(owner, std::move(frame)) {}
 MakeUp::~MakeUp() = default;
 
 void MakeUp::Start(MakeUpOptions options, const core::WornList& outfit) {
@@ -70,8 +67,8 @@ void MakeUp::Start(MakeUpOptions options, const core::WornList& outfit) {
     grid.OnTouch([this, name](int cell) { OnTouch(name, cell); });
     grid.OnCellButton([this, name](int cell, int tag) { OnCellButton(name, cell, tag); });
   }
-  search_.OnTouch([this](int cell) { OnTouch(search_.name(), cell); });
-  search_.OnCellButton([this](int cell, int tag) { OnCellButton(search_.name(), cell, tag); });
+  SearchGrid().OnTouch([this](int cell) { OnTouch(SearchGrid().name(), cell); });
+  SearchGrid().OnCellButton([this](int cell, int tag) { OnCellButton(SearchGrid().name(), cell, tag); });
 
   TryOnList_ = game.avatar.MakeTryOn(outfit);
   Redraw();
@@ -87,8 +84,7 @@ void MakeUp::Start(MakeUpOptions options, const core::WornList& outfit) {
   PagePos = pages_.GetPosition();
   pages_.OnPageActive([this](int page) { OnPageActive(page); });
   OnPageActive(pages_.GetActivePageIdx());
-  SearchPos = search_.GetPosition();
-  search_.SetPosition(Below(SearchPos));
+  PutSearchGridAway();
 }
 
 // The lists, built once an opening.
@@ -210,6 +206,11 @@ void MakeUp::RefreshActivePage() {
   SizePage();
 }
 
+void MakeUp::ActivatePageAgain() {
+  OnPageActive(CurrentPage_);
+  SearchGrid().ReloadData();
+}
+
 std::vector<DiyCell> MakeUp::UpdateFilterList(int page, int classId, std::optional<int> tone) const {
   std::vector<DiyCell> cells;
   if (!IsCanDress(classId)) return cells;
@@ -256,7 +257,7 @@ void MakeUp::BuildSkinFigures() {
 
 Grid MakeUp::PageGrid() const { return Bind<Grid>(PAGE_GRIDS[CurrentPage_]); }
 
-Grid MakeUp::ShownGrid() const { return searchList_ ? search_ : PageGrid(); }
+Grid MakeUp::ShownGrid() const { return SearchList() ? SearchGrid() : PageGrid(); }
 
 void MakeUp::SizePage() {
   PageGrid().Fill(Count(DiyFilterList), 3, [this, name = PAGE_GRIDS[CurrentPage_]](const Cell& cell, int index) {
@@ -276,7 +277,7 @@ void MakeUp::PickFilter(const Filter& filter) {
   Show(filter.arrow);
   CurrentFilterBtn = filter;
   RefreshActivePage();
-  search_.ReloadData();
+  SearchGrid().ReloadData();
 }
 
 void MakeUp::ClearSelection() {
@@ -288,7 +289,7 @@ void MakeUp::ClearSelection() {
 
 const std::vector<DiyCell>& MakeUp::CellsOf(std::string_view grid) const {
   static const std::vector<DiyCell> none;
-  if (grid == search_.name()) return searchList_ ? *searchList_ : none;
+  if (grid == SearchGrid().name()) return SearchList() ? *SearchList() : none;
   return grid == PAGE_GRIDS[CurrentPage_] ? DiyFilterList : none;
 }
 
@@ -340,7 +341,7 @@ void MakeUp::DrawIcon(const Cell& cell, const core::CostumeSetting& costume) con
     return cell.SetImageObj(1, placeholder);
   }
   ImageStack icon = game.avatar.GetCostumeIcon(costume.id, ICON_BOX);
-  if (CurrentPage_ == PAGE_SKIN && !shownList_) {
+  if (CurrentPage_ == PAGE_SKIN && !ListShown()) {
     core::WornList figure;
     const core::WornList* mixed = Find(BodyMixAvatarTable, costume.id);
     for (const int id : mixed ? *mixed : core::WornList{}) {
@@ -493,7 +494,7 @@ bool MakeUp::BuyDiy(const std::vector<TryOnEntry>& entries, std::optional<int> t
 
 void MakeUp::AfterMall() {
   RefreshActivePage();
-  search_.ReloadData();
+  SearchGrid().ReloadData();
 }
 
 Number MakeUp::PriceOf(Number listPrice) const {
@@ -557,7 +558,7 @@ void MakeUp::ResetOutfit(const core::WornList& outfit) {
   Redraw();
   ClearSelection();
   PageGrid().ReloadData();
-  search_.ReloadData();
+  SearchGrid().ReloadData();
 }
 
 // Show-all, search and the list of new make-up.
@@ -584,62 +585,9 @@ std::vector<DiyCell> MakeUp::FeatureCells(bool buyableOnly) const {
   return cells;
 }
 
-void MakeUp::AskForWord() {
-  input_.Ask(SearchWord, COSTUME_NAME_MAX_CHARS, [this](const std::string& text) { TakeWord(text); });
-}
-
-void MakeUp::TakeWord(const std::string& text) {
-  const std::string word(Trim(text));
-  if (word == SearchWord) return;
-  SetTxt("TxtInputName", word);
-  SearchWord = word;
-  if (word.empty()) return CancelSearch();
-  DoSearch();
-  OnSearchStarted();
-}
-
-void MakeUp::DoSearch() {
-  if (shownList_) HideList();
-  std::vector<DiyCell> found;
-  for (const DiyCell& cell : FeatureCells(false)) {
-    if (cell.tbSetting->name.find(SearchWord) != std::string::npos) found.push_back(cell);
-  }
-  ShowCells(std::move(found));
-}
-
-void MakeUp::ShowList(std::vector<DiyCell> cells) {
-  if (searchList_ && !shownList_) CancelSearch();
-  shownList_ = true;
-  ShowCells(std::move(cells));
-}
-
-void MakeUp::ShowCells(std::vector<DiyCell> cells) {
-  searchList_ = std::move(cells);
-  ClearSelection();
-  ShowSearchGrid(*this, pages_, PagePos, search_, SearchPos, true);
-  search_.Fill(Count(*searchList_), 3,
-               [this](const Cell& cell, int index) { RefreshCell(search_.name(), cell, index); });
-}
-
-void MakeUp::HideList() {
-  searchList_.reset();
-  shownList_ = false;
-  OnListHidden();
-  BackToPages();
-}
-
-void MakeUp::BackToPages() {
-  ClearSelection();
-  ShowSearchGrid(*this, pages_, PagePos, search_, SearchPos, false);
+void MakeUp::BackToTabs() {
+  PlaceSearchGrid(false);
   RefreshActivePage();
-}
-
-void MakeUp::CancelSearch() {
-  if (shownList_) return;
-  searchList_.reset();
-  SetTxt("TxtInputName", "");
-  SearchWord.clear();
-  BackToPages();
 }
 
 void MakeUp::OnClose() {
