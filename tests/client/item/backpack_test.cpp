@@ -324,6 +324,25 @@ TEST_F(Backpack, TheStuffsTabListsUsableItemsFirstAndHidesFramesAndCoins) {
   }
 }
 
+// Outside the jigsaw board a jigsaw piece is listed among the items not used by themselves, after the usable ones,
+// and is given to a friend.
+TEST_F(Backpack, AJigsawPieceComesAfterTheUsableItems) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 301, "count": 1}, {"id": 1101, "count": 2},
+                     {"id": 5, "count": 3}]}})"));
+  OpenBackpack();
+  const standin::Control& grid = At(UI_ITEM, "GrdItems");
+  const std::pair<std::string, std::string> shown[] = {{"image/ui/item/item_301_size_1", "使用"},
+                                                       {"image/ui/item/item_5_size_1", "获取途径"},
+                                                       {"image/ui/item/item_1101_size_1", "送给朋友"}};
+  for (int cell = 0; cell < 3; ++cell) {
+    EXPECT_EQ(grid.Layer(cell, 2).Picture(), shown[cell].first) << cell;
+    Tap(Text("GrdItems/", cell));
+    EXPECT_EQ(TextOf(UI_ITEM, "BtnFunc"), shown[cell].second) << cell;
+  }
+  Tap("TabGardenItem");
+  EXPECT_TRUE(At(UI_ITEM, "TxtNoItemHint").IsVisible()) << "the garden tab has no jigsaw piece";
+}
+
 // A coupon that ended yesterday says so in red, after its dates.
 TEST_F(Backpack, ACouponThatEndedYesterdaySaysItHasExpired) {
   files.Override("/common/item/activity_coupon.csv",
