@@ -423,6 +423,30 @@ TEST_F(Backpack, AGiftGoesOneAFriendAndThePickerClosesWithTheLast) {
   EXPECT_EQ(Sent("send_wedding_candy").size(), 2u);
 }
 
+// Without a per-friend limit the first gift to a friend still goes; a second to the same friend is refused.
+TEST_F(Backpack, AGiftWithoutALimitGoesOnceToEachFriend) {
+  std::string stuffs = *files.GetSetting("/common/item/stuff_item.csv");
+  const std::string cotton = "1,1,棉布,柔软的基础布料。,item_1,,10,,50,,1,1,,,,1,10,5";
+  ASSERT_NE(stuffs.find(cotton), std::string::npos);
+  stuffs.replace(stuffs.find(cotton), cotton.size(), "1,1,棉布,柔软的基础布料。,item_1,,10,,50,,1,1,,,,1,0,5");
+  files.Override("/common/item/stuff_item.csv", stuffs);
+  host.population().Befriend("veteran", ACCOUNT);
+  Login(RichSave(R"({"item": {"inventory": [{"id": 1, "count": 3}]}})"));
+  OpenBackpack();
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  ASSERT_TRUE(IsOpen(UI_FRIEND));
+  Tap("TbvFriendList/0/18");
+  EXPECT_EQ(BoxText(), "确定要赠送给“街角的阿杰”棉布吗？");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功赠送给“街角的阿杰”棉布！");
+  EXPECT_EQ(Held(1), 2);
+  Tap("TbvFriendList/0/18");
+  EXPECT_EQ(CloseBox(), "您已经送给“街角的阿杰”1份棉布啦！（同一个好友最多只能送0份棉布）");
+  EXPECT_EQ(Held(1), 2);
+  EXPECT_TRUE(IsOpen(UI_FRIEND));
+}
+
 // The lucky envelope may be used twice a day, one at a time; the baby's item needs a grown child.
 TEST_F(Backpack, ADailyPotionIsRefusedPastItsUsesAndTheBabyItemWithoutAGrownChild) {
   Login(RichSave(R"({"item": {"inventory": [{"id": 6001, "count": 1}, {"id": 306, "count": 5}]}})"));
