@@ -487,6 +487,34 @@ TEST_F(MailboxScreen, BlackListingFromAFriendRequestHidesThePlayersPrivateLines)
   EXPECT_TRUE(At(UI_MSG, "ImgNoMsg").IsVisible());
 }
 
+// A sender's portrait and rank ring open her card on the social and gift pages; on the system page they open nothing,
+// though the notice names an account.
+TEST_F(MailboxScreen, APortraitOpensTheSendersCardExceptOnTheSystemPage) {
+  Login(PastGuideSave());
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = KEEN, .name = "林小鹿"});
+  Mail({.type = core::MSG_TYPE_GIFT, .account = KEEN, .name = "林小鹿", .giftid = 1});
+  Mail({.type = core::MSG_TYPE_SYSTEM_NOTICE, .account = KEEN, .name = "林小鹿", .title = "通知", .content = "你好"});
+  OpenMailbox();
+  const struct {
+    const char* page;
+    const char* table;
+    bool opens;
+  } cases[] = {{"PageMsg/1", "TbvGamMsgList", true},
+               {"PageMsg/2", "TbvGiftMsgList", true},
+               {"PageMsg/3", "TbvSystemMsgList", false}};
+  for (const auto& [page, table, opens] : cases) {
+    for (const int tag : {1, 6}) {
+      SCOPED_TRACE(testing::Message() << table << " " << tag);
+      Tap(page);
+      ASSERT_EQ(At(UI_MSG, table).Cells().size(), 1u) << Screen();
+      Tap(Text(table, "/0/", tag));
+      EXPECT_EQ(IsOpen(UI_LBSDETAILINFO), opens);
+      ui().CloseWindow(UI_LBSDETAILINFO);
+      Settle();
+    }
+  }
+}
+
 TEST_F(MailboxScreen, AConversationOpensTheChatAndItsDeletionAsksFirst) {
   Login(PastGuideSave());
   Receive(core::message::RECV_CHAT, {{KEEN, {.name = "林小鹿", .list = {{.msg = "你好呀", .time = game().Now()}}}}});
