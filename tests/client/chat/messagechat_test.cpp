@@ -117,6 +117,20 @@ TEST_F(MessageChatWindow, ThePeersPortraitShowsItsLoadingThenThePictureOrThePlac
   }
 }
 
+// The two portraits are asked for one after the other, the player's own first, whoever said the newest line.
+TEST_F(MessageChatWindow, TheOwnPortraitIsAskedForBeforeThePeers) {
+  Login(PastGuideSave());
+  Hear("在吗");
+  Settle();
+  const size_t before = Sent("query_portrait").size();
+  Open(UI_MESSAGECHAT, {.sAccount = PEER, .sName = "陈安娜"});
+  Settle();
+  const List asked = Sent("query_portrait");
+  ASSERT_EQ(asked.size(), before + 2) << Screen();
+  EXPECT_EQ(asked[before], Value(ACCOUNT));
+  EXPECT_EQ(asked[before + 1], Value(PEER));
+}
+
 // Each line shows how long ago it came above its words, which are drawn in the chat's brown; the player's own lines
 // keep to the right, the peer's to the left.
 TEST_F(MessageChatWindow, EachLineShowsItsTimeAboveItsWords) {
