@@ -117,6 +117,22 @@ TEST_F(MessageChatWindow, ThePeersPortraitShowsItsLoadingThenThePictureOrThePlac
   }
 }
 
+// A line that comes while the player looks at older ones brings the list back to the top, where it shows.
+TEST_F(MessageChatWindow, ALineThatComesScrollsBackToTheNewest) {
+  Login(PastGuideSave());
+  for (int line = 1; line <= 6; ++line) Hear(Text("第", line, "句"));
+  Open(UI_MESSAGECHAT, {.sAccount = PEER, .sName = "陈安娜"});
+  const standin::Control& list = At(UI_MESSAGECHAT, "TbvChatList");
+  auto* scrolled = dynamic_cast<host::CellsWidget*>(const_cast<standin::Control*>(&list));
+  ASSERT_TRUE(scrolled);
+  scrolled->ScrollTo(4);
+  ASSERT_EQ(list.Content(), "4");
+  Hear("最新的一句");
+  Settle();
+  EXPECT_EQ(list.Content(), "0");
+  EXPECT_THAT(Row(0), HasSubstr("最新的一句"));
+}
+
 // The two portraits are asked for one after the other, the player's own first, whoever said the newest line.
 TEST_F(MessageChatWindow, TheOwnPortraitIsAskedForBeforeThePeers) {
   Login(PastGuideSave());
