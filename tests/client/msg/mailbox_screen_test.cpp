@@ -335,6 +335,29 @@ TEST_F(MailboxScreen, OneKeyReceiveAnswersTheLaterRowFirstAndOneKeyDeleteTakesWh
   EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "现金×10");
 }
 
+// A notice is received by the one-key receive when it brings anything, a costume, an item, cash, diamonds or energy,
+// and is deleted by the one-key delete when it brings nothing.
+TEST_F(MailboxScreen, EachKindOfRewardMakesANoticeOneToReceive) {
+  Login(PastGuideSave());
+  const core::SystemReward rewards[] = {{.costume = 191013},
+                                        {.item = core::ItemStack{.id = 3, .count = 5}},
+                                        {.money1 = 10},
+                                        {.money2 = 2},
+                                        {.energy = 5}};
+  for (const core::SystemReward& reward : rewards) {
+    Mail({.type = core::MSG_TYPE_SYSTEM_NOTICE, .title = "补偿", .content = "请收下", .reward = reward});
+  }
+  Mail({.type = core::MSG_TYPE_SYSTEM_NOTICE, .title = "通知", .content = "维护结束"});
+  OpenMailbox();
+  Tap("PageMsg/3");
+  Tap("BtnAllRecv");
+  EXPECT_EQ(BoxText(), "当前有5信息符合条件，你确定一键领取吗？");
+  Tap("取消");
+  Tap("BtnAllDelete");
+  EXPECT_EQ(BoxText(), "当前有1信息符合条件，你确定一键删除吗？");
+  Tap("取消");
+}
+
 // Several praise mails received at once each offer their reward; one box waits for the other.
 TEST_F(MailboxScreen, EachPraiseRewardBoxWaitsForTheOneBefore) {
   Login(PastGuideSave());
