@@ -45,6 +45,7 @@ class Guild final : public Group {
   // The shop's pages: by goods type, children's costumes among the others; and by the item that pays for the goods.
   std::span<const GuildGoods> GetExchangeItemSetting(ItemType goodsType) const;
   std::span<const GuildGoods> GetCostItemExchangeSetting(int costItemId) const;
+  const std::map<int, std::vector<GuildGoods>>& GetCostItemExchangeSetting() const { return settings_.goodsByCostItem; }
   int GetGuildExchangeItemTime(int goodsId, TimeStamp now) const;
 
   const std::vector<InterviewTheme>& GetThemeSetting() const { return settings_.themes; }

@@ -7,6 +7,7 @@
 #include "client/return_back/return_back.h"
 #include "client/reward/windows.h"
 #include "client/scene/scene.h"
+#include "common/time.h"
 #include "core/activity/activity.h"
 #include "core/me/me.h"
 #include "support/client/journey.h"
@@ -328,6 +329,18 @@ TEST_F(HubJourney, TheReadButtonSaysWhyItCantReadBeforeBetweenAndAfterTheWindows
   Wait({.hours = 8});
   Tap("BtnReadBook");
   EXPECT_EQ(CloseBox(), "非常抱歉今天的阅读时间已过，请明天再来！");
+  EXPECT_TRUE(Sent("read_book").empty());
+}
+
+// A reading window ends with its last hour: at 06:00 UTC the morning's is over, and the book waits for the evening's.
+TEST_F(HubJourney, AtTheEndOfAReadingWindowTheBookWaitsForTheNext) {
+  Enter();
+  Wait({.hours = 4});
+  ASSERT_EQ(Time::BuildTime(core().calendar, game().Now()).nHour, 6);
+  Open(UI_ACTIVITY);
+  Tap("PageActivity/2");
+  Tap("BtnReadBook");
+  EXPECT_EQ(CloseBox(), "每日中午12点至14点以及晚上18点至20点书屋开放，现在时间未到，请耐心等待");
   EXPECT_TRUE(Sent("read_book").empty());
 }
 

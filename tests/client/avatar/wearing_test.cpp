@@ -90,6 +90,19 @@ TEST_F(OutfitViewer, TwoChildrenStandGirlLeftAndBoyRight) {
   }
 }
 
+// The starter edition has no children: the adult stands alone in the middle, and only her pieces are listed.
+TEST_F(OutfitViewer, TheStarterEditionShowsNoChild) {
+  host.app.data.bStarterEdition = true;
+  Enter(PastGuideSave());
+  ASSERT_TRUE(game().client.IsStarterEdition());
+  Open(UI_WEARING, {.wearing = {290001, 190002}, .baby = {{core::PLAYER_FEMALE, {719602}}}});
+  EXPECT_TRUE(At(UI_WEARING, "AvtMiddle").IsVisible());
+  EXPECT_FALSE(At(UI_WEARING, "AvtLeft").IsVisible());
+  EXPECT_FALSE(At(UI_WEARING, "AvtRight").IsVisible());
+  EXPECT_TRUE(CanTap("GrdWearing/0"));
+  EXPECT_FALSE(CanTap("GrdWearing/1")) << "the child's dress is not listed";
+}
+
 // A piece that only an achievement gives says so; one that nothing gives comes from an event, as does a make-up that
 // the make-up room lists but doesn't sell.
 TEST_F(OutfitViewer, APieceOfAnAchievementSaysSoAndOneThatNothingGivesComesFromAnEvent) {
@@ -113,6 +126,17 @@ TEST_F(OutfitViewer, APieceOfAnAchievementSaysSoAndOneThatNothingGivesComesFromA
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), name);
     EXPECT_EQ(CloseBox(), found->second) << name;
   }
+}
+
+// The academy shop's goods paid with an item, on a page of their own, are had in the academy shop as well.
+TEST_F(OutfitViewer, APieceTheAcademySellsForABadgeIsHadInItsShop) {
+  files.AppendTo("/common/avatar/costume.csv", "199990,19,1,徽章纱裙,suit_common_7,,,,1,,,,,,,,,,,,,,,,,,,,\n");
+  files.AppendTo("/common/guild/item_exchange.csv", ",199990,,10,,,,5006,2\n");
+  Enter(PastGuideSave());
+  Open(UI_WEARING, {.wearing = {199990}});
+  Tap("GrdWearing/0");
+  Tap("GrdWearing/0/6");
+  EXPECT_EQ(CloseBox(), "可以在学院商店购买");
 }
 
 // A piece that a wish only shows for sale, or whose design map it shows, names the wish; a child's buyable hairstyle

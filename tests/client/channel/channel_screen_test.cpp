@@ -515,6 +515,28 @@ TEST_F(ChannelScreen, ChatBubblesListByLevelAndMarkTheOneInUse) {
   EXPECT_THAT(cells()[2], Not(HasSubstr("购买")));
 }
 
+// A style opens at its own garden level: at level 3 the free style of level 3 is taken at a touch, and the one of
+// level 4 stays locked.
+TEST_F(ChannelScreen, AChatBubbleOpensAtItsOwnGardenLevel) {
+  files.Override("/common/activity/chat_pop.csv",
+                 "id,name,price_garden_money,garden_level,img_frame_left,img_frame_right,img_arrow,img_adorn,event\n"
+                 "1,默认气泡,,,pop_plain_left,pop_plain_right,,,\n"
+                 "2,三级气泡,,3,pop_three,,,,\n"
+                 "3,四级气泡,,4,pop_four,,,,\n");
+  Enter(PastGuideSave(R"({"garden": {"exp": 300}})"));
+  ASSERT_EQ(core().me.GetGardenLevel().level, 3);
+  Open(UI_CHAT_POP);
+  const standin::Control& grid = At(UI_CHAT_POP, "GridList");
+  EXPECT_EQ(grid.Layer(1, 7).Picture(), "") << "no lock at the style's own level";
+  EXPECT_EQ(grid.Layer(2, 7).Picture(), "image/ui/avatar/avatar_lock");
+  Tap("GridList/1");
+  EXPECT_EQ(Sent("buy_chat_pop"), List{Value(2)});
+  EXPECT_EQ(core().me.GetCurChatPop(), 2);
+  Tap("GridList/2");
+  EXPECT_EQ(CloseBox(), "您的花园等级不足，赶快提升花园等级吧！");
+  EXPECT_EQ(Sent("buy_chat_pop"), List{Value(2)});
+}
+
 // Each cell draws, bottom first, the background, the style's frame, arrow and adornment; a locked one then only its
 // shade, lock, needed level in white and frame; a priced one its plate, coin and price (the buy button only when
 // selected); the one in use its mark; and last the outline, lit when selected.

@@ -117,6 +117,36 @@ TEST_F(MessageChatWindow, ThePeersPortraitShowsItsLoadingThenThePictureOrThePlac
   }
 }
 
+// A line that comes while the player looks at older ones brings the list back to the top, where it shows.
+TEST_F(MessageChatWindow, ALineThatComesScrollsBackToTheNewest) {
+  Login(PastGuideSave());
+  for (int line = 1; line <= 6; ++line) Hear(Text("第", line, "句"));
+  Open(UI_MESSAGECHAT, {.sAccount = PEER, .sName = "陈安娜"});
+  const standin::Control& list = At(UI_MESSAGECHAT, "TbvChatList");
+  auto* scrolled = dynamic_cast<host::CellsWidget*>(const_cast<standin::Control*>(&list));
+  ASSERT_TRUE(scrolled);
+  scrolled->ScrollTo(4);
+  ASSERT_EQ(list.Content(), "4");
+  Hear("最新的一句");
+  Settle();
+  EXPECT_EQ(list.Content(), "0");
+  EXPECT_THAT(Row(0), HasSubstr("最新的一句"));
+}
+
+// The two portraits are asked for one after the other, the player's own first, whoever said the newest line.
+TEST_F(MessageChatWindow, TheOwnPortraitIsAskedForBeforeThePeers) {
+  Login(PastGuideSave());
+  Hear("在吗");
+  Settle();
+  const size_t before = Sent("query_portrait").size();
+  Open(UI_MESSAGECHAT, {.sAccount = PEER, .sName = "陈安娜"});
+  Settle();
+  const List asked = Sent("query_portrait");
+  ASSERT_EQ(asked.size(), before + 2) << Screen();
+  EXPECT_EQ(asked[before], Value(ACCOUNT));
+  EXPECT_EQ(asked[before + 1], Value(PEER));
+}
+
 // Each line shows how long ago it came above its words, which are drawn in the chat's brown; the player's own lines
 // keep to the right, the peer's to the left.
 TEST_F(MessageChatWindow, EachLineShowsItsTimeAboveItsWords) {

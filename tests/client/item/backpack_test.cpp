@@ -324,6 +324,25 @@ TEST_F(Backpack, TheStuffsTabListsUsableItemsFirstAndHidesFramesAndCoins) {
   }
 }
 
+// Outside the jigsaw board a jigsaw piece is listed among the items not used by themselves, after the usable ones,
+// and is given to a friend.
+TEST_F(Backpack, AJigsawPieceComesAfterTheUsableItems) {
+  Login(RichSave(R"({"item": {"inventory": [{"id": 301, "count": 1}, {"id": 1101, "count": 2},
+                     {"id": 5, "count": 3}]}})"));
+  OpenBackpack();
+  const standin::Control& grid = At(UI_ITEM, "GrdItems");
+  const std::pair<std::string, std::string> shown[] = {{"image/ui/item/item_301_size_1", "使用"},
+                                                       {"image/ui/item/item_5_size_1", "获取途径"},
+                                                       {"image/ui/item/item_1101_size_1", "送给朋友"}};
+  for (int cell = 0; cell < 3; ++cell) {
+    EXPECT_EQ(grid.Layer(cell, 2).Picture(), shown[cell].first) << cell;
+    Tap(Text("GrdItems/", cell));
+    EXPECT_EQ(TextOf(UI_ITEM, "BtnFunc"), shown[cell].second) << cell;
+  }
+  Tap("TabGardenItem");
+  EXPECT_TRUE(At(UI_ITEM, "TxtNoItemHint").IsVisible()) << "the garden tab has no jigsaw piece";
+}
+
 // A coupon that ended yesterday says so in red, after its dates.
 TEST_F(Backpack, ACouponThatEndedYesterdaySaysItHasExpired) {
   files.Override("/common/item/activity_coupon.csv",
@@ -402,6 +421,30 @@ TEST_F(Backpack, AGiftGoesOneAFriendAndThePickerClosesWithTheLast) {
   EXPECT_EQ(Held(1), 0);
   EXPECT_FALSE(IsOpen(UI_FRIEND)) << "none is left";
   EXPECT_EQ(Sent("send_wedding_candy").size(), 2u);
+}
+
+// Without a per-friend limit the first gift to a friend still goes; a second to the same friend is refused.
+TEST_F(Backpack, AGiftWithoutALimitGoesOnceToEachFriend) {
+  std::string stuffs = *files.GetSetting("/common/item/stuff_item.csv");
+  const std::string cotton = "1,1,棉布,柔软的基础布料。,item_1,,10,,50,,1,1,,,,1,10,5";
+  ASSERT_NE(stuffs.find(cotton), std::string::npos);
+  stuffs.replace(stuffs.find(cotton), cotton.size(), "1,1,棉布,柔软的基础布料。,item_1,,10,,50,,1,1,,,,1,0,5");
+  files.Override("/common/item/stuff_item.csv", stuffs);
+  host.population().Befriend("veteran", ACCOUNT);
+  Login(RichSave(R"({"item": {"inventory": [{"id": 1, "count": 3}]}})"));
+  OpenBackpack();
+  Tap("GrdItems/0");
+  Tap("BtnFunc");
+  ASSERT_TRUE(IsOpen(UI_FRIEND));
+  Tap("TbvFriendList/0/18");
+  EXPECT_EQ(BoxText(), "确定要赠送给“街角的阿杰”棉布吗？");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "成功赠送给“街角的阿杰”棉布！");
+  EXPECT_EQ(Held(1), 2);
+  Tap("TbvFriendList/0/18");
+  EXPECT_EQ(CloseBox(), "您已经送给“街角的阿杰”1份棉布啦！（同一个好友最多只能送0份棉布）");
+  EXPECT_EQ(Held(1), 2);
+  EXPECT_TRUE(IsOpen(UI_FRIEND));
 }
 
 // The lucky envelope may be used twice a day, one at a time; the baby's item needs a grown child.

@@ -1180,6 +1180,31 @@ TEST_F(FortuneCards, TheLotteryButtonCountsTheFreeDrawsWaiting) {
   EXPECT_FALSE(game().item.CheckLotteryTypeIsActive(7)) << "a type on no page is never open";
 }
 
+// The limited page is open while a time-limit event for its single draw runs, and its ten draw with it; an event for
+// the ten draw alone opens neither.
+TEST_F(FortuneCards, TheLimitedPageOpensWithTheEventOfItsSingleDraw) {
+  struct Case {
+    int eventType;
+    std::string endDate;
+    bool open;
+  };
+  const Case cases[] = {{164, "2035-12-31", true}, {164, "2025-06-01", false}, {165, "2035-12-31", false}};
+  const Record sample = *Json(*files.GetSetting("/server/events.json")).AsRecord();
+  for (const auto& [eventType, endDate, open] : cases) {
+    SCOPED_TRACE(testing::Message() << eventType << " " << endDate);
+    Record events = sample;
+    List limited = *events["lottery_time_limit"].AsList();
+    limited[1].AsRecord()->Set("lottery_type", eventType);
+    limited[1].AsRecord()->Set("end_date", endDate);
+    events.Set("lottery_time_limit", limited);
+    files.Override("/server/events.json", host.world.services.codecs.WriteJson(events));
+    Enter();
+    EXPECT_EQ(game().item.CheckLotteryTypeIsActive(164), open);
+    EXPECT_EQ(game().item.CheckLotteryTypeIsActive(165), open);
+    EXPECT_TRUE(game().item.CheckLotteryTypeIsActive(core::LOTTERY_TYPE_MONEY2)) << "the classic page is always open";
+  }
+}
+
 // Once she knows the player's sign, the witch says random lines: the bubble pops up in 0.2 s, stays 7.5 s and shrinks
 // in 0.1 s, and the next line comes 8 to 12 s after; at the pick the bubble shrinks in 0.2 s and no line follows.
 TEST_F(FortuneCards, TheWitchsRandomLinesPopUpStayAndShrink) {

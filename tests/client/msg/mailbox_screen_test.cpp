@@ -335,6 +335,29 @@ TEST_F(MailboxScreen, OneKeyReceiveAnswersTheLaterRowFirstAndOneKeyDeleteTakesWh
   EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "现金×10");
 }
 
+// A notice is received by the one-key receive when it brings anything, a costume, an item, cash, diamonds or energy,
+// and is deleted by the one-key delete when it brings nothing.
+TEST_F(MailboxScreen, EachKindOfRewardMakesANoticeOneToReceive) {
+  Login(PastGuideSave());
+  const core::SystemReward rewards[] = {{.costume = 191013},
+                                        {.item = core::ItemStack{.id = 3, .count = 5}},
+                                        {.money1 = 10},
+                                        {.money2 = 2},
+                                        {.energy = 5}};
+  for (const core::SystemReward& reward : rewards) {
+    Mail({.type = core::MSG_TYPE_SYSTEM_NOTICE, .title = "补偿", .content = "请收下", .reward = reward});
+  }
+  Mail({.type = core::MSG_TYPE_SYSTEM_NOTICE, .title = "通知", .content = "维护结束"});
+  OpenMailbox();
+  Tap("PageMsg/3");
+  Tap("BtnAllRecv");
+  EXPECT_EQ(BoxText(), "当前有5信息符合条件，你确定一键领取吗？");
+  Tap("取消");
+  Tap("BtnAllDelete");
+  EXPECT_EQ(BoxText(), "当前有1信息符合条件，你确定一键删除吗？");
+  Tap("取消");
+}
+
 // Several praise mails received at once each offer their reward; one box waits for the other.
 TEST_F(MailboxScreen, EachPraiseRewardBoxWaitsForTheOneBefore) {
   Login(PastGuideSave());
@@ -485,6 +508,34 @@ TEST_F(MailboxScreen, BlackListingFromAFriendRequestHidesThePlayersPrivateLines)
   EXPECT_TRUE(game().chat.GetChatInfoByAccount(PROUD).empty());
   Tap("PageMsg/0");
   EXPECT_TRUE(At(UI_MSG, "ImgNoMsg").IsVisible());
+}
+
+// A sender's portrait and rank ring open her card on the social and gift pages; on the system page they open nothing,
+// though the notice names an account.
+TEST_F(MailboxScreen, APortraitOpensTheSendersCardExceptOnTheSystemPage) {
+  Login(PastGuideSave());
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = KEEN, .name = "林小鹿"});
+  Mail({.type = core::MSG_TYPE_GIFT, .account = KEEN, .name = "林小鹿", .giftid = 1});
+  Mail({.type = core::MSG_TYPE_SYSTEM_NOTICE, .account = KEEN, .name = "林小鹿", .title = "通知", .content = "你好"});
+  OpenMailbox();
+  const struct {
+    const char* page;
+    const char* table;
+    bool opens;
+  } cases[] = {{"PageMsg/1", "TbvGamMsgList", true},
+               {"PageMsg/2", "TbvGiftMsgList", true},
+               {"PageMsg/3", "TbvSystemMsgList", false}};
+  for (const auto& [page, table, opens] : cases) {
+    for (const int tag : {1, 6}) {
+      SCOPED_TRACE(testing::Message() << table << " " << tag);
+      Tap(page);
+      ASSERT_EQ(At(UI_MSG, table).Cells().size(), 1u) << Screen();
+      Tap(Text(table, "/0/", tag));
+      EXPECT_EQ(IsOpen(UI_LBSDETAILINFO), opens);
+      ui().CloseWindow(UI_LBSDETAILINFO);
+      Settle();
+    }
+  }
 }
 
 TEST_F(MailboxScreen, AConversationOpensTheChatAndItsDeletionAsksFirst) {

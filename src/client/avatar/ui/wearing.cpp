@@ -229,6 +229,10 @@ class Wearing final : public Window {
         if (goods.id == id) return "可以在学院商店购买";
       }
     }
+    // The goods paid with an item are on pages of their own.
+    for (const auto& [costItem, page] : core.guild.GetCostItemExchangeSetting()) {
+      if (FindIf(page, [id](const core::GuildGoods& goods) { return goods.id == id; })) return "可以在学院商店购买";
+    }
     for (const core::GuildGoods& goods : core.guild.GetExchangeItemSetting(core::ITEM_TYPE_DESIGN_MAP)) {
       if (IsDesignMapOf(goods, id)) return "可以在学院商店购买图纸制作";
     }

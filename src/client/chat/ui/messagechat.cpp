@@ -65,6 +65,9 @@ class MessageChat final : public Window {
     lines_.OnCellButton([this](int, int tag) {
       if (tag == TAG_PORTRAIT) game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = args_.sAccount});
     });
+    // The portraits are asked for one at a time: the player's own first, then the peer's.
+    portraits_.GetByAccount(core.me.GetAccount());
+    portraits_.GetByAccount(args_.sAccount);
     Fill();
   }
 
