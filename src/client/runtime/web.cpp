@@ -45,7 +45,7 @@ void Client::FinishRequest(int id, int status) {
   const auto entry = requests_.extract(id);
   if (!entry) return;
   const Request& request = entry.mapped();
-  if (!request.callback || (!request.owner.empty() && !game.ui.WindowVisible({request.owner}))) return;
+  if (!request.callback || (!request.owner.empty() && !game.Get<Ui>().WindowVisible({request.owner}))) return;
   request.callback({status, request.bodyUrl ? game.host.http.GetDownloadText(*request.bodyUrl).value_or("") : ""});
 }
 
@@ -82,7 +82,7 @@ void Client::OnRechargeBrivane(const HttpAnswer& answer) {
   const bool accepted = order["ret"] == Value(0);
   if (accepted && page && OpenURL(*page)) return;
   const std::string* reason = accepted ? nullptr : order["msg"].AsText();
-  game.ui.Notice("充值", reason ? *reason : Text("网络错误，请稍后重试。错误码：", answer.status));
+  game.Get<Ui>().Notice("充值", reason ? *reason : Text("网络错误，请稍后重试。错误码：", answer.status));
 }
 
 }  // namespace perlan::client

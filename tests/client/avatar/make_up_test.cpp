@@ -45,7 +45,7 @@ TEST_F(MakeUpRoom, AHairIsPaidForOnLeavingAndWorn) {
 TEST_F(MakeUpRoom, TheFigureInTheSceneWearsTheHairPaidForAtOnce) {
   Enter(PastGuideSave());
   const auto sceneFigure = [this] {
-    const auto player = game().scene.GetPlayerNpc();
+    const auto player = game().Get<Scene>().GetPlayerNpc();
     return player ? standin::FigureText(host.scenes.things.at(player->figure()).parts) : "";
   };
   ASSERT_THAT(sceneFigure(), Not(HasSubstr("hairstyle_common_3/")));
@@ -183,7 +183,7 @@ TEST_F(MakeUpRoom, TheStarterEditionOutlinesTheHairsOfTheFullGame) {
   files.AppendTo("/common/avatar/diy.csv", "22,340098,,\n23,340097,,\n");
   host.app.data.bStarterEdition = true;
   Enter(PastGuideSave());
-  ASSERT_TRUE(game().client.IsStarterEdition());
+  ASSERT_TRUE(game().Get<Client>().IsStarterEdition());
   Open(UI_AVATARDIY);
   const auto icon = [this](std::string_view word) {
     Search(word);
@@ -390,7 +390,7 @@ TEST_F(MakeUpRoom, FiltersAndTheShowAllButtonChooseWhatIsListed) {
 
 TEST_F(MakeUpRoom, EachSearchKeepsItsWordAndABlankOneEndsIt) {
   Enter(PastGuideSave());
-  game().client.GetSystemSetting().new_costume = false;
+  game().Get<Client>().GetSystemSetting().new_costume = false;
   Open(UI_AVATARDIY);
   ASSERT_TRUE(Shows("ImgBtnHairStyles"));
   Tap("BtnShowPart");  // only what isn't owned
