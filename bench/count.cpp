@@ -141,20 +141,20 @@ class Session {
     host_.Settle();
     LogIn(account);
     // The event hub opens by itself for a player with running events.
-    game().ui.CloseWindow(client::UI_ACTIVITY);
+    game().Get<client::Ui>().CloseWindow(client::UI_ACTIVITY);
     host_.Settle();
   }
 
   // The login, with the loading screen and the day's pop-ups over.
   void LogIn(const core::GameAccount& account) {
-    game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, account);
+    game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, account);
     host_.Settle();
     Ensure(game().core.me.GetPlayer() != nullptr, "the login failed");
     for (int second = 0; second < 10 && host_.windows.IsFrameOpen("UI_LOADING"); ++second) host_.Wait(1);
     // Closing the sign-in brings the login reward.
     for (int round = 0; round < 2; ++round) {
-      game().ui.CloseWindow(client::UI_DAILY_SIGNIN);
-      game().ui.CloseWindow(client::UI_DAILYREWARD);
+      game().Get<client::Ui>().CloseWindow(client::UI_DAILY_SIGNIN);
+      game().Get<client::Ui>().CloseWindow(client::UI_DAILYREWARD);
       host_.Settle();
     }
     host_.Wait(2);
@@ -182,12 +182,12 @@ class Session {
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
     if (tapped) tapped();
-    game().ui.OpenWindow(window);
+    game().Get<client::Ui>().OpenWindow(window);
     host_.Settle();
     CALLGRIND_DUMP_STATS_AT(dump.c_str());
     CALLGRIND_STOP_INSTRUMENTATION;
     Ensure(host_.windows.IsFrameOpen(window.name), Text(window.name, " did not open"));
-    game().ui.CloseWindow(window);
+    game().Get<client::Ui>().CloseWindow(window);
     host_.Settle();
   }
 
@@ -252,7 +252,7 @@ class Session {
       if (std::ranges::find(kept, window) == kept.end() && client::FindWindowRow(window)) over.push_back(window);
     }
     for (auto window = over.rbegin(); window != over.rend(); ++window) {
-      game().ui.CloseWindow(client::WindowKey{client::GetWindowRow(*window).id});
+      game().Get<client::Ui>().CloseWindow(client::WindowKey{client::GetWindowRow(*window).id});
     }
     host_.Settle();
   }
@@ -261,9 +261,9 @@ class Session {
 
   // Another scene of hers, as a door takes her there, with its windows loaded.
   void GoTo(std::string_view scene) {
-    game().scene.LoadScene(scene);
+    game().Get<client::Scene>().LoadScene(scene);
     host_.Wait(3);
-    Ensure(game().scene.GetCurrentScene() == scene, Text("the scene ", scene, " did not load"));
+    Ensure(game().Get<client::Scene>().GetCurrentScene() == scene, Text("the scene ", scene, " did not load"));
   }
 
   // The touch of a thing on the screen by its window and name, found as the terminal finds it: the look draws the
@@ -281,7 +281,7 @@ class Session {
     const std::string dump = Text(figure, "/1");
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
-    game().ui.OpenWindow(client::UI_AVATAR);
+    game().Get<client::Ui>().OpenWindow(client::UI_AVATAR);
     for (int frame = 0; frame < 10 && !host_.windows.IsFrameOpen("UI_AVATAR"); ++frame) host_.Frame();
     host_.Frame();
     CALLGRIND_DUMP_STATS_AT(dump.c_str());
@@ -421,7 +421,8 @@ int main(int argc, char** argv) {
     if (wanted({"idle_frame_social"})) social.CountIdleFrames("idle_frame_social");
     // The message button asks for the mail anew as it opens the mailbox.
     if (wanted({"open_mailbox_social"})) {
-      social.CountOpening("open_mailbox_social", client::UI_MSG, [&] { social.game().msg.RefreshMsg(); });
+      social.CountOpening("open_mailbox_social", client::UI_MSG,
+                          [&] { social.game().Get<client::Msg>().RefreshMsg(); });
     }
     if (wanted({"open_friends_social"})) social.CountOpening("open_friends_social", client::UI_FRIEND);
     if (wanted({"open_events_social"})) social.CountOpening("open_events_social", client::UI_ACTIVITY);
@@ -448,7 +449,7 @@ int main(int argc, char** argv) {
       social.CloseAllBut(main);
     }
     if (wanted({"open_recvreward_social"})) {
-      social.game().ui.OpenWindow(client::UI_ACTIVITY);
+      social.game().Get<client::Ui>().OpenWindow(client::UI_ACTIVITY);
       social.CountTouch("open_recvreward_social", client::UI_RECVREWARD, "UI_EVENTVIEW16.BtnAction");
       social.CloseAllBut(main);
     }

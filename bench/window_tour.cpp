@@ -568,7 +568,7 @@ class Tour {
       std::vector<std::pair<std::string, std::string>> targets;
       TextSet listed;
       const standin::Page page = host_->Look();
-      const std::string scene = game().scene.GetCurrentScene();
+      const std::string scene = game().Get<client::Scene>().GetCurrentScene();
       const std::string beside = RowOf(way, page);
       for (const standin::Choice& choice : page.choices) {
         std::string kind = Beside(KindOf(choice, scene, page), choice, beside);
@@ -596,11 +596,11 @@ class Tour {
         const bool own = player && std::ranges::any_of(OWN_PLACES, [&](std::string_view window) {
                            return loaded->contains(window) && host_->windows.IsFrameOpen(window);
                          });
-        const bool elsewhere = player && (own || game().scene.GetCurrentScene() != scene);
+        const bool elsewhere = player && (own || game().Get<client::Scene>().GetCurrentScene() != scene);
         const std::string there =
             own ? Text(scene, " ",
                        Beside(KindOf(*FindChoice(page, target), scene, page), *FindChoice(page, target), beside))
-                : game().scene.GetCurrentScene();
+                : game().Get<client::Scene>().GetCurrentScene();
         // What she left behind in such a place is only left by a new app: a game given up by closing its windows
         // still runs in the rule core.
         if (own) renew_ = true;
@@ -705,7 +705,7 @@ class Tour {
       Run("wait 3s", arrivals_ == 0 ? COUNTED : UNCOUNTED);
     }
     place_ = host_->windows.OpenWindows();
-    scene_ = game().scene.GetCurrentScene();
+    scene_ = game().Get<client::Scene>().GetCurrentScene();
     loggedIn_ = game().core.me.GetPlayer() != nullptr;
     return true;
   }
@@ -754,12 +754,12 @@ class Tour {
     CloseOver();
     // Gone through a door, she goes back through the door of the place, as a player does.
     const bool player = host_->IsRunning() && game().core.me.GetPlayer();
-    if (player && game().scene.GetCurrentScene() != scene_ && Run(Text("tap scene.door/", scene_))) {
+    if (player && game().Get<client::Scene>().GetCurrentScene() != scene_ && Run(Text("tap scene.door/", scene_))) {
       Run("wait 3s");
       CloseOver();
     }
     if (!host_->IsRunning() || (game().core.me.GetPlayer() != nullptr) != loggedIn_ ||
-        game().scene.GetCurrentScene() != scene_) {
+        game().Get<client::Scene>().GetCurrentScene() != scene_) {
       return false;
     }
     const std::vector<std::string> open = host_->windows.OpenWindows();
@@ -777,7 +777,7 @@ class Tour {
       }
       if (over.empty()) break;
       for (auto window = over.rbegin(); window != over.rend(); ++window) {
-        game().ui.CloseWindow(client::WindowKey{client::GetWindowRow(*window).id});
+        game().Get<client::Ui>().CloseWindow(client::WindowKey{client::GetWindowRow(*window).id});
       }
       host_->Settle();
     }

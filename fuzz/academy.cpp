@@ -21,8 +21,8 @@ ClientSession& Session() {
       .open =
           [](standin::Host& host) {
             client::Game& game = host.game();
-            game.ui.OpenWindow(client::UI_GUILD, 0);
-            game.ui.OpenWindow(client::UI_GUILD_HOME);
+            game.Get<client::Ui>().OpenWindow(client::UI_GUILD, 0);
+            game.Get<client::Ui>().OpenWindow(client::UI_GUILD_HOME);
           },
       .windows = {client::UI_GUILD_HOME, client::UI_GUILD},
   });

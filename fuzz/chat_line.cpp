@@ -41,9 +41,9 @@ ClientSession& Session() {
       .open =
           [](standin::Host& host) {
             client::Game& game = host.game();
-            game.msg.RefreshMsg();
-            game.ui.OpenWindow(client::UI_MSG);
-            game.ui.OpenWindow(client::UI_MESSAGECHAT, {.sAccount = std::string(PEER), .sName = "小雨"});
+            game.Get<client::Msg>().RefreshMsg();
+            game.Get<client::Ui>().OpenWindow(client::UI_MSG);
+            game.Get<client::Ui>().OpenWindow(client::UI_MESSAGECHAT, {.sAccount = std::string(PEER), .sName = "小雨"});
           },
       .windows = {client::UI_MESSAGECHAT, client::UI_MSG},
       .keeps = KeepsLines,

@@ -65,14 +65,14 @@ void ClientSession::LogIn() {
   client::Game& game = host.game();
   const std::optional<core::GameAccount> role = host.server.FindBoundRole(host.channel.auth.value());
   if (!role) Fault("the sample role has no account");
-  game.login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, *role);
+  game.Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, *role);
   host.Settle();
-  for (int second = 0; second < 10 && game.ui.WindowVisible(client::UI_LOADING); ++second) host.Wait(1);
+  for (int second = 0; second < 10 && game.Get<client::Ui>().WindowVisible(client::UI_LOADING); ++second) host.Wait(1);
   // What a login opens by itself is no target's.
   for (int round = 0; round < 3; ++round) {
-    game.ui.CloseWindow(client::UI_DAILY_SIGNIN);
-    game.ui.CloseWindow(client::UI_DAILYREWARD);
-    game.ui.CloseWindow(client::UI_ACTIVITY);
+    game.Get<client::Ui>().CloseWindow(client::UI_DAILY_SIGNIN);
+    game.Get<client::Ui>().CloseWindow(client::UI_DAILYREWARD);
+    game.Get<client::Ui>().CloseWindow(client::UI_ACTIVITY);
     host.Settle();
   }
   if (!game.core.me.GetPlayer()) Fault(Text("the sample role ", target_.role, " no longer logs in"));
@@ -105,7 +105,7 @@ bool ClientSession::Playing() const { return host.IsRunning() && host.game().cor
 
 void ClientSession::Close() {
   if (!host.IsRunning()) return;
-  for (const client::WindowKey window : target_.windows) host.game().ui.CloseWindow(window);
+  for (const client::WindowKey window : target_.windows) host.game().Get<client::Ui>().CloseWindow(window);
   host.Settle();
 }
 

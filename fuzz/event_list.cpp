@@ -15,10 +15,11 @@ constexpr int PAGES_AT_ONCE = 3;
 // input the next few, so that every page comes in turn.
 void OpenEveryPage(standin::Host& host) {
   static int first = 0;
-  host.game().ui.OpenWindow(client::UI_ACTIVITY);
+  host.game().Get<client::Ui>().OpenWindow(client::UI_ACTIVITY);
   host.Settle();
   standin::Driver driver(host);
-  for (int page = 0; page < PAGES_AT_ONCE && host.IsRunning() && host.game().ui.WindowVisible(client::UI_ACTIVITY);
+  for (int page = 0;
+       page < PAGES_AT_ONCE && host.IsRunning() && host.game().Get<client::Ui>().WindowVisible(client::UI_ACTIVITY);
        ++page) {
     if (driver.Run(Text("tap UI_ACTIVITY.TbvEvent/", first++))) first = 0;
   }

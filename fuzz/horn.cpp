@@ -17,8 +17,8 @@ ClientSession& Session() {
       .open =
           [](standin::Host& host) {
             client::Game& game = host.game();
-            game.ui.OpenWindow(client::UI_CHANNELCHAT, 0);
-            game.ui.OpenWindow(client::UI_CHANNELHORN);
+            game.Get<client::Ui>().OpenWindow(client::UI_CHANNELCHAT, 0);
+            game.Get<client::Ui>().OpenWindow(client::UI_CHANNELHORN);
           },
       .windows = {client::UI_CHANNELHORN, client::UI_CHANNELCHAT},
   });

@@ -15,8 +15,8 @@ ClientSession& Session() {
       // As the main screen's mail button does.
       .open =
           [](standin::Host& host) {
-            host.game().msg.RefreshMsg();
-            host.game().ui.OpenWindow(client::UI_MSG);
+            host.game().Get<client::Msg>().RefreshMsg();
+            host.game().Get<client::Ui>().OpenWindow(client::UI_MSG);
           },
       .windows = {client::UI_MSG},
   });

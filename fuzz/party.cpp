@@ -14,8 +14,8 @@ ClientSession& Session() {
       .open =
           [](standin::Host& host) {
             client::Game& game = host.game();
-            game.ui.OpenWindow(client::UI_BEE, 0);
-            game.ui.OpenWindow(client::UI_BEE, 1);
+            game.Get<client::Ui>().OpenWindow(client::UI_BEE, 0);
+            game.Get<client::Ui>().OpenWindow(client::UI_BEE, 1);
           },
       .windows = {client::UI_BEE_MEMBER, client::UI_BEE},
   });

@@ -16,10 +16,10 @@ constexpr std::string_view OTHER = "200001";
 void OpenCards(standin::Host& host) {
   client::Game& game = host.game();
   standin::Driver driver(host);
-  game.ui.OpenWindow(client::UI_PERSONALINFO);
+  game.Get<client::Ui>().OpenWindow(client::UI_PERSONALINFO);
   host.Settle();
   driver.Run("tap UI_PERSONALINFO.PageProfile/1");
-  game.ui.OpenWindow(client::UI_LBSDETAILINFO, {.sAccount = std::string(OTHER)});
+  game.Get<client::Ui>().OpenWindow(client::UI_LBSDETAILINFO, {.sAccount = std::string(OTHER)});
   host.Settle();
   driver.Run("tap UI_LBSDETAILINFO.BtnAlbumManage");
   driver.Run("tap UI_LBSDETAILINFO.GridAlbumManage/0/0");

@@ -19,8 +19,8 @@ ClientSession& Session() {
       .open =
           [](standin::Host& host) {
             client::Game& game = host.game();
-            game.ui.OpenWindow(client::UI_CHANNELCHAT, 0);
-            game.ui.OpenWindow(client::UI_RED_PACKET);
+            game.Get<client::Ui>().OpenWindow(client::UI_CHANNELCHAT, 0);
+            game.Get<client::Ui>().OpenWindow(client::UI_RED_PACKET);
           },
       .windows = {client::UI_RED_INFO, client::UI_RED_PACKET, client::UI_CHANNELCHAT},
   });

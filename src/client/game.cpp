@@ -69,6 +69,11 @@
 #include "host/clock.h"
 
 namespace perlan::client {
+
+#define PERLAN_GROUP(Type, name) class Type;
+#include "client/groups.inc"
+#undef PERLAN_GROUP
+
 namespace {
 
 // The social edition keeps no operation log.
@@ -146,6 +151,23 @@ enum class Name {
 #include "client/groups.inc"
 #undef PERLAN_GROUP
 };
+
+// The name at each line of the list.
+template <class G>
+struct LineOf;
+#define PERLAN_GROUP(Type, name)             \
+  template <>                                \
+  struct LineOf<Type> {                      \
+    static constexpr Name line = Name::name; \
+  };
+#include "client/groups.inc"
+#undef PERLAN_GROUP
+
+constexpr std::size_t LINE_COUNT = 0
+#define PERLAN_GROUP(Type, name) +1
+#include "client/groups.inc"
+#undef PERLAN_GROUP
+    ;
 
 // A place in an order. An idle one is where the game's order puts a group that has nothing to do there: it keeps the
 // group's place, and runs nothing.
@@ -370,14 +392,28 @@ struct Game::Groups {
   const std::array<Group*, Running(REFRESHING)> refreshing = Resolve<REFRESHING>();
   const std::array<Group*, Running(PAUSING)> pausing = Resolve<PAUSING>();
   const std::array<Group*, Running(RESUMING)> resuming = Resolve<RESUMING>();
+
+  // Each group at its line of the list, for Get.
+  const std::array<void*, LINE_COUNT> slots = {
+#define PERLAN_GROUP(Type, name) static_cast<void*>(&name),
+#include "client/groups.inc"
+#undef PERLAN_GROUP
+  };
 };
+
+// A group's line is its name's place in the list.
+template <class G>
+const std::size_t LineInGroupsInc<G>::line = static_cast<std::size_t>(LineOf<G>::line);
+#define PERLAN_GROUP(Type, name) template struct LineInGroupsInc<Type>;
+#include "client/groups.inc"
+#undef PERLAN_GROUP
 
 GamePart::GamePart(Game& owner) : game(owner), core(owner.core) {}
 
 Game::Made Game::Make(const host::ClientHost& services) {
   std::unique_ptr<Game> game(new Game(services));
   CoreWriter writer(*game);
-  host::Entries& entries = game->client.hostEntries_;
+  host::Entries& entries = game->groups_->client.hostEntries_;
   return {std::move(game), writer, entries};
 }
 
@@ -387,11 +423,8 @@ Game::Game(const host::ClientHost& services)
       rules_(std::make_unique<Rules>(services)),
       mutableCore_(rules_->core),
       core(rules_->core),
-      groups_(std::make_unique<Groups>(*this))
-#define PERLAN_GROUP(Type, name) , name(groups_->name)
-#include "client/groups.inc"
-#undef PERLAN_GROUP
-{
+      groups_(std::make_unique<Groups>(*this)) {
+  slots_ = groups_->slots.data();
 }
 
 Game::~Game() = default;
@@ -408,9 +441,9 @@ void Game::Guard(std::string_view entry, const std::function<void()>& call) {
 
 void Game::Register() {
   for (Group* group : RegisterOrder()) group->Register();
-  RegisterSceneScreens(ui);
-  RegisterPlaceScripts(scene);
-  RegisterNpcScripts(npc);
+  RegisterSceneScreens(groups_->ui);
+  RegisterPlaceScripts(groups_->scene);
+  RegisterNpcScripts(groups_->npc);
 }
 
 std::span<Group* const> Game::RegisterOrder() const { return groups_->registering; }

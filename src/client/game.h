@@ -1,8 +1,10 @@
 // The whole client: one rule core and every client group. A host builds one, and calls the entry operations of
-// `client`.
+// `game.Get<Client>()`. Only the hub, game.cpp, reads the list of groups, so a new line there rebuilds the hub and the
+// files of that group alone.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
@@ -16,11 +18,32 @@
 
 namespace perlan::client {
 
-#define PERLAN_GROUP(Type, name) class Type;
-#include "client/groups.inc"
-#undef PERLAN_GROUP
-
 class Game;
+
+// A group's line in groups.inc, counted from 0: its place among a game's groups. The hub gives one to each group that
+// the list names, and to no other, so asking a game for a group that the list leaves out fails to link, naming the
+// list.
+template <class G>
+struct LineInGroupsInc {
+  static const std::size_t line;
+};
+
+// A game's groups, each reached by its type: `game.Get<Garden>()`, with the group's own header included to call it. It
+// holds no more than the way to them: nothing of the game's own is within reach of a member of it.
+class GroupTable {
+ public:
+  // A game held const gives its groups as they are: a group's own operations say what they change.
+  template <class G>
+  G& Get() const {
+    return *static_cast<G*>(slots_[LineInGroupsInc<G>::line]);
+  }
+
+ private:
+  friend class Game;
+  GroupTable() = default;
+
+  void* const* slots_ = nullptr;
+};
 
 // The way to a game's writable rules. Only the game makes one: for its runtime, which runs the start, actions,
 // messages, the login and the logout, and for the one that makes the game, which may watch every action or set a record
@@ -40,7 +63,7 @@ class CoreWriter {
   Game* game_;
 };
 
-class Game {
+class Game : public GroupTable {
  public:
   struct Made;
   // A game, and the writer of its rules for the caller.
@@ -102,11 +125,6 @@ class Game {
  private:
   struct Groups;
   const std::unique_ptr<Groups> groups_;
-
- public:
-#define PERLAN_GROUP(Type, name) Type& name;
-#include "client/groups.inc"
-#undef PERLAN_GROUP
 };
 
 struct Game::Made {

@@ -74,7 +74,7 @@ TEST_F(AcademyRefusals, AnAcademyAtWhichTwentyApplicationsWaitTakesNoMore) {
   host.world.WriteJson("server/academies.json", table);
 
   Enter(R"({"base": {"level": 20}})");
-  ASSERT_TRUE(game().guild.RequestJoinGuild("903002"));
+  ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903002"));
   Settle();
   EXPECT_EQ(CloseBox(), "您请求的学院申请加入人数太多！");
   EXPECT_FALSE(core().me.GetPlayerGuildInfo()->sGuildId);

@@ -28,9 +28,9 @@ const core::GuildMembership& Membership(PlayerPhone& phone) { return *phone.core
 TEST_F(AcademyOfTwo, FoundedJoinedRunChattedLeftAndDissolved) {
   a.Login(test::PastGuideSave(R"({"name": "校长小星", "base": {"level": 36}})"));
   b.Login(test::PastGuideSave(R"({"name": "新同学", "base": {"level": 20}})"));
-  for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseOtherWindow();
+  for (PlayerPhone* phone : {&a, &b}) phone->game().Get<Ui>().CloseOtherWindow();
 
-  a.game().ui.OpenWindow(UI_GUILD, 2);
+  a.game().Get<Ui>().OpenWindow(UI_GUILD, 2);
   a.Settle();
   a.Tap("BtnGuildNameBox");
   ASSERT_EQ(a.driver.Type("双人学院"), std::nullopt);
@@ -39,10 +39,10 @@ TEST_F(AcademyOfTwo, FoundedJoinedRunChattedLeftAndDissolved) {
   a.Tap("BtnIconSured");
   a.Tap("BtnCreate");
   a.Tap("确定");
-  ASSERT_TRUE(a.game().ui.WindowVisible(UI_GUILD_HOME));
+  ASSERT_TRUE(a.game().Get<Ui>().WindowVisible(UI_GUILD_HOME));
   const std::string id = *Membership(a).sGuildId;
 
-  b.game().ui.OpenWindow(UI_GUILD, 1);
+  b.game().Get<Ui>().OpenWindow(UI_GUILD, 1);
   b.Settle();
   b.Tap("BtnSearchBox");
   ASSERT_EQ(b.driver.Type(id), std::nullopt);
@@ -52,15 +52,15 @@ TEST_F(AcademyOfTwo, FoundedJoinedRunChattedLeftAndDissolved) {
   EXPECT_THAT(b.Screen(), HasSubstr("申请成功"));
   b.Tap("确定");
   EXPECT_FALSE(Membership(b).sGuildId) << "a player's academy waits for the master";
-  b.game().ui.CloseOtherWindow();
+  b.game().Get<Ui>().CloseOtherWindow();
 
   // The home counts the request and leads to it.
-  a.game().ui.CloseOtherWindow();
-  a.game().ui.OpenWindow(UI_GUILD_HOME);
+  a.game().Get<Ui>().CloseOtherWindow();
+  a.game().Get<Ui>().OpenWindow(UI_GUILD_HOME);
   SettleBoth();
   EXPECT_EQ(TextOf(a, UI_GUILD_HOME, "TxtApplyCount"), "1");
   a.Tap("BtnManage");
-  ASSERT_TRUE(a.game().ui.WindowVisible(UI_GUILD_MANAGE));
+  ASSERT_TRUE(a.game().Get<Ui>().WindowVisible(UI_GUILD_MANAGE));
   ASSERT_THAT(Rows(a, UI_GUILD_MANAGE, "TbvApplyList"), ElementsAre(HasSubstr("新同学")));
   a.Tap("TbvApplyList/0/7");
   SettleBoth();
@@ -83,8 +83,8 @@ TEST_F(AcademyOfTwo, FoundedJoinedRunChattedLeftAndDissolved) {
   EXPECT_EQ(Membership(b).nMemberType, core::GUILD_MEMBER_TYPE_ELDERS);
 
   // Member detail, in the hall.
-  a.game().ui.CloseOtherWindow();
-  a.game().ui.OpenWindow(UI_GUILD_HALL);
+  a.game().Get<Ui>().CloseOtherWindow();
+  a.game().Get<Ui>().OpenWindow(UI_GUILD_HALL);
   a.Settle();
   const std::vector<std::string> hall = Rows(a, UI_GUILD_HALL, "TbvMemberList");
   ASSERT_EQ(hall.size(), 2u);
@@ -95,9 +95,9 @@ TEST_F(AcademyOfTwo, FoundedJoinedRunChattedLeftAndDissolved) {
 
   // The academy page of the chat screen, on both phones.
   for (PlayerPhone* phone : {&a, &b}) {
-    phone->game().ui.CloseOtherWindow();
-    phone->game().ui.SaveGuideRecord("scene_effect");  // the chat screen's own guide is seen
-    phone->game().ui.OpenWindow(UI_CHANNELCHAT, 1);
+    phone->game().Get<Ui>().CloseOtherWindow();
+    phone->game().Get<Ui>().SaveGuideRecord("scene_effect");  // the chat screen's own guide is seen
+    phone->game().Get<Ui>().OpenWindow(UI_CHANNELCHAT, 1);
   }
   SettleBoth();
   b.Tap("BtnChatInput");
@@ -114,8 +114,8 @@ TEST_F(AcademyOfTwo, FoundedJoinedRunChattedLeftAndDissolved) {
   EXPECT_THAT(lines[0], HasSubstr("欢迎！"));
 
   // The counsellor leaves; the master, alone, dissolves the academy.
-  b.game().ui.CloseOtherWindow();
-  b.game().ui.OpenWindow(UI_GUILD_HOME);
+  b.game().Get<Ui>().CloseOtherWindow();
+  b.game().Get<Ui>().OpenWindow(UI_GUILD_HOME);
   b.Settle();
   b.Tap("BtnQuit");
   EXPECT_THAT(b.Screen(), HasSubstr("退出后需要间隔24小时"));
@@ -125,8 +125,8 @@ TEST_F(AcademyOfTwo, FoundedJoinedRunChattedLeftAndDissolved) {
   b.Tap("确定");
   EXPECT_FALSE(Membership(b).sGuildId);
 
-  a.game().ui.CloseOtherWindow();
-  a.game().ui.OpenWindow(UI_GUILD_HOME);
+  a.game().Get<Ui>().CloseOtherWindow();
+  a.game().Get<Ui>().OpenWindow(UI_GUILD_HOME);
   a.Settle();
   a.Tap("BtnQuit");
   EXPECT_THAT(a.Screen(), HasSubstr("当前学院没有其他学员，学院将会解散哦~"));
@@ -134,7 +134,7 @@ TEST_F(AcademyOfTwo, FoundedJoinedRunChattedLeftAndDissolved) {
   a.Settle();
   a.Tap("确定");
   EXPECT_FALSE(Membership(a).sGuildId);
-  a.game().ui.OpenWindow(UI_GUILD, 0);
+  a.game().Get<Ui>().OpenWindow(UI_GUILD, 0);
   a.Settle();
   for (const std::string& row : Rows(a, UI_GUILD, "TbvGuildList"))
     EXPECT_THAT(row, testing::Not(HasSubstr("双人学院")));
@@ -145,21 +145,21 @@ TEST_F(AcademyOfTwo, FoundedJoinedRunChattedLeftAndDissolved) {
 TEST_F(AcademyOfTwo, AnApplicationThatCrossesItsApprovalOnTheLinkIsJudgedAlikeOnBothSides) {
   a.Login(test::PastGuideSave(R"({"name": "校长小星", "base": {"level": 36}})"));
   b.Login(test::PastGuideSave(R"({"name": "新同学", "base": {"level": 20}})"));
-  for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseOtherWindow();
-  ASSERT_TRUE(a.game().guild.CreateGuild("双人学院", 1, std::nullopt));
+  for (PlayerPhone* phone : {&a, &b}) phone->game().Get<Ui>().CloseOtherWindow();
+  ASSERT_TRUE(a.game().Get<Guild>().CreateGuild("双人学院", 1, std::nullopt));
   a.Settle();
   a.Tap("确定");
   const std::string id = *Membership(a).sGuildId;
-  ASSERT_TRUE(b.game().guild.RequestJoinGuild(id));
+  ASSERT_TRUE(b.game().Get<Guild>().RequestJoinGuild(id));
   b.Settle();
   b.Tap("确定");
 
   b.host.link.lag = 5;
-  ASSERT_TRUE(a.game().guild.ApproveJoinGuild(b.account, true));
+  ASSERT_TRUE(a.game().Get<Guild>().ApproveJoinGuild(b.account, true));
   a.Settle();
   EXPECT_THAT(a.Screen(), HasSubstr("学员正式加入学院"));
   ASSERT_FALSE(Membership(b).sGuildId) << "the news is still on its way";
-  EXPECT_TRUE(b.game().guild.RequestJoinGuild(id));
+  EXPECT_TRUE(b.game().Get<Guild>().RequestJoinGuild(id));
   b.host.Wait(10);
   b.host.link.lag = 0;
   EXPECT_EQ(Membership(b).sGuildId, id);
@@ -175,14 +175,14 @@ TEST_F(AcademyOfTwo, AnApplicationThatCrossesItsApprovalOnTheLinkIsJudgedAlikeOn
 void FoundWithAStudent(PlayerPhone& a, PlayerPhone& b) {
   a.Login(test::PastGuideSave(R"({"name": "校长小星", "base": {"level": 36}})"));
   b.Login(test::PastGuideSave(R"({"name": "新同学", "base": {"level": 20}, "guild": {"money": 100}})"));
-  for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseOtherWindow();
-  ASSERT_TRUE(a.game().guild.CreateGuild("双人学院", 1, std::nullopt));
+  for (PlayerPhone* phone : {&a, &b}) phone->game().Get<Ui>().CloseOtherWindow();
+  ASSERT_TRUE(a.game().Get<Guild>().CreateGuild("双人学院", 1, std::nullopt));
   a.Settle();
   a.Tap("确定");
-  ASSERT_TRUE(b.game().guild.RequestJoinGuild(*Membership(a).sGuildId));
+  ASSERT_TRUE(b.game().Get<Guild>().RequestJoinGuild(*Membership(a).sGuildId));
   b.Settle();
   b.Tap("确定");
-  ASSERT_TRUE(a.game().guild.ApproveJoinGuild(b.account, true));
+  ASSERT_TRUE(a.game().Get<Guild>().ApproveJoinGuild(b.account, true));
   a.Settle();
   a.Tap("确定");
   b.Settle();
@@ -195,11 +195,11 @@ void FoundWithAStudent(PlayerPhone& a, PlayerPhone& b) {
 TEST_F(AcademyOfTwo, LeavingWhileTheMastersPostIsHandedToHerIsJudgedByThePostTheServerKnew) {
   FoundWithAStudent(a, b);
   b.host.link.lag = 5;
-  ASSERT_TRUE(a.game().guild.SetPost(b.account, core::GUILD_MEMBER_TYPE_MASTER));
+  ASSERT_TRUE(a.game().Get<Guild>().SetPost(b.account, core::GUILD_MEMBER_TYPE_MASTER));
   a.Settle();
   EXPECT_THAT(a.Screen(), HasSubstr("操作成功"));
   ASSERT_EQ(Membership(b).nMemberType, core::GUILD_MEMBER_TYPE_NORMAL) << "the news is still on its way";
-  ASSERT_TRUE(b.game().guild.QuitGuild());
+  ASSERT_TRUE(b.game().Get<Guild>().QuitGuild());
   b.host.Wait(10);
   b.host.link.lag = 0;
   EXPECT_EQ(Membership(b).nMemberType, core::GUILD_MEMBER_TYPE_MASTER);
@@ -217,13 +217,13 @@ TEST_F(AcademyOfTwo, LeavingWhileTheMastersPostIsHandedToHerIsJudgedByThePostThe
 TEST_F(AcademyOfTwo, LeavingRightAfterHandingTheMastersPostOverIsJudgedByThePostTheServerKnew) {
   FoundWithAStudent(a, b);
   a.host.link.lag = 5;
-  ASSERT_TRUE(a.game().guild.SetPost(b.account, core::GUILD_MEMBER_TYPE_MASTER));
-  ASSERT_TRUE(a.game().guild.QuitGuild());
+  ASSERT_TRUE(a.game().Get<Guild>().SetPost(b.account, core::GUILD_MEMBER_TYPE_MASTER));
+  ASSERT_TRUE(a.game().Get<Guild>().QuitGuild());
   a.host.Wait(10);
   a.host.link.lag = 0;
   EXPECT_FALSE(Membership(a).sGuildId);
   EXPECT_TRUE(Membership(a).tbQuitTime);
-  EXPECT_FALSE(a.game().guild.RequestJoinGuild(*Membership(b).sGuildId));
+  EXPECT_FALSE(a.game().Get<Guild>().RequestJoinGuild(*Membership(b).sGuildId));
   EXPECT_THAT(a.host.server.problems, testing::IsEmpty());
   a.Logout();
   EXPECT_EQ(a.host.audit.compared, 1);

@@ -22,12 +22,12 @@ class TwoEntrants : public TwoPlayers {
   // Past the guide, so that the contest's button is on the main screen.
   void Enter(PlayerPhone& phone, std::string_view name) {
     phone.Login(test::PastGuideSave(Text(R"({"name": ")", name, R"("})")));
-    phone.game().ui.ShowMainUi();
+    phone.game().Get<Ui>().ShowMainUi();
     phone.Settle();
     if (!Has(phone.Screen(), "(BtnDress)")) phone.Tap("BtnOpen");
     phone.Tap("BtnDress");
     phone.host.Wait(4);
-    ASSERT_EQ(phone.game().scene.GetCurrentScene(), core::DRESS_SCENE) << phone.Screen();
+    ASSERT_EQ(phone.game().Get<Scene>().GetCurrentScene(), core::DRESS_SCENE) << phone.Screen();
   }
 
   // The host speaks a page or more before his rows.
@@ -40,7 +40,7 @@ class TwoEntrants : public TwoPlayers {
   }
 
   Number VotesOf(const PlayerPhone& phone) const {
-    const CachedDressInfo* info = phone.game().dress.PeekDressInfo();
+    const CachedDressInfo* info = phone.game().Get<Dress>().PeekDressInfo();
     return info ? info->score : -1;
   }
 };
@@ -59,7 +59,7 @@ TEST_F(TwoEntrants, AFriendsVoteReachesTheEntrantsCountAndRecord) {
   ASSERT_GE(before, 0) << a.Screen();
 
   b.Tap("BtnDressCare");
-  ASSERT_TRUE(b.game().ui.FindOpenWindow(UI_FRIEND)) << b.Screen();
+  ASSERT_TRUE(b.game().Get<Ui>().FindOpenWindow(UI_FRIEND)) << b.Screen();
   const std::vector<std::string> rows = b.host.windows.At(UI_FRIEND.name, "TbvFriendList").Cells(true);
   const auto entrant = std::ranges::find_if(rows, [](const std::string& row) { return Has(row, "参赛的小星"); });
   ASSERT_NE(entrant, rows.end()) << b.Screen();
@@ -71,7 +71,7 @@ TEST_F(TwoEntrants, AFriendsVoteReachesTheEntrantsCountAndRecord) {
   SettleBoth();
 
   // The entrant's record of received votes names the voter; her count has gone up by one.
-  a.game().ui.OpenWindow(UI_DRESS_RECORD, 2);
+  a.game().Get<Ui>().OpenWindow(UI_DRESS_RECORD, 2);
   a.Settle();
   EXPECT_THAT(a.Screen(), HasSubstr("投票的阿月对我本次搭配的衣着投出了宝贵的一票"));
   a.Tap("BtnClose");

@@ -35,7 +35,7 @@ int MailPosition(const standin::Host& host, const std::string& account, core::Ms
 TEST_F(Friends, ARequestToOneWhoRefusesThemComesBackAsFailed) {
   a.Login();
   b.Login(test::RichSave(R"({"name": "第二位玩家", "config": {"disable_add_frd": true}})"));
-  a.game().ui.OpenWindow(UI_LBS);
+  a.game().Get<Ui>().OpenWindow(UI_LBS);
   a.Settle();
   a.Tap("BtnAccount");
   ASSERT_EQ(a.driver.Type(b.account), std::nullopt);
@@ -49,15 +49,15 @@ TEST_F(Friends, ARequestToOneWhoRefusesThemComesBackAsFailed) {
   EXPECT_EQ(MailPosition(firstHost, a.account, core::MSG_TYPE_CANNOT_BE_FRIEND), 1);
   EXPECT_TRUE(b.core().me.GetPlayerConfig().bDisableAddFriend);
 
-  a.game().ui.CloseWindow(UI_LBSDETAILINFO);
-  a.game().ui.CloseWindow(UI_LBS);
+  a.game().Get<Ui>().CloseWindow(UI_LBSDETAILINFO);
+  a.game().Get<Ui>().CloseWindow(UI_LBS);
   // As the notification bar's mail button does.
-  a.game().msg.RefreshMsg();
-  a.game().ui.OpenWindow(UI_MSG);
+  a.game().Get<Msg>().RefreshMsg();
+  a.game().Get<Ui>().OpenWindow(UI_MSG);
   a.Settle();
   EXPECT_THAT(a.Screen(), HasSubstr("加好友失败"));
   EXPECT_THAT(a.Screen(), HasSubstr("你的名望等级过低，不满足加第二位玩家为好友的条件"));
-  EXPECT_FALSE(a.game().relation.IsFriend(b.account));
+  EXPECT_FALSE(a.game().Get<Relation>().IsFriend(b.account));
 }
 
 // A player whose friend list is full can take no one more: the request comes back to the asker's mailbox with her
@@ -71,7 +71,7 @@ TEST_F(Friends, AFullFriendListAndTheDaysLastFreeBoxComeBackAsRefusals) {
   lobby.ChangeSocial(b.account, [&](standin::SocialRecord& record) {
     for (int n = 0; n < level.max_friend; ++n) record.friends.insert(Format("%06d", 700000 + n));
   });
-  a.game().ui.OpenWindow(UI_LBS);
+  a.game().Get<Ui>().OpenWindow(UI_LBS);
   a.Settle();
   a.Tap("BtnAccount");
   ASSERT_EQ(a.driver.Type(b.account), std::nullopt);
@@ -100,16 +100,16 @@ TEST_F(Friends, AFullFriendListAndTheDaysLastFreeBoxComeBackAsRefusals) {
   EXPECT_EQ(MailPosition(secondHost, b.account, core::MSG_TYPE_GIFT), 0);
   EXPECT_GT(MailPosition(secondHost, b.account, core::MSG_TYPE_RECV_GIFT_DAILY_LIMIT), 0);
 
-  a.game().ui.CloseOtherWindow();
-  a.game().msg.RefreshMsg();
-  a.game().ui.OpenWindow(UI_MSG);
+  a.game().Get<Ui>().CloseOtherWindow();
+  a.game().Get<Msg>().RefreshMsg();
+  a.game().Get<Ui>().OpenWindow(UI_MSG);
   a.Settle();
   EXPECT_THAT(a.Screen(), HasSubstr("加好友失败"));
   EXPECT_THAT(a.Screen(), HasSubstr("第二位玩家的好友数目已达到最大上限"));
-  EXPECT_FALSE(a.game().relation.IsFriend(b.account));
+  EXPECT_FALSE(a.game().Get<Relation>().IsFriend(b.account));
 
-  b.game().msg.RefreshMsg();
-  b.game().ui.OpenWindow(UI_MSG);
+  b.game().Get<Msg>().RefreshMsg();
+  b.game().Get<Ui>().OpenWindow(UI_MSG);
   b.Settle();
   EXPECT_THAT(b.Screen(), HasSubstr("礼物信息"));
   EXPECT_THAT(b.Screen(), HasSubstr(Text("今天已收到", level.max_open_gift,
@@ -119,7 +119,7 @@ TEST_F(Friends, AFullFriendListAndTheDaysLastFreeBoxComeBackAsRefusals) {
 TEST_F(Friends, FoundByNumberAskedFromTheCardAndGivenABox) {
   a.Login();
   b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
-  a.game().ui.OpenWindow(UI_LBS);
+  a.game().Get<Ui>().OpenWindow(UI_LBS);
   a.Settle();
   a.Tap("BtnAccount");
   ASSERT_EQ(a.driver.Type(b.account), std::nullopt);
@@ -136,11 +136,11 @@ TEST_F(Friends, FoundByNumberAskedFromTheCardAndGivenABox) {
 
   const int request = MailPosition(secondHost, b.account, core::MSG_TYPE_FRIEND_APPLY);
   ASSERT_GT(request, 0);
-  b.game().client.PostSync(core::action::REPLY_MSG, {.msgidx = request, .reply = core::MSG_REPLY_FRIEND_APPLY_ACCEPT},
-                           Send::Now);
+  b.game().Get<Client>().PostSync(core::action::REPLY_MSG,
+                                  {.msgidx = request, .reply = core::MSG_REPLY_FRIEND_APPLY_ACCEPT}, Send::Now);
   SettleBoth();
   // The server's push makes them friends, and the card offers the delete button at once.
-  EXPECT_TRUE(a.game().relation.IsFriend(b.account));
+  EXPECT_TRUE(a.game().Get<Relation>().IsFriend(b.account));
   EXPECT_TRUE(shows("BtnDelFriend"));
   EXPECT_FALSE(shows("BtnAddFriend"));
 
@@ -155,8 +155,8 @@ TEST_F(Friends, FoundByNumberAskedFromTheCardAndGivenABox) {
   a.Tap("确定");
   EXPECT_EQ(a.core().me.GetFriendshipPoint(b.account), 1);
 
-  a.game().ui.CloseOtherWindow();
-  a.game().ui.OpenWindow(UI_FRIEND);
+  a.game().Get<Ui>().CloseOtherWindow();
+  a.game().Get<Ui>().OpenWindow(UI_FRIEND);
   a.Settle();
   const std::vector<std::string> rows = a.host.windows.At(UI_FRIEND.name, "TbvFriendList").Cells(true);
   ASSERT_EQ(rows.size(), 1u);
@@ -168,8 +168,9 @@ TEST_F(Friends, FoundByNumberAskedFromTheCardAndGivenABox) {
   const int box = MailPosition(secondHost, b.account, core::MSG_TYPE_GIFT);
   ASSERT_GT(box, 0);
   const Number energy = b.core().me.GetBaseAttrib().nEnergy;
-  ASSERT_TRUE(b.game().gift.OpenGift(1, a.core().me.GetPlayerName()));
-  b.game().client.PostSync(core::action::REPLY_MSG, {.msgidx = box, .reply = core::MSG_REPLY_GIFT_OPEN}, Send::Now);
+  ASSERT_TRUE(b.game().Get<Gift>().OpenGift(1, a.core().me.GetPlayerName()));
+  b.game().Get<Client>().PostSync(core::action::REPLY_MSG, {.msgidx = box, .reply = core::MSG_REPLY_GIFT_OPEN},
+                                  Send::Now);
   SettleBoth();
   EXPECT_EQ(b.core().me.GetBaseAttrib().nEnergy, energy + 2);
 
@@ -196,7 +197,7 @@ TEST_F(Friends, AGivenSceneEffectReachesTheReceiverAndOnlyAFriendsRaisesTheFrien
   firstHost.lobby().MakeFriends(a.account, b.account);
   SettleBoth();
   const auto give = [&] {
-    a.game().ui.OpenWindow(UI_SCENE_EFFECT, {.tbFriend = EffectReceiver{b.account, "第二位玩家"}});
+    a.game().Get<Ui>().OpenWindow(UI_SCENE_EFFECT, {.tbFriend = EffectReceiver{b.account, "第二位玩家"}});
     a.Settle();
     a.Tap("TbvEffect/0/5");
     EXPECT_THAT(a.Screen(), HasSubstr("确定要花费60付费钻石购买落樱并送给第二位玩家？"));

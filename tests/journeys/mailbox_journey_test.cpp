@@ -26,7 +26,7 @@ class MailboxBetweenPhones : public TwoPlayers {
 TEST_F(MailboxBetweenPhones, AFriendRequestIsTakenUpInTheMailboxAndPrivateLinesGoBothWays) {
   a.Login(test::PastGuideSave(R"({"name": "第一位玩家"})"));
   b.Login(test::PastGuideSave(R"({"name": "第二位玩家"})"));
-  a.game().client.PostSync(core::action::ADD_FRIEND, b.account, Send::Now);
+  a.game().Get<Client>().PostSync(core::action::ADD_FRIEND, b.account, Send::Now);
   SettleBoth();
 
   // The request waits in B's mailbox, on the social page, which opens first.
@@ -37,8 +37,8 @@ TEST_F(MailboxBetweenPhones, AFriendRequestIsTakenUpInTheMailboxAndPrivateLinesG
   b.Tap("TbvGamMsgList/0");
   b.Tap("接受");
   SettleBoth();
-  EXPECT_TRUE(a.game().relation.IsFriend(b.account));
-  EXPECT_TRUE(b.game().relation.IsFriend(a.account));
+  EXPECT_TRUE(a.game().Get<Relation>().IsFriend(b.account));
+  EXPECT_TRUE(b.game().Get<Relation>().IsFriend(a.account));
   // A hears of it by mail of its own.
   a.Tap("BtnMsgNotify");
   SettleBoth();
@@ -46,7 +46,7 @@ TEST_F(MailboxBetweenPhones, AFriendRequestIsTakenUpInTheMailboxAndPrivateLinesG
   a.Tap("BtnClose");
 
   // A gift from A is mail to B, opened by its mail, and its reward pops up.
-  ASSERT_TRUE(a.game().gift.SendGift(b.account, "第二位玩家", 1));
+  ASSERT_TRUE(a.game().Get<Gift>().SendGift(b.account, "第二位玩家", 1));
   SettleBoth();
   b.Tap("BtnClose");
   b.Tap("BtnMsgNotify");
@@ -64,13 +64,13 @@ TEST_F(MailboxBetweenPhones, AFriendRequestIsTakenUpInTheMailboxAndPrivateLinesG
   SettleBoth();
 
   // A private line is pushed to B, whose mailbox shows it on the chat page.
-  a.game().ui.OpenWindow(UI_MESSAGECHAT, {.sAccount = b.account, .sName = "第二位玩家"});
+  a.game().Get<Ui>().OpenWindow(UI_MESSAGECHAT, {.sAccount = b.account, .sName = "第二位玩家"});
   SettleBoth();
   a.Tap("BtnInput");
   ASSERT_EQ(a.driver.Type("周末一起逛街吗"), std::nullopt);
   a.Tap("BtnSend");
   SettleBoth();
-  EXPECT_EQ(b.game().chat.GetUnreadChatCount(), 1);
+  EXPECT_EQ(b.game().Get<Chat>().GetUnreadChatCount(), 1);
   if (IsOpen(b, UI_MSG)) b.Tap("BtnClose");
   b.Tap("BtnMsgNotify");
   SettleBoth();
@@ -78,19 +78,19 @@ TEST_F(MailboxBetweenPhones, AFriendRequestIsTakenUpInTheMailboxAndPrivateLinesG
   b.Tap("TbvChatMsgList/0");
   SettleBoth();
   ASSERT_TRUE(IsOpen(b, UI_MESSAGECHAT));
-  EXPECT_EQ(b.game().chat.GetUnreadChatCount(), 0);
+  EXPECT_EQ(b.game().Get<Chat>().GetUnreadChatCount(), 0);
   b.Tap("BtnInput");
   ASSERT_EQ(b.driver.Type("好呀"), std::nullopt);
   b.Tap("BtnSend");
   SettleBoth();
   // A has the window open from elsewhere, so the answer shows there and still counts as unread.
   EXPECT_THAT(a.host.windows.At(UI_MESSAGECHAT.name, "TbvChatList").Cells().at(0), HasSubstr("好呀"));
-  EXPECT_EQ(a.game().chat.GetUnreadChatCount(), 1);
+  EXPECT_EQ(a.game().Get<Chat>().GetUnreadChatCount(), 1);
 
   // Both keep the conversation across a login.
   b.Logout();
   b.Login(test::PastGuideSave(R"({"name": "第二位玩家"})"));
-  EXPECT_EQ(b.game().chat.GetChatInfoByAccount(a.account).size(), 2u);
+  EXPECT_EQ(b.game().Get<Chat>().GetChatInfoByAccount(a.account).size(), 2u);
   a.Logout();
   b.Logout();
 }

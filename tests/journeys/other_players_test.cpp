@@ -19,11 +19,11 @@ using OtherPlayers = Journey;
 
 TEST_F(OtherPlayers, TakeOrTurnDownAFriendRequestAfterAMoment) {
   Login();
-  game().client.PostSync(core::action::ADD_FRIEND, KEEN, Send::Now);
-  game().client.PostSync(core::action::ADD_FRIEND, PROUD, Send::Now);
+  game().Get<Client>().PostSync(core::action::ADD_FRIEND, KEEN, Send::Now);
+  game().Get<Client>().PostSync(core::action::ADD_FRIEND, PROUD, Send::Now);
   Settle();
-  EXPECT_TRUE(game().relation.IsFriend(KEEN));
-  EXPECT_FALSE(game().relation.IsFriend(PROUD));
+  EXPECT_TRUE(game().Get<Relation>().IsFriend(KEEN));
+  EXPECT_FALSE(game().Get<Relation>().IsFriend(PROUD));
   // The acceptance came as mail, whose count the rule keeps on both sides.
   EXPECT_EQ(core().me.GetUnreadMsgCnt(), 1);
   EXPECT_EQ(server.core.me.GetUnreadMsgCnt(), 1);
@@ -31,15 +31,15 @@ TEST_F(OtherPlayers, TakeOrTurnDownAFriendRequestAfterAMoment) {
 
   // The friendship is the server's, and comes back at the next login.
   Relogin();
-  EXPECT_TRUE(game().relation.IsFriend(KEEN));
+  EXPECT_TRUE(game().Get<Relation>().IsFriend(KEEN));
 }
 
 TEST_F(OtherPlayers, AreFriendsOfTheSampleRolesAndShowOnTheLadder) {
   host.population().Befriend("veteran", ACCOUNT);
   Login();
-  EXPECT_TRUE(game().relation.IsFriend(KEEN));
-  EXPECT_TRUE(game().relation.IsFriend("200002"));
-  EXPECT_FALSE(game().relation.IsFriend(PROUD));
+  EXPECT_TRUE(game().Get<Relation>().IsFriend(KEEN));
+  EXPECT_TRUE(game().Get<Relation>().IsFriend("200002"));
+  EXPECT_FALSE(game().Get<Relation>().IsFriend(PROUD));
   EXPECT_EQ(server.StoredSave(PROUD)["name"], Value("闪耀的前辈"));
   EXPECT_EQ(host.lobby().ReadSocial(PROUD).album.size(), 6u);
 }
@@ -47,10 +47,10 @@ TEST_F(OtherPlayers, AreFriendsOfTheSampleRolesAndShowOnTheLadder) {
 TEST_F(OtherPlayers, ChatBackAndGreet) {
   Login();
   const standin::Lobby& lobby = host.lobby();
-  game().client.PostSync(core::action::SEND_CHAT, {.account = KEEN, .msg = "你好"}, Send::Now);
+  game().Get<Client>().PostSync(core::action::SEND_CHAT, {.account = KEEN, .msg = "你好"}, Send::Now);
   Settle();
   // The answer is a private line of their own.
-  EXPECT_EQ(game().chat.GetChatUserList().at(KEEN).unread, 1);
+  EXPECT_EQ(game().Get<Chat>().GetChatUserList().at(KEEN).unread, 1);
 
   EXPECT_TRUE(host.population().Act(KEEN, standin::Doing::Greet, ACCOUNT));
   Settle();
@@ -124,32 +124,32 @@ using TwoPhones = TwoPlayers;
 TEST_F(TwoPhones, AFriendRequestTakenOnOnePhoneMakesFriendsOnBoth) {
   a.Login();
   b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
-  a.game().client.PostSync(core::action::ADD_FRIEND, b.account, Send::Now);
+  a.game().Get<Client>().PostSync(core::action::ADD_FRIEND, b.account, Send::Now);
   SettleBoth();
   // The request is mail to the other phone, whose rule counts it.
   EXPECT_EQ(b.core().me.GetUnreadMsgCnt(), 1);
   EXPECT_EQ(secondHost.lobby().ReadSocial(b.account).mail.at(0).name, a.core().me.GetPlayerName());
 
-  b.game().client.PostSync(core::action::REPLY_MSG, {.msgidx = 1, .reply = core::MSG_REPLY_FRIEND_APPLY_ACCEPT},
-                           Send::Now);
+  b.game().Get<Client>().PostSync(core::action::REPLY_MSG, {.msgidx = 1, .reply = core::MSG_REPLY_FRIEND_APPLY_ACCEPT},
+                                  Send::Now);
   SettleBoth();
-  EXPECT_TRUE(a.game().relation.IsFriend(b.account));
-  EXPECT_TRUE(b.game().relation.IsFriend(a.account));
+  EXPECT_TRUE(a.game().Get<Relation>().IsFriend(b.account));
+  EXPECT_TRUE(b.game().Get<Relation>().IsFriend(a.account));
   EXPECT_EQ(a.core().me.GetUnreadMsgCnt(), 1);
 
   // What one phone changes in its save is the server's at once, also for the other player's session.
-  a.game().client.PostSync(core::action::SET_CONFIG, {.disable_add_frd = true}, Send::Now);
+  a.game().Get<Client>().PostSync(core::action::SET_CONFIG, {.disable_add_frd = true}, Send::Now);
   SettleBoth();
   EXPECT_TRUE(secondHost.server.StoredSave(a.account)["config"]["disable_add_frd"].IsSet());
   EXPECT_EQ(secondHost.lobby().Face(a.account)->name, a.core().me.GetPlayerName());
 
   // An unfriending while the other player is away reaches that player at the next login.
   b.Logout();
-  a.game().client.PostSync(core::action::DEL_FRIEND, b.account, Send::Now);
+  a.game().Get<Client>().PostSync(core::action::DEL_FRIEND, b.account, Send::Now);
   SettleBoth();
-  EXPECT_FALSE(a.game().relation.IsFriend(b.account));
+  EXPECT_FALSE(a.game().Get<Relation>().IsFriend(b.account));
   b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
-  EXPECT_FALSE(b.game().relation.IsFriend(a.account));
+  EXPECT_FALSE(b.game().Get<Relation>().IsFriend(a.account));
 }
 
 }  // namespace

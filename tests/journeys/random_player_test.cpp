@@ -321,7 +321,7 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
                              .last_login = host.world.Now()});
       }
       // As the game wrote it at the end of that sitting.
-      game().sdk.SaveUserList(user);
+      game().Get<Sdk>().SaveUserList(user);
       host.Quit();
       Start();
     }
@@ -351,10 +351,10 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
       Start();
     }
     const core::GameAccount next = server.AddPlayer(PastGuideSave());
-    game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, next);
+    game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, next);
     Settle();
     ASSERT_EQ(core().me.GetAccount(), next.account) << Repeat();
-    EXPECT_EQ(game().chat.GetUnreadChatCount(), 0) << Repeat();
+    EXPECT_EQ(game().Get<Chat>().GetUnreadChatCount(), 0) << Repeat();
     ui().CloseWindow(UI_MSG);
     Open(UI_MSG);
     EXPECT_THAT(At(UI_MSG, "TbvChatMsgList").Cells(), testing::IsEmpty()) << Repeat();

@@ -37,9 +37,9 @@ TEST_F(SocialVeteran, FindsHerFriendsMailChatsAcademyAndBestieAtLogin) {
   Enter();
   const std::string& self = core().me.GetAccount();
   for (const char* member : {"200101", "200102", "200103", "200104"}) {
-    EXPECT_TRUE(game().relation.IsFriend(member)) << member;
+    EXPECT_TRUE(game().Get<Relation>().IsFriend(member)) << member;
   }
-  EXPECT_FALSE(game().relation.IsFriend("200105")) << "a stranger who asked to be her friend";
+  EXPECT_FALSE(game().Get<Relation>().IsFriend("200105")) << "a stranger who asked to be her friend";
 
   // Two gifts, two presents, a greeting and a friend request wait in the mailbox, in the order they came.
   std::vector<core::MsgType> types;
@@ -49,7 +49,7 @@ TEST_F(SocialVeteran, FindsHerFriendsMailChatsAcademyAndBestieAtLogin) {
                                    core::MSG_TYPE_GIFT, core::MSG_TYPE_SEND_PRESENT, core::MSG_TYPE_FRIEND_APPLY));
   EXPECT_EQ(core().me.GetUnreadMsgCnt(), 6);
   // The lines they wrote while she was away arrived with the login, and their histories outlive it.
-  const TextMap<ChatUserEntry>& chats = game().chat.GetChatUserList();
+  const TextMap<ChatUserEntry>& chats = game().Get<Chat>().GetChatUserList();
   for (const char* member : {"200101", "200102", "200103", "200104"}) EXPECT_TRUE(chats.contains(member)) << member;
   EXPECT_EQ(chats.at(BESTIE).unread, 2);
   EXPECT_FALSE(host.lobby().Envelopes().empty()) << "an envelope handed out in public chat";
@@ -59,11 +59,11 @@ TEST_F(SocialVeteran, FindsHerFriendsMailChatsAcademyAndBestieAtLogin) {
   ASSERT_NE(academy, nullptr);
   EXPECT_EQ(academy->sGuildId, "901001");
   EXPECT_EQ(academy->nMemberType, core::GUILD_MEMBER_TYPE_MASTER);
-  EXPECT_EQ(game().bestie.GetBestieAccount(), BESTIE);
+  EXPECT_EQ(game().Get<Bestie>().GetBestieAccount(), BESTIE);
   // Tonight's party is hers, with four friends in it.
-  ASSERT_TRUE(game().bee.QueryBeeInfo());
+  ASSERT_TRUE(game().Get<Bee>().QueryBeeInfo());
   Settle();
-  const core::BeeRecord* party = game().bee.GetBeeInfo();
+  const core::BeeRecord* party = game().Get<Bee>().GetBeeInfo();
   ASSERT_NE(party, nullptr);
   EXPECT_EQ(party->holder.account, self);
   EXPECT_EQ(party->member_list.size(), 5u);
@@ -71,17 +71,17 @@ TEST_F(SocialVeteran, FindsHerFriendsMailChatsAcademyAndBestieAtLogin) {
   EXPECT_FALSE(IsOpen(UI_TELNOTIFY)) << Screen();
 
   Relogin();
-  EXPECT_EQ(game().chat.GetChatUserList().at(BESTIE).unread, 2);
-  EXPECT_TRUE(game().relation.IsFriend(BESTIE));
+  EXPECT_EQ(game().Get<Chat>().GetChatUserList().at(BESTIE).unread, 2);
+  EXPECT_TRUE(game().Get<Relation>().IsFriend(BESTIE));
 }
 
 // What the academy hall and a member's card draw is what the server knows of each member: her fame rank, her children,
 // yesterday's activity and the academy that she belongs to.
 TEST_F(SocialVeteran, SeesHerAcademysMembersWithTheirRanksChildrenAndAcademy) {
   Enter();
-  ASSERT_TRUE(game().guild.QueryMemberDetail());
+  ASSERT_TRUE(game().Get<Guild>().QueryMemberDetail());
   Settle();
-  const std::vector<core::GuildMember>& members = Require(game().guild.GetMemberDetail(), "no members");
+  const std::vector<core::GuildMember>& members = Require(game().Get<Guild>().GetMemberDetail(), "no members");
   const auto member = [&](std::string_view account) -> const core::GuildMember& {
     return Require(FindBy(members, &core::GuildMember::account, account), "no such member");
   };
@@ -97,28 +97,29 @@ TEST_F(SocialVeteran, SeesHerAcademysMembersWithTheirRanksChildrenAndAcademy) {
   EXPECT_EQ(member("200102").baby[1].sex, core::PLAYER_FEMALE);
   EXPECT_TRUE(member("200103").baby.empty());
   EXPECT_EQ(member(BESTIE).yesterday_active, 30);
-  ASSERT_TRUE(game().guild.QueryMemberRequest());
+  ASSERT_TRUE(game().Get<Guild>().QueryMemberRequest());
   Settle();
-  const std::vector<core::GuildApplicant>& applicants = Require(game().guild.GetMemberRequest(), "no applicants");
+  const std::vector<core::GuildApplicant>& applicants =
+      Require(game().Get<Guild>().GetMemberRequest(), "no applicants");
   ASSERT_EQ(applicants.size(), 1u);
   EXPECT_EQ(applicants[0].rank, core().player.FameToRank(10500).rank);
   EXPECT_GT(applicants[0].rank, 1);
 
   // Her bestie, who is not online, shows with her grown child.
-  const core::BestieRecord& bestie = Require(game().bestie.GetBestieRecord(), "no bestie");
+  const core::BestieRecord& bestie = Require(game().Get<Bestie>().GetBestieRecord(), "no bestie");
   ASSERT_TRUE(bestie.player_info.has_value());
   ASSERT_EQ(bestie.player_info->baby.size(), 1u);
   EXPECT_EQ(bestie.player_info->baby[0].name, "小糯米");
 
-  ASSERT_TRUE(game().lbs.AccountProfile("200102"));
+  ASSERT_TRUE(game().Get<Lbs>().AccountProfile("200102"));
   Settle();
-  EXPECT_EQ(Require(game().lbs.GetAccountProfile("200102"), "no card").guild_name, "晚风剧社");
-  ASSERT_TRUE(game().lbs.AccountProfile("200004"));
+  EXPECT_EQ(Require(game().Get<Lbs>().GetAccountProfile("200102"), "no card").guild_name, "晚风剧社");
+  ASSERT_TRUE(game().Get<Lbs>().AccountProfile("200004"));
   Settle();
-  EXPECT_EQ(Require(game().lbs.GetAccountProfile("200004"), "no card").guild_name, "初心社");
-  ASSERT_TRUE(game().lbs.QueryProfile());
+  EXPECT_EQ(Require(game().Get<Lbs>().GetAccountProfile("200004"), "no card").guild_name, "初心社");
+  ASSERT_TRUE(game().Get<Lbs>().QueryProfile());
   Settle();
-  EXPECT_EQ(Require(game().lbs.GetQueryProfile(), "no card").guild_name, "晚风剧社");
+  EXPECT_EQ(Require(game().Get<Lbs>().GetQueryProfile(), "no card").guild_name, "晚风剧社");
 }
 
 using SampleVeteran = Journey;

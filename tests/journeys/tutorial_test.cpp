@@ -83,7 +83,7 @@ class Tutorial : public Journey {
     for (const int step : rested) EXPECT_TRUE(announced.contains(step)) << "no line announces step " << step;
     // The premiere's invitation is spent with its party, as the welcome party's is: past the guide no waitress offers
     // a party until a task brings the next invitation.
-    EXPECT_EQ(game().party.GetOrderedParty(), std::nullopt);
+    EXPECT_EQ(game().Get<Party>().GetOrderedParty(), std::nullopt);
     host.Quit();
     EXPECT_GT(host.audit.compared, 0);
     EXPECT_THAT(host.audit.differences, IsEmpty());
@@ -93,7 +93,7 @@ class Tutorial : public Journey {
     if (!IsOpen(UI_ORDERJOB)) return;
     const auto guided = std::ranges::find(GUIDED_JOBS, GuideStep().value_or(0), &std::pair<int, int>::first);
     if (guided == std::end(GUIDED_JOBS)) return;
-    const std::vector<core::JobEntry> list = game().job.GetOrderList();
+    const std::vector<core::JobEntry> list = game().Get<Job>().GetOrderList();
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(list.front().id, guided->second) << "at step " << guided->first;
     checked_.insert(guided->first);

@@ -53,10 +53,10 @@ class UpdateJourney : public Journey {
   }
 
   void ExpectStartedAt(std::string_view version) {
-    EXPECT_TRUE(game().client.IsStarted()) << Screen();
+    EXPECT_TRUE(game().Get<Client>().IsStarted()) << Screen();
     EXPECT_TRUE(IsOpen(UI_MAINMENU) && !IsOpen(UI_UPDATING)) << Screen();
-    EXPECT_EQ(game().update.GetVersionString(), version);
-    EXPECT_EQ(game().update.GetWaitStatus(), std::nullopt);
+    EXPECT_EQ(game().Get<Update>().GetVersionString(), version);
+    EXPECT_EQ(game().Get<Update>().GetWaitStatus(), std::nullopt);
   }
 };
 
@@ -87,7 +87,7 @@ TEST_F(UpdateJourney, ALargePackageSurvivesAFailedRangeAndABadChecksum) {
 TEST_F(UpdateJourney, ADownloadThatWasKilledResumesAndShowsItsProgress) {
   PublishBytes(512000);
   host.Start();
-  RunUntil([&] { return game().update.GetDownloadProgress().done > 0; });
+  RunUntil([&] { return game().Get<Update>().GetDownloadProgress().done > 0; });
   EXPECT_EQ(TextOf(UI_UPDATING, "TxtStatus"), "资源更新处理中……");
   EXPECT_EQ(TextOf(UI_UPDATING, "TxtProgress"), "51.20%");
   EXPECT_EQ(At(UI_UPDATING, "TxtProgress").Colour(), "#FFFFFF");
@@ -123,7 +123,7 @@ TEST_F(UpdateJourney, TheStatusLineNamesEachStageOfTheUpdate) {
 TEST_F(UpdateJourney, TheProgressDarkensFromNineTenths) {
   PublishBytes(291271);
   host.Start();
-  RunUntil([&] { return game().update.GetDownloadProgress().done > 0; });
+  RunUntil([&] { return game().Get<Update>().GetDownloadProgress().done > 0; });
   EXPECT_EQ(TextOf(UI_UPDATING, "TxtProgress"), "90.00%");
   EXPECT_EQ(At(UI_UPDATING, "TxtProgress").Colour(), "#995617");
   Settle();
@@ -216,7 +216,7 @@ TEST_F(UpdateJourney, EachFailedQueryCanBeTriedAgain) {
     Wait({.seconds = 20});
     EXPECT_EQ(TitledBox(host), Titled("版本更新", text));
     EXPECT_TRUE(CanTap("退出"));
-    EXPECT_FALSE(game().client.IsStarted());
+    EXPECT_FALSE(game().Get<Client>().IsStarted());
     Tap("重试");
     ExpectStartedAt("1.3.0-1");
   }
@@ -379,13 +379,13 @@ TEST_F(StarterJourney, AnOutgrownStarterEditionHoldsTheLoginUntilItIsUpgraded) {
 
   Login(NewSave(R"({"base": {"level": 15, "reward_lv": 15}})"));
   EXPECT_THAT(TextOf(UI_UPGRADE_CONFIRM, "TxtMsg"), HasSubstr("要继续游戏需要更新完整资源包"));
-  EXPECT_FALSE(game().login.GetEnterGameStatus()) << "the login stops at the prompt";
-  EXPECT_FALSE(game().update.CheckUpgrade()) << "it prompts once";
+  EXPECT_FALSE(game().Get<client::Login>().GetEnterGameStatus()) << "the login stops at the prompt";
+  EXPECT_FALSE(game().Get<Update>().CheckUpgrade()) << "it prompts once";
   Tap("BtnOk");
 
   ExpectStartedAt("1.3.0-1");
   EXPECT_TRUE(Installed("full"));
-  EXPECT_FALSE(game().client.IsStarterEdition());
+  EXPECT_FALSE(game().Get<Client>().IsStarterEdition());
   LoginAgain();
   EXPECT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
 }
@@ -410,7 +410,7 @@ TEST_F(StarterJourney, EachThresholdAloneOutgrowsTheStarterEdition) {
     Login(NewSave(save));
     if (rank) EXPECT_EQ(base().nRank, rank) << save;
     EXPECT_EQ(IsOpen(UI_UPGRADE_CONFIRM), outgrown) << save;
-    EXPECT_FALSE(game().update.CheckUpgrade()) << save;
+    EXPECT_FALSE(game().Get<Update>().CheckUpgrade()) << save;
   }
 }
 
@@ -420,7 +420,7 @@ TEST_F(StarterJourney, WhatWasPlayedIsSentAsTheUpgradePromptOpens) {
   Login(NewSave(R"({"base": {"level": 14, "reward_lv": 14, "fame": 3499}})"));
   ASSERT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
   OnBoth([](core::Core& side) { side.me.AddFame(1); });
-  ASSERT_TRUE(game().client.PostSync(core::action::GARDEN_RECORD_TIME));
+  ASSERT_TRUE(game().Get<Client>().PostSync(core::action::GARDEN_RECORD_TIME));
   host.Frame();
   ASSERT_TRUE(IsOpen(UI_UPGRADE_CONFIRM));
   const auto played = [&] {
@@ -440,14 +440,14 @@ TEST_F(StarterJourney, WhatWasPlayedIsSentAsTheUpgradePromptOpens) {
 TEST_F(StarterJourney, NoPromptInterruptsTheDownloadOfTheFullPackage) {
   Login(NewSave(R"({"base": {"level": 14, "reward_lv": 14},
                     "star": {"list": [{"id": 1, "favor": 10, "favor_lv": 5}]}})"));
-  game().update.UpgradeByHand();
+  game().Get<Update>().UpgradeByHand();
   OnBoth([this](core::Core& side) { side.star.AddFavor(1, 1e6, host.clock.GetServerTime()); });
   ASSERT_GE(core().me.GetStarStatus().at(1).nFavorLevel, core::STAR_MARRY_FAVOR_LEVEL);
   Settle();
-  ASSERT_EQ(game().update.GetWaitStatus(), STATUS_DOWNLOADED);
+  ASSERT_EQ(game().Get<Update>().GetWaitStatus(), STATUS_DOWNLOADED);
   EXPECT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
 
-  game().update.ClearStatus();
+  game().Get<Update>().ClearStatus();
   host.Frame();
   EXPECT_TRUE(IsOpen(UI_UPGRADE_CONFIRM)) << "no download waits";
 }
@@ -457,7 +457,7 @@ TEST_F(StarterJourney, TheStarterNoticeOffersTheFullPackageUnlessTheStoreIsRevie
   ui().ShowUpgradeMsg("签到");
   EXPECT_EQ(BoxText(), "当前新手包不能使用签到功能，想体验完整功能请下载完整版游戏。");
   Tap("立即下载");
-  EXPECT_EQ(game().update.GetWaitStatus(), STATUS_DOWNLOADED);
+  EXPECT_EQ(game().Get<Update>().GetWaitStatus(), STATUS_DOWNLOADED);
 
   host.Quit();
   host.config.pending = true;
@@ -466,12 +466,12 @@ TEST_F(StarterJourney, TheStarterNoticeOffersTheFullPackageUnlessTheStoreIsRevie
   EXPECT_EQ(BoxText(), "当前尚未开放图鉴功能，敬请期待。");
   EXPECT_FALSE(CanTap("取消"));
   Tap("确定");
-  EXPECT_EQ(game().update.GetWaitStatus(), std::nullopt);
+  EXPECT_EQ(game().Get<Update>().GetWaitStatus(), std::nullopt);
 }
 
 TEST_F(StarterJourney, TheFullPackageDownloadsBesideTheGameAndIsNotFetchedAgain) {
   Login(NewSave());
-  Update& update = game().update;
+  Update& update = game().Get<Update>();
   host.web.ScriptOnce("full.zip", {.status = 500});
   update.UpgradeByHand();
   EXPECT_EQ(update.GetWaitStatus(), STATUS_UPDATE_LIST);

@@ -34,7 +34,7 @@ TEST_F(WaysIn, TheBestiesGardenLeadsToHerLogShopAndAlbum) {
   Tap("BtnRightMenu");
   Tap("闺蜜");
   Wait({.seconds = 3});
-  ASSERT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SCENE) << Screen();
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), core::BESTIE_SCENE) << Screen();
 
   Tap("BtnBestieLog");
   EXPECT_TRUE(IsOpen(UI_BESTIE_LOG));

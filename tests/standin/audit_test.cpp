@@ -25,7 +25,7 @@ TEST_F(AuditTest, CatchesARefusalThatChangesTheSave) {
   constexpr Action<> FAULTY{"faulty"};
   Login();
   host.rules().sync.Add(FAULTY, this, &AuditTest::PayAndRefuse);
-  EXPECT_FALSE(game().client.PostSync(FAULTY));
+  EXPECT_FALSE(game().Get<Client>().PostSync(FAULTY));
   EXPECT_THAT(host.Problems(),
               testing::Contains("the refused faulty changed the save at base.money1: 100000 and 99999"));
   host.audit.refusals.clear();
@@ -81,7 +81,7 @@ TEST_F(AuditTest, TheEndWaitsForALateMessage) {
   Giver kept{server.core};
   host.rules().sync.Add(GIFT, &client, &Giver::Give);
   server.core.sync.Add(GIFT, &kept, &Giver::Give);
-  game().protocol.Add(GIFT, [](int) {});
+  game().Get<Protocol>().Add(GIFT, [](int) {});
   Do("lag 20s");
   server.Send(GIFT, 1);
   host.Quit();

@@ -212,17 +212,17 @@ TEST_F(BlackListed, NothingOfTheFirstReachesTheSecondOnceSheIsListed) {
     act();
     SettleBoth();
     const std::string screen = a.Screen();
-    a.game().ui.CloseOtherWindow();
+    a.game().Get<Ui>().CloseOtherWindow();
     a.Settle();
     return screen.find(answer) != std::string::npos;
   };
-  const auto line = [&] { a.game().chat.SendChat(b.account, "第二位玩家", "你好"); };
-  const auto box = [&] { a.game().gift.SendGift(b.account, "第二位玩家", 1); };
-  const auto present = [&] { a.game().gift.SendPresent({.account = b.account, .present_id = 1}); };
-  const auto post = [&] { a.game().garden.SendGardenChat("你好", b.account); };
+  const auto line = [&] { a.game().Get<Chat>().SendChat(b.account, "第二位玩家", "你好"); };
+  const auto box = [&] { a.game().Get<Gift>().SendGift(b.account, "第二位玩家", 1); };
+  const auto present = [&] { a.game().Get<Gift>().SendPresent({.account = b.account, .present_id = 1}); };
+  const auto post = [&] { a.game().Get<Garden>().SendGardenChat("你好", b.account); };
 
   send(line, "");
-  EXPECT_EQ(b.game().chat.GetChatUserList().at(a.account).unread, 1);
+  EXPECT_EQ(b.game().Get<Chat>().GetChatUserList().at(a.account).unread, 1);
   EXPECT_TRUE(send(box, "成功赠送"));
   send(present, "");
   EXPECT_EQ(mail(), 2) << "the box and the present";
@@ -230,10 +230,10 @@ TEST_F(BlackListed, NothingOfTheFirstReachesTheSecondOnceSheIsListed) {
   const std::string posted = board();
   EXPECT_THAT(posted, HasSubstr("你好"));
 
-  ASSERT_TRUE(b.game().relation.AddBlack(a.account));
+  ASSERT_TRUE(b.game().Get<Relation>().AddBlack(a.account));
   SettleBoth();
-  b.game().ui.CloseOtherWindow();
-  EXPECT_FALSE(a.game().relation.IsFriend(b.account));
+  b.game().Get<Ui>().CloseOtherWindow();
+  EXPECT_FALSE(a.game().Get<Relation>().IsFriend(b.account));
   EXPECT_TRUE(send(line, BLOCKED_NOTICE));
   EXPECT_TRUE(send(box, "赠送失败，请稍后重试！"));
   EXPECT_TRUE(send(present, "操作失败！"));
@@ -241,7 +241,7 @@ TEST_F(BlackListed, NothingOfTheFirstReachesTheSecondOnceSheIsListed) {
   EXPECT_EQ(mail(), 2);
   EXPECT_EQ(board(), posted);
   b.Sync();
-  EXPECT_FALSE(b.game().chat.GetChatUserList().contains(a.account));
+  EXPECT_FALSE(b.game().Get<Chat>().GetChatUserList().contains(a.account));
   a.Logout();
   b.Logout();
 }

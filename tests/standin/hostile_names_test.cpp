@@ -224,7 +224,7 @@ TEST_F(HostileNames, TheRenameBoxesOfAChildAnAcademyAndABestieRefuseSuchANameBef
       CloseBox();
       ui().CloseWindow(UI_GUILD_CHANGENAME);
     }
-    EXPECT_FALSE(game().guild.CreateGuild(name, 1, std::nullopt));
+    EXPECT_FALSE(game().Get<Guild>().CreateGuild(name, 1, std::nullopt));
     EXPECT_EQ(CloseBox(), "请输入有效的学院名");
   }
   EXPECT_TRUE(Sent("rename_baby").empty());

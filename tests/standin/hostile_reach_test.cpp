@@ -45,7 +45,7 @@ TEST_F(CrowdThroughTheList, NothingOfAListedMemberReachesHer) {
     EXPECT_TRUE(lobby.ReadSocial(ACCOUNT).mail.empty());
     EXPECT_FALSE(lobby.ReadSocial(KEEN).asked.contains(ACCOUNT));
     if (online) {
-      EXPECT_FALSE(game().chat.GetChatUserList().contains(KEEN));
+      EXPECT_FALSE(game().Get<Chat>().GetChatUserList().contains(KEEN));
       EXPECT_EQ(core().me.GetUnreadMsgCnt(), 0);
     } else {
       EXPECT_TRUE(server.lobby().TakeWaiting(ACCOUNT).empty());
@@ -67,7 +67,7 @@ TEST_F(CrowdThroughTheList, AListedMemberNeitherAnswersNorBefriendsHer) {
   EXPECT_FALSE(lobby.ReadSocial(KEEN).friends.contains(ACCOUNT));
   EXPECT_TRUE(lobby.ReadSocial(ACCOUNT).mail.empty());
   Login(Listing(RichSave(), "小星", List{KEEN}));
-  EXPECT_FALSE(game().relation.IsFriend(KEEN));
+  EXPECT_FALSE(game().Get<Relation>().IsFriend(KEEN));
 }
 
 // The test speaks for the player's phone; she who has black-listed the player is still on the player's friends'

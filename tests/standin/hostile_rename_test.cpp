@@ -73,10 +73,10 @@ TEST_F(TreeRenameBox, ATreeWhoseRenamesAreUsedUpIsNotRenamedForFree) {
   standin::WritePairs(host.world, pairs);
   Login(PastGuideSave(R"({"base": {"level": 35, "money2": 500}})"));
   Settle();
-  ASSERT_EQ(game().bestie.GetChangeNameCount(), usedUp);
+  ASSERT_EQ(game().Get<Bestie>().GetChangeNameCount(), usedUp);
 
   Open(UI_GUILD_CHANGENAME, {.nType = TYPE_BESTIE, .fnCallback = [this](const std::string& name, int count) {
-                               game().bestie.ChangeName(name, count);
+                               game().Get<Bestie>().ChangeName(name, count);
                              }});
   Tap("BtnInputName");
   Type("白嫖");

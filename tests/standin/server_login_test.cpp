@@ -132,8 +132,8 @@ TEST_F(ServerLogin, TheSecondLoginSendsTheFirstPhoneBack) {
   other.channel.auth = "second player";
   other.Start();
   other.Settle();
-  other.game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
-                               server.FindAccount(ACCOUNT).value());
+  other.game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
+                                              server.FindAccount(ACCOUNT).value());
   for (int round = 0; round < 2; ++round) {
     Settle();
     other.Settle();

@@ -72,7 +72,7 @@ TEST_F(TerminalTest, WhatTheLogHearsIsShownOnOneLineAsItComes) {
   constexpr Action<int> WAVE{"wave"};
   std::function<void()> ask = [&] {
     ui().Confirm("问题", "好吗？", {"挥手", "打开"}, [&] {
-      game().client.PostSync(WAVE, 3);
+      game().Get<Client>().PostSync(WAVE, 3);
       ask();
     });
   };
@@ -301,7 +301,7 @@ TEST_F(TerminalTest, ALabelNamesItsChoiceAlsoWhenItsIconsAreMarkedAfterIt) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
   OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
-  ASSERT_TRUE(game().task.StartTask(77001));
+  ASSERT_TRUE(game().Get<Task>().StartTask(77001));
   Settle();
   Tap("BtnTaskGuide");
   Tap("机场");
@@ -310,7 +310,7 @@ TEST_F(TerminalTest, ALabelNamesItsChoiceAlsoWhenItsIconsAreMarkedAfterIt) {
   EXPECT_NE(driver.Run("tap 北京·王府井 <guide"), std::nullopt);
   EXPECT_EQ(driver.Run("tap 北京·王府井"), std::nullopt);
   Wait({.seconds = 10});
-  EXPECT_EQ(game().scene.GetCurrentScene(), "bj_wangfujing");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "bj_wangfujing");
 }
 
 // A touch that changes nothing on the screen says so, and of a row whose button takes the touch, which button that is;
@@ -451,8 +451,8 @@ TEST_F(TerminalTest, ActionsLostWithTheLinkAreCountedButNoDisagreement) {
   const auto play = [&] {
     Login();
     OnBoth([&](core::Core& side) { side.sync.Accept(WAVE); });
-    game().client.PostSync(WAVE);
-    game().client.PostSync(WAVE);
+    game().Get<Client>().PostSync(WAVE);
+    game().Get<Client>().PostSync(WAVE);
   };
   EXPECT_EQ(Play("drop\n", std::nullopt, play), 0);
   EXPECT_THAT(shown, EndsWith(Text(host.link.lostActions, " actions were lost with a dropped link.\n")));
@@ -465,7 +465,7 @@ TEST_F(TerminalTest, ActionsLostWithTheLinkAreCountedButNoDisagreement) {
 TEST_F(TerminalTest, ALaggingLinkDeliversLateAndInOrder) {
   Login();
   std::vector<std::string> heard;
-  game().protocol.Add(Message<int>{"late"}, [&](int data) { heard.push_back(Text("late ", data)); });
+  game().Get<Protocol>().Add(Message<int>{"late"}, [&](int data) { heard.push_back(Text("late ", data)); });
   for (core::Core* side : {&host.rules(), &server.core}) side->sync.Accept(Message<int>{"late"});
   Do("lag 10s");
   server.Send(Message<int>{"late"}, 1);
@@ -483,8 +483,8 @@ TEST_F(TerminalTest, WaitingDaysTakesFewFramesAndEndsOnTime) {
   Start();
   // The callbacks outlive this body: the logout at the end of the test still runs frames.
   const auto frames = std::make_shared<int>(0), ticks = std::make_shared<int>(0);
-  game().client.RegisterRefresh([frames] { ++*frames; });
-  game().timer.SetTimer(1, [ticks] { return ++*ticks > 0; });
+  game().Get<Client>().RegisterRefresh([frames] { ++*frames; });
+  game().Get<Timer>().SetTimer(1, [ticks] { return ++*ticks > 0; });
   host.Wait(120);
   EXPECT_EQ(*ticks, 120);
 

@@ -28,13 +28,14 @@ constexpr std::array ACHIEVE_LIFE{core::ACHIEVE_LEVEL,     core::ACHIEVE_RANK,  
 }  // namespace
 
 void Achievement::Register() {
-  RegisterAchievementScreens(game.ui);
-  game.scene.AddStep(ChangeLeaving::ACHIEVEMENT, [this] { SetLoading(true); });
-  game.scene.AddStep(ChangeCounted::ACHIEVEMENT, [this] {
-    if (game.scene.GetLoadSceneCount() == 2) CanGetAchieveReward(true);
+  RegisterAchievementScreens(game.Get<Ui>());
+  game.Get<Scene>().AddStep(ChangeLeaving::ACHIEVEMENT, [this] { SetLoading(true); });
+  game.Get<Scene>().AddStep(ChangeCounted::ACHIEVEMENT, [this] {
+    if (game.Get<Scene>().GetLoadSceneCount() == 2) CanGetAchieveReward(true);
   });
-  game.scene.AddStep(ChangeShown::ACHIEVEMENT, [this] { SetLoading(false); });
-  game.scene.SetAchievementBadge([this](int achieveId, int level) { return GetAchievePictures(achieveId, level); });
+  game.Get<Scene>().AddStep(ChangeShown::ACHIEVEMENT, [this] { SetLoading(false); });
+  game.Get<Scene>().SetAchievementBadge(
+      [this](int achieveId, int level) { return GetAchievePictures(achieveId, level); });
 }
 
 void Achievement::OnEnterGame() {
@@ -42,17 +43,17 @@ void Achievement::OnEnterGame() {
   for (const auto& [id, record] : core.me.GetAchievement()) seenPoints_[id] = record.nPoint;
   seenRevision_ = -1;
   canGetReward_.reset();
-  refresh_ = game.client.RegisterRefresh([this] { OnRefresh(); });
+  refresh_ = game.Get<Client>().RegisterRefresh([this] { OnRefresh(); });
 }
 
 void Achievement::OnLeaveGame() {
-  game.client.UnregisterRefresh(refresh_);
+  game.Get<Client>().UnregisterRefresh(refresh_);
   status_ = ACHIEVE_INIT;
   seenPoints_.clear();
   pending_.clear();
 }
 
-bool Achievement::AchieveUp(int achieveId) { return game.client.PostSync(core::action::ACHIEVE_UP, achieveId); }
+bool Achievement::AchieveUp(int achieveId) { return game.Get<Client>().PostSync(core::action::ACHIEVE_UP, achieveId); }
 
 std::optional<bool> Achievement::CanGetAchieveReward(bool force) {
   if (force) canGetReward_ = HasClaimable(ACHIEVE_PAGE_NORMAL) || HasClaimable(ACHIEVE_PAGE_LIFE);
@@ -124,7 +125,7 @@ void Achievement::NoteReachedLevels() {
 }
 
 void Achievement::OnRefresh() {
-  if (loading_ || Showing() || !game.news.LeftCanShow()) return;
+  if (loading_ || Showing() || !game.Get<News>().LeftCanShow()) return;
   NoteReachedLevels();
   if (pending_.empty()) return;
   const int id = pending_.front();
@@ -133,7 +134,7 @@ void Achievement::OnRefresh() {
   const core::AchievementLevel* row = record ? core.achievement.GetAchievementSetting(id, record->nLevel) : nullptr;
   if (!row || !IsUnlocked(*row) || !row->notify) return;
   status_ = ACHIEVE_SHOWING;
-  game.ui.OpenWindow(UI_ACHIEVENOTIFY, *record);
+  game.Get<Ui>().OpenWindow(UI_ACHIEVENOTIFY, *record);
 }
 
 }  // namespace perlan::client

@@ -146,7 +146,7 @@ const core::EventSet* Activity::GetEventSetting(int type, std::string_view name)
 
 std::optional<core::EventStatus> Activity::CheckEventStatus(int type, std::string_view name, int id,
                                                             TimeStamp now) const {
-  const bool starter = game.client.IsStarterEdition();
+  const bool starter = game.Get<Client>().IsStarterEdition();
   if (starter) {
     if (!Contains(STARTER_TYPES, name)) return {};
     if (Contains(WHOLE_PERIOD_TYPES, name)) {
@@ -156,8 +156,8 @@ std::optional<core::EventStatus> Activity::CheckEventStatus(int type, std::strin
     if (name == "special_event" && id != 1 && id != 2) return {};
   }
   if (name == "starter_reward") {
-    if (!core::STARTER_REWARD_OPEN || core.me.IsGetStarterReward() || game.client.IsNixaAudit()) return {};
-    const auto status = game.update.GetWaitStatus();
+    if (!core::STARTER_REWARD_OPEN || core.me.IsGetStarterReward() || game.Get<Client>().IsNixaAudit()) return {};
+    const auto status = game.Get<Update>().GetWaitStatus();
     const bool downloading = status == STATUS_UPDATE_LIST || status == STATUS_UPDATING;
     return core::EventStatus{true, true, downloading ? 0 : 1};
   }
@@ -210,11 +210,11 @@ bool Activity::IsNewActivity(int type, int id) const { return !viewed_.contains(
 
 std::string Activity::SaveKey(std::string_view part) const { return Text(core.me.GetAccount(), part); }
 
-void Activity::LoadViewedActivityTable() { viewed_ = ReadViewedPairs(game.client, SaveKey("/activity")); }
+void Activity::LoadViewedActivityTable() { viewed_ = ReadViewedPairs(game.Get<Client>(), SaveKey("/activity")); }
 
 void Activity::SaveViewedActivityTable(int type, int id) {
   viewed_.insert({type, id});
-  MergeViewedPairs(game.client, SaveKey("/activity"), viewed_);
+  MergeViewedPairs(game.Get<Client>(), SaveKey("/activity"), viewed_);
 }
 
 std::optional<std::pair<std::string, TimeStamp>> Activity::EscapeDateTime(std::string_view text) const {
@@ -257,33 +257,33 @@ void Activity::CloseEventWindow() {
                              UI_EVENTVIEW6,  UI_EVENTVIEW7,  UI_EVENTVIEW8,  UI_EVENTVIEW9,  UI_EVENTVIEW10,
                              UI_EVENTVIEW11, UI_EVENTVIEW12, UI_EVENTVIEW13, UI_EVENTVIEW14, UI_EVENTVIEW15,
                              UI_EVENTVIEW16, UI_EVENTVIEW17, UI_EVENTVIEW18, UI_EVENTVIEW19, UI_EVENTPAGER};
-  for (const WindowKey id : pages) game.ui.CloseWindow(id);
+  for (const WindowKey id : pages) game.Get<Ui>().CloseWindow(id);
 }
 
 void Activity::ShowDailyWindows() {
   const TimeStamp now = game.Now();
-  if (!DailySigninShow && !SignedInToday(core, now) && !game.client.IsStarterEdition() &&
+  if (!DailySigninShow && !SignedInToday(core, now) && !game.Get<Client>().IsStarterEdition() &&
       !core.daily_reward.GetDailySigninSettingList(now).empty()) {
-    game.ui.OpenWindow(UI_DAILY_SIGNIN);
+    game.Get<Ui>().OpenWindow(UI_DAILY_SIGNIN);
     DailySigninShow = true;
   }
   if (DailyRewardShow) return;
   if (const core::LoginRewardSetting* reward = core.daily_reward.CalcLoginReward(now)) {
-    game.ui.OpenWindow(UI_DAILYREWARD, {.nDay = reward->day});
+    game.Get<Ui>().OpenWindow(UI_DAILYREWARD, {.nDay = reward->day});
     DailyRewardShow = true;
   }
 }
 
 void Activity::AutoShowActivityUi() {
-  if (game.scene.IsLoading() || !autoOpenPending_) return;
+  if (game.Get<Scene>().IsLoading() || !autoOpenPending_) return;
   const TimeStamp now = game.Now();
   const std::string key = SaveKey("/notice_time");
-  if (const auto last = TryDecode<TimeStamp>(game.client.ReadSave(key));
+  if (const auto last = TryDecode<TimeStamp>(game.Get<Client>().ReadSave(key));
       last && Time::CalcTimeStampDiff(now, *last) <= AUTO_OPEN_SPACING)
     return;
-  game.client.WriteSave(key, Encode(now));
+  game.Get<Client>().WriteSave(key, Encode(now));
   autoOpenPending_ = false;
-  if (!game.ui.WindowVisible(UI_ACTIVITY)) game.ui.OpenWindow(UI_ACTIVITY);
+  if (!game.Get<Ui>().WindowVisible(UI_ACTIVITY)) game.Get<Ui>().OpenWindow(UI_ACTIVITY);
 }
 
 // The badge asks twice a second, so the events' counts are summed without a list of them.
@@ -334,7 +334,7 @@ void Activity::LoadFestivalPops() {
 
 void Activity::LoadUsedFestivalPopTable() {
   clicked_.clear();
-  const Value saved = game.client.ReadSave(SaveKey("/festival_pop"));
+  const Value saved = game.Get<Client>().ReadSave(SaveKey("/festival_pop"));
   const Record* record = saved.AsRecord();
   if (!record) return;
   const Value* time = record->Find("time");
@@ -373,15 +373,16 @@ void Activity::SaveUsedFestivalPopTable(int activityId, int popId) {
   clicked_.insert({activityId, popId});
   List pairs;
   for (const auto& [festival, pop] : clicked_) pairs.push_back(List{festival, pop});
-  game.client.WriteSave(SaveKey("/festival_pop"), Record{{"time", Encode(game.Now())}, {"list", pairs}});
+  game.Get<Client>().WriteSave(SaveKey("/festival_pop"), Record{{"time", Encode(game.Now())}, {"list", pairs}});
 }
 
 void Activity::CheckUpGrade() {
-  if (game.scene.GetLoadSceneCount() < 2 || std::exchange(UpgradeLoadStatus, true)) return;
-  if (!game.client.GetSystemSetting().downloading_upgrade_package || core.me.GetGuideInfo() < core::GUIDE_FINISHED)
+  if (game.Get<Scene>().GetLoadSceneCount() < 2 || std::exchange(UpgradeLoadStatus, true)) return;
+  if (!game.Get<Client>().GetSystemSetting().downloading_upgrade_package ||
+      core.me.GetGuideInfo() < core::GUIDE_FINISHED)
     return;
-  game.ui.Confirm("完整包下载", "您之前下载的完整包已暂停，您确定要继续下载完整包体验完整的游戏内容吗？",
-                  [this] { game.ui.OpenWindow(UI_ACTIVITY, {.upgrade = true}); });
+  game.Get<Ui>().Confirm("完整包下载", "您之前下载的完整包已暂停，您确定要继续下载完整包体验完整的游戏内容吗？",
+                         [this] { game.Get<Ui>().OpenWindow(UI_ACTIVITY, {.upgrade = true}); });
 }
 
 void Activity::CheckVipRightItem() {
@@ -389,24 +390,24 @@ void Activity::CheckVipRightItem() {
   RewardRecord claimed;
   for (const core::VipRightItem& right : core::DAILY_VIP_RIGHT_ITEM) {
     const int count = core.vip.CheckVipRightsTicket(right.right, now);
-    if (count > 0 && game.client.PostSync(core::action::GET_VIP_RIGHT_TICKET, std::string(right.right)))
+    if (count > 0 && game.Get<Client>().PostSync(core::action::GET_VIP_RIGHT_TICKET, std::string(right.right)))
       claimed.tbItemList.push_back({right.item, count});
   }
   Callback then;
-  if (!game.login.GetLoginTipsStatus()) {
-    game.login.SetLoginTipsStatus(true);
-    then = [this] { game.login.LoginTips(); };
+  if (!game.Get<Login>().GetLoginTipsStatus()) {
+    game.Get<Login>().SetLoginTipsStatus(true);
+    then = [this] { game.Get<Login>().LoginTips(); };
   }
   if (claimed.tbItemList.empty()) {
     if (then) then();
     return;
   }
-  game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = std::move(claimed), .fnCallback = std::move(then)});
+  game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = std::move(claimed), .fnCallback = std::move(then)});
 }
 
 bool Activity::EventAction(int type, int id, const Value& param, bool atOnce) {
-  return static_cast<bool>(game.client.PostSync(core::action::EVENT_ACTION, {.type = type, .id = id, .param = param},
-                                                atOnce ? Send::Now : Send::Later));
+  return static_cast<bool>(game.Get<Client>().PostSync(
+      core::action::EVENT_ACTION, {.type = type, .id = id, .param = param}, atOnce ? Send::Now : Send::Later));
 }
 
 // The flowers go to the guardian stars of the first garden star event that runs now; its rule takes them while the
@@ -423,21 +424,21 @@ bool Activity::AddPoint(int itemId, int count) {
 }
 
 std::optional<core::LoginRewardSetting> Activity::RewardLogin() {
-  return game.client.PostSync(core::action::REWARD_LOGIN);
+  return game.Get<Client>().PostSync(core::action::REWARD_LOGIN);
 }
 
-bool Activity::ReadBook() { return static_cast<bool>(game.client.PostSync(core::action::READ_BOOK)); }
+bool Activity::ReadBook() { return static_cast<bool>(game.Get<Client>().PostSync(core::action::READ_BOOK)); }
 
 bool Activity::RewardVipPack(int level) {
-  return static_cast<bool>(game.client.PostSync(core::action::REWARD_VIP_PACK, level));
+  return static_cast<bool>(game.Get<Client>().PostSync(core::action::REWARD_VIP_PACK, level));
 }
 
 std::optional<core::DailySigninSetting> Activity::RewardSignin() {
-  return game.client.PostSync(core::action::REWARD_SIGNIN);
+  return game.Get<Client>().PostSync(core::action::REWARD_SIGNIN);
 }
 
 std::optional<core::DailySigninSetting> Activity::RewardReplenishSign(int day) {
-  return game.client.PostSync(core::action::REWARD_REPLENISH, day);
+  return game.Get<Client>().PostSync(core::action::REWARD_REPLENISH, day);
 }
 
 }  // namespace perlan::client

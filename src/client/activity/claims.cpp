@@ -33,7 +33,8 @@ std::vector<std::string> GiftBodyNames(const core::View& core, const core::Recha
 void ShowBodies(Game& game, std::vector<std::string> names, size_t next) {
   if (next >= names.size()) return;
   const std::string text = Text("恭喜你获得了“", names[next], "”，可在化妆间查看。");
-  game.ui.Notice("奖励信息", text, [&game, names = std::move(names), next] { ShowBodies(game, names, next + 1); });
+  game.Get<Ui>().Notice("奖励信息", text,
+                        [&game, names = std::move(names), next] { ShowBodies(game, names, next + 1); });
 }
 
 RewardRecord PrizeRecord(const core::RechargePrize& prize) {
@@ -76,7 +77,7 @@ void FillRechargeClaim(Game& game, RechargeRewardPage& page, const core::Recharg
     page.sBtnLable = "去充值";
     page.sTip = Text("再充值[div color=#55AD31]", prize.require_recharge - recharged, "[/div]钻石,即可获得");
     page.fnCallback = [&game, host] {
-      game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
+      game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
       host->CloseHub();
       return false;
     };
@@ -88,8 +89,8 @@ void FillRechargeClaim(Game& game, RechargeRewardPage& page, const core::Recharg
   page.fnCallback = [&game, prize, claim = std::move(claim), refresh = std::move(refresh)] {
     std::vector<std::string> bodies = GiftBodyNames(game.core, prize);
     if (!claim()) return false;
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = PrizeRecord(prize),
-                                       .fnCallback = [&game, bodies] { ShowBodies(game, bodies, 0); }});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = PrizeRecord(prize),
+                                              .fnCallback = [&game, bodies] { ShowBodies(game, bodies, 0); }});
     refresh();
     return true;
   };
@@ -102,7 +103,7 @@ bool CanBuyGoods(Game& game, const core::EventGoods& goods) {
   if (goods.goods.kind == core::GoodsKind::Item) {
     const core::ItemSetting* item = core.item.GetItemSetting(goods.goods.id);
     if (!item || !item->buyable) {
-      game.ui.Notice("购买信息", "此件物品不允许购买。");
+      game.Get<Ui>().Notice("购买信息", "此件物品不允许购买。");
       return false;
     }
     cash = CouponPrice(core, item->buy1, goods);
@@ -115,7 +116,7 @@ bool CanBuyGoods(Game& game, const core::EventGoods& goods) {
     cash = CouponPrice(core, costume->price1, goods);
     diamonds = CouponPrice(core, ownBody.value_or(costume->price2), goods);
   }
-  return game.player.CheckMoney(cash, diamonds);
+  return game.Get<Player>().CheckMoney(cash, diamonds);
 }
 
 }  // namespace perlan::client

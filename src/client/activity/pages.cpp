@@ -46,18 +46,18 @@ void OpenEventPage(Game& game, std::shared_ptr<const EventEntry> entry, int page
   if (!shown) return;
   std::visit(
       [&](const auto& view) {
-        game.ui.OpenWindow(std::decay_t<decltype(view)>::VIEW, {.entry = std::move(entry), .page = page});
+        game.Get<Ui>().OpenWindow(std::decay_t<decltype(view)>::VIEW, {.entry = std::move(entry), .page = page});
       },
       *shown);
 }
 
 void TurnEventPage(Game& game, std::shared_ptr<const EventEntry> entry, int page) {
-  game.activity.CloseEventWindow();
+  game.Get<Activity>().CloseEventWindow();
   OpenEventPage(game, std::move(entry), page);
 }
 
 void OpenEventPager(Game& game, std::shared_ptr<const EventEntry> entry, int page) {
-  game.ui.OpenWindow(UI_EVENTPAGER, {.entry = std::move(entry), .page = page});
+  game.Get<Ui>().OpenWindow(UI_EVENTPAGER, {.entry = std::move(entry), .page = page});
 }
 
 TimeStamp KeptDutyBegin(std::optional<TimeStamp> begin, TimeStamp end) {

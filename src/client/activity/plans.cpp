@@ -124,7 +124,7 @@ std::vector<EventPage> EventPlans::MakePages(std::string_view typeName, const Ev
 
 std::optional<DayText> EventPlans::DateOf(const core::EventSetting& event, std::string_view field) const {
   const std::optional<std::string> text = event.GetText(field);
-  const auto date = text ? game.activity.EscapeDateTime(*text) : std::nullopt;
+  const auto date = text ? game.Get<Activity>().EscapeDateTime(*text) : std::nullopt;
   if (!date) return {};
   return DayText{date->first, date->second};
 }
@@ -135,7 +135,7 @@ std::string EventPlans::Period(const core::EventSetting& event, bool open) const
 
 std::string EventPlans::Escaped(const core::EventSetting& event, std::string_view field) const {
   const std::optional<std::string> text = event.GetText(field);
-  return text ? game.activity.EscapeDesc(*text) : "";
+  return text ? game.Get<Activity>().EscapeDesc(*text) : "";
 }
 
 std::string EventPlans::Plain(const core::EventSetting& event, std::string_view field) const {
@@ -146,7 +146,7 @@ std::string EventPlans::Picture(const core::EventSetting& event) const { return 
 
 Callback EventPlans::ToMall(bool closeHub) const {
   return [this, hub = hub_.Self(), closeHub] {
-    game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
+    game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
     if (closeHub) hub->CloseHub();
   };
 }
@@ -154,7 +154,7 @@ Callback EventPlans::ToMall(bool closeHub) const {
 Callback EventPlans::ToLuckyCard(std::optional<int> lotteryType) const {
   return [this, hub = hub_.Self(), lotteryType] {
     hub->CloseHub();
-    game.ui.OpenWindow(UI_LUCKYCARD, {.nLotteryType = lotteryType});
+    game.Get<Ui>().OpenWindow(UI_LUCKYCARD, {.nLotteryType = lotteryType});
   };
 }
 
@@ -197,10 +197,10 @@ std::vector<EventPage> EventPlans::MakeSpecialEventPages(const EventEntry& entry
       return {ReturnRewardPage{.fnCallback = [this, hub = hub_.Self(), entry = Keys(entry)] {
         const std::optional<core::BackReward>& back = core.me.GetActivityInfo().tbBackReward;
         const std::vector<core::BackRewardItem> items = back ? back->tbReward : std::vector<core::BackRewardItem>{};
-        if (!game.activity.EventAction(entry.first, entry.second, {})) return false;
+        if (!game.Get<Activity>().EventAction(entry.first, entry.second, {})) return false;
         std::vector<BonusEntry> bonus;
         for (const core::BackRewardItem& item : items) bonus.push_back(ItemBonus(item.item_id, item.item_count));
-        if (!bonus.empty()) game.ui.OpenWindow(UI_BONUS, {std::move(bonus)});
+        if (!bonus.empty()) game.Get<Ui>().OpenWindow(UI_BONUS, {std::move(bonus)});
         hub->RefreshHints();
         return true;
       }}};
@@ -232,7 +232,7 @@ std::vector<EventPage> EventPlans::RechargeReward(const EventEntry& entry, const
 
 std::function<bool()> EventPlans::Claimer(const EventEntry& entry, Value param) const {
   return [this, keys = Keys(entry), param = std::move(param)] {
-    return game.activity.EventAction(keys.first, keys.second, param);
+    return game.Get<Activity>().EventAction(keys.first, keys.second, param);
   };
 }
 
@@ -286,17 +286,18 @@ std::vector<EventPage> EventPlans::MakeShareEventPages(const EventEntry& entry, 
                                            .bShowPlayer = event.GetFlag("player"),
                                            .sShareContent = Plain(event, "share_content")}]() mutable {
     args.fnShared = [this, keys, reward] {
-      if (!game.activity.EventAction(keys.first, keys.second, {})) return;
-      game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney1 = reward.money1,
-                                                      .nMoney2 = reward.money2,
-                                                      .nEnergy = reward.energy,
-                                                      .nCostumeId = reward.costume,
-                                                      .nItemId = reward.item_id,
-                                                      .nItemCount = reward.item_id ? std::optional(reward.item_count)
-                                                                                   : std::nullopt}});
+      if (!game.Get<Activity>().EventAction(keys.first, keys.second, {})) return;
+      game.Get<Ui>().OpenWindow(
+          UI_RECVREWARD,
+          {.tbReward = {.nMoney1 = reward.money1,
+                        .nMoney2 = reward.money2,
+                        .nEnergy = reward.energy,
+                        .nCostumeId = reward.costume,
+                        .nItemId = reward.item_id,
+                        .nItemCount = reward.item_id ? std::optional(reward.item_count) : std::nullopt}});
     };
     hub->CloseHub();
-    game.ui.OpenWindow(UI_SHARE_EVENT, args);
+    game.Get<Ui>().OpenWindow(UI_SHARE_EVENT, args);
   };
   return {page};
 }
@@ -318,19 +319,19 @@ std::vector<EventPage> EventPlans::MakeTimeLimitedRewardPages(const EventEntry& 
   if (core.scene_effect.GetSceneEffect(game.Now()).tbList.contains(terms->action_id)) {
     page.sBtnLable = "领取";
     page.fnCallback = [this, hub = hub_.Self(), keys = Keys(entry), terms = *terms] {
-      if (!game.activity.EventAction(keys.first, keys.second, {})) {
-        return game.ui.Notice("提示", "您没有达成条件，无法领奖，请阅读左侧的说明！");
+      if (!game.Get<Activity>().EventAction(keys.first, keys.second, {})) {
+        return game.Get<Ui>().Notice("提示", "您没有达成条件，无法领奖，请阅读左侧的说明！");
       }
       hub->RefreshHub();
       std::vector<BonusEntry> bonus;
       if (terms.reward_costume) bonus.push_back(CostumeBonus(*terms.reward_costume));
       if (terms.reward_item_id) bonus.push_back(ItemBonus(*terms.reward_item_id, 1));
-      if (!bonus.empty()) game.ui.OpenWindow(UI_BONUS, {std::move(bonus)});
+      if (!bonus.empty()) game.Get<Ui>().OpenWindow(UI_BONUS, {std::move(bonus)});
     };
   } else {
     page.sBtnLable = "去购买";
     page.fnCallback = [this, hub = hub_.Self()] {
-      game.ui.OpenWindow(UI_SCENE_EFFECT, {.fnCallback = [hub] { hub->RefreshHub(); }});
+      game.Get<Ui>().OpenWindow(UI_SCENE_EFFECT, {.fnCallback = [hub] { hub->RefreshHub(); }});
     };
   }
   return {page};
@@ -376,18 +377,18 @@ std::vector<EventPage> EventPlans::MakeSeriesRechargePages(const EventEntry& ent
     if (!day) return false;
     const core::SeriesRechargeDay due = core.me.GetSeriesRechargeDay(keys.second, game.Now());
     if (day->day != due.day) {
-      game.ui.Notice("提示", "无法领取非对应的天数的奖励！");
+      game.Get<Ui>().Notice("提示", "无法领取非对应的天数的奖励！");
       return false;
     }
     if (due.taken) {
-      game.ui.Notice("提示", "奖励已经领取！");
+      game.Get<Ui>().Notice("提示", "奖励已经领取！");
       return false;
     }
     if (!due.canTake) {
-      game.ui.Notice("提示", "充值不足！");
+      game.Get<Ui>().Notice("提示", "充值不足！");
       return false;
     }
-    return game.activity.EventAction(keys.first, keys.second, Encode(*day));
+    return game.Get<Activity>().EventAction(keys.first, keys.second, Encode(*day));
   };
   return {BannerPage{.nType = "series_recharge",
                      .sImage = Picture(event),
@@ -410,9 +411,9 @@ std::vector<EventPage> EventPlans::MakeDailySigninPages(const EventEntry&, const
                  .sBtnText = "去签到",
                  .bBtnEnable = rows};
   page.fnCallback = [this, hub = hub_.Self()] {
-    if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("签到");
+    if (game.Get<Client>().IsStarterEdition()) return game.Get<Ui>().ShowUpgradeMsg("签到");
     hub->CloseHub();
-    game.ui.OpenWindow(UI_DAILY_SIGNIN);
+    game.Get<Ui>().OpenWindow(UI_DAILY_SIGNIN);
   };
   return {page};
 }
@@ -420,19 +421,19 @@ std::vector<EventPage> EventPlans::MakeDailySigninPages(const EventEntry&, const
 std::vector<EventPage> EventPlans::MakeStarterRewardPages(const EventEntry&, const core::EventSetting&) const {
   return {FullPackagePage{.fnCallback = [this, hub = hub_.Self()]() -> StarterClaim {
     if (core.me.IsGetStarterReward()) {
-      game.ui.Notice("提示", "您已经领过此奖励，请不要重复领取！");
+      game.Get<Ui>().Notice("提示", "您已经领过此奖励，请不要重复领取！");
       return {};
     }
-    if (game.client.IsStarterEdition()) {
-      game.ui.Notice("提示", "请先安装完整包再来领奖！");
+    if (game.Get<Client>().IsStarterEdition()) {
+      game.Get<Ui>().Notice("提示", "请先安装完整包再来领奖！");
       return {};
     }
     const core::BaseAttrib& base = core.me.GetBaseAttrib();
     if (base.nLevel < Update::UPGRADE_LEVEL && base.nRank < Update::UPGRADE_RANK) {
-      game.ui.Notice("提示", Text("角色等级达到", Update::UPGRADE_LEVEL, "才能领取新手包奖励！"));
+      game.Get<Ui>().Notice("提示", Text("角色等级达到", Update::UPGRADE_LEVEL, "才能领取新手包奖励！"));
       return {.told = true};
     }
-    if (!game.client.PostSync(core::action::GET_STARTER_REWARD)) return {};
+    if (!game.Get<Client>().PostSync(core::action::GET_STARTER_REWARD)) return {};
     hub->RefreshHints();
     return {.accepted = true};
   }}};
@@ -442,7 +443,7 @@ std::vector<EventPage> EventPlans::MakeVipWelfarePages(const EventEntry&, const 
   return {ClaimListPage{
       .nType = "vip_welfare", .bHidePagger = true, .fnCallback = [this, hub = hub_.Self()](const ClaimRow& row) {
         const auto* welfare = std::get_if<core::VipWelfareSetting>(&row);
-        if (!welfare || !game.client.PostSync(core::action::GET_VIP_WELFARE, welfare->id)) return false;
+        if (!welfare || !game.Get<Client>().PostSync(core::action::GET_VIP_WELFARE, welfare->id)) return false;
         hub->RefreshHints();
         hub->ReloadEvent();
         return true;

@@ -109,9 +109,9 @@ std::vector<EventPage> EventPlans::RewardListPages(const core::EventSetting& eve
 
 std::function<void(const ProgressReward&)> EventPlans::ClaimReward(const EventEntry& entry) const {
   return [this, hub = hub_.Self(), keys = Keys(entry)](const ProgressReward& row) {
-    if (!game.activity.EventAction(keys.first, keys.second, ClaimParam(row))) return;
+    if (!game.Get<Activity>().EventAction(keys.first, keys.second, ClaimParam(row))) return;
     const RewardRecord reward = RecordOf(row);
-    if (HoldsAny(reward)) game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = reward});
+    if (HoldsAny(reward)) game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = reward});
     hub->RefreshHub();
   };
 }
@@ -167,11 +167,11 @@ std::vector<EventPage> EventPlans::MakeCollectExchangePages(const EventEntry& en
   list.fnCallback = [this, hub = hub_.Self(), keys = Keys(entry), rewards = terms.reward](const ProgressReward&) {
     const auto next = std::ranges::find_if(
         rewards, [this](const core::ThresholdReward& reward) { return !core::OwnsGoods(core, reward.goods); });
-    if (!game.activity.EventAction(keys.first, keys.second, {})) return;
+    if (!game.Get<Activity>().EventAction(keys.first, keys.second, {})) return;
     if (next != rewards.end()) {
       RewardRecord reward = RecordOf(RowOf(*next));
       reward.nItemCount.reset();
-      game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = reward});
+      game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = reward});
     }
     hub->RefreshHub();
   };
@@ -207,8 +207,8 @@ std::vector<EventPage> EventPlans::MakeDutyPages(const EventEntry& entry, const 
   list.tbDuty = terms.duty;
   list.fnCallback = ClaimReward(entry);
   std::vector<EventPage> pages = RewardListPages(event, "去领取", std::move(list));
-  std::get<CoverPage>(pages.front()).sContent =
-      Numbered(std::move(lines), first, [this](std::string_view text) { return game.activity.EscapeDesc(text); });
+  std::get<CoverPage>(pages.front()).sContent = Numbered(
+      std::move(lines), first, [this](std::string_view text) { return game.Get<Activity>().EscapeDesc(text); });
   return pages;
 }
 
@@ -237,7 +237,7 @@ std::optional<std::string> EventPlans::DutyText(const core::DutyGoal& goal) cons
     case core::DUTY_CLASS_FINISH_LESSON: {
       std::string name = "课程";
       if (goal.type) {
-        if (const GameSetting* lesson = game.casual_game.getGameSettings(*goal.type)) name = lesson->name;
+        if (const GameSetting* lesson = game.Get<CasualGame>().getGameSettings(*goal.type)) name = lesson->name;
       }
       return Text("活动期间内，累计完成", r, "次", name);
     }
@@ -254,27 +254,27 @@ std::vector<EventPage> EventPlans::MakeLoginEventPages(const EventEntry& entry, 
   for (const core::LoginEventReward& reward : terms.reward)
     list.tbReward.push_back({.goods = reward.goods, .item_count = reward.item_count, .order = reward.order});
   list.fnCallback = [this, hub = hub_.Self(), keys = Keys(entry), event](const ProgressReward& row) {
-    if (!core.activity.CheckEventIsActive(event, game.Now())) return game.ui.Notice("提示", "活动已结束！");
+    if (!core.activity.CheckEventIsActive(event, game.Now())) return game.Get<Ui>().Notice("提示", "活动已结束！");
     const core::LoginEventReward* due = core.activity.QueryLoginEventReward(event, game.Now());
-    if (!due) return game.ui.Notice("提示", "今天的奖励已领取，明天再来吧！");
+    if (!due) return game.Get<Ui>().Notice("提示", "今天的奖励已领取，明天再来吧！");
     if (core.activity.GetLoginEventRewardStatus(event.id, row.order))
-      return game.ui.Notice("提示", "此奖励已领取，无法重复领取！");
-    if (due->order != row.order) return game.ui.Notice("提示", "未满足领取此奖励的条件！");
-    if (!game.activity.EventAction(keys.first, keys.second, Record{{"order", row.order}})) return;
+      return game.Get<Ui>().Notice("提示", "此奖励已领取，无法重复领取！");
+    if (due->order != row.order) return game.Get<Ui>().Notice("提示", "未满足领取此奖励的条件！");
+    if (!game.Get<Activity>().EventAction(keys.first, keys.second, Record{{"order", row.order}})) return;
     RewardRecord reward;
     if (row.goods && row.goods->kind == core::GoodsKind::Costume) {
       reward.nCostumeId = row.goods->id;
     } else if (row.goods && row.goods->kind == core::GoodsKind::Item) {
       reward = {.nItemId = row.goods->id, .nItemCount = row.item_count};
     }
-    if (HoldsAny(reward)) game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = reward});
+    if (HoldsAny(reward)) game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = reward});
     hub->RefreshHub();
   };
   return RewardListPages(event, "去领取", std::move(list));
 }
 
 std::vector<EventPage> EventPlans::MakeDailyActivePages(const EventEntry&, const core::EventSetting&) const {
-  const bool starter = game.client.IsStarterEdition();
+  const bool starter = game.Get<Client>().IsStarterEdition();
   ProgressPage list{.nType = "daily_active",
                     .sTime = "游戏运营期间",
                     .sContent = "完成每日活跃度任务，换取活跃度大礼",
@@ -296,11 +296,11 @@ std::vector<EventPage> EventPlans::MakeDailyActivePages(const EventEntry&, const
   }
   std::ranges::stable_sort(list.tbReward, {}, &ProgressReward::require);
   list.fnCallback = [this, hub = hub_.Self()](const ProgressReward& row) {
-    if (!row.id || !game.client.PostSync(core::action::GET_DAILY_ACTIVE_REWARD, *row.id)) return;
+    if (!row.id || !game.Get<Client>().PostSync(core::action::GET_DAILY_ACTIVE_REWARD, *row.id)) return;
     ProgressReward shown = row;
     shown.id.reset();
     const RewardRecord reward = RecordOf(shown);
-    if (HoldsAny(reward)) game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = reward});
+    if (HoldsAny(reward)) game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = reward});
     hub->RefreshHub();
   };
 
@@ -318,7 +318,7 @@ std::vector<EventPage> EventPlans::MakeDailyActivePages(const EventEntry&, const
   }
   return {std::move(list),
           LinesPage{.sTime = "游戏运营期间", .tbContent = Numbered(std::move(lines), 1, [this](std::string_view text) {
-                                               return game.activity.EscapeDesc(text);
+                                               return game.Get<Activity>().EscapeDesc(text);
                                              })}};
 }
 

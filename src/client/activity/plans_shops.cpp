@@ -82,7 +82,7 @@ std::vector<EventPage> EventPlans::MakeTimeLimitedBuyEventPages(const EventEntry
                   .tbEndTime = EndStamp(core, event),
                   .sEventType = "time_limited_buy"};
   goods.fnCallback = [this, keys = Keys(entry)](const core::EventGoods& wanted) {
-    return CanBuyGoods(game, wanted) && game.activity.EventAction(keys.first, keys.second, Encode(wanted));
+    return CanBuyGoods(game, wanted) && game.Get<Activity>().EventAction(keys.first, keys.second, Encode(wanted));
   };
   return GoodsPages(event, "去购买", std::move(goods));
 }
@@ -93,10 +93,10 @@ std::vector<EventPage> EventPlans::MakeDailyBuyPages(const EventEntry& entry, co
   goods.fnCallback = [this, keys = Keys(entry)](const core::EventGoods& wanted) {
     const int units = Units(wanted);
     const bool money = wanted.require_money3 > 0
-                           ? game.player.CheckMoney3(Coupon(core, wanted.require_money3, wanted) * units)
-                           : game.player.CheckMoney(Coupon(core, wanted.require_money1, wanted) * units,
-                                                    Coupon(core, wanted.require_money2, wanted) * units);
-    return money && game.activity.EventAction(keys.first, keys.second, Encode(wanted));
+                           ? game.Get<Player>().CheckMoney3(Coupon(core, wanted.require_money3, wanted) * units)
+                           : game.Get<Player>().CheckMoney(Coupon(core, wanted.require_money1, wanted) * units,
+                                                           Coupon(core, wanted.require_money2, wanted) * units);
+    return money && game.Get<Activity>().EventAction(keys.first, keys.second, Encode(wanted));
   };
   return GoodsPages(event, "去购买", std::move(goods));
 }
@@ -110,7 +110,8 @@ std::vector<EventPage> EventPlans::MakeMoney3BuyPages(const EventEntry& entry, c
     std::optional<Number> ownBody;
     if (wanted.goods.kind == core::GoodsKind::Costume) ownBody = core.avatar.GetOwnBodyPrice(wanted.goods.id);
     const Number price = Coupon(core, ownBody.value_or(wanted.cost_money3), wanted) * Units(wanted);
-    return game.player.CheckMoney3(price) && game.activity.EventAction(keys.first, keys.second, Encode(wanted));
+    return game.Get<Player>().CheckMoney3(price) &&
+           game.Get<Activity>().EventAction(keys.first, keys.second, Encode(wanted));
   };
   return GoodsPages(event, "去购买", std::move(goods));
 }
@@ -128,7 +129,7 @@ std::vector<EventPage> EventPlans::MakeDiscountBuyRewardPages(const EventEntry& 
     if (wanted.goods.kind == core::GoodsKind::Item) {
       const core::ItemSetting* item = core.item.GetItemSetting(wanted.goods.id);
       if (!item || !item->buyable) {
-        game.ui.Notice("购买信息", "此件物品不允许购买。");
+        game.Get<Ui>().Notice("购买信息", "此件物品不允许购买。");
         return false;
       }
       listPrice = item->buy2;
@@ -137,8 +138,8 @@ std::vector<EventPage> EventPlans::MakeDiscountBuyRewardPages(const EventEntry& 
     }
     if (!listPrice) return false;
     const Number price = core::DiscountedPrice(*listPrice, core.activity.GetBuyDiscount(keys.second));
-    const bool money = paidOnly ? game.player.CheckMoney3(price) : game.player.CheckMoney(0, price);
-    return money && game.activity.EventAction(keys.first, keys.second, Encode(wanted));
+    const bool money = paidOnly ? game.Get<Player>().CheckMoney3(price) : game.Get<Player>().CheckMoney(0, price);
+    return money && game.Get<Activity>().EventAction(keys.first, keys.second, Encode(wanted));
   };
   return GoodsPages(event, "去购买", std::move(goods));
 }
@@ -156,7 +157,7 @@ std::vector<EventPage> EventPlans::MakeRareCostumeBuyEventPages(const EventEntry
     if (wanted.goods.kind == core::GoodsKind::Item) {
       const core::ItemSetting* item = core.item.GetItemSetting(wanted.goods.id);
       if (!item || !item->buyable) {
-        game.ui.Notice("购买信息", "此件物品不允许购买。");
+        game.Get<Ui>().Notice("购买信息", "此件物品不允许购买。");
         return false;
       }
       price = {item->buy1, item->buy2};
@@ -165,9 +166,9 @@ std::vector<EventPage> EventPlans::MakeRareCostumeBuyEventPages(const EventEntry
       if (!costume) return false;
       price = {costume->price1, CostumeDiamonds(core, wanted.goods).value_or(costume->price2)};
     }
-    return game.player.CheckMoney(core::DiscountedPrice(price.cash, discount),
-                                  core::DiscountedPrice(price.diamonds, discount)) &&
-           game.activity.EventAction(keys.first, keys.second, Encode(wanted));
+    return game.Get<Player>().CheckMoney(core::DiscountedPrice(price.cash, discount),
+                                         core::DiscountedPrice(price.diamonds, discount)) &&
+           game.Get<Activity>().EventAction(keys.first, keys.second, Encode(wanted));
   };
   return GoodsPages(event, "去购买", std::move(goods));
 }
@@ -180,7 +181,7 @@ std::vector<EventPage> EventPlans::MakeTimeLimitedExchangePages(const EventEntry
                         .sItemIcon = Plain(event, "item_icon")};
   exchange.fnCallback = [this, keys = Keys(entry)](const core::EventGoods& wanted, int itemId) {
     if (core.me.GetItemCount(itemId) < wanted.require_count) return false;
-    return game.activity.EventAction(keys.first, keys.second, Encode(wanted));
+    return game.Get<Activity>().EventAction(keys.first, keys.second, Encode(wanted));
   };
   return GoodsPages(event, "去兑换", std::move(exchange));
 }
@@ -194,14 +195,14 @@ std::vector<EventPage> EventPlans::MakeDailyExchangePages(const EventEntry& entr
                         .bDailyExchange = true};
   exchange.fnCallback = [this, keys = Keys(entry)](const core::EventGoods& wanted, int itemId) {
     if (core.me.GetItemCount(itemId) < static_cast<Number>(wanted.require_count) * Units(wanted)) return false;
-    return game.activity.EventAction(keys.first, keys.second, Encode(wanted));
+    return game.Get<Activity>().EventAction(keys.first, keys.second, Encode(wanted));
   };
   return GoodsPages(event, "去兑换", std::move(exchange));
 }
 
 std::vector<EventPage> EventPlans::MakeBoutiquePages(const EventEntry& entry, const core::EventSetting&) const {
   return {BoutiquePage{.fnCallback = [this, keys = Keys(entry)](int itemId) {
-    return game.activity.EventAction(keys.first, keys.second, itemId);
+    return game.Get<Activity>().EventAction(keys.first, keys.second, itemId);
   }}};
 }
 
@@ -217,29 +218,30 @@ std::vector<EventPage> EventPlans::MakeFundPages(const EventEntry& entry, const 
     const int eventId = keys.second;
     if (row) {
       if (!core.activity.GetInvestStatus(eventId)) {
-        game.ui.Notice("提示", "还没有投资此基金，请先投资！");
+        game.Get<Ui>().Notice("提示", "还没有投资此基金，请先投资！");
         return false;
       }
       if (core.me.GetBaseAttrib().nLevel < row->cond_level) {
-        game.ui.Notice("提示", "等级不足，请先提升等级！");
+        game.Get<Ui>().Notice("提示", "等级不足，请先提升等级！");
         return false;
       }
       if (core.activity.GetFundRewardStatus(eventId, row->index)) {
-        game.ui.Notice("提示", "该奖励已经领取，请不要重复领取！");
+        game.Get<Ui>().Notice("提示", "该奖励已经领取，请不要重复领取！");
         return false;
       }
-      return game.activity.EventAction(keys.first, eventId, Encode(*row));
+      return game.Get<Activity>().EventAction(keys.first, eventId, Encode(*row));
     }
     if (core.activity.GetInvestStatus(eventId)) {
-      game.ui.Notice("提示", "已经投资过此基金，不能重复投资！");
+      game.Get<Ui>().Notice("提示", "已经投资过此基金，不能重复投资！");
       return false;
     }
     if (core.me.GetNowVipLevel() < needVip) {
-      game.ui.Confirm("提示", Text("会员等级达到", needVip, "级才能投资！是否需要提升会员等级？"), {"去提升", "不了"},
-                      [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+      game.Get<Ui>().Confirm("提示", Text("会员等级达到", needVip, "级才能投资！是否需要提升会员等级？"),
+                             {"去提升", "不了"},
+                             [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
       return false;
     }
-    return game.player.CheckMoney(0, price) && game.activity.EventAction(keys.first, eventId, {});
+    return game.Get<Player>().CheckMoney(0, price) && game.Get<Activity>().EventAction(keys.first, eventId, {});
   };
   return {std::move(fund)};
 }
@@ -297,21 +299,21 @@ std::vector<EventPage> EventPlans::MakeLotteryTimeLimitPages(const EventEntry&, 
 
 // url?uin=...&info=...&name=..., each value quoted and then encoded; the uin scrambled before.
 std::string EventPlans::WebLink(const core::EventSetting& event, bool withBranch) const {
-  const std::optional<host::SystemInfo> system = game.client.GetSystemInfo();
-  const ZoneInfo* zone = game.login.GetZoneInfo();
+  const std::optional<host::SystemInfo> system = game.Get<Client>().GetSystemInfo();
+  const ZoneInfo* zone = game.Get<Login>().GetZoneInfo();
   std::vector<std::string> info{system ? system->sOemString : "", zone ? Text(zone->zone) : "", core.me.GetAccount()};
   if (withBranch) info.emplace_back(core.CURRENT_PLATFORM);
   std::vector<std::string> uin = info;
   uin.push_back(Plain(event, "begin_date"));
   uin.push_back(Plain(event, "finish_date"));
   const auto quoted = [this](std::string_view text) { return game.host.codecs.UrlEncode(Text("\"", text, "\"")); };
-  return Text(Plain(event, "url"), "?uin=", quoted(game.player.PrimeEncodeString(Join(uin, "|"))),
+  return Text(Plain(event, "url"), "?uin=", quoted(game.Get<Player>().PrimeEncodeString(Join(uin, "|"))),
               "&info=", quoted(Join(info, "|")), "&name=", quoted(core.me.GetPlayerName()));
 }
 
 std::vector<EventPage> EventPlans::MakeLotteryWebPagePages(const EventEntry&, const core::EventSetting& event) const {
   const std::string link = WebLink(event, false);
-  const Callback action = [this, link] { game.client.OpenURL(link); };
+  const Callback action = [this, link] { game.Get<Client>().OpenURL(link); };
   const std::optional<DayText> begin = DateOf(event, "begin_date");
   const std::optional<DayText> finish = DateOf(event, "finish_date");
   BannerPage banner{.sTitle = Plain(event, "label"),
@@ -336,10 +338,10 @@ std::vector<EventPage> EventPlans::MakeLotteryWebPagePages(const EventEntry&, co
 std::vector<EventPage> EventPlans::MakeOpenWebPageEventPages(const EventEntry&, const core::EventSetting& event) const {
   const Callback action = [this, event] {
     if (core.me.GetNowVipLevel() < 1) {
-      return game.ui.Confirm("会员认证", "您需要达到会员1才能认证，请提升您的会员等级", {"去提升", "不了"},
-                             [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+      return game.Get<Ui>().Confirm("会员认证", "您需要达到会员1才能认证，请提升您的会员等级", {"去提升", "不了"},
+                                    [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
     }
-    game.client.OpenURL(WebLink(event, true));
+    game.Get<Client>().OpenURL(WebLink(event, true));
   };
   return {BannerPage{
       .sTitle = Plain(event, "label"), .sImage = Picture(event), .sBtnAction = "查看详情", .fnCallback = action}};
@@ -352,7 +354,7 @@ std::vector<EventPage> EventPlans::MakeCircleDrawPages(const EventEntry&, const 
                     .sBtnText = "去抽奖",
                     .bBtnEnable = true,
                     .nDrawId = event.GetInt("draw_id"),
-                    .fnCallback = [this, event] { game.ui.OpenWindow(UI_CIRCLE_DRAW, {.tbSetting = event}); }}};
+                    .fnCallback = [this, event] { game.Get<Ui>().OpenWindow(UI_CIRCLE_DRAW, {.tbSetting = event}); }}};
 }
 
 std::vector<EventPage> EventPlans::MakeCostLuckyPages(const EventEntry&, const core::EventSetting& event) const {
@@ -362,7 +364,7 @@ std::vector<EventPage> EventPlans::MakeCostLuckyPages(const EventEntry&, const c
                     .sBtnText = "去抽奖",
                     .bBtnEnable = true,
                     .nDrawId = event.GetInt("draw_id"),
-                    .fnCallback = [this, event] { game.ui.OpenWindow(UI_COST_LUCKY, {.tbSetting = event}); }}};
+                    .fnCallback = [this, event] { game.Get<Ui>().OpenWindow(UI_COST_LUCKY, {.tbSetting = event}); }}};
 }
 
 std::vector<EventPage> EventPlans::MakeRandomBuyRewardPages(const EventEntry&, const core::EventSetting& event) const {
@@ -382,7 +384,7 @@ std::vector<EventPage> EventPlans::MakeJigsawPages(const EventEntry&, const core
                      .sBtnAction = "去拼图",
                      .fnCallback =
                          [this, hub = hub_.Self(), event] {
-                           game.ui.OpenWindow(UI_JIGSAW, {.tbSetting = event});
+                           game.Get<Ui>().OpenWindow(UI_JIGSAW, {.tbSetting = event});
                            hub->CloseHub();
                          }},
           RulesPage{.sBanner = "活动规则", .sTime = Period(event, true), .sContent = Plain(event, "content")}};

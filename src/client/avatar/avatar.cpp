@@ -55,19 +55,19 @@ Avatar::Avatar(Game& owner) : Group(owner) {}
 Avatar::~Avatar() = default;
 
 void Avatar::Register() {
-  SharedServices& shared = game.ui.shared;
+  SharedServices& shared = game.Get<Ui>().shared;
   shared.GetCostumeIcon = [this](int costumeId, host::Size box) { return GetCostumeIcon(costumeId, box); };
   shared.WithUnderwear = [this](core::WornList worn, core::Sex sex, core::Age age) {
     return WithUnderwear(std::move(worn), sex, age);
   };
-  game.ui.SetNewCostumeCheck([this] { CheckNewCostumeStatus(); });
-  game.npc.SetDresser(*this);
-  RegisterWardrobe(game.ui);
-  RegisterMakeUpRoom(game.ui);
-  RegisterSuitAvatar(game.ui);
-  RegisterSuitAvatarDiy(game.ui);
-  RegisterSuit(game.ui);
-  RegisterWearing(game.ui);
+  game.Get<Ui>().SetNewCostumeCheck([this] { CheckNewCostumeStatus(); });
+  game.Get<Npc>().SetDresser(*this);
+  RegisterWardrobe(game.Get<Ui>());
+  RegisterMakeUpRoom(game.Get<Ui>());
+  RegisterSuitAvatar(game.Get<Ui>());
+  RegisterSuitAvatarDiy(game.Get<Ui>());
+  RegisterSuit(game.Get<Ui>());
+  RegisterWearing(game.Get<Ui>());
 }
 
 void Avatar::Init() {
@@ -99,7 +99,7 @@ std::optional<int> Avatar::CheckIntactAvatar(const core::WornList& worn) const {
 }
 
 void Avatar::SetWearing(const core::WornList& worn) {
-  if (!CheckWearing(worn) && !CheckIntactAvatar(worn)) game.client.PostSync(core::action::CHANGE_WEARING, worn);
+  if (!CheckWearing(worn) && !CheckIntactAvatar(worn)) game.Get<Client>().PostSync(core::action::CHANGE_WEARING, worn);
 }
 
 bool Avatar::IsRemovable(int classId) { return !Contains(UNREMOVABLE_CLASS, classId); }
@@ -177,9 +177,9 @@ TryOnMap Avatar::WearingLastWearing() const {
 NewCostumeStatus Avatar::CheckNewCostumeStatus(bool force) {
   if (!GetNewCostumeTipsStatus()) return {};
   const int level = core.me.GetBaseAttrib().nLevel;
-  const NewCostumeLevel seen = game.ui.GetNewCostumeLevel();
+  const NewCostumeLevel seen = game.Get<Ui>().GetNewCostumeLevel();
   if (!seen.avatar_level || !seen.diy_level) {
-    game.ui.SaveNewCostume({}, {seen.avatar_level.value_or(level), seen.diy_level.value_or(level)});
+    game.Get<Ui>().SaveNewCostume({}, {seen.avatar_level.value_or(level), seen.diy_level.value_or(level)});
     return {};
   }
   if (!force && newCostumes_.nLastLevel >= level) return newCostumes_;
@@ -209,14 +209,14 @@ bool Avatar::IsNewCostume(int costumeId, bool inWardrobe) const {
 
 bool Avatar::IsNewCostume(const core::CostumeSetting& costume, bool inWardrobe) const {
   if (!GetNewCostumeTipsStatus()) return false;
-  const NewCostumeLevel seen = game.ui.GetNewCostumeLevel();
+  const NewCostumeLevel seen = game.Get<Ui>().GetNewCostumeLevel();
   const int level = core.me.GetBaseAttrib().nLevel;
   const int threshold = (inWardrobe ? seen.avatar_level : seen.diy_level).value_or(level);
-  return costume.req_lv > threshold && costume.req_lv <= level && !game.ui.CheckNewCostume(costume.id) &&
+  return costume.req_lv > threshold && costume.req_lv <= level && !game.Get<Ui>().CheckNewCostume(costume.id) &&
          !core.me.GetCostumeStatus(costume.id);
 }
 
-bool Avatar::GetNewCostumeTipsStatus() const { return game.client.GetSystemSetting().new_costume; }
+bool Avatar::GetNewCostumeTipsStatus() const { return game.Get<Client>().GetSystemSetting().new_costume; }
 
 void Avatar::InitHairDiyList() {
   HairDiyList.clear();

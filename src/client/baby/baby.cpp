@@ -45,13 +45,13 @@ void DisneyChat::Describe(Fields& io) {
 }
 
 void Baby::Register() {
-  game.npc.SetBabyLook([this](core::Sex sex) { return GetBabyWearing(sex); });
-  game.scene.AddIdleCheck(IdleCheck::BABY_LEVELUP, [this] { CheckLevelup(); });
-  game.protocol.Add(core::message::RENAME_BABY, this, &Baby::OnRenameBaby);
-  game.protocol.Add(core::message::ENTER_DISNEY, this, &Baby::OnEnterDisney);
-  game.protocol.AddRuleOnly(core::message::START_LESSON);
-  RegisterBabyScreens(game.ui);
-  RegisterBabyScenes(game.scene);
+  game.Get<Npc>().SetBabyLook([this](core::Sex sex) { return GetBabyWearing(sex); });
+  game.Get<Scene>().AddIdleCheck(IdleCheck::BABY_LEVELUP, [this] { CheckLevelup(); });
+  game.Get<Protocol>().Add(core::message::RENAME_BABY, this, &Baby::OnRenameBaby);
+  game.Get<Protocol>().Add(core::message::ENTER_DISNEY, this, &Baby::OnEnterDisney);
+  game.Get<Protocol>().AddRuleOnly(core::message::START_LESSON);
+  RegisterBabyScreens(game.Get<Ui>());
+  RegisterBabyScenes(game.Get<Scene>());
 }
 
 void Baby::Init() {
@@ -84,23 +84,23 @@ void Baby::TakeLevels() {
 }
 
 bool Baby::AdoptBaby(const core::AdoptOrder& order) {
-  if (!game.client.PostSync(core::action::ADOPT_BABY, order)) return false;
+  if (!game.Get<Client>().PostSync(core::action::ADOPT_BABY, order)) return false;
   TakeLevels();
   return true;
 }
 
 bool Baby::AdoptSecondBaby(core::SecondAdoption type) {
   const bool baby = type == core::ADOPT_SECOND_BABY;
-  if (!game.player.CheckMoney(baby ? core::SECOND_BABY_ADOPT_PRICE_MONEY1 : 0,
-                              baby ? 0 : core::SECOND_CHILD_ADOPT_PRICE_MONEY2))
+  if (!game.Get<Player>().CheckMoney(baby ? core::SECOND_BABY_ADOPT_PRICE_MONEY1 : 0,
+                                     baby ? 0 : core::SECOND_CHILD_ADOPT_PRICE_MONEY2))
     return false;
-  if (!game.client.PostSync(core::action::ADOPT_SECOND_BABY, type)) {
-    game.ui.Notice(BABY_TITLE, "领养失败。");
+  if (!game.Get<Client>().PostSync(core::action::ADOPT_SECOND_BABY, type)) {
+    game.Get<Ui>().Notice(BABY_TITLE, "领养失败。");
     return false;
   }
   TakeLevels();
-  game.ui.Notice(BABY_TITLE, baby ? "成功领养宝宝，可以前往洛杉矶家中查看您的宝宝。"
-                                  : "成功领养孩子，可以前往洛杉矶家中查看您的孩子。");
+  game.Get<Ui>().Notice(BABY_TITLE, baby ? "成功领养宝宝，可以前往洛杉矶家中查看您的宝宝。"
+                                         : "成功领养孩子，可以前往洛杉矶家中查看您的孩子。");
   return true;
 }
 
@@ -117,8 +117,8 @@ bool Baby::CanExchangeItem(core::Sex sex) const {
 bool Baby::GrowUp(core::Sex sex) {
   const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
   const int count = child && CanExchangeItem(sex) ? FloorToInt(child->nItemExp / core::BABY_EXCHANGE_ITEM_EXP) : 0;
-  if (!game.client.PostSync(core::action::GROW_UP, sex)) return false;
-  if (count > 0) game.scene.DropObj(core::PLAYER_DROP_ITEM, core::BABY_EXCHANGE_ITEM_ID, count);
+  if (!game.Get<Client>().PostSync(core::action::GROW_UP, sex)) return false;
+  if (count > 0) game.Get<Scene>().DropObj(core::PLAYER_DROP_ITEM, core::BABY_EXCHANGE_ITEM_ID, count);
   return true;
 }
 
@@ -126,20 +126,21 @@ bool Baby::ExchangeExp(core::Sex sex) {
   const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
   if (!child || !CanExchangeItem(sex)) return false;
   const int count = FloorToInt(child->nItemExp / core::BABY_EXCHANGE_ITEM_EXP);
-  game.ui.Confirm("兑换信息", Text("确定用", count * core::BABY_EXCHANGE_ITEM_EXP, "经验兑换", count, "个道具吗？"),
-                  {"兑换", "不了"}, [this, sex, count] {
-                    if (!game.client.PostSync(core::action::EXCHANGE_EXP, sex)) return;
-                    game.ui.Notice("兑换信息", "成功兑换“神奇小奶嘴”，您可以在背包中查看该道具。", [this, count] {
-                      game.scene.DropObj(core::PLAYER_DROP_ITEM, core::BABY_EXCHANGE_ITEM_ID, count);
-                    });
-                  });
+  game.Get<Ui>().Confirm(
+      "兑换信息", Text("确定用", count * core::BABY_EXCHANGE_ITEM_EXP, "经验兑换", count, "个道具吗？"),
+      {"兑换", "不了"}, [this, sex, count] {
+        if (!game.Get<Client>().PostSync(core::action::EXCHANGE_EXP, sex)) return;
+        game.Get<Ui>().Notice("兑换信息", "成功兑换“神奇小奶嘴”，您可以在背包中查看该道具。", [this, count] {
+          game.Get<Scene>().DropObj(core::PLAYER_DROP_ITEM, core::BABY_EXCHANGE_ITEM_ID, count);
+        });
+      });
   return true;
 }
 
 // One notice a call; a child that levelled while something else was showing is announced at a later refresh.
 void Baby::CheckLevelup() {
   if (!LastBaseAttrib || LastBaseAttrib->empty()) return;
-  if (game.ui.WindowVisible(UI_MSGBOX) || game.ui.IsExclusiveWindowShowed()) return;
+  if (game.Get<Ui>().WindowVisible(UI_MSGBOX) || game.Get<Ui>().IsExclusiveWindowShowed()) return;
   for (auto& [sex, last] : *LastBaseAttrib) {
     const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
     if (!child || last.nLevel >= child->nLevel) continue;
@@ -150,30 +151,32 @@ void Baby::CheckLevelup() {
     }
     game.host.sound.PlaySfx("audio/sound/sound_lv_up");
     const Number fame = core.baby.GetBabyLevelUpFame(child->nLevel - 1);
-    game.ui.Notice(BABY_TITLE, Text(child->sName, "的等级提升到了", child->nLevel, "级"), [this, fame] {
-      game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nFame = fame},
-                                         .fnCallback = [this] { game.ui.SetExclusiveWindowShowed(false); }});
+    game.Get<Ui>().Notice(BABY_TITLE, Text(child->sName, "的等级提升到了", child->nLevel, "级"), [this, fame] {
+      game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nFame = fame}, .fnCallback = [this] {
+                                                  game.Get<Ui>().SetExclusiveWindowShowed(false);
+                                                }});
     });
-    game.ui.SetExclusiveWindowShowed(true);
+    game.Get<Ui>().SetExclusiveWindowShowed(true);
     return;
   }
 }
 
 bool Baby::RenameBaby(core::Sex sex, const std::string& name) {
-  if (!game.client.PostSync(core::action::RENAME_BABY, {.sex = sex, .name = name}, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::RENAME_BABY, {.sex = sex, .name = name}, Send::Now)) return false;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void Baby::OnRenameBaby(const std::optional<int>& error) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!error) {
-    game.ui.MsgBox(RENAME_TITLE, "修改宝宝名成功",
-                   {.bNoSfx = true, .fnCallback = [this](int) { game.ui.CloseWindow(UI_CHANGE_BABYNAME); }});
+    game.Get<Ui>().MsgBox(RENAME_TITLE, "修改宝宝名成功", {.bNoSfx = true, .fnCallback = [this](int) {
+                                                             game.Get<Ui>().CloseWindow(UI_CHANGE_BABYNAME);
+                                                           }});
   } else if (*error == host::KV_HTTP_NOT_ACCEPTABLE) {
-    game.ui.Notice(RENAME_TITLE, "您请求的宝宝名中含有非法字词！");
+    game.Get<Ui>().Notice(RENAME_TITLE, "您请求的宝宝名中含有非法字词！");
   } else {
-    game.ui.Notice("网络错误", Text("网络错误，请稍后重试。错误码：", *error));
+    game.Get<Ui>().Notice("网络错误", Text("网络错误，请稍后重试。错误码：", *error));
   }
 }
 
@@ -181,7 +184,7 @@ std::vector<int> Baby::GetBabyWearing(core::Sex sex) const {
   // Only a grown child is dressed; the others wear nothing of their own.
   const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
   if (!child) return {};
-  return game.avatar.WithUnderwear(child->tbWearing, sex, core::CHILD);
+  return game.Get<Avatar>().WithUnderwear(child->tbWearing, sex, core::CHILD);
 }
 
 std::string Baby::GetBabyChatMsg(bool onHold, core::Sex sex) const {

@@ -52,8 +52,8 @@ bool Baby::FeedBaby(const core::FeedBabyOrder& order) {
   if (order.money1 ? !FeedForCash(order.sex, *feed, child->sName)
                    : !FeedForDiamonds(order.sex, *feed, child->sName, energy))
     return false;
-  if (!game.client.PostSync(core::action::FEED_BABY, order)) return false;
-  if (energy) game.scene.DropObj(core::PLAYER_DROP_ENERGY, *energy);
+  if (!game.Get<Client>().PostSync(core::action::FEED_BABY, order)) return false;
+  if (energy) game.Get<Scene>().DropObj(core::PLAYER_DROP_ENERGY, *energy);
   CheckLevelup();
   return true;
 }
@@ -62,24 +62,24 @@ bool Baby::FeedForCash(core::Sex sex, const core::BabyFeed& feed, const std::str
   const int limit = core.vip.GetOwnVipSetting().max_feed_times;
   const bool vipMax = core.me.GetBaseAttrib().nVipLevel >= core::PLAYER_VIP_MAX;
   if (feed.nMoney1Count >= core::BABY_DAILY_FEED_TIMES) {
-    game.ui.Notice(FEED_TITLE, feed.nMoney2Count >= limit && vipMax
-                                   ? Text("今日的喂养次数都用完了，请明天再给", name, "进行喂养。")
-                                   : Text("现金喂养次数已经用完，可以给", name, "钻石喂养。"));
+    game.Get<Ui>().Notice(FEED_TITLE, feed.nMoney2Count >= limit && vipMax
+                                          ? Text("今日的喂养次数都用完了，请明天再给", name, "进行喂养。")
+                                          : Text("现金喂养次数已经用完，可以给", name, "钻石喂养。"));
     return false;
   }
   if (feed.tbMoney1Time && Time::CalcTimeStampDiff(game.Now(), *feed.tbMoney1Time) <= core::BABY_FEED_CD) {
     const int left = core::BABY_DAILY_FEED_TIMES - feed.nMoney1Count;
     const std::string wait = GetWaitingText(sex);
-    game.ui.Notice(FEED_TITLE,
-                   core.me.IsBabyGrowUp(sex)
-                       ? Text("妈妈~我吃得饱饱的吃不下了，", wait, "后再给我准备好吃的东西吧~（今日剩余次数", left, "/",
-                              core::BABY_DAILY_FEED_TIMES, "）")
-                       : Text("你喂的太快了，这样对", name, "消化不好，", wait, "后才能再次喂养。（今日剩余次数", left,
-                              "/", core::BABY_DAILY_FEED_TIMES, "）"));
+    game.Get<Ui>().Notice(
+        FEED_TITLE, core.me.IsBabyGrowUp(sex)
+                        ? Text("妈妈~我吃得饱饱的吃不下了，", wait, "后再给我准备好吃的东西吧~（今日剩余次数", left,
+                               "/", core::BABY_DAILY_FEED_TIMES, "）")
+                        : Text("你喂的太快了，这样对", name, "消化不好，", wait, "后才能再次喂养。（今日剩余次数", left,
+                               "/", core::BABY_DAILY_FEED_TIMES, "）"));
     return false;
   }
-  if (!game.player.CheckMoney(core.baby.GetCashFeedPrice(), 0)) {
-    game.ui.Notice(FEED_TITLE, "金钱不足");
+  if (!game.Get<Player>().CheckMoney(core.baby.GetCashFeedPrice(), 0)) {
+    game.Get<Ui>().Notice(FEED_TITLE, "金钱不足");
     return false;
   }
   return true;
@@ -91,19 +91,19 @@ bool Baby::FeedForDiamonds(core::Sex sex, const core::BabyFeed& feed, const std:
   const bool vipMax = core.me.GetBaseAttrib().nVipLevel >= core::PLAYER_VIP_MAX;
   if (feed.nMoney2Count >= limit) {
     if (!vipMax) {
-      game.ui.Confirm(FEED_TITLE, "您今日喂养次数已经用完，是否提升会员等级增加喂养次数？", {"去提升", "不了"},
-                      [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+      game.Get<Ui>().Confirm(FEED_TITLE, "您今日喂养次数已经用完，是否提升会员等级增加喂养次数？", {"去提升", "不了"},
+                             [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
     } else {
-      game.ui.Notice(FEED_TITLE, feed.nMoney1Count < core::BABY_DAILY_FEED_TIMES
-                                     ? Text("钻石喂养次数已经用完，可以给", name, "现金喂养。")
-                                     : Text("今日的喂养次数都用完了，请明天再给", name, "进行喂养。"));
+      game.Get<Ui>().Notice(FEED_TITLE, feed.nMoney1Count < core::BABY_DAILY_FEED_TIMES
+                                            ? Text("钻石喂养次数已经用完，可以给", name, "现金喂养。")
+                                            : Text("今日的喂养次数都用完了，请明天再给", name, "进行喂养。"));
     }
     return false;
   }
   const core::BabyFoodSetting* food = GetBabyFoodSetting(sex);
   if (!food) return false;
-  if (!game.player.CheckMoney(0, food->price)) {
-    game.ui.Notice(FEED_TITLE, "钻石不足");
+  if (!game.Get<Player>().CheckMoney(0, food->price)) {
+    game.Get<Ui>().Notice(FEED_TITLE, "钻石不足");
     return false;
   }
   energy = food->energy;

@@ -30,29 +30,29 @@ const core::BeeGameState* GameOf(const core::BeeRecord* party, core::BeeGameType
 }  // namespace
 
 void Bee::Register() {
-  game.scene.AddStep(SceneFrame::BEE, [this] { LoginQueryBeeInfo(true); });
-  game.protocol.Add(core::message::CREATE_BEE, this, &Bee::OnCreatBee);
-  game.protocol.Add(core::message::BEE_CHANGE_INFO, this, &Bee::OnBeeChangeInfo);
-  game.protocol.Add(core::message::BEE_INFO, this, &Bee::OnBeeInfo);
-  game.protocol.Add(core::message::BEE_LIST, this, &Bee::OnBeeList);
-  game.protocol.Add(core::message::BEE_APPLY, this, &Bee::OnBeeApply);
-  game.protocol.Add(core::message::BEE_INVITE, this, &Bee::OnBeeInvite);
-  game.protocol.Add(core::message::BEE_ACCEPT_INVITE, this, &Bee::OnBeeAcceptInvite);
-  game.protocol.Add(core::message::BEE_AGREE_APPLY, this, &Bee::OnBeeAgreeApply);
-  game.protocol.Add(core::message::BEE_QUIT, this, &Bee::OnBeeQuit);
-  game.protocol.Add(core::message::BEE_ENTER, this, &Bee::OnBeeEnter);
-  game.protocol.Add(core::message::BEE_SEND_CHAT, this, &Bee::OnBeeSendChat);
-  game.protocol.Add(core::message::BEE_PRAISE, this, &Bee::OnBeePraise);
-  game.protocol.Add(core::message::BEE_SEND_GIFT, this, &Bee::OnBeeSendGift);
-  game.protocol.Add(core::message::BEE_REMARK, this, &Bee::OnBeeRemark);
-  game.protocol.Add(core::message::BEE_BUY_GAME, this, &Bee::OnBeeBuyGame);
-  game.protocol.Add(core::message::BEE_START_GAME, this, &Bee::OnBeeStartGame);
-  game.protocol.Add(core::message::BEE_ANSWER, this, &Bee::OnBeeAnswer);
-  game.protocol.Add(core::message::BEE_GET_GAME_REWARD, this, &Bee::OnBeeGetGameReward);
-  game.protocol.Add(core::message::BEE_GET_ALL_REWARD, this, &Bee::OnBeeGetAllReward);
-  game.protocol.Add(core::message::NOTIFY_BEE_INFO, this, &Bee::OnNotifyBeeInfo);
-  RegisterBeeScreens(game.ui);
-  game.scene.AddClass<HoldParty>("hold_party");
+  game.Get<Scene>().AddStep(SceneFrame::BEE, [this] { LoginQueryBeeInfo(true); });
+  game.Get<Protocol>().Add(core::message::CREATE_BEE, this, &Bee::OnCreatBee);
+  game.Get<Protocol>().Add(core::message::BEE_CHANGE_INFO, this, &Bee::OnBeeChangeInfo);
+  game.Get<Protocol>().Add(core::message::BEE_INFO, this, &Bee::OnBeeInfo);
+  game.Get<Protocol>().Add(core::message::BEE_LIST, this, &Bee::OnBeeList);
+  game.Get<Protocol>().Add(core::message::BEE_APPLY, this, &Bee::OnBeeApply);
+  game.Get<Protocol>().Add(core::message::BEE_INVITE, this, &Bee::OnBeeInvite);
+  game.Get<Protocol>().Add(core::message::BEE_ACCEPT_INVITE, this, &Bee::OnBeeAcceptInvite);
+  game.Get<Protocol>().Add(core::message::BEE_AGREE_APPLY, this, &Bee::OnBeeAgreeApply);
+  game.Get<Protocol>().Add(core::message::BEE_QUIT, this, &Bee::OnBeeQuit);
+  game.Get<Protocol>().Add(core::message::BEE_ENTER, this, &Bee::OnBeeEnter);
+  game.Get<Protocol>().Add(core::message::BEE_SEND_CHAT, this, &Bee::OnBeeSendChat);
+  game.Get<Protocol>().Add(core::message::BEE_PRAISE, this, &Bee::OnBeePraise);
+  game.Get<Protocol>().Add(core::message::BEE_SEND_GIFT, this, &Bee::OnBeeSendGift);
+  game.Get<Protocol>().Add(core::message::BEE_REMARK, this, &Bee::OnBeeRemark);
+  game.Get<Protocol>().Add(core::message::BEE_BUY_GAME, this, &Bee::OnBeeBuyGame);
+  game.Get<Protocol>().Add(core::message::BEE_START_GAME, this, &Bee::OnBeeStartGame);
+  game.Get<Protocol>().Add(core::message::BEE_ANSWER, this, &Bee::OnBeeAnswer);
+  game.Get<Protocol>().Add(core::message::BEE_GET_GAME_REWARD, this, &Bee::OnBeeGetGameReward);
+  game.Get<Protocol>().Add(core::message::BEE_GET_ALL_REWARD, this, &Bee::OnBeeGetAllReward);
+  game.Get<Protocol>().Add(core::message::NOTIFY_BEE_INFO, this, &Bee::OnNotifyBeeInfo);
+  RegisterBeeScreens(game.Get<Ui>());
+  game.Get<Scene>().AddClass<HoldParty>("hold_party");
 }
 
 void Bee::Init() { Reset(); }
@@ -117,7 +117,7 @@ std::string Bee::NameOf(const std::string& account) const {
 // today's too.
 void Bee::LoginQueryBeeInfo(bool oncePerDay) {
   if (mine_.tbQueryTime && Time::CompareDay(game.Now(), *mine_.tbQueryTime) <= 0) return;
-  game.client.PostSync(core::action::BEE_INFO, {.first = oncePerDay}, Send::Now);
+  game.Get<Client>().PostSync(core::action::BEE_INFO, {.first = oncePerDay}, Send::Now);
 }
 
 void Bee::UpdateMsg(bool noRecount) {
@@ -163,8 +163,8 @@ void Bee::UpdateMsg(bool noRecount) {
                                          .sBeeTheme = invitation.theme};
     }
   }
-  game.msg.AddBeeMsg();
-  if (!noRecount) game.msg.UpdateUnreadPageCount();
+  game.Get<Msg>().AddBeeMsg();
+  if (!noRecount) game.Get<Msg>().UpdateUnreadPageCount();
 }
 
 void Bee::RefreshMailbox() { UpdateMsg(false); }
@@ -228,7 +228,7 @@ bool Bee::CheckAnswer(const BeeAnswerData& answer) {
   if (answer.type == core::BEE_GAME_TYPE_ANSWER) return false;
   const TimeStamp now = game.Now();
   if (Time::CalcTimeStampDiff(now, lastRefusedAnswer_) <= core::ANSWER_QUESTION_TIME_INTERVAL) {
-    game.ui.Notice("提示", "发送过于频繁！");
+    game.Get<Ui>().Notice("提示", "发送过于频繁！");
     return true;
   }
   if (answer.type != core::BEE_GAME_TYPE_FASHION && answer.type != core::BEE_GAME_TYPE_QUICKSPOT) return false;
@@ -242,7 +242,7 @@ bool Bee::CheckAnswer(const BeeAnswerData& answer) {
     return fashion ? earlier.answer == answer.account : earlier.msg == answer.msg;
   });
   if (!given) return false;
-  game.ui.Notice("游戏信息", "答错啦！这个答案已经被答过了，可以看看别人的答案再次选择。");
+  game.Get<Ui>().Notice("游戏信息", "答错啦！这个答案已经被答过了，可以看看别人的答案再次选择。");
   lastRefusedAnswer_ = now;
   return true;
 }
@@ -294,7 +294,7 @@ bool Bee::IsJoinBee() const {
 int Bee::GetMaxShowCount() const {
   const core::BeeRecord* party = GetBeeInfo();
   const core::BeeSceneSetting* row = party ? core.bee.GetBeeSceneSetting(party->holder.scene) : nullptr;
-  const SceneSetting* venue = row ? game.scene.GetSceneSetting(row->hold_scene) : nullptr;
+  const SceneSetting* venue = row ? game.Get<Scene>().GetSceneSetting(row->hold_scene) : nullptr;
   if (!venue) return -1;
   int positions = 0;
   for (int n = 1; n <= 10; ++n) positions += venue->member_position.contains(n) ? 1 : 0;
@@ -308,7 +308,7 @@ bool Bee::CanInvite(const std::string& account) const {
 
 void Bee::SetShowBeeCoin(bool shown) {
   showBeeCoin_ = shown;
-  if (const auto unit = game.ui.FindOpenWindow(UI_LEFTUNIT)) unit->UpdateBeeCoin();
+  if (const auto unit = game.Get<Ui>().FindOpenWindow(UI_LEFTUNIT)) unit->UpdateBeeCoin();
 }
 
 }  // namespace perlan::client

@@ -10,81 +10,81 @@
 namespace perlan::client {
 
 bool Bestie::UpdateBestiePhoto(const core::BestiePhotoEdit& request, BestiePhotoRef photo) {
-  if (!game.client.PostSync(core::action::UPDATE_BESTIE_PHOTO, request, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::UPDATE_BESTIE_PHOTO, request, Send::Now)) return false;
+  game.Get<Ui>().ShowWaiting();
   photoToOpen_ = std::move(photo);
   return false;
 }
 
 void Bestie::OnUpdateBestiePhoto(const core::BestiePhotoAnswer& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (answer.no_busy) return;
   constexpr char TITLE[] = "拍照";
   const auto backToAlbum = [this] {
-    game.ui.CloseWindow(UI_BESTIE_PREVIEW);
-    game.ui.OpenWindow(UI_BESTIE_PHOTO);
+    game.Get<Ui>().CloseWindow(UI_BESTIE_PREVIEW);
+    game.Get<Ui>().OpenWindow(UI_BESTIE_PHOTO);
   };
   switch (answer.nStatus) {
     case core::MSG_STATUS_SUCCESS:
       break;
     case core::MSG_STATUS_NO_BESTIE:
-      return game.ui.Notice(TITLE, "操作失败，当前没有闺蜜！");
+      return game.Get<Ui>().Notice(TITLE, "操作失败，当前没有闺蜜！");
     case core::MSG_STATUS_BESTIE_PHOTO_EDITING:
-      return game.ui.Notice(TITLE, "操作失败，您的闺蜜正在拍照，请稍后重试！");
+      return game.Get<Ui>().Notice(TITLE, "操作失败，您的闺蜜正在拍照，请稍后重试！");
     case core::MSG_STATUS_BESTIE_PHOTO_NO_POS:
-      return game.ui.Notice(TITLE, "操作失败，当前位置尚未解锁！");
+      return game.Get<Ui>().Notice(TITLE, "操作失败，当前位置尚未解锁！");
     case core::MSG_STATUS_BESTIE_NO_POS:
-      return game.ui.Notice(TITLE, "操作失败，当前位置尚未拍照！");
+      return game.Get<Ui>().Notice(TITLE, "操作失败，当前位置尚未拍照！");
     default:
-      return game.ui.Notice(TITLE, Text("操作失败，错误码：", static_cast<int>(answer.nStatus), "！"));
+      return game.Get<Ui>().Notice(TITLE, Text("操作失败，错误码：", static_cast<int>(answer.nStatus), "！"));
   }
   if (answer.busy) {
-    game.ui.CloseWindow(UI_BESTIE_PHOTO);
-    game.ui.CloseWindow(UI_BESTIE_VIEW);
-    game.ui.OpenWindow(UI_BESTIE_PREVIEW, {.photo = photoToOpen_});
+    game.Get<Ui>().CloseWindow(UI_BESTIE_PHOTO);
+    game.Get<Ui>().CloseWindow(UI_BESTIE_VIEW);
+    game.Get<Ui>().OpenWindow(UI_BESTIE_PREVIEW, {.photo = photoToOpen_});
     return;
   }
-  if (answer.name) return game.ui.Notice(TITLE, "改名成功！用相机去记录与闺蜜的美好瞬间吧！");
-  if (answer.remove) return game.ui.Notice("删除照片", "删除成功！", backToAlbum);
-  game.ui.Notice(TITLE, "拍照成功！照片已保存至相册。浏览相册可查看彼此的美好时光！", backToAlbum);
+  if (answer.name) return game.Get<Ui>().Notice(TITLE, "改名成功！用相机去记录与闺蜜的美好瞬间吧！");
+  if (answer.remove) return game.Get<Ui>().Notice("删除照片", "删除成功！", backToAlbum);
+  game.Get<Ui>().Notice(TITLE, "拍照成功！照片已保存至相册。浏览相册可查看彼此的美好时光！", backToAlbum);
 }
 
 bool Bestie::BuyBestiePhotoPos(const core::BestieSlot& slot) {
-  if (game.client.PostSync(core::action::BUY_BESTIE_PHOTO_POS, slot, Send::Now)) game.ui.ShowWaiting();
+  if (game.Get<Client>().PostSync(core::action::BUY_BESTIE_PHOTO_POS, slot, Send::Now)) game.Get<Ui>().ShowWaiting();
   return false;
 }
 
 void Bestie::OnBuyBestiePhotoPos(const core::BestieAnswer& answer, std::optional<core::AsyncDropId> drop) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!Pick(drop, core::message::BUY_BESTIE_PHOTO_POS.name)) return;
   constexpr char TITLE[] = "解锁";
   switch (answer.nStatus) {
     case core::MSG_STATUS_SUCCESS:
-      return game.ui.Notice(TITLE, "解锁成功！");
+      return game.Get<Ui>().Notice(TITLE, "解锁成功！");
     case core::MSG_STATUS_NO_BESTIE:
-      return game.ui.Notice(TITLE, "操作失败，当前没有闺蜜！");
+      return game.Get<Ui>().Notice(TITLE, "操作失败，当前没有闺蜜！");
     case core::MSG_STATUS_SERVER_BUSY:
-      return game.ui.Notice(TITLE, "操作失败，当前位置已购买！");
+      return game.Get<Ui>().Notice(TITLE, "操作失败，当前位置已购买！");
     case core::MSG_STATUS_LEVEL_NOT_ENOUGH:
-      return game.ui.Notice(TITLE, "操作失败，闺蜜树等级不足！");
+      return game.Get<Ui>().Notice(TITLE, "操作失败，闺蜜树等级不足！");
     default:
-      return game.ui.Notice(TITLE, Text("操作失败，错误码：", static_cast<int>(answer.nStatus), "！"));
+      return game.Get<Ui>().Notice(TITLE, Text("操作失败，错误码：", static_cast<int>(answer.nStatus), "！"));
   }
 }
 
 void Bestie::OnBuyBestiePhotoBg(const core::BestieAnswer& answer, std::optional<core::AsyncDropId> drop) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!Pick(drop, core::message::BUY_BESTIE_PHOTO_BG.name)) return;
   constexpr char TITLE[] = "购买背景";
   switch (answer.nStatus) {
     case core::MSG_STATUS_SUCCESS:
-      return game.ui.Notice(TITLE, "背景购买成功！");
+      return game.Get<Ui>().Notice(TITLE, "背景购买成功！");
     case core::MSG_STATUS_NO_BESTIE:
-      return game.ui.Notice(TITLE, "操作失败，当前没有闺蜜！");
+      return game.Get<Ui>().Notice(TITLE, "操作失败，当前没有闺蜜！");
     case core::MSG_STATUS_SERVER_BUSY:
-      return game.ui.Notice(TITLE, "操作失败，当前背景已购买！");
+      return game.Get<Ui>().Notice(TITLE, "操作失败，当前背景已购买！");
     default:
-      return game.ui.Notice(TITLE, Text("操作失败，错误码：", static_cast<int>(answer.nStatus), "！"));
+      return game.Get<Ui>().Notice(TITLE, Text("操作失败，错误码：", static_cast<int>(answer.nStatus), "！"));
   }
 }
 

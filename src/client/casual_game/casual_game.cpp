@@ -126,14 +126,14 @@ void CurGame::decTime(Number time, bool internal) {
 }
 
 void CasualGame::Register() {
-  game.protocol.Add(core::message::LEAVE_STAGE, this, &CasualGame::OnLeaveStage);
-  game.protocol.Add(core::message::QUICK_STAGE, this, &CasualGame::OnQuickStage);
-  RegisterCasualGameScreens(game.ui);
+  game.Get<Protocol>().Add(core::message::LEAVE_STAGE, this, &CasualGame::OnLeaveStage);
+  game.Get<Protocol>().Add(core::message::QUICK_STAGE, this, &CasualGame::OnQuickStage);
+  RegisterCasualGameScreens(game.Get<Ui>());
   // The review of the nixa edition is shown the mini-games once an account.
-  game.scene.AddIdleCheck(IdleCheck::NIXA_LOTTERY, [this] {
-    if (!game.client.IsNixaAudit() || game.ui.CheckGuideRecord("goto_lottery")) return;
-    game.ui.OpenWindow(UI_CASUALGAME_LIST);
-    game.ui.SaveGuideRecord("goto_lottery");
+  game.Get<Scene>().AddIdleCheck(IdleCheck::NIXA_LOTTERY, [this] {
+    if (!game.Get<Client>().IsNixaAudit() || game.Get<Ui>().CheckGuideRecord("goto_lottery")) return;
+    game.Get<Ui>().OpenWindow(UI_CASUALGAME_LIST);
+    game.Get<Ui>().SaveGuideRecord("goto_lottery");
   });
 }
 
@@ -142,7 +142,7 @@ void CasualGame::Init() {
   settings_.clear();
   files.ForEachRow<GameRow>("/client/casualgame/casualgames.csv", [&](GameRow row, const Place& place) {
     // Every row is checked, also one that the stage rules don't know; the screen opened is the class checked.
-    const WindowRow* screen = FindGameScreen(game.ui, row.ui_class);
+    const WindowRow* screen = FindGameScreen(game.Get<Ui>(), row.ui_class);
     Ensure(screen, "游戏接口未实现：onShow");
     if (screen->id != row.ui_name) place.Member("ui_name").Fail(Text("not the window of ", row.ui_class));
     const core::StageSetting* stage = core.stage.GetStageSetting(row.id);
@@ -188,7 +188,7 @@ void CasualGame::Init() {
 // her next first game raises it again.
 void CasualGame::OnLeaveGame() {
   doQuitGame(true);
-  game.timer.EndTimer(game_.timer);
+  game.Get<Timer>().EndTimer(game_.timer);
   modelTutorialDue_ = false;
 }
 
@@ -205,8 +205,8 @@ void CasualGame::enterGame(int id, Callback fnCallback) {
   if (core.me.GetBaseAttrib().nLevel < setting->req_lv) return;
   const TimeStamp now = game.Now();
   const std::optional<core::StageCost> price = core.stage.GetStageCost(id, now);
-  if (!price || !game.player.CheckMoney(price->cash, price->diamonds)) return;
-  if (!game.stage.EnterStage(id)) return;
+  if (!price || !game.Get<Player>().CheckMoney(price->cash, price->diamonds)) return;
+  if (!game.Get<Stage>().EnterStage(id)) return;
 
   const auto difficulty = setting->stage.find(before.nDifficulty);
   Ensure(difficulty != setting->stage.end(), Text("stage ", id, ": no difficulty ", before.nDifficulty));
@@ -220,12 +220,12 @@ void CasualGame::enterGame(int id, Callback fnCallback) {
            .remainingHints = setting->daily_tip - before.TipsOn(now),
            .commonLogic = this};
 
-  game.ui.OpenWindow(UI_CASUALGAME_BG, {.showFloor = id == GUIDE_STAGE});
-  game.ui.OpenWindow(setting->window());
-  game_.gameUI = game.ui.FindOpenWindow(setting->window());
+  game.Get<Ui>().OpenWindow(UI_CASUALGAME_BG, {.showFloor = id == GUIDE_STAGE});
+  game.Get<Ui>().OpenWindow(setting->window());
+  game_.gameUI = game.Get<Ui>().FindOpenWindow(setting->window());
   if (game_.gameUI) game_.gameUI->onShow(game_);
-  game.ui.OpenWindow(UI_CASUALGAME_COMMON, {.game = &game_, .fnCallback = std::move(fnCallback)});
-  game_.commonUI = game.ui.FindOpenWindow(UI_CASUALGAME_COMMON);
+  game.Get<Ui>().OpenWindow(UI_CASUALGAME_COMMON, {.game = &game_, .fnCallback = std::move(fnCallback)});
+  game_.commonUI = game.Get<Ui>().FindOpenWindow(UI_CASUALGAME_COMMON);
   if (game_.commonUI) game_.commonUI->beginCountDown([this] { startGame(); });
 }
 
@@ -236,8 +236,8 @@ void CasualGame::startGame() {
 
 void CasualGame::StartClock() {
   game_.running = true;
-  game.timer.EndTimer(game_.timer);
-  game_.timer = game.timer.SetTimer(1, [this] {
+  game.Get<Timer>().EndTimer(game_.timer);
+  game_.timer = game.Get<Timer>().SetTimer(1, [this] {
     game_.decTime(1, true);
     return true;
   });
@@ -246,9 +246,9 @@ void CasualGame::StartClock() {
 void CasualGame::pauseGame(bool showPauseWindow) {
   game_.running = false;
   game_.pausing = true;
-  game.timer.EndTimer(game_.timer);
+  game.Get<Timer>().EndTimer(game_.timer);
   if (game_.gameUI) game_.gameUI->onPause();
-  if (showPauseWindow) game.ui.OpenWindow(UI_CASUALGAME_PAUSE);
+  if (showPauseWindow) game.Get<Ui>().OpenWindow(UI_CASUALGAME_PAUSE);
 }
 
 void CasualGame::resumeGame(bool checkCD) {
@@ -268,16 +268,16 @@ void CasualGame::endGame(bool pass) {
   if (game_.endTime) return;
   game_.pass = pass;
   game_.running = false;
-  game.timer.EndTimer(game_.timer);
+  game.Get<Timer>().EndTimer(game_.timer);
   game_.endTime = game.Now();
   if (game_.gameUI) game_.gameUI->onEnd();
-  if (!game.stage.LeaveStage(pass, game_.curScore, game_.hintUsed)) return;
+  if (!game.Get<Stage>().LeaveStage(pass, game_.curScore, game_.hintUsed)) return;
   if (game_.commonUI) game_.commonUI->onRefreshDiamond();
-  game.ui.ShowWaiting();
+  game.Get<Ui>().ShowWaiting();
 }
 
 void CasualGame::OnLeaveStage(const std::optional<core::StageDrop>& drop, Outcome<bool> accepted) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!accepted || !game_.gameUI) return;
   GameResult result{.id = game_.id, .score = game_.curScore};
   if (const core::StageHistory* history = core.me.GetStageHistory(game_.id)) result.highScore = history->nTopScore;
@@ -294,33 +294,33 @@ void CasualGame::OnLeaveStage(const std::optional<core::StageDrop>& drop, Outcom
     if (rank != game_.difficultySetting->ranks.end()) result.bonus = BonusOf(rank->second);
   }
   game_.endTime.reset();
-  if (game_.gameSetting) game.ui.CloseWindow(game_.gameSetting->window());
-  game.ui.OpenWindow(UI_CASUALGAME_RESULT, {.result = std::move(result), .first = true});
+  if (game_.gameSetting) game.Get<Ui>().CloseWindow(game_.gameSetting->window());
+  game.Get<Ui>().OpenWindow(UI_CASUALGAME_RESULT, {.result = std::move(result), .first = true});
   game_.gameUI.reset();
 }
 
 void CasualGame::exitGame() {
-  game.ui.CloseWindow(UI_CASUALGAME_BG);
+  game.Get<Ui>().CloseWindow(UI_CASUALGAME_BG);
   const core::StageHistory* lesson = core.me.GetStageHistory(GUIDE_STAGE);
   if (lesson && lesson->nDifficulty == 1 && lesson->nTotalFinish >= 1) {
     // Only the guide's own lesson step moves on: later lessons leave the guide where it is.
-    if (core.me.GetGuideInfo() == GUIDE_LESSON_STEP) game.guide.GuideNext();
-    game.ui.ShowMainUi();
+    if (core.me.GetGuideInfo() == GUIDE_LESSON_STEP) game.Get<Guide>().GuideNext();
+    game.Get<Ui>().ShowMainUi();
   }
-  game.ui.CloseWindow(UI_CASUALGAME_COMMON);
+  game.Get<Ui>().CloseWindow(UI_CASUALGAME_COMMON);
   RefreshList();
 }
 
 void CasualGame::RefreshList() {
-  if (auto list = game.ui.FindWindow(UI_CASUALGAME_LIST)) list->onRefreshData();
+  if (auto list = game.Get<Ui>().FindWindow(UI_CASUALGAME_LIST)) list->onRefreshData();
 }
 
 void CasualGame::quitGame() {
-  game.ui.MsgBox(
+  game.Get<Ui>().MsgBox(
       "明星课堂", "退出游戏无法获得奖励，您确定要退出游戏吗？",
       {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .nBtnColor = BTN_COLOR_OO, .fnCallback = [this](int button) {
          if (button != 1) return;
-         game.ui.CloseWindow(UI_CASUALGAME_PAUSE);
+         game.Get<Ui>().CloseWindow(UI_CASUALGAME_PAUSE);
          doQuitGame();
        }});
 }
@@ -328,17 +328,17 @@ void CasualGame::quitGame() {
 void CasualGame::doQuitGame(bool bLeaveGame) {
   if (!game_.gameUI) return;
   game_.running = false;
-  game.timer.EndTimer(game_.timer);
+  game.Get<Timer>().EndTimer(game_.timer);
   game_.gameUI->onEnd();
-  if (!bLeaveGame) game.stage.QuitStage(game_.hintUsed);
-  game.ui.CloseWindow(game_.gameSetting->window());
-  game.ui.CloseWindow(UI_CASUALGAME_BG);
-  game.ui.CloseWindow(UI_CASUALGAME_COMMON);
+  if (!bLeaveGame) game.Get<Stage>().QuitStage(game_.hintUsed);
+  game.Get<Ui>().CloseWindow(game_.gameSetting->window());
+  game.Get<Ui>().CloseWindow(UI_CASUALGAME_BG);
+  game.Get<Ui>().CloseWindow(UI_CASUALGAME_COMMON);
   RefreshList();
   game_.gameUI.reset();
 }
 
-void CasualGame::onHaltGame() { game.timer.EndTimer(game_.timer); }
+void CasualGame::onHaltGame() { game.Get<Timer>().EndTimer(game_.timer); }
 
 void CasualGame::useHint() {
   if (!game_.running || game_.remainingHints <= 0) return;
@@ -350,22 +350,22 @@ void CasualGame::useHint() {
 
 void CasualGame::passGame() {
   pauseGame(true);
-  if (!game.player.CheckMoney(0, core::STAGE_FINISH_COST_MONEY2)) return;
-  game.ui.MsgBox("立即完成", Text("您确定花费", core::STAGE_FINISH_COST_MONEY2, "钻石直接完美通关吗？"),
-                 {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [this](int button) {
-                    if (button != 1) return;
-                    game.ui.CloseWindow(UI_CASUALGAME_PAUSE);
-                    endGame(true);
-                  }});
+  if (!game.Get<Player>().CheckMoney(0, core::STAGE_FINISH_COST_MONEY2)) return;
+  game.Get<Ui>().MsgBox("立即完成", Text("您确定花费", core::STAGE_FINISH_COST_MONEY2, "钻石直接完美通关吗？"),
+                        {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [this](int button) {
+                           if (button != 1) return;
+                           game.Get<Ui>().CloseWindow(UI_CASUALGAME_PAUSE);
+                           endGame(true);
+                         }});
 }
 
 void CasualGame::QuickStage(int nStageId, int nType) {
-  if (game.client.PostSync(core::action::QUICK_STAGE, {.stage = nStageId, .type = nType}, Send::Now))
-    game.ui.ShowWaiting();
+  if (game.Get<Client>().PostSync(core::action::QUICK_STAGE, {.stage = nStageId, .type = nType}, Send::Now))
+    game.Get<Ui>().ShowWaiting();
 }
 
 void CasualGame::OnQuickStage(const core::QuickStageAnswer& answer, Outcome<bool> accepted) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!accepted) return;
   std::vector<BonusEntry> items;
   if (answer.random_drop) items.push_back(ItemBonus(answer.random_drop->id, answer.random_drop->count));
@@ -377,7 +377,7 @@ void CasualGame::OnQuickStage(const core::QuickStageAnswer& answer, Outcome<bool
     if (bonus.energy > 0) list.push_back(AmountBonus(BonusType::Energy, bonus.energy));
   }
   list.insert(list.end(), items.begin(), items.end());
-  game.ui.OpenWindow(UI_BONUS, {.tbList = std::move(list), .fnCallback = [this] { RefreshList(); }});
+  game.Get<Ui>().OpenWindow(UI_BONUS, {.tbList = std::move(list), .fnCallback = [this] { RefreshList(); }});
 }
 
 }  // namespace perlan::client

@@ -28,12 +28,12 @@ constexpr size_t MASKED_NAMES_KEPT = 4096;
 }  // namespace
 
 void Channel::Register() {
-  game.protocol.Add(core::message::SYNC_OPEN_CHANNEL_MSG, this, &Channel::OnSyncOpenChannelMsg);
-  game.protocol.Add(core::message::SYNC_CHANNEL_MSG, this, &Channel::OnPush);
-  game.protocol.Add(core::message::SEND_CHANNEL_MSG, this, &Channel::OnSendChannelMsg);
-  game.protocol.Add(core::message::BROADCAST, this, &Channel::OnBroadcast);
-  game.protocol.AddRuleOnly(core::message::GET_SILENCE);
-  RegisterChannelScreens(game.ui);
+  game.Get<Protocol>().Add(core::message::SYNC_OPEN_CHANNEL_MSG, this, &Channel::OnSyncOpenChannelMsg);
+  game.Get<Protocol>().Add(core::message::SYNC_CHANNEL_MSG, this, &Channel::OnPush);
+  game.Get<Protocol>().Add(core::message::SEND_CHANNEL_MSG, this, &Channel::OnSendChannelMsg);
+  game.Get<Protocol>().Add(core::message::BROADCAST, this, &Channel::OnBroadcast);
+  game.Get<Protocol>().AddRuleOnly(core::message::GET_SILENCE);
+  RegisterChannelScreens(game.Get<Ui>());
 }
 
 // The advert patterns are taken once a start of the client, not once a login; the names' dictionary is the rule
@@ -67,13 +67,13 @@ void Channel::RequestAdverts() {
   const std::string* tools = Find(game.host.config.edition.GMTOOL_URL, core.CURRENT_PLATFORM);
   if (!tools) return;
   const std::string url = MakeOrderedUrl(core.codecs, Text(*tools, TOOL_API), {{"api", "ads_list"}});
-  game.client.RequestGet(url, [this](const HttpAnswer& answer) { SetAdsMsgList(answer); },
-                         {.timeout = ADVERT_TIMEOUT_MS});
+  game.Get<Client>().RequestGet(url, [this](const HttpAnswer& answer) { SetAdsMsgList(answer); },
+                                {.timeout = ADVERT_TIMEOUT_MS});
 }
 
 void Channel::SetAdsMsgList(const HttpAnswer& answer) {
   if (answer.status != host::KV_HTTP_OK) return;
-  const Value json = game.client.ParseJson(answer.body);
+  const Value json = game.Get<Client>().ParseJson(answer.body);
   adverts_ = json.AsRecord() || json.IsEmptyTable() ? TryDecode<AdvertPatterns>(json).value_or(AdvertPatterns{})
                                                     : AdvertPatterns{};
 }
@@ -106,7 +106,7 @@ std::vector<std::string> Channel::GetFilterAccount() const { return blocked_; }
 
 void Channel::AddFilterAccount(const std::string& account) {
   if (!IsAccountFiltered(account)) blocked_.push_back(account);
-  game.msg.UpdateMsgChatPage();
+  game.Get<Msg>().UpdateMsgChatPage();
 }
 
 void Channel::RemoveFilterAccount(const std::string& account) { std::erase(blocked_, account); }

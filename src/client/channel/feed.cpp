@@ -55,18 +55,18 @@ std::optional<ChannelMessage> Channel::GetChannelNewMsg() { return std::exchange
 bool Channel::IsChannelUnread() const { return unread_; }
 
 bool Channel::SendChannelMsg(const std::string& msg, bool horn, bool hornFree, bool punish) {
-  return game.client.PostSync(core::action::SEND_CHANNEL_MSG,
-                              {.msg = msg, .horn = horn, .horn_free = hornFree, .punish = punish}, Send::Now);
+  return game.Get<Client>().PostSync(core::action::SEND_CHANNEL_MSG,
+                                     {.msg = msg, .horn = horn, .horn_free = hornFree, .punish = punish}, Send::Now);
 }
 
 bool Channel::QueryChannelList() {
-  if (!game.client.PostSync(core::action::OPEN_CHANNEL_MSG, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::OPEN_CHANNEL_MSG, Send::Now)) return false;
   list_.reset();
   return true;
 }
 
 bool Channel::CloseChannel() {
-  if (!game.client.PostSync(core::action::CLOSE_CHANNEL_MSG, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::CLOSE_CHANNEL_MSG, Send::Now)) return false;
   list_.reset();
   return true;
 }
@@ -117,9 +117,9 @@ ChannelMessage Channel::FromPush(const core::ChannelPush& push) const {
     line.nPresentId = push.present_id;
     line.sRecvAccount = push.recv_account;
     line.sRecvName = push.recv_name;
-    line.sMsg =
-        GetPresentMsg(*push.present_id, game.relation.GetFriendRemark(push.account, push.name),
-                      game.relation.GetFriendRemark(push.recv_account.value_or(""), push.recv_name.value_or("")));
+    line.sMsg = GetPresentMsg(
+        *push.present_id, game.Get<Relation>().GetFriendRemark(push.account, push.name),
+        game.Get<Relation>().GetFriendRemark(push.recv_account.value_or(""), push.recv_name.value_or("")));
   } else {
     line.bHorn = push.horn;
   }
@@ -157,7 +157,7 @@ void Channel::OnSyncChannelMsg(const core::ChannelFeedItem& item, std::optional<
     AddHorn(line, -1);
     core::RedEnvelopeRecord grabbable = *envelope;
     grabbable.bCanGrab = true;
-    game.red_envelope.UpdateRedList(grabbable);
+    game.Get<RedEnvelope>().UpdateRedList(grabbable);
   } else {
     const auto& push = std::get<core::ChannelPush>(item);
     const bool plain = !push.scene_effect && !push.lottery_type && !push.recharge_free && !push.present_id;
@@ -166,7 +166,7 @@ void Channel::OnSyncChannelMsg(const core::ChannelFeedItem& item, std::optional<
     line = FromPush(push);
     if (push.lottery_type || push.recharge_free) return AddHorn(line);
     if (push.scene_effect && drop) {
-      game.client.PostSync(core::action::PICK_ASYNC_DROP, {.id = *drop, .name = "sync_channel_msg"});
+      game.Get<Client>().PostSync(core::action::PICK_ASYNC_DROP, {.id = *drop, .name = "sync_channel_msg"});
     }
     if (!plain) AddHorn(line);
     hornCopy = plain && push.horn && !push.send_fail;
@@ -185,17 +185,17 @@ void Channel::OnSyncChannelMsg(const core::ChannelFeedItem& item, std::optional<
 // The rule has given back the horn and the fee already.
 void Channel::OnSendChannelMsg(const core::ChannelPush& answer) {
   if (!answer.horn || !answer.send_fail) return;
-  game.ui.Notice("提示", answer.msg);
-  if (const auto horn = game.ui.FindOpenWindow(UI_CHANNELHORN)) horn->SetHornCount();
+  game.Get<Ui>().Notice("提示", answer.msg);
+  if (const auto horn = game.Get<Ui>().FindOpenWindow(UI_CHANNELHORN)) horn->SetHornCount();
 }
 
 std::optional<std::string> Channel::GetEffectMsg(const core::ChannelPush& push) const {
   const core::SceneEffectSetting* effect =
       push.scene_effect ? core.scene_effect.GetSceneEffectSetting(*push.scene_effect) : nullptr;
   if (!effect) return std::nullopt;
-  const std::string sender = game.relation.GetFriendRemark(push.account, push.name);
+  const std::string sender = game.Get<Relation>().GetFriendRemark(push.account, push.name);
   if (push.recv_account) {
-    const std::string receiver = game.relation.GetFriendRemark(*push.recv_account, push.recv_name.value_or(""));
+    const std::string receiver = game.Get<Relation>().GetFriendRemark(*push.recv_account, push.recv_name.value_or(""));
     return Text(sender, " 送给 ", receiver, " ", effect->name, "，", effect->horn_desc);
   }
   return Text(sender, "购买了", effect->name, "，", effect->horn_desc);

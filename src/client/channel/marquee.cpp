@@ -25,7 +25,7 @@ constexpr Number SHOW_INTERVAL = 30;
 
 void Channel::AddHorn(MarqueeEntry entry, std::optional<int> position) {
   if (const auto* line = std::get_if<ChannelMessage>(&entry)) {
-    if (line->nPresentId && !line->bRightNow && !game.client.GetSystemSetting().present) return;
+    if (line->nPresentId && !line->bRightNow && !game.Get<Client>().GetSystemSetting().present) return;
   }
   const int length = Count(marquee_);
   int place = position.value_or(1);
@@ -44,17 +44,17 @@ std::optional<MarqueeEntry> Channel::GetHorn() {
 
 void Channel::StartHorn() {
   if (marquee_.empty()) return EndHornTimer();
-  if (!hornTimer_) hornTimer_ = game.timer.SetTimer(HORN_PERIOD, [this] { return CheckHorn(); });
+  if (!hornTimer_) hornTimer_ = game.Get<Timer>().SetTimer(HORN_PERIOD, [this] { return CheckHorn(); });
 }
 
-void Channel::EndHornTimer() { game.timer.EndTimer(hornTimer_); }
+void Channel::EndHornTimer() { game.Get<Timer>().EndTimer(hornTimer_); }
 
 bool Channel::CheckHorn() {
   if (marquee_.empty()) {
     hornTimer_ = {};
     return false;
   }
-  Ui& ui = game.ui;
+  Ui& ui = game.Get<Ui>();
   if (ui.WindowVisible(UI_SYSTEMMSG) || ui.WindowVisible(UI_MSGBOX) || ui.WindowVisible(UI_CHAT)) return true;
   MarqueeEntry entry = *GetHorn();
   if (auto* notice = std::get_if<SystemNotice>(&entry)) {
@@ -87,7 +87,7 @@ bool Channel::CheckHorn() {
 }
 
 void Channel::OnBroadcast(const core::BroadcastNotice& notice) {
-  if (!game.player.IsInGame()) return;
+  if (!game.Get<Player>().IsInGame()) return;
   AddHorn(SystemNotice{.sMsg = notice.msg,
                        .nType = notice.type,
                        .nTime = notice.time,
@@ -97,7 +97,7 @@ void Channel::OnBroadcast(const core::BroadcastNotice& notice) {
 }
 
 core::ChatPopSetting Channel::GetChatPopSetting(std::optional<int> chatPop) const {
-  const int id = chatPop && !game.client.IsStarterEdition() ? *chatPop : core::CHAT_POP_DEFAULT;
+  const int id = chatPop && !game.Get<Client>().IsStarterEdition() ? *chatPop : core::CHAT_POP_DEFAULT;
   if (const core::ChatPopSetting* row = core.chat_pop.GetChatPopSetting(id)) return *row;
   const core::ChatPopSetting* fallback = core.chat_pop.GetChatPopSetting(core::CHAT_POP_DEFAULT);
   return fallback ? *fallback : core::ChatPopSetting{};

@@ -178,10 +178,10 @@ void ChatUserList::Clear() {
 }
 
 void Chat::Register() {
-  game.ui.SetRemarkFilter([this](std::string_view remark) { return FilterText(remark); });
-  game.protocol.Add(core::message::QUERY_FILTER, this, &Chat::OnRecvFilter);
-  game.protocol.Add(core::message::RECV_CHAT, this, &Chat::OnRecvChat);
-  RegisterMessageChat(game.ui);
+  game.Get<Ui>().SetRemarkFilter([this](std::string_view remark) { return FilterText(remark); });
+  game.Get<Protocol>().Add(core::message::QUERY_FILTER, this, &Chat::OnRecvFilter);
+  game.Get<Protocol>().Add(core::message::RECV_CHAT, this, &Chat::OnRecvChat);
+  RegisterMessageChat(game.Get<Ui>());
 }
 
 void Chat::Init() {
@@ -217,7 +217,7 @@ void Chat::LoadChatUserList() {
   if (usersLoaded_) return;
   usersLoaded_ = true;
   const std::string own = core.me.GetAccount();
-  const Value saved = game.client.ReadSave(Text(own, CHAT_USER_LIST));
+  const Value saved = game.Get<Client>().ReadSave(Text(own, CHAT_USER_LIST));
   TextMap<ChatUserEntry> users;
   bool copied = false;
   if (!saved.IsNull()) {
@@ -225,7 +225,8 @@ void Chat::LoadChatUserList() {
   } else if (IsMergedAccount(own)) {
     const std::string_view prefix = std::string_view(own).substr(0, MERGE_PREFIX_LENGTH);
     const TimeStamp now = game.Now();
-    for (auto& [old, entry] : ReadUsers(game.client.ReadSave(Text(own.substr(MERGE_PREFIX_LENGTH), CHAT_USER_LIST)))) {
+    for (auto& [old, entry] :
+         ReadUsers(game.Get<Client>().ReadSave(Text(own.substr(MERGE_PREFIX_LENGTH), CHAT_USER_LIST)))) {
       if (Time::CompareDay(now, entry.time) <= MERGED_LIST_DAYS) users.emplace(Text(prefix, old), std::move(entry));
     }
     copied = !users.empty();
@@ -240,7 +241,9 @@ void Chat::LoadChatUserList() {
   if (copied) SaveChatUserList();
 }
 
-void Chat::SaveChatUserList() { game.client.WriteSave(Text(core.me.GetAccount(), CHAT_USER_LIST), users_.Saved()); }
+void Chat::SaveChatUserList() {
+  game.Get<Client>().WriteSave(Text(core.me.GetAccount(), CHAT_USER_LIST), users_.Saved());
+}
 
 // The file's key is made once, for the reads and every write of the login.
 ChatHistory Chat::LoadHistory(const std::string& account) {
@@ -248,12 +251,12 @@ ChatHistory Chat::LoadHistory(const std::string& account) {
   const std::string& own = core.me.GetAccount();
   std::string key = HistoryKey(own, account);
   std::vector<ChatLine> lines;
-  const Value saved = game.client.ReadSave(key);
+  const Value saved = game.Get<Client>().ReadSave(key);
   bool copied = false;
   if (!saved.IsNull()) {
     lines = ReadLines(saved);
   } else if (const std::optional<std::string> old = OldHistoryKey(own, account)) {
-    lines = ReadLines(game.client.ReadSave(*old));
+    lines = ReadLines(game.Get<Client>().ReadSave(*old));
     copied = !lines.empty();
   }
   for (ChatLine& line : lines) MaskText(line.msg);
@@ -263,7 +266,7 @@ ChatHistory Chat::LoadHistory(const std::string& account) {
 }
 
 void Chat::SaveHistory(ChatHistory& history) {
-  if (!history.key().empty()) game.client.WriteSave(history.key(), history.Saved());
+  if (!history.key().empty()) game.Get<Client>().WriteSave(history.key(), history.Saved());
 }
 
 const std::vector<ChatLine>& Chat::GetChatInfoByAccount(const std::string& account) { return History(account).lines(); }
@@ -275,7 +278,7 @@ ChatHistory& Chat::History(const std::string& account) {
   if (found == histories_.end() || found->first != account) {
     found = histories_.emplace_hint(found, account, LoadHistory(account));
   }
-  if (game.channel.IsFilterAccount(account) || core.me.GetBlackList(account)) found->second.Clear();
+  if (game.Get<Channel>().IsFilterAccount(account) || core.me.GetBlackList(account)) found->second.Clear();
   return found->second;
 }
 
@@ -290,7 +293,7 @@ void Chat::UpdateChatUser(const std::string& account, const std::string& name, T
                           int unread) {
   NoteChatUser(account, name, time, msg, unread);
   SaveChatUserList();
-  game.msg.UpdateMsgChatPage();
+  game.Get<Msg>().UpdateMsgChatPage();
 }
 
 void Chat::NoteChatUser(const std::string& account, const std::string& name, TimeStamp time, const std::string& msg,
@@ -303,7 +306,8 @@ void Chat::NoteChatUser(const std::string& account, const std::string& name, Tim
 
 bool Chat::SendChat(const std::string& account, const std::string& name, std::string_view text) {
   const std::string masked = FilterText(text);
-  if (!game.client.PostSync(core::action::SEND_CHAT, {.account = account, .msg = masked}, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::SEND_CHAT, {.account = account, .msg = masked}, Send::Now))
+    return false;
   const ChatLine line{.post = true, .msg = masked, .time = game.Now()};
   fresh_.insert(account);
   UpdateChatUser(account, name, line.time, masked, 0);
@@ -319,7 +323,7 @@ void Chat::OnRecvChat(TextMap<core::ChatLines>&& senders) {
   if (!core.me.GetPlayer()) return;
   bool noted = false;
   for (auto& [account, sent] : senders) {
-    if (!IsAccountName(account) || sent.list.empty() || game.channel.IsFilterAccount(account)) continue;
+    if (!IsAccountName(account) || sent.list.empty() || game.Get<Channel>().IsFilterAccount(account)) continue;
     std::vector<ChatLine> lines;
     lines.reserve(sent.list.size());
     // The rule core only took the lines in: each text moves on, and a copy is made only of one that gets masked.
@@ -339,7 +343,7 @@ void Chat::OnRecvChat(TextMap<core::ChatLines>&& senders) {
   }
   if (!noted) return;
   SaveChatUserList();
-  game.msg.UpdateMsgChatPage();
+  game.Get<Msg>().UpdateMsgChatPage();
 }
 
 // The only place where the conversations of muted and black-listed peers go, for good. Deleting rebuilds the
@@ -348,7 +352,7 @@ const TextMap<ChatUserEntry>& Chat::GetChatUserList() {
   LoadChatUserList();
   std::vector<std::string> hidden;
   for (const auto& [account, entry] : users_.entries()) {
-    if (game.channel.IsFilterAccount(account) || core.me.GetBlackList(account)) hidden.push_back(account);
+    if (game.Get<Channel>().IsFilterAccount(account) || core.me.GetBlackList(account)) hidden.push_back(account);
   }
   for (const std::string& account : hidden) DeleteChat(account);
   return users_.entries();
@@ -381,7 +385,7 @@ void Chat::DeleteChat(const std::string& account) {
   unread_ -= found->unread;
   users_.Erase(account);
   SaveChatUserList();
-  game.msg.UpdateMsgChatPage();
+  game.Get<Msg>().UpdateMsgChatPage();
 }
 
 std::optional<int> Chat::GetPhotoFrame(const std::string& account) const {

@@ -48,11 +48,11 @@ struct SpotDesc {
 }  // namespace
 
 void Date::Register() {
-  game.protocol.Add(core::message::ENTER_DATE_SPOT, this, &Date::OnEnterDateSpot);
-  game.protocol.AddRuleOnly(core::message::BEGIN_DATE);
-  game.protocol.Add(core::message::END_DATE, this, &Date::OnEndDate);
-  RegisterDateSpot(game.scene);
-  game.scene.SetDateScene([this](std::string_view scene) {
+  game.Get<Protocol>().Add(core::message::ENTER_DATE_SPOT, this, &Date::OnEnterDateSpot);
+  game.Get<Protocol>().AddRuleOnly(core::message::BEGIN_DATE);
+  game.Get<Protocol>().Add(core::message::END_DATE, this, &Date::OnEndDate);
+  RegisterDateSpot(game.Get<Scene>());
+  game.Get<Scene>().SetDateScene([this](std::string_view scene) {
     const core::DateRecord* date = core.me.GetCurrentDate();
     return date && GetSpotScene(date->nSpotId) == scene;
   });
@@ -149,82 +149,83 @@ std::optional<std::vector<int>> Date::GetLoveShowCostume(int costumeId) const {
 }
 
 bool Date::EnterSpot(int spotId) {
-  return game.client.PostSync(core::action::ENTER_DATE_SPOT, core::DateSpotEntry{spotId});
+  return game.Get<Client>().PostSync(core::action::ENTER_DATE_SPOT, core::DateSpotEntry{spotId});
 }
 
 bool Date::EnterSpot(int spotId, const std::string& friendAccount) {
-  return game.client.PostSync(core::action::ENTER_DATE_SPOT,
-                              core::DateSpotEntry{core::DateHelpRequest{.spot = spotId, .account = friendAccount}},
-                              Send::Now);
+  return game.Get<Client>().PostSync(
+      core::action::ENTER_DATE_SPOT,
+      core::DateSpotEntry{core::DateHelpRequest{.spot = spotId, .account = friendAccount}}, Send::Now);
 }
 
 void Date::BeginDate(int starId) {
-  if (game.client.PostSync(core::action::BEGIN_DATE, starId, Send::Now)) HelperInfo.reset();
+  if (game.Get<Client>().PostSync(core::action::BEGIN_DATE, starId, Send::Now)) HelperInfo.reset();
 }
 
-bool Date::DoDate(int popId) { return game.client.PostSync(core::action::DO_DATE, popId); }
+bool Date::DoDate(int popId) { return game.Get<Client>().PostSync(core::action::DO_DATE, popId); }
 
-bool Date::ChatNpc(bool right) { return game.client.PostSync(core::action::CHAT_DATE, right); }
+bool Date::ChatNpc(bool right) { return game.Get<Client>().PostSync(core::action::CHAT_DATE, right); }
 
-bool Date::QuickDate() { return game.client.PostSync(core::action::QUICK_DATE, Send::Now); }
+bool Date::QuickDate() { return game.Get<Client>().PostSync(core::action::QUICK_DATE, Send::Now); }
 
 void Date::QuitDate() {
-  if (game.client.PostSync(core::action::QUIT_DATE)) HelperInfo.reset();
+  if (game.Get<Client>().PostSync(core::action::QUIT_DATE)) HelperInfo.reset();
 }
 
 bool Date::EndDate() {
-  if (!game.client.PostSync(core::action::END_DATE, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::END_DATE, Send::Now)) return false;
   HelperInfo.reset();
-  game.ui.ShowWaiting();
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void Date::PickHelper(int spotId, int receptionistNpcId, int spotRank) {
-  game.ui.OpenWindow(UI_FRIEND, FriendPickerOption{.sLabel = "邀请",
-                                                   .fnBtnCallback = [this, spotId, receptionistNpcId,
-                                                                     spotRank](const FriendEntry& helper) {
-                                                     return OnHelperPicked(spotId, receptionistNpcId, spotRank, helper);
-                                                   }});
+  game.Get<Ui>().OpenWindow(
+      UI_FRIEND,
+      FriendPickerOption{.sLabel = "邀请",
+                         .fnBtnCallback = [this, spotId, receptionistNpcId, spotRank](const FriendEntry& helper) {
+                           return OnHelperPicked(spotId, receptionistNpcId, spotRank, helper);
+                         }});
 }
 
 // True keeps the picker open: while the server checks the friend, and for a friend who can't be asked.
 bool Date::OnHelperPicked(int spotId, int receptionistNpcId, int spotRank, const FriendEntry& helper) {
   const core::DateSeekHelpRecord& asked = core.me.GetDateSeekHelpRecord(game.Now());
   if (asked.tbSeekHelpList.contains(helper.sAccount)) {
-    game.ui.Notice("提示", "该玩家今天已被求助过，请求助其他玩家或者明天再求助此玩家。");
+    game.Get<Ui>().Notice("提示", "该玩家今天已被求助过，请求助其他玩家或者明天再求助此玩家。");
     return true;
   }
   if (helper.nRank <= spotRank) {
     const core::RankSetting* own = core.player.GetRankSetting(helper.nRank);
     const core::RankSetting* next = core.player.GetRankSetting(spotRank + 1);
-    game.scene.DisplayNpcDialog(
+    game.Get<Scene>().DisplayNpcDialog(
         receptionistNpcId, {.message = Text("您的朋友", helper.sName, "只是", own ? own->name : Text(helper.nRank),
                                             "，需要", next ? next->name : Text(spotRank + 1), "以上的名人担保才行。"),
                             .rows = {CancelRow("取消")}});
     return false;
   }
-  if (EnterSpot(spotId, helper.sAccount)) game.ui.ShowWaiting();
+  if (EnterSpot(spotId, helper.sAccount)) game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void Date::OnEnterDateSpot(const std::optional<core::DateHelper>& helper) {
-  game.ui.CloseWaiting();
-  game.ui.CloseWindow(UI_FRIEND);
-  if (!helper) return game.ui.Notice("错误", "好友数据异常，请重试。");
+  game.Get<Ui>().CloseWaiting();
+  game.Get<Ui>().CloseWindow(UI_FRIEND);
+  if (!helper) return game.Get<Ui>().Notice("错误", "好友数据异常，请重试。");
   HelperInfo = core::DateHelper{.account = helper->account, .rank = helper->rank, .name = helper->name};
   const core::DateRecord* date = core.me.GetCurrentDate();
   if (!date) return;
   if (const NpcRow* receptionist = GetReceptionist(GetSpotScene(date->nSpotId)))
-    game.scene.DisplayNpcDialog(receptionist->npcid);
+    game.Get<Scene>().DisplayNpcDialog(receptionist->npcid);
 }
 
 void Date::OnEndDate(const core::CompletionReward& reward) {
-  game.ui.CloseWaiting();
-  game.ui.OpenWindow(UI_REWARD, {.nRewardType = REWARD_DATE,
-                                 .tbReward = reward,
-                                 .nAcceleration = core.me.CheckAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR,
-                                                                            std::nullopt, game.Now()),
-                                 .fnCallback = [&scene = game.scene] { scene.EndJob(); }});
+  game.Get<Ui>().CloseWaiting();
+  game.Get<Ui>().OpenWindow(UI_REWARD, {.nRewardType = REWARD_DATE,
+                                        .tbReward = reward,
+                                        .nAcceleration = core.me.CheckAcceleration(
+                                            core::PLAYER_ACCELERATION_REWARD_FAVOR, std::nullopt, game.Now()),
+                                        .fnCallback = [&scene = game.Get<Scene>()] { scene.EndJob(); }});
   game.host.sound.PlaySfx("audio/sound/sound_complete");
 }
 

@@ -40,14 +40,14 @@ bool InThisWeek(std::optional<TimeStamp> stamp, TimeStamp now) {
 }  // namespace
 
 void Dress::Register() {
-  game.scene.AddIdleCheck(IdleCheck::DRESS_RANK, [this] { CheckDressRank(); });
-  game.protocol.Add(core::message::DRESS_INFO, this, &Dress::OnDressInfo);
-  game.protocol.Add(core::message::CHANGE_DRESS, this, &Dress::OnChangeDress);
-  game.protocol.Add(core::message::DRESS_VOTE, this, &Dress::OnDressVote);
-  game.protocol.Add(core::message::DRESS_VOTE_RECORD, this, &Dress::OnDressVoteRecord);
-  game.protocol.Add(core::message::GET_DRESS_RANK, this, &Dress::OnGetDressRank);
-  game.protocol.Add(core::message::GET_VOTED_PLAYER, this, &Dress::OnGetVotedPlayer);
-  game.protocol.Add(core::message::DRESS_FRIEND, this, &Dress::OnDressFriend);
+  game.Get<Scene>().AddIdleCheck(IdleCheck::DRESS_RANK, [this] { CheckDressRank(); });
+  game.Get<Protocol>().Add(core::message::DRESS_INFO, this, &Dress::OnDressInfo);
+  game.Get<Protocol>().Add(core::message::CHANGE_DRESS, this, &Dress::OnChangeDress);
+  game.Get<Protocol>().Add(core::message::DRESS_VOTE, this, &Dress::OnDressVote);
+  game.Get<Protocol>().Add(core::message::DRESS_VOTE_RECORD, this, &Dress::OnDressVoteRecord);
+  game.Get<Protocol>().Add(core::message::GET_DRESS_RANK, this, &Dress::OnGetDressRank);
+  game.Get<Protocol>().Add(core::message::GET_VOTED_PLAYER, this, &Dress::OnGetVotedPlayer);
+  game.Get<Protocol>().Add(core::message::DRESS_FRIEND, this, &Dress::OnDressFriend);
   RegisterDressScreens(game);
 }
 
@@ -71,12 +71,12 @@ void Dress::Init() {
 }
 
 bool Dress::Post(auto action, const auto& data, bool waiting) {
-  if (!game.client.PostSync(action, data, Send::Now)) return false;
-  if (waiting) game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(action, data, Send::Now)) return false;
+  if (waiting) game.Get<Ui>().ShowWaiting();
   return true;
 }
 
-void Dress::Notice(std::string text) { game.ui.Notice(TITLE, std::move(text)); }
+void Dress::Notice(std::string text) { game.Get<Ui>().Notice(TITLE, std::move(text)); }
 
 std::string Dress::PauseMinutes(bool roundUp) const {
   const Number minutes = core::DRESS_CHANGE_MIN_TIME / 60;
@@ -90,19 +90,19 @@ bool Dress::QueryDressInfo(bool waiting) {
 }
 
 void Dress::OnDressInfo(const core::DressAnswer& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!answer.Succeeded() || !answer.info) {
     infoRetry_ = Time::AddTime(game.Now(), {.seconds = INFO_RETRY});
     return;
   }
   infoRetry_.reset();
   UpdateDressInfo(*answer.info);
-  if (infoWaiting_) game.scene.LoadScene(core::DRESS_SCENE);
+  if (infoWaiting_) game.Get<Scene>().LoadScene(core::DRESS_SCENE);
 }
 
 void Dress::UpdateDressInfo(const core::DressContestRecord& record) {
   DressInfo = CachedDressInfo{record, game.Now()};
-  game.scene.RefreshDressNpc();
+  game.Get<Scene>().RefreshDressNpc();
 }
 
 // After a failed answer the old record stays, and the next request waits out the pause.
@@ -126,7 +126,7 @@ bool Dress::CheckChangeDress(const std::optional<std::vector<int>>& outfit) {
   }
   const core::DressChangePrice price =
       core::Dress::GetChangeDressMoney(now, DressInfo->change_time, DressInfo->change_count);
-  if (!game.player.CheckMoney(price.cost.cost_money1, price.cost.cost_money2)) return false;
+  if (!game.Get<Player>().CheckMoney(price.cost.cost_money1, price.cost.cost_money2)) return false;
   if (!outfit || DressInfo->wearing.empty()) return true;
   return std::set<int>(outfit->begin(), outfit->end()) !=
          std::set<int>(DressInfo->wearing.begin(), DressInfo->wearing.end());
@@ -148,14 +148,15 @@ void Dress::ChangeDress(const std::vector<int>& outfit) {
   } else {
     text = Text("您确定以当前装扮参与比赛？（确定操作后，下次更换只能在", PauseMinutes(false), "分钟后操作）");
   }
-  game.ui.Confirm(TITLE, text,
-                  [this, outfit] { Post(core::action::CHANGE_DRESS, core::DressEntry{.wearing = outfit}, true); });
+  game.Get<Ui>().Confirm(
+      TITLE, text, [this, outfit] { Post(core::action::CHANGE_DRESS, core::DressEntry{.wearing = outfit}, true); });
 }
 
 void Dress::OnChangeDress(const core::DressAnswer& answer, Outcome<core::AsyncDropId> drop) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!drop) return;
-  if (!game.client.PostSync(core::action::PICK_ASYNC_DROP, {.id = *drop, .name = "change_dress"}, Send::Now)) return;
+  if (!game.Get<Client>().PostSync(core::action::PICK_ASYNC_DROP, {.id = *drop, .name = "change_dress"}, Send::Now))
+    return;
   switch (answer.status) {
     case core::MSG_STATUS_SUCCESS:
       if (answer.info) UpdateDressInfo(*answer.info);
@@ -203,7 +204,7 @@ bool Dress::DressVote(const std::string& account, bool waiting) {
 }
 
 void Dress::OnDressVote(const core::DressAnswer& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   switch (answer.status) {
     case core::MSG_STATUS_SUCCESS:
       break;
@@ -221,14 +222,14 @@ void Dress::OnDressVote(const core::DressAnswer& answer) {
   if (!answer.info) return;
   UpdateDressInfo(*answer.info);
   Notice("投票成功！");
-  if (const auto vote = game.ui.FindOpenWindow(UI_DRESS_VOTE)) {
+  if (const auto vote = game.Get<Ui>().FindOpenWindow(UI_DRESS_VOTE)) {
     vote->NextPair();
-  } else if (const auto friends = game.ui.FindOpenWindow(UI_FRIEND)) {
+  } else if (const auto friends = game.Get<Ui>().FindOpenWindow(UI_FRIEND)) {
     friends->RefeshTableView("TbvFriendList");
   }
   if (DressInfo->vote_count == core::DRESS_VOTE_DAILY_MAX_COUNT) {
     constexpr core::ItemStack reward = core::DRESS_DAILY_VOTE_FINISH_REWARD;
-    game.ui.OpenWindow(UI_BONUS, {.tbList = {ItemBonus(reward.id, reward.count)}});
+    game.Get<Ui>().OpenWindow(UI_BONUS, {.tbList = {ItemBonus(reward.id, reward.count)}});
   }
 }
 
@@ -240,7 +241,7 @@ bool Dress::QueryDressVoteRecord(bool waiting) {
 }
 
 void Dress::OnDressVoteRecord(const core::DressVoteRecords& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (answer.status != core::MSG_STATUS_SUCCESS) return;
   DressVoteRecord = answer.vote_list;
   DressVotedRecord = answer.voted_list;
@@ -253,12 +254,12 @@ bool Dress::QueryDressRank(bool lastRank, bool waiting) {
 }
 
 void Dress::OnGetDressRank(const core::DressRanking& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (answer.status != core::MSG_STATUS_SUCCESS) return;
   std::vector<DressRankEntry>& ranking = DressRank.emplace();
   for (const core::DressScore& score : answer.rank)
     ranking.push_back({score, FindOr(answer.player_info, score.account)});
-  if (const auto screen = game.ui.FindOpenWindow(UI_DRESS_RANK)) screen->GetDressRank();
+  if (const auto screen = game.Get<Ui>().FindOpenWindow(UI_DRESS_RANK)) screen->GetDressRank();
 }
 
 bool Dress::GetVotedPlayer(bool waiting) {
@@ -268,7 +269,7 @@ bool Dress::GetVotedPlayer(bool waiting) {
 }
 
 void Dress::OnGetVotedPlayer(const core::DressList<core::DressContestant>& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (answer.status == core::MSG_STATUS_SUCCESS) {
     DressVoteTarget = answer.list;
   } else if (answer.status == core::MSG_STATUS_NOT_IN_RANGE) {
@@ -297,17 +298,17 @@ bool Dress::QueryDressFriend(bool waiting) {
 }
 
 void Dress::OnDressFriend(const core::DressList<core::DressScore>& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (answer.status != core::MSG_STATUS_SUCCESS) return;
   DressFriend.clear();
   for (const core::DressScore& entry : answer.list) DressFriend[entry.account] = entry;
-  game.ui.OpenWindow(UI_FRIEND, FriendPickerOption{.sLabel = "投票",
-                                                   .fnBtnCallback =
-                                                       [this](const FriendEntry& chosen) {
-                                                         DressVote(chosen.sAccount, true);
-                                                         return true;
-                                                       },
-                                                   .sType = "dress_vote"});
+  game.Get<Ui>().OpenWindow(UI_FRIEND, FriendPickerOption{.sLabel = "投票",
+                                                          .fnBtnCallback =
+                                                              [this](const FriendEntry& chosen) {
+                                                                DressVote(chosen.sAccount, true);
+                                                                return true;
+                                                              },
+                                                          .sType = "dress_vote"});
 }
 
 FriendVote Dress::GetFriendVote(const std::string& account) const {
@@ -319,11 +320,12 @@ FriendVote Dress::GetFriendVote(const std::string& account) const {
 }
 
 bool Dress::ExchangeItem(core::ItemType category, int goodsId, int count) {
-  if (!game.client.PostSync(core::action::DRESS_EXCHANGE_ITEM, {.type = category, .id = goodsId, .count = count})) {
+  if (!game.Get<Client>().PostSync(core::action::DRESS_EXCHANGE_ITEM,
+                                   {.type = category, .id = goodsId, .count = count})) {
     return false;
   }
   const BonusEntry bonus = category == core::ITEM_EXCHANGE_COSTUME ? CostumeBonus(goodsId) : ItemBonus(goodsId, count);
-  game.ui.OpenWindow(UI_BONUS, {.tbList = {bonus}});
+  game.Get<Ui>().OpenWindow(UI_BONUS, {.tbList = {bonus}});
   return true;
 }
 
@@ -351,7 +353,7 @@ void Dress::CheckDressRank() {
   std::string text = Text("本届搭配赛圆满结束，恭喜“", nameOf(DressInfo->rank[0]), "”获得最美女神称号！");
   if (DressInfo->rank.size() > 1) text += Text("“", nameOf(DressInfo->rank[1]), "”获得亚军！");
   if (DressInfo->rank.size() > 2) text += Text("“", nameOf(DressInfo->rank[2]), "”获得季军！");
-  game.channel.AddHorn(ContestNotice{text});
+  game.Get<Channel>().AddHorn(ContestNotice{text});
 }
 
 }  // namespace perlan::client

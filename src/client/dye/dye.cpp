@@ -13,8 +13,8 @@ namespace perlan::client {
 
 // The answer to the materials goes to the scene that is current, which may no longer be the workshop.
 void Dye::Register() {
-  game.protocol.Add(core::message::RANSE_CAILIAO,
-                    [this](const core::RanliaoAnswer& answer) { game.scene.OnRanSeCaiLiao(answer); });
+  game.Get<Protocol>().Add(core::message::RANSE_CAILIAO,
+                           [this](const core::RanliaoAnswer& answer) { game.Get<Scene>().OnRanSeCaiLiao(answer); });
   RegisterDyeScreens(game);
 }
 

@@ -51,15 +51,16 @@ void EstimateDesc::Describe(Fields& io) {
 }
 
 void Estimate::Register() {
-  game.protocol.Add(core::message::END_ESTIMATE, this, &Estimate::OnEndEstimate);
-  game.protocol.Add(core::message::QUICK_ESTIMATE, this, &Estimate::OnQuickEstimate);
-  RegisterEstimateScreens(game.ui);
+  game.Get<Protocol>().Add(core::message::END_ESTIMATE, this, &Estimate::OnEndEstimate);
+  game.Get<Protocol>().Add(core::message::QUICK_ESTIMATE, this, &Estimate::OnQuickEstimate);
+  RegisterEstimateScreens(game.Get<Ui>());
   RegisterEstimateScenes(game);
-  game.scene.pass.OpenShootDoor = [this] {
+  game.Get<Scene>().pass.OpenShootDoor = [this] {
     const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
     if (!shoot || !shoot->bTips) return;
     const ShootScenes scenes = GetShootScenes(shoot->nId);
-    if (scenes.entry == game.scene.GetCurrentScene()) game.scene.RedirectLockedTriggers(std::string(scenes.studio));
+    if (scenes.entry == game.Get<Scene>().GetCurrentScene())
+      game.Get<Scene>().RedirectLockedTriggers(std::string(scenes.studio));
   };
 }
 
@@ -151,7 +152,7 @@ std::vector<EstimateListEntry> Estimate::GetEstimateList() const {
   add(childTeasers[core::PLAYER_MALE], true);
   add(childTeasers[core::PLAYER_FEMALE], true);
   std::ranges::reverse(list);
-  if (const std::optional<int> wanted = game.task.GetTaskEstimateId()) {
+  if (const std::optional<int> wanted = game.Get<Task>().GetTaskEstimateId()) {
     const auto found = std::ranges::find(list, *wanted, &EstimateListEntry::nEstimateId);
     if (found != list.end()) std::rotate(list.begin(), found, found + 1);
   }
@@ -163,41 +164,42 @@ bool Estimate::HasShootLeft() const {
   return !count || count->On(game.Now()) < core.vip.GetOwnVipSetting().max_estimate || core.me.IsEstimateDeposit();
 }
 
-bool Estimate::DepositEstimate() { return game.client.PostSync(core::action::DEPOSIT_ESTIMATE); }
+bool Estimate::DepositEstimate() { return game.Get<Client>().PostSync(core::action::DEPOSIT_ESTIMATE); }
 
-bool Estimate::OrderEstimate(int themeId) { return game.client.PostSync(core::action::ORDER_ESTIMATE, themeId); }
+bool Estimate::OrderEstimate(int themeId) { return game.Get<Client>().PostSync(core::action::ORDER_ESTIMATE, themeId); }
 
-bool Estimate::ReadTips() { return game.client.PostSync(core::action::READ_ESTIMATE_TIP); }
+bool Estimate::ReadTips() { return game.Get<Client>().PostSync(core::action::READ_ESTIMATE_TIP); }
 
-bool Estimate::QuitEstimate() { return game.client.PostSync(core::action::QUIT_ESTIMATE); }
+bool Estimate::QuitEstimate() { return game.Get<Client>().PostSync(core::action::QUIT_ESTIMATE); }
 
 // A refused outfit leaves the exit open and the director's bubble as it was, so that the player can try again.
 bool Estimate::DoEstimate(std::optional<core::WornList> adult, std::optional<core::WornList> child) {
-  const bool accepted = game.client.PostSync(
+  const bool accepted = game.Get<Client>().PostSync(
       core::action::DO_ESTIMATE,
       {.wearing = adult ? std::move(*adult) : core.me.GetWearing(), .baby_wearing = std::move(child)});
   if (!accepted) return false;
-  if (const StudioSetting* studio = GetSceneSetting(game.scene.GetCurrentScene())) {
-    if (const auto director = game.scene.GetNpc(studio->director.npcid)) director->ClearBubble();
-    game.scene.LockSceneTrigger(studio->entry);
+  if (const StudioSetting* studio = GetSceneSetting(game.Get<Scene>().GetCurrentScene())) {
+    if (const auto director = game.Get<Scene>().GetNpc(studio->director.npcid)) director->ClearBubble();
+    game.Get<Scene>().LockSceneTrigger(studio->entry);
   }
   return true;
 }
 
 bool Estimate::EndEstimate() {
-  if (!game.client.PostSync(core::action::END_ESTIMATE, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::END_ESTIMATE, Send::Now)) return false;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void Estimate::OnEndEstimate(const core::EstimateReward& reward) {
-  game.ui.CloseWaiting();
-  game.ui.OpenWindow(UI_ESTIMATE, {.tbReward = reward, .fnCallback = [&scene = game.scene] { scene.EndEstimate(); }});
+  game.Get<Ui>().CloseWaiting();
+  game.Get<Ui>().OpenWindow(UI_ESTIMATE,
+                            {.tbReward = reward, .fnCallback = [&scene = game.Get<Scene>()] { scene.EndEstimate(); }});
 }
 
 bool Estimate::PostQuickEstimate(int themeId) {
-  if (!game.client.PostSync(core::action::QUICK_ESTIMATE, themeId, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::QUICK_ESTIMATE, themeId, Send::Now)) return false;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
@@ -206,29 +208,31 @@ void Estimate::QuickEstimate(int themeId) {
     PostQuickEstimate(themeId);
     return;
   }
-  game.ui.MsgBox("杂志拍摄",
-                 Text("今天的免费拍摄次数已经用完，你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"),
-                 {.nType = MB_OKCANCEL, .fnCallback = [this, themeId](int button) {
-                    if (button == 1 && game.player.CheckMoney(0, core::ESTIMATE_DEPOSIT) && DepositEstimate())
-                      PostQuickEstimate(themeId);
-                  }});
+  game.Get<Ui>().MsgBox(
+      "杂志拍摄", Text("今天的免费拍摄次数已经用完，你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"),
+      {.nType = MB_OKCANCEL, .fnCallback = [this, themeId](int button) {
+         if (button == 1 && game.Get<Player>().CheckMoney(0, core::ESTIMATE_DEPOSIT) && DepositEstimate())
+           PostQuickEstimate(themeId);
+       }});
 }
 
 // The quick shoot's rewards are picked up as soon as they were shown.
 void Estimate::OnQuickEstimate(const core::EstimateReward& reward) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   RewardRecord shown{
       .nFame = reward.nFame, .nMoney1 = reward.nMoney1, .nMoney2 = reward.nMoney2, .nEnergy = reward.nEnergy};
   if (reward.nAdviserReward) {
     shown.nAdviserFame = CeilToInt(reward.nFame * *reward.nAdviserReward);
     shown.dAdviserRate = Text(CeilToInt(*reward.nAdviserReward * 100), "%");
   }
-  game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = std::move(shown), .fnCallback = [&client = game.client] {
-                                       client.PostSync(core::action::PICK_ALL_REWARDS);
-                                     }});
-  game.task.TaskRefresh();
+  game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = std::move(shown), .fnCallback = [&client = game.Get<Client>()] {
+                                              client.PostSync(core::action::PICK_ALL_REWARDS);
+                                            }});
+  game.Get<Task>().TaskRefresh();
 }
 
-bool Estimate::BuyTips(core::EstimateTip tip) { return game.client.PostSync(core::action::BUY_ESTIMATE_TIP, tip); }
+bool Estimate::BuyTips(core::EstimateTip tip) {
+  return game.Get<Client>().PostSync(core::action::BUY_ESTIMATE_TIP, tip);
+}
 
 }  // namespace perlan::client

@@ -13,7 +13,7 @@ namespace perlan::client {
 
 bool Garden::QueryGardenChat(const std::string& account) {
   board_.reset();
-  return game.client.PostSync(core::action::QUERY_GARDEN_CHAT, {.account = account}, Send::Now);
+  return game.Get<Client>().PostSync(core::action::QUERY_GARDEN_CHAT, {.account = account}, Send::Now);
 }
 
 std::optional<core::GardenChatBoard> Garden::GetGardenChat(const std::string& account) {
@@ -25,19 +25,20 @@ std::optional<core::GardenChatBoard> Garden::GetGardenChat(const std::string& ac
 std::optional<bool> Garden::SendGardenChat(const std::string& text, const std::string& account, bool whisper,
                                            bool useItem) {
   if (account.empty() || Trim(text).empty()) return std::nullopt;
-  return game.client.PostSync(core::action::SEND_GARDEN_CHAT,
-                              {.account = account, .msg = text, .whisper = whisper, .use_item = useItem}, Send::Now);
+  return game.Get<Client>().PostSync(core::action::SEND_GARDEN_CHAT,
+                                     {.account = account, .msg = text, .whisper = whisper, .use_item = useItem},
+                                     Send::Now);
 }
 
 bool Garden::ClearGardenChat(const std::string& account, std::optional<int> id, bool all) {
-  return game.client.PostSync(core::action::CLEAR_GARDEN_CHAT, {.id = id, .clear_all = all, .account = account},
-                              Send::Now);
+  return game.Get<Client>().PostSync(core::action::CLEAR_GARDEN_CHAT, {.id = id, .clear_all = all, .account = account},
+                                     Send::Now);
 }
 
-void Garden::QueryGardenChatTime() { game.client.PostSync(core::action::QUERY_GARDEN_CHAT_TIME, Send::Now); }
+void Garden::QueryGardenChatTime() { game.Get<Client>().PostSync(core::action::QUERY_GARDEN_CHAT_TIME, Send::Now); }
 
 void Garden::UpdateBoardWindow() {
-  if (auto window = game.ui.FindOpenWindow(UI_GARDENCHAT)) window->UpdateMsgList();
+  if (auto window = game.Get<Ui>().FindOpenWindow(UI_GARDENCHAT)) window->UpdateMsgList();
 }
 
 void Garden::OnQueryGardenChat(const core::GardenChatBoard& board) {
@@ -47,8 +48,8 @@ void Garden::OnQueryGardenChat(const core::GardenChatBoard& board) {
 }
 
 void Garden::OnSendGardenChat(const core::GardenChatReceipt& receipt) {
-  if (!receipt.status && (receipt.slience || receipt.black)) return game.ui.Notice("提示", receipt.msg);
-  if (receipt.status && receipt.whisper) game.ui.Notice("悄悄话", "悄悄话发送成功！");
+  if (!receipt.status && (receipt.slience || receipt.black)) return game.Get<Ui>().Notice("提示", receipt.msg);
+  if (receipt.status && receipt.whisper) game.Get<Ui>().Notice("悄悄话", "悄悄话发送成功！");
 }
 
 void Garden::OnSyncGardenChat(const core::GardenChatPush& push) {

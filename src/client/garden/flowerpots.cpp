@@ -73,21 +73,22 @@ void ListHarvest(const core::View& core, const core::Harvest& harvest, std::vect
 
 void Garden::Register() {
   // Another garden waits for a visit under way; the own one has its message board asked for.
-  game.scene.AddRoute(OTHERS_GARDEN, [this] { return GetVisitAccount() ? std::string() : std::string(OWN_GARDEN); });
-  game.scene.AddRoute(OWN_GARDEN, [this] {
+  game.Get<Scene>().AddRoute(OTHERS_GARDEN,
+                             [this] { return GetVisitAccount() ? std::string() : std::string(OWN_GARDEN); });
+  game.Get<Scene>().AddRoute(OWN_GARDEN, [this] {
     QueryGardenChatTime();
     return std::string();
   });
-  game.scene.AddIdleCheck(IdleCheck::GARDEN_LEVELUP, [this] { CheckLevelup(); });
-  game.protocol.Add(core::message::SYNC_FLOWER, this, &Garden::OnSynchronizeFlower);
-  game.protocol.Add(core::message::HARVEST_FLOWER, this, &Garden::OnHarvestFlower);
-  game.protocol.Add(core::message::HARVEST_ALL_FLOWER, this, &Garden::OnHarvestAllFlower);
-  game.protocol.Add(core::message::HELP_WATER_FLOWER, this, &Garden::OnHelpWaterFlower);
-  game.protocol.Add(core::message::SURPRISE_FLOWER, this, &Garden::OnGetSurpriseFlower);
-  game.protocol.Add(core::message::VISIT_GARDEN, this, &Garden::OnVisitGarden);
-  game.protocol.Add(core::message::GARDEN_CARE_LIST, this, &Garden::OnQueryGardenCareList);
-  game.protocol.Add(core::message::GET_GARDEN_LOG, this, &Garden::OnGetGardenLog);
-  game.protocol.Add(core::message::GARDEN_RECORD_TIME, this, &Garden::OnGardenRecordTime);
+  game.Get<Scene>().AddIdleCheck(IdleCheck::GARDEN_LEVELUP, [this] { CheckLevelup(); });
+  game.Get<Protocol>().Add(core::message::SYNC_FLOWER, this, &Garden::OnSynchronizeFlower);
+  game.Get<Protocol>().Add(core::message::HARVEST_FLOWER, this, &Garden::OnHarvestFlower);
+  game.Get<Protocol>().Add(core::message::HARVEST_ALL_FLOWER, this, &Garden::OnHarvestAllFlower);
+  game.Get<Protocol>().Add(core::message::HELP_WATER_FLOWER, this, &Garden::OnHelpWaterFlower);
+  game.Get<Protocol>().Add(core::message::SURPRISE_FLOWER, this, &Garden::OnGetSurpriseFlower);
+  game.Get<Protocol>().Add(core::message::VISIT_GARDEN, this, &Garden::OnVisitGarden);
+  game.Get<Protocol>().Add(core::message::GARDEN_CARE_LIST, this, &Garden::OnQueryGardenCareList);
+  game.Get<Protocol>().Add(core::message::GET_GARDEN_LOG, this, &Garden::OnGetGardenLog);
+  game.Get<Protocol>().Add(core::message::GARDEN_RECORD_TIME, this, &Garden::OnGardenRecordTime);
   RegisterSocial();
   RegisterGardenScreens(game);
 }
@@ -131,12 +132,13 @@ void Garden::Init() {
 
 // The drop of an answer is taken at once; what it brought shows only when that was accepted.
 bool Garden::Confirm(core::AsyncDropId drop, std::string_view name) {
-  return game.client.PostSync(core::action::PICK_ASYNC_DROP, {.id = drop, .name = std::string(name)});
+  return game.Get<Client>().PostSync(core::action::PICK_ASYNC_DROP, {.id = drop, .name = std::string(name)});
 }
 
 void Garden::CheckLevelup() {
   const int level = core.me.GetGardenLevel().level;
-  if (lastLevel_ && *lastLevel_ < level) game.ui.Notice("花园升级", Text("恭喜您，您的花园升至", level, "级了！"));
+  if (lastLevel_ && *lastLevel_ < level)
+    game.Get<Ui>().Notice("花园升级", Text("恭喜您，您的花园升至", level, "级了！"));
   lastLevel_ = level;
 }
 
@@ -172,17 +174,17 @@ FlowerLook Garden::GetFlowerStatus(const core::PlantRecord* plant, TimeStamp now
   return look;
 }
 
-void Garden::SynchronizeFlower() { game.client.PostSync(core::action::SYNC_FLOWER, Send::Now); }
+void Garden::SynchronizeFlower() { game.Get<Client>().PostSync(core::action::SYNC_FLOWER, Send::Now); }
 
-void Garden::HarvestFlower(int tub) { game.client.PostSync(core::action::HARVEST_FLOWER, tub, Send::Now); }
+void Garden::HarvestFlower(int tub) { game.Get<Client>().PostSync(core::action::HARVEST_FLOWER, tub, Send::Now); }
 
 void Garden::HarvestAllFlower() {
-  if (!game.client.PostSync(core::action::HARVEST_ALL_FLOWER, Send::Now))
-    game.ui.Notice(GARDEN_TITLE, "暂时没有花可以收获");
+  if (!game.Get<Client>().PostSync(core::action::HARVEST_ALL_FLOWER, Send::Now))
+    game.Get<Ui>().Notice(GARDEN_TITLE, "暂时没有花可以收获");
 }
 
 bool Garden::PlantFlower(int tub, int seedId) {
-  return game.client.PostSync(core::action::PLANT_FLOWER, {.tub = tub, .garden_seed = seedId}, Send::Now);
+  return game.Get<Client>().PostSync(core::action::PLANT_FLOWER, {.tub = tub, .garden_seed = seedId}, Send::Now);
 }
 
 // The pots that were empty before the first seed went in.
@@ -196,9 +198,10 @@ bool Garden::PlantAllFlower(int seedId) {
 }
 
 bool Garden::FeedFlower(int tub, int itemId) {
-  if (!game.client.PostSync(core::action::FEED_FLOWER, {.tub = tub, .fertilizer = itemId}, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::FEED_FLOWER, {.tub = tub, .fertilizer = itemId}, Send::Now))
+    return false;
   const core::ItemSetting* item = core.item.GetItemSetting(itemId);
-  game.scene.DropObj(core::GARDEN_DROP_EXP, item ? item->exp : 0);
+  game.Get<Scene>().DropObj(core::GARDEN_DROP_EXP, item ? item->exp : 0);
   return true;
 }
 
@@ -212,7 +215,7 @@ void Garden::CheckGardenRecordTime() {
   const Number clock = game.host.clock.GetProcessTime();
   if (recordCheckClock_ && clock - *recordCheckClock_ < RECORD_CHECK_SECONDS) return;
   recordCheckClock_ = clock;
-  game.client.PostSync(core::action::GARDEN_RECORD_TIME, Send::Now);
+  game.Get<Client>().PostSync(core::action::GARDEN_RECORD_TIME, Send::Now);
 }
 
 bool Garden::GetGardenRecordTimeStatus() const { return recordTimeStatus_.value_or(false); }
@@ -246,22 +249,22 @@ void Garden::ShowHarvest(const std::vector<const core::Harvest*>& harvests) {
     sweat += harvest->sweat;
     ListHarvest(core, *harvest, list);
   }
-  game.scene.DropObj(core::PLAYER_DROP_FAME, fame);
-  game.scene.DropObj(core::GARDEN_DROP_EXP, exp);
-  game.scene.DropObj(core::GARDEN_DROP_SWEAT, sweat);
-  if (!list.empty()) game.ui.OpenWindow(UI_BONUS, {.tbList = std::move(list)});
+  game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, fame);
+  game.Get<Scene>().DropObj(core::GARDEN_DROP_EXP, exp);
+  game.Get<Scene>().DropObj(core::GARDEN_DROP_SWEAT, sweat);
+  if (!list.empty()) game.Get<Ui>().OpenWindow(UI_BONUS, {.tbList = std::move(list)});
 }
 
 bool Garden::TakeCareFlower(int tub) {
-  if (!game.client.PostSync(core::action::TAKE_CARE_FLOWER, tub)) return false;
-  game.scene.DropObj(core::GARDEN_DROP_EXP, core::GARDEN_TAKE_CARE_ADD_EXP);
+  if (!game.Get<Client>().PostSync(core::action::TAKE_CARE_FLOWER, tub)) return false;
+  game.Get<Scene>().DropObj(core::GARDEN_DROP_EXP, core::GARDEN_TAKE_CARE_ADD_EXP);
   return true;
 }
 
 bool Garden::TakeCareAllFlower() {
   bool watered = false;
   for (const int tub : Keys(core.me.GetPlantTable())) watered = TakeCareFlower(tub) || watered;
-  if (!watered) game.ui.Notice(GARDEN_TITLE, "暂时没有花需要浇水");
+  if (!watered) game.Get<Ui>().Notice(GARDEN_TITLE, "暂时没有花需要浇水");
   return watered;
 }
 

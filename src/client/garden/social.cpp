@@ -19,21 +19,21 @@
 namespace perlan::client {
 
 void Garden::RegisterSocial() {
-  game.protocol.Add(core::message::GET_GARDEN_RANK, this, &Garden::OnGetGardenRank);
-  game.protocol.Add(core::message::CHECK_GARDEN_RANK, this, &Garden::OnCheckGardenRank);
-  game.protocol.Add(core::message::REFRESH_GARDEN_ORDER, this, &Garden::OnRefreshGardenOrder);
-  game.protocol.Add(core::message::SEND_FLOWER, this, &Garden::OnSendFlower);
-  game.protocol.Add(core::message::GARDEN_STAR, this, &Garden::OnGardenStar);
-  game.protocol.Add(core::message::STAR_FOLLOW, this, &Garden::OnStarFollow);
-  game.protocol.Add(core::message::QUERY_GARDEN_CHAT, this, &Garden::OnQueryGardenChat);
-  game.protocol.Add(core::message::SEND_GARDEN_CHAT, this, &Garden::OnSendGardenChat);
-  game.protocol.Add(core::message::SYNC_GARDEN_CHAT, this, &Garden::OnSyncGardenChat);
-  game.protocol.Add(core::message::QUERY_GARDEN_CHAT_TIME, this, &Garden::OnQueryGardenChatTime);
+  game.Get<Protocol>().Add(core::message::GET_GARDEN_RANK, this, &Garden::OnGetGardenRank);
+  game.Get<Protocol>().Add(core::message::CHECK_GARDEN_RANK, this, &Garden::OnCheckGardenRank);
+  game.Get<Protocol>().Add(core::message::REFRESH_GARDEN_ORDER, this, &Garden::OnRefreshGardenOrder);
+  game.Get<Protocol>().Add(core::message::SEND_FLOWER, this, &Garden::OnSendFlower);
+  game.Get<Protocol>().Add(core::message::GARDEN_STAR, this, &Garden::OnGardenStar);
+  game.Get<Protocol>().Add(core::message::STAR_FOLLOW, this, &Garden::OnStarFollow);
+  game.Get<Protocol>().Add(core::message::QUERY_GARDEN_CHAT, this, &Garden::OnQueryGardenChat);
+  game.Get<Protocol>().Add(core::message::SEND_GARDEN_CHAT, this, &Garden::OnSendGardenChat);
+  game.Get<Protocol>().Add(core::message::SYNC_GARDEN_CHAT, this, &Garden::OnSyncGardenChat);
+  game.Get<Protocol>().Add(core::message::QUERY_GARDEN_CHAT_TIME, this, &Garden::OnQueryGardenChatTime);
 }
 
 // The answer carries no period, so the query remembers which it asked for.
 bool Garden::QueryGardenRank(core::GardenRankType type, bool lastDay) {
-  if (!game.client.PostSync(core::action::GET_GARDEN_RANK, {.type = type, .last_day = lastDay}, Send::Now)) {
+  if (!game.Get<Client>().PostSync(core::action::GET_GARDEN_RANK, {.type = type, .last_day = lastDay}, Send::Now)) {
     return false;
   }
   ranks_.erase(type);
@@ -66,7 +66,7 @@ void Garden::CheckGardenRank(core::GardenRankType type) {
   if (const GardenRankCheck* check = Find(rankChecks_, type); check && Time::CompareDay(now, check->tbTime) < 1) {
     return;
   }
-  if (game.client.PostSync(core::action::CHECK_GARDEN_RANK, {.type = type}, Send::Now)) {
+  if (game.Get<Client>().PostSync(core::action::CHECK_GARDEN_RANK, {.type = type}, Send::Now)) {
     rankChecks_.insert_or_assign(type, GardenRankCheck{.tbTime = now});
   }
 }
@@ -80,11 +80,11 @@ void Garden::OnGetGardenRank(const core::GardenRank& rank, std::optional<core::A
                        {.tbList = *rank.list, .nMySweat = rank.my_sweat, .bLastDay = FindOr(rankPeriods_, rank.type)}});
   }
   if (drop && Confirm(*drop, core::message::GET_GARDEN_RANK.name) && rank.reward_item) {
-    game.ui.Notice("辛勤排行",
-                   Text("恭喜您在昨日的辛勤排行榜中排行第", rank.reward_rank.value_or(0), "，点击确定领取奖品!"),
-                   [&owner = game, item = *rank.reward_item] {
-                     owner.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = item.id, .nItemCount = item.count}});
-                   });
+    game.Get<Ui>().Notice(
+        "辛勤排行", Text("恭喜您在昨日的辛勤排行榜中排行第", rank.reward_rank.value_or(0), "，点击确定领取奖品!"),
+        [&owner = game, item = *rank.reward_item] {
+          owner.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = item.id, .nItemCount = item.count}});
+        });
   }
   rankChecks_.insert_or_assign(rank.type, GardenRankCheck{.tbTime = game.Now()});
 }
@@ -96,32 +96,33 @@ void Garden::OnCheckGardenRank(const core::GardenRankCheck& check) {
 
 // Only a refresh that was paid for is news: one that could not be paid kept the old order.
 void Garden::OnRefreshGardenOrder(const core::OrderRoll& roll, bool done) {
-  if (!roll.automatic && done) game.ui.Notice("花园订单", "刷新成功！");
-  if (auto window = game.ui.FindOpenWindow(UI_GARDEN_ORDER)) window->GetOrderList();
+  if (!roll.automatic && done) game.Get<Ui>().Notice("花园订单", "刷新成功！");
+  if (auto window = game.Get<Ui>().FindOpenWindow(UI_GARDEN_ORDER)) window->GetOrderList();
 }
 
 bool Garden::SendFlower(int starId, Number myPoint, int flowerId, int count) {
-  if (!game.client.PostSync(core::action::SEND_FLOWER,
-                            {.star_id = starId, .item_id = flowerId, .item_count = count, .my_point = myPoint},
-                            Send::Now)) {
+  if (!game.Get<Client>().PostSync(core::action::SEND_FLOWER,
+                                   {.star_id = starId, .item_id = flowerId, .item_count = count, .my_point = myPoint},
+                                   Send::Now)) {
     return false;
   }
   const Number points = core.garden.GetSendFlowerPoint(starId, flowerId, count);
   const core::ItemSetting* flower = core.item.GetItemSetting(flowerId);
   const Number fame = flower ? flower->send_fame * count : 0;
-  game.ui.Notice("送花信息", Text("送花成功，获得该明星的专属友好度", points), [&owner = game, fame] {
-    if (fame > 0) owner.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nFame = fame}});
+  game.Get<Ui>().Notice("送花信息", Text("送花成功，获得该明星的专属友好度", points), [&owner = game, fame] {
+    if (fame > 0) owner.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nFame = fame}});
   });
   return true;
 }
 
 void Garden::OnSendFlower(const core::FlowerGiftAnswer& answer) {
   if (!answer.status) return;
-  if (auto window = game.ui.FindOpenWindow(UI_GARDEN_STAR)) window->RefreshStarList();
+  if (auto window = game.Get<Ui>().FindOpenWindow(UI_GARDEN_STAR)) window->RefreshStarList();
 }
 
 void Garden::QueryGardenStar(std::optional<int> starId, bool lastWeek) {
-  if (!game.client.PostSync(core::action::GARDEN_STAR, {.star_id = starId, .last_week = lastWeek}, Send::Now)) return;
+  if (!game.Get<Client>().PostSync(core::action::GARDEN_STAR, {.star_id = starId, .last_week = lastWeek}, Send::Now))
+    return;
   if (starId) {
     fans_[lastWeek].erase(*starId);
   } else {
@@ -142,7 +143,7 @@ void Garden::OnGardenStar(const core::GardenStarStandings& standings) {
   }
 }
 
-void Garden::PostStarFollow(int starId) { game.client.PostSync(core::action::STAR_FOLLOW, starId, Send::Now); }
+void Garden::PostStarFollow(int starId) { game.Get<Client>().PostSync(core::action::STAR_FOLLOW, starId, Send::Now); }
 
 // A carried pet is asked about first; only without one is a star that already follows.
 void Garden::StarFollow(int starId) {
@@ -150,26 +151,28 @@ void Garden::StarFollow(int starId) {
   for (const int pet : core.me.GetOwnPetList()) {
     const core::PetInfo* info = core.me.GetPetInfo(pet);
     if (info && info->bBring) {
-      return game.ui.Confirm("守护信息", "您当前有已经有宠物陪伴，当前操作会替换你的宠物", {"确认", "取消"}, post);
+      return game.Get<Ui>().Confirm("守护信息", "您当前有已经有宠物陪伴，当前操作会替换你的宠物", {"确认", "取消"},
+                                    post);
     }
   }
   if (core.garden.GetFollowStar(game.Now())) {
-    return game.ui.Confirm("守护信息", "您当前已经有明星相伴，继续操作会顶替掉现在的明星，是否继续？", {"确认", "取消"},
-                           post);
+    return game.Get<Ui>().Confirm("守护信息", "您当前已经有明星相伴，继续操作会顶替掉现在的明星，是否继续？",
+                                  {"确认", "取消"}, post);
   }
   post();
 }
 
 void Garden::StarUnfollow() {
-  game.ui.Confirm("守护信息", "当前操作将会是你的守护天使暂时离开你，确定继续么？", {"确认", "取消"}, [&owner = game] {
-    if (!owner.client.PostSync(core::action::STAR_UNFOLLOW)) return;
-    owner.ui.Notice("守护信息", "该明星已经暂时离开你的身边");
-    owner.scene.UnStarFollow();
-  });
+  game.Get<Ui>().Confirm("守护信息", "当前操作将会是你的守护天使暂时离开你，确定继续么？", {"确认", "取消"},
+                         [&owner = game] {
+                           if (!owner.Get<Client>().PostSync(core::action::STAR_UNFOLLOW)) return;
+                           owner.Get<Ui>().Notice("守护信息", "该明星已经暂时离开你的身边");
+                           owner.Get<Scene>().UnStarFollow();
+                         });
 }
 
 void Garden::CallStarFollow() {
-  if (followNotice_) game.scene.StarFollow();
+  if (followNotice_) game.Get<Scene>().StarFollow();
   followNotice_ = false;
 }
 
@@ -178,12 +181,12 @@ void Garden::OnStarFollow(const core::StarFollowAnswer& answer) {
   const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
   const std::string name = npc ? npc->name : std::string();
   if (!answer.status) {
-    return game.ui.Notice("守护天使",
-                          Text(name, "暂时无法守护您，想要", name, "成为你的守护天使，就快努力增加与他的友好值吧!"));
+    return game.Get<Ui>().Notice(
+        "守护天使", Text(name, "暂时无法守护您，想要", name, "成为你的守护天使，就快努力增加与他的友好值吧!"));
   }
-  game.ui.Notice("守护天使", Text(name, "成功守护，陪伴在你身边。"));
+  game.Get<Ui>().Notice("守护天使", Text(name, "成功守护，陪伴在你身边。"));
   followNotice_ = true;
-  game.scene.LoadPlayer();
+  game.Get<Scene>().LoadPlayer();
 }
 
 }  // namespace perlan::client

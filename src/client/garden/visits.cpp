@@ -25,7 +25,7 @@ std::vector<BonusEntry> ItemOf(const core::VisitReward& reward) {
 bool Garden::VisitGarden() {
   visitInfo_.reset();
   if (!visitAccount_) return false;
-  return game.client.PostSync(core::action::VISIT_GARDEN, *visitAccount_, Send::Now);
+  return game.Get<Client>().PostSync(core::action::VISIT_GARDEN, *visitAccount_, Send::Now);
 }
 
 const core::GardenVisitRecord* Garden::GetVisitGardenInfo() const { return Peek(visitInfo_); }
@@ -41,18 +41,18 @@ void Garden::OnVisitGarden(const core::GardenVisitRecord& record) {
 
 bool Garden::HelpWaterFlower(const std::string& account, int tub) {
   if (core.garden.GetGardenHelpWaterCount(game.Now()) >= core::GARGEN_MAX_HELP_WATER_COUNT) {
-    game.ui.Notice("帮助信息", "今日浇水次数已经用完，请明天再来吧！");
+    game.Get<Ui>().Notice("帮助信息", "今日浇水次数已经用完，请明天再来吧！");
     return false;
   }
-  return game.client.PostSync(core::action::HELP_WATER_FLOWER, {.account = account, .tub = tub}, Send::Now);
+  return game.Get<Client>().PostSync(core::action::HELP_WATER_FLOWER, {.account = account, .tub = tub}, Send::Now);
 }
 
 void Garden::GetSurpriseFlower(const std::string& account, int tub, int flowerId) {
   if (core.garden.GetGardenPickUpCount(game.Now()) >= core::GARGEN_MAX_PICK_UP_FLOWER_COUNT) {
-    return game.ui.Notice("提示", "今天采摘朋友花朵的次数已达上限，就明天再来吧！");
+    return game.Get<Ui>().Notice("提示", "今天采摘朋友花朵的次数已达上限，就明天再来吧！");
   }
-  game.client.PostSync(core::action::SURPRISE_FLOWER, {.account = account, .tub = tub, .flower_id = flowerId},
-                       Send::Now);
+  game.Get<Client>().PostSync(core::action::SURPRISE_FLOWER, {.account = account, .tub = tub, .flower_id = flowerId},
+                              Send::Now);
 }
 
 bool Garden::CheckCanHelpWarerFlower(const core::VisitedPlant* plant, TimeStamp now) const {
@@ -62,35 +62,35 @@ bool Garden::CheckCanHelpWarerFlower(const core::VisitedPlant* plant, TimeStamp 
 
 void Garden::OnHelpWaterFlower(const core::VisitReward& reward, std::optional<core::AsyncDropId> drop) {
   if (!drop || !Confirm(*drop, core::message::HELP_WATER_FLOWER.name)) return;
-  if (reward.status != core::GARDEN_COMMON_SUCESS) return game.ui.Notice("帮助信息", "这盆花暂时不需要浇水");
-  if (reward.money1) game.scene.DropObj(core::PLAYER_DROP_MONEY1, *reward.money1);
+  if (reward.status != core::GARDEN_COMMON_SUCESS) return game.Get<Ui>().Notice("帮助信息", "这盆花暂时不需要浇水");
+  if (reward.money1) game.Get<Scene>().DropObj(core::PLAYER_DROP_MONEY1, *reward.money1);
   const int left = core::GARGEN_MAX_HELP_WATER_COUNT - core.garden.GetGardenHelpWaterCount(game.Now());
-  game.ui.Notice("提示",
-                 Text("成功为", reward.friend_name, "浇水，赠人玫瑰，手有余香！（今日第剩余", left, "/",
-                      core::GARGEN_MAX_HELP_WATER_COUNT, "次）"),
-                 [&owner = game, items = ItemOf(reward)] {
-                   if (!items.empty()) owner.ui.OpenWindow(UI_BONUS, {.tbList = items});
-                 });
+  game.Get<Ui>().Notice("提示",
+                        Text("成功为", reward.friend_name, "浇水，赠人玫瑰，手有余香！（今日第剩余", left, "/",
+                             core::GARGEN_MAX_HELP_WATER_COUNT, "次）"),
+                        [&owner = game, items = ItemOf(reward)] {
+                          if (!items.empty()) owner.Get<Ui>().OpenWindow(UI_BONUS, {.tbList = items});
+                        });
 }
 
 void Garden::OnGetSurpriseFlower(const core::VisitReward& reward, std::optional<core::AsyncDropId> drop) {
   if (!drop || !Confirm(*drop, core::message::SURPRISE_FLOWER.name)) return;
   if (reward.status != core::GARDEN_COMMON_SUCESS) {
-    return game.ui.Notice("花园信息", "您采摘的花朵已经枯萎了，可以选择其他花朵采摘。");
+    return game.Get<Ui>().Notice("花园信息", "您采摘的花朵已经枯萎了，可以选择其他花朵采摘。");
   }
   const core::ItemSetting* item = reward.item_id ? core.item.GetItemSetting(*reward.item_id) : nullptr;
   const int left = core::GARGEN_MAX_PICK_UP_FLOWER_COUNT - core.garden.GetGardenPickUpCount(game.Now());
-  game.ui.Notice(
+  game.Get<Ui>().Notice(
       "提示",
       Text("获得", reward.item_count.value_or(0), "朵", reward.friend_name, "种的", item ? item->name : std::string(),
            "\n（今日剩余", left, "/", core::GARGEN_MAX_PICK_UP_FLOWER_COUNT, "次）"),
       [&owner = game, items = ItemOf(reward)] {
-        if (!items.empty()) owner.ui.OpenWindow(UI_BONUS, {.tbList = items});
+        if (!items.empty()) owner.Get<Ui>().OpenWindow(UI_BONUS, {.tbList = items});
       });
 }
 
 bool Garden::QueryGardenCareList(core::GardenCareListType type) {
-  return game.client.PostSync(core::action::GARDEN_CARE_LIST, type, Send::Now);
+  return game.Get<Client>().PostSync(core::action::GARDEN_CARE_LIST, type, Send::Now);
 }
 
 const TextMap<core::GardenCareEntry>* Garden::GetGardenCareList(core::GardenCareListType type) const {
@@ -108,11 +108,11 @@ void Garden::EraseGardenCareList(std::optional<core::GardenCareListType> type) {
 void Garden::OnQueryGardenCareList(const core::GardenCareList& list) {
   if (!list.type || !list.list) return;
   careLists_.insert_or_assign(*list.type, *list.list);
-  if (auto window = game.ui.FindOpenWindow(UI_GARDEN_CARE)) window->GetCareList();
+  if (auto window = game.Get<Ui>().FindOpenWindow(UI_GARDEN_CARE)) window->GetCareList();
 }
 
 bool Garden::QueryGardenLog(const std::string& type) {
-  if (!game.client.PostSync(core::action::GET_GARDEN_LOG, type, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::GET_GARDEN_LOG, type, Send::Now)) return false;
   logs_.erase(type);
   recordTimeStatus_ = false;
   return true;

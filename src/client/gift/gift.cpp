@@ -36,11 +36,11 @@ bool GrantsNothing(const RewardRecord& reward) {
 }  // namespace
 
 void Gift::Register() {
-  game.protocol.Add(core::message::SEND_GIFT, this, &Gift::OnSendGift);
-  game.protocol.Add(core::message::OPEN_GIFT, this, &Gift::OnOpenGift);
-  game.protocol.Add(core::message::SEND_PRESENT, this, &Gift::OnSendPresent);
-  game.protocol.Add(core::message::RANDOM_PRESENT, this, &Gift::OnRandomPresent);
-  RegisterGiftScreens(game.ui);
+  game.Get<Protocol>().Add(core::message::SEND_GIFT, this, &Gift::OnSendGift);
+  game.Get<Protocol>().Add(core::message::OPEN_GIFT, this, &Gift::OnOpenGift);
+  game.Get<Protocol>().Add(core::message::SEND_PRESENT, this, &Gift::OnSendPresent);
+  game.Get<Protocol>().Add(core::message::RANDOM_PRESENT, this, &Gift::OnRandomPresent);
+  RegisterGiftScreens(game.Get<Ui>());
 }
 
 void Gift::Init() { partner_.clear(); }
@@ -54,14 +54,14 @@ GiftToday Gift::GetGiftTodayInfo(int giftId) const {
 
 bool Gift::CheckSendLimit(const core::GiftSetting& gift) const {
   if (!core.gift.IsSendLimitReached(gift, game.Now())) return true;
-  game.ui.Notice("赠送信息", Text("您今天已经赠送", core.vip.GetOwnVipSetting().max_send_gift, "个", gift.name,
-                                  "，无法再次赠予，请选择其他礼盒赠予！"));
+  game.Get<Ui>().Notice("赠送信息", Text("您今天已经赠送", core.vip.GetOwnVipSetting().max_send_gift, "个", gift.name,
+                                         "，无法再次赠予，请选择其他礼盒赠予！"));
   return false;
 }
 
 bool Gift::SendGift(const std::string& account, const std::string& name, int giftId) {
-  if (!game.client.PostSync(core::action::SEND_GIFT, {.id = giftId, .account = account}, Send::Now)) {
-    game.ui.Notice("赠送信息", "赠送失败，请稍后重试！");
+  if (!game.Get<Client>().PostSync(core::action::SEND_GIFT, {.id = giftId, .account = account}, Send::Now)) {
+    game.Get<Ui>().Notice("赠送信息", "赠送失败，请稍后重试！");
     return false;
   }
   partner_ = name;
@@ -71,8 +71,8 @@ bool Gift::SendGift(const std::string& account, const std::string& name, int gif
 bool Gift::OpenGift(int giftId, const std::string& senderName) {
   if (const core::GiftSetting* gift = core.gift.GetGiftSetting(giftId);
       gift && core.gift.IsOpenLimitReached(*gift, game.Now())) {
-    game.ui.Notice("提示", Text("今天您开启", gift->name, "的个数已达最大上限",
-                                core.vip.GetOwnVipSetting().max_open_gift, "个，请明天再继续开启！"));
+    game.Get<Ui>().Notice("提示", Text("今天您开启", gift->name, "的个数已达最大上限",
+                                       core.vip.GetOwnVipSetting().max_open_gift, "个，请明天再继续开启！"));
     return false;
   }
   partner_ = senderName;
@@ -81,7 +81,7 @@ bool Gift::OpenGift(int giftId, const std::string& senderName) {
 
 bool Gift::PickAsyncDrop(core::AsyncDropId drop, std::string_view name) {
   return static_cast<bool>(
-      game.client.PostSync(core::action::PICK_ASYNC_DROP, {.id = drop, .name = std::string(name)}));
+      game.Get<Client>().PostSync(core::action::PICK_ASYNC_DROP, {.id = drop, .name = std::string(name)}));
 }
 
 void Gift::OnSendGift(const core::GiftReceipt& receipt, Outcome<core::GiftSettled> settled) {
@@ -89,20 +89,20 @@ void Gift::OnSendGift(const core::GiftReceipt& receipt, Outcome<core::GiftSettle
   if (!settled || !gift) return;
   if (receipt.status == core::GIFT_OK) {
     const Number points = gift->friend_point;
-    const std::string shown = game.relation.GetFriendRemark(receipt.account, receipt.recv_name);
+    const std::string shown = game.Get<Relation>().GetFriendRemark(receipt.account, receipt.recv_name);
     const bool raised = receipt.is_friend && points > 0;
-    return game.ui.Notice("赠送信息", Text("成功赠送", gift->name), [this, raised, shown, points] {
-      if (raised) game.ui.Notice("提示", Text("增加了与“", shown, "”的亲密度", points, "点"));
+    return game.Get<Ui>().Notice("赠送信息", Text("成功赠送", gift->name), [this, raised, shown, points] {
+      if (raised) game.Get<Ui>().Notice("提示", Text("增加了与“", shown, "”的亲密度", points, "点"));
     });
   }
   // The price comes back on the client at once, before the player reads why.
   if (settled->refund) PickAsyncDrop(*settled->refund, core::message::SEND_GIFT.name);
-  if (receipt.status == core::GIFT_ERROR) return game.ui.Notice("赠送信息", "赠送失败，请稍后重试！");
+  if (receipt.status == core::GIFT_ERROR) return game.Get<Ui>().Notice("赠送信息", "赠送失败，请稍后重试！");
   if (receipt.status == core::GIFT_RECV_LIMIT_OVER) {
     // After a one-key receive the return gift's name may be gone: the receipt names the receiver as well.
     const std::string name =
-        partner_.empty() ? game.relation.GetFriendRemark(receipt.account, receipt.recv_name) : partner_;
-    game.ui.Notice("赠送信息", Text(name, "今日", gift->name, "已经收满了，无法再收取，您可以选择其他礼盒赠送"));
+        partner_.empty() ? game.Get<Relation>().GetFriendRemark(receipt.account, receipt.recv_name) : partner_;
+    game.Get<Ui>().Notice("赠送信息", Text(name, "今日", gift->name, "已经收满了，无法再收取，您可以选择其他礼盒赠送"));
   }
 }
 
@@ -114,54 +114,56 @@ void Gift::OnOpenGift(const core::GiftOpening& opening, Outcome<core::AsyncDropI
   if (!gift || !drop || !PickAsyncDrop(*drop, core::message::OPEN_GIFT.name)) return;
   const RewardRecord reward = RewardOf(*gift);
   if (GrantsNothing(reward)) return OfferReturn(opening, name);
-  game.msg.SignReward(reward, [this, opening, name] { OfferReturn(opening, name); });
+  game.Get<Msg>().SignReward(reward, [this, opening, name] { OfferReturn(opening, name); });
 }
 
 void Gift::OfferReturn(const core::GiftOpening& opening, const std::string& name) {
   const core::GiftSetting* gift = core.gift.GetGiftSetting(opening.id);
   if (!gift || !gift->is_return || opening.account.empty()) return;
-  game.ui.MsgBox("礼盒回赠", Text("对方给您赠送了", gift->name, "是否需要回赠给对方？"),
-                 {.nType = MB_OKCANCEL,
-                  .tbLabel = {"不了", "回赠"},
-                  .nBtnColor = BTN_COLOR_OC,
-                  .fnCallback = [this, opening, name](int button) {
-                    const core::GiftSetting* box = core.gift.GetGiftSetting(opening.id);
-                    if (button != 2 || !box || !CheckSendLimit(*box) || !game.player.CheckMoney3(box->price3)) return;
-                    SendGift(opening.account, name, box->id);
-                  }});
+  game.Get<Ui>().MsgBox(
+      "礼盒回赠", Text("对方给您赠送了", gift->name, "是否需要回赠给对方？"),
+      {.nType = MB_OKCANCEL,
+       .tbLabel = {"不了", "回赠"},
+       .nBtnColor = BTN_COLOR_OC,
+       .fnCallback = [this, opening, name](int button) {
+         const core::GiftSetting* box = core.gift.GetGiftSetting(opening.id);
+         if (button != 2 || !box || !CheckSendLimit(*box) || !game.Get<Player>().CheckMoney3(box->price3)) return;
+         SendGift(opening.account, name, box->id);
+       }});
 }
 
 bool Gift::SendPresent(const core::PresentOrder& order) {
-  if (!game.client.PostSync(core::action::SEND_PRESENT, order, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::SEND_PRESENT, order, Send::Now)) return false;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 bool Gift::RandomPresent(const core::PresentDrawOrder& order) {
-  if (!game.client.PostSync(core::action::RANDOM_PRESENT, order, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::RANDOM_PRESENT, order, Send::Now)) return false;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void Gift::OnSendPresent(const core::PresentReceipt& receipt, Outcome<core::AsyncDropId> drop) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!drop || !PickAsyncDrop(*drop, core::message::SEND_PRESENT.name)) return;
-  if (receipt.status != core::MSG_STATUS_SUCCESS) return game.ui.Notice("提示", "操作失败！");
-  const auto screen = game.ui.FindOpenWindow(UI_PRESENT);
+  if (receipt.status != core::MSG_STATUS_SUCCESS) return game.Get<Ui>().Notice("提示", "操作失败！");
+  const auto screen = game.Get<Ui>().FindOpenWindow(UI_PRESENT);
   if (!screen) return;
   screen->ReloadData();
   const core::PresentSetting* present = core.present.GetPresentSetting(receipt.present_id);
   if (!receipt.is_friend || !present || present->friend_point <= 0) return;
-  game.ui.Notice("提示", Text("增加了与“", game.relation.GetFriendRemark(receipt.account, receipt.recv_name),
-                              "”的亲密度", present->friend_point, "点"));
+  game.Get<Ui>().Notice(
+      "提示", Text("增加了与“", game.Get<Relation>().GetFriendRemark(receipt.account, receipt.recv_name), "”的亲密度",
+                   present->friend_point, "点"));
 }
 
 void Gift::OnRandomPresent(const core::PresentDraw& draw, Outcome<core::AsyncDropId> drop) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!drop || !PickAsyncDrop(*drop, core::message::RANDOM_PRESENT.name)) return;
-  if (draw.status != core::MSG_STATUS_SUCCESS || !draw.reward_id) return game.ui.Notice("提示", "操作失败！");
-  if (const auto screen = game.ui.FindOpenWindow(UI_PRESENT)) screen->ReloadData();
-  game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nPresentId = draw.reward_id}});
+  if (draw.status != core::MSG_STATUS_SUCCESS || !draw.reward_id) return game.Get<Ui>().Notice("提示", "操作失败！");
+  if (const auto screen = game.Get<Ui>().FindOpenWindow(UI_PRESENT)) screen->ReloadData();
+  game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nPresentId = draw.reward_id}});
 }
 
 }  // namespace perlan::client

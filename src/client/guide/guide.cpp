@@ -59,7 +59,7 @@ int OpenCount(const Game& game, int taskId) {
   const core::TaskRecord* task = Record(game, taskId);
   return task ? static_cast<int>(task->tbSubTask.size()) : -1;
 }
-bool IsIn(const Game& game, std::string_view scene) { return game.scene.GetCurrentScene() == scene; }
+bool IsIn(const Game& game, std::string_view scene) { return game.Get<Scene>().GetCurrentScene() == scene; }
 const core::JobRecord* Job(const Game& game) { return game.core.me.GetCurrentJob(); }
 bool ScriptRead(const Game& game) { return Job(game) && Job(game)->tbScript; }
 bool JobStartedIn(const Game& game, std::string_view scene) {
@@ -67,41 +67,41 @@ bool JobStartedIn(const Game& game, std::string_view scene) {
 }
 // A scene is loaded, and it is not this one.
 bool ElsewhereThan(const Game& game, std::string_view scene) {
-  return !game.scene.GetCurrentScene().empty() && !IsIn(game, scene);
+  return !game.Get<Scene>().GetCurrentScene().empty() && !IsIn(game, scene);
 }
 
-void Next(Game& game) { game.guide.GuideNext(); }
+void Next(Game& game) { game.Get<Guide>().GuideNext(); }
 void NextAndShowMain(Game& game) {
-  if (game.guide.GuideNext()) game.ui.ShowMainUi();
+  if (game.Get<Guide>().GuideNext()) game.Get<Ui>().ShowMainUi();
 }
 void CloseArrowAndNext(Game& game) {
-  game.ui.CloseWindow(UI_GUIDEARROW);
-  game.guide.GuideNext();
+  game.Get<Ui>().CloseWindow(UI_GUIDEARROW);
+  game.Get<Guide>().GuideNext();
 }
 
 void SendChannelProfile(Game& game) {
   const std::optional<host::ChannelUserInfo> user = game.host.channel.GetChannelUserInfo();
   if (!user) return;
-  game.lbs.UpdateProfile({.birthday = user->tbBirthday,
-                          .address = user->sCity,
-                          .signature = game.core.codecs.SubString(user->sSign, 0, SIGNATURE_CHARS)});
+  game.Get<Lbs>().UpdateProfile({.birthday = user->tbBirthday,
+                                 .address = user->sCity,
+                                 .signature = game.core.codecs.SubString(user->sSign, 0, SIGNATURE_CHARS)});
 }
 
 // Female players' steps in the order that they are tested, which is that of the steps.
 constexpr GuideWatch WATCHES[]{
     {0, [](const Game& game) { return IsFinished(game, 100001); },
      [](Game& game) {
-       if (game.guide.GuideNext() && game.client.IsNixaOem()) SendChannelProfile(game);
+       if (game.Get<Guide>().GuideNext() && game.Get<Client>().IsNixaOem()) SendChannelProfile(game);
      }},
     {1, [](const Game& game) { return ElsewhereThan(game, "sh_home"); },
-     [](Game& game) { game.scene.LoadScene("sh_home"); }},
+     [](Game& game) { game.Get<Scene>().LoadScene("sh_home"); }},
     {1, [](const Game& game) { return IsActive(game, 100002); }, nullptr},
     {7, [](const Game& game) { return IsIn(game, "sh_sinan_mansions"); }, nullptr},
     {8, [](const Game& game) { return IsDone(game, 100002); }, nullptr},
     {9, [](const Game& game) { return IsFinished(game, 100002); }, nullptr},
     {10, [](const Game& game) { return IsActive(game, 100003); }, NextAndShowMain},
     {12, [](const Game& game) { return IsIn(game, "sh_waldorf"); }, nullptr},
-    {14, [](const Game& game) { return IsDone(game, 100003); }, [](Game& game) { game.guide.GuideNext(3); }},
+    {14, [](const Game& game) { return IsDone(game, 100003); }, [](Game& game) { game.Get<Guide>().GuideNext(3); }},
     {17, [](const Game& game) { return IsActive(game, MAGAZINE_TASK); }, nullptr},
     {18, [](const Game& game) { return IsIn(game, "sh_magazine"); }, nullptr},
     {19,
@@ -117,8 +117,8 @@ constexpr GuideWatch WATCHES[]{
        return IsActive(game, 100005) && OpenCount(game, 100005) == 1 && ElsewhereThan(game, "sh_home");
      },
      [](Game& game) {
-       game.ui.CloseWindow(UI_GUIDEARROW);
-       game.scene.LoadScene("sh_home");
+       game.Get<Ui>().CloseWindow(UI_GUIDEARROW);
+       game.Get<Scene>().LoadScene("sh_home");
      }},
     {22, [](const Game& game) { return IsIn(game, "sh_home"); }, nullptr},
     {23, [](const Game& game) { return IsDone(game, 100005); }, nullptr},
@@ -142,7 +142,8 @@ constexpr GuideWatch WATCHES[]{
     {46,
      [](const Game& game) {
        const core::StageHistory* stage = game.core.me.GetStageHistory(QUIZ_STAGE);
-       return stage && stage->nDifficulty == 1 && stage->nTotalFinish >= 1 && !game.ui.WindowVisible(UI_CASUALGAME_BG);
+       return stage && stage->nDifficulty == 1 && stage->nTotalFinish >= 1 &&
+              !game.Get<Ui>().WindowVisible(UI_CASUALGAME_BG);
      },
      NextAndShowMain},
     {47, [](const Game& game) { return IsDone(game, 3); }, nullptr},
@@ -168,8 +169,8 @@ std::vector<std::string> LoadTips(const core::View& core, std::string_view path)
 }  // namespace
 
 void Guide::Register() {
-  game.ui.SetGuideArrow(UI_GUIDEARROW);
-  game.ui.SetLoadingTips([this](LoadingTips kind) {
+  game.Get<Ui>().SetGuideArrow(UI_GUIDEARROW);
+  game.Get<Ui>().SetLoadingTips([this](LoadingTips kind) {
     switch (kind) {
       case LoadingTips::Login:
         return GetTips();
@@ -181,23 +182,23 @@ void Guide::Register() {
     return GetTips();
   });
   // The magazine shoot of the guide begins when she arrives at the studio.
-  game.scene.AddStep(NpcAddressed::GUIDE, [this](int npcId) {
+  game.Get<Scene>().AddStep(NpcAddressed::GUIDE, [this](int npcId) {
     if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
     for (const auto& [step, addressed] : GUIDE_TALKS) {
       if (core.me.GetGuideInfo() == step && npcId == addressed) GuideNext();
     }
   });
   // Her first journey: the station's list opens.
-  game.scene.AddStep(TrafficOpened::GUIDE, [this] {
+  game.Get<Scene>().AddStep(TrafficOpened::GUIDE, [this] {
     if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_FIRST_JOURNEY) GuideNext();
   });
-  game.scene.AddStep(ChangeNamed::GUIDE, [this] {
+  game.Get<Scene>().AddStep(ChangeNamed::GUIDE, [this] {
     if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_ARRIVE_AT_SHOOT &&
-        game.scene.GetCurrentScene() == "sh_magazine_studio")
+        game.Get<Scene>().GetCurrentScene() == "sh_magazine_studio")
       GuideNext();
   });
-  RegisterGuideArrow(game.ui);
-  RegisterGuideCovers(game.ui);
+  RegisterGuideArrow(game.Get<Ui>());
+  RegisterGuideCovers(game.Get<Ui>());
 }
 
 void Guide::Init() {
@@ -211,7 +212,7 @@ bool Guide::IsFemaleAt(int step) const {
 }
 
 void Guide::Refresh() {
-  if (!game.player.IsInGame() || core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
+  if (!game.Get<Player>().IsInGame() || core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
   // Each test reads the step anew, so one frame can move on over several steps.
   for (const GuideWatch& watch : WATCHES) {
     if (core.me.GetGuideInfo() != watch.step || !watch.reached(game)) continue;
@@ -220,9 +221,9 @@ void Guide::Refresh() {
 }
 
 bool Guide::GuideNext(std::optional<int> steps) {
-  return game.client.PostSync(core::action::GUIDE_NEXT, steps, Send::Now);
+  return game.Get<Client>().PostSync(core::action::GUIDE_NEXT, steps, Send::Now);
 }
 
-bool Guide::RespectPerlan() { return game.client.PostSync(core::action::GUIDE_RESPECT); }
+bool Guide::RespectPerlan() { return game.Get<Client>().PostSync(core::action::GUIDE_RESPECT); }
 
 }  // namespace perlan::client

@@ -27,31 +27,32 @@ constexpr char RAISE_JOIN_DAY[] = "当天加入学院的新童鞋，需要第二
 }  // namespace
 
 bool Guild::StartInterview(int theme) {
-  return core.guild.IsMember() && game.client.PostSync(core::action::BEGIN_INTERVIEW, theme, Send::Now);
+  return core.guild.IsMember() && game.Get<Client>().PostSync(core::action::BEGIN_INTERVIEW, theme, Send::Now);
 }
 
 bool Guild::SelectDialog(int selected, int nextIndex) {
-  if (!game.client.PostSync(core::action::DO_INTERVIEW, {.selected = selected, .next_index = nextIndex}, Send::Now)) {
+  if (!game.Get<Client>().PostSync(core::action::DO_INTERVIEW, {.selected = selected, .next_index = nextIndex},
+                                   Send::Now)) {
     return false;
   }
-  if (nextIndex > core::MAX_TALK_IN_INTERVIEW) game.ui.ShowWaiting();
+  if (nextIndex > core::MAX_TALK_IN_INTERVIEW) game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 bool Guild::GetInterviewReward() {
   if (rewardBusy_ || !core.guild.IsMember()) return false;
-  if (!game.client.PostSync(core::action::INTERVIEW_REWARD, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::INTERVIEW_REWARD, Send::Now)) return false;
   rewardBusy_ = true;
   return true;
 }
 
 bool Guild::CancelInterviewCd() {
-  return core.guild.IsMember() && game.client.PostSync(core::action::CANCEL_INTERVIEW_CD);
+  return core.guild.IsMember() && game.Get<Client>().PostSync(core::action::CANCEL_INTERVIEW_CD);
 }
 
 // The item is shown only when the rule gave it.
 void Guild::OnFinishInterview(const core::InterviewFinish& finish, Outcome<bool> applied) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!applied) return;
   RewardRecord reward{.nGuildMoney = core::INTERVIEW_REWARD_GUILDMONEY};
   if (finish.reward_item && finish.reward_item->id && finish.reward_item->count) {
@@ -60,17 +61,18 @@ void Guild::OnFinishInterview(const core::InterviewFinish& finish, Outcome<bool>
   }
   const Number rate = core.me.CheckAcceleration(core::PLAYER_ACCELERATION_REWARD_GUILD_MONEY, std::nullopt, game.Now());
   if (rate > 0) reward.nExtraGuildMoney = core::INTERVIEW_REWARD_GUILDMONEY * rate;
-  game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = reward});
+  game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = reward});
 }
 
 void Guild::OnGetInterviewReward(const core::GuildAnswer<core::InterviewRewardAnswer>& answer, Outcome<bool> applied) {
   rewardBusy_ = false;
   if (const core::GuildStatus* status = std::get_if<core::GuildStatus>(&answer)) {
-    if (*status == core::INTERVIEW_NO_REWARD) return game.ui.Notice(REWARD_TITLE, "领取奖励失败，学院昨日次数未达标");
+    if (*status == core::INTERVIEW_NO_REWARD)
+      return game.Get<Ui>().Notice(REWARD_TITLE, "领取奖励失败，学院昨日次数未达标");
     if (*status == core::INTERVIEW_REWARD_JOINDAY_LIMIT) {
-      return game.ui.Notice(REWARD_TITLE, "新加入学院的次日才能领取星访谈奖励");
+      return game.Get<Ui>().Notice(REWARD_TITLE, "新加入学院的次日才能领取星访谈奖励");
     }
-    return game.ui.Notice(REWARD_TITLE, "领取奖励失败");
+    return game.Get<Ui>().Notice(REWARD_TITLE, "领取奖励失败");
   }
   const auto& granted = std::get<core::InterviewRewardAnswer>(answer);
   if (!applied || granted.status != core::GUILD_COMMON_SUCESS || !granted.reward) return;
@@ -83,11 +85,11 @@ void Guild::OnGetInterviewReward(const core::GuildAnswer<core::InterviewRewardAn
     reward.nItemCount = prize.item_count;
   }
   const bool empty = reward.nGuildMoney <= 0 && reward.nEnergy <= 0 && !reward.nItemId;
-  game.ui.MsgBox(REWARD_TITLE, Text("恭喜达成", prize.star, "星目标，点击领取奖励"),
-                 {.bNoSfx = true, .fnCallback = [this, reward, empty](int) {
-                    if (!empty) game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = reward});
-                  }});
-  if (const auto view = game.ui.FindOpenWindow(UI_GUILD_VIEW)) view->UpdateData();
+  game.Get<Ui>().MsgBox(REWARD_TITLE, Text("恭喜达成", prize.star, "星目标，点击领取奖励"),
+                        {.bNoSfx = true, .fnCallback = [this, reward, empty](int) {
+                           if (!empty) game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = reward});
+                         }});
+  if (const auto view = game.Get<Ui>().FindOpenWindow(UI_GUILD_VIEW)) view->UpdateData();
 }
 
 const core::InterviewTalk* Guild::GetTalkSetting(int talkId) {
@@ -117,7 +119,7 @@ std::optional<core::InterviewTheme> Guild::GetCurThemeInfo(std::optional<int> th
 
 bool Guild::QueryAdviserLadder(core::AdviserType type) {
   if (ladderType_ || !core.guild.IsMember() ||
-      !game.client.PostSync(core::action::QUERY_ADVISER_LADDER, type, Send::Now))
+      !game.Get<Client>().PostSync(core::action::QUERY_ADVISER_LADDER, type, Send::Now))
     return false;
   adviserLadder_.erase(type);
   ladderType_ = type;
@@ -126,7 +128,7 @@ bool Guild::QueryAdviserLadder(core::AdviserType type) {
 
 bool Guild::QueryAdviserLadderHis(core::AdviserType type) {
   if (ladderHisType_ || !core.guild.IsMember() ||
-      !game.client.PostSync(core::action::QUERY_ADVISER_LADDER_HIS, type, Send::Now))
+      !game.Get<Client>().PostSync(core::action::QUERY_ADVISER_LADDER_HIS, type, Send::Now))
     return false;
   adviserLadderHis_.erase(type);
   ladderHisType_ = type;
@@ -134,18 +136,20 @@ bool Guild::QueryAdviserLadderHis(core::AdviserType type) {
 }
 
 bool Guild::QueryAdviserFavor() {
-  if (!core.guild.IsMember() || !game.client.PostSync(core::action::QUERY_ADVISER_FAVOR, Send::Now)) return false;
+  if (!core.guild.IsMember() || !game.Get<Client>().PostSync(core::action::QUERY_ADVISER_FAVOR, Send::Now))
+    return false;
   favor_.reset();
   return true;
 }
 
 bool Guild::QueryAdviserEvent() {
-  if (!core.guild.IsMember() || !game.client.PostSync(core::action::QUERY_ADVISER_EVENT, Send::Now)) return false;
+  if (!core.guild.IsMember() || !game.Get<Client>().PostSync(core::action::QUERY_ADVISER_EVENT, Send::Now))
+    return false;
   events_.reset();
   return true;
 }
 
-bool Guild::QueryAdviserBelong() { return game.client.PostSync(core::action::QUERY_ADVISER_BELONG, Send::Now); }
+bool Guild::QueryAdviserBelong() { return game.Get<Client>().PostSync(core::action::QUERY_ADVISER_BELONG, Send::Now); }
 
 const std::vector<core::AdviserLadderEntry>* Guild::GetAdviserLadder(core::AdviserType type) const {
   return Find(adviserLadder_, type);
@@ -157,23 +161,23 @@ const std::vector<core::AdviserLadderEntry>* Guild::GetAdviserLadderHis(core::Ad
 
 bool Guild::JoinedToday(std::string_view title, std::string_view text) const {
   if (!core.guild.IsJoinDayLimited(game.Now())) return false;
-  game.ui.Notice(std::string(title), std::string(text));
+  game.Get<Ui>().Notice(std::string(title), std::string(text));
   return true;
 }
 
 bool Guild::AddAdviserFavor(const core::AdviserRaise& raise) {
   if (!core.guild.IsMember() || JoinedToday(RAISE_TITLE, RAISE_JOIN_DAY)) return false;
-  if (!game.client.PostSync(core::action::ADD_ADVISER_FAVOR, raise, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::ADD_ADVISER_FAVOR, raise, Send::Now)) return false;
   raiseSent_ = true;
-  game.ui.ShowWaiting();
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 bool Guild::SubAdviserFavor(const core::AdviserLowering& lowering) {
   if (!core.guild.IsMember() || JoinedToday(LOWER_TITLE, "当天加入学院的新童鞋，需要第二天才能抹黑别的学院哦"))
     return false;
-  if (!game.client.PostSync(core::action::SUB_ADVISER_FAVOR, lowering, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::SUB_ADVISER_FAVOR, lowering, Send::Now)) return false;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
@@ -181,16 +185,16 @@ bool Guild::StartAdviserTask(core::AdviserType type) {
   if (!core.guild.IsMember() || JoinedToday(RAISE_TITLE, RAISE_JOIN_DAY)) return false;
   switch (core.guild.GetAdviserTaskState(type)) {
     case core::Guild::AdviserTaskState::Waiting:
-      game.ui.Notice(RAISE_TITLE, "您已经使用了友好券，无法再次使用，请先切换场景接取“星援助”任务并完成。");
+      game.Get<Ui>().Notice(RAISE_TITLE, "您已经使用了友好券，无法再次使用，请先切换场景接取“星援助”任务并完成。");
       return false;
     case core::Guild::AdviserTaskState::Running:
-      game.ui.Notice(RAISE_TITLE, "您需要先完成任务“星援助”后才能再次使用");
+      game.Get<Ui>().Notice(RAISE_TITLE, "您需要先完成任务“星援助”后才能再次使用");
       return false;
     case core::Guild::AdviserTaskState::None:
       break;
   }
-  if (!game.client.PostSync(core::action::START_ADVISER_TASK, type, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::START_ADVISER_TASK, type, Send::Now)) return false;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
@@ -202,27 +206,27 @@ std::string Guild::AdviserName(core::AdviserType type) const {
 
 // Favour that an assistance task won comes without a raise of the player's, and so without the badge reward.
 void Guild::OnAddAdviserFavor(const core::AdviserFavorAnswer& answer, Outcome<bool> applied) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   const bool own = std::exchange(raiseSent_, false);
   if (answer.status != core::GUILD_COMMON_SUCESS) {
-    return game.ui.Notice(RAISE_TITLE, "拉拢失败，您目前不属于任何学院");
+    return game.Get<Ui>().Notice(RAISE_TITLE, "拉拢失败，您目前不属于任何学院");
   }
   const std::string star = answer.type ? AdviserName(*answer.type) : "";
   const bool given = own && applied && answer.item_id;
   const int count =
       given ? FindOr(core::ADVISER_REWARD_ITEM_COUNT, *answer.item_id) * answer.item_count.value_or(0) : 0;
-  game.ui.MsgBox(
+  game.Get<Ui>().MsgBox(
       RAISE_TITLE, Text("拉拢成功，", star, "友好度增加了", answer.favor), {.fnCallback = [this, count](int) {
         if (count <= 0) return;
-        game.ui.OpenWindow(UI_BONUS,
-                           {.tbList = {{.type = BonusType::Item, .id = core::ADVISER_REWARD_ITEM, .count = count}}});
+        game.Get<Ui>().OpenWindow(
+            UI_BONUS, {.tbList = {{.type = BonusType::Item, .id = core::ADVISER_REWARD_ITEM, .count = count}}});
       }});
   QueryAdviserFavor();
-  if (const auto adviser = game.ui.FindOpenWindow(UI_GUILD_ADVISER)) adviser->ReloadDate();
+  if (const auto adviser = game.Get<Ui>().FindOpenWindow(UI_GUILD_ADVISER)) adviser->ReloadDate();
 }
 
 void Guild::OnSubAdviserFavor(const core::AdviserFavorAnswer& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   const core::AdviserType type = answer.type.value_or(core::ADVISER_REWARD_ESTIMATE);
   const std::string star = AdviserName(type);
   std::string text = "抹黑失败";
@@ -233,24 +237,24 @@ void Guild::OnSubAdviserFavor(const core::AdviserFavorAnswer& answer) {
   } else if (answer.status == core::GUILD_COMMON_SUCESS) {
     text = Text("抹黑成功，", star, "对“", answer.target_name.value_or(""), "”学院友好度降低了", answer.favor);
   }
-  game.ui.Notice(LOWER_TITLE, text, [this, type] { game.ui.OpenWindow(UI_GUILD_ADVISER_BAD, type); });
+  game.Get<Ui>().Notice(LOWER_TITLE, text, [this, type] { game.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_BAD, type); });
 }
 
 void Guild::OnStartAdviserTask(const core::AdviserTaskAnswer& answer, Outcome<bool> applied) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   const core::TaskSetting* task = answer.task ? core.task.GetTaskSetting(*answer.task) : nullptr;
-  if (!task || !applied) return game.ui.Notice(RAISE_TITLE, "拉拢失败");
-  game.ui.CloseWindow(UI_GUILD_ADVISER);
+  if (!task || !applied) return game.Get<Ui>().Notice(RAISE_TITLE, "拉拢失败");
+  game.Get<Ui>().CloseWindow(UI_GUILD_ADVISER);
   const core::ItemSetting* ticket = core.item.GetItemSetting(core::ADVISER_ITEM_ADD_FAVOR_TASK);
   const int count = FindOr(core::ADVISER_REWARD_ITEM_COUNT, core::ADVISER_ITEM_ADD_FAVOR_TASK);
-  game.ui.Notice(RAISE_TITLE, Text("成功使用“", ticket ? ticket->name : "", "”，完成“", task->name, "”后增加友好度"),
-                 [this, count] {
-                   game.ui.OpenWindow(
-                       UI_BONUS,
-                       {.tbList = {{.type = BonusType::Item, .id = core::ADVISER_REWARD_ITEM, .count = count}}});
-                   game.task.TaskRefresh();
-                   game.task.Refresh();
-                 });
+  game.Get<Ui>().Notice(
+      RAISE_TITLE, Text("成功使用“", ticket ? ticket->name : "", "”，完成“", task->name, "”后增加友好度"),
+      [this, count] {
+        game.Get<Ui>().OpenWindow(
+            UI_BONUS, {.tbList = {{.type = BonusType::Item, .id = core::ADVISER_REWARD_ITEM, .count = count}}});
+        game.Get<Task>().TaskRefresh();
+        game.Get<Task>().Refresh();
+      });
 }
 
 // An answer that comes with no query pending has no type to be stored under.

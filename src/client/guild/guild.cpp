@@ -56,7 +56,7 @@ const char* NameRefusal(const Game& game, std::string_view name) {
 }  // namespace
 
 void Guild::Register() {
-  Protocol& protocol = game.protocol;
+  Protocol& protocol = game.Get<Protocol>();
   protocol.AddRuleOnly(core::message::REFRESH_GUILD_INFO);
   protocol.Add(core::message::QUERY_GUILD_LADDER, this, &Guild::OnQueryLadder);
   protocol.Add(core::message::CREATE_GUILD, this, &Guild::OnCreateGuild);
@@ -90,10 +90,10 @@ void Guild::Register() {
   protocol.Add(core::message::START_ADVISER_TASK, this, &Guild::OnStartAdviserTask);
   protocol.Add(core::message::GUILD_ATTACKED, this, &Guild::OnAttacked);
 
-  RegisterGuildScreens(game.ui);
-  RegisterGuildAdviserScreens(game.ui);
-  RegisterGuildChangeName(game.ui);
-  RegisterGuildScenes(game.scene);
+  RegisterGuildScreens(game.Get<Ui>());
+  RegisterGuildAdviserScreens(game.Get<Ui>());
+  RegisterGuildChangeName(game.Get<Ui>());
+  RegisterGuildScenes(game.Get<Scene>());
 }
 
 void Guild::Init() { Reset(); }
@@ -136,19 +136,19 @@ void Guild::Reset() {
   raiseSent_ = false;
 }
 
-void Guild::Notice(const std::string& title, const std::string& text) const { game.ui.Notice(title, text); }
+void Guild::Notice(const std::string& title, const std::string& text) const { game.Get<Ui>().Notice(title, text); }
 
 // A file that can't be read counts as empty.
 void Guild::LoadFiles() {
   const std::string& account = core.me.GetAccount();
-  const Value history = game.client.ReadSave(Text(account, REQUEST_JOIN_FILE));
+  const Value history = game.Get<Client>().ReadSave(Text(account, REQUEST_JOIN_FILE));
   if (const List* times = history.AsList()) {
     for (const Value& time : *times) {
       if (std::optional<TimeStamp> stamp = TryDecode<TimeStamp>(time)) joinHistory_.push_back(*stamp);
     }
   }
   // Until the player first looks at an attack there is no save, which is no stamp without trying to read one.
-  const Value viewed = game.client.ReadSave(Text(account, VIEW_ATTACK_FILE));
+  const Value viewed = game.Get<Client>().ReadSave(Text(account, VIEW_ATTACK_FILE));
   viewAttackTime_ = viewed.IsNull() ? std::nullopt : TryDecode<TimeStamp>(viewed);
 }
 
@@ -161,27 +161,28 @@ bool Guild::CreateGuild(const std::string& name, int photo, const std::optional<
     Notice(CREATE_TITLE, "您需要等级达到35级才能创建偶像学院，请先努力提升等级");
     return false;
   }
-  if (game.channel.CheckNameFilter(name)) {
+  if (game.Get<Channel>().CheckNameFilter(name)) {
     Notice(CREATE_TITLE, BANNED_NAME);
     return false;
   }
-  if (!game.client.PostSync(core::action::CREATE_GUILD, {.name = name, .photo = photo, .notice = notice}, Send::Now)) {
+  if (!game.Get<Client>().PostSync(core::action::CREATE_GUILD, {.name = name, .photo = photo, .notice = notice},
+                                   Send::Now)) {
     return false;
   }
-  game.ui.ShowWaiting();
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void Guild::OnCreateGuild(core::GuildStatus status, Outcome<bool>) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (static_cast<int>(status) == host::KV_HTTP_NOT_ACCEPTABLE) return Notice(CREATE_TITLE, BANNED_NAME);
   if (status == core::CREATE_GUILD_NAME_EXIST) return Notice(CREATE_TITLE, NAME_TAKEN);
   if (status == core::GUILD_COMMON_ERROR) return Notice(CREATE_TITLE, "创建学院失败");
   if (status != core::GUILD_COMMON_SUCESS) return;
-  game.ui.MsgBox(CREATE_TITLE, "创建学院成功", {.bNoSfx = true, .fnCallback = [this](int) {
-                                                  game.ui.CloseWindow(UI_GUILD);
-                                                  game.ui.OpenWindow(UI_GUILD_HOME);
-                                                }});
+  game.Get<Ui>().MsgBox(CREATE_TITLE, "创建学院成功", {.bNoSfx = true, .fnCallback = [this](int) {
+                                                         game.Get<Ui>().CloseWindow(UI_GUILD);
+                                                         game.Get<Ui>().OpenWindow(UI_GUILD_HOME);
+                                                       }});
 }
 
 bool Guild::RequestJoinGuild(const std::string& guildId) {
@@ -202,8 +203,8 @@ bool Guild::RequestJoinGuild(const std::string& guildId) {
     Notice(JOIN_FAILED, "退出学院后，需要间隔24小时后，才可重新申请加入学院哦~！");
     return false;
   }
-  if (!game.client.PostSync(core::action::REQUEST_JOIN_GUILD, guildId, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::REQUEST_JOIN_GUILD, guildId, Send::Now)) return false;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
@@ -216,7 +217,7 @@ bool Guild::CheckRequestJoinBusy() const {
 }
 
 void Guild::OnRequestJoinGuild(const core::GuildJoinAnswer& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (answer.status == core::GUILD_NOT_EXIST) {
     return Notice(JOIN_FAILED, "您申请的学院已被解散，您可以尝试申请其他学院哦~");
   }
@@ -227,7 +228,7 @@ void Guild::OnRequestJoinGuild(const core::GuildJoinAnswer& answer) {
   std::erase_if(joinHistory_,
                 [&](TimeStamp time) { return Time::CalcTimeStampDiff(now, time) > REQUEST_JOIN_TIME_REFRESH; });
   joinHistory_.push_back(now);
-  game.client.WriteSave(Text(core.me.GetAccount(), REQUEST_JOIN_FILE), Encode(joinHistory_));
+  game.Get<Client>().WriteSave(Text(core.me.GetAccount(), REQUEST_JOIN_FILE), Encode(joinHistory_));
   MarkRequested(answer.id);
 }
 
@@ -236,21 +237,22 @@ void Guild::MarkRequested(const std::string& guildId) {
     if (!*list) continue;
     if (core::GuildEntry* entry = FindBy(**list, &core::GuildEntry::guild_id, guildId)) entry->request_flag = true;
   }
-  if (const auto finder = game.ui.FindOpenWindow(UI_GUILD)) finder->CallBackRefreshLadder(guildId);
+  if (const auto finder = game.Get<Ui>().FindOpenWindow(UI_GUILD)) finder->CallBackRefreshLadder(guildId);
 }
 
 // The requests below ask only what the player's post allows as her record has it; the server has the last word.
 bool Guild::ApproveJoinGuild(const std::string& account, bool accept) {
   if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_ELDERS)) return false;
-  if (!game.client.PostSync(core::action::APPROVE_JOIN_GUILD, {.account = account, .accept = accept}, Send::Now)) {
+  if (!game.Get<Client>().PostSync(core::action::APPROVE_JOIN_GUILD, {.account = account, .accept = accept},
+                                   Send::Now)) {
     return false;
   }
-  game.ui.ShowWaiting();
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void Guild::OnApproveJoinGuild(const core::GuildApprovalAnswer& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (answer.status == core::GUILD_COMMON_ERROR) return Notice(INFO_TITLE, FAILED);
   if (answer.status == core::APPROVE_JOIN_GUILD_LIMIT) return Notice(INFO_TITLE, "学院人数已满，无法接纳其他成员");
   if (answer.info) {
@@ -262,7 +264,8 @@ void Guild::OnApproveJoinGuild(const core::GuildApprovalAnswer& answer) {
       members_->push_back(std::move(member));
     }
   }
-  if (const auto manage = game.ui.FindOpenWindow(UI_GUILD_MANAGE)) manage->UpdateGuildInfo(PAGE_MANAGE_APPPLY, false);
+  if (const auto manage = game.Get<Ui>().FindOpenWindow(UI_GUILD_MANAGE))
+    manage->UpdateGuildInfo(PAGE_MANAGE_APPPLY, false);
   if (answer.status == core::APPROVE_ALREADY_HANDLED) return Notice(INFO_TITLE, "操作失败，该学员已经被处理完毕啦~");
   if (answer.status == core::APPROVE_REFUSE_SUCCESS) return Notice(INFO_TITLE, "操作成功");
   if (answer.status == core::APPROVE_JOIN_GUILD_LATE) return Notice(INFO_TITLE, "来晚一步，该学员已加入其他学院");
@@ -271,30 +274,30 @@ void Guild::OnApproveJoinGuild(const core::GuildApprovalAnswer& answer) {
 
 bool Guild::QuitGuild() {
   if (!core.guild.IsMember()) return false;
-  if (!game.client.PostSync(core::action::QUIT_GUILD, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::QUIT_GUILD, Send::Now)) return false;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void Guild::OnQuitGuild(core::GuildStatus status) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (status == core::QUIT_GUILD_MASTER_ONLY) return Notice(INFO_TITLE, "校长必须将职位移交给他人，才能退出学院");
   if (status == core::GUILD_COMMON_ERROR) return Notice(INFO_TITLE, FAILED);
   if (status != core::GUILD_COMMON_SUCESS) return;
   Notice(INFO_TITLE, "成功退出学院");
-  game.ui.CloseWindow(UI_GUILD_HOME);
-  game.red_envelope.InitRedList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
+  game.Get<Ui>().CloseWindow(UI_GUILD_HOME);
+  game.Get<RedEnvelope>().InitRedList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
 }
 
 bool Guild::KickOutGuild(const std::string& account) {
   if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_ELDERS)) return false;
-  if (!game.client.PostSync(core::action::KICK_OUT_GUILD, account, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::KICK_OUT_GUILD, account, Send::Now)) return false;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void Guild::OnKickOutGuild(const core::GuildKickAnswer& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (answer.status == core::GUILD_COMMON_ERROR) return Notice(INFO_TITLE, FAILED);
   if (answer.status == core::KICK_OUT_GUILD_MASTER_NO_AUTH) {
     return Notice(INFO_TITLE, "权限不足，只有校长才能开除辅导员学籍哦~");
@@ -304,44 +307,47 @@ void Guild::OnKickOutGuild(const core::GuildKickAnswer& answer) {
   if (members_ && answer.member) {
     std::erase_if(*members_, [&](const core::GuildMember& member) { return member.account == *answer.member; });
   }
-  if (const auto manage = game.ui.FindOpenWindow(UI_GUILD_MANAGE)) manage->UpdateGuildInfo(PAGE_MANAGE_MEMBER, true);
+  if (const auto manage = game.Get<Ui>().FindOpenWindow(UI_GUILD_MANAGE))
+    manage->UpdateGuildInfo(PAGE_MANAGE_MEMBER, true);
 }
 
 bool Guild::SetPost(const std::string& account, core::GuildPost post) {
   if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_MASTER)) return false;
-  if (!game.client.PostSync(core::action::SET_POST_GUILD, {.account = account, .type = post}, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::SET_POST_GUILD, {.account = account, .type = post}, Send::Now))
+    return false;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void Guild::OnSetPost(const core::GuildPostAnswer& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (answer.status == core::GUILD_COMMON_ERROR) return Notice(INFO_TITLE, FAILED);
   if (answer.status == core::GUILD_ELDERS_MAX_LIMIT) {
     return Notice(INFO_TITLE, Text("暂时无法再提升学员为辅导员咯，因为已经超过上限啦~每个学院最多只能提升",
                                    core::GUILD_ELDERS_MAX, "位辅导员哦！"));
   }
   if (answer.status != core::GUILD_COMMON_SUCESS) return;
-  game.ui.MsgBox(INFO_TITLE, "操作成功", {.fnCallback = [this, change = answer.info](int) {
-                   if (!change) return;
-                   if (change->type == core::GUILD_MEMBER_TYPE_MASTER) {
-                     game.ui.CloseWindow(UI_GUILD_MANAGE);
-                     return;
-                   }
-                   if (members_) {
-                     if (core::GuildMember* member = FindBy(*members_, &core::GuildMember::account, change->account)) {
-                       member->type = change->type;
-                     }
-                   }
-                   if (const auto manage = game.ui.FindOpenWindow(UI_GUILD_MANAGE)) {
-                     manage->UpdateGuildInfo(PAGE_MANAGE_MEMBER, false);
-                   }
-                 }});
+  game.Get<Ui>().MsgBox(
+      INFO_TITLE, "操作成功", {.fnCallback = [this, change = answer.info](int) {
+        if (!change) return;
+        if (change->type == core::GUILD_MEMBER_TYPE_MASTER) {
+          game.Get<Ui>().CloseWindow(UI_GUILD_MANAGE);
+          return;
+        }
+        if (members_) {
+          if (core::GuildMember* member = FindBy(*members_, &core::GuildMember::account, change->account)) {
+            member->type = change->type;
+          }
+        }
+        if (const auto manage = game.Get<Ui>().FindOpenWindow(UI_GUILD_MANAGE)) {
+          manage->UpdateGuildInfo(PAGE_MANAGE_MEMBER, false);
+        }
+      }});
 }
 
 bool Guild::ChangeGuildInfo(const core::GuildInfoChange& change) {
   if (!core.guild.MayChangeGuildInfo(change) ||
-      !game.client.PostSync(core::action::CHANGE_GUILD_INFO, change, Send::Now)) {
+      !game.Get<Client>().PostSync(core::action::CHANGE_GUILD_INFO, change, Send::Now)) {
     Notice(INFO_TITLE, "修改学院资料失败");
     return false;
   }
@@ -355,14 +361,14 @@ bool Guild::ChangeGuildName(const std::string& name) {
     return false;
   }
   if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_MASTER)) return false;
-  if (!game.client.PostSync(core::action::CHANGE_GUILD_NAME, name, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::CHANGE_GUILD_NAME, name, Send::Now)) return false;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 // A rename that the rule could not charge for was not made here, whatever the server says.
 void Guild::OnChangeGuildName(const core::GuildAnswer<core::GuildRenaming>& answer, Outcome<bool> applied) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (const core::GuildStatus* status = std::get_if<core::GuildStatus>(&answer)) {
     if (static_cast<int>(*status) == host::KV_HTTP_NOT_ACCEPTABLE) return Notice(RENAME_TITLE, BANNED_NAME);
     if (*status == core::CREATE_GUILD_NAME_EXIST) return Notice(RENAME_TITLE, NAME_TAKEN);
@@ -370,12 +376,12 @@ void Guild::OnChangeGuildName(const core::GuildAnswer<core::GuildRenaming>& answ
   }
   const core::GuildRenaming& renaming = std::get<core::GuildRenaming>(answer);
   if (!applied || renaming.status != core::GUILD_COMMON_SUCESS) return Notice(RENAME_TITLE, "修改学院名失败");
-  game.ui.MsgBox(RENAME_TITLE, "修改学院名成功",
-                 {.bNoSfx = true, .fnCallback = [this](int) { game.ui.OpenWindow(UI_GUILD_HOME); }});
+  game.Get<Ui>().MsgBox(RENAME_TITLE, "修改学院名成功",
+                        {.bNoSfx = true, .fnCallback = [this](int) { game.Get<Ui>().OpenWindow(UI_GUILD_HOME); }});
 }
 
 bool Guild::SearchGuild(const std::string& guildId) {
-  if (!game.client.PostSync(core::action::SEARCH_GUILD, guildId, Send::Now)) {
+  if (!game.Get<Client>().PostSync(core::action::SEARCH_GUILD, guildId, Send::Now)) {
     Notice("学院搜索", "您的操作过于频繁,请稍后再试。");
     return false;
   }
@@ -385,7 +391,7 @@ bool Guild::SearchGuild(const std::string& guildId) {
 
 bool Guild::QueryLadder() {
   if (!ladderBusy_) {
-    if (!game.client.PostSync(core::action::QUERY_GUILD_LADDER, Send::Now)) return false;
+    if (!game.Get<Client>().PostSync(core::action::QUERY_GUILD_LADDER, Send::Now)) return false;
     ladderBusy_ = true;
   }
   ladder_.reset();
@@ -399,29 +405,29 @@ void Guild::OnQueryLadder(const core::GuildAnswer<std::vector<core::GuildEntry>>
 }
 
 bool Guild::QueryRandomRecommend() {
-  if (!game.client.PostSync(core::action::RANDOM_RECOMMEND, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::RANDOM_RECOMMEND, Send::Now)) return false;
   recommend_.reset();
   return true;
 }
 
 bool Guild::QueryMemberDetail() {
   if (!core.guild.IsMember()) return false;
-  if (!game.client.PostSync(core::action::QUERY_MEMBER_DETAIL, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::QUERY_MEMBER_DETAIL, Send::Now)) return false;
   members_.reset();
   return true;
 }
 
 bool Guild::QueryMemberRequest() {
   if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_ELDERS)) return false;
-  if (!game.client.PostSync(core::action::QUERY_MEMBER_REQUEST, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::QUERY_MEMBER_REQUEST, Send::Now)) return false;
   requests_.reset();
   return true;
 }
 
 bool Guild::QueryMyGuild(bool noWait) {
   if (!core.guild.IsMember()) return false;
-  if (!game.client.PostSync(core::action::QUERY_MYGUILD, Send::Now)) return false;
-  if (!noWait) game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::QUERY_MYGUILD, Send::Now)) return false;
+  if (!noWait) game.Get<Ui>().ShowWaiting();
   record_.reset();
   ++recordRevision_;
   queryTime_ = game.host.clock.GetProcessTime();
@@ -431,7 +437,7 @@ bool Guild::QueryMyGuild(bool noWait) {
 }
 
 void Guild::OnQueryMyGuild(const core::GuildAnswer<core::GuildRecord>& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   recordAsked_ = false;
   const auto* record = std::get_if<core::GuildRecord>(&answer);
   recordRefused_ = record == nullptr;
@@ -466,13 +472,13 @@ void Guild::OnNotifyGuildInfo(const core::GuildRecordPatch& patch) {
 
 bool Guild::QueryGuildChatList() {
   if (!core.guild.IsMember()) return false;
-  if (!game.client.PostSync(core::action::QUERY_GUILD_MSG, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::QUERY_GUILD_MSG, Send::Now)) return false;
   chat_.reset();
   return true;
 }
 
 bool Guild::SendGuildMsg(const std::string& msg) {
-  return core.guild.IsMember() && game.client.PostSync(core::action::SEND_GUILD_MSG, msg, Send::Now);
+  return core.guild.IsMember() && game.Get<Client>().PostSync(core::action::SEND_GUILD_MSG, msg, Send::Now);
 }
 
 const std::vector<ChannelMessage>* Guild::GetGuildMsgList() {
@@ -510,7 +516,7 @@ ChannelMessage Guild::FromLine(const core::GuildChatLine& line) const {
 // Envelopes are never hidden.
 bool Guild::IsBlocked(const core::GuildChatLine& line) const {
   const auto* push = std::get_if<core::ChannelPush>(&line);
-  return push && game.channel.IsAccountFiltered(push->account);
+  return push && game.Get<Channel>().IsAccountFiltered(push->account);
 }
 
 void Guild::OnQueryGuildChatList(const core::GuildAnswer<std::vector<core::GuildChatLine>>& answer) {
@@ -527,7 +533,7 @@ void Guild::OnSyncGuildMsg(const core::GuildChatLine& line) {
   if (const auto* envelope = std::get_if<core::RedEnvelopeRecord>(&line)) {
     core::RedEnvelopeRecord grabbable = *envelope;
     grabbable.bCanGrab = true;
-    game.red_envelope.UpdateRedList(grabbable);
+    game.Get<RedEnvelope>().UpdateRedList(grabbable);
   }
   const ChannelMessage message = FromLine(line);
   if (chat_) {
@@ -539,13 +545,14 @@ void Guild::OnSyncGuildMsg(const core::GuildChatLine& line) {
 }
 
 bool Guild::ExchangeItem(core::ItemType goodsType, int goodsId, int count) {
-  if (!game.client.PostSync(core::action::GUILD_EXCHANGE_ITEM, {.type = goodsType, .id = goodsId, .count = count})) {
+  if (!game.Get<Client>().PostSync(core::action::GUILD_EXCHANGE_ITEM,
+                                   {.type = goodsType, .id = goodsId, .count = count})) {
     return false;
   }
   const bool costume = goodsType == core::ITEM_EXCHANGE_COSTUME || goodsType == core::ITEM_EXCHANGE_BABY_COSTUME;
   BonusEntry entry = costume ? BonusEntry{.type = BonusType::Costume, .id = goodsId}
                              : BonusEntry{.type = BonusType::Item, .id = goodsId, .count = count};
-  game.ui.OpenWindow(UI_BONUS, {.tbList = {entry}});
+  game.Get<Ui>().OpenWindow(UI_BONUS, {.tbList = {entry}});
   return true;
 }
 
@@ -562,7 +569,7 @@ bool Guild::CheckAttackedIsNew(std::optional<TimeStamp> lastAttacked) {
 void Guild::SaveViewAttackedTime() {
   attacked_ = false;
   viewAttackTime_ = game.Now();
-  game.client.WriteSave(Text(core.me.GetAccount(), VIEW_ATTACK_FILE), Encode(*viewAttackTime_));
+  game.Get<Client>().WriteSave(Text(core.me.GetAccount(), VIEW_ATTACK_FILE), Encode(*viewAttackTime_));
 }
 
 bool Guild::CheckWelfare() const {
@@ -597,10 +604,10 @@ bool Guild::CheckGuildTips() {
     const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
     const bool inAcademy = membership && membership->sGuildId;
     const bool ask = due || (!recordAsked_ && !recordRefused_ && deniedInAcademy_ != inAcademy);
-    if (ask && !game.ui.WindowVisible(UI_CHANNELCHAT) && !game.ui.WindowVisible(UI_GUILD_HOME) &&
-        !game.ui.WindowVisible(UI_GUILD_WELFARE) && !game.ui.WindowVisible(UI_RED_PACKET)) {
+    if (ask && !game.Get<Ui>().WindowVisible(UI_CHANNELCHAT) && !game.Get<Ui>().WindowVisible(UI_GUILD_HOME) &&
+        !game.Get<Ui>().WindowVisible(UI_GUILD_WELFARE) && !game.Get<Ui>().WindowVisible(UI_RED_PACKET)) {
       queryTime_ = clock;
-      if (inAcademy && game.client.PostSync(core::action::QUERY_MYGUILD, Send::Now)) {
+      if (inAcademy && game.Get<Client>().PostSync(core::action::QUERY_MYGUILD, Send::Now)) {
         recordAsked_ = true;
         deniedInAcademy_.reset();
       } else {

@@ -22,21 +22,21 @@ constexpr char NO_SHARED_HOME[] = "您当前没有购买闺蜜小家，不能装
 }  // namespace
 
 void Home::Register() {
-  game.protocol.Add(core::message::BUY_HOME, this, &Home::OnBuyHome);
-  game.protocol.Add(core::message::BUY_FURNITURE, this, &Home::OnBuyFurniture);
-  game.protocol.Add(core::message::CHANGE_FURNITURE, this, &Home::OnChangeFurniture);
-  RegisterHomeScene(game.scene);
+  game.Get<Protocol>().Add(core::message::BUY_HOME, this, &Home::OnBuyHome);
+  game.Get<Protocol>().Add(core::message::BUY_FURNITURE, this, &Home::OnBuyFurniture);
+  game.Get<Protocol>().Add(core::message::CHANGE_FURNITURE, this, &Home::OnChangeFurniture);
+  RegisterHomeScene(game.Get<Scene>());
 }
 
 bool Home::BuyHome(int homeId, core::HomeBuyType type) {
   const bool shared = homeId == core::BESTIE_HOME_ID;
-  const bool accepted =
-      game.client.PostSync(core::action::BUY_HOME, {.id = homeId, .type = type}, shared ? Send::Now : Send::Later);
+  const bool accepted = game.Get<Client>().PostSync(core::action::BUY_HOME, {.id = homeId, .type = type},
+                                                    shared ? Send::Now : Send::Later);
   if (!shared) return accepted;
   if (accepted) {
-    game.ui.ShowWaiting();
+    game.Get<Ui>().ShowWaiting();
   } else if (core.me.GetHomeInfo(core::BESTIE_HOME_ID)) {
-    game.ui.Notice(TITLE, BESTIE_BOUGHT_HOME);
+    game.Get<Ui>().Notice(TITLE, BESTIE_BOUGHT_HOME);
   }
   return accepted;
 }
@@ -45,8 +45,8 @@ void Home::BuyFurniture(int homeId, int pos, int furnitureId, std::function<void
                         std::function<void()> refused) {
   const bool shared = homeId == core::BESTIE_HOME_ID;
   const bool accepted =
-      game.client.PostSync(core::action::BUY_FURNITURE, {.home = homeId, .pos = pos, .style = furnitureId},
-                           shared ? Send::Now : Send::Later);
+      game.Get<Client>().PostSync(core::action::BUY_FURNITURE, {.home = homeId, .pos = pos, .style = furnitureId},
+                                  shared ? Send::Now : Send::Later);
   if (!accepted && refused) refused();
   if (!shared) {
     if (accepted && done) done();
@@ -55,21 +55,21 @@ void Home::BuyFurniture(int homeId, int pos, int furnitureId, std::function<void
   if (accepted) {
     buyFurnitureCb_ = std::move(done);
     buyFurnitureRefused_ = std::move(refused);
-    game.ui.ShowWaiting();
+    game.Get<Ui>().ShowWaiting();
     return;
   }
   const core::HomeInfo* home = core.me.GetHomeInfo(core::BESTIE_HOME_ID);
-  if (home && home->HasStyle(pos, furnitureId)) game.ui.Notice(TITLE, BESTIE_BOUGHT_STYLE);
+  if (home && home->HasStyle(pos, furnitureId)) game.Get<Ui>().Notice(TITLE, BESTIE_BOUGHT_STYLE);
 }
 
 // A change asked while another waits is refused, and the earlier answer closes the waiting window for both; that
 // answer draws the earlier change, so only an accepted change waits for one.
 void Home::ChangeFurniture(int homeId, int pos, int furnitureId, std::function<void()> done) {
   const bool shared = homeId == core::BESTIE_HOME_ID;
-  if (shared) game.ui.ShowWaiting();
+  if (shared) game.Get<Ui>().ShowWaiting();
   const bool accepted =
-      game.client.PostSync(core::action::CHANGE_FURNITURE, {.home = homeId, .pos = pos, .style = furnitureId},
-                           shared ? Send::Now : Send::Later);
+      game.Get<Client>().PostSync(core::action::CHANGE_FURNITURE, {.home = homeId, .pos = pos, .style = furnitureId},
+                                  shared ? Send::Now : Send::Later);
   if (!accepted) return;
   if (shared) {
     changeFurnitureCb_ = std::move(done);
@@ -79,15 +79,15 @@ void Home::ChangeFurniture(int homeId, int pos, int furnitureId, std::function<v
 }
 
 bool Home::Settle(std::optional<core::AsyncDropId> drop, std::string_view name) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!drop) return false;
-  return game.client.PostSync(core::action::PICK_ASYNC_DROP, {.id = *drop, .name = std::string(name)});
+  return game.Get<Client>().PostSync(core::action::PICK_ASYNC_DROP, {.id = *drop, .name = std::string(name)});
 }
 
 void Home::OnBuyHome(const core::SharedHomeAnswer& answer, std::optional<core::AsyncDropId> drop) {
   if (!Settle(drop, core::message::BUY_HOME.name)) return;
-  if (answer.nStatus == core::MSG_STATUS_NO_BESTIE) game.ui.Notice(TITLE, NO_BESTIE);
-  if (answer.nStatus == core::MSG_STATUS_HAVE_DONE) game.ui.Notice(TITLE, BESTIE_BOUGHT_HOME);
+  if (answer.nStatus == core::MSG_STATUS_NO_BESTIE) game.Get<Ui>().Notice(TITLE, NO_BESTIE);
+  if (answer.nStatus == core::MSG_STATUS_HAVE_DONE) game.Get<Ui>().Notice(TITLE, BESTIE_BOUGHT_HOME);
 }
 
 void Home::OnBuyFurniture(const core::SharedHomeAnswer& answer, std::optional<core::AsyncDropId> drop) {
@@ -101,10 +101,10 @@ void Home::OnBuyFurniture(const core::SharedHomeAnswer& answer, std::optional<co
       if (done) done();
       break;
     case core::MSG_STATUS_BESTIE_NO_HOME:
-      game.ui.Notice(TITLE, NO_SHARED_HOME);
+      game.Get<Ui>().Notice(TITLE, NO_SHARED_HOME);
       break;
     case core::MSG_STATUS_HAVE_DONE:
-      game.ui.Notice(TITLE, BESTIE_BOUGHT_STYLE);
+      game.Get<Ui>().Notice(TITLE, BESTIE_BOUGHT_STYLE);
       break;
     default:
       break;
@@ -116,7 +116,7 @@ void Home::OnChangeFurniture(const core::SharedHomeAnswer& answer, std::optional
   if (answer.nStatus == core::MSG_STATUS_SUCCESS) {
     if (auto done = std::exchange(changeFurnitureCb_, {})) done();
   } else if (answer.nStatus == core::MSG_STATUS_BESTIE_NO_HOME) {
-    game.ui.Notice(TITLE, NO_SHARED_HOME);
+    game.Get<Ui>().Notice(TITLE, NO_SHARED_HOME);
   }
 }
 

@@ -42,15 +42,15 @@ std::optional<int> Lookup(std::span<const Numbered> table, std::string_view key)
 }  // namespace
 
 void IbShop::Register() {
-  game.client.entries.SetOnRechargeCallback([this] { OnRechargeCallback(); });
-  game.protocol.Add(core::message::RECHARGE, this, &IbShop::OnRecharge);
-  RegisterIbShopScreens(game.ui);
+  game.Get<Client>().entries.SetOnRechargeCallback([this] { OnRechargeCallback(); });
+  game.Get<Protocol>().Add(core::message::RECHARGE, this, &IbShop::OnRecharge);
+  RegisterIbShopScreens(game.Get<Ui>());
 }
 
 bool IbShop::BuyIbGoods(int goodsId, int amount) {
   const core::IbGoods* goods = core.ibshop.GetIbGoodsSetting(goodsId);
-  if (!goods || !game.player.CheckMoney(0, goods->price2 * amount)) return false;
-  return game.client.PostSync(core::action::BUY_IBGOODS, {.id = goodsId, .num = amount});
+  if (!goods || !game.Get<Player>().CheckMoney(0, goods->price2 * amount)) return false;
+  return game.Get<Client>().PostSync(core::action::BUY_IBGOODS, {.id = goodsId, .num = amount});
 }
 
 TodayBuyInfo IbShop::GetTodayBuyMoney1Info() const {
@@ -64,12 +64,12 @@ TodayBuyInfo IbShop::GetTodayBuyEnergyInfo() const {
 }
 
 void IbShop::Recharge(int goodsId) {
-  if (!game.client.PostSync(core::action::RECHARGE, {.goods_id = goodsId}, Send::Now)) return;
+  if (!game.Get<Client>().PostSync(core::action::RECHARGE, {.goods_id = goodsId}, Send::Now)) return;
   RechargeGoodsId = goodsId;
-  game.ui.ShowWaiting();
+  game.Get<Ui>().ShowWaiting();
 }
 
-void IbShop::OnRechargeCallback() { game.ui.CloseWaiting(); }
+void IbShop::OnRechargeCallback() { game.Get<Ui>().CloseWaiting(); }
 
 std::string IbShop::ProductText(int goodsId) const {
   const core::RechargeGoods* goods = core.ibshop.GetRechargeSetting(goodsId);
@@ -81,9 +81,9 @@ std::string IbShop::ProductText(int goodsId) const {
 }
 
 PayRoute IbShop::ChooseRoute() const {
-  const std::string oem = game.client.GetOem();
-  if (game.login.IsNixaPackage()) return {.route = 1, .channel = MAKER_CHANNEL, .package = 2};
-  if (game.client.IsRavuOldPkg() || oem == "brivane") {
+  const std::string oem = game.Get<Client>().GetOem();
+  if (game.Get<Login>().IsNixaPackage()) return {.route = 1, .channel = MAKER_CHANNEL, .package = 2};
+  if (game.Get<Client>().IsRavuOldPkg() || oem == "brivane") {
     return {.route = 2,
             .channel = Lookup(CHANNEL_ID, core.CURRENT_PLATFORM).value_or(UNLISTED_CHANNEL),
             .package = Lookup(PACKAGE_LIST, oem).value_or(UNLISTED_PACKAGE)};
@@ -97,12 +97,12 @@ PayRoute IbShop::ChooseRoute() const {
 }
 
 void IbShop::OnRecharge(const core::RechargeBill& reply) {
-  if (!RechargeGoodsId) return game.ui.CloseWaiting();
+  if (!RechargeGoodsId) return game.Get<Ui>().CloseWaiting();
   const std::string* bill = reply.bill ? std::get_if<std::string>(&*reply.bill) : nullptr;
   if (!bill) {
-    game.ui.CloseWaiting();
+    game.Get<Ui>().CloseWaiting();
     const int* code = reply.bill ? std::get_if<int>(&*reply.bill) : nullptr;
-    game.ui.Notice("错误", code ? Text("服务器错误：", *code, "。请稍后重试！") : "服务器错误。请稍后重试！");
+    game.Get<Ui>().Notice("错误", code ? Text("服务器错误：", *code, "。请稍后重试！") : "服务器错误。请稍后重试！");
     RechargeGoodsId.reset();
     return;
   }
@@ -119,28 +119,28 @@ void IbShop::OnRecharge(const core::RechargeBill& reply) {
     const std::string url = MakeOrderedUrl(
         game.host.codecs, game.host.config.edition.MAKER_PAY_URL,
         {{"api", "pkg_list"}, {"channel_id", route.channel}, {"package_id", route.package}, {"gameId", 1}});
-    sent = game.client.RequestGet(url, std::move(answered), {.timeout = 10000});
+    sent = game.Get<Client>().RequestGet(url, std::move(answered), {.timeout = 10000});
   } else {
-    sent = game.login.QueryPackageList(std::move(answered), route.channel, route.package).has_value();
+    sent = game.Get<Login>().QueryPackageList(std::move(answered), route.channel, route.package).has_value();
   }
-  if (!sent) game.ui.CloseWaiting();
+  if (!sent) game.Get<Ui>().CloseWaiting();
 }
 
 void IbShop::OnPackageList(const std::string& bill, const PayRoute& route, const HttpAnswer& answer) {
   if (!answer.ok()) {
-    game.ui.CloseWaiting();
-    return game.login.ErrorMsgBox(Text("网络错误，请稍后重试。错误码：", answer.status));
+    game.Get<Ui>().CloseWaiting();
+    return game.Get<Login>().ErrorMsgBox(Text("网络错误，请稍后重试。错误码：", answer.status));
   }
-  const Value reply = game.client.ParseJson(answer.body);
-  if (reply.IsNull() || reply["ret"] != Value(0)) return game.ui.CloseWaiting();
+  const Value reply = game.Get<Client>().ParseJson(answer.body);
+  if (reply.IsNull() || reply["ret"] != Value(0)) return game.Get<Ui>().CloseWaiting();
   const Value& way = reply["pay_way"];
   std::optional<Number> number = way.AsText() ? ToNumber(*way.AsText()) : std::nullopt;
   if (const Number* plain = way.AsNumber()) number = *plain;
   if (number == 1) {
-    game.ui.CloseWaiting();
+    game.Get<Ui>().CloseWaiting();
     const core::RechargeGoods* goods = RechargeGoodsId ? core.ibshop.GetRechargeSetting(*RechargeGoodsId) : nullptr;
     if (!goods) return;
-    game.client.RechargeBrivane(bill, goods->price, ProductText(goods->id), route.channel, route.package);
+    game.Get<Client>().RechargeBrivane(bill, goods->price, ProductText(goods->id), route.channel, route.package);
     return;
   }
   PayOnPlatform(bill);
@@ -154,7 +154,7 @@ void IbShop::PayOnPlatform(const std::string& bill) {
                                                             .quantity = 1,
                                                             .price = goods->price,
                                                             .product = ProductText(goods->id)});
-  if (!started) game.ui.CloseWaiting();
+  if (!started) game.Get<Ui>().CloseWaiting();
 }
 
 }  // namespace perlan::client

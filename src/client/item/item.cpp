@@ -63,17 +63,17 @@ void ManufactureShopRow::Describe(Fields& io) {
 }
 
 void Item::Register() {
-  game.ui.shared.GetItemIcon = [this](int itemId, int size) { return GetItemIcon(itemId, size); };
-  game.scene.SetItemDropPicture([this](int itemId) { return GetItemShowPic(itemId, SHOW_TYPE_DROP); });
+  game.Get<Ui>().shared.GetItemIcon = [this](int itemId, int size) { return GetItemIcon(itemId, size); };
+  game.Get<Scene>().SetItemDropPicture([this](int itemId) { return GetItemShowPic(itemId, SHOW_TYPE_DROP); });
   LotterySupport::Register();
-  game.protocol.Add(core::message::OPEN_RANDOM_BOX, [this](const core::RandomBoxReward& reward, bool accepted) {
+  game.Get<Protocol>().Add(core::message::OPEN_RANDOM_BOX, [this](const core::RandomBoxReward& reward, bool accepted) {
     if (accepted) OnOpenRandomBox(reward);
   });
-  game.protocol.Add(core::message::SPLIT_COSTUME_ITEM,
-                    [this](const std::vector<core::ItemStack>& pieces, bool accepted) {
-                      if (accepted) OnSplitCostumeItem(pieces);
-                    });
-  RegisterItemScreens(game.ui);
+  game.Get<Protocol>().Add(core::message::SPLIT_COSTUME_ITEM,
+                           [this](const std::vector<core::ItemStack>& pieces, bool accepted) {
+                             if (accepted) OnSplitCostumeItem(pieces);
+                           });
+  RegisterItemScreens(game.Get<Ui>());
 }
 
 void Item::Init() {
@@ -93,7 +93,7 @@ void Item::LoadProvenance() {
       const std::string column = Text("stage_", i);
       if (!has(column)) continue;
       const int stage = Decode<int>(cells[column], place.Member(column));
-      const GameSetting* lesson = game.casual_game.getGameSettings(stage);
+      const GameSetting* lesson = game.Get<CasualGame>().getGameSettings(stage);
       if (lesson) sources.push_back({SourceType::Stage, 1, Text("通过", lesson->name, "获取"), stage});
     }
     if (has("exchange")) sources.push_back({SourceType::Exchange, 2, "通过星愿兑换获取"});
@@ -182,16 +182,16 @@ std::optional<std::string> Item::GetDesignerScene(int npcId) const {
 
 bool Item::SellItem(int itemId, int count) {
   const core::ItemSetting* item = GetItemSetting(itemId);
-  if (!item || !game.client.PostSync(core::action::SELL_ITEM, {.id = itemId, .count = count})) return false;
-  game.ui.Notice("出售信息", item->sell1 > 0 ? Text("获得", "现金", item->sell1 * count)
-                                             : Text("获得", "钻石", item->sell2 * count));
+  if (!item || !game.Get<Client>().PostSync(core::action::SELL_ITEM, {.id = itemId, .count = count})) return false;
+  game.Get<Ui>().Notice("出售信息", item->sell1 > 0 ? Text("获得", "现金", item->sell1 * count)
+                                                    : Text("获得", "钻石", item->sell2 * count));
   return true;
 }
 
 bool Item::BuyItem(int itemId, int count) {
   const core::ItemSetting* item = GetItemSetting(itemId);
-  if (!item || !game.client.PostSync(core::action::BUY_ITEM, {.id = itemId, .count = count})) return false;
-  game.ui.Notice("购买信息", Text("获得", item->name, "×", count));
+  if (!item || !game.Get<Client>().PostSync(core::action::BUY_ITEM, {.id = itemId, .count = count})) return false;
+  game.Get<Ui>().Notice("购买信息", Text("获得", item->name, "×", count));
   return true;
 }
 
@@ -210,7 +210,7 @@ bool Item::UseItem(int itemId, int count) {
                       reward.reward_baby_costume && core.me.GetBabyCostumeStatus(*reward.reward_baby_costume),
                       reward.reward_star_costume && core.me.GetStarCostumeStatus(*reward.reward_star_costume)});
   }
-  if (!game.client.PostSync(core::action::USE_ITEM, {.item_id = itemId, .item_count = count})) return false;
+  if (!game.Get<Client>().PostSync(core::action::USE_ITEM, {.item_id = itemId, .item_count = count})) return false;
 
   std::vector<BonusEntry> bonus;
   if (item->type == core::ITEM_TYPE_PORTION) {
@@ -236,8 +236,8 @@ bool Item::UseItem(int itemId, int count) {
     for (const core::ItemStack& material : item->material)
       bonus.push_back(ItemBonus(material.id, material.count * count));
   }
-  Ui& ui = game.ui;
-  game.ui.Notice("使用信息", Text("成功使用", item->name), [&ui, bonus] {
+  Ui& ui = game.Get<Ui>();
+  game.Get<Ui>().Notice("使用信息", Text("成功使用", item->name), [&ui, bonus] {
     if (!bonus.empty()) ui.OpenWindow(UI_BONUS, {bonus});
   });
   return true;
@@ -246,34 +246,37 @@ bool Item::UseItem(int itemId, int count) {
 bool Item::Manufacture(int designId) {
   const core::ItemSetting* design = GetItemSetting(designId);
   if (!design) return false;
-  if (!game.player.CheckMoney(design->cost_money1, design->cost_money2)) return false;
-  if (!game.client.PostSync(core::action::MANUFACTURE, designId)) return false;
-  Ui& ui = game.ui;
+  if (!game.Get<Player>().CheckMoney(design->cost_money1, design->cost_money2)) return false;
+  if (!game.Get<Client>().PostSync(core::action::MANUFACTURE, designId)) return false;
+  Ui& ui = game.Get<Ui>();
   const std::optional<int> costume = design->costume;
-  game.ui.Notice("制作", "制作成功", [&ui, costume] {
+  game.Get<Ui>().Notice("制作", "制作成功", [&ui, costume] {
     if (costume) ui.OpenWindow(UI_BONUS, {{CostumeBonus(*costume)}});
   });
   return true;
 }
 
 bool Item::OpenRandomBox(int itemId, int count) {
-  return game.client.PostSync(core::action::OPEN_RANDOM_BOX, {.item_id = itemId, .item_count = count}, Send::Now);
+  return game.Get<Client>().PostSync(core::action::OPEN_RANDOM_BOX, {.item_id = itemId, .item_count = count},
+                                     Send::Now);
 }
 
 bool Item::SplitCostumeItem(int itemId, int count) {
-  return game.client.PostSync(core::action::SPLIT_COSTUME_ITEM, {.item_id = itemId, .item_count = count}, Send::Now);
+  return game.Get<Client>().PostSync(core::action::SPLIT_COSTUME_ITEM, {.item_id = itemId, .item_count = count},
+                                     Send::Now);
 }
 
 bool Item::ExchangeItem(core::ItemType type, int goodsId, int count) {
-  if (!game.client.PostSync(core::action::EXCHANGE_ITEM, {.type = type, .id = goodsId, .count = count})) return false;
+  if (!game.Get<Client>().PostSync(core::action::EXCHANGE_ITEM, {.type = type, .id = goodsId, .count = count}))
+    return false;
   const core::LotteryExchangeGoods* goods = core.item.GetExchangeGoods(type, goodsId);
   const bool costume = goods && !goods->item;
-  game.ui.OpenWindow(UI_BONUS, {{costume ? CostumeBonus(goodsId) : ItemBonus(goodsId, count)}});
+  game.Get<Ui>().OpenWindow(UI_BONUS, {{costume ? CostumeBonus(goodsId) : ItemBonus(goodsId, count)}});
   return true;
 }
 
 void Item::RefreshBackpack() {
-  if (const auto backpack = game.ui.FindOpenWindow(UI_ITEM)) backpack->RefreshCurSelItem();
+  if (const auto backpack = game.Get<Ui>().FindOpenWindow(UI_ITEM)) backpack->RefreshCurSelItem();
 }
 
 void Item::OnOpenRandomBox(const core::RandomBoxReward& reward) {
@@ -284,14 +287,14 @@ void Item::OnOpenRandomBox(const core::RandomBoxReward& reward) {
   if (reward.money2) bonus.push_back(AmountBonus(BonusType::Money2, *reward.money2));
   for (int costume : reward.costume) bonus.push_back(CostumeBonus(costume));
   for (const core::ItemStack& item : reward.item) bonus.push_back(ItemBonus(item.id, item.count));
-  if (!bonus.empty()) game.ui.OpenWindow(UI_BONUS, {bonus});
+  if (!bonus.empty()) game.Get<Ui>().OpenWindow(UI_BONUS, {bonus});
 }
 
 void Item::OnSplitCostumeItem(const std::vector<core::ItemStack>& pieces) {
   RefreshBackpack();
   std::vector<BonusEntry> bonus;
   for (const core::ItemStack& piece : pieces) bonus.push_back(ItemBonus(piece.id, piece.count));
-  if (!bonus.empty()) game.ui.OpenWindow(UI_BONUS, {bonus});
+  if (!bonus.empty()) game.Get<Ui>().OpenWindow(UI_BONUS, {bonus});
 }
 
 }  // namespace perlan::client

@@ -66,12 +66,12 @@ void AstroSign::Describe(Fields& io) {
 }
 
 void LotterySupport::Register() {
-  game.protocol.Add(core::message::LOTTERY, [this](const core::LotteryReward& card,
-                                                   std::optional<core::AsyncDropId> drop) { OnLottery(card, drop); });
-  game.protocol.Add(core::message::LOTTERY_TEN_TIMES,
-                    [this](const std::vector<core::LotteryReward>& cards, std::optional<core::AsyncDropId> drop) {
-                      OnLotteryTen(cards, drop);
-                    });
+  game.Get<Protocol>().Add(
+      core::message::LOTTERY,
+      [this](const core::LotteryReward& card, std::optional<core::AsyncDropId> drop) { OnLottery(card, drop); });
+  game.Get<Protocol>().Add(core::message::LOTTERY_TEN_TIMES,
+                           [this](const std::vector<core::LotteryReward>& cards,
+                                  std::optional<core::AsyncDropId> drop) { OnLotteryTen(cards, drop); });
 }
 
 void LotterySupport::Init() {
@@ -111,28 +111,28 @@ void LotterySupport::LoadExhibitions() {
 }
 
 bool LotterySupport::Lottery(int type, int astro) {
-  return game.client.PostSync(core::action::LOTTERY, {.type = type, .astro = astro}, Send::Now);
+  return game.Get<Client>().PostSync(core::action::LOTTERY, {.type = type, .astro = astro}, Send::Now);
 }
 
 bool LotterySupport::LotteryTen(int type, int astro) {
-  return game.client.PostSync(core::action::LOTTERY_TEN_TIMES, {.type = type, .astro = astro}, Send::Now);
+  return game.Get<Client>().PostSync(core::action::LOTTERY_TEN_TIMES, {.type = type, .astro = astro}, Send::Now);
 }
 
 // The lottery screen shows the cards from the message itself; the draw is credited by the pick on both sides, at once,
 // so that the screen's counters show the result while the cards play.
 void LotterySupport::OnLottery(const core::LotteryReward& card, std::optional<core::AsyncDropId> drop) {
-  const auto screen = game.ui.FindOpenWindow(UI_LUCKYCARD);
+  const auto screen = game.Get<Ui>().FindOpenWindow(UI_LUCKYCARD);
   if (screen) screen->DoShuffleCards(card);
-  if (drop) game.client.PostSync(core::action::PICK_ASYNC_DROP, {*drop, "lottery"});
-  if (!screen) game.ui.CloseWaiting();
+  if (drop) game.Get<Client>().PostSync(core::action::PICK_ASYNC_DROP, {*drop, "lottery"});
+  if (!screen) game.Get<Ui>().CloseWaiting();
 }
 
 void LotterySupport::OnLotteryTen(const std::vector<core::LotteryReward>& cards,
                                   std::optional<core::AsyncDropId> drop) {
-  const auto screen = game.ui.FindOpenWindow(UI_LUCKYCARD);
+  const auto screen = game.Get<Ui>().FindOpenWindow(UI_LUCKYCARD);
   if (screen) screen->DoCircleTenCard(cards);
-  if (drop) game.client.PostSync(core::action::PICK_ASYNC_DROP, {*drop, "lottery_ten_times"});
-  if (!screen) game.ui.CloseWaiting();
+  if (drop) game.Get<Client>().PostSync(core::action::PICK_ASYNC_DROP, {*drop, "lottery_ten_times"});
+  if (!screen) game.Get<Ui>().CloseWaiting();
 }
 
 bool LotterySupport::CheckLotteryTypeIsActive(int type) const {

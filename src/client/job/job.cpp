@@ -62,12 +62,12 @@ void RegisterJobScreens(Ui& ui) {
 }
 
 void Job::Register() {
-  game.protocol.AddRuleOnly(core::message::BEGIN_JOB);
-  game.protocol.Add(core::message::END_JOB, this, &Job::OnEndJob);
-  game.protocol.Add(core::message::QUICK_JOB, this, &Job::OnQuickJob);
-  RegisterJobScreens(game.ui);
+  game.Get<Protocol>().AddRuleOnly(core::message::BEGIN_JOB);
+  game.Get<Protocol>().Add(core::message::END_JOB, this, &Job::OnEndJob);
+  game.Get<Protocol>().Add(core::message::QUICK_JOB, this, &Job::OnQuickJob);
+  RegisterJobScreens(game.Get<Ui>());
   RegisterJobScenes(game);
-  game.scene.SetDoorCheck([this](std::function<void()> leave) { CheckJob(std::move(leave)); });
+  game.Get<Scene>().SetDoorCheck([this](std::function<void()> leave) { CheckJob(std::move(leave)); });
 }
 
 void Job::Init() {
@@ -214,7 +214,7 @@ std::vector<core::JobEntry> Job::GetOrderList() const {
   return list;
 }
 
-bool Job::OrderJob(int jobId) { return game.client.PostSync(core::action::ORDER_JOB, jobId); }
+bool Job::OrderJob(int jobId) { return game.Get<Client>().PostSync(core::action::ORDER_JOB, jobId); }
 
 std::optional<JobScriptTexts> Job::ReadScript() {
   const core::JobRecord* job = core.me.GetCurrentJob();
@@ -229,7 +229,7 @@ std::optional<JobScriptTexts> Job::ReadScript() {
     const std::vector<int> drawn = game.random.Lot(2, ids);
     lines = {drawn[0], drawn[1]};
     if (game.random.Random(2) == 2) std::swap(lines[0], lines[1]);
-    game.client.PostSync(core::action::READ_JOB_SCRIPT, lines);
+    game.Get<Client>().PostSync(core::action::READ_JOB_SCRIPT, lines);
   }
   const auto line = [&](int id) {
     const core::JobScriptLine* row = Find(setting->script, id);
@@ -241,59 +241,60 @@ std::optional<JobScriptTexts> Job::ReadScript() {
 void Job::ShowScript(host::Point position) {
   std::optional<JobScriptTexts> texts = ReadScript();
   if (!texts) return;
-  game.ui.OpenWindow(UI_JOBREADSCRIPT, {.sTopic = std::move(texts->topic),
-                                        .sFirst = std::move(texts->first),
-                                        .sSecond = std::move(texts->second),
-                                        .fX = position.x,
-                                        .fY = position.y});
+  game.Get<Ui>().OpenWindow(UI_JOBREADSCRIPT, {.sTopic = std::move(texts->topic),
+                                               .sFirst = std::move(texts->first),
+                                               .sSecond = std::move(texts->second),
+                                               .fX = position.x,
+                                               .fY = position.y});
 }
 
-bool Job::CheckScript(int score) { return game.client.PostSync(core::action::CHECK_JOB_SCRIPT, score); }
+bool Job::CheckScript(int score) { return game.Get<Client>().PostSync(core::action::CHECK_JOB_SCRIPT, score); }
 
-bool Job::InviteStar(int starId) { return game.client.PostSync(core::action::INVITE_JOB_STAR, starId); }
+bool Job::InviteStar(int starId) { return game.Get<Client>().PostSync(core::action::INVITE_JOB_STAR, starId); }
 
-bool Job::ChatWithStar() { return game.client.PostSync(core::action::CHAT_JOB_STAR); }
+bool Job::ChatWithStar() { return game.Get<Client>().PostSync(core::action::CHAT_JOB_STAR); }
 
-bool Job::ChatWithBaby() { return game.client.PostSync(core::action::CHAT_JOB_BABY); }
+bool Job::ChatWithBaby() { return game.Get<Client>().PostSync(core::action::CHAT_JOB_BABY); }
 
 bool Job::BeginJob() {
   lastStar_.reset();
-  return game.client.PostSync(core::action::BEGIN_JOB, Send::Now);
+  return game.Get<Client>().PostSync(core::action::BEGIN_JOB, Send::Now);
 }
 
-bool Job::DoJob(int popId) { return game.client.PostSync(core::action::DO_JOB, popId); }
+bool Job::DoJob(int popId) { return game.Get<Client>().PostSync(core::action::DO_JOB, popId); }
 
-bool Job::QuitJob() { return game.client.PostSync(core::action::QUIT_JOB); }
+bool Job::QuitJob() { return game.Get<Client>().PostSync(core::action::QUIT_JOB); }
 
-bool Job::QuickJob() { return game.client.PostSync(core::action::QUICK_JOB, Send::Now); }
+bool Job::QuickJob() { return game.Get<Client>().PostSync(core::action::QUICK_JOB, Send::Now); }
 
 bool Job::EndJob() {
   const core::JobRecord* job = core.me.GetCurrentJob();
   if (!job) return false;
   const std::optional<int> star = job->nStarId;
-  if (!game.client.PostSync(core::action::END_JOB, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::END_JOB, Send::Now)) return false;
   lastStar_ = star;
-  game.ui.ShowWaiting();
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void Job::OnEndJob(const core::JobEnd& end) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   RewardArgs args{
       .nRewardType = REWARD_JOB,
       .tbReward = end.reward,
       .nAcceleration = core.me.CheckAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, std::nullopt, game.Now()),
-      .fnCallback = [&scene = game.scene] { scene.EndJob(); },
+      .fnCallback = [&scene = game.Get<Scene>()] { scene.EndJob(); },
   };
   if (end.invite) args.tbInvite = ToRewardInvite(*end.invite);
-  game.ui.OpenWindow(UI_REWARD, std::move(args));
+  game.Get<Ui>().OpenWindow(UI_REWARD, std::move(args));
   game.host.sound.PlaySfx("audio/sound/sound_complete");
 }
 
 void Job::OnQuickJob(const core::QuickJobResult& result, std::optional<core::AsyncDropId> drop) {
   if (!drop) return;
-  if (!game.client.PostSync(core::action::PICK_ASYNC_DROP, {.id = *drop, .name = "quick_job"}, Send::Now)) return;
-  Scene& scene = game.scene;
+  if (!game.Get<Client>().PostSync(core::action::PICK_ASYNC_DROP, {.id = *drop, .name = "quick_job"}, Send::Now))
+    return;
+  Scene& scene = game.Get<Scene>();
   scene.RefreshJobPop();
   scene.DropObj(core::PLAYER_DROP_EXP, result.exp);
   scene.DropObj(core::PLAYER_DROP_BABYEXP_BOY, result.baby_exp_boy);
@@ -305,14 +306,14 @@ void Job::OnQuickJob(const core::QuickJobResult& result, std::optional<core::Asy
 
 bool Job::CheckJob(std::function<void()> leave) {
   const core::JobRecord* job = core.me.GetCurrentJob();
-  if (game.scene.GetCurrentScene() != "agent_office" || !job || job->nStar || job->tbScript) {
+  if (game.Get<Scene>().GetCurrentScene() != "agent_office" || !job || job->nStar || job->tbScript) {
     leave();
     return true;
   }
   const auto answered = [this, leave = std::move(leave)](int button) {
     button == 1 ? leave() : ShowScript({0.264087, 0.479818});
   };
-  game.ui.MsgBox(
+  game.Get<Ui>().MsgBox(
       "提示", Text("您还没有查看", GetJobName(job->nJobId), "的台词，是否先读完台词后离开？"),
       {.nType = MB_OKCANCEL, .tbLabel = {"直接离开", "先读台词"}, .nBtnColor = BTN_COLOR_OC, .fnCallback = answered});
   return false;

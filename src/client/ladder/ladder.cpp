@@ -11,8 +11,8 @@
 namespace perlan::client {
 
 void Ladder::Register() {
-  game.protocol.Add(core::message::QUERY_LADDER, this, &Ladder::OnQueryLadder);
-  RegisterLadderScreens(game.ui);
+  game.Get<Protocol>().Add(core::message::QUERY_LADDER, this, &Ladder::OnQueryLadder);
+  RegisterLadderScreens(game.Get<Ui>());
 }
 
 void Ladder::OnEnterGame() {
@@ -22,7 +22,7 @@ void Ladder::OnEnterGame() {
 }
 
 bool Ladder::SendQuery(core::LadderId ladder) {
-  return static_cast<bool>(game.client.PostSync(core::action::QUERY_LADDER, ladder, Send::Now));
+  return static_cast<bool>(game.Get<Client>().PostSync(core::action::QUERY_LADDER, ladder, Send::Now));
 }
 
 // One request is in flight at a time; the rest wait in order, each keeping the list it had so that a refusal when its

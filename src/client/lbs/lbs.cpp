@@ -40,24 +40,24 @@ void Mask(const Chat& chat, core::PlayerProfile& profile) {
 }  // namespace
 
 void Lbs::Register() {
-  game.ui.shared.portraits = this;
+  game.Get<Ui>().shared.portraits = this;
   // The starter edition lacks the pictures of most costumes.
-  game.npc.SetNeighborLook([this](const core::EncounterEntry& entry) {
-    return game.client.IsStarterEdition() ? GetLbsWearingTable(entry.sAccount) : entry.tbWearing;
+  game.Get<Npc>().SetNeighborLook([this](const core::EncounterEntry& entry) {
+    return game.Get<Client>().IsStarterEdition() ? GetLbsWearingTable(entry.sAccount) : entry.tbWearing;
   });
-  game.protocol.Add(core::message::DOWNLOAD_PHOTO, this, &Lbs::OnDownloadPhoto);
-  game.protocol.Add(core::message::VIEW_PHOTO, this, &Lbs::OnViewPhoto);
-  game.protocol.Add(core::message::UPLOAD_PHOTO, this, &Lbs::OnUploadPhoto);
-  game.protocol.Add(core::message::DELETE_PHOTO, this, &Lbs::OnDeletePhoto);
-  game.protocol.Add(core::message::ACCOUNT_PROFILE, this, &Lbs::OnAccountProfile);
-  game.protocol.Add(core::message::UPDATE_PROFILE, this, &Lbs::OnUpdateProfile);
-  game.protocol.Add(core::message::QUERY_PROFILE, this, &Lbs::OnQueryProfile);
-  game.protocol.Add(core::message::POST_PORTRAIT, this, &Lbs::OnPostPortrait);
-  game.protocol.Add(core::message::QUERY_PORTRAIT, this, &Lbs::OnQueryPortrait);
-  game.protocol.Add(core::message::NEXT_SEARCH, this, &Lbs::OnNextSearch);
-  game.protocol.Add(core::message::SEARCH_BY_ACCOUNT, this, &Lbs::OnSearchByAccount);
-  game.protocol.Add(core::message::RENAME, this, &Lbs::OnRename);
-  RegisterLbsScreens(game.ui);
+  game.Get<Protocol>().Add(core::message::DOWNLOAD_PHOTO, this, &Lbs::OnDownloadPhoto);
+  game.Get<Protocol>().Add(core::message::VIEW_PHOTO, this, &Lbs::OnViewPhoto);
+  game.Get<Protocol>().Add(core::message::UPLOAD_PHOTO, this, &Lbs::OnUploadPhoto);
+  game.Get<Protocol>().Add(core::message::DELETE_PHOTO, this, &Lbs::OnDeletePhoto);
+  game.Get<Protocol>().Add(core::message::ACCOUNT_PROFILE, this, &Lbs::OnAccountProfile);
+  game.Get<Protocol>().Add(core::message::UPDATE_PROFILE, this, &Lbs::OnUpdateProfile);
+  game.Get<Protocol>().Add(core::message::QUERY_PROFILE, this, &Lbs::OnQueryProfile);
+  game.Get<Protocol>().Add(core::message::POST_PORTRAIT, this, &Lbs::OnPostPortrait);
+  game.Get<Protocol>().Add(core::message::QUERY_PORTRAIT, this, &Lbs::OnQueryPortrait);
+  game.Get<Protocol>().Add(core::message::NEXT_SEARCH, this, &Lbs::OnNextSearch);
+  game.Get<Protocol>().Add(core::message::SEARCH_BY_ACCOUNT, this, &Lbs::OnSearchByAccount);
+  game.Get<Protocol>().Add(core::message::RENAME, this, &Lbs::OnRename);
+  RegisterLbsScreens(game.Get<Ui>());
 }
 
 void Lbs::Init() {
@@ -71,36 +71,36 @@ void Lbs::OnEnterGame() {
   InitNextSearchInfo();
   photoNum_ = 0;
   if (LocationAllowed()) game.host.phone.StartLocation();
-  game.client.UnregisterRefresh(locationRefresh_);
-  locationRefresh_ = game.client.RegisterRefresh([this] { OnLocationRefresh(); });
+  game.Get<Client>().UnregisterRefresh(locationRefresh_);
+  locationRefresh_ = game.Get<Client>().RegisterRefresh([this] { OnLocationRefresh(); });
 }
 
 void Lbs::OnLeaveGame() {
   DropTracked();
   photoNum_ = 0;
   game.host.phone.StopLocation();
-  game.client.UnregisterRefresh(locationRefresh_);
+  game.Get<Client>().UnregisterRefresh(locationRefresh_);
 }
 
 // A repeat while the first waits keeps the first's arguments and only starts the time-out again.
 template <class Args, class Answer>
 void Lbs::Track(Tracked<Args, Answer>& record, const Args& args) {
-  if (record && record->nTimer) return game.timer.ResetTimer(record->nTimer);
+  if (record && record->nTimer) return game.Get<Timer>().ResetTimer(record->nTimer);
   record.emplace();
   record->args = args;
-  record->nTimer = game.timer.SetTimer(REQUEST_TIMEOUT, [&record] { record.reset(); });
+  record->nTimer = game.Get<Timer>().SetTimer(REQUEST_TIMEOUT, [&record] { record.reset(); });
 }
 
 template <class Args, class Answer>
 TrackedRequest<Args, Answer>* Lbs::Answered(Tracked<Args, Answer>& record, bool final) {
   if (!record) return nullptr;
-  if (final) game.timer.EndTimer(record->nTimer);
+  if (final) game.Get<Timer>().EndTimer(record->nTimer);
   return &*record;
 }
 
 void Lbs::DropTracked() {
   const auto drop = [this](auto& record) {
-    if (record) game.timer.EndTimer(record->nTimer);
+    if (record) game.Get<Timer>().EndTimer(record->nTimer);
     record.reset();
   };
   drop(albumDown_);
@@ -117,81 +117,81 @@ void Lbs::DropTracked() {
 }
 
 void Lbs::ShowNetworkError(int status) const {
-  game.ui.Notice("网络错误", Text("网络错误，请稍后重试。错误码：", status));
+  game.Get<Ui>().Notice("网络错误", Text("网络错误，请稍后重试。错误码：", status));
 }
 
 bool Lbs::DownloadPhoto(int first, std::optional<int> last) {
   const core::AlbumRange range{first, last.value_or(first)};
-  if (!game.client.PostSync(core::action::DOWNLOAD_PHOTO, range, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::DOWNLOAD_PHOTO, range, Send::Now)) return false;
   Track(albumDown_, range);
   return true;
 }
 
 bool Lbs::ViewPhoto(const std::string& account, int first, std::optional<int> last) {
   const core::AlbumView view{.account = account, .range = {first, last.value_or(first)}};
-  if (!game.client.PostSync(core::action::VIEW_PHOTO, view, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::VIEW_PHOTO, view, Send::Now)) return false;
   Track(viewPhoto_, view);
   return true;
 }
 
 bool Lbs::UploadPhoto(int count) {
-  if (!game.client.PostSync(core::action::UPLOAD_PHOTO, count, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::UPLOAD_PHOTO, count, Send::Now)) return false;
   Track(albumUp_, count);
   return true;
 }
 
 bool Lbs::DeletePhoto(int first, std::optional<int> last) {
   const core::AlbumRange range{first, last.value_or(first)};
-  if (!game.client.PostSync(core::action::DELETE_PHOTO, range, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::DELETE_PHOTO, range, Send::Now)) return false;
   Track(albumDelete_, range);
   return true;
 }
 
 bool Lbs::AccountProfile(const std::string& account) {
-  if (!game.client.PostSync(core::action::ACCOUNT_PROFILE, account, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::ACCOUNT_PROFILE, account, Send::Now)) return false;
   Track(accountProfile_, account);
   profileQueue_.push_back(account);
   return true;
 }
 
 bool Lbs::UpdateProfile(const core::ProfileEdit& profile) {
-  if (!game.client.PostSync(core::action::UPDATE_PROFILE, profile, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::UPDATE_PROFILE, profile, Send::Now)) return false;
   Track(updateProfile_, profile);
   return true;
 }
 
 bool Lbs::QueryProfile() {
-  if (!game.client.PostSync(core::action::QUERY_PROFILE, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::QUERY_PROFILE, Send::Now)) return false;
   Track(queryProfile_, true);
   return true;
 }
 
 bool Lbs::PostPortrait(int index) {
-  if (!game.client.PostSync(core::action::POST_PORTRAIT, index, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::POST_PORTRAIT, index, Send::Now)) return false;
   Track(postPortrait_, index);
   return true;
 }
 
 bool Lbs::QueryPortrait(const std::string& account) {
-  if (!game.client.PostSync(core::action::QUERY_PORTRAIT, account, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::QUERY_PORTRAIT, account, Send::Now)) return false;
   Track(queryPortrait_, account);
   return true;
 }
 
 bool Lbs::Rename(const std::string& name) {
-  if (!game.client.PostSync(core::action::RENAME, name, Send::Now)) return false;
-  game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::RENAME, name, Send::Now)) return false;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 bool Lbs::SearchByAccount(const std::string& number) {
-  if (!game.client.PostSync(core::action::SEARCH_BY_ACCOUNT, number, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::SEARCH_BY_ACCOUNT, number, Send::Now)) return false;
   searchResult_.reset();
   return true;
 }
 
 bool Lbs::StartAroundSearch(const Record& filter) {
-  if (!game.client.PostSync(core::action::START_SEARCH, filter, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::START_SEARCH, filter, Send::Now)) return false;
   InitNextSearchInfo();
   return true;
 }
@@ -201,17 +201,17 @@ void Lbs::InitNextSearchInfo() {
   nearbyFresh_ = false;
 }
 
-bool Lbs::NextAroundSearch() { return bool(game.client.PostSync(core::action::NEXT_SEARCH, Send::Now)); }
+bool Lbs::NextAroundSearch() { return bool(game.Get<Client>().PostSync(core::action::NEXT_SEARCH, Send::Now)); }
 
 bool Lbs::EndAroundSearch() {
-  if (!game.client.PostSync(core::action::END_SEARCH, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::END_SEARCH, Send::Now)) return false;
   InitNextSearchInfo();
   return true;
 }
 
 bool Lbs::RefreshAroundSearch(const Record& filter) {
-  if (!game.client.PostSync(core::action::END_SEARCH)) return false;
-  if (!game.client.PostSync(core::action::START_SEARCH, filter)) return false;
+  if (!game.Get<Client>().PostSync(core::action::END_SEARCH)) return false;
+  if (!game.Get<Client>().PostSync(core::action::START_SEARCH, filter)) return false;
   InitNextSearchInfo();
   return NextAroundSearch();
 }
@@ -282,7 +282,7 @@ void Lbs::OnAccountProfile(core::KvAnswer<core::PlayerProfile>&& answer) {
   auto* record = Answered(accountProfile_, !IsBusy(answer));
   if (!record) return;
   if (auto* profile = std::get_if<core::PlayerProfile>(&answer)) {
-    Mask(game.chat, *profile);
+    Mask(game.Get<Chat>(), *profile);
     record->answer = *profile;
     profileOf_ = answeredFor;
     return;
@@ -302,12 +302,12 @@ void Lbs::OnQueryProfile(core::KvAnswer<core::PlayerProfile>&& answer) {
   auto* record = Answered(queryProfile_, !IsBusy(answer));
   if (!record) return;
   if (auto* profile = std::get_if<core::PlayerProfile>(&answer)) {
-    Mask(game.chat, *profile);
+    Mask(game.Get<Chat>(), *profile);
     record->answer = *profile;
     if (profile->portrait) {
       const std::string portrait = *profile->portrait;
-      game.login.UpdateUserInfo(portrait);
-      game.sdk.UpdateUserInfo(portrait);
+      game.Get<Login>().UpdateUserInfo(portrait);
+      game.Get<Sdk>().UpdateUserInfo(portrait);
     }
     return;
   }
@@ -355,12 +355,14 @@ void Lbs::OnSearchByAccount(const core::KvAnswer<std::optional<std::vector<core:
 
 // The rule has settled the payment already.
 void Lbs::OnRename(const std::optional<int>& error) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!error) {
-    return game.ui.MsgBox("修改角色名", "修改角色名成功",
-                          {.bNoSfx = true, .fnCallback = [this](int) { game.ui.CloseWindow(UI_CHANGE_NAME); }});
+    return game.Get<Ui>().MsgBox("修改角色名", "修改角色名成功", {.bNoSfx = true, .fnCallback = [this](int) {
+                                                                    game.Get<Ui>().CloseWindow(UI_CHANGE_NAME);
+                                                                  }});
   }
-  if (*error == host::KV_HTTP_NOT_ACCEPTABLE) return game.ui.Notice("修改角色名", "您请求的角色名中含有非法字词！");
+  if (*error == host::KV_HTTP_NOT_ACCEPTABLE)
+    return game.Get<Ui>().Notice("修改角色名", "您请求的角色名中含有非法字词！");
   ShowNetworkError(*error);
 }
 
@@ -382,7 +384,8 @@ std::optional<int> Lbs::GetAlbumDelete() const { return albumDelete_ ? albumDele
 
 const core::PlayerProfile* Lbs::GetAccountProfile() {
   if (!accountProfile_ || !accountProfile_->answer) return nullptr;
-  if (game.client.IsStarterEdition()) accountProfile_->answer->wearing = GetLbsWearingTable(accountProfile_->args);
+  if (game.Get<Client>().IsStarterEdition())
+    accountProfile_->answer->wearing = GetLbsWearingTable(accountProfile_->args);
   return &*accountProfile_->answer;
 }
 
@@ -426,7 +429,7 @@ core::WornList Lbs::GetLbsWearingTable(const std::string& account) {
 bool Lbs::LocationAllowed() const { return !core.me.GetPlayerConfig().bDisableLocation; }
 
 void Lbs::ResetLocation() {
-  if (LocationAllowed() && game.player.IsInGame()) game.host.phone.StartLocation();
+  if (LocationAllowed() && game.Get<Player>().IsInGame()) game.host.phone.StartLocation();
 }
 
 // Positioning stops once a position was taken, to save power; a refused one waits for the next update.
@@ -435,7 +438,7 @@ void Lbs::OnLocationRefresh() {
   const std::optional<host::DevicePosition> position = game.host.phone.GetLocation();
   if (!position || !position->updated) return;
   const core::GeoLocation location{position->longitude, position->latitude};
-  if (game.client.PostSync(core::action::POST_LOCATION, location, Send::Now)) game.host.phone.StopLocation();
+  if (game.Get<Client>().PostSync(core::action::POST_LOCATION, location, Send::Now)) game.host.phone.StopLocation();
 }
 
 }  // namespace perlan::client

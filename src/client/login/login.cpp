@@ -100,26 +100,26 @@ bool IsRecommended(const ZoneInfo& zone) {
 }
 
 void Login::Register() {
-  game.ui.SetTitleScreen(UI_MAINMENU);
+  game.Get<Ui>().SetTitleScreen(UI_MAINMENU);
   // A scene that finishes loading behind the offline notice must not bury it: the notice leads out of the game.
-  game.ui.AddMainUiHold([this] { return IsOffline(); });
-  EntryHandlers& entries = game.client.entries;
+  game.Get<Ui>().AddMainUiHold([this] { return IsOffline(); });
+  EntryHandlers& entries = game.Get<Client>().entries;
   entries.SetOnDrop([this] { OnDrop(); });
   entries.SetOnChannelLogin([this](const std::optional<std::string>& auth) { OnChannelLogin(auth); });
   entries.SetOnChannelLogout([this] { OnChannelLogout(); });
-  entries.SetOnDeveloperLogin([this] { game.ui.OpenWindow(UI_LOGIN); });
-  game.scene.AddIdleCheck(IdleCheck::MAKER_INFO, [this] { CheckMakerInfo(); });
-  game.protocol.Add(core::message::LOGIN, this, &Login::OnLogin);
-  game.protocol.Add(core::message::REGISTER, this, &Login::OnRegister);
-  game.protocol.Add(core::message::LOGOUT, this, &Login::OnLogout);
-  game.protocol.AddRuleOnly(core::message::SYNC_SERVER_TIME);
-  RegisterScreens(game.ui);
+  entries.SetOnDeveloperLogin([this] { game.Get<Ui>().OpenWindow(UI_LOGIN); });
+  game.Get<Scene>().AddIdleCheck(IdleCheck::MAKER_INFO, [this] { CheckMakerInfo(); });
+  game.Get<Protocol>().Add(core::message::LOGIN, this, &Login::OnLogin);
+  game.Get<Protocol>().Add(core::message::REGISTER, this, &Login::OnRegister);
+  game.Get<Protocol>().Add(core::message::LOGOUT, this, &Login::OnLogout);
+  game.Get<Protocol>().AddRuleOnly(core::message::SYNC_SERVER_TIME);
+  RegisterScreens(game.Get<Ui>());
 }
 
 void Login::Init() {
   LoginAuthed = false;
   ZoneInfo_.reset();
-  game.client.GetSession().AuthInfo.reset();
+  game.Get<Client>().GetSession().AuthInfo.reset();
   SessionId.reset();
   CurrentAccount.clear();
   CurrentPassword.clear();
@@ -130,64 +130,65 @@ void Login::Init() {
   Nixa2BrivaneLogin.reset();
   AlreadyQueryProfile = false;
   LoginTipsStatus = false;
-  game.client.GetSession().SystemInfo = game.host.app.GetSystemInfo();
-  game.client.UnregisterRefresh(ChannelRefreshId);
+  game.Get<Client>().GetSession().SystemInfo = game.host.app.GetSystemInfo();
+  game.Get<Client>().UnregisterRefresh(ChannelRefreshId);
   ShowEditionNotice();
 }
 
 void Login::ShowEditionNotice() {
   if (core.CURRENT_PLATFORM == core::PLATFORM_PELIO) {
-    const std::string oem = game.client.GetOem();
+    const std::string oem = game.Get<Client>().GetOem();
     const std::string version = game.host.app.GetAppVersion();
     const auto* notice = FindIf(EditionNotices(), [&](const EditionNotice& row) { return row.applies(oem, version); });
     if (notice) {
       const std::string contact = game.host.config.edition.support_contact;
-      return game.ui.Notice(notice->title, Text(notice->text, contact, "。"), [this] { RegisterChannelRefresh(); });
+      return game.Get<Ui>().Notice(notice->title, Text(notice->text, contact, "。"),
+                                   [this] { RegisterChannelRefresh(); });
     }
   }
   RegisterChannelRefresh();
 }
 
 void Login::RegisterChannelRefresh() {
-  if (!ChannelRefreshId) ChannelRefreshId = game.client.RegisterRefresh([this] { OnChannelRefresh(); });
+  if (!ChannelRefreshId) ChannelRefreshId = game.Get<Client>().RegisterRefresh([this] { OnChannelRefresh(); });
 }
 
 void Login::OnChannelRefresh() {
   if (!game.host.channel.IsChannelReady()) return;
-  game.client.UnregisterRefresh(ChannelRefreshId);
+  game.Get<Client>().UnregisterRefresh(ChannelRefreshId);
   ChannelLogin();
 }
 
 void Login::ChannelLogin() {
-  if (!game.ui.WindowVisible(UI_WAITING)) game.ui.ShowWaiting();
-  if (game.client.IsNixaOem() && !Nixa2BrivaneLogin) {
+  if (!game.Get<Ui>().WindowVisible(UI_WAITING)) game.Get<Ui>().ShowWaiting();
+  if (game.Get<Client>().IsNixaOem() && !Nixa2BrivaneLogin) {
     QueryPackageList([this](const HttpAnswer& answer) { OnNixa2BrivaneLogin(answer); });
     return;
   }
   if (IsMakerRoute()) {
-    game.ui.OpenWindow(UI_ROLE_SELECT);
+    game.Get<Ui>().OpenWindow(UI_ROLE_SELECT);
     return;
   }
-  if (game.sdk.OwnSdkLogin()) return;
+  if (game.Get<Sdk>().OwnSdkLogin()) return;
   game.host.channel.ChannelLogin();
 }
 
 void Login::OnChannelLogin(const std::optional<std::string>& auth) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!auth) return ErrorMsgBox(NO_CONNECTION, [this] { ChannelLogin(); });
-  game.client.GetSession().AuthInfo = auth;
+  game.Get<Client>().GetSession().AuthInfo = auth;
   game.host.log.Print("Account logged in.");
 }
 
 void Login::OnChannelLogout() {
-  if (game.ui.WindowVisible(UI_MAINMENU)) game.ui.OpenWindow(UI_MAINMENU);
-  if (game.ui.WindowVisible(UI_CREATEROLE)) {
-    game.ui.CloseWindow(UI_CREATEROLE);
-    game.ui.OpenWindow(UI_MAINMENU);
+  if (game.Get<Ui>().WindowVisible(UI_MAINMENU)) game.Get<Ui>().OpenWindow(UI_MAINMENU);
+  if (game.Get<Ui>().WindowVisible(UI_CREATEROLE)) {
+    game.Get<Ui>().CloseWindow(UI_CREATEROLE);
+    game.Get<Ui>().OpenWindow(UI_MAINMENU);
   }
   Logout();
   ZoneInfo_.reset();
-  game.client.GetSession().AuthInfo.reset();
+  game.Get<Client>().GetSession().AuthInfo.reset();
   SessionId.reset();
   CurrentAccount.clear();
   CurrentPassword.clear();
@@ -203,17 +204,18 @@ std::string Login::LoginServerUrl(const Record& query) const {
 void Login::Authentication() {
   Ensure(GetZoneInfo() != nullptr, "authentication needs a zone");
   if (LoginAuthed) return;
-  game.ui.ShowWaiting();
-  const std::string url = LoginServerUrl(
-      Record{{"api", "auth"}, {"oem", game.client.GetOem()}, {"auth", game.client.GetSession().AuthInfo.value_or("")}});
+  game.Get<Ui>().ShowWaiting();
+  const std::string url = LoginServerUrl(Record{{"api", "auth"},
+                                                {"oem", game.Get<Client>().GetOem()},
+                                                {"auth", game.Get<Client>().GetSession().AuthInfo.value_or("")}});
   const auto answered = [this](const HttpAnswer& answer) { OnAuthentication(answer); };
-  if (game.client.RequestGet(url, answered, {.timeout = CONNECTION_TIMEOUT})) return;
-  game.ui.CloseWaiting();
+  if (game.Get<Client>().RequestGet(url, answered, {.timeout = CONNECTION_TIMEOUT})) return;
+  game.Get<Ui>().CloseWaiting();
   ErrorMsgBox(NO_CONNECTION, [this] { Authentication(); });
 }
 
 void Login::OnAuthentication(const HttpAnswer& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   const auto logOut = [this] { game.host.channel.ChannelLogout(); };
   if (answer.status == host::KV_HTTP_NOT_FOUND) return ErrorMsgBox(SESSION_TIMEOUT, logOut);
   if (answer.status == host::KV_HTTP_FORBIDDEN) {
@@ -223,7 +225,7 @@ void Login::OnAuthentication(const HttpAnswer& answer) {
   }
   if (!answer.ok()) return ErrorMsgBox(Text(NETWORK_ERROR, answer.status), logOut);
 
-  const std::optional<AuthVerdict> verdict = TryDecode<AuthVerdict>(game.client.ParseJson(answer.body));
+  const std::optional<AuthVerdict> verdict = TryDecode<AuthVerdict>(game.Get<Client>().ParseJson(answer.body));
   if (const std::string* session = verdict ? std::get_if<std::string>(&*verdict) : nullptr) {
     SessionId = *session;
   } else if (const core::GameAccount* role = verdict ? std::get_if<core::GameAccount>(&*verdict) : nullptr) {
@@ -233,7 +235,7 @@ void Login::OnAuthentication(const HttpAnswer& answer) {
   }
   // An answer that names neither a session nor a role would leave the title screen with nothing to log in with.
   if (!SessionId && CurrentAccount.empty()) {
-    return ErrorMsgBox(Text(NETWORK_ERROR, answer.status), [this] { game.ui.OpenWindow(UI_MAINMENU); });
+    return ErrorMsgBox(Text(NETWORK_ERROR, answer.status), [this] { game.Get<Ui>().OpenWindow(UI_MAINMENU); });
   }
   LoginAuthed = true;
 }
@@ -260,10 +262,10 @@ void Login::TakeRole(const core::GameAccount& role) {
 
 void Login::BindAccount() {
   Ensure(!CurrentAccount.empty() && SessionId && GetZoneInfo(), "binding needs an account, a session and a zone");
-  const std::string url = LoginServerUrl(
-      Record{{"api", "bind"}, {"oem", game.client.GetOem()}, {"account", CurrentAccount}, {"session", *SessionId}});
+  const std::string url = LoginServerUrl(Record{
+      {"api", "bind"}, {"oem", game.Get<Client>().GetOem()}, {"account", CurrentAccount}, {"session", *SessionId}});
   const auto answered = [this](const HttpAnswer& answer) { OnBindAccount(answer); };
-  if (!game.client.RequestGet(url, answered, {.timeout = CONNECTION_TIMEOUT}))
+  if (!game.Get<Client>().RequestGet(url, answered, {.timeout = CONNECTION_TIMEOUT}))
     ErrorMsgBox(NO_CONNECTION, [this] { BindAccount(); });
 }
 
@@ -275,16 +277,16 @@ void Login::OnBindAccount(const HttpAnswer& answer) {
   LoginToServer();
 }
 
-bool Login::IsChannelLogeed() const { return game.client.GetSession().AuthInfo.has_value(); }
+bool Login::IsChannelLogeed() const { return game.Get<Client>().GetSession().AuthInfo.has_value(); }
 
 std::string Login::GetUid() const {
   if (Uid) return *Uid;
-  const std::optional<std::string>& auth = game.client.GetSession().AuthInfo;
+  const std::optional<std::string>& auth = game.Get<Client>().GetSession().AuthInfo;
   if (!auth) return "";
-  const std::string oem = game.client.GetOem();
-  const Value parsed = game.client.ParseJson(*auth);
+  const std::string oem = game.Get<Client>().GetOem();
+  const Value parsed = game.Get<Client>().ParseJson(*auth);
   if (parsed.AsRecord()) {
-    const std::optional<std::string_view> field = UidField(game.client, oem);
+    const std::optional<std::string_view> field = UidField(game.Get<Client>(), oem);
     if (!field) return "{}";
     const Value& uid = parsed[*field];
     if (const std::string* text = uid.AsText()) return *text;

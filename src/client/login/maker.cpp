@@ -54,20 +54,20 @@ std::optional<std::string> Login::QueryPackageList(std::function<void(const Http
                                           {"channel_id", channelId.value_or(DEFAULT_CHANNEL_ID)},
                                           {"package_id", packageId.value_or(DEFAULT_PACKAGE_ID)},
                                           {"gameId", GAME_ID},
-                                          {"oem", game.client.GetOem()}});
-  if (!game.client.RequestGet(url, std::move(answered), {.timeout = CONNECTION_TIMEOUT})) return std::nullopt;
-  if (!game.ui.WindowVisible(UI_WAITING)) game.ui.ShowWaiting();
+                                          {"oem", game.Get<Client>().GetOem()}});
+  if (!game.Get<Client>().RequestGet(url, std::move(answered), {.timeout = CONNECTION_TIMEOUT})) return std::nullopt;
+  if (!game.Get<Ui>().WindowVisible(UI_WAITING)) game.Get<Ui>().ShowWaiting();
   return url;
 }
 
 void Login::OnNixa2BrivaneLogin(const HttpAnswer& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!answer.ok()) return ErrorMsgBox(Text("网络错误，请稍后重试。错误码：", answer.status));
-  const auto list = TryDecode<PackageList>(game.client.ParseJson(answer.body));
+  const auto list = TryDecode<PackageList>(game.Get<Client>().ParseJson(answer.body));
   if (!list || list->ret != 0) return;
   if (list->LogsInWithMaker()) {
     Nixa2BrivaneLogin = true;
-    game.ui.OpenWindow(UI_ROLE_SELECT);
+    game.Get<Ui>().OpenWindow(UI_ROLE_SELECT);
     return;
   }
   game.host.channel.ChannelLogin();
@@ -79,37 +79,37 @@ std::string Login::MakerLoginUrl(const std::string& account, const std::string& 
 }
 
 void Login::LoginBrivane(const std::string& url, const std::optional<std::string>& oem, std::optional<int> zone) {
-  Session& session = game.client.GetSession();
+  Session& session = game.Get<Client>().GetSession();
   session.Nixa2BrivaneZone = zone;
-  const bool started = game.client.RequestGet(url, [this](const HttpAnswer& answer) { OnLoginBrivane(answer); },
-                                              {.timeout = CONNECTION_TIMEOUT});
+  const bool started = game.Get<Client>().RequestGet(url, [this](const HttpAnswer& answer) { OnLoginBrivane(answer); },
+                                                     {.timeout = CONNECTION_TIMEOUT});
   if (!IsMakerRoute()) return;
-  if (game.client.GetSystemInfo()) session.SystemInfo->sOemString = oem.value_or("brivane.starter");
-  if (started) game.ui.ShowWaiting();
+  if (game.Get<Client>().GetSystemInfo()) session.SystemInfo->sOemString = oem.value_or("brivane.starter");
+  if (started) game.Get<Ui>().ShowWaiting();
 }
 
 void Login::OnLoginBrivane(const HttpAnswer& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!answer.ok()) {
     if (IsMakerRoute()) ErrorMsgBox(Text("网络错误，请稍后重试。错误码：", answer.status));
     return;
   }
-  const auto reply = TryDecode<AccountReply>(game.client.ParseJson(answer.body));
+  const auto reply = TryDecode<AccountReply>(game.Get<Client>().ParseJson(answer.body));
   if (!reply || !reply->ret) return;
   if (!reply->ok()) {
-    if (IsMakerRoute()) game.ui.Notice("登录", reply->msg.value_or(""));
+    if (IsMakerRoute()) game.Get<Ui>().Notice("登录", reply->msg.value_or(""));
     return;
   }
   if (!reply->token) return;
-  game.client.GetSession().BrivaneToken = reply->token;
+  game.Get<Client>().GetSession().BrivaneToken = reply->token;
   if (!IsMakerRoute()) return;
   OnChannelLogin(*reply->token);
-  game.ui.CloseWindow(UI_LOGIN_NIXA);
+  game.Get<Ui>().CloseWindow(UI_LOGIN_NIXA);
 }
 
 std::optional<BindRecord> Login::CurrentBindRecord() {
   if (!core.me.GetPlayer() || !GetZoneInfo()) return std::nullopt;
-  return game.ui.GetBrivaneBindInfo(GetZoneInfo()->zone, core.me.GetAccount());
+  return game.Get<Ui>().GetBrivaneBindInfo(GetZoneInfo()->zone, core.me.GetAccount());
 }
 
 void Login::CheckMakerAccount() {
@@ -124,39 +124,39 @@ void Login::CheckMakerAccount() {
     const std::string* tools = Find(edition.GMTOOL_URL, core::PLATFORM_NIXA);
     const std::string url = MakeOrderedUrl(core.codecs, Text(tools ? *tools : "", TOOL_PATH),
                                            {{"api", "check_brivane_bind"}, {"zone", Text(zone)}, {"account", account}});
-    game.client.RequestGet(url, [this](const HttpAnswer& answer) { SetMakerBind(answer); },
-                           {.timeout = CONNECTION_TIMEOUT});
+    game.Get<Client>().RequestGet(url, [this](const HttpAnswer& answer) { SetMakerBind(answer); },
+                                  {.timeout = CONNECTION_TIMEOUT});
   }
-  if (game.client.IsRavuOldPkg()) {
+  if (game.Get<Client>().IsRavuOldPkg()) {
     if (ExtraBrivaneInfo && ExtraBrivaneInfo->zone == zone && ExtraBrivaneInfo->account == account)
       return ExtraLoginMaker();
     const std::string* tools = Find(edition.GMTOOL_URL, core.CURRENT_PLATFORM);
     const std::string url = MakeOrderedUrl(
         core.codecs, Text(tools ? *tools : "", TOOL_PATH),
-        {{"api", "check_brivane_bind"}, {"zone", zone}, {"account", account}, {"oem", game.client.GetOem()}});
-    game.client.RequestGet(url, [this](const HttpAnswer& answer) { SetExtraMakerInfo(answer); },
-                           {.timeout = CONNECTION_TIMEOUT});
+        {{"api", "check_brivane_bind"}, {"zone", zone}, {"account", account}, {"oem", game.Get<Client>().GetOem()}});
+    game.Get<Client>().RequestGet(url, [this](const HttpAnswer& answer) { SetExtraMakerInfo(answer); },
+                                  {.timeout = CONNECTION_TIMEOUT});
   }
 }
 
 void Login::SetMakerBind(const HttpAnswer& answer) {
-  const auto bind = answer.ok() ? TryDecode<MakerBind>(game.client.ParseJson(answer.body)) : std::nullopt;
+  const auto bind = answer.ok() ? TryDecode<MakerBind>(game.Get<Client>().ParseJson(answer.body)) : std::nullopt;
   if (!bind || !core.me.GetPlayer() || !GetZoneInfo()) return;
-  game.ui.SaveBrivaneBindInfo(BindRecord{.zone = GetZoneInfo()->zone,
-                                         .account = core.me.GetAccount(),
-                                         .zone_name = GetZoneInfo()->name,
-                                         .uid = bind->uid,
-                                         .oem = bind->oem,
-                                         .sign = core.codecs.Base64Encode(bind->pw.value_or("")),
-                                         .makeraccount = bind->makeraccount,
-                                         .phone = bind->phone,
-                                         .check_all_zone = true});
+  game.Get<Ui>().SaveBrivaneBindInfo(BindRecord{.zone = GetZoneInfo()->zone,
+                                                .account = core.me.GetAccount(),
+                                                .zone_name = GetZoneInfo()->name,
+                                                .uid = bind->uid,
+                                                .oem = bind->oem,
+                                                .sign = core.codecs.Base64Encode(bind->pw.value_or("")),
+                                                .makeraccount = bind->makeraccount,
+                                                .phone = bind->phone,
+                                                .check_all_zone = true});
   UpdateUserInfo();
   ExtraLoginBrivane();
 }
 
 void Login::SetExtraMakerInfo(const HttpAnswer& answer) {
-  const auto bind = answer.ok() ? TryDecode<MakerBind>(game.client.ParseJson(answer.body)) : std::nullopt;
+  const auto bind = answer.ok() ? TryDecode<MakerBind>(game.Get<Client>().ParseJson(answer.body)) : std::nullopt;
   if (!bind || !core.me.GetPlayer() || !GetZoneInfo()) return;
   if (bind->zone != GetZoneInfo()->zone || bind->account != core.me.GetAccount()) return;
   ExtraBrivaneInfo = BindRecord{.zone = *bind->zone,
@@ -170,7 +170,7 @@ void Login::SetExtraMakerInfo(const HttpAnswer& answer) {
 }
 
 void Login::ExtraLoginBrivane() {
-  if (IsMakerRoute() || game.client.GetSession().BrivaneToken) return;
+  if (IsMakerRoute() || game.Get<Client>().GetSession().BrivaneToken) return;
   const std::optional<BindRecord> record = CurrentBindRecord();
   if (!record) return;
   const std::string name =
@@ -179,7 +179,7 @@ void Login::ExtraLoginBrivane() {
 }
 
 void Login::ExtraLoginMaker() {
-  if (!game.client.IsRavuOldPkg() || game.client.GetSession().BrivaneToken || !ExtraBrivaneInfo ||
+  if (!game.Get<Client>().IsRavuOldPkg() || game.Get<Client>().GetSession().BrivaneToken || !ExtraBrivaneInfo ||
       !core.me.GetPlayer() || !GetZoneInfo())
     return;
   const BindRecord& info = *ExtraBrivaneInfo;
@@ -199,8 +199,8 @@ void Login::UpdateUserInfo(const std::optional<std::string>& portrait) {
   record->sex = core.me.GetPlayerSex();
   if (portrait) record->portrait = portrait;
   record->last_login = game.Now();
-  game.ui.SaveBrivaneBindInfo(record);
-  if (!std::exchange(AlreadyQueryProfile, true)) game.lbs.QueryProfile();
+  game.Get<Ui>().SaveBrivaneBindInfo(record);
+  if (!std::exchange(AlreadyQueryProfile, true)) game.Get<Lbs>().QueryProfile();
 }
 
 void Login::CheckMakerInfo() {
@@ -211,20 +211,20 @@ void Login::CheckMakerInfo() {
     UpdateUserInfo();
 }
 
-bool Login::IsNixaPackage() const { return game.client.IsNixaOem() || IsMakerRoute(); }
+bool Login::IsNixaPackage() const { return game.Get<Client>().IsNixaOem() || IsMakerRoute(); }
 
 void Login::LoginTips() {
   LoginTipsStatus = true;
-  if (game.client.GetOem() != "ravu") return;
+  if (game.Get<Client>().GetOem() != "ravu") return;
   const std::string version = game.host.app.GetAppVersion();
   const std::string contact = game.host.config.edition.support_contact;
   if (version < TIPS_VERSION) {
-    game.ui.Notice(
+    game.Get<Ui>().Notice(
         "重要提示",
         Text("拉芙平台优化升级，您的游戏包版本过低会出现登录异常，建议添加我们官方人员qq为您解决处理。官方qq：",
              contact, "。"));
   } else if (version == TIPS_VERSION) {
-    game.ui.Notice(
+    game.Get<Ui>().Notice(
         "重要提示",
         Text("拉芙平台优化升级，您的游戏包版本较低可能出现异常情况，建议您下载最新版本，遇到问题可添加官方人员qq"
              "为您解决处理。官方qq：",

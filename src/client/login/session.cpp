@@ -54,10 +54,10 @@ std::string Login::ErrorText(int code) const {
 }
 
 void Login::ErrorMsgBox(std::string text, Callback followUp) {
-  game.ui.Notice("错误", std::move(text), [this, followUp = std::move(followUp)] {
+  game.Get<Ui>().Notice("错误", std::move(text), [this, followUp = std::move(followUp)] {
     game.host.link.Disconnect();
     Logout();
-    game.client.UnregisterRefresh(GameRefreshId);
+    game.Get<Client>().UnregisterRefresh(GameRefreshId);
     EndConnectTimer();
     ProtocolName.clear();
     ProtocolData = {};
@@ -65,7 +65,7 @@ void Login::ErrorMsgBox(std::string text, Callback followUp) {
   });
 }
 
-void Login::EndConnectTimer() { game.timer.EndTimer(ConnectTimer); }
+void Login::EndConnectTimer() { game.Get<Timer>().EndTimer(ConnectTimer); }
 
 void Login::Cleanup() {
   Logged = false;
@@ -75,13 +75,13 @@ void Login::Cleanup() {
   RegisterCostume = 0;
   NeedCaptcha = false;
   EndConnectTimer();
-  game.client.UnregisterRefresh(GameRefreshId);
+  game.Get<Client>().UnregisterRefresh(GameRefreshId);
   ProtocolName.clear();
   ProtocolData = {};
 }
 
 core::ClientInfo Login::MakeClientInfo() const {
-  const host::SystemInfo device = game.client.GetSession().SystemInfo.value_or(host::SystemInfo());
+  const host::SystemInfo device = game.Get<Client>().GetSession().SystemInfo.value_or(host::SystemInfo());
   const host::DataVersion data = game.host.app.GetDataVersion();
   return {.arch = device.sArchitecture,
           .platform = device.sPlatform,
@@ -100,30 +100,30 @@ bool Login::RequestGameServer(std::string_view name, const Value& data) {
   ProtocolData = data;
   const host::ServerConfig& timeouts = game.host.config.server;
   if (ConnectTimer) {
-    game.timer.ResetTimer(ConnectTimer, timeouts.game_server_timeout);
+    game.Get<Timer>().ResetTimer(ConnectTimer, timeouts.game_server_timeout);
   } else {
-    ConnectTimer = game.timer.SetTimer(timeouts.zone_server_timeout, [this] { OnTimeout(); });
+    ConnectTimer = game.Get<Timer>().SetTimer(timeouts.zone_server_timeout, [this] { OnTimeout(); });
   }
   const ZoneInfo& zone = Require(GetZoneInfo(), "no zone is chosen");
-  const auto toTitle = [this] { game.ui.OpenWindow(UI_MAINMENU); };
+  const auto toTitle = [this] { game.Get<Ui>().OpenWindow(UI_MAINMENU); };
   if (!game.host.link.Connect(zone.gs_host, zone.gs_port)) {
     ErrorMsgBox(MAINTENANCE, toTitle);
     return false;
   }
-  GameRefreshId = game.client.RegisterRefresh([this] { OnGameRefresh(); });
-  game.timer.ResetTimer(ConnectTimer, timeouts.game_server_timeout);
+  GameRefreshId = game.Get<Client>().RegisterRefresh([this] { OnGameRefresh(); });
+  game.Get<Timer>().ResetTimer(ConnectTimer, timeouts.game_server_timeout);
   return true;
 }
 
 void Login::OnGameRefresh() {
-  const auto toTitle = [this] { game.ui.OpenWindow(UI_MAINMENU); };
+  const auto toTitle = [this] { game.Get<Ui>().OpenWindow(UI_MAINMENU); };
   switch (game.host.link.GetConnectStatus()) {
     case host::LinkStatus::Connecting:
       return;
     case host::LinkStatus::Connected:
-      game.client.UnregisterRefresh(GameRefreshId);
+      game.Get<Client>().UnregisterRefresh(GameRefreshId);
       if (!link_.PostToServer(ProtocolName, ProtocolData)) return ErrorMsgBox(REQUEST_FAILED, toTitle);
-      game.timer.ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
+      game.Get<Timer>().ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
       return;
     default:
       // The box is shown once; the poll ends when it is confirmed.
@@ -134,10 +134,10 @@ void Login::OnGameRefresh() {
 
 void Login::OnTimeout() {
   ConnectTimer = {};
-  game.client.UnregisterRefresh(GameRefreshId);
+  game.Get<Client>().UnregisterRefresh(GameRefreshId);
   // A reply that still comes belongs to an attempt that has been given up.
   ProtocolName.clear();
-  ErrorMsgBox("连接服务器超时！", [this] { game.ui.OpenWindow(UI_MAINMENU); });
+  ErrorMsgBox("连接服务器超时！", [this] { game.Get<Ui>().OpenWindow(UI_MAINMENU); });
 }
 
 void Login::LoginToServer() {
@@ -155,7 +155,7 @@ void Login::LoginWith(std::string_view address, int port, const core::GameAccoun
   TakeRole(role);
   LoginAuthed = true;
   SessionId.reset();
-  game.ui.OpenWindow(UI_LOADING, {.bLogin = true});
+  game.Get<Ui>().OpenWindow(UI_LOADING, {.bLogin = true});
   LoginToServer();
 }
 
@@ -167,9 +167,9 @@ void Login::OnLogin(const core::LoginAnswer& answer) {
     const ZoneInfo& zone = Require(GetZoneInfo(), "no zone is chosen");
     game.host.link.Disconnect();
     if (!game.host.link.Connect(zone.gs_host, zone.gs_port))
-      return ErrorMsgBox(MAINTENANCE, [this] { game.ui.OpenWindow(UI_MAINMENU); });
-    GameRefreshId = game.client.RegisterRefresh([this] { OnGameRefresh(); });
-    if (ConnectTimer) game.timer.ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
+      return ErrorMsgBox(MAINTENANCE, [this] { game.Get<Ui>().OpenWindow(UI_MAINMENU); });
+    GameRefreshId = game.Get<Client>().RegisterRefresh([this] { OnGameRefresh(); });
+    if (ConnectTimer) game.Get<Timer>().ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
     return;
   }
   if (const core::SessionCode* code = std::get_if<core::SessionCode>(&answer)) {
@@ -186,7 +186,7 @@ void Login::OnLogin(const core::LoginAnswer& answer) {
   if (const Record* part = reply.save.get().AsRecord()) LoginData->Merge(*part);
   // The time-out guards the gap before each part, up to the last.
   if (reply.nofinish) {
-    if (ConnectTimer) game.timer.ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
+    if (ConnectTimer) game.Get<Timer>().ResetTimer(ConnectTimer, game.host.config.server.game_server_timeout);
     return;
   }
   EndConnectTimer();
@@ -198,7 +198,7 @@ void Login::OnLogin(const core::LoginAnswer& answer) {
 }
 
 void Login::OnLoginRefused(core::SessionCode code) {
-  const auto toTitle = [this] { game.ui.OpenWindow(UI_MAINMENU); };
+  const auto toTitle = [this] { game.Get<Ui>().OpenWindow(UI_MAINMENU); };
   switch (code) {
     case core::LOGIN_DATA_ERROR:
     case core::LOGIN_AUTH_ERROR:
@@ -220,13 +220,14 @@ void Login::FinishLogin(const core::LoginReply& reply) {
   const Value& save = reply.save.get();
   const bool usable = reply.login_time && save.AsRecord() &&
                       players_.LoginPlayer(CurrentAccount, *reply.login_time, save, reply.back_reward);
-  if (!usable) return ErrorMsgBox(ErrorText(core::LOGIN_DATA_ERROR), [this] { game.ui.OpenWindow(UI_MAINMENU); });
+  if (!usable)
+    return ErrorMsgBox(ErrorText(core::LOGIN_DATA_ERROR), [this] { game.Get<Ui>().OpenWindow(UI_MAINMENU); });
   // Whatever the player does from here on is stamped by this clock, also under the upgrade question below.
   game.host.clock.StartServerTime(*reply.login_time);
   Logged = true;
   RecordLogin();
-  if (game.update.CheckUpgrade()) return;
-  if (game.client.IsNixaOem()) {
+  if (game.Get<Update>().CheckUpgrade()) return;
+  if (game.Get<Client>().IsNixaOem()) {
     const core::BaseAttrib& base = core.me.GetBaseAttrib();
     const ZoneInfo& zone = *GetZoneInfo();
     game.host.channel.SubmitData(
@@ -280,7 +281,7 @@ void Login::Register(const std::string& name, core::Sex sex, int appearance, int
                                       .appearance = appearance,
                                       .costume = costume,
                                       .zone = mix,
-                                      .nixa_audit = game.client.IsNixaAudit(),
+                                      .nixa_audit = game.Get<Client>().IsNixaAudit(),
                                       .client = MakeClientInfo()};
   connectFailed_ = false;
   RequestGameServer("register", Encode(request));
@@ -288,7 +289,7 @@ void Login::Register(const std::string& name, core::Sex sex, int appearance, int
 
 void Login::SendCaptchaMessage(std::string_view name, Value data) {
   if (!link_.PostToServer(name, std::move(data)))
-    ErrorMsgBox(REQUEST_FAILED, [this] { game.ui.OpenWindow(UI_MAINMENU); });
+    ErrorMsgBox(REQUEST_FAILED, [this] { game.Get<Ui>().OpenWindow(UI_MAINMENU); });
 }
 
 void Login::ChangeCaptcha() {
@@ -311,12 +312,12 @@ void Login::OnRegister(const core::RegisterAnswer& answer) {
 
 void Login::OnRegistered(const core::GameAccount& role) {
   NeedCaptcha = false;
-  game.ui.CloseWindow(UI_CAPTCHA);
+  game.Get<Ui>().CloseWindow(UI_CAPTCHA);
   game.host.link.Disconnect();
   CurrentAccount.clear();
   TakeRole(role);
   if (CurrentAccount.empty())
-    return ErrorMsgBox(ErrorText(core::LOGIN_DATA_ERROR), [this] { game.ui.OpenWindow(UI_MAINMENU); });
+    return ErrorMsgBox(ErrorText(core::LOGIN_DATA_ERROR), [this] { game.Get<Ui>().OpenWindow(UI_MAINMENU); });
   const auto [account, zoneId] = LogAccount();
   // No role is current yet, so the record has only its own fields.
   core.log.RecordLog("register", Record{{"account", account}, {"zoneId", zoneId}});
@@ -325,24 +326,24 @@ void Login::OnRegistered(const core::GameAccount& role) {
 
 void Login::OnCaptcha(const std::string& picture) {
   if (NeedCaptcha) {
-    return game.ui.Notice("提示", "您输入的验证码不正确，请重新输入！",
-                          [this, picture] { game.ui.OpenWindow(UI_CAPTCHA, {picture}); });
+    return game.Get<Ui>().Notice("提示", "您输入的验证码不正确，请重新输入！",
+                                 [this, picture] { game.Get<Ui>().OpenWindow(UI_CAPTCHA, {picture}); });
   }
   NeedCaptcha = true;
-  game.ui.OpenWindow(UI_CAPTCHA, {picture});
+  game.Get<Ui>().OpenWindow(UI_CAPTCHA, {picture});
 }
 
 void Login::OnRegisterRefused(core::SessionCode code) {
-  if (code == core::REGISTER_CAPTCHA_EXPIRE) return game.ui.Notice("错误", ErrorText(code));
+  if (code == core::REGISTER_CAPTCHA_EXPIRE) return game.Get<Ui>().Notice("错误", ErrorText(code));
   NeedCaptcha = false;
   game.host.link.Disconnect();
   if (code == core::REGISTER_VERSION_ERROR) return ErrorMsgBox(ErrorText(code), [this] { game.host.app.ForceQuit(); });
   if (code == core::REGISTER_ILLEGAL_NAME) {
     return ErrorMsgBox(ErrorText(code), [this, sex = RegisterSex, name = RegisterName, costume = RegisterCostume] {
-      game.ui.OpenWindow(UI_CREATEROLE, {sex, name, costume});
+      game.Get<Ui>().OpenWindow(UI_CREATEROLE, {sex, name, costume});
     });
   }
-  ErrorMsgBox(ErrorText(code), [this] { game.ui.OpenWindow(UI_MAINMENU); });
+  ErrorMsgBox(ErrorText(code), [this] { game.Get<Ui>().OpenWindow(UI_MAINMENU); });
 }
 
 void Login::Logout() {
@@ -367,7 +368,7 @@ void Login::OnLogout(const std::optional<core::SessionCode>& reason) {
 void Login::OnDrop() {
   if (!Logged) return;
   Offline = true;
-  game.ui.Notice("离线恢复", "您的角色进入了离线恢复状态，点击确定后重新进入。", [this] { Logout(); });
+  game.Get<Ui>().Notice("离线恢复", "您的角色进入了离线恢复状态，点击确定后重新进入。", [this] { Logout(); });
 }
 
 void Login::EnterGame() {
@@ -379,7 +380,7 @@ void Login::EnterGame() {
 void Login::LeaveGame() {
   for (Group* group : game.LeaveOrder()) group->OnLeaveGame();
   EnterGameStatus = false;
-  Session& session = game.client.GetSession();
+  Session& session = game.Get<Client>().GetSession();
   session.BrivaneToken.reset();
   session.Nixa2BrivaneZone.reset();
   session.SystemInfo = game.host.app.GetSystemInfo();

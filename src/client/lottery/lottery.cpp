@@ -26,7 +26,7 @@ void CheckPrizes(const core::View& core, const std::vector<core::DrawPrizeSettin
 
 }  // namespace
 
-void Lottery::Register() { RegisterLotteryScreens(game.ui); }
+void Lottery::Register() { RegisterLotteryScreens(game.Get<Ui>()); }
 
 void Lottery::Init() {
   for (const auto& [id, wheel] : core.draw.GetCircleDrawSettings()) {

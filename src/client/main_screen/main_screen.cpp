@@ -16,7 +16,7 @@ constexpr int STEPS_WITHOUT_MENU[] = {38, 39};
 }  // namespace
 
 void MainScreen::Register() {
-  Ui& ui = game.ui;
+  Ui& ui = game.Get<Ui>();
   ui.AddMainUiStep(MainUiStep::MainBar, [&ui](int) { ui.OpenWindow(UI_MAIN); });
   ui.AddMainUiStep(MainUiStep::RightMenu, [&ui](int guideStep) {
     if (guideStep < GUIDE_MENU_OPEN || Contains(STEPS_WITHOUT_MENU, guideStep)) return;
@@ -25,22 +25,22 @@ void MainScreen::Register() {
     ui.OpenWindow(UI_RIGHTMENU, menu);
   });
   ui.AddMainUiStep(MainUiStep::LeftBar, [&ui](int) { ui.OpenWindow(UI_LEFTBAR); });
-  game.ui.SetRightMenu([this](RightMenuStatus status) {
-    if (const auto menu = game.ui.FindOpenWindow(UI_RIGHTMENU)) menu->Reopen(status);
+  game.Get<Ui>().SetRightMenu([this](RightMenuStatus status) {
+    if (const auto menu = game.Get<Ui>().FindOpenWindow(UI_RIGHTMENU)) menu->Reopen(status);
   });
-  RegisterTopBar(game.ui);
-  RegisterStatusPanel(game.ui);
-  RegisterSideUnit(game.ui);
-  RegisterFeatureMenu(game.ui);
-  RegisterNotifyBar(game.ui);
-  RegisterAttribute(game.ui);
-  RegisterSystemSetting(game.ui);
+  RegisterTopBar(game.Get<Ui>());
+  RegisterStatusPanel(game.Get<Ui>());
+  RegisterSideUnit(game.Get<Ui>());
+  RegisterFeatureMenu(game.Get<Ui>());
+  RegisterNotifyBar(game.Get<Ui>());
+  RegisterAttribute(game.Get<Ui>());
+  RegisterSystemSetting(game.Get<Ui>());
 }
 
 void MainScreen::OnLeaveGame() {
   for (const WindowKey window : {WindowKey(UI_MSGNOTIFY), WindowKey(UI_MAIN), WindowKey(UI_RIGHTMENU),
                                  WindowKey(UI_LEFTBAR), WindowKey(UI_LEFTUNIT), WindowKey(UI_ATTRIBUTE)})
-    game.ui.CloseWindow(window);
+    game.Get<Ui>().CloseWindow(window);
 }
 
 }  // namespace perlan::client

@@ -187,8 +187,8 @@ MailboxMessage Msg::ToMailboxMessage(const MailRecord& record) const {
 
 // A friend shows by the player's remark, anyone else by the masked name; an academy by its masked name.
 std::string Msg::SenderName(const MailboxMessage& entry) const {
-  if (IsAcademyMail(entry.nType)) return game.channel.MaskNameFilter(entry.sName);
-  return game.relation.GetFriendRemark(entry.sAccount, entry.sName);
+  if (IsAcademyMail(entry.nType)) return game.Get<Channel>().MaskNameFilter(entry.sName);
+  return game.Get<Relation>().GetFriendRemark(entry.sAccount, entry.sName);
 }
 
 void Msg::SetDisplayTexts(MailboxMessage& entry) const {
@@ -198,7 +198,7 @@ void Msg::SetDisplayTexts(MailboxMessage& entry) const {
     return gift ? gift->name : "";
   };
   const auto sceneDesc = [&](std::string_view name) -> std::string {
-    const SceneSetting* scene = game.scene.GetSceneSetting(name);
+    const SceneSetting* scene = game.Get<Scene>().GetSceneSetting(name);
     return scene ? scene->scenedesc : "";
   };
   const auto set = [&](std::string_view title, std::string text) {
@@ -225,7 +225,7 @@ void Msg::SetDisplayTexts(MailboxMessage& entry) const {
     case MSG_TYPE_ENTER_DATESPOT_HELP: {
       const SpotSetting* spot = entry.nSpotId ? core.date.GetSpotSetting(*entry.nSpotId) : nullptr;
       const RankSetting* rank = spot ? core.player.GetRankSetting(spot->req_rank) : nullptr;
-      const std::string place = entry.nSpotId ? sceneDesc(game.date.GetSpotScene(*entry.nSpotId)) : "";
+      const std::string place = entry.nSpotId ? sceneDesc(game.Get<Date>().GetSpotScene(*entry.nSpotId)) : "";
       return set("声名远扬", Fill("%s借助与你的好友关系，依靠你的名望顺利进入有%s级名望要求的%s",
                                   {who, rank ? rank->name : "", place}));
     }

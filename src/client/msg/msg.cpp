@@ -76,11 +76,11 @@ void SortNewestFirst(std::vector<MailboxMessage>& mails) {
 }  // namespace
 
 void Msg::Register() {
-  game.ui.AddMainUiStep(MainUiStep::NotificationBar, [this](int) { OpenMsgNotifyUi(); });
-  game.protocol.AddRuleOnly(core::message::RECV_NEW_MSG);
-  game.protocol.Add(core::message::REFRESH_MSG, this, &Msg::OnRefreshMsg);
-  game.protocol.Add(core::message::RECV_SCENE_EFFECT, this, &Msg::OnRecvSceneEffect);
-  RegisterMailbox(game.ui);
+  game.Get<Ui>().AddMainUiStep(MainUiStep::NotificationBar, [this](int) { OpenMsgNotifyUi(); });
+  game.Get<Protocol>().AddRuleOnly(core::message::RECV_NEW_MSG);
+  game.Get<Protocol>().Add(core::message::REFRESH_MSG, this, &Msg::OnRefreshMsg);
+  game.Get<Protocol>().Add(core::message::RECV_SCENE_EFFECT, this, &Msg::OnRecvSceneEffect);
+  RegisterMailbox(game.Get<Ui>());
 }
 
 void Msg::Init() {
@@ -105,7 +105,7 @@ void Msg::OnEnterGame() {
 
 // The pages go with the account, so that the next one to log in never sees them.
 void Msg::OnLeaveGame() {
-  game.timer.EndTimer(rewardTimer_);
+  game.Get<Timer>().EndTimer(rewardTimer_);
   rewards_.clear();
   const int serial = listSerial_;
   Init();
@@ -114,13 +114,13 @@ void Msg::OnLeaveGame() {
 
 void Msg::OpenMsgNotifyUi() {
   if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() < GUIDE_MAILBOX_OPEN) return;
-  if (game.ui.WindowVisible(UI_MSGNOTIFY)) return;
-  game.ui.OpenWindow(UI_MSGNOTIFY);
+  if (game.Get<Ui>().WindowVisible(UI_MSGNOTIFY)) return;
+  game.Get<Ui>().OpenWindow(UI_MSGNOTIFY);
 }
 
 bool Msg::RefreshMsg() {
   listReturned_ = false;
-  return static_cast<bool>(game.client.PostSync(core::action::REFRESH_MSG, Send::Now));
+  return static_cast<bool>(game.Get<Client>().PostSync(core::action::REFRESH_MSG, Send::Now));
 }
 
 bool Msg::GetFreshMsgDone() const { return listReturned_; }
@@ -143,7 +143,7 @@ void Msg::OnRefreshMsg(const std::vector<core::MailRecord>& list) {
     SetDisplayTexts(entry);
     pages_[*page].mails.push_back(std::move(entry));
   }
-  game.bee.UpdateMsg(true);
+  game.Get<Bee>().UpdateMsg(true);
   UpdateUnreadPageCount();
   countsFresh_ = true;
   AddTaskMessageMsg();
@@ -152,7 +152,7 @@ void Msg::OnRefreshMsg(const std::vector<core::MailRecord>& list) {
 std::map<core::MsgPage, MsgPage>& Msg::GetPageInfo() { return pages_; }
 
 std::map<core::MsgPage, int> Msg::GetUnreadPageCount() {
-  counts_[core::MSG_PAGE_TYPE_CHAT] = game.chat.GetUnreadChatCount();
+  counts_[core::MSG_PAGE_TYPE_CHAT] = game.Get<Chat>().GetUnreadChatCount();
   counts_[core::MSG_PAGE_TYPE_MESSAGE] = GetUnreadStarMessageCount();
   return counts_;
 }
@@ -177,7 +177,7 @@ core::MsgPage Msg::GetOpenFirstPageNo() const {
 void Msg::UpdateUnreadPageCount() {
   for (const auto& [page, entries] : pages_) {
     counts_[page] = page == core::MSG_PAGE_TYPE_CHAT
-                        ? game.chat.GetUnreadChatCount()
+                        ? game.Get<Chat>().GetUnreadChatCount()
                         : static_cast<int>(std::count_if(entries.mails.begin(), entries.mails.end(),
                                                          [](const MailboxMessage& entry) { return !entry.bRead; }));
   }
@@ -189,14 +189,14 @@ std::optional<bool> Msg::ReadMsg(core::MsgPage page) {
   for (MailboxMessage& entry : pages_[page].mails) {
     if (entry.bRead) continue;
     entry.bRead = true;
-    if (!entry.sBeeId.empty()) game.bee.MarkMsgRead(entry.nType, entry.sAccount);
+    if (!entry.sBeeId.empty()) game.Get<Bee>().MarkMsgRead(entry.nType, entry.sAccount);
     if (const int* position = std::get_if<int>(&entry.nMsgIdx); position && IsServerMail(entry.nType)) {
       positions.push_back(*position);
     }
   }
   counts_[page] = 0;
   if (positions.empty()) return true;
-  return static_cast<bool>(game.client.PostSync(core::action::READ_MSG, positions));
+  return static_cast<bool>(game.Get<Client>().PostSync(core::action::READ_MSG, positions));
 }
 
 bool Msg::RemoveEntry(core::MsgPage page, const MailboxMessage& entry) {
@@ -216,11 +216,12 @@ void Msg::ReplyMsg(core::MsgPage page, const MailboxMessage& entry, core::MsgRep
   if (!TakesReply(entry)) return;
   if (const int* position = std::get_if<int>(&entry.nMsgIdx); position && IsServerMail(entry.nType)) {
     const core::MailReply data{.msgidx = *position, .reply = reply};
-    game.client.PostSync(core::action::REPLY_MSG, data, ReplySyncMap(entry.nType, reply) ? Send::Now : Send::Later);
+    game.Get<Client>().PostSync(core::action::REPLY_MSG, data,
+                                ReplySyncMap(entry.nType, reply) ? Send::Now : Send::Later);
   }
   if (entry.nType == core::MSG_TYPE_RECRUIT && reply == core::MSG_REPLY_RECRUIT_APPLY_ACCEPT) {
     recruit_ = RecruitEntry{page, entry};
-    game.ui.ShowWaiting();
+    game.Get<Ui>().ShowWaiting();
     return;
   }
   RemoveEntry(page, entry);
@@ -230,7 +231,7 @@ void Msg::DelDealMsg() {
   if (!recruit_) return;
   const RecruitEntry settled = *std::exchange(recruit_, std::nullopt);
   RemoveEntry(settled.page, settled.entry);
-  if (const std::shared_ptr<MsgApi> mailbox = game.ui.FindOpenWindow(UI_MSG)) mailbox->RefreshPage(settled.page);
+  if (const std::shared_ptr<MsgApi> mailbox = game.Get<Ui>().FindOpenWindow(UI_MSG)) mailbox->RefreshPage(settled.page);
 }
 
 // Taking the conversation list deletes those of muted and black-listed peers, each of which asks for this again: the
@@ -238,8 +239,8 @@ void Msg::DelDealMsg() {
 void Msg::UpdateMsgChatPage() {
   chatPageFresh_ = countsFresh_ = true;
   if (!core.me.GetPlayer()) return;
-  const TextMap<ChatUserEntry>& users = game.chat.GetChatUserList();
-  counts_[core::MSG_PAGE_TYPE_CHAT] = game.chat.GetUnreadChatCount();
+  const TextMap<ChatUserEntry>& users = game.Get<Chat>().GetChatUserList();
+  counts_[core::MSG_PAGE_TYPE_CHAT] = game.Get<Chat>().GetUnreadChatCount();
   // The newest first, and of equal times in the list's order; what is sorted is the list's entries, not the page's
   // texts.
   std::vector<const TextMap<ChatUserEntry>::value_type*> newest;
@@ -264,7 +265,7 @@ void Msg::AddBeeMsg() {
     }
   }
   std::set<core::MsgPage> filled;
-  for (const BeeMessage& bee : game.bee.GetBeeMsg()) {
+  for (const BeeMessage& bee : game.Get<Bee>().GetBeeMsg()) {
     const std::optional<core::MsgPage> page = core.me.GetPageByMsgType(bee.nType);
     if (!page) continue;
     MailboxMessage entry{.nType = bee.nType,
@@ -289,8 +290,8 @@ void Msg::AddBeeMsg() {
 void Msg::OnRecvSceneEffect(const core::SceneEffectGift& gift) {
   const core::SceneEffectSetting* effect = core.scene_effect.GetSceneEffectSetting(gift.id);
   if (!effect || !core.me.GetPlayer()) return;
-  const SceneSetting* scene = game.scene.GetSceneSetting(effect->scene);
-  game.ui.Notice("提示", Text("您成功使用了“", effect->name, "”前往“", scene ? scene->scenedesc : "", "”查看"));
+  const SceneSetting* scene = game.Get<Scene>().GetSceneSetting(effect->scene);
+  game.Get<Ui>().Notice("提示", Text("您成功使用了“", effect->name, "”前往“", scene ? scene->scenedesc : "", "”查看"));
 }
 
 // The newest request is served first, half a second after the last pop-up closed or the last request came.
@@ -301,10 +302,10 @@ void Msg::SignReward(const RewardRecord& reward, Callback after) {
 
 void Msg::OpenRewardTimer() {
   if (rewards_.empty()) return;
-  game.timer.EndTimer(rewardTimer_);
-  rewardTimer_ = game.timer.SetTimer(REWARD_WAIT_SECONDS, [this] {
+  game.Get<Timer>().EndTimer(rewardTimer_);
+  rewardTimer_ = game.Get<Timer>().SetTimer(REWARD_WAIT_SECONDS, [this] {
     if (rewards_.empty()) return false;
-    if (game.ui.WindowVisible(UI_RECVREWARD)) return true;
+    if (game.Get<Ui>().WindowVisible(UI_RECVREWARD)) return true;
     ShowNextReward();
     return false;
   });
@@ -313,7 +314,7 @@ void Msg::OpenRewardTimer() {
 void Msg::ShowNextReward() {
   PendingReward next = std::move(rewards_.back());
   rewards_.pop_back();
-  game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = std::move(next.reward), .fnCallback = std::move(next.fb)});
+  game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = std::move(next.reward), .fnCallback = std::move(next.fb)});
 }
 
 }  // namespace perlan::client

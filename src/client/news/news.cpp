@@ -111,11 +111,11 @@ std::optional<NewsText> TextOf(const std::optional<std::string>& title, const st
 }  // namespace
 
 void News::Register() {
-  game.scene.AddStep(ChangeLeaving::NEWS, [this] { SetLoading(true); });
-  game.scene.AddStep(ChangeShown::NEWS, [this] { SetLoading(false); });
-  game.scene.pass.autoTalkHolds.push_back(UI_NEWS);
-  game.protocol.Add(core::message::QUERY_GUILD_IN_NEWS, this, &News::OnQueryLastGuildInNews);
-  RegisterNewsScreens(game.ui);
+  game.Get<Scene>().AddStep(ChangeLeaving::NEWS, [this] { SetLoading(true); });
+  game.Get<Scene>().AddStep(ChangeShown::NEWS, [this] { SetLoading(false); });
+  game.Get<Scene>().pass.autoTalkHolds.push_back(UI_NEWS);
+  game.Get<Protocol>().Add(core::message::QUERY_GUILD_IN_NEWS, this, &News::OnQueryLastGuildInNews);
+  RegisterNewsScreens(game.Get<Ui>());
 }
 
 void News::Init() {
@@ -149,20 +149,20 @@ void News::Init() {
 
 void News::OnEnterGame() {
   state_ = NEWS_INIT;
-  refresh_ = game.client.RegisterRefresh([this] { OnRefresh(); });
+  refresh_ = game.Get<Client>().RegisterRefresh([this] { OnRefresh(); });
   // A player who was never shown the academy news has no save: it is no stamp, known without trying to read one.
-  const Value saved = game.client.ReadSave(GuildNewsKey());
+  const Value saved = game.Get<Client>().ReadSave(GuildNewsKey());
   lastGuildNews_ = saved.IsNull() ? std::nullopt : TryDecode<TimeStamp>(saved);
   const bool seenToday = lastGuildNews_ && Time::CompareDay(game.Now(), *lastGuildNews_) == 0;
   if (core.me.GetBaseAttrib().nLevel >= core::JOIN_GUILD_LEVEL_LIMIT && !seenToday) {
-    game.client.PostSync(core::action::QUERY_GUILD_IN_NEWS, Send::Now);
+    game.Get<Client>().PostSync(core::action::QUERY_GUILD_IN_NEWS, Send::Now);
   }
-  game.client.PostSync(core::action::SYNC_PLAYER_WSINFO, Send::Now);
+  game.Get<Client>().PostSync(core::action::SYNC_PLAYER_WSINFO, Send::Now);
 }
 
 void News::OnLeaveGame() {
   state_ = NEWS_INIT;
-  game.client.UnregisterRefresh(refresh_);
+  game.Get<Client>().UnregisterRefresh(refresh_);
   guildNews_.reset();
   lastGuildNews_.reset();
 }
@@ -176,7 +176,7 @@ std::string News::GuildNewsKey() const { return Text(core.me.GetAccount(), "/gui
 
 void News::SaveLastGuildNewsTime() {
   lastGuildNews_ = game.Now();
-  game.client.WriteSave(GuildNewsKey(), Encode(*lastGuildNews_));
+  game.Get<Client>().WriteSave(GuildNewsKey(), Encode(*lastGuildNews_));
 }
 
 void News::SetLoading(bool loading) {
@@ -184,7 +184,9 @@ void News::SetLoading(bool loading) {
   if (!loading) OnRefresh();
 }
 
-bool News::LeftCanShow() const { return !Showing() && !game.achievement.Showing() && !game.star.Showing(); }
+bool News::LeftCanShow() const {
+  return !Showing() && !game.Get<Achievement>().Showing() && !game.Get<Star>().Showing();
+}
 
 void News::CloseNews() { state_ = NEWS_INIT; }
 
@@ -198,20 +200,20 @@ void News::OnRefresh() {
     for (const auto& [index, news] : core.me.GetNews()) {
       if (!MayAir(news)) continue;
       if (news.nType == core::NEWS_ADVISER_FLAUNT && news.sNowBelong) {
-        game.guild.UpdateAdviserBelong(static_cast<core::AdviserType>(news.nAdviserType), news.tbTime,
-                                       *news.sNowBelong);
+        game.Get<Guild>().UpdateAdviserBelong(static_cast<core::AdviserType>(news.nAdviserType), news.tbTime,
+                                              *news.sNowBelong);
       }
       popup = BuildUiNews(news);
       break;
     }
   }
-  if (!popup) return game.star.SetLoading(false);
+  if (!popup) return game.Get<Star>().SetLoading(false);
   state_ = NEWS_ON_AIR;
-  game.ui.OpenWindow(UI_NEWS, {.tbNews = std::move(*popup)});
+  game.Get<Ui>().OpenWindow(UI_NEWS, {.tbNews = std::move(*popup)});
 }
 
 bool News::MayAir(const core::NewsRecord& news) const {
-  const std::string& scene = game.scene.GetCurrentScene();
+  const std::string& scene = game.Get<Scene>().GetCurrentScene();
   if (news.sRequireScene) return *news.sRequireScene == scene;
   if (news.sForbidScene == scene) return false;
   return !IsDelayed(news.nType) || scene != news.sScene;
@@ -233,10 +235,10 @@ UiNewsRecord News::BuildGuildNews(const std::string& academy) const {
 }
 
 std::optional<NewsText> News::JobText(const core::NewsRecord& news) const {
-  const JobDesc* desc = game.job.GetJobDesc(news.nJobId);
+  const JobDesc* desc = game.Get<Job>().GetJobDesc(news.nJobId);
   if (!desc) return std::nullopt;
   const int stars = std::min(desc->suffix ? news.nStar : news.nStarTotal, MAX_STAR);
-  const JobNews* own = game.job.GetJobNews(news.nJobId, stars);
+  const JobNews* own = game.Get<Job>().GetJobNews(news.nJobId, stars);
   if (own && !own->title.empty()) return NewsText{own->title, own->content};
   return Random(Find(desc->suffix ? job_ : jobOnce_, stars));
 }
@@ -261,8 +263,8 @@ std::optional<NewsText> News::CostumeText(const core::NewsRecord& news) const {
 std::optional<NewsText> News::DateText(const core::NewsRecord& news, UiNewsRecord& popup) const {
   popup.nStarId = news.nStarId;
   popup.nStar = news.nStar;
-  popup.sScene = game.date.GetSpotScene(news.nSpotId);
-  if (const std::optional<DateNewsText> own = game.star.GetDateNews(news.nStarId, news.nStar)) {
+  popup.sScene = game.Get<Date>().GetSpotScene(news.nSpotId);
+  if (const std::optional<DateNewsText> own = game.Get<Star>().GetDateNews(news.nStarId, news.nStar)) {
     return NewsText{own->title, own->content};
   }
   const core::StarSetting* star = core.star.GetStarSetting(news.nStarId);
@@ -284,7 +286,7 @@ UiNewsRecord News::BuildUiNews(const core::NewsRecord& news) const {
     case core::NEWS_JOB: {
       text = JobText(news);
       const core::BabyAttrib* baby = news.nBabySex ? core.me.GetBabyBaseAttrib(*news.nBabySex) : nullptr;
-      const JobDesc* desc = game.job.GetJobDesc(news.nJobId);
+      const JobDesc* desc = game.Get<Job>().GetJobDesc(news.nJobId);
       values.emplace_back("#BABY#", baby ? baby->sName : "");
       values.emplace_back("#JOB#", desc ? desc->desc : "");
       popup.nJobId = news.nJobId;
@@ -293,7 +295,7 @@ UiNewsRecord News::BuildUiNews(const core::NewsRecord& news) const {
       break;
     }
     case core::NEWS_PARTY:
-      if (const PartyDesc* party = game.party.FindPartyDesc(news.nPartyId)) {
+      if (const PartyDesc* party = game.Get<Party>().FindPartyDesc(news.nPartyId)) {
         text = TextOf(party->news_title, party->news_content);
         values.emplace_back("#PARTY#", party->desc);
       }
@@ -334,14 +336,14 @@ UiNewsRecord News::BuildUiNews(const core::NewsRecord& news) const {
       text = DateText(news, popup);
       const core::StarSetting* star = core.star.GetStarSetting(news.nStarId);
       const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
-      const SceneSetting* scene = game.scene.GetSceneSetting(popup.sScene);
+      const SceneSetting* scene = game.Get<Scene>().GetSceneSetting(popup.sScene);
       values.emplace_back("#PLAYER2#", npc ? npc->name : "");
       values.emplace_back("#SCENE#", scene ? scene->scenedesc : "");
       break;
     }
     case core::NEWS_ESTIMATE:
       popup.nEstimateId = news.nEstimateId;
-      if (const EstimateDesc* estimate = game.estimate.GetEstimateDesc(news.nEstimateId)) {
+      if (const EstimateDesc* estimate = game.Get<Estimate>().GetEstimateDesc(news.nEstimateId)) {
         text = estimate->news_star5_title ? TextOf(estimate->news_star5_title, estimate->news_star5_content)
                                           : Random(&appraise_);
         values.emplace_back("#APPRAISE#", estimate->desc);

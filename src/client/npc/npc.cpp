@@ -36,7 +36,7 @@ class ViewFigure final : public FigurePainter {
 }  // namespace
 
 void Npc::Register() {
-  game.ui.shared.MakeFigurePainter = [this](const AvatarView& view) -> std::unique_ptr<FigurePainter> {
+  game.Get<Ui>().shared.MakeFigurePainter = [this](const AvatarView& view) -> std::unique_ptr<FigurePainter> {
     return std::make_unique<ViewFigure>(game, view);
   };
 }

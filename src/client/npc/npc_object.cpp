@@ -28,7 +28,7 @@ void NpcObject::InitNpc(const core::NpcSetting& setting) {
   tbTalkPos = setting.talk;
   tbEmojiPos = setting.emoji;
   if (setting.picture) {
-    tbPictures = game.npc.GetNpcPictures(nNpcId);
+    tbPictures = game.Get<Npc>().GetNpcPictures(nNpcId);
   } else {
     tbWearing = ChooseLook(setting);
   }
@@ -37,8 +37,8 @@ void NpcObject::InitNpc(const core::NpcSetting& setting) {
 std::vector<int> NpcObject::ChooseLook(const core::NpcSetting& setting) const {
   // A star's role in a film job dresses as any NPC.
   const core::StarSetting* star = core.star.GetStarSettingByNpc(nNpcId);
-  if (star && !star->belong) return game.npc.GetStarLook(star->id);
-  if (nNpcId == core::GROWUP_BABY[nSex]) return game.npc.GetBabyLook(nSex);
+  if (star && !star->belong) return game.Get<Npc>().GetStarLook(star->id);
+  if (nNpcId == core::GROWUP_BABY[nSex]) return game.Get<Npc>().GetBabyLook(nSex);
   std::vector<int> worn;
   Append(worn, core.npc.GetNpcCostume(setting.costumeid ? *setting.costumeid : core.npc.RandomCostume(nSex), nSex));
   Append(worn, core.npc.GetNpcAppearance(setting.appearanceid ? *setting.appearanceid : core.npc.RandomAppearance(nSex),
@@ -52,7 +52,7 @@ void NpcObject::InitNeighbor(int neighborId) {
   nNeighborId = neighborId;
   sAccount = entry->sAccount;
   nPet = entry->nPet;
-  InitPerson(entry->nSex, entry->sName, entry->nRank, game.npc.GetNeighborLook(*entry));
+  InitPerson(entry->nSex, entry->sName, entry->nRank, game.Get<Npc>().GetNeighborLook(*entry));
 }
 
 void NpcObject::InitPlayer() {
@@ -65,7 +65,7 @@ void NpcObject::InitPerson(core::Sex sex, std::string name, int rank, std::vecto
   nRank = rank;
   tbTalkPos = core::NPC_DEFALUT_TALKPOS[sex];
   tbEmojiPos = core::NPC_DEFALUT_EMOJIPOS[sex];
-  tbWearing = game.npc.WithUnderwear(std::move(worn), sex);
+  tbWearing = game.Get<Npc>().WithUnderwear(std::move(worn), sex);
 }
 
 std::vector<std::string> NpcObject::GetNpcChatList() const {
@@ -110,7 +110,7 @@ void NpcObject::ClearBubble() { game.host.scenes.ClearNpcStatus(figure()); }
 void NpcObject::SetBubbleVisible(bool visible) { game.host.scenes.SetNpcStatusVisible(figure(), visible); }
 
 void NpcObject::ShowEmoji(int emojiId) {
-  if (const std::string* image = game.npc.GetEmojiRes(emojiId))
+  if (const std::string* image = game.Get<Npc>().GetEmojiRes(emojiId))
     game.host.scenes.ShowEmoji(figure(), Offset(tbEmojiPos), *image);
 }
 

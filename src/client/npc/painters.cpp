@@ -17,10 +17,10 @@ Pose PoseAt(const ScenePosition& place) { return {place.flip, place.zoomsize}; }
 
 AvatarPartList PaintNpcBase::Dress(core::Sex sex, const std::vector<int>& worn, Shadow shadow) {
   nSex = sex;
-  Dresser& dresser = game_->npc.GetDresser();
+  Dresser& dresser = game_->Get<Npc>().GetDresser();
   AvatarPartList parts = dresser.GetExpressionImageList(worn, dresser.GetRandomExpression(), shadow == Shadow::None);
   for (host::ActionPart& part : parts) {
-    if (part.Moves()) part.fDalay = game_->npc.DrawExpressionDelay(sex);
+    if (part.Moves()) part.fDalay = game_->Get<Npc>().DrawExpressionDelay(sex);
   }
   return parts;
 }
@@ -33,7 +33,7 @@ AvatarPartList PaintNpcBase::DressStill(core::Sex sex, const std::vector<int>& w
 
 void UiPaintNpc::Show(core::Sex sex, const std::vector<int>& worn, Shadow shadow) {
   view_.OnAvatarActionOver(
-      [game = game_, view = view_, sex](int part) { view.ResetPart(part, game->npc.DrawExpressionDelay(sex)); });
+      [game = game_, view = view_, sex](int part) { view.ResetPart(part, game->Get<Npc>().DrawExpressionDelay(sex)); });
   ShowActionNpc(Dress(sex, worn, shadow));
 }
 
@@ -52,7 +52,7 @@ SceneId ScenePaintNpc::Show(core::Sex sex, std::vector<int> worn, const ScenePos
   if (const auto wing = wingApart ? std::ranges::find(worn, *wingApart) : worn.end(); wing != worn.end())
     worn.erase(wing);
   const AvatarPartList parts = Dress(sex, worn, shadow);
-  return ShowActionNpc(parts, place, game_->npc.DrawExpressionDelay(sex));
+  return ShowActionNpc(parts, place, game_->Get<Npc>().DrawExpressionDelay(sex));
 }
 
 SceneId ScenePaintNpc::StaticShow(core::Sex sex, const std::vector<int>& worn, const ScenePosition& place,
@@ -96,7 +96,7 @@ void ScenePaintNpc::Appear() { game_->host.scenes.SetFigureVisible(figure_, true
 void ScenePaintNpc::Disappear() { game_->host.scenes.SetFigureVisible(figure_, false); }
 
 void ScenePaintNpc::ShowCallback(int part) {
-  if (nSex) game_->host.scenes.ResetFigurePart(figure_, part, game_->npc.DrawExpressionDelay(*nSex));
+  if (nSex) game_->host.scenes.ResetFigurePart(figure_, part, game_->Get<Npc>().DrawExpressionDelay(*nSex));
 }
 
 }  // namespace perlan::client

@@ -31,8 +31,8 @@ void PartyDesc::Describe(Fields& io) {
 }
 
 void Party::Register() {
-  RegisterPartyScene(game.scene);
-  game.scene.pass.IsPartyScene = [this](std::string_view scene) {
+  RegisterPartyScene(game.Get<Scene>());
+  game.Get<Scene>().pass.IsPartyScene = [this](std::string_view scene) {
     const core::PartyRecord* party = core.me.GetCurrentParty();
     return party && GetPartyScene(party->nPartyId) == scene;
   };
@@ -91,13 +91,13 @@ std::string Party::RandomStarChat(PartyChatKind kind) {
 
 bool Party::BeginParty() {
   const std::optional<int> party = FirstJoinable();
-  return party && game.client.PostSync(core::action::BEGIN_PARTY, *party, Send::Now);
+  return party && game.Get<Client>().PostSync(core::action::BEGIN_PARTY, *party, Send::Now);
 }
 
-bool Party::DoParty(int popId) { return game.client.PostSync(core::action::DO_PARTY, popId); }
+bool Party::DoParty(int popId) { return game.Get<Client>().PostSync(core::action::DO_PARTY, popId); }
 
-bool Party::ChatNpc(bool right) { return game.client.PostSync(core::action::CHAT_PARTY_NPC, right); }
+bool Party::ChatNpc(bool right) { return game.Get<Client>().PostSync(core::action::CHAT_PARTY_NPC, right); }
 
-bool Party::EndParty() { return game.client.PostSync(core::action::END_PARTY); }
+bool Party::EndParty() { return game.Get<Client>().PostSync(core::action::END_PARTY); }
 
 }  // namespace perlan::client

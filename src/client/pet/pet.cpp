@@ -33,39 +33,39 @@ std::string CashPart(Number cash) { return cash > 0 ? Text(cash, "现金和") : 
 }  // namespace
 
 void Pet::Register() {
-  game.scene.SetPetDialog([this](int petId) { DisplayPetDialog(petId); });
+  game.Get<Scene>().SetPetDialog([this](int petId) { DisplayPetDialog(petId); });
 }
 
-bool Pet::OwnPet(int petId) { return game.client.PostSync(core::action::OWN_PET, petId); }
+bool Pet::OwnPet(int petId) { return game.Get<Client>().PostSync(core::action::OWN_PET, petId); }
 
 bool Pet::FeedPet(int petId, int foodId) {
-  return game.client.PostSync(core::action::FEED_PET, {.pet = petId, .food = foodId});
+  return game.Get<Client>().PostSync(core::action::FEED_PET, {.pet = petId, .food = foodId});
 }
 
 bool Pet::CarePet(int petId) {
   const core::PetSetting* setting = core.pet.GetPetSetting(petId);
   const int rewards = setting ? core.pet.CountCareRewards(petId, game.Now()) : 0;
-  if (!game.client.PostSync(core::action::CARE_PET, petId)) return false;
+  if (!game.Get<Client>().PostSync(core::action::CARE_PET, petId)) return false;
   std::optional<Spot> place;
   if (setting->home_scene) place = Spot(*setting->home_scene);
-  game.scene.DropObj(core::PLAYER_DROP_FAME, setting->recover_fame * rewards, place);
-  game.scene.DropObj(core::PLAYER_DROP_ENERGY, setting->recover_engrey * rewards, place);
+  game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, setting->recover_fame * rewards, place);
+  game.Get<Scene>().DropObj(core::PLAYER_DROP_ENERGY, setting->recover_engrey * rewards, place);
   return true;
 }
 
 bool Pet::BringPet(int petId, bool bring, std::function<void()> done) {
-  if (!bring) return game.client.PostSync(core::action::BRING_PET, {.pet = petId});
+  if (!bring) return game.Get<Client>().PostSync(core::action::BRING_PET, {.pet = petId});
   const auto take = [this, petId, done] {
-    if (game.client.PostSync(core::action::BRING_PET, {.pet = petId, .bring = true}) && done) done();
+    if (game.Get<Client>().PostSync(core::action::BRING_PET, {.pet = petId, .bring = true}) && done) done();
   };
   if (!core.garden.GetFollowStar(game.Now())) {
     take();
     return false;
   }
-  game.ui.MsgBox("提示", "您当前有已经有明星陪伴，当前操作会替换你的明星",
-                 {.nType = MB_OKCANCEL, .tbLabel = {"确认", "取消"}, .fnCallback = [take](int button) {
-                    if (button == 1) take();
-                  }});
+  game.Get<Ui>().MsgBox("提示", "您当前有已经有明星陪伴，当前操作会替换你的明星",
+                        {.nType = MB_OKCANCEL, .tbLabel = {"确认", "取消"}, .fnCallback = [take](int button) {
+                           if (button == 1) take();
+                         }});
   return false;
 }
 
@@ -83,18 +83,18 @@ void Pet::ChoosePayment(const std::string& title, std::function<void(const std::
     return;
   }
   const std::string name = card->name;
-  game.ui.MsgBox(title, Text("发现有未使用的", name, ",请选择是否使用?(拥有", held, "张)"),
-                 {.nType = MB_YESNOCANCEL,
-                  .tbLabel = {Text("使用", name), "使用钻石", "取消"},
-                  .fnCallback = [name, quickType, byCard, byMoney2](int button) {
-                    if (button == 1) byCard(name, quickType);
-                    if (button == 2) byMoney2();
-                  }});
+  game.Get<Ui>().MsgBox(title, Text("发现有未使用的", name, ",请选择是否使用?(拥有", held, "张)"),
+                        {.nType = MB_YESNOCANCEL,
+                         .tbLabel = {Text("使用", name), "使用钻石", "取消"},
+                         .fnCallback = [name, quickType, byCard, byMoney2](int button) {
+                           if (button == 1) byCard(name, quickType);
+                           if (button == 2) byMoney2();
+                         }});
 }
 
 void Pet::CareAllPets() {
   if (core.pet.CountCarePetsReward(game.Now()).pet_count == 0) {
-    game.ui.Notice(CARE_TITLE, "目前没有需要关爱的宠物");
+    game.Get<Ui>().Notice(CARE_TITLE, "目前没有需要关爱的宠物");
     return;
   }
   ChoosePayment(
@@ -105,43 +105,45 @@ void Pet::CareAllPets() {
 // The count is taken again when the player confirms.
 void Pet::CareAllPetsByQuickCard(const std::string& cardName, int quickType) {
   const core::CarePetsReward count = core.pet.CountCarePetsReward(game.Now());
-  game.ui.MsgBox(CARE_TITLE,
-                 Text("您确定使用一张", cardName, "让我帮您关爱宠物吗？\n(目前预计有", count.pet_count,
-                      "只宠物需要被关爱，可获得", count.recover_engrey, "点体力)"),
-                 {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [this, quickType](int button) {
-                    if (button != 1) return;
-                    const core::CarePetsReward now = core.pet.CountCarePetsReward(game.Now());
-                    if (!game.client.PostSync(core::action::CARE_ALL_PETS, quickType)) return;
-                    game.scene.DropObj(core::PLAYER_DROP_FAME, now.recover_fame);
-                    game.scene.DropObj(core::PLAYER_DROP_ENERGY, now.recover_engrey);
-                    game.ui.Notice(CARE_TITLE,
-                                   Text("关爱", now.pet_count, "只宠物成功，获得", now.recover_engrey, "点体力。"));
-                  }});
+  game.Get<Ui>().MsgBox(
+      CARE_TITLE,
+      Text("您确定使用一张", cardName, "让我帮您关爱宠物吗？\n(目前预计有", count.pet_count, "只宠物需要被关爱，可获得",
+           count.recover_engrey, "点体力)"),
+      {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [this, quickType](int button) {
+         if (button != 1) return;
+         const core::CarePetsReward now = core.pet.CountCarePetsReward(game.Now());
+         if (!game.Get<Client>().PostSync(core::action::CARE_ALL_PETS, quickType)) return;
+         game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, now.recover_fame);
+         game.Get<Scene>().DropObj(core::PLAYER_DROP_ENERGY, now.recover_engrey);
+         game.Get<Ui>().Notice(CARE_TITLE,
+                               Text("关爱", now.pet_count, "只宠物成功，获得", now.recover_engrey, "点体力。"));
+       }});
 }
 
 void Pet::CareAllPetsByMoney2() {
   const core::CarePetsReward count = core.pet.CountCarePetsReward(game.Now());
-  game.ui.MsgBox(CARE_TITLE,
-                 Text("每关爱3只宠物需要花费1个钻石哦，您确定需要我帮您关爱宠物吗？\n(目前预计有", count.pet_count,
-                      "只宠物需要被关爱，将花费", core::Pet::GetButlerCareFee(count.pet_count), "钻石，可获得",
-                      count.recover_engrey, "点体力)"),
-                 {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [this](int button) {
-                    if (button != 1) return;
-                    const core::CarePetsReward now = core.pet.CountCarePetsReward(game.Now());
-                    const Number fee = core::Pet::GetButlerCareFee(now.pet_count);
-                    if (!game.player.CheckMoney(0, fee)) return;
-                    if (!game.client.PostSync(core::action::CARE_ALL_PETS, int{core::QUICK_FINISH_BY_MONEY2})) return;
-                    game.scene.DropObj(core::PLAYER_DROP_FAME, now.recover_fame);
-                    game.scene.DropObj(core::PLAYER_DROP_ENERGY, now.recover_engrey);
-                    game.ui.Notice(CARE_TITLE, Text("关爱", now.pet_count, "只宠物成功，花费", fee, "钻石,获得",
-                                                    now.recover_engrey, "点体力。"));
-                  }});
+  game.Get<Ui>().MsgBox(
+      CARE_TITLE,
+      Text("每关爱3只宠物需要花费1个钻石哦，您确定需要我帮您关爱宠物吗？\n(目前预计有", count.pet_count,
+           "只宠物需要被关爱，将花费", core::Pet::GetButlerCareFee(count.pet_count), "钻石，可获得",
+           count.recover_engrey, "点体力)"),
+      {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [this](int button) {
+         if (button != 1) return;
+         const core::CarePetsReward now = core.pet.CountCarePetsReward(game.Now());
+         const Number fee = core::Pet::GetButlerCareFee(now.pet_count);
+         if (!game.Get<Player>().CheckMoney(0, fee)) return;
+         if (!game.Get<Client>().PostSync(core::action::CARE_ALL_PETS, int{core::QUICK_FINISH_BY_MONEY2})) return;
+         game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, now.recover_fame);
+         game.Get<Scene>().DropObj(core::PLAYER_DROP_ENERGY, now.recover_engrey);
+         game.Get<Ui>().Notice(CARE_TITLE, Text("关爱", now.pet_count, "只宠物成功，花费", fee, "钻石,获得",
+                                                now.recover_engrey, "点体力。"));
+       }});
 }
 
 void Pet::FeedAllPets(int foodLevel) {
   const std::string foodName = FoodName(foodLevel);
   if (core.pet.CountFeedPetCost(game.Now(), foodLevel).pet_count == 0) {
-    game.ui.Notice(FEED_TITLE, "目前没有需要喂养的宠物");
+    game.Get<Ui>().Notice(FEED_TITLE, "目前没有需要喂养的宠物");
     return;
   }
   ChoosePayment(
@@ -167,27 +169,27 @@ std::string FedText(int pets, const std::string& foodName, Number cash, Number d
 void Pet::FeedAllPetsByQuickCard(const std::string& cardName, int quickType, int foodLevel,
                                  const std::string& foodName) {
   const core::FeedPetsCost cost = core.pet.CountFeedPetCost(game.Now(), foodLevel);
-  game.ui.MsgBox(
-      FEED_TITLE,
-      Text("您确定使用一张", cardName, "让我帮您喂养宠物吗？\n",
-           CostText(cost.pet_count, cost.price1, cost.price2, foodName)),
-      {.nType = MB_OKCANCEL,
-       .tbLabel = {"确定", "取消"},
-       .fnCallback = [this, quickType, foodLevel, foodName](int button) {
-         if (button != 1) return;
-         const core::FeedPetsCost now = core.pet.CountFeedPetCost(game.Now(), foodLevel);
-         if (!game.player.CheckMoney(now.price1, now.price2)) return;
-         if (!game.client.PostSync(core::action::FEED_ALL_PETS, {.food_level = foodLevel, .quick_type = quickType})) {
-           return;
-         }
-         game.ui.Notice(FEED_TITLE, FedText(now.pet_count, foodName, now.price1, now.price2));
-       }});
+  game.Get<Ui>().MsgBox(FEED_TITLE,
+                        Text("您确定使用一张", cardName, "让我帮您喂养宠物吗？\n",
+                             CostText(cost.pet_count, cost.price1, cost.price2, foodName)),
+                        {.nType = MB_OKCANCEL,
+                         .tbLabel = {"确定", "取消"},
+                         .fnCallback = [this, quickType, foodLevel, foodName](int button) {
+                           if (button != 1) return;
+                           const core::FeedPetsCost now = core.pet.CountFeedPetCost(game.Now(), foodLevel);
+                           if (!game.Get<Player>().CheckMoney(now.price1, now.price2)) return;
+                           if (!game.Get<Client>().PostSync(core::action::FEED_ALL_PETS,
+                                                            {.food_level = foodLevel, .quick_type = quickType})) {
+                             return;
+                           }
+                           game.Get<Ui>().Notice(FEED_TITLE, FedText(now.pet_count, foodName, now.price1, now.price2));
+                         }});
 }
 
 void Pet::FeedAllPetsByMoney2(int foodLevel, const std::string& foodName) {
   const core::FeedPetsCost cost = core.pet.CountFeedPetCost(game.Now(), foodLevel);
   const Number diamonds = cost.price2 + core::Pet::GetButlerFeedFee(cost.pet_count);
-  game.ui.MsgBox(
+  game.Get<Ui>().MsgBox(
       FEED_TITLE,
       Text("每喂养3只宠物需要花费1个钻石哦，您确定需要我帮您喂养宠物吗？\n",
            CostText(cost.pet_count, cost.price1, diamonds, foodName)),
@@ -195,12 +197,12 @@ void Pet::FeedAllPetsByMoney2(int foodLevel, const std::string& foodName) {
          if (button != 1) return;
          const core::FeedPetsCost now = core.pet.CountFeedPetCost(game.Now(), foodLevel);
          const Number paid = now.price2 + core::Pet::GetButlerFeedFee(now.pet_count);
-         if (!game.player.CheckMoney(now.price1, paid)) return;
-         if (!game.client.PostSync(core::action::FEED_ALL_PETS,
-                                   {.food_level = foodLevel, .quick_type = core::QUICK_FINISH_BY_MONEY2})) {
+         if (!game.Get<Player>().CheckMoney(now.price1, paid)) return;
+         if (!game.Get<Client>().PostSync(core::action::FEED_ALL_PETS,
+                                          {.food_level = foodLevel, .quick_type = core::QUICK_FINISH_BY_MONEY2})) {
            return;
          }
-         game.ui.Notice(FEED_TITLE, FedText(now.pet_count, foodName, now.price1, paid));
+         game.Get<Ui>().Notice(FEED_TITLE, FedText(now.pet_count, foodName, now.price1, paid));
        }});
 }
 

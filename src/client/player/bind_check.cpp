@@ -49,31 +49,31 @@ std::string Player::PrimeDecodeString(std::string_view text) {
 
 void Player::CheckBind() {
   if (std::exchange(bindChecked_, true)) return;
-  if (core.CURRENT_PLATFORM != core::PLATFORM_NIXA || game.client.IsBrivaneOem()) return;
+  if (core.CURRENT_PLATFORM != core::PLATFORM_NIXA || game.Get<Client>().IsBrivaneOem()) return;
   if (!core.me.GetPlayer() || core.me.GetBaseAttrib().nLevel < BIND_LEVEL) return;
-  if (core.activity.GetBindTime() && game.ui.CheckGuideRecord(BIND_RECORD)) return;
+  if (core.activity.GetBindTime() && game.Get<Ui>().CheckGuideRecord(BIND_RECORD)) return;
 
-  const ZoneInfo* zone = game.login.GetZoneInfo();
-  const std::string info =
-      Text(game.client.GetOem(), "|", zone ? zone->zone : 0, "|", core.me.GetAccount(), "|", core.CURRENT_PLATFORM);
+  const ZoneInfo* zone = game.Get<Login>().GetZoneInfo();
+  const std::string info = Text(game.Get<Client>().GetOem(), "|", zone ? zone->zone : 0, "|", core.me.GetAccount(), "|",
+                                core.CURRENT_PLATFORM);
   // Each value in double quotes and escaped as a whole, so that none can add a key of its own.
   const auto quoted = [&](std::string_view value) { return core.codecs.UrlEncode(Text("\"", value, "\"")); };
   const std::string url =
       Text(game.host.config.edition.BIND_URL, "?api=", quoted("game_check_bind"),
            "&uin=", quoted(PrimeEncodeString(info)), "&info=", quoted(info), "&name=", quoted(core.me.GetPlayerName()));
   const auto answered = [this](const HttpAnswer& answer) { OnBindAnswer(answer); };
-  if (game.client.RequestGet(url, answered, {.timeout = BIND_TIMEOUT_MSEC})) game.ui.ShowWaiting();
+  if (game.Get<Client>().RequestGet(url, answered, {.timeout = BIND_TIMEOUT_MSEC})) game.Get<Ui>().ShowWaiting();
 }
 
 void Player::OnBindAnswer(const HttpAnswer& answer) {
-  game.ui.CloseWaiting();
-  const Value bound = answer.ok() ? game.client.ParseJson(answer.body) : Value();
+  game.Get<Ui>().CloseWaiting();
+  const Value bound = answer.ok() ? game.Get<Client>().ParseJson(answer.body) : Value();
   if (bound.IsNull() || !IsInGame()) return;
   if (bound.IsSet()) {
-    game.client.PostSync(core::action::SET_BIND_TIME);
-    if (game.ui.CheckGuideRecord(BIND_RECORD)) return;
+    game.Get<Client>().PostSync(core::action::SET_BIND_TIME);
+    if (game.Get<Ui>().CheckGuideRecord(BIND_RECORD)) return;
   }
-  game.ui.OpenWindow(UI_BIND_PAGE);
+  game.Get<Ui>().OpenWindow(UI_BIND_PAGE);
 }
 
 }  // namespace perlan::client

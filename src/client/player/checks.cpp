@@ -22,15 +22,16 @@ bool OfferMall(Ui& ui, const char* text, IbShopPage page, Callback shopClosed) {
 
 bool Player::CheckMoney(Number cash, Number diamonds, Callback shopClosed) {
   const core::BaseAttrib& base = core.me.GetBaseAttrib();
-  if (base.nMoney1 < cash) return OfferMall(game.ui, "您的现金不足，无法完成本次支付！", IBSHOP_MONEY1, shopClosed);
+  if (base.nMoney1 < cash)
+    return OfferMall(game.Get<Ui>(), "您的现金不足，无法完成本次支付！", IBSHOP_MONEY1, shopClosed);
   if (base.Diamonds() < diamonds)
-    return OfferMall(game.ui, "您的钻石不足，无法完成本次支付！", IBSHOP_MONEY2, shopClosed);
+    return OfferMall(game.Get<Ui>(), "您的钻石不足，无法完成本次支付！", IBSHOP_MONEY2, shopClosed);
   return true;
 }
 
 bool Player::CheckMoney3(Number paid, Callback shopClosed) {
   if (core.me.GetBaseAttrib().nMoney3 >= paid) return true;
-  return OfferMall(game.ui, "您的付费钻石不足，无法完成本次支付！", IBSHOP_MONEY2, std::move(shopClosed));
+  return OfferMall(game.Get<Ui>(), "您的付费钻石不足，无法完成本次支付！", IBSHOP_MONEY2, std::move(shopClosed));
 }
 
 bool Player::CheckEnergy(Number energy) {
@@ -50,10 +51,10 @@ bool Player::CheckEnergy(Number energy) {
     option.tbLabel = {"获取体力", "去分享", "确定"};
   }
   option.fnCallback = [this, sharingHelps](int button) {
-    if (button == 1) game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_ENERGY});
-    if (button == 2 && sharingHelps) game.ui.OpenWindow(UI_SHARE);
+    if (button == 1) game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_ENERGY});
+    if (button == 2 && sharingHelps) game.Get<Ui>().OpenWindow(UI_SHARE);
   };
-  game.ui.MsgBox("体力不足", std::move(text), std::move(option));
+  game.Get<Ui>().MsgBox("体力不足", std::move(text), std::move(option));
   return false;
 }
 

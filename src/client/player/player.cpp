@@ -44,24 +44,24 @@ std::vector<std::string> ReadNames(const SettingsReader& files, std::string_view
 }  // namespace
 
 void Player::Register() {
-  SharedServices& shared = game.ui.shared;
+  SharedServices& shared = game.Get<Ui>().shared;
   shared.CheckMoney = [this](Number cash, Number diamonds) { return CheckMoney(cash, diamonds); };
   shared.GetPhotoFramePic = [this](std::optional<int> frameId, int size) { return GetPhotoFramePic(frameId, size); };
   AddSearchBubbles(game);
-  game.scene.SetRewardHandler([this](const host::RewardEvent& event) { OnRewardMessage(event); });
-  game.scene.AddStep(ChangeRequested::PLAYER, [this](const SceneSetting& target) { GotoScene(target.name); });
-  game.protocol.Add(core::message::PAID, this, &Player::OnPickAsyncDrop);
-  game.protocol.Add(core::message::SYSTEM_REWARD, this, &Player::OnSystemReward);
-  game.protocol.Add(core::message::CHECK_AUDITOR, this, &Player::OnCheckAuditor);
-  game.protocol.Add(core::message::RANDOM_SHOP, this, &Player::OnRandomShop);
-  game.protocol.Add(core::message::RANSE, this, &Player::OnRanSe);
-  game.protocol.Add(core::message::SERVER_STATUS, this, &Player::OnServerStatus);
-  RegisterChangeName(game.ui);
+  game.Get<Scene>().SetRewardHandler([this](const host::RewardEvent& event) { OnRewardMessage(event); });
+  game.Get<Scene>().AddStep(ChangeRequested::PLAYER, [this](const SceneSetting& target) { GotoScene(target.name); });
+  game.Get<Protocol>().Add(core::message::PAID, this, &Player::OnPickAsyncDrop);
+  game.Get<Protocol>().Add(core::message::SYSTEM_REWARD, this, &Player::OnSystemReward);
+  game.Get<Protocol>().Add(core::message::CHECK_AUDITOR, this, &Player::OnCheckAuditor);
+  game.Get<Protocol>().Add(core::message::RANDOM_SHOP, this, &Player::OnRandomShop);
+  game.Get<Protocol>().Add(core::message::RANSE, this, &Player::OnRanSe);
+  game.Get<Protocol>().Add(core::message::SERVER_STATUS, this, &Player::OnServerStatus);
+  RegisterChangeName(game.Get<Ui>());
   // The pop-ups of rewards, also of those that then fall into the scene.
-  RegisterRewardWindows(game.ui);
-  game.scene.AddIdleCheck(IdleCheck::PLAYER_LEVELUP, [this] { CheckLevelup(); });
-  game.scene.AddIdleCheck(IdleCheck::ACCOUNT_BIND, [this] { CheckBind(); });
-  game.scene.AddIdleCheck(IdleCheck::TROUBLE_LOST_COSTUME, [this] { CheckTroubleLostCostume(); });
+  RegisterRewardWindows(game.Get<Ui>());
+  game.Get<Scene>().AddIdleCheck(IdleCheck::PLAYER_LEVELUP, [this] { CheckLevelup(); });
+  game.Get<Scene>().AddIdleCheck(IdleCheck::ACCOUNT_BIND, [this] { CheckBind(); });
+  game.Get<Scene>().AddIdleCheck(IdleCheck::TROUBLE_LOST_COSTUME, [this] { CheckTroubleLostCostume(); });
 }
 
 void Player::Init() {
@@ -81,13 +81,13 @@ void Player::Init() {
 void Player::OnEnterGame() {
   StartRecovery();
   snapshot_ = core.me.GetBaseAttrib();
-  refresh_ = game.client.RegisterRefresh([this] { OnRefresh(); });
+  refresh_ = game.Get<Client>().RegisterRefresh([this] { OnRefresh(); });
 }
 
 void Player::OnLeaveGame() {
   StopRecovery();
   snapshot_.reset();
-  game.client.UnregisterRefresh(refresh_);
+  game.Get<Client>().UnregisterRefresh(refresh_);
 }
 
 void Player::OnRefresh() {
@@ -106,13 +106,13 @@ void Player::OnRefresh() {
 
 // The starter edition may have been outgrown. What was played is sent before the upgrade restarts the game.
 bool Player::UpgradeInstead() {
-  if (!game.update.CheckUpgrade()) return false;
-  game.client.DoSync();
+  if (!game.Get<Update>().CheckUpgrade()) return false;
+  game.Get<Client>().DoSync();
   return true;
 }
 
 void Player::CheckLevelup() {
-  if (game.ui.WindowVisible(UI_MSGBOX) || game.ui.IsExclusiveWindowShowed()) return;
+  if (game.Get<Ui>().WindowVisible(UI_MSGBOX) || game.Get<Ui>().IsExclusiveWindowShowed()) return;
   if (!snapshot_ || snapshot_->nLevel <= snapshot_->nRewardLevel || UpgradeInstead()) return;
 
   game.host.sound.PlaySfx("audio/sound/sound_lv_up");
@@ -120,12 +120,12 @@ void Player::CheckLevelup() {
   const char* energy = level < core::PLAYER_LEVELUP_MAX_ENERGY_LEVEL
                            ? "级了，您的体力已恢复满！（等级达到25级后，升级体力值可以累加）"
                            : "级了，您的体力恢复了！";
-  game.ui.Notice("角色升级", Text("恭喜您升至", level, energy), [this] {
-    if (game.client.PostSync(core::action::LEVELUP_REWARD)) game.ui.SetExclusiveWindowShowed(false);
+  game.Get<Ui>().Notice("角色升级", Text("恭喜您升至", level, energy), [this] {
+    if (game.Get<Client>().PostSync(core::action::LEVELUP_REWARD)) game.Get<Ui>().SetExclusiveWindowShowed(false);
   });
-  if (game.client.IsNixaOem()) SubmitLevelUp();
-  game.ui.SetExclusiveWindowShowed(true);
-  game.avatar.CheckNewCostumeStatus(true);
+  if (game.Get<Client>().IsNixaOem()) SubmitLevelUp();
+  game.Get<Ui>().SetExclusiveWindowShowed(true);
+  game.Get<Avatar>().CheckNewCostumeStatus(true);
 }
 
 void Player::CheckTroubleLostCostume() {
@@ -133,12 +133,12 @@ void Player::CheckTroubleLostCostume() {
   for (const int costumeId : core.me.GetTroubleLostCostume()) {
     if (TroubleLostCostume.insert(costumeId).second) fresh.push_back(CostumeBonus(costumeId));
   }
-  if (!fresh.empty()) game.ui.OpenWindow(UI_BONUS, {std::move(fresh)});
+  if (!fresh.empty()) game.Get<Ui>().OpenWindow(UI_BONUS, {std::move(fresh)});
 }
 
 void Player::SubmitLevelUp() {
   const core::BaseAttrib& base = core.me.GetBaseAttrib();
-  const ZoneInfo* zone = game.login.GetZoneInfo();
+  const ZoneInfo* zone = game.Get<Login>().GetZoneInfo();
   const core::GuildMembership* guild = core.me.GetPlayerGuildInfo();
   game.host.channel.SubmitData(
       "levelUp", {core.me.GetAccount(), core.me.GetPlayerName(), Text(base.nLevel), zone ? Text(zone->zone) : "",
@@ -152,45 +152,47 @@ std::string Player::RandomName(core::Sex sex) {
   return surname + draw(givenNames_.at(sex));
 }
 
-bool Player::GotoScene(const std::string& scene) { return game.client.PostSync(core::action::GOTO_SCENE, scene); }
+bool Player::GotoScene(const std::string& scene) {
+  return game.Get<Client>().PostSync(core::action::GOTO_SCENE, scene);
+}
 
 bool Player::WearPhotoFrame(std::optional<int> frameId) {
   if (frameId && !Contains(core.me.GetPhotoFrame().tbList, *frameId)) {
-    game.ui.Notice("提示", "请先购买此挂件！");
+    game.Get<Ui>().Notice("提示", "请先购买此挂件！");
     return false;
   }
-  return game.client.PostSync(core::action::WEAR_PHOTO_FRAME, frameId);
+  return game.Get<Client>().PostSync(core::action::WEAR_PHOTO_FRAME, frameId);
 }
 
 bool Player::BuyPhotoFrame(int frameId) {
   const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(frameId);
   if (!frame) {
-    game.ui.Notice("提示", "要购买的挂件不存在！");
+    game.Get<Ui>().Notice("提示", "要购买的挂件不存在！");
     return false;
   }
   if (!CheckMoney3(frame->cost_money3)) return false;
   if (Contains(core.me.GetPhotoFrame().tbList, frameId)) {
-    game.ui.Notice("提示", "要购买的挂件已拥有，无需再次购买！");
+    game.Get<Ui>().Notice("提示", "要购买的挂件已拥有，无需再次购买！");
     return false;
   }
-  return game.client.PostSync(core::action::BUY_PHOTO_FRAME, frameId);
+  return game.Get<Client>().PostSync(core::action::BUY_PHOTO_FRAME, frameId);
 }
 
 std::optional<std::string> Player::GetPhotoFramePic(std::optional<int> frameId, int size) const {
-  if (game.client.IsStarterEdition() || !frameId || size < 1 || size > 3) return std::nullopt;
+  if (game.Get<Client>().IsStarterEdition() || !frameId || size < 1 || size > 3) return std::nullopt;
   const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(*frameId);
   if (!frame) return std::nullopt;
   return Text(frame->picture, "_size_", size);
 }
 
 void Player::OnRandomShop(const core::RandomShopAnswer& answer) {
-  game.ui.CloseWaiting();
-  if (const auto shop = game.ui.FindOpenWindow(UI_RANDOM_SHOP)) shop->OnRandomShop(answer);
+  game.Get<Ui>().CloseWaiting();
+  if (const auto shop = game.Get<Ui>().FindOpenWindow(UI_RANDOM_SHOP)) shop->OnRandomShop(answer);
 }
 
 void Player::OnRanSe(const core::DyeOrder& answer) {
-  game.ui.CloseWaiting();
-  if (const auto workshop = game.ui.FindOpenWindow(UI_RANSE)) workshop->OnRanSe(answer);
+  game.Get<Ui>().CloseWaiting();
+  if (const auto workshop = game.Get<Ui>().FindOpenWindow(UI_RANSE)) workshop->OnRanSe(answer);
 }
 
 void Player::OnServerStatus(const core::ZoneStatus& status) { ServerStatus = status; }

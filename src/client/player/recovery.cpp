@@ -25,16 +25,17 @@ constexpr Number FULL_ENERGY_DELAY = 30 * Time::SEC_PER_MIN;
 // What fell due while the game was loading is credited at once.
 void Player::StartRecovery() {
   held_ = {};
-  game.client.PostSync(core::action::RECOVER_ENERGY);
-  for (const core::SearchType type : core::SEARCH_TYPES) game.client.PostSync(core::action::RECOVER_SEARCH, type);
+  game.Get<Client>().PostSync(core::action::RECOVER_ENERGY);
+  for (const core::SearchType type : core::SEARCH_TYPES)
+    game.Get<Client>().PostSync(core::action::RECOVER_SEARCH, type);
   for (int type = 1; type <= core::TASK_PUSH_TYPE_MAX; ++type)
-    game.client.PostSync(core::action::RECOVER_PUSH_TASK, core::PushType{type});
+    game.Get<Client>().PostSync(core::action::RECOVER_PUSH_TASK, core::PushType{type});
   ArmRecovery();
 }
 
 void Player::ArmRecovery() {
   const auto arm = [this](TimerId& timer, std::optional<Number> seconds, auto due) {
-    if (!timer && seconds) timer = game.timer.SetTimer(*seconds, due);
+    if (!timer && seconds) timer = game.Get<Timer>().SetTimer(*seconds, due);
   };
   const TimeStamp now = game.Now();
   const core::RecoverTime recover = core.me.CalcRecoverTime(now);
@@ -49,9 +50,9 @@ void Player::ArmRecovery() {
 
 void Player::StopRecovery() {
   held_ = {};
-  game.timer.EndTimer(energyTimer_);
-  for (TimerId& timer : searchTimers_.values) game.timer.EndTimer(timer);
-  for (auto& [type, timer] : pushTaskTimers_) game.timer.EndTimer(timer);
+  game.Get<Timer>().EndTimer(energyTimer_);
+  for (TimerId& timer : searchTimers_.values) game.Get<Timer>().EndTimer(timer);
+  for (auto& [type, timer] : pushTaskTimers_) game.Get<Timer>().EndTimer(timer);
 }
 
 // The server runs an answer's rule as it sends it, so a point that falls due while an answer is on its way reaches
@@ -64,7 +65,7 @@ bool Player::OnRecoverEnergyTimer() {
   if (MustWait()) {
     held_.energy = true;
   } else {
-    game.client.PostSync(core::action::RECOVER_ENERGY);
+    game.Get<Client>().PostSync(core::action::RECOVER_ENERGY);
   }
   return Rearm(energyTimer_, core.me.CalcRecoverTime(game.Now()).nEnergyTime);
 }
@@ -73,7 +74,7 @@ bool Player::OnRecoverSearchTimer(core::SearchType type) {
   if (MustWait()) {
     held_.searches.insert(type);
   } else {
-    game.client.PostSync(core::action::RECOVER_SEARCH, type);
+    game.Get<Client>().PostSync(core::action::RECOVER_SEARCH, type);
   }
   return Rearm(searchTimers_[type], core.me.CalcRecoverTime(game.Now()).tbSearchTime[type]);
 }
@@ -82,27 +83,27 @@ bool Player::OnRecoverPushTaskTimer(core::PushType type) {
   if (MustWait()) {
     held_.pushTasks.insert(type);
   } else {
-    game.client.PostSync(core::action::RECOVER_PUSH_TASK, type);
+    game.Get<Client>().PostSync(core::action::RECOVER_PUSH_TASK, type);
   }
   const auto next = core.task.CalcPushTaskRecoverTime(game.Now());
   const Number* seconds = Find(next, type);
   return Rearm(pushTaskTimers_[type], seconds ? std::optional(*seconds) : std::nullopt);
 }
 
-bool Player::MustWait() { return game.client.AwaitsAnswer(); }
+bool Player::MustWait() { return game.Get<Client>().AwaitsAnswer(); }
 
 // Polled every frame while something is held.
 void Player::PostHeldRecovery() {
-  if (game.client.AwaitsAnswer()) return;
+  if (game.Get<Client>().AwaitsAnswer()) return;
   const HeldRecovery held = std::exchange(held_, {});
-  if (held.energy) game.client.PostSync(core::action::RECOVER_ENERGY);
-  for (const core::SearchType type : held.searches) game.client.PostSync(core::action::RECOVER_SEARCH, type);
-  for (const core::PushType type : held.pushTasks) game.client.PostSync(core::action::RECOVER_PUSH_TASK, type);
+  if (held.energy) game.Get<Client>().PostSync(core::action::RECOVER_ENERGY);
+  for (const core::SearchType type : held.searches) game.Get<Client>().PostSync(core::action::RECOVER_SEARCH, type);
+  for (const core::PushType type : held.pushTasks) game.Get<Client>().PostSync(core::action::RECOVER_PUSH_TASK, type);
 }
 
 bool Player::Rearm(TimerId& timer, std::optional<Number> seconds) {
   if (seconds) {
-    game.timer.ResetTimer(timer, seconds);
+    game.Get<Timer>().ResetTimer(timer, seconds);
   } else {
     timer = {};
   }
@@ -118,7 +119,7 @@ std::optional<Number> Player::CalcEnergyFullTime() const {
 }
 
 void Player::PushNotification() {
-  if (!game.client.GetSystemSetting().push || readingTimes_.empty()) return;
+  if (!game.Get<Client>().GetSystemSetting().push || readingTimes_.empty()) return;
   CancelNotification();
   host::Phone& phone = game.host.phone;
   for (int i = 0; i < Count(readingTimes_); ++i) {
@@ -132,7 +133,7 @@ void Player::PushNotification() {
 }
 
 void Player::CancelNotification() {
-  if (!game.client.GetSystemSetting().push) return;
+  if (!game.Get<Client>().GetSystemSetting().push) return;
   game.host.phone.CancelLocalNotification("recover_energy");
   game.host.phone.CancelLocalNotification("comeback");
 }

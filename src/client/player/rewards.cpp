@@ -71,7 +71,7 @@ std::optional<SearchDrop> Player::SearchObj() {
   }
   if (candidates.empty()) return std::nullopt;
   const core::SearchType type = candidates[game.random.Random(Count(candidates)) - 1];
-  if (!game.client.PostSync(core::action::SEARCH_OBJ, type)) return std::nullopt;
+  if (!game.Get<Client>().PostSync(core::action::SEARCH_OBJ, type)) return std::nullopt;
   return SearchDrop{FINDS[type], core::PLAYER_SEARCH_DROP[type]};
 }
 
@@ -91,20 +91,22 @@ void Player::OnRewardMessage(const host::RewardEvent& event) {
 }
 
 void Player::OnPickReward(int layer, Number x, Number y, const core::DropRecord& drop) {
-  if (game.client.PostSync(core::action::PICK_REWARD, drop)) ShowAnimateRewardText(layer, x, y, drop);
+  if (game.Get<Client>().PostSync(core::action::PICK_REWARD, drop)) ShowAnimateRewardText(layer, x, y, drop);
 }
 
 void Player::OnObjStartFly(int layer, Number x, Number y, const core::DropRecord& drop) {
   ShowAnimateRewardText(layer, x, y, drop);
 }
 
-void Player::OnObjFlyOver(const core::DropRecord& drop) { game.client.PostSync(core::action::PICK_REWARD, drop); }
+void Player::OnObjFlyOver(const core::DropRecord& drop) {
+  game.Get<Client>().PostSync(core::action::PICK_REWARD, drop);
+}
 
-void Player::OnPickAllRewards() { game.client.PostSync(core::action::PICK_ALL_REWARDS); }
+void Player::OnPickAllRewards() { game.Get<Client>().PostSync(core::action::PICK_ALL_REWARDS); }
 
 void Player::OnPickAsyncDrop(const core::PaidNotice& paid, std::optional<core::AsyncDropId> drop) {
   if (!drop) return;
-  game.client.PostSync(core::action::PICK_ASYNC_DROP, {*drop, "recharge"}, Send::Now);
+  game.Get<Client>().PostSync(core::action::PICK_ASYNC_DROP, {*drop, "recharge"}, Send::Now);
 
   std::vector<BonusEntry> bonus;
   std::optional<Number> freeDiamonds;
@@ -115,15 +117,15 @@ void Player::OnPickAsyncDrop(const core::PaidNotice& paid, std::optional<core::A
     if (bill.is_free) freeDiamonds = goods->reward_money3;
   }
   for (const core::ItemStack& item : paid.gifts) bonus.push_back(ItemBonus(item.id, item.count));
-  if (!freeDiamonds) return ShowBonus(game.ui, bonus);
+  if (!freeDiamonds) return ShowBonus(game.Get<Ui>(), bonus);
 
   const auto congratulate = [this, bonus, diamonds = *freeDiamonds] {
-    game.ui.Notice("免单信息", Text("恭喜你获得", diamonds, "钻石的免单！再接再厉！"), [this, bonus] {
-      game.ui.CloseWaiting();
-      ShowBonus(game.ui, bonus);
+    game.Get<Ui>().Notice("免单信息", Text("恭喜你获得", diamonds, "钻石的免单！再接再厉！"), [this, bonus] {
+      game.Get<Ui>().CloseWaiting();
+      ShowBonus(game.Get<Ui>(), bonus);
     });
   };
-  game.ui.OpenWindow(UI_EVENT_IMAGE2, {.fnCallback = congratulate});
+  game.Get<Ui>().OpenWindow(UI_EVENT_IMAGE2, {.fnCallback = congratulate});
 }
 
 void Player::OnSystemReward(const core::SystemReward& reward, std::optional<core::AsyncDropId> drop) {
@@ -136,14 +138,14 @@ void Player::OnSystemReward(const core::SystemReward& reward, std::optional<core
     shown.nItemId = reward.item->id;
     shown.nItemCount = reward.item->count;
   }
-  game.msg.SignReward(shown);
-  game.client.PostSync(core::action::PICK_ASYNC_DROP, {*drop, "system_reward"});
+  game.Get<Msg>().SignReward(shown);
+  game.Get<Client>().PostSync(core::action::PICK_ASYNC_DROP, {*drop, "system_reward"});
 }
 
 void Player::OnCheckAuditor(const Value& /*answer*/, std::optional<core::AsyncDropId> drop) {
   if (!drop) return;
-  game.client.PostSync(core::action::PICK_ASYNC_DROP, {*drop, "check_auditor"});
-  if (core.me.IsAuditor() && !game.login.GetEnterGameStatus()) game.login.EnterGame();
+  game.Get<Client>().PostSync(core::action::PICK_ASYNC_DROP, {*drop, "check_auditor"});
+  if (core.me.IsAuditor() && !game.Get<Login>().GetEnterGameStatus()) game.Get<Login>().EnterGame();
 }
 
 }  // namespace perlan::client

@@ -8,14 +8,14 @@
 namespace perlan::client {
 
 void Pray::Register() {
-  RegisterPrayWindow(game.ui);
-  RegisterTempleScene(game.scene);
+  RegisterPrayWindow(game.Get<Ui>());
+  RegisterTempleScene(game.Get<Scene>());
 }
 
-bool Pray::DoPray(core::PrayType type) { return game.client.PostSync(core::action::PRAY, type); }
+bool Pray::DoPray(core::PrayType type) { return game.Get<Client>().PostSync(core::action::PRAY, type); }
 
-bool Pray::PrayFinish() { return game.client.PostSync(core::action::PRAY_FINISH); }
+bool Pray::PrayFinish() { return game.Get<Client>().PostSync(core::action::PRAY_FINISH); }
 
-bool Pray::ChangeBabySex() { return game.client.PostSync(core::action::CHANGE_BABY_SEX); }
+bool Pray::ChangeBabySex() { return game.Get<Client>().PostSync(core::action::CHANGE_BABY_SEX); }
 
 }  // namespace perlan::client

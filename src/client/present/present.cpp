@@ -5,6 +5,6 @@
 
 namespace perlan::client {
 
-void Present::Register() { RegisterPresentScreens(game.ui); }
+void Present::Register() { RegisterPresentScreens(game.Get<Ui>()); }
 
 }  // namespace perlan::client

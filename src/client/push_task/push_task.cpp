@@ -98,8 +98,8 @@ void PushOfferSetting::Describe(Fields& io) {
 int PushTask::CallerOf(core::PushType type) { return CallAgain(type).npcId; }
 
 void PushTask::Register() {
-  RegisterPushTaskScreens(game.ui);
-  game.scene.AddStep(ChangeSettled::PUSH_TASK, [this] { Refresh(); });
+  RegisterPushTaskScreens(game.Get<Ui>());
+  game.Get<Scene>().AddStep(ChangeSettled::PUSH_TASK, [this] { Refresh(); });
 }
 
 void PushTask::Init() {
@@ -132,7 +132,7 @@ struct PushTask::Candidates {
 
 std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std::optional<core::PushType> pushType,
                                                      std::optional<PushChoice> choice) {
-  Task& task = game.task;
+  Task& task = game.Get<Task>();
   std::map<core::PushType, bool> allowed;
   for (const core::PushType type : core::PUSH_TYPES) allowed[type] = true;
   for (const int taskId : core.me.GetActiveTaskList()) {
@@ -279,16 +279,16 @@ std::optional<std::string> PushTask::DurationOf(int taskId) const {
 }
 
 void PushTask::Ring(const PushCallInfo& call, core::PushType caller) {
-  const bool before = game.ui.IsExclusiveWindowShowed();
+  const bool before = game.Get<Ui>().IsExclusiveWindowShowed();
   TelNotifyArgs args{.nType = TELNOTIFY_PUSHTASK, .nNpcId = CallerOf(caller), .tbDialogInfo = call};
   args.fnCallback = [this](const CallResult& result) { DialogCallback(result); };
-  args.fnRefused = [this, before] { game.ui.SetExclusiveWindowShowed(before); };
-  if (game.ui.OpenWindow(UI_TELNOTIFY, std::move(args)) == Opening::Refused) return;
-  game.ui.SetExclusiveWindowShowed(true);
+  args.fnRefused = [this, before] { game.Get<Ui>().SetExclusiveWindowShowed(before); };
+  if (game.Get<Ui>().OpenWindow(UI_TELNOTIFY, std::move(args)) == Opening::Refused) return;
+  game.Get<Ui>().SetExclusiveWindowShowed(true);
 }
 
 void PushTask::Refresh() {
-  if (!game.player.IsInGame() || game.scene.IsAutoTalkTaskShow()) return;
+  if (!game.Get<Player>().IsInGame() || game.Get<Scene>().IsAutoTalkTaskShow()) return;
   const std::optional<PushCallInfo> call = RandomTalkInfo(PUSHTASK_TYPE_PUSHTASK);
   if (!call) return;
   CDRefreshed = true;
@@ -297,19 +297,19 @@ void PushTask::Refresh() {
 
 void PushTask::PushAgain(core::PushType type) {
   const std::optional<PushCallInfo> call = RandomTalkInfo(PUSHTASK_TYPE_CALLAGAIN, type);
-  if (!call) return game.ui.Notice("通告行程", "您暂时没有可领取的通告，请稍后再尝试致电。");
+  if (!call) return game.Get<Ui>().Notice("通告行程", "您暂时没有可领取的通告，请稍后再尝试致电。");
   Ring(*call, type);
 }
 
 void PushTask::DialogCallback(const CallResult& result) {
-  game.ui.SetExclusiveWindowShowed(false);
+  game.Get<Ui>().SetExclusiveWindowShowed(false);
   if (!result.nRandom) return;
   if (!result.nTaskId) {
-    game.client.PostSync(core::action::ENTER_TASK_CD, *result.nRandom);
+    game.Get<Client>().PostSync(core::action::ENTER_TASK_CD, *result.nRandom);
     CDRefreshed = true;
     return;
   }
-  game.task.StartTask(*result.nTaskId);
+  game.Get<Task>().StartTask(*result.nTaskId);
 }
 
 }  // namespace perlan::client

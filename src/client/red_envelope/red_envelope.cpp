@@ -111,13 +111,13 @@ Number AmountOf(const core::RedEnvelopeShare& share) {
 }
 
 void RedEnvelope::Register() {
-  game.scene.AddIdleCheck(IdleCheck::FIXED_TIME_WELFARE, [this] { CheckFixedTimeWelfare(); });
-  game.protocol.Add(core::message::CREATE_RED_ENVELOPE, this, &RedEnvelope::OnCreateRedEnvelope);
-  game.protocol.Add(core::message::GRAB_RED_ENVELOPE, this, &RedEnvelope::OnGrabRedEnvelope);
-  game.protocol.Add(core::message::QUERY_RED_ENVELOPE, this, &RedEnvelope::OnQueryRedEnvelope);
-  game.protocol.Add(core::message::QUERY_MY_RED_ENVELOPE, this, &RedEnvelope::OnQueryMyRedEnvelope);
-  game.protocol.Add(core::message::FIXED_TIME_WELFARE, this, &RedEnvelope::OnFixedTimeWelfare);
-  RegisterRedEnvelopeScreens(game.ui);
+  game.Get<Scene>().AddIdleCheck(IdleCheck::FIXED_TIME_WELFARE, [this] { CheckFixedTimeWelfare(); });
+  game.Get<Protocol>().Add(core::message::CREATE_RED_ENVELOPE, this, &RedEnvelope::OnCreateRedEnvelope);
+  game.Get<Protocol>().Add(core::message::GRAB_RED_ENVELOPE, this, &RedEnvelope::OnGrabRedEnvelope);
+  game.Get<Protocol>().Add(core::message::QUERY_RED_ENVELOPE, this, &RedEnvelope::OnQueryRedEnvelope);
+  game.Get<Protocol>().Add(core::message::QUERY_MY_RED_ENVELOPE, this, &RedEnvelope::OnQueryMyRedEnvelope);
+  game.Get<Protocol>().Add(core::message::FIXED_TIME_WELFARE, this, &RedEnvelope::OnFixedTimeWelfare);
+  RegisterRedEnvelopeScreens(game.Get<Ui>());
 }
 
 // The caches belong to the player: the next account starts without them.
@@ -132,15 +132,15 @@ std::optional<bool> RedEnvelope::CreateRedEnvelope(const core::RedEnvelopeOrder&
   if (order.type == core::RED_ENVELOPE_CHANNEL_TYPE_GUILD) {
     const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
     if (!membership || !membership->bSynced) {
-      game.ui.Notice("学院信息", "学院信息正在同步中，暂时不能发红包！");
+      game.Get<Ui>().Notice("学院信息", "学院信息正在同步中，暂时不能发红包！");
       return std::nullopt;
     }
   }
-  if (!game.client.PostSync(core::action::CREATE_RED_ENVELOPE, order, Send::Now)) {
-    game.ui.Notice(SEND_TITLE, "发送失败！");
+  if (!game.Get<Client>().PostSync(core::action::CREATE_RED_ENVELOPE, order, Send::Now)) {
+    game.Get<Ui>().Notice(SEND_TITLE, "发送失败！");
     return false;
   }
-  game.ui.ShowWaiting();
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
@@ -148,16 +148,16 @@ std::optional<bool> RedEnvelope::CreateRedEnvelope(const core::RedEnvelopeOrder&
 // comes back through the drop that the rule made.
 void RedEnvelope::OnCreateRedEnvelope(const core::RedEnvelopeCreated& answer,
                                       std::optional<core::RedEnvelopeSettled> settled) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (settled && !settled->refund) {
-    game.ui.MsgBox(SEND_TITLE, "红包发送成功！",
-                   {.bNoSfx = true, .fnCallback = [this, id = answer.id](int) { ShowSenderReward(id); }});
+    game.Get<Ui>().MsgBox(SEND_TITLE, "红包发送成功！",
+                          {.bNoSfx = true, .fnCallback = [this, id = answer.id](int) { ShowSenderReward(id); }});
     return;
   }
-  game.ui.Notice(SEND_TITLE, "红包发送失败！");
+  game.Get<Ui>().Notice(SEND_TITLE, "红包发送失败！");
   if (settled && settled->refund) {
-    game.client.PostSync(core::action::PICK_ASYNC_DROP, {.id = *settled->refund, .name = "create_red_envelope"},
-                         Send::Now);
+    game.Get<Client>().PostSync(core::action::PICK_ASYNC_DROP, {.id = *settled->refund, .name = "create_red_envelope"},
+                                Send::Now);
   }
 }
 
@@ -176,7 +176,7 @@ void RedEnvelope::ShowSenderReward(int id) {
   } else {
     return;
   }
-  game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = reward});
+  game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = reward});
 }
 
 std::optional<bool> RedEnvelope::GrabRedEnvelope(const std::string& number, bool noGrab) {
@@ -184,36 +184,36 @@ std::optional<bool> RedEnvelope::GrabRedEnvelope(const std::string& number, bool
   if (cached && cached->record.sGuildId && !noGrab) {
     const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
     if (!membership || membership->sGuildId != cached->record.sGuildId) {
-      game.ui.Notice(GRAB_TITLE, OTHER_ACADEMY);
+      game.Get<Ui>().Notice(GRAB_TITLE, OTHER_ACADEMY);
       InitRedList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
-      game.ui.CloseWindow(UI_RED_PACKET);
-      game.ui.CloseWindow(UI_CHANNELCHAT);
+      game.Get<Ui>().CloseWindow(UI_RED_PACKET);
+      game.Get<Ui>().CloseWindow(UI_CHANNELCHAT);
       return std::nullopt;
     }
   }
   if (cached && cached->record.nGrab == cached->record.nNumber && !cached->record.tbGrab.empty()) {
-    game.ui.OpenWindow(UI_RED_INFO, {.sRedEnvelopeNo = number});
+    game.Get<Ui>().OpenWindow(UI_RED_INFO, {.sRedEnvelopeNo = number});
     return true;
   }
-  if (!game.client.PostSync(core::action::GRAB_RED_ENVELOPE, {.sRedEnvelopeNo = number, .bNoGrab = noGrab},
-                            Send::Now)) {
-    game.ui.Notice(GRAB_TITLE, "操作失败！");
+  if (!game.Get<Client>().PostSync(core::action::GRAB_RED_ENVELOPE, {.sRedEnvelopeNo = number, .bNoGrab = noGrab},
+                                   Send::Now)) {
+    game.Get<Ui>().Notice(GRAB_TITLE, "操作失败！");
     return false;
   }
-  game.ui.ShowWaiting();
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void RedEnvelope::OnGrabRedEnvelope(const core::RedEnvelopeAnswer& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   const std::string& account = core.me.GetAccount();
   std::optional<std::string> tip;
   switch (answer.status) {
     case core::RED_ENVELOPE_ERROR:
-      if (!answer.info) return game.ui.Notice("提示", "红包已经过期了！");
+      if (!answer.info) return game.Get<Ui>().Notice("提示", "红包已经过期了！");
       break;
     case core::RED_ENVELOPE_GUILD_MISMATCHING:
-      game.ui.Notice("提示", OTHER_ACADEMY);
+      game.Get<Ui>().Notice("提示", OTHER_ACADEMY);
       break;
     case core::RED_ENVELOPE_LATE:
       tip = "来得太晚了，红包已经被抢完了！";
@@ -240,7 +240,7 @@ void RedEnvelope::OnGrabRedEnvelope(const core::RedEnvelopeAnswer& answer) {
   core::RedEnvelopeRecord record = *answer.info;
   if (record.nGrab < record.nNumber) record.bCanGrab = !HasGrabbed(record, account);
   const std::string number = record.sRedEnvelopeNo;
-  if (Take(std::move(record))) game.ui.OpenWindow(UI_RED_INFO, {.sRedEnvelopeNo = number, .sTip = tip});
+  if (Take(std::move(record))) game.Get<Ui>().OpenWindow(UI_RED_INFO, {.sRedEnvelopeNo = number, .sTip = tip});
 }
 
 bool RedEnvelope::QueryRedEnvelope(core::RedEnvelopeChannel channel, bool noWait) {
@@ -253,13 +253,13 @@ bool RedEnvelope::QueryRedEnvelope(core::RedEnvelopeChannel channel, bool noWait
     });
     if (current) return true;
   }
-  if (!game.client.PostSync(core::action::QUERY_RED_ENVELOPE, channel, Send::Now)) return false;
-  if (!noWait) game.ui.ShowWaiting();
+  if (!game.Get<Client>().PostSync(core::action::QUERY_RED_ENVELOPE, channel, Send::Now)) return false;
+  if (!noWait) game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void RedEnvelope::OnQueryRedEnvelope(const core::RedEnvelopeList& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!answer.list) return;
   EnvelopeList& list = RedPacketList[answer.type] = {};
   for (const core::RedEnvelopeRecord& record : *answer.list) list.push_back(Cache(record));
@@ -268,16 +268,16 @@ void RedEnvelope::OnQueryRedEnvelope(const core::RedEnvelopeList& answer) {
 
 bool RedEnvelope::QueryMyRedEnvelope() {
   if (MyRedPacketList) return true;
-  if (!game.client.PostSync(core::action::QUERY_MY_RED_ENVELOPE, Send::Now)) {
-    game.ui.Notice("提示", "操作失败！");
+  if (!game.Get<Client>().PostSync(core::action::QUERY_MY_RED_ENVELOPE, Send::Now)) {
+    game.Get<Ui>().Notice("提示", "操作失败！");
     return false;
   }
-  game.ui.ShowWaiting();
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
 void RedEnvelope::OnQueryMyRedEnvelope(const std::optional<std::vector<core::RedEnvelopeRecord>>& list) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!list) return;
   MyRedPacketList.emplace();
   for (const core::RedEnvelopeRecord& record : *list) MyRedPacketList->push_back(Cache(record));
@@ -335,8 +335,8 @@ bool RedEnvelope::Take(core::RedEnvelopeRecord record) {
     }
   }
   if (!changed) return false;
-  if (const auto centre = game.ui.FindOpenWindow(UI_RED_PACKET)) centre->ReloadTableView();
-  if (const auto chat = game.ui.FindOpenWindow(UI_CHANNELCHAT)) chat->ReloadTableView();
+  if (const auto centre = game.Get<Ui>().FindOpenWindow(UI_RED_PACKET)) centre->ReloadTableView();
+  if (const auto chat = game.Get<Ui>().FindOpenWindow(UI_CHANNELCHAT)) chat->ReloadTableView();
   return true;
 }
 
@@ -392,12 +392,12 @@ std::optional<core::RedEnvelopeSetting> RedEnvelope::GetRedContent(const core::R
 void RedEnvelope::CheckFixedTimeWelfare() {
   const TimeStamp now = game.Now();
   for (const auto& [id, welfare] : core.red_envelope.GetFixedTimeWelfareSetting()) {
-    if (!game.ui.WindowVisible(UI_FIXED_TIME_WELFARE) && core.red_envelope.CanGetFixedTimeWelfare(id, now)) {
-      game.ui.OpenWindow(UI_FIXED_TIME_WELFARE, id);
+    if (!game.Get<Ui>().WindowVisible(UI_FIXED_TIME_WELFARE) && core.red_envelope.CanGetFixedTimeWelfare(id, now)) {
+      game.Get<Ui>().OpenWindow(UI_FIXED_TIME_WELFARE, id);
       return;
     }
     if (NoticeFTWStatus.contains(id) || !core.red_envelope.CanGetFixedTimeWelfare(id, now, true)) continue;
-    game.channel.AddHorn(
+    game.Get<Channel>().AddHorn(
         SystemNotice{
             .sMsg = welfare.desc, .nType = 1, .nTime = welfare.notice_times, .nInterval = 30, .tbStartTime = now},
         1);
@@ -406,8 +406,8 @@ void RedEnvelope::CheckFixedTimeWelfare() {
 }
 
 void RedEnvelope::OnFixedTimeWelfare(const core::FixedTimeWelfareGrant& grant, bool granted) {
-  game.ui.CloseWaiting();
-  if (granted) game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = grant.money2}});
+  game.Get<Ui>().CloseWaiting();
+  if (granted) game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = grant.money2}});
 }
 
 }  // namespace perlan::client

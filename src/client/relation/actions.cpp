@@ -12,27 +12,27 @@
 namespace perlan::client {
 
 void Relation::AddFriend(const std::string& account) {
-  if (IsFriend(account)) return game.ui.Notice("申请好友", "你们已经是好友关系，不需要再发送好友申请");
+  if (IsFriend(account)) return game.Get<Ui>().Notice("申请好友", "你们已经是好友关系，不需要再发送好友申请");
   if (GetFriendNum() >= core.vip.GetOwnVipSetting().max_friend) {
-    return game.ui.Notice("好友上限", "你的好友数已经达到上限，无法再添加新的好友。");
+    return game.Get<Ui>().Notice("好友上限", "你的好友数已经达到上限，无法再添加新的好友。");
   }
   if (const TextMap<int>* today = core.me.GetAddFriendRecord(game.Now())) {
     const int* asked = Find(*today, account);
     if (asked && *asked >= core::ADD_FRIEND_DAILY_TIME_LIMIT) {
-      return game.ui.Notice("申请好友", "今天给此玩家发送的好友申请次数已达上限，请明天再试。");
+      return game.Get<Ui>().Notice("申请好友", "今天给此玩家发送的好友申请次数已达上限，请明天再试。");
     }
     if (!asked && Count(*today) >= core::ADD_FRIEND_DAILY_PLAYER_LIMIT) {
-      return game.ui.Notice("好友上限", "你今天发送的好友申请已达系统上限，请明天再试。");
+      return game.Get<Ui>().Notice("好友上限", "你今天发送的好友申请已达系统上限，请明天再试。");
     }
   }
-  if (core.me.GetBlackList(account)) game.client.PostSync(core::action::DEL_BLACK, account, Send::Now);
-  if (!game.client.PostSync(core::action::ADD_FRIEND, account, Send::Now)) return;
-  game.ui.MsgBox("好友申请", "好友申请已发送！", {.bNoSfx = true});
+  if (core.me.GetBlackList(account)) game.Get<Client>().PostSync(core::action::DEL_BLACK, account, Send::Now);
+  if (!game.Get<Client>().PostSync(core::action::ADD_FRIEND, account, Send::Now)) return;
+  game.Get<Ui>().MsgBox("好友申请", "好友申请已发送！", {.bNoSfx = true});
 }
 
 void Relation::DelFriend(const std::string& account, const std::string& name, Callback deleted) {
   if (!IsFriend(account)) return;
-  game.ui.MsgBox(
+  game.Get<Ui>().MsgBox(
       "删除好友", Text("你确定解除与", GetFriendRemark(account, name), "的好友关系吗？"),
       {.nType = MB_OKCANCEL, .bNoSfx = true, .fnCallback = [this, account, deleted = std::move(deleted)](int button) {
          if (button != 1) return;
@@ -42,48 +42,50 @@ void Relation::DelFriend(const std::string& account, const std::string& name, Ca
 }
 
 void Relation::DirectDelFriend(const std::string& account) {
-  game.client.PostSync(core::action::DEL_FRIEND, account, Send::Now);
+  game.Get<Client>().PostSync(core::action::DEL_FRIEND, account, Send::Now);
   RemoveFriendAccount(account);
 }
 
 bool Relation::AddBlack(const std::string& account) {
   if (Count(core.me.GetBlackList()) >= core::BLACKLIST_MAX_NUM) {
-    game.ui.Notice("黑名单", "黑名单人数已满！");
+    game.Get<Ui>().Notice("黑名单", "黑名单人数已满！");
     return false;
   }
   // The friendship ends here even when the black-listing is refused.
   if (IsFriend(account)) DirectDelFriend(account);
-  if (!game.client.PostSync(core::action::ADD_BLACK, account, Send::Now)) return false;
-  game.ui.Notice("黑名单信息", "拉黑成功");
-  game.msg.UpdateMsgChatPage();
+  if (!game.Get<Client>().PostSync(core::action::ADD_BLACK, account, Send::Now)) return false;
+  game.Get<Ui>().Notice("黑名单信息", "拉黑成功");
+  game.Get<Msg>().UpdateMsgChatPage();
   return true;
 }
 
 bool Relation::DelBlack(const std::string& account) {
-  return static_cast<bool>(game.client.PostSync(core::action::DEL_BLACK, account, Send::Now));
+  return static_cast<bool>(game.Get<Client>().PostSync(core::action::DEL_BLACK, account, Send::Now));
 }
 
 bool Relation::Follow(const std::string& account) {
   if (Count(core.me.GetFollowList()) >= core::FOLLOW_MAX) {
-    game.ui.Notice("关注信息", Text("您的关注列表已达最大上限", core::FOLLOW_MAX, "人"));
+    game.Get<Ui>().Notice("关注信息", Text("您的关注列表已达最大上限", core::FOLLOW_MAX, "人"));
     return false;
   }
   if (core.me.GetFollowList(account)) return true;
-  if (!game.client.PostSync(core::action::FOLLOW, account)) return false;
-  game.ui.Notice("关注信息", "关注成功");
+  if (!game.Get<Client>().PostSync(core::action::FOLLOW, account)) return false;
+  game.Get<Ui>().Notice("关注信息", "关注成功");
   return true;
 }
 
 bool Relation::Unfollow(const std::string& account) {
-  return static_cast<bool>(game.client.PostSync(core::action::UNFOLLOW, account));
+  return static_cast<bool>(game.Get<Client>().PostSync(core::action::UNFOLLOW, account));
 }
 
 bool Relation::OnRecvGreetReward(std::optional<core::MsgType> type) {
   if (type == core::MSG_TYPE_PRAISE) {
-    return static_cast<bool>(game.client.PostSync(core::action::RECV_GREET_REWARD, core::ENCOUNTER_GREET_PRAISE));
+    return static_cast<bool>(
+        game.Get<Client>().PostSync(core::action::RECV_GREET_REWARD, core::ENCOUNTER_GREET_PRAISE));
   }
   if (type == core::MSG_TYPE_RESPECT) {
-    return static_cast<bool>(game.client.PostSync(core::action::RECV_GREET_REWARD, core::ENCOUNTER_GREET_RESPECT));
+    return static_cast<bool>(
+        game.Get<Client>().PostSync(core::action::RECV_GREET_REWARD, core::ENCOUNTER_GREET_RESPECT));
   }
   return false;
 }

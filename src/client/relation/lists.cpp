@@ -11,25 +11,25 @@
 namespace perlan::client {
 
 bool Relation::QueryFriendList() {
-  if (!game.client.PostSync(core::action::FRIEND_LIST, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::FRIEND_LIST, Send::Now)) return false;
   friendList_.reset();
   return true;
 }
 
 bool Relation::QueryBlackList() {
-  if (!game.client.PostSync(core::action::BLACK_LIST, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::BLACK_LIST, Send::Now)) return false;
   blackList_.reset();
   return true;
 }
 
 bool Relation::QueryFollowList(const std::optional<Record>& filter) {
-  if (!game.client.PostSync(core::action::FOLLOW_LIST, filter, Send::Now)) return false;
+  if (!game.Get<Client>().PostSync(core::action::FOLLOW_LIST, filter, Send::Now)) return false;
   followList_.reset();
   return true;
 }
 
 bool Relation::QueryChannelFriendList() {
-  if (!game.client.IsNixaOem() || !game.host.channel.QueryChannelFriendList()) return false;
+  if (!game.Get<Client>().IsNixaOem() || !game.host.channel.QueryChannelFriendList()) return false;
   channelFriends_.reset();
   return true;
 }
@@ -55,7 +55,7 @@ void Relation::OnBlackList(const core::BlackListRecord& list) {
   blackList_ = list;
   const TextSet listed = core.me.GetBlackList();
   for (const std::string& account : listed) {
-    if (!list.contains(account)) game.client.PostSync(core::action::DEL_BLACK, account, Send::Now);
+    if (!list.contains(account)) game.Get<Client>().PostSync(core::action::DEL_BLACK, account, Send::Now);
   }
 }
 
@@ -65,7 +65,7 @@ void Relation::OnFollowList(const core::FollowListRecord& list) {
   const TextSet followed = core.me.GetFollowList();
   for (const std::string& account : followed) {
     if (!FindBy(list, &core::RelatedPlayer::account, account)) {
-      game.client.PostSync(core::action::UNFOLLOW, account, Send::Now);
+      game.Get<Client>().PostSync(core::action::UNFOLLOW, account, Send::Now);
     }
   }
 }

@@ -32,19 +32,19 @@ std::string WaitText(Number seconds) {
 }  // namespace
 
 void Relation::Register() {
-  game.ui.shared.GetFriendRemark = [this](const std::string& account, const std::string& name) {
+  game.Get<Ui>().shared.GetFriendRemark = [this](const std::string& account, const std::string& name) {
     return GetFriendRemark(account, name);
   };
-  game.client.entries.SetOnChannelFriendList(
+  game.Get<Client>().entries.SetOnChannelFriendList(
       [this](const std::vector<host::ChannelFriend>& friends) { OnChannelFriendList(friends); });
-  game.scene.SetEncounterSource([this] { return DownloadEncounter(); }, [this] { return GetEncounterFlag(); });
-  game.scene.SetNeighborDialog([this](int neighborId) { DisplayNeighborDialog(neighborId); });
-  game.protocol.Add(core::message::SYNC_FRIEND, this, &Relation::OnSyncFriend);
-  game.protocol.Add(core::message::ENCOUNTER_LIST, this, &Relation::OnEncounterList);
-  game.protocol.Add(core::message::FRIEND_LIST, this, &Relation::OnFriendList);
-  game.protocol.Add(core::message::BLACK_LIST, this, &Relation::OnBlackList);
-  game.protocol.Add(core::message::FOLLOW_LIST, this, &Relation::OnFollowList);
-  RegisterFriendScreens(game.ui);
+  game.Get<Scene>().SetEncounterSource([this] { return DownloadEncounter(); }, [this] { return GetEncounterFlag(); });
+  game.Get<Scene>().SetNeighborDialog([this](int neighborId) { DisplayNeighborDialog(neighborId); });
+  game.Get<Protocol>().Add(core::message::SYNC_FRIEND, this, &Relation::OnSyncFriend);
+  game.Get<Protocol>().Add(core::message::ENCOUNTER_LIST, this, &Relation::OnEncounterList);
+  game.Get<Protocol>().Add(core::message::FRIEND_LIST, this, &Relation::OnFriendList);
+  game.Get<Protocol>().Add(core::message::BLACK_LIST, this, &Relation::OnBlackList);
+  game.Get<Protocol>().Add(core::message::FOLLOW_LIST, this, &Relation::OnFollowList);
+  RegisterFriendScreens(game.Get<Ui>());
 }
 
 void Relation::Init() {
@@ -65,7 +65,7 @@ void Relation::OnEnterGame() {
 }
 
 void Relation::OnLeaveGame() {
-  game.timer.EndTimer(encounterTimer_);
+  game.Get<Timer>().EndTimer(encounterTimer_);
   Init();
 }
 
@@ -98,18 +98,18 @@ void Relation::RemoveFriendAccount(const std::string& account) {
 bool Relation::DownloadEncounter() {
   const bool running = static_cast<bool>(encounterTimer_);
   if (!running) {
-    encounterTimer_ = game.timer.SetTimer(ENCOUNTER_TIMEOUT, [this] {
+    encounterTimer_ = game.Get<Timer>().SetTimer(ENCOUNTER_TIMEOUT, [this] {
       encounterFlag_ = true;
       encounterTimer_ = {};
     });
   }
   const bool flag = std::exchange(encounterFlag_, false);
-  if (!game.client.PostSync(core::action::ENCOUNTER_LIST, Send::Now)) {
+  if (!game.Get<Client>().PostSync(core::action::ENCOUNTER_LIST, Send::Now)) {
     encounterFlag_ = flag;
-    if (!running) game.timer.EndTimer(encounterTimer_);
+    if (!running) game.Get<Timer>().EndTimer(encounterTimer_);
     return false;
   }
-  if (running && encounterTimer_) game.timer.ResetTimer(encounterTimer_, ENCOUNTER_TIMEOUT);
+  if (running && encounterTimer_) game.Get<Timer>().ResetTimer(encounterTimer_, ENCOUNTER_TIMEOUT);
   return true;
 }
 
@@ -120,36 +120,37 @@ void Relation::OnEncounterList(const core::EncounterAnswer& answer) {
     return;
   }
   encounterFlag_ = true;
-  game.timer.EndTimer(encounterTimer_);
+  game.Get<Timer>().EndTimer(encounterTimer_);
 }
 
 bool Relation::GetEncounterFlag() { return std::exchange(encounterFlag_, false); }
 
 bool Relation::PostGreet(const std::string& account, core::GreetType type) {
-  return static_cast<bool>(game.client.PostSync(core::action::SEND_GREET, {.account = account, .type = type}));
+  return static_cast<bool>(game.Get<Client>().PostSync(core::action::SEND_GREET, {.account = account, .type = type}));
 }
 
 std::string Relation::GetFriendRemark(const std::string& account, const std::string& name) const {
-  const std::string masked = game.channel.MaskNameFilter(name);
+  const std::string masked = game.Get<Channel>().MaskNameFilter(name);
   if (account.empty() || !IsFriend(account)) return masked;
-  const std::optional<std::string> remark = game.ui.GetFriendRemark(account);
-  return remark ? game.channel.MaskNameFilter(*remark) : masked;
+  const std::optional<std::string> remark = game.Get<Ui>().GetFriendRemark(account);
+  return remark ? game.Get<Channel>().MaskNameFilter(*remark) : masked;
 }
 
 // The checks and the energy are the rule's own, so the energy on the ground is what the rule grants.
 void Relation::OnRespectPerlan() {
   const TimeStamp now = game.Now();
   if (core.me.GetEncounterList().GreetingsOn(now).nRespectNum >= core::ENCOUNTER_DAILY_RESPECT_MAX)
-    return game.ui.Notice("膜拜信息", "你今天膜拜的次数已经用完，请明天再试吧！");
+    return game.Get<Ui>().Notice("膜拜信息", "你今天膜拜的次数已经用完，请明天再试吧！");
   if (const Number left = core.relation.GetRespectPerlanWait(now); left > 0)
-    return game.ui.Notice("膜拜信息", Text("目前不能膜拜，需要等待", WaitText(left)));
+    return game.Get<Ui>().Notice("膜拜信息", Text("目前不能膜拜，需要等待", WaitText(left)));
   const Number energy = core.relation.GetRespectPerlanEnergy(now);
-  if (game.client.PostSync(core::action::RESPECT_PERLAN)) game.scene.DropObj(core::PLAYER_DROP_ENERGY, energy);
+  if (game.Get<Client>().PostSync(core::action::RESPECT_PERLAN))
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_ENERGY, energy);
 }
 
 void Relation::SetFriendRemark(const std::string& account, const std::string& remark) {
-  if (!IsFriend(account)) return game.ui.Notice("好友备注", "无法修改非好友的备注！");
-  game.ui.SaveFriendRemark(account, remark);
+  if (!IsFriend(account)) return game.Get<Ui>().Notice("好友备注", "无法修改非好友的备注！");
+  game.Get<Ui>().SaveFriendRemark(account, remark);
 }
 
 }  // namespace perlan::client

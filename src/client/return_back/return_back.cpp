@@ -23,8 +23,8 @@ constexpr Number RETURN_MAIL_SECONDS = 60;
 }  // namespace
 
 void Return::Register() {
-  RegisterReturnWindows(game.ui);
-  game.scene.AddIdleCheck(IdleCheck::RETURN_MAIL, [this] { CheckReturnMail(); });
+  RegisterReturnWindows(game.Get<Ui>());
+  game.Get<Scene>().AddIdleCheck(IdleCheck::RETURN_MAIL, [this] { CheckReturnMail(); });
 }
 
 void Return::Init() { viewed_.clear(); }
@@ -42,7 +42,7 @@ void Return::CheckReturnMail() {
   const core::ReturnAbsence absence = core.me.GetReturnLeaveDay(game.Now());
   if (absence.days <= 0 || absence.secondsBeforeLogin >= RETURN_MAIL_SECONDS) return;
   ShowReturnMailStatus = true;
-  game.ui.OpenWindow(UI_RETURN_MAIL);
+  game.Get<Ui>().OpenWindow(UI_RETURN_MAIL);
 }
 
 EventHints Return::EventHintNum() const {
@@ -62,20 +62,20 @@ EventHints Return::EventHintNum() const {
 int Return::RewardActvityNum() const { return EventHintNum().total; }
 
 bool Return::EventAction(int type, int id, const Value& param, bool atOnce) {
-  return static_cast<bool>(game.client.PostSync(core::action::RETURN_ACTION, {.type = type, .id = id, .param = param},
-                                                atOnce ? Send::Now : Send::Later));
+  return static_cast<bool>(game.Get<Client>().PostSync(
+      core::action::RETURN_ACTION, {.type = type, .id = id, .param = param}, atOnce ? Send::Now : Send::Later));
 }
 
 std::string Return::SaveKey() const { return Text(core.me.GetAccount(), "/activity"); }
 
-void Return::LoadViewedActivityTable() { viewed_ = ReadViewedPairs(game.client, SaveKey()); }
+void Return::LoadViewedActivityTable() { viewed_ = ReadViewedPairs(game.Get<Client>(), SaveKey()); }
 
 void Return::SaveViewedActivityTable(int type, int id) {
   viewed_.insert({type, id});
-  MergeViewedPairs(game.client, SaveKey(), viewed_);
+  MergeViewedPairs(game.Get<Client>(), SaveKey(), viewed_);
 }
 
-void Return::CloseEventWindow() { game.activity.CloseEventWindow(); }
+void Return::CloseEventWindow() { game.Get<Activity>().CloseEventWindow(); }
 
 std::pair<std::string, TimeStamp> Return::EscapeDateTime(std::optional<int> days) const {
   const TimeStamp now = game.Now();

@@ -33,7 +33,7 @@ core::Verdict Client::Post(std::string_view name, Value data, Send send) {
   }
   queue_.push_back({std::string(name), std::move(data), now});
   if (send == Send::Now) {
-    if (game.protocol.Receives(name)) {
+    if (game.Get<Protocol>().Receives(name)) {
       std::erase_if(awaited_, [now](const Awaited& request) { return !request.AwaitedAt(now); });
       awaited_.push_back({std::string(name), now});
     }
@@ -71,7 +71,7 @@ void ReturnEventEntry::UpdateReturnEvent(std::string_view name, const Value& rec
 // A batch that the link refuses is lost: the next login starts from the server's save.
 void Client::DoSync() {
   if (!queue_.empty() && !PostToServer("sync", Encode(std::exchange(queue_, {})))) OnBatchLost();
-  game.timer.ResetTimer(syncTimer_);
+  game.Get<Timer>().ResetTimer(syncTimer_);
 }
 
 // No answer will come to what the batch asked, so nothing may wait for one, and the player is asked to log in again.
@@ -83,27 +83,27 @@ void Client::OnBatchLost() {
   batchLost_ = RegisterRefresh([this] {
     UnregisterRefresh(batchLost_);
     if (!core.me.GetPlayer()) return;
-    game.ui.CloseWaiting();
+    game.Get<Ui>().CloseWaiting();
     if (entries.OnDrop) entries.OnDrop();
   });
 }
 
-void LinkEntry::StartSync() const { game_->client.StartSync(); }
+void LinkEntry::StartSync() const { game_->Get<Client>().StartSync(); }
 
-void LinkEntry::EndSync() const { game_->client.EndSync(); }
+void LinkEntry::EndSync() const { game_->Get<Client>().EndSync(); }
 
 bool LinkEntry::PostToServer(std::string_view name, Value data) const {
   Ensure(std::ranges::find(LOGIN_MESSAGES, name) != std::end(LOGIN_MESSAGES),
          Text("the message ", name, " doesn't go to the server outside the queue"));
-  return game_->client.PostToServer(name, std::move(data));
+  return game_->Get<Client>().PostToServer(name, std::move(data));
 }
 
 // What is queued already was applied to the record, so it goes with the next batch.
 void Client::StartSync() {
   if (syncTimer_) {
-    game.timer.ResetTimer(syncTimer_, SYNC_INTERVAL);
+    game.Get<Timer>().ResetTimer(syncTimer_, SYNC_INTERVAL);
   } else {
-    syncTimer_ = game.timer.SetTimer(SYNC_INTERVAL, [this] {
+    syncTimer_ = game.Get<Timer>().SetTimer(SYNC_INTERVAL, [this] {
       DoSync();
       return true;
     });
@@ -113,7 +113,7 @@ void Client::StartSync() {
 
 void Client::EndSync() {
   DoSync();
-  game.timer.EndTimer(syncTimer_);
+  game.Get<Timer>().EndTimer(syncTimer_);
   awaited_.clear();
 }
 

@@ -63,16 +63,16 @@ void Client::Init() {
   });
 }
 
-void StartupEntry::Startup() const { game_->client.Startup(); }
+void StartupEntry::Startup() const { game_->Get<Client>().Startup(); }
 
 // A second start would load the rules' settings again over a running game.
 void Client::Startup() {
   Ensure(!started_, "the client has started already");
-  game.timer.EndTimer(syncTimer_);
+  game.Get<Timer>().EndTimer(syncTimer_);
   queue_.clear();
   awaited_.clear();
   for (Group* group : game.StartupOrder()) group->OnStartup();
-  game.ui.OpenTitleScreen();
+  game.Get<Ui>().OpenTitleScreen();
   rules_.MutableCore().Init();
   for (Group* group : game.StartOrder()) group->Init();
   started_ = true;
@@ -106,7 +106,7 @@ void Client::RunRefreshCallbacks() {
   }
 }
 
-bool Client::OnTimer(int id) { return game.timer.OnTimer(id); }
+bool Client::OnTimer(int id) { return game.Get<Timer>().OnTimer(id); }
 
 void Client::OnPause() {
   game.Guard("OnPause", [&] {

@@ -70,10 +70,12 @@ void LocalRecords::FollowAccount() {
   LoadFriendRemark();
 }
 
-Value LocalRecords::Read(std::string_view file) const { return game_.client.ReadSave(Text(account_, "/", file)); }
+Value LocalRecords::Read(std::string_view file) const {
+  return game_.Get<Client>().ReadSave(Text(account_, "/", file));
+}
 
 void LocalRecords::Write(std::string_view file, const Value& value) {
-  game_.client.WriteSave(Text(account_, "/", file), value);
+  game_.Get<Client>().WriteSave(Text(account_, "/", file), value);
 }
 
 void LocalRecords::LoadGuideRecord() { guideKeys_ = Readable<std::string, TextSet>(Read(GUIDE_RECORD)); }
@@ -184,7 +186,7 @@ void LocalRecords::AddReportMsg(std::string_view account, std::string_view msg) 
 // The list holds passwords, so it lives with the credentials. Earlier versions kept it as a plain save.
 void LocalRecords::LoadBrivaneBindList() {
   const std::optional<std::string> secret = game_.host.files.GetCredential(BIND_LIST);
-  const Value saved = secret ? game_.client.ParseJson(*secret) : game_.client.ReadSave(BIND_LIST);
+  const Value saved = secret ? game_.Get<Client>().ParseJson(*secret) : game_.Get<Client>().ReadSave(BIND_LIST);
   binds_.emplace();
   bool converted = false;
   for (BindRecord& record : Readable<BindRecord>(saved["list"])) {

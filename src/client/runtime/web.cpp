@@ -39,7 +39,7 @@ bool Client::RequestDownload(std::string_view url, const host::FilePath& file, h
 
 std::optional<std::weak_ptr<Window>> Client::OwnerOf(const HttpOptions& options) const {
   if (options.owner.empty()) return std::nullopt;
-  return game.ui.OpenInstance({options.owner});
+  return game.Get<Ui>().OpenInstance({options.owner});
 }
 
 bool Client::Await(std::optional<int> id, Request request) {
@@ -92,7 +92,7 @@ void Client::OnRechargeBrivane(const HttpAnswer& answer) {
   const bool accepted = order["ret"] == Value(0);
   if (accepted && page && OpenURL(*page)) return;
   const std::string* reason = accepted ? nullptr : order["msg"].AsText();
-  game.ui.Notice("充值", reason ? *reason : Text("网络错误，请稍后重试。错误码：", answer.status));
+  game.Get<Ui>().Notice("充值", reason ? *reason : Text("网络错误，请稍后重试。错误码：", answer.status));
 }
 
 }  // namespace perlan::client

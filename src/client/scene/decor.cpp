@@ -8,7 +8,7 @@
 namespace perlan::client {
 
 void SceneDecor::RefreshEffect() {
-  if (game.client.IsStarterEdition()) return;
+  if (game.Get<Client>().IsStarterEdition()) return;
   const std::optional<int> worn = core.scene_effect.GetWearSceneEffect(scene.GetCurrentScene(), game.Now());
   if (worn == NowEffectId) return;
   ClearEffect();
@@ -24,13 +24,13 @@ void SceneDecor::ShowSceneEffect() {
     const auto place = [this, effect, row, index = AnimList.size()] {
       AnimList[index] = {.nObjId = stage.AddImage(effect->show_effect, row)};
     };
-    AnimList.push_back({.nTimer = game.timer.SetTimer(row.delay, place)});
+    AnimList.push_back({.nTimer = game.Get<Timer>().SetTimer(row.delay, place)});
   }
 }
 
 void SceneDecor::ClearEffect() {
   for (Animation& animation : std::exchange(AnimList, {})) {
-    game.timer.EndTimer(animation.nTimer);
+    game.Get<Timer>().EndTimer(animation.nTimer);
     stage.DelImage(animation.nObjId);
   }
   NowEffectId.reset();
@@ -56,9 +56,10 @@ void SceneDecor::HangPhoto(int starId, const std::vector<int>& playerOutfit, con
   const WeddingPhotoPositions& positions = scene.GetWorld().weddingPhoto;
   PaintWeddingPlayer.StaticShow(core.me.GetPlayerSex(), playerOutfit, positions.player_position);
   if (star->static_npcid) {
-    PaintWeddingStar.ShowStaticNpc(game.npc.GetNpcPictures(*star->static_npcid), positions.star_position);
+    PaintWeddingStar.ShowStaticNpc(game.Get<Npc>().GetNpcPictures(*star->static_npcid), positions.star_position);
   } else {
-    PaintWeddingStar.StaticShow(npc->sex, game.npc.CompleteStarOutfit(*npc, starOutfit), positions.star_position);
+    PaintWeddingStar.StaticShow(npc->sex, game.Get<Npc>().CompleteStarOutfit(*npc, starOutfit),
+                                positions.star_position);
   }
   WeddingPhotoImgId = stage.AddImage("image/scene/sh_home_garden/wall_photo_frame", {1, -0.04910714285714286, 0},
                                      {.anchor = Point{0, 0}});

@@ -15,15 +15,15 @@ void SceneDialogs::Dialog(NpcObject& npc, Dialogue dialogue) {
 void SceneDialogs::Dialog(SceneId figure, std::string name, std::optional<int> rank, Dialogue dialogue,
                           std::optional<int> npcId) {
   // Closing an open dialogue releases the selection, so that comes first.
-  game.ui.CloseWindow(UI_CHAT);
-  game.ui.SelectNpc(std::move(name), rank, npcId);
-  game.ui.OpenWindow(UI_CHAT, {
-                                  .tbMouthPos = scene.GetMouthPoint(figure),
-                                  .nZoom = scene.GetCurrentSetting()->chat_zoomsize,
-                                  .tbChatPos = stage.GetNpcChatPos(figure),
-                                  .dialogue = std::move(dialogue),
-                                  .restoreBubble = [this, figure, npcId] { RestoreBubble(figure, npcId); },
-                              });
+  game.Get<Ui>().CloseWindow(UI_CHAT);
+  game.Get<Ui>().SelectNpc(std::move(name), rank, npcId);
+  game.Get<Ui>().OpenWindow(UI_CHAT, {
+                                         .tbMouthPos = scene.GetMouthPoint(figure),
+                                         .nZoom = scene.GetCurrentSetting()->chat_zoomsize,
+                                         .tbChatPos = stage.GetNpcChatPos(figure),
+                                         .dialogue = std::move(dialogue),
+                                         .restoreBubble = [this, figure, npcId] { RestoreBubble(figure, npcId); },
+                                     });
   stage.SetNpcStatusVisible(figure, false);
 }
 

@@ -96,15 +96,15 @@ bool SceneDrops::IsUnboughtScene(std::string_view name) const { return core.me.I
 void SceneDrops::OfferScene(const std::string& name) {
   const Number price = core.player.GetScenePrice(name);
   const auto answered = [this, name, price](int button) {
-    if (button != 1 || !game.ui.shared.CheckMoney(0, price) || !BuyCostMoneyScene(name)) return;
-    game.ui.Notice("场景购买", Text("恭喜你获得“", scene.GetSceneDesc(name), "”场景"));
+    if (button != 1 || !game.Get<Ui>().shared.CheckMoney(0, price) || !BuyCostMoneyScene(name)) return;
+    game.Get<Ui>().Notice("场景购买", Text("恭喜你获得“", scene.GetSceneDesc(name), "”场景"));
   };
-  game.ui.MsgBox("场景购买", Text("是否花费", price, "钻石购买该场景？"),
-                 {.nType = MB_OKCANCEL, .bNoSfx = true, .fnCallback = answered});
+  game.Get<Ui>().MsgBox("场景购买", Text("是否花费", price, "钻石购买该场景？"),
+                        {.nType = MB_OKCANCEL, .bNoSfx = true, .fnCallback = answered});
 }
 
 bool SceneDrops::BuyCostMoneyScene(const std::string& name) {
-  return game.client.PostSync(core::action::BUY_SCENE, {name}, Send::Now);
+  return game.Get<Client>().PostSync(core::action::BUY_SCENE, {name}, Send::Now);
 }
 
 }  // namespace perlan::client

@@ -17,7 +17,7 @@ const SceneSetting& SceneFigures::setting() const { return Require(scene.GetCurr
 
 SceneFigures::NpcPtr SceneFigures::GetNpc(int npcId) {
   if (const NpcPtr* cached = Find(NpcList, npcId)) return *cached;
-  NpcPtr npc = game.npc.CreateNpc(npcId);
+  NpcPtr npc = game.Get<Npc>().CreateNpc(npcId);
   if (npc) NpcList[npcId] = npc;
   return npc;
 }
@@ -51,18 +51,18 @@ void SceneFigures::RefreshStar(int starId) {
   const core::StarSetting* star = core.star.GetStarSetting(starId);
   if (!star) return;
   if (const NpcPtr npc = FindOr(NpcList, star->npcid); npc && npc->IsDressed()) {
-    npc->tbWearing = game.npc.GetStarLook(starId);
+    npc->tbWearing = game.Get<Npc>().GetStarLook(starId);
     npc->Refresh();
   }
   if (FollowStar && FollowStar->nNpcId == star->follow_npcid && FollowStar->IsDressed()) {
-    FollowStar->tbWearing = game.npc.GetStarLook(starId);
+    FollowStar->tbWearing = game.Get<Npc>().GetStarLook(starId);
     RefreshPlayer();
   }
 }
 
 void SceneFigures::RefreshBaby(core::Sex sex) {
   if (const NpcPtr child = FindOr(NpcList, core::GROWUP_BABY[sex])) {
-    child->tbWearing = game.npc.GetBabyLook(sex);
+    child->tbWearing = game.Get<Npc>().GetBabyLook(sex);
     child->Refresh();
   }
 }

@@ -60,8 +60,8 @@ const SceneSetting* SceneLoader::Route(std::string_view name) {
   if (const auto* route = Find(routes_, name)) {
     if (const std::string redirect = (*route)(); !redirect.empty()) return Route(redirect);
   }
-  if (name == AWARDS_SCENE && core.me.GetGuideInfo() <= 1 && game.client.IsNixaAudit()) {
-    game.client.PostSync(core::action::SET_NIXA_AUDIT);
+  if (name == AWARDS_SCENE && core.me.GetGuideInfo() <= 1 && game.Get<Client>().IsNixaAudit()) {
+    game.Get<Client>().PostSync(core::action::SET_NIXA_AUDIT);
     return Route(core::NIXA_AUDIT_SCENE);
   }
 
@@ -95,13 +95,13 @@ void SceneLoader::ShowLoadingScreen(const std::string& target) {
   const std::optional<int> step = target == FIRST_HOME ? FemaleGuideStep() : std::nullopt;
   if (step == 1 || step == 22 || std::ranges::any_of(recallScreens_, [](const auto& wanted) { return wanted(); })) {
     loadingScreen_ = UI_LOADINGRECALL;
-    game.ui.OpenWindow(UI_LOADINGRECALL, {.text = step == 22 ? "带珀岚摆脱狗仔" : ""});
+    game.Get<Ui>().OpenWindow(UI_LOADINGRECALL, {.text = step == 22 ? "带珀岚摆脱狗仔" : ""});
   } else {
     loadingScreen_ = UI_LOADING;
-    if (!game.ui.WindowVisible(UI_LOADING)) game.ui.OpenWindow(UI_LOADING);
+    if (!game.Get<Ui>().WindowVisible(UI_LOADING)) game.Get<Ui>().OpenWindow(UI_LOADING);
   }
   AddCount();
-  LoadingRecallTimer = game.timer.SetTimer(MIN_LOADING_SECONDS, [this] {
+  LoadingRecallTimer = game.Get<Timer>().SetTimer(MIN_LOADING_SECONDS, [this] {
     LoadingRecallTimer = {};
     OnLoadingScreenDone();
   });
@@ -112,7 +112,7 @@ void SceneLoader::ShowTravelScreen(FlightRecord flight) {
   const auto arrived = [this] {
     if (inGame_) OnLoadingScreenDone();
   };
-  LoadingSceneCartoon = game.ui.OpenWindow(UI_LOADINGFLIGHT, {std::move(flight), arrived}) == Opening::Opened;
+  LoadingSceneCartoon = game.Get<Ui>().OpenWindow(UI_LOADINGFLIGHT, {std::move(flight), arrived}) == Opening::Opened;
   if (LoadingSceneCartoon) AddCount();
 }
 
@@ -186,7 +186,7 @@ void SceneLoader::SubtractCount() {
 void SceneLoader::FinishChange() {
   const SceneSetting& target = *SceneInfo->setting;
   arrived_.Run(target);
-  game.ui.CloseWindow(loadingScreen_);
+  game.Get<Ui>().CloseWindow(loadingScreen_);
   PlayMusic(target.music);
   stage.OverlayFadeOut();
   Loading = false;
@@ -202,7 +202,7 @@ void SceneLoader::FinishChange() {
   script->OnEnter();
   if (script->HasLeft()) return;
 
-  game.ui.ShowMainUi();
+  game.Get<Ui>().ShowMainUi();
   shown_.Run();
   scene.SceneRefresh();
   settled_.Run();
@@ -236,7 +236,7 @@ void SceneLoader::ForgetScene() {
 }
 
 void SceneLoader::StopLoading() {
-  game.timer.EndTimer(LoadingRecallTimer);
+  game.Get<Timer>().EndTimer(LoadingRecallTimer);
   Loading = LoadingSceneCartoon = inGame_ = false;
   LoadSceneCount = 0;
   music_.reset();

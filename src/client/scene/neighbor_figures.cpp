@@ -43,7 +43,7 @@ std::string SceneFigures::PickGreeting() {
 
 SceneFigures::NpcPtr SceneFigures::GetNeighbor(int neighborId) {
   NpcPtr& cached = NeighborList[neighborId];
-  if (!cached) cached = game.npc.CreateNeighbor(neighborId);
+  if (!cached) cached = game.Get<Npc>().CreateNeighbor(neighborId);
   return cached;
 }
 
@@ -70,7 +70,7 @@ void SceneFigures::PlaceNeighbor(int neighborId, const ScenePosition& place) {
   const core::EncounterRecord& encounters = core.me.GetEncounterList();
   const core::EncounterEntry* entry = Nth(encounters.tbAvailable, neighborId);
   if (!entry) return;
-  const bool withCompany = !game.client.IsStarterEdition();
+  const bool withCompany = !game.Get<Client>().IsStarterEdition();
   const std::optional<core::EncounterStar>& star = entry->tbFollowStar;
   const bool withStar = withCompany && setting().show_star && star &&
                         Time::CompareWeek(game.Now(), star->tbTime, core::GARDEN_STAR_REWARD_DELAY_TIME) == 0;
@@ -83,7 +83,7 @@ void SceneFigures::PlaceNeighbor(int neighborId, const ScenePosition& place) {
 
   const core::PetSetting* pet = entry->nPet ? core.pet.GetPetSetting(*entry->nPet) : nullptr;
   if (const NpcPtr figure =
-          pet && withCompany && !withStar && setting().show_pet ? game.npc.CreateNpc(pet->npcid) : nullptr) {
+          pet && withCompany && !withStar && setting().show_pet ? game.Get<Npc>().CreateNpc(pet->npcid) : nullptr) {
     ShowPetBeside(*(NeighborPetList[neighborId] = figure), *pet, *neighbor, !place.flip);
   }
 
@@ -102,9 +102,9 @@ void SceneFigures::PlaceNeighborStar(const core::EncounterStar& star, ScenePosit
   place.x += (place.flip ? 1 : -1) * scene.GetFollowStarOffset(place.layer);
   ScenePaintNpc& painter = NeighborStarList.emplace_back(game);
   if (starSetting->static_npcid) {
-    painter.ShowStaticNpc(game.npc.GetNpcPictures(npc->npcid), place);
+    painter.ShowStaticNpc(game.Get<Npc>().GetNpcPictures(npc->npcid), place);
   } else {
-    painter.Show(npc->sex, game.npc.CompleteStarOutfit(*npc, star.tbWearing), place);
+    painter.Show(npc->sex, game.Get<Npc>().CompleteStarOutfit(*npc, star.tbWearing), place);
   }
 }
 

@@ -90,9 +90,9 @@ bool ScenePass::PlaceTaskTalks(const core::TaskRecord& task) {
     const auto npc = talk.scene == scene.GetCurrentScene() ? scene.GetNpc(talk.npcid) : nullptr;
     if (!npc) return false;
     if (npc->HasDialog()) visit_.RestoreNpcList[talk.npcid] = talk.posid;
-    const bool prompt = &talk == first && !game.ui.GetCurrentNpc();
+    const bool prompt = &talk == first && !game.Get<Ui>().GetCurrentNpc();
     if (HoldsPosition(task.nTaskId, talk, *npc)) {
-      if (core.me.GetGuideInfo() == GUIDE_READ_FIRST_TASK && game.ui.WindowVisible(pass.taskInfo)) return true;
+      if (core.me.GetGuideInfo() == GUIDE_READ_FIRST_TASK && game.Get<Ui>().WindowVisible(pass.taskInfo)) return true;
       KeepTaskBubble(*npc, prompt);
     } else if (!visit_.TaskPosList.contains(talk.posid) && talk.scene == first->scene) {
       TakePosition(task.nTaskId, talk, npc, prompt);
@@ -111,9 +111,9 @@ void ScenePass::PlaceOffers() {
     if (!npc) continue;
     visit_.RestoreNpcList[offer->npcid].reset();
     if (HoldsPosition(taskId, *offer, *npc)) {
-      KeepTaskBubble(*npc, !game.ui.GetCurrentNpc());
+      KeepTaskBubble(*npc, !game.Get<Ui>().GetCurrentNpc());
     } else if (!visit_.TaskPosList.contains(offer->posid)) {
-      TakePosition(taskId, *offer, npc, !game.ui.GetCurrentNpc());
+      TakePosition(taskId, *offer, npc, !game.Get<Ui>().GetCurrentNpc());
     }
   }
 }
@@ -181,7 +181,7 @@ void ScenePass::HideTaskNpc() {
 void ScenePass::SteerAutoTalk() {
   visit_.AutoTalkTaskShow = false;
   for (const WindowKey hold : pass.autoTalkHolds) {
-    if (game.ui.WindowVisible(hold)) return;
+    if (game.Get<Ui>().WindowVisible(hold)) return;
   }
 
   std::vector<std::pair<AutoTalkEntry, SceneId>> candidates;
@@ -210,7 +210,7 @@ void ScenePass::SteerAutoTalk() {
     pending = {talk.taskId, talk.subtaskId};
     visit_.AutoTalkTaskShow = true;
     visit_.AutoTalkTaskId = talk.taskId;
-    game.ui.CloseWindow(pass.taskInfo);
+    game.Get<Ui>().CloseWindow(pass.taskInfo);
   }
 }
 

@@ -39,7 +39,7 @@ void SceneFigures::LoadPlayer() {
   const core::StarSetting* star = GetOwnFollowStar();
   playerWing_.place = position;
   if (star) playerWing_.place.x -= scene.GetFollowStarOffset(position.layer);
-  PlayerNpc = game.npc.CreatePlayer();
+  PlayerNpc = game.Get<Npc>().CreatePlayer();
   ShowWithWing(*PlayerNpc, playerWing_);
   if (star) {
     LoadFollowStar(*star, position);
@@ -64,7 +64,7 @@ std::optional<int> SceneFigures::FindWing(const NpcObject& wearer) const {
 
 std::vector<std::string> SceneFigures::FindWingImages(const NpcObject& wearer) const {
   const std::optional<int> wing = FindWing(wearer);
-  return wing ? game.npc.GetDresser().GetCostumeIcon(*wing).images : std::vector<std::string>();
+  return wing ? game.Get<Npc>().GetDresser().GetCostumeIcon(*wing).images : std::vector<std::string>();
 }
 
 void SceneFigures::AddWingImages(WingImages& wing, const std::vector<std::string>& images, bool inFront) {
@@ -93,7 +93,7 @@ void SceneFigures::DelPlayerAndFollowStarWing() {
 bool SceneFigures::RefreshPlayer(std::optional<std::vector<int>> worn) {
   if (!PlayerNpc) return false;
   DelPlayerAndFollowStarWing();
-  PlayerNpc->tbWearing = game.npc.WithUnderwear(worn ? std::move(*worn) : core.me.GetWearing(), PlayerNpc->nSex);
+  PlayerNpc->tbWearing = game.Get<Npc>().WithUnderwear(worn ? std::move(*worn) : core.me.GetWearing(), PlayerNpc->nSex);
   if (FindWingImages(*PlayerNpc).empty()) {
     PlayerNpc->Refresh();
   } else {
@@ -118,7 +118,7 @@ bool SceneFigures::MovePlayer(const ScenePosition& place, std::optional<std::vec
   if (!PlayerNpc) return false;
   DelPlayerAndFollowStarWing();
   PlayerNpc->Hide();
-  PlayerNpc = game.npc.CreatePlayer();
+  PlayerNpc = game.Get<Npc>().CreatePlayer();
   if (worn) PlayerNpc->tbWearing = std::move(*worn);
   PlayerNpc->Show(place);
   return true;

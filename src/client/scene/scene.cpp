@@ -29,8 +29,8 @@ Scene::Scene(Game& owner)
       ScenePass(owner, *this) {}
 
 void Scene::Register() {
-  game.ui.shared.GetRankImg = [this](std::optional<int> rank, int size) { return GetRankImg(rank, size); };
-  game.ui.shared.GetVipImg = [this](std::optional<int> level, int size) { return GetVipImg(level, size); };
+  game.Get<Ui>().shared.GetRankImg = [this](std::optional<int> rank, int size) { return GetRankImg(rank, size); };
+  game.Get<Ui>().shared.GetVipImg = [this](std::optional<int> level, int size) { return GetVipImg(level, size); };
 }
 
 void Scene::Init() { LoadWorld(); }
@@ -137,13 +137,13 @@ void Scene::ClearScene() {
 
 std::string Scene::GetRankImg(std::optional<int> rank, int size) const {
   int shown = core.me.GetPlayer() && core.me.IsAuditor() ? 1 : rank.value_or(1);
-  if (game.client.IsStarterEdition()) shown = std::min(shown, STARTER_TOP_RANK_BADGE);
+  if (game.Get<Client>().IsStarterEdition()) shown = std::min(shown, STARTER_TOP_RANK_BADGE);
   return Text("image/ui/player/player_rank_", shown, "_size_", size);
 }
 
 std::string Scene::GetVipImg(std::optional<int> level, int size) const {
   int shown = level.value_or(0);
-  if (game.client.IsStarterEdition()) shown = std::min(shown, STARTER_TOP_VIP_BADGE);
+  if (game.Get<Client>().IsStarterEdition()) shown = std::min(shown, STARTER_TOP_VIP_BADGE);
   return Text("image/ui/player/vip_icon_", shown, "_size_", size);
 }
 
@@ -189,7 +189,7 @@ void Scene::CareStarReward(const core::CareStarItem& item) {
 }
 
 void Scene::OnRanSeCaiLiao(const core::RanliaoAnswer& answer) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (const auto script = GetCurrentClass()) script->OnRanSeCaiLiao(answer);
 }
 

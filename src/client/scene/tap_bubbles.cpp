@@ -120,7 +120,7 @@ void TapBubbles::HideInvite() {
 void TapBubbles::ShowBadgeOf(const Game& game, const core::PopSetting* row, const BubbleSpot& place) {
   const core::AchievementRecord* record =
       row && row->achievement ? game.core.me.GetAchievement(*row->achievement) : nullptr;
-  if (record) ShowBadge(game.scene.GetAchievementBadge(*row->achievement, record->nLevel), place);
+  if (record) ShowBadge(game.Get<Scene>().GetAchievementBadge(*row->achievement, record->nLevel), place);
 }
 
 void TapBubbles::ShowBadge(std::string_view picture, const BubbleSpot& place) {

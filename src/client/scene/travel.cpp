@@ -91,21 +91,21 @@ bool SceneTravel::OnTrafficTrigger(SceneId trigger) {
 bool SceneTravel::RefusesToOpen() const {
   const int step = FemaleGuideStep().value_or(core::GUIDE_FINISHED);
   if (scene.GetCurrentScene() != "bj_wangfujing" || step < 42 || step > 46) return false;
-  if (step <= 44) game.ui.Notice("提示", "先要完成《欢笑一刻》的拍摄");
-  if (step == 45) game.ui.Notice("提示", "先要领取任务奖励哦");
-  if (step == 46 && CountOpenSubTasks(3) == 3) game.ui.Notice("提示", "vud在工作室等你呢，先去找他吧");
+  if (step <= 44) game.Get<Ui>().Notice("提示", "先要完成《欢笑一刻》的拍摄");
+  if (step == 45) game.Get<Ui>().Notice("提示", "先要领取任务奖励哦");
+  if (step == 46 && CountOpenSubTasks(3) == 3) game.Get<Ui>().Notice("提示", "vud在工作室等你呢，先去找他吧");
   return true;
 }
 
 bool SceneTravel::RefusesDestination(std::string_view destination) const {
   const int step = FemaleGuideStep().value_or(core::GUIDE_FINISHED);
   if (step >= 26 && step <= 32 && (destination == "sh_nanjing_road" || destination == "sh_new_world")) {
-    game.ui.Notice("新手提示",
-                   step <= 29 ? "此刻还是先去北京·王府井找vud吧！" : "此刻还是先去北京·华纳摄影棚拍摄节目！");
+    game.Get<Ui>().Notice("新手提示",
+                          step <= 29 ? "此刻还是先去北京·王府井找vud吧！" : "此刻还是先去北京·华纳摄影棚拍摄节目！");
     return true;
   }
   if (step == 34 && destination == "sh_new_world") {
-    game.ui.Notice("新手提示", "此刻还是先去上海·南京路找viz吧！");
+    game.Get<Ui>().Notice("新手提示", "此刻还是先去上海·南京路找viz吧！");
     return true;
   }
   return false;
@@ -184,8 +184,8 @@ bool SceneTravel::OnTrafficListTouched(SceneId list, int row) {
 
 void SceneTravel::Depart(const TrafficDestination& destination, Vehicle vehicle) {
   const core::SceneBar gate = core.me.CheckSceneGate(destination.scene);
-  if (gate == core::SceneBar::LEVEL) return game.ui.Notice("等级不足", "您的角色等级不足！");
-  if (gate == core::SceneBar::RANK) return game.ui.Notice("名望不足", "您的角色名望不足！");
+  if (gate == core::SceneBar::LEVEL) return game.Get<Ui>().Notice("等级不足", "您的角色等级不足！");
+  if (gate == core::SceneBar::RANK) return game.Get<Ui>().Notice("名望不足", "您的角色名望不足！");
   const std::string arrival = scene.GetSceneSetting(destination.scene)->FullName();
   scene.LoadScene(destination.scene, FlightRecord{scene.GetCurrentSetting()->FullName(), arrival, vehicle});
 }

@@ -101,7 +101,7 @@ void SceneTriggers::OnTriggerTouched(SceneId trigger) {
   if (!door || !RowOf(*door).scene) return;
   const std::string destination = *RowOf(*door).scene;
   if (const std::optional<std::string_view> refusal = GuideRefusal(destination)) {
-    return game.ui.Notice("提示", std::string(*refusal));
+    return game.Get<Ui>().Notice("提示", std::string(*refusal));
   }
   if (scene.GetCurrentScene() == "la_home" && destination == LA_ROOMS.front().scene) return OpenRoomList(trigger);
   const auto leave = [this, destination] { scene.LoadScene(destination); };

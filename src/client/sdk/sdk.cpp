@@ -89,22 +89,23 @@ void Sdk::Init() {
 }
 
 void Sdk::Register() {
-  game.client.entries.SetOnGetSmsCode([this](int result, std::string_view message) { OnGetSmsCode(result, message); });
-  RegisterSdkScreens(game.ui);
-  game.scene.AddIdleCheck(IdleCheck::USER_INFO, [this] { UpdateUserInfo(); });
+  game.Get<Client>().entries.SetOnGetSmsCode(
+      [this](int result, std::string_view message) { OnGetSmsCode(result, message); });
+  RegisterSdkScreens(game.Get<Ui>());
+  game.Get<Scene>().AddIdleCheck(IdleCheck::USER_INFO, [this] { UpdateUserInfo(); });
 }
 
 bool Sdk::GetOwnSdk() {
-  if (!ownSdk_) ownSdk_ = game.client.IsIOSPerlanOem();
+  if (!ownSdk_) ownSdk_ = game.Get<Client>().IsIOSPerlanOem();
   return *ownSdk_;
 }
 
 bool Sdk::OwnSdkLogin() {
   if (!GetOwnSdk()) return false;
   if (!GetRoleList().empty()) {
-    game.ui.OpenWindow(UI_SDKROLESELECT);
+    game.Get<Ui>().OpenWindow(UI_SDKROLESELECT);
   } else {
-    game.ui.OpenWindow(UI_SDKLOGIN);
+    game.Get<Ui>().OpenWindow(UI_SDKLOGIN);
   }
   return true;
 }
@@ -120,20 +121,20 @@ bool Sdk::Request(void (Sdk::*answered)(const HttpAnswer&)) {
   std::vector<std::string> pairs;
   for (const auto& [key, value] : LoginParam) pairs.push_back(Text(key, "=", QueryValue(core.codecs, value)));
   const std::string url = Text(game.host.config.edition.VADE_LOGIN_URL, "?", Join(pairs, "&"));
-  return game.client.RequestGet(url, [this, answered](const HttpAnswer& answer) { (this->*answered)(answer); });
+  return game.Get<Client>().RequestGet(url, [this, answered](const HttpAnswer& answer) { (this->*answered)(answer); });
 }
 
 std::optional<AccountReply> Sdk::Read(const HttpAnswer& answer, bool quickLoginHint) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (!answer.ok()) {
-    game.login.ErrorMsgBox(Text("网络错误，请稍后重试。错误码：", answer.status));
+    game.Get<client::Login>().ErrorMsgBox(Text("网络错误，请稍后重试。错误码：", answer.status));
     return std::nullopt;
   }
-  const std::optional<AccountReply> reply = TryDecode<AccountReply>(game.client.ParseJson(answer.body));
+  const std::optional<AccountReply> reply = TryDecode<AccountReply>(game.Get<Client>().ParseJson(answer.body));
   if (reply && reply->ok()) return reply;
   std::string text = reply && reply->msg ? *reply->msg : Text("网络错误，请稍后重试。错误码：", answer.status);
   if (quickLoginHint) text += "，可以点击“切换帐号”通过帐号密码登录";
-  game.login.ErrorMsgBox(text);
+  game.Get<client::Login>().ErrorMsgBox(text);
   return std::nullopt;
 }
 
@@ -141,8 +142,8 @@ bool Sdk::Login(const std::string& name, const std::string& password, LoginType 
   LoginParam = {{"api", "login"}, {"gameId", GAME_ID}, {"account", name}, {"password", Base64(password)}};
   if (!Request(&Sdk::OnLogin)) return false;
   LoginType_ = type;
-  game.client.GetSession().DefaultZone = zone;
-  game.ui.ShowWaiting();
+  game.Get<Client>().GetSession().DefaultZone = zone;
+  game.Get<Ui>().ShowWaiting();
   return true;
 }
 
@@ -163,23 +164,23 @@ void Sdk::OnLogin(const HttpAnswer& answer) {
   SaveUserList(*user);
   LoginParam.Set("token", token);
   if (user->phone && !user->phone->empty()) return HandOver(token);
-  game.ui.Ask(NOTE, "建议您尽快绑定手机号，提高游戏安全性，以防游戏记录丢失！", {"稍后再说", "绑定手机"},
-              [this, token, account = user->Key()](int button) {
-                CloseScreens();
-                if (button == 1) HandOver(token);
-                if (button == 2) game.ui.OpenWindow(UI_SDKREGISTER, {UI_BINDPHONE, account});
-              });
+  game.Get<Ui>().Ask(NOTE, "建议您尽快绑定手机号，提高游戏安全性，以防游戏记录丢失！", {"稍后再说", "绑定手机"},
+                     [this, token, account = user->Key()](int button) {
+                       CloseScreens();
+                       if (button == 1) HandOver(token);
+                       if (button == 2) game.Get<Ui>().OpenWindow(UI_SDKREGISTER, {UI_BINDPHONE, account});
+                     });
 }
 
 void Sdk::HandOver(const std::string& token) {
-  game.login.OnChannelLogin(token);
+  game.Get<client::Login>().OnChannelLogin(token);
   game.host.channel.NotifyLogin(token);
   CloseScreens();
 }
 
 void Sdk::CloseScreens() {
   for (const WindowKey screen : {WindowKey(UI_SDKROLESELECT), WindowKey(UI_SDKLOGIN), WindowKey(UI_SDKREGISTER)})
-    game.ui.CloseWindow(screen);
+    game.Get<Ui>().CloseWindow(screen);
 }
 
 void Sdk::VistorLogin() {
@@ -188,13 +189,13 @@ void Sdk::VistorLogin() {
     if (user.vistor) visitor = &user;
   }
   if (visitor && visitor->phone && !visitor->phone->empty())
-    return game.ui.Notice(NOTE, "游客账号已转正，请使用手机号登陆！");
+    return game.Get<Ui>().Notice(NOTE, "游客账号已转正，请使用手机号登陆！");
   if (visitor) {
     Login(visitor->Key(), visitor->password, LOGIN_TYPE_VISTOR);
     return;
   }
   LoginParam = {{"api", "vistor_register"}, {"gameId", GAME_ID}};
-  if (Request(&Sdk::OnVistorRegister)) game.ui.ShowWaiting();
+  if (Request(&Sdk::OnVistorRegister)) game.Get<Ui>().ShowWaiting();
 }
 
 void Sdk::OnVistorRegister(const HttpAnswer& answer) {
@@ -212,15 +213,15 @@ void Sdk::Register(const std::string& phone, const std::string& password, const 
   LoginParam = {
       {"api", "register"},   {"gameId", GAME_ID}, {"smscode", code}, {"account", phone}, {"password", Base64(password)},
       {"zone", COUNTRY_CODE}};
-  if (Request(&Sdk::OnRegister)) game.ui.ShowWaiting();
+  if (Request(&Sdk::OnRegister)) game.Get<Ui>().ShowWaiting();
 }
 
 void Sdk::OnRegister(const HttpAnswer& answer) {
   if (!Read(answer)) return;
   const std::string phone = TryDecode<std::string>(LoginParam["account"]).value_or("");
   const std::string password = Decoded("password");
-  game.ui.Notice(NOTE, "注册成功！", [this, phone, password] {
-    game.ui.CloseWindow(UI_SDKREGISTER);
+  game.Get<Ui>().Notice(NOTE, "注册成功！", [this, phone, password] {
+    game.Get<Ui>().CloseWindow(UI_SDKREGISTER);
     Login(phone, password, LOGIN_TYPE_REGISTER);
   });
 }
@@ -231,7 +232,7 @@ void Sdk::BindPhone(const std::string& phone, const std::string& password, const
   LoginParam = {
       {"api", "bind_phone"}, {"gameId", GAME_ID},          {"smscode", code},     {"phone", phone}, {"token", token},
       {"password", current}, {"newpwd", Base64(password)}, {"zone", COUNTRY_CODE}};
-  if (Request(&Sdk::OnBindPhone)) game.ui.ShowWaiting();
+  if (Request(&Sdk::OnBindPhone)) game.Get<Ui>().ShowWaiting();
 }
 
 void Sdk::OnBindPhone(const HttpAnswer& answer) {
@@ -244,8 +245,8 @@ void Sdk::OnBindPhone(const HttpAnswer& answer) {
   user->phone = phone;
   user->password = password;
   SaveUserList(*user);
-  game.ui.Notice(NOTE, "绑定成功！", [this, phone, password] {
-    game.ui.CloseWindow(UI_SDKREGISTER);
+  game.Get<Ui>().Notice(NOTE, "绑定成功！", [this, phone, password] {
+    game.Get<Ui>().CloseWindow(UI_SDKREGISTER);
     Login(phone, password, LOGIN_TYPE_BIND_PHONE);
   });
 }
@@ -253,7 +254,7 @@ void Sdk::OnBindPhone(const HttpAnswer& answer) {
 void Sdk::ForgetPwd(const std::string& phone, const std::string& password, const std::string& code) {
   LoginParam = {{"api", "forget_pwd"},          {"gameId", GAME_ID},   {"smscode", code}, {"phone", phone},
                 {"password", Base64(password)}, {"zone", COUNTRY_CODE}};
-  if (Request(&Sdk::OnForgetPwd)) game.ui.ShowWaiting();
+  if (Request(&Sdk::OnForgetPwd)) game.Get<Ui>().ShowWaiting();
 }
 
 void Sdk::OnForgetPwd(const HttpAnswer& answer) {
@@ -264,30 +265,30 @@ void Sdk::OnForgetPwd(const HttpAnswer& answer) {
   user->phone = phone;
   user->password = Decoded("password");
   SaveUserList(*user);
-  game.ui.Notice(NOTE, "密码修改成功！", [this, phone] {
-    game.ui.CloseWindow(UI_SDKREGISTER);
-    game.ui.OpenWindow(UI_SDKLOGIN, {phone});
+  game.Get<Ui>().Notice(NOTE, "密码修改成功！", [this, phone] {
+    game.Get<Ui>().CloseWindow(UI_SDKREGISTER);
+    game.Get<Ui>().OpenWindow(UI_SDKLOGIN, {phone});
   });
 }
 
 void Sdk::GetSmsCode(const std::string& phone, int mode) {
   const Number now = game.host.clock.GetDeviceTime();
   if (SmsCodeInfo && now - SmsCodeInfo->time < SMSCODE_AGAIN_TIME)
-    return game.ui.Notice(NOTE, Text("每", SMSCODE_AGAIN_TIME, "秒只能获取一次验证码，请稍后再试！"));
+    return game.Get<Ui>().Notice(NOTE, Text("每", SMSCODE_AGAIN_TIME, "秒只能获取一次验证码，请稍后再试！"));
   SmsCodePhone = phone;
-  if (game.host.phone.GetSmsCode(phone, COUNTRY_CODE, SmsKind(mode))) game.ui.ShowWaiting();
+  if (game.host.phone.GetSmsCode(phone, COUNTRY_CODE, SmsKind(mode))) game.Get<Ui>().ShowWaiting();
 }
 
 bool Sdk::OnGetSmsCode(int result, std::string_view message) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (result != 0) {
-    game.login.ErrorMsgBox(std::string(message));
+    game.Get<client::Login>().ErrorMsgBox(std::string(message));
     return false;
   }
   SmsCodeInfo = SmsCode{SmsCodePhone, game.host.clock.GetDeviceTime()};
-  if (const auto screen = game.ui.FindOpenWindow(UI_SDKREGISTER)) {
-    game.ui.Notice(NOTE, Text("验证码获取成功，本次验证码有效时间", SMSCODE_LIMIT_TIME / 60, "分钟。如果",
-                              SMSCODE_AGAIN_TIME, "秒后没有收到短信，请重试！"));
+  if (const auto screen = game.Get<Ui>().FindOpenWindow(UI_SDKREGISTER)) {
+    game.Get<Ui>().Notice(NOTE, Text("验证码获取成功，本次验证码有效时间", SMSCODE_LIMIT_TIME / 60, "分钟。如果",
+                                     SMSCODE_AGAIN_TIME, "秒后没有收到短信，请重试！"));
     screen->CheckTime();
   }
   return true;
@@ -346,7 +347,7 @@ std::vector<SdkRoleRecord> Sdk::GetRoleList() const {
 // The passwords live with the credentials, under the user's account or phone. Older saves held them in Base64.
 void Sdk::LoadUserList() {
   UserList.clear();
-  const Value saved = game.client.ReadSave(SAVE);
+  const Value saved = game.Get<Client>().ReadSave(SAVE);
   if (!saved.AsList()) return;
   for (const Value& element : *saved.AsList()) {
     std::optional<SdkUserRecord> user = TryDecode<SdkUserRecord>(element);
@@ -363,12 +364,12 @@ void Sdk::LoadUserList() {
 void Sdk::WriteUserList() {
   for (const SdkUserRecord& user : UserList)
     game.host.files.PutCredential(Text(SAVE, "#", EncodeUri(user.Key())), user.password);
-  game.client.WriteSave(SAVE, Encode(UserList));
+  game.Get<Client>().WriteSave(SAVE, Encode(UserList));
 }
 
 void Sdk::UpdateUserInfo(const std::optional<std::string>& portrait) {
   if (!GetOwnSdk() || !AccountInfo || !core.me.GetPlayer()) return;
-  const ZoneInfo* zone = game.login.GetZoneInfo();
+  const ZoneInfo* zone = game.Get<client::Login>().GetZoneInfo();
   std::optional<SdkUserRecord> user = GetUserInfo(AccountInfo->sAccount);
   if (!zone || !user) return;
   const std::string account = core.me.GetAccount();
@@ -385,7 +386,7 @@ void Sdk::UpdateUserInfo(const std::optional<std::string>& portrait) {
   if (portrait) role->portrait = portrait;
   role->last_login = game.Now();
   SaveUserList(*user);
-  if (!std::exchange(AlreadyQueryProfile, true)) game.lbs.QueryProfile();
+  if (!std::exchange(AlreadyQueryProfile, true)) game.Get<Lbs>().QueryProfile();
 }
 
 }  // namespace perlan::client

@@ -95,12 +95,12 @@ std::optional<std::string> Picture(const std::optional<std::string>& name) {
 
 }  // namespace
 
-void Share::Register() { RegisterShareScreens(game.ui); }
+void Share::Register() { RegisterShareScreens(game.Get<Ui>()); }
 
 void Share::Init() {
   url_ = game.host.config.edition.share_url;
   if (core.CURRENT_PLATFORM == core::PLATFORM_PELIO &&
-      std::ranges::find(OWN_LINK_OEMS, game.client.GetOem()) == std::end(OWN_LINK_OEMS)) {
+      std::ranges::find(OWN_LINK_OEMS, game.Get<Client>().GetOem()) == std::end(OWN_LINK_OEMS)) {
     url_ = game.host.config.edition.pelio_share_url;
   }
   LoadComments();
@@ -187,11 +187,11 @@ std::optional<core::ShareRewardSetting> Share::GetNextDailyReward(core::ShareKin
 }
 
 bool Share::ShareDailyReward(core::ShareKind kind) {
-  return game.client.PostSync(core::action::SHARE_DAILY_REWARD, kind);
+  return game.Get<Client>().PostSync(core::action::SHARE_DAILY_REWARD, kind);
 }
 
 bool Share::UnlockShareBackground(int background) {
-  return game.client.PostSync(core::action::UNLOCK_SHARE_BG, background);
+  return game.Get<Client>().PostSync(core::action::UNLOCK_SHARE_BG, background);
 }
 
 // The rule refuses the rows whose level or rank is not reached yet; they are tried again next time.
@@ -285,7 +285,7 @@ std::optional<ShareComment> Share::GetEstimateComment(int themeId) {
 }
 
 std::string Share::Get2DCodePath(std::string_view) const {
-  const std::string oem = game.client.GetOem();
+  const std::string oem = game.Get<Client>().GetOem();
   if (std::ranges::find(OWN_CODE_OEMS, oem) != std::end(OWN_CODE_OEMS)) return Text(oem, "/share_dimensional_code");
   return "share_dimensional_code";
 }

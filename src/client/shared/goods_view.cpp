@@ -20,7 +20,7 @@ enum CellTag { TAG_BG = 0, TAG_ICON = 1, TAG_FRAME = 12 };
 }  // namespace
 
 ImageStack FitCostumeIcon(const Game& game, int costumeId, Size box) {
-  return game.ui.shared.GetCostumeIcon(costumeId, box);
+  return game.Get<Ui>().shared.GetCostumeIcon(costumeId, box);
 }
 
 std::string CostumeName(const Game& game, int costumeId) {
@@ -55,7 +55,7 @@ void DrawGoodsCell(const Game& game, const Cell& cell, core::Goods goods, const 
   const Placement whole{.width = look.size.width, .height = look.size.height};
   cell.SetImageObj(TAG_BG, CELL_BACKGROUND, whole);
   if (goods.kind == core::GoodsKind::Item) {
-    cell.SetImageObj(TAG_ICON, game.ui.shared.GetItemIcon(goods.id, look.itemSize), {.scale = look.itemScale});
+    cell.SetImageObj(TAG_ICON, game.Get<Ui>().shared.GetItemIcon(goods.id, look.itemSize), {.scale = look.itemScale});
   } else {
     cell.SetImageObj(TAG_ICON, FitCostumeIcon(game, goods.id, look.costumeBox));
   }

@@ -33,13 +33,13 @@ void DrawPlayerRow(Game& game, PortraitLoader& portraits, const Cell& cell, cons
     cell.SetImageObj(look.rankRing, ring);
   }
   if (const std::optional<std::string> frame =
-          game.ui.shared.GetPhotoFramePic(player.photoFrame, look.photoFrameSize)) {
+          game.Get<Ui>().shared.GetPhotoFramePic(player.photoFrame, look.photoFrameSize)) {
     cell.SetImageObj(look.photoFrame, *frame);
   }
-  if (look.rank) cell.SetImageObj(look.rank, game.ui.shared.GetRankImg(player.rank, 1));
+  if (look.rank) cell.SetImageObj(look.rank, game.Get<Ui>().shared.GetRankImg(player.rank, 1));
   cell.SetImageObj(look.sex, player.sex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2"
                                                                : "image/ui/player/male_icon_size_2");
-  cell.SetTextObj(look.name, game.ui.shared.GetFriendRemark(player.account, player.name));
+  cell.SetTextObj(look.name, game.Get<Ui>().shared.GetFriendRemark(player.account, player.name));
   if (look.levelIcon) cell.SetImageObj(look.levelIcon, "image/ui/player/lv_size_2");
   if (look.level) cell.SetTextObj(look.level, player.level);
 }

@@ -13,8 +13,8 @@ enum Place { MIDDLE, LEFT, RIGHT };
 
 Podium::Podium(Window& window, const PodiumControls& controls) : window_(window), controls_(controls) {
   for (const std::string_view view : {controls_.middle, controls_.left, controls_.right}) {
-    painters_.push_back(view.empty() ? nullptr
-                                     : window.owner().ui.shared.MakeFigurePainter(window.Bind<AvatarView>(view)));
+    painters_.push_back(
+        view.empty() ? nullptr : window.owner().Get<Ui>().shared.MakeFigurePainter(window.Bind<AvatarView>(view)));
   }
 }
 
@@ -26,7 +26,7 @@ void Podium::Show(std::string_view name, int vip, const PodiumFigure& adult,
   window_.Show(controls_.light, controls_.nameBase, controls_.name, controls_.step);
   window_.SetTxt(controls_.name, name);
   window_.SetVisible(controls_.vip, vip > 0);
-  if (vip > 0) window_.SetImage(controls_.vip, game.ui.shared.GetVipImg(vip, 2));
+  if (vip > 0) window_.SetImage(controls_.vip, game.Get<Ui>().shared.GetVipImg(vip, 2));
 
   // Where each figure stands, by how many children there are and whether the screen has room for them.
   std::array<const PodiumFigure*, 3> placed{};
@@ -53,7 +53,7 @@ void Podium::Show(std::string_view name, int vip, const PodiumFigure& adult,
       continue;
     }
     const core::Age age = figure == &adult ? core::ADULT : core::CHILD;
-    painter->Show(figure->sex, game.ui.shared.WithUnderwear(figure->wearing, figure->sex, age));
+    painter->Show(figure->sex, game.Get<Ui>().shared.WithUnderwear(figure->wearing, figure->sex, age));
   }
   shown_ = true;
 }

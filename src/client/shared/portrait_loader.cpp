@@ -33,8 +33,8 @@ void PortraitLoader::Fetch(const std::string& key, std::string_view address, boo
   const std::string url = ReplaceAll(address, "?", size_);
   picture = {.state = PORTRAIT_DOWNLOADING, .image = url, .generation = generation_};
   const int generation = generation_;
-  const bool started =
-      window_.owner().client.RequestGet(url, window_.Keep([this, key, generation, kept](const HttpAnswer& answer) {
+  const bool started = window_.owner().Get<Client>().RequestGet(
+      url, window_.Keep([this, key, generation, kept](const HttpAnswer& answer) {
         const auto found = pictures_.find(key);
         if (generation != generation_ || found == pictures_.end() || found->second.state != PORTRAIT_DOWNLOADING) {
           return;
@@ -43,7 +43,7 @@ void PortraitLoader::Fetch(const std::string& key, std::string_view address, boo
         if (kept) Settle(key, found->second);
         if (loaded_) loaded_(key);
       }),
-                                        {.owner = window_.UIGROUP.name});
+      {.owner = window_.UIGROUP.name});
   if (!started) {
     picture.state = PORTRAIT_FAILED;
     picture.refused = true;
@@ -92,7 +92,7 @@ void PortraitLoader::Reset() {
 // comes first; an account without a picture or without an answer has none, and is not asked for again.
 void PortraitLoader::PollAccounts() {
   if (waitingAccounts_.empty()) return;
-  PortraitQuery& lbs = *window_.owner().ui.shared.portraits;
+  PortraitQuery& lbs = *window_.owner().Get<Ui>().shared.portraits;
   const std::string account = waitingAccounts_.front();
   if (!asking_) {
     asking_ = lbs.QueryPortrait(account);

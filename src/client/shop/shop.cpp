@@ -35,7 +35,7 @@ const std::vector<ShelfClasses>& SceneShelfClasses() {
 
 }  // namespace
 
-void Shop::Register() { RegisterShopScreens(game.ui); }
+void Shop::Register() { RegisterShopScreens(game.Get<Ui>()); }
 
 std::optional<int> Shop::FindShopId(std::string_view scene) const {
   std::optional<int> found;
@@ -82,7 +82,7 @@ std::vector<ShopShelf> Shop::AdvancedShelves(int shopId) const {
   for (const ShopGoodsEntry& entry : ListGoods(shopId)) {
     shelves[entry.tbSetting->perlan_style == 1 ? 0 : 1].goods.push_back(entry);
   }
-  const bool starter = game.client.IsStarterEdition();
+  const bool starter = game.Get<Client>().IsStarterEdition();
   for (ShopShelf& shelf : shelves) {
     std::stable_sort(shelf.goods.begin(), shelf.goods.end(),
                      [starter](const ShopGoodsEntry& a, const ShopGoodsEntry& b) {
@@ -135,8 +135,8 @@ std::vector<ShopGoodsEntry> Shop::PostEach(int shopId, const std::vector<ShopGoo
                                            std::optional<int> ticket) {
   std::vector<ShopGoodsEntry> bought;
   for (const ShopGoodsEntry& entry : goods) {
-    if (!game.client.PostSync(core::action::SHOP_BUY,
-                              {.nShopId = shopId, .nGoodsIndex = entry.nGoodsIndex, .nSaleTicket = ticket})) {
+    if (!game.Get<Client>().PostSync(core::action::SHOP_BUY,
+                                     {.nShopId = shopId, .nGoodsIndex = entry.nGoodsIndex, .nSaleTicket = ticket})) {
       break;
     }
     bought.push_back(entry);
@@ -147,7 +147,7 @@ std::vector<ShopGoodsEntry> Shop::PostEach(int shopId, const std::vector<ShopGoo
 bool Shop::BuyGoods(int shopId, const std::vector<ShopGoodsEntry>& goods, std::optional<int> ticket,
                     std::optional<core::MoneyType> money, Callback mallClosed) {
   const core::Price price = PriceOf(goods, ticket, money);
-  if (!game.player.CheckMoney(price.cash, price.diamonds, std::move(mallClosed))) return false;
+  if (!game.Get<Player>().CheckMoney(price.cash, price.diamonds, std::move(mallClosed))) return false;
   return PostEach(shopId, goods, ticket).size() == goods.size();
 }
 
@@ -156,12 +156,12 @@ bool Shop::BuyAdvancedGoods(int shopId, const std::vector<ShopGoodsEntry>& goods
   const int vip = core.me.GetBaseAttrib().nVipLevel;
   for (const ShopGoodsEntry& entry : goods) {
     if (vip >= entry.tbSetting->req_vip) continue;
-    Ui& ui = game.ui;
-    game.ui.Confirm("提示", "您的会员等级无法进行购买，是否提升会员等级继续购买？", {"去提升", "不了"},
-                    [&ui] { ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+    Ui& ui = game.Get<Ui>();
+    game.Get<Ui>().Confirm("提示", "您的会员等级无法进行购买，是否提升会员等级继续购买？", {"去提升", "不了"},
+                           [&ui] { ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
     return false;
   }
-  if (!game.player.CheckMoney3(Money3PriceOf(goods, ticket), std::move(mallClosed))) return false;
+  if (!game.Get<Player>().CheckMoney3(Money3PriceOf(goods, ticket), std::move(mallClosed))) return false;
   // The bodies a piece brings are those its style has and the player lacks before the purchase.
   std::vector<std::vector<std::string>> bodies;
   for (const ShopGoodsEntry& entry : goods) {
@@ -185,8 +185,8 @@ void Shop::AnnounceBodies(std::vector<std::string> names) {
   if (names.empty()) return;
   const std::string first = names.front();
   names.erase(names.begin());
-  game.ui.Notice("奖励信息", Text("恭喜你获得了“", first, "”，可在化妆间查看。"),
-                 [this, names] { AnnounceBodies(names); });
+  game.Get<Ui>().Notice("奖励信息", Text("恭喜你获得了“", first, "”，可在化妆间查看。"),
+                        [this, names] { AnnounceBodies(names); });
 }
 
 std::string Shop::AdvancedLeaveText(const std::vector<ShopGoodsEntry>& unowned) const {

@@ -91,7 +91,7 @@ bool Star::CheckNewMsg(std::optional<int> starId, std::optional<int> msgId) cons
   for (const core::WhisperSetting* whisper : core.whisper.GetNewMsgList()) {
     if (msgId && whisper->msg_id != *msgId) continue;
     if (starId && whisper->star_id != starId) continue;
-    if (game.ui.GetNewMsgStatus(whisper->msg_id)) continue;
+    if (game.Get<Ui>().GetNewMsgStatus(whisper->msg_id)) continue;
     if (whisper->star_id && CountsForNewMsg(*whisper->star_id)) return true;
   }
   return false;

@@ -52,16 +52,16 @@ void StarGreetRow::Describe(Fields& io) {
 }
 
 void Star::Register() {
-  game.npc.SetStarLook([this](int starId) { return GetStarWearing(starId); });
-  game.scene.AddStep(ChangeLeaving::STAR, [this] { SetLoading(true); });
-  game.scene.AddStep(ChangeCounted::STAR, [this] {
-    if (game.scene.GetLoadSceneCount() < 2) return;
+  game.Get<Npc>().SetStarLook([this](int starId) { return GetStarWearing(starId); });
+  game.Get<Scene>().AddStep(ChangeLeaving::STAR, [this] { SetLoading(true); });
+  game.Get<Scene>().AddStep(ChangeCounted::STAR, [this] {
+    if (game.Get<Scene>().GetLoadSceneCount() < 2) return;
     CheckStarMsg(true);
     CheckCanStartMsg(true);
   });
-  game.protocol.Add(core::message::CARE_STAR, this, &Star::OnCareStar);
-  game.protocol.AddRuleOnly(core::message::ACTIVITY_STAR_MSG);
-  RegisterStarScreens(game.ui);
+  game.Get<Protocol>().Add(core::message::CARE_STAR, this, &Star::OnCareStar);
+  game.Get<Protocol>().AddRuleOnly(core::message::ACTIVITY_STAR_MSG);
+  RegisterStarScreens(game.Get<Ui>());
 }
 
 void Star::Init() {
@@ -94,11 +94,11 @@ void Star::OnEnterGame() {
   unlockedRevision_ = -1;
   showing_ = false;
   lastDecay_.reset();
-  refresh_ = game.client.RegisterRefresh([this] { OnRefresh(); });
+  refresh_ = game.Get<Client>().RegisterRefresh([this] { OnRefresh(); });
 }
 
 void Star::OnLeaveGame() {
-  game.client.UnregisterRefresh(refresh_);
+  game.Get<Client>().UnregisterRefresh(refresh_);
   unlocked_.clear();
 }
 
@@ -130,18 +130,18 @@ bool Star::DecreaseFavor() {
   for (const auto& [id, status] : core.me.GetStarStatus()) {
     const core::StarSetting* star = core.star.GetStarSetting(id);
     if (status.bLocked || !star || star->special) continue;
-    game.client.PostSync(core::action::DECFAVOR_STAR, id);
+    game.Get<Client>().PostSync(core::action::DECFAVOR_STAR, id);
   }
   lastDecay_ = now;
   return true;
 }
 
 void Star::ShowStarNotifyUi() {
-  if (pending_.empty() || !game.news.LeftCanShow()) return;
+  if (pending_.empty() || !game.Get<News>().LeftCanShow()) return;
   core::StarStatus status = std::move(pending_.begin()->second);
   pending_.erase(pending_.begin());
   showing_ = true;
-  game.ui.OpenWindow(UI_STARNOTIFY, {.tbStatus = std::move(status)});
+  game.Get<Ui>().OpenWindow(UI_STARNOTIFY, {.tbStatus = std::move(status)});
 }
 
 StarContact Star::MakeContact(const core::StarSetting& star) const {
@@ -245,7 +245,7 @@ std::vector<int> Star::GetStarWearing(int starId) const {
     return worn;
   }
   // Its own outfit, then whatever underwear goes with all of it.
-  Append(worn, game.avatar.WithUnderwear(status->tbWearing, npc.sex, core::ADULT));
+  Append(worn, game.Get<Avatar>().WithUnderwear(status->tbWearing, npc.sex, core::ADULT));
   return worn;
 }
 
@@ -259,9 +259,9 @@ StarPartyLines Star::GetStarChat(int starId) const {
   const core::StarSetting* star = core.star.GetStarSetting(starId);
   Ensure(star && core.star.IsDatable(starId), Text("star ", starId, ": not datable"));
   const core::StarPartyChat& own = star->party_chat;
-  return {.first = own.first ? *own.first : game.party.RandomStarChat(PARTY_CHAT_FIRST),
-          .normal = own.normal ? *own.normal : game.party.RandomStarChat(PARTY_CHAT_NORMAL),
-          .unfamiliar = own.unfamiliar ? *own.unfamiliar : game.party.RandomStarChat(PARTY_CHAT_UNFAMILIAR)};
+  return {.first = own.first ? *own.first : game.Get<Party>().RandomStarChat(PARTY_CHAT_FIRST),
+          .normal = own.normal ? *own.normal : game.Get<Party>().RandomStarChat(PARTY_CHAT_NORMAL),
+          .unfamiliar = own.unfamiliar ? *own.unfamiliar : game.Get<Party>().RandomStarChat(PARTY_CHAT_UNFAMILIAR)};
 }
 
 std::string Star::GetStarHonorariumDialog(int starId, int itemId) {
@@ -283,55 +283,55 @@ std::optional<DateNewsText> Star::GetDateNews(int starId, int grade) const {
   return DateNewsText{star->date_news->news_title, content ? *content : ""};
 }
 
-bool Star::MarryStar(int starId) { return game.client.PostSync(core::action::MARRY_STAR, starId); }
+bool Star::MarryStar(int starId) { return game.Get<Client>().PostSync(core::action::MARRY_STAR, starId); }
 
 bool Star::DivorceStar(bool friendly) {
-  return game.client.PostSync(core::action::DIVORCE_STAR, friendly ? std::optional<bool>(true) : std::nullopt);
+  return game.Get<Client>().PostSync(core::action::DIVORCE_STAR, friendly ? std::optional<bool>(true) : std::nullopt);
 }
 
-bool Star::UnlockStar(int starId) { return game.client.PostSync(core::action::UNLOCK_STAR, starId); }
+bool Star::UnlockStar(int starId) { return game.Get<Client>().PostSync(core::action::UNLOCK_STAR, starId); }
 
 bool Star::SetMarryProperty(int starId) {
   if (!core.star.CanMarryStar(starId)) return false;
-  if (game.client.PostSync(core::action::SET_MARRY_PROPERTY, starId)) game.task.TaskRefresh();
+  if (game.Get<Client>().PostSync(core::action::SET_MARRY_PROPERTY, starId)) game.Get<Task>().TaskRefresh();
   return true;
 }
 
 bool Star::SendWeddingCandy(int itemId, int count, const std::string& friendAccount) {
-  return game.client.PostSync(core::action::SEND_WEDDING_CANDY,
-                              {.id = itemId, .count = count, .account = friendAccount}, Send::Now);
+  return game.Get<Client>().PostSync(core::action::SEND_WEDDING_CANDY,
+                                     {.id = itemId, .count = count, .account = friendAccount}, Send::Now);
 }
 
 void Star::CareStar() {
-  const std::optional<Number> energy = game.client.PostSync(core::action::CARE_STAR, Send::Now);
+  const std::optional<Number> energy = game.Get<Client>().PostSync(core::action::CARE_STAR, Send::Now);
   if (!energy) return;
-  game.scene.DropObj(core::PLAYER_DROP_ENERGY, *energy);
-  game.ui.ShowWaiting();
+  game.Get<Scene>().DropObj(core::PLAYER_DROP_ENERGY, *energy);
+  game.Get<Ui>().ShowWaiting();
 }
 
 void Star::OnCareStar(const std::optional<core::CareStarItem>& item) {
-  game.ui.CloseWaiting();
-  if (item) game.scene.CareStarReward(*item);
+  game.Get<Ui>().CloseWaiting();
+  if (item) game.Get<Scene>().CareStarReward(*item);
 }
 
 bool Star::HelpStar(int starId) {
   const std::string name = core.star.GetStarNpc(starId).name;
   const core::DateTroubleRecord* trouble = core.me.GetDateTrouble(starId);
   if (!trouble || trouble->nStatus != core::DATE_TROUBLE_STATUS_REQUIRE) {
-    game.ui.Notice(HELP_TITLE, Text(name, "目前不需要帮助"));
+    game.Get<Ui>().Notice(HELP_TITLE, Text(name, "目前不需要帮助"));
     return false;
   }
   const core::DateTroubleSetting* row = core.date.GetTroubleSetting(starId, trouble->nTroubleNo);
   if (!row) return false;
   const auto help = [&] {
-    if (!game.client.PostSync(core::action::HELP_STAR, starId)) return false;
-    game.ui.Notice(HELP_TITLE, Text("帮助", name, "成功"));
+    if (!game.Get<Client>().PostSync(core::action::HELP_STAR, starId)) return false;
+    game.Get<Ui>().Notice(HELP_TITLE, Text("帮助", name, "成功"));
     return true;
   };
   if (core.me.GetItemCount(row->display_id) >= 1) return help();
   for (const core::ItemStack& material : row->materials) {
     if (core.me.GetItemCount(material.id) < material.count) {
-      game.ui.Notice(HELP_TITLE, "材料不够，努力去收集吧");
+      game.Get<Ui>().Notice(HELP_TITLE, "材料不够，努力去收集吧");
       return false;
     }
   }

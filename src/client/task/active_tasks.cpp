@@ -44,7 +44,7 @@ TaskPops ToPops(const core::SubTaskSetting& setting, const core::SubTaskRecord& 
 }  // namespace
 
 TaskPops Task::LoadTaskPop() {
-  const std::string& here = game.scene.GetCurrentScene();
+  const std::string& here = game.Get<Scene>().GetCurrentScene();
   // In most frames no sub-task has bubbles here, which holds until the record or the scene changes.
   const auto popsHere = [&](int taskId, const core::SubTaskRecord& open) {
     const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, open.id);
@@ -84,7 +84,7 @@ TaskPops Task::LoadTaskPop() {
     }
   }
   for (const core::SubTaskRef& ref : candidates) {
-    if (!game.client.PostSync(core::action::START_TOUCHPOP, ref)) continue;
+    if (!game.Get<Client>().PostSync(core::action::START_TOUCHPOP, ref)) continue;
     const core::TaskRecord* record = core.me.GetTaskInfo(ref.task);
     const core::SubTaskRecord* open = record ? record->FindOpen(ref.subTask) : nullptr;
     const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(ref.task, ref.subTask);
@@ -96,7 +96,7 @@ TaskPops Task::LoadTaskPop() {
   return {};
 }
 
-bool Task::DoTouchPop(int popId) { return game.client.PostSync(core::action::DO_TOUCHPOP, popId); }
+bool Task::DoTouchPop(int popId) { return game.Get<Client>().PostSync(core::action::DO_TOUCHPOP, popId); }
 
 bool Task::CanPushTask(core::PushType type, bool ignoreCooldown) const {
   if (core.task.GetPushTaskStatus(type).tbCdTime && !ignoreCooldown) return false;

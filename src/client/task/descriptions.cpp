@@ -27,7 +27,7 @@
 namespace perlan::client {
 
 std::string SceneName(const Game& game, std::string_view scene) {
-  const SceneSetting* setting = game.scene.GetSceneSetting(scene);
+  const SceneSetting* setting = game.Get<Scene>().GetSceneSetting(scene);
   return setting ? setting->scenedesc : std::string(scene);
 }
 
@@ -48,7 +48,7 @@ std::string CostumeName(const Game& game, int costumeId) {
   return costume ? costume->name : "";
 }
 
-std::string JobText(const Game& game, int jobId) { return game.job.GetJobName(jobId); }
+std::string JobText(const Game& game, int jobId) { return game.Get<Job>().GetJobName(jobId); }
 
 // Counts up to the goal while the sub-task is open, and is the goal once it is done.
 int Counted(const core::SubTaskSetting& setting, const SubTaskProgress& progress) {
@@ -81,7 +81,7 @@ std::string GetCloth(const Game&, const core::SubTaskSetting& setting, const Sub
 
 std::string DialogNpc(const Game& game, const core::SubTaskSetting& setting, const SubTaskProgress&) {
   const core::TaskNpcPos& npc = setting.As<core::DialogGoal>().npcpos;
-  const auto figure = game.scene.GetNpc(npc.npcid);
+  const auto figure = game.Get<Scene>().GetNpc(npc.npcid);
   const core::NpcSetting* row = game.core.npc.GetNpcSetting(npc.npcid);
   return Format("去%s找%s了解情况", SceneName(game, npc.scene), figure ? figure->sName : row ? row->name : "");
 }
@@ -143,7 +143,7 @@ std::string StarDate(const Game& game, const core::SubTaskSetting& setting, cons
 
 std::string FinishParty(const Game& game, const core::SubTaskSetting& setting, const SubTaskProgress&) {
   const int partyId = setting.As<int>();
-  return partyId == 0 ? FINISH_ANY_PARTY : Format("出席%s活动", game.party.GetPartyDesc(partyId));
+  return partyId == 0 ? FINISH_ANY_PARTY : Format("出席%s活动", game.Get<Party>().GetPartyDesc(partyId));
 }
 
 std::string GotoScene(const Game& game, const core::SubTaskSetting& setting, const SubTaskProgress&) {
@@ -172,7 +172,7 @@ std::string Married(const Game&, const core::SubTaskSetting&, const SubTaskProgr
 
 std::string EstimateStar(const Game& game, const core::SubTaskSetting& setting, const SubTaskProgress&) {
   const core::ShootGoal& goal = setting.As<core::ShootGoal>();
-  const EstimateDesc* theme = game.estimate.GetEstimateDesc(goal.estimateid);
+  const EstimateDesc* theme = game.Get<Estimate>().GetEstimateDesc(goal.estimateid);
   return Format("参与%s的拍摄并达成%d星", theme ? theme->desc : "", goal.star);
 }
 

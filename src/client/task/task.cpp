@@ -64,28 +64,28 @@ std::string FillNames(std::string_view text, std::string_view player, std::strin
 }  // namespace
 
 void Task::Register() {
-  game.ui.AddMainUiStep(MainUiStep::TaskNavigator, [this](int) {
-    if (!game.scene.IsBeeScene() && !game.scene.IsDressScene() && !game.scene.IsBestieScene())
-      game.ui.OpenWindow(UI_TASKNAVIGATE);
+  game.Get<Ui>().AddMainUiStep(MainUiStep::TaskNavigator, [this](int) {
+    if (!game.Get<Scene>().IsBeeScene() && !game.Get<Scene>().IsDressScene() && !game.Get<Scene>().IsBestieScene())
+      game.Get<Ui>().OpenWindow(UI_TASKNAVIGATE);
   });
-  game.scene.SetTaskTalks(
+  game.Get<Scene>().SetTaskTalks(
       [this](int npcId, bool hasOwnDialogue) { return GatherTaskTalks(game, npcId, hasOwnDialogue); });
   AddTaskBubbles(game);
-  PassSources& pass = game.scene.pass;
+  PassSources& pass = game.Get<Scene>().pass;
   pass.GetNewTaskRevision = [this] { return GetNewTaskRevision(); };
   pass.GetNewTaskTable = [this]() -> const std::vector<int>& { return GetNewTaskTable(); };
   pass.GetAutoTalkTaskInfo = [this] { return GetAutoTalkTaskInfo(); };
   pass.taskInfo = UI_TASKINFO;
   pass.autoTalkHolds.push_back(UI_TELNOTIFY);
-  game.scene.AddStep(ChangeArrived::TASK, [this](const SceneSetting& target) {
+  game.Get<Scene>().AddStep(ChangeArrived::TASK, [this](const SceneSetting& target) {
     if (target.outdoor) SubtractOutdoorCount();
     TaskRefresh();
   });
-  RegisterPhone(game.ui);
-  RegisterTaskGoods(game.ui);
-  RegisterTaskPrompt(game.ui);
-  RegisterTaskInfo(game.ui);
-  RegisterTaskNavigate(game.ui);
+  RegisterPhone(game.Get<Ui>());
+  RegisterTaskGoods(game.Get<Ui>());
+  RegisterTaskPrompt(game.Get<Ui>());
+  RegisterTaskInfo(game.Get<Ui>());
+  RegisterTaskNavigate(game.Get<Ui>());
 }
 
 void Task::Init() {
@@ -159,10 +159,10 @@ bool Task::AnyOpenSubTask(Test test) const {
 }
 
 void Task::Refresh() {
-  if (!game.player.IsInGame() || game.scene.IsAutoTalkTaskShow()) return;
+  if (!game.Get<Player>().IsInGame() || game.Get<Scene>().IsAutoTalkTaskShow()) return;
   // The loading screen closes what is open and the new scene's main screen comes after: a call waits for both, as
   // the other notices at the right-hand edge do.
-  if (!game.ui.WindowVisible(UI_TELNOTIFY) && !game.scene.IsLoading()) RingForNewTask();
+  if (!game.Get<Ui>().WindowVisible(UI_TELNOTIFY) && !game.Get<Scene>().IsLoading()) RingForNewTask();
   // Only a sub-task that its rule lets end is tried: the action of any other would be refused. The rules' answer
   // changes with the record; the friends, the photos and the windows that a sub-task may wait on, in any frame.
   if (noneCanEnd_.Holds(game, {})) return;
@@ -198,7 +198,7 @@ void Task::RingForNewTask() {
 }
 
 bool Task::IsOutdoors() const {
-  const SceneSetting* scene = game.scene.GetSceneSetting(core.me.GetCurrentScene());
+  const SceneSetting* scene = game.Get<Scene>().GetSceneSetting(core.me.GetCurrentScene());
   return scene && scene->outdoor;
 }
 
@@ -236,7 +236,7 @@ void Task::SubtractOutdoorCount() {
 }
 
 core::TaskAcceptance Task::CanAcceptTask(int taskId, TimeStamp now) const {
-  if (game.client.IsStarterEdition() && core.task.TaskStarterEditionStatus(taskId)) return {};
+  if (game.Get<Client>().IsStarterEdition() && core.task.TaskStarterEditionStatus(taskId)) return {};
   return core.task.CanAcceptTask(taskId, now);
 }
 
@@ -286,7 +286,7 @@ std::vector<AutoTalkEntry> Task::GetAutoTalkTaskInfo() const {
 
 bool Task::StartTask(int taskId) {
   state_.ShowTaskInfoNowId = taskId;
-  if (!game.client.PostSync(core::action::START_TASK, taskId)) return false;
+  if (!game.Get<Client>().PostSync(core::action::START_TASK, taskId)) return false;
   TaskRefresh();
   RaiseRefreshed();
   return true;
@@ -294,7 +294,7 @@ bool Task::StartTask(int taskId) {
 
 bool Task::FinishTask(int taskId) {
   const TimeStamp now = game.Now();
-  if (!game.client.PostSync(core::action::FINISH_TASK, taskId)) return false;
+  if (!game.Get<Client>().PostSync(core::action::FINISH_TASK, taskId)) return false;
   const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
   std::vector<core::ItemStack> eventItems;
   if (task && task->PushedAs() == core::TASK_PUSH_ESTIMATE) {
@@ -313,7 +313,8 @@ bool Task::FinishTask(int taskId) {
 void Task::ShowReward(int taskId, std::vector<core::ItemStack> eventItems) {
   const core::TaskReward* reward = core.task.GetTaskRewardSetting(taskId);
   if (!reward) {
-    if (!eventItems.empty()) game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.tbItemList = std::move(eventItems)}});
+    if (!eventItems.empty())
+      game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.tbItemList = std::move(eventItems)}});
     return;
   }
   RewardRecord record{.nCostumeId = reward->costume_id,
@@ -334,30 +335,31 @@ void Task::ShowReward(int taskId, std::vector<core::ItemStack> eventItems) {
         break;
     }
   }
-  game.scene.DropObj(core::PLAYER_DROP_EXP, reward->exp);
-  game.scene.DropObj(core::PLAYER_DROP_FAME, reward->fame);
-  game.scene.DropObj(core::PLAYER_DROP_MONEY1, reward->reward_money1);
-  game.scene.DropObj(core::PLAYER_DROP_MONEY2, reward->reward_money2);
-  game.scene.DropObj(core::PLAYER_DROP_ENERGY, reward->reward_energy);
-  if (core.me.GetBabyBaseAttrib(core::PLAYER_MALE)) game.scene.DropObj(core::PLAYER_DROP_BABYEXP_BOY, reward->baby_exp);
+  game.Get<Scene>().DropObj(core::PLAYER_DROP_EXP, reward->exp);
+  game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, reward->fame);
+  game.Get<Scene>().DropObj(core::PLAYER_DROP_MONEY1, reward->reward_money1);
+  game.Get<Scene>().DropObj(core::PLAYER_DROP_MONEY2, reward->reward_money2);
+  game.Get<Scene>().DropObj(core::PLAYER_DROP_ENERGY, reward->reward_energy);
+  if (core.me.GetBabyBaseAttrib(core::PLAYER_MALE))
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_BABYEXP_BOY, reward->baby_exp);
   if (core.me.GetBabyBaseAttrib(core::PLAYER_FEMALE))
-    game.scene.DropObj(core::PLAYER_DROP_BABYEXP_GIRL, reward->baby_exp);
-  game.scene.DropObj(core::PLAYER_DROP_BABYSKILL_DANCE, reward->skill_dance);
-  game.scene.DropObj(core::PLAYER_DROP_BABYSKILL_CHARM, reward->skill_charm);
-  game.scene.DropObj(core::PLAYER_DROP_BABYSKILL_MUSIC, reward->skill_music);
-  game.scene.DropObj(core::PLAYER_DROP_BABYSKILL_ACTING, reward->skill_acting);
-  game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = std::move(record)});
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_BABYEXP_GIRL, reward->baby_exp);
+  game.Get<Scene>().DropObj(core::PLAYER_DROP_BABYSKILL_DANCE, reward->skill_dance);
+  game.Get<Scene>().DropObj(core::PLAYER_DROP_BABYSKILL_CHARM, reward->skill_charm);
+  game.Get<Scene>().DropObj(core::PLAYER_DROP_BABYSKILL_MUSIC, reward->skill_music);
+  game.Get<Scene>().DropObj(core::PLAYER_DROP_BABYSKILL_ACTING, reward->skill_acting);
+  game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = std::move(record)});
 }
 
 bool Task::MustWait(const core::SubTaskSetting& subTask) const {
   const auto anyOpen = [this](std::span<const WindowKey> windows) {
-    return std::ranges::any_of(windows, [this](WindowKey window) { return game.ui.WindowVisible(window); });
+    return std::ranges::any_of(windows, [this](WindowKey window) { return game.Get<Ui>().WindowVisible(window); });
   };
   if (subTask.type == core::SubTaskType::MakeFriend) {
-    return game.relation.GetFriendNum() < subTask.As<int>() || anyOpen(FRIEND_WINDOWS);
+    return game.Get<Relation>().GetFriendNum() < subTask.As<int>() || anyOpen(FRIEND_WINDOWS);
   }
   if (subTask.type == core::SubTaskType::UploadPhoto) {
-    return game.lbs.GetPhotoNum() < subTask.As<int>() || anyOpen(PHOTO_WINDOWS);
+    return game.Get<Lbs>().GetPhotoNum() < subTask.As<int>() || anyOpen(PHOTO_WINDOWS);
   }
   return false;
 }
@@ -365,7 +367,7 @@ bool Task::MustWait(const core::SubTaskSetting& subTask) const {
 bool Task::FinishSubTask(int taskId, int subTaskId) {
   const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, subTaskId);
   if (setting && MustWait(*setting)) return false;
-  const bool accepted = game.client.PostSync(core::action::FINISH_SUBTASK, {taskId, subTaskId});
+  const bool accepted = game.Get<Client>().PostSync(core::action::FINISH_SUBTASK, {taskId, subTaskId});
   const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
   const int left = record ? static_cast<int>(record->tbSubTask.size()) : 0;
   if (accepted) {
@@ -381,7 +383,7 @@ bool Task::FinishSubTask(int taskId, int subTaskId) {
 }
 
 bool Task::SelectDialogTask(int taskId, int subTaskId, int answer) {
-  if (!game.client.PostSync(core::action::DIALOG_TASK, {taskId, subTaskId, answer})) return false;
+  if (!game.Get<Client>().PostSync(core::action::DIALOG_TASK, {taskId, subTaskId, answer})) return false;
   TaskRefresh();
   return true;
 }
@@ -412,7 +414,7 @@ void Task::TaskWaitTimeCheck() {
 }
 
 void Task::NotifyTask(const core::TaskSetting& task) {
-  if (game.ui.IsExclusiveWindowShowed()) return;
+  if (game.Get<Ui>().IsExclusiveWindowShowed()) return;
   const int npcId = task.npctel->npcid;
   const core::NpcSetting* npc = core.npc.GetNpcSetting(npcId);
   const std::string npcName = npc ? npc->name : "";
@@ -424,13 +426,13 @@ void Task::NotifyTask(const core::TaskSetting& task) {
   const auto answered = [this, taskId] {
     StartTask(taskId);
     SetTelStatus(false);
-    game.ui.SetExclusiveWindowShowed(false);
+    game.Get<Ui>().SetExclusiveWindowShowed(false);
   };
   const core::SubTaskSetting* first = task.subtask.empty() ? nullptr : &task.subtask.front();
   TelNotifyArgs args{.nType = TELNOTIFY_TASK, .nNpcId = npcId, .tbDialogInfo = std::move(lines)};
   args.fnRefused = [this] {
     SetTelStatus(false);
-    game.ui.SetExclusiveWindowShowed(false);
+    game.Get<Ui>().SetExclusiveWindowShowed(false);
   };
   if (first && first->type == core::TASk_TYPE_MESSAGE) {
     const int messageId = first->As<core::MessageGoal>().msg_id;
@@ -438,15 +440,15 @@ void Task::NotifyTask(const core::TaskSetting& task) {
     args.tbDialogInfo = MessageCallInfo{std::get<std::vector<PhoneLine>>(args.tbDialogInfo)};
     args.fnCallback = [this, answered, messageId](const CallResult& result) {
       answered();
-      if (!game.client.PostSync(core::action::START_STAR_MSG, {.msg_id = messageId})) return;
-      if (result.nChoice == MESSAGE_VIEW) game.ui.OpenWindow(UI_MESSAGE, {.nMsgId = messageId});
+      if (!game.Get<Client>().PostSync(core::action::START_STAR_MSG, {.msg_id = messageId})) return;
+      if (result.nChoice == MESSAGE_VIEW) game.Get<Ui>().OpenWindow(UI_MESSAGE, {.nMsgId = messageId});
     };
   } else {
     args.fnCallback = [answered](const CallResult&) { answered(); };
   }
   SetTelStatus(true);
-  if (game.ui.OpenWindow(UI_TELNOTIFY, std::move(args)) == Opening::Refused) return SetTelStatus(false);
-  game.ui.SetExclusiveWindowShowed(true);
+  if (game.Get<Ui>().OpenWindow(UI_TELNOTIFY, std::move(args)) == Opening::Refused) return SetTelStatus(false);
+  game.Get<Ui>().SetExclusiveWindowShowed(true);
 }
 
 }  // namespace perlan::client

@@ -37,7 +37,7 @@ Guidance::Result Break(std::string text = "") { return GuideResult{GUIDE_STATUS_
 }  // namespace
 
 std::string Guidance::Names(TaskGuide& guide, std::string_view scene) {
-  const SceneSetting* setting = guide.game.scene.GetSceneSetting(scene);
+  const SceneSetting* setting = guide.game.Get<Scene>().GetSceneSetting(scene);
   return setting ? Text(setting->citydesc, "·", setting->scenedesc) : "";
 }
 
@@ -47,7 +47,7 @@ void Guidance::MoveToFixed(TaskGuide& guide, GuideStatus status, std::optional<S
   if (info.nStatus == status) return;
   if (camera) guide.MoveScene(*camera);
   if (afterGuide && guide.core.me.GetGuideInfo() < GUIDE_FINISHED) return;
-  if (guide.GuideArrow && guide.GuideArrow->sScene == guide.game.scene.GetCurrentScene()) {
+  if (guide.GuideArrow && guide.GuideArrow->sScene == guide.game.Get<Scene>().GetCurrentScene()) {
     guide.game.host.scenes.DelImage(guide.GuideArrow->wnd);
   }
   const SceneId image = guide.game.host.scenes.AddImage(ARROW, arrow);
@@ -71,25 +71,25 @@ void Guidance::MoveToArtDirector(TaskGuide& guide) {
 }
 
 void Guidance::MoveToLuckyCat(TaskGuide& guide) {
-  const std::optional<FuncPos> cat = guide.game.scene.GetLuckyCatFuncPos();
+  const std::optional<FuncPos> cat = guide.game.Get<Scene>().GetLuckyCatFuncPos();
   if (!cat) return;
   const Spot spot{cat->layer, cat->x, cat->y};
   MoveToFixed(guide, GUIDE_STATUS_CLICK_LUCKY_CAT, spot, {spot.layer, spot.x, spot.y + ARROW_Y_SPACE_2},
-              guide.game.scene.GetCurrentScene(), true);
+              guide.game.Get<Scene>().GetCurrentScene(), true);
 }
 
 Guidance::Result Guidance::GuideDialogNpc(TaskGuide& guide, const core::SubTaskSetting& setting) {
   const core::TaskNpcPos& place = setting.As<core::DialogGoal>().npcpos;
   if (guide.GuideToScene(place.scene) != SCENE_STATUS_IS_CUR_SCENE) return {};
-  const auto& standing = guide.game.scene.GetTaskPosList();
+  const auto& standing = guide.game.Get<Scene>().GetTaskPosList();
   if (!standing.contains(place.posid)) {
     // Loading the scene again places its task NPCs anew.
-    guide.game.scene.LoadScene(place.scene);
+    guide.game.Get<Scene>().LoadScene(place.scene);
     return {};
   }
   if (guide.IsFirstStep()) return Success(Text("您已经在", Names(guide, place.scene), "，与角色对话即可完成任务。"));
   if (setting.autotalk) return {};
-  const SceneSetting* scene = guide.game.scene.GetSceneSetting(place.scene);
+  const SceneSetting* scene = guide.game.Get<Scene>().GetSceneSetting(place.scene);
   const std::string path = scene ? scene->File("tasknpc.csv") : "";
   if (!scene || !guide.core.settings.Exists(path)) return {};
   const auto rows = guide.core.settings.Rows<core::LayerPoint>(path);
@@ -103,13 +103,13 @@ Guidance::Result Guidance::JobGuide(TaskGuide& guide, int jobId) {
   std::string target(AGENT_OFFICE);
   if (job) {
     if (jobId > 0 && job->nJobId != jobId) {
-      const std::optional<std::string> studio = game.job.GetJobScene(job->nJobId);
-      const std::optional<std::string> entry = studio ? game.job.GetStudioEntry(*studio) : std::nullopt;
-      if (!entry || !game.scene.GetSceneSetting(*entry)) return Break();
-      return Break(Text("请先前往“", Names(guide, *entry), "”完成拍摄", game.job.GetJobName(job->nJobId)));
+      const std::optional<std::string> studio = game.Get<Job>().GetJobScene(job->nJobId);
+      const std::optional<std::string> entry = studio ? game.Get<Job>().GetStudioEntry(*studio) : std::nullopt;
+      if (!entry || !game.Get<Scene>().GetSceneSetting(*entry)) return Break();
+      return Break(Text("请先前往“", Names(guide, *entry), "”完成拍摄", game.Get<Job>().GetJobName(job->nJobId)));
     }
     if (!job->tbScript && !job->nStar) {
-      if (game.scene.GetCurrentScene() == AGENT_OFFICE) {
+      if (game.Get<Scene>().GetCurrentScene() == AGENT_OFFICE) {
         if (guide.CurGuideInfo.nStatus != GUIDE_STATUS_CLICK_READ_TEXT) {
           // The desk is in view: the camera stays.
           MoveToFixed(guide, GUIDE_STATUS_CLICK_READ_TEXT, std::nullopt, {3, 0.26015, 0.619531},
@@ -117,7 +117,7 @@ Guidance::Result Guidance::JobGuide(TaskGuide& guide, int jobId) {
         }
         return {};
       }
-    } else if (const std::optional<std::string> studio = game.job.GetJobScene(job->nJobId)) {
+    } else if (const std::optional<std::string> studio = game.Get<Job>().GetJobScene(job->nJobId)) {
       target = *studio;
     }
   }
@@ -127,7 +127,7 @@ Guidance::Result Guidance::JobGuide(TaskGuide& guide, int jobId) {
     MoveToAgent(guide);
     return {};
   }
-  return Success(Text("您已经在", game.job.GetJobName(job->nJobId), "片场，拍摄完成即可。"));
+  return Success(Text("您已经在", game.Get<Job>().GetJobName(job->nJobId), "片场，拍摄完成即可。"));
 }
 
 Guidance::Result Guidance::GuideFinishJob(TaskGuide& guide, const core::SubTaskSetting& setting) {
@@ -141,10 +141,10 @@ Guidance::Result Guidance::GuideJobStar(TaskGuide& guide, const core::SubTaskSet
 Guidance::Result Guidance::GuideOrderJob(TaskGuide& guide, const core::SubTaskSetting& setting) {
   Game& game = guide.game;
   if (const core::JobRecord* job = guide.core.me.GetCurrentJob()) {
-    const std::optional<std::string> studio = game.job.GetJobScene(job->nJobId);
-    const std::optional<std::string> entry = studio ? game.job.GetStudioEntry(*studio) : std::nullopt;
-    if (entry && game.scene.GetSceneSetting(*entry)) {
-      return Break(Text("请先前往“", Names(guide, *entry), "”完成拍摄", game.job.GetJobName(job->nJobId)));
+    const std::optional<std::string> studio = game.Get<Job>().GetJobScene(job->nJobId);
+    const std::optional<std::string> entry = studio ? game.Get<Job>().GetStudioEntry(*studio) : std::nullopt;
+    if (entry && game.Get<Scene>().GetSceneSetting(*entry)) {
+      return Break(Text("请先前往“", Names(guide, *entry), "”完成拍摄", game.Get<Job>().GetJobName(job->nJobId)));
     }
   }
   guide.CurGuideInfo.nJobId = setting.As<int>();
@@ -156,7 +156,7 @@ Guidance::Result Guidance::GuideEstimateStar(TaskGuide& guide, const core::SubTa
   const core::EstimateShoot* shoot = guide.core.me.GetCurrentEstimate();
   const auto* goal = std::get_if<core::ShootGoal>(&setting.cond);
   if (shoot && goal && shoot->nId != goal->estimateid) {
-    const EstimateDesc* theme = guide.game.estimate.GetEstimateDesc(shoot->nId);
+    const EstimateDesc* theme = guide.game.Get<Estimate>().GetEstimateDesc(shoot->nId);
     return Break(Text("请先前往“", Names(guide, MAGAZINE_STUDIO), "”完成杂志《", theme ? theme->desc : "", "》"));
   }
   const std::string target(shoot && shoot->bTips ? MAGAZINE_STUDIO : MAGAZINE);
@@ -173,8 +173,8 @@ Guidance::Result Guidance::GuideStarDate(TaskGuide& guide, const core::SubTaskSe
   Game& game = guide.game;
   const int starId = setting.As<core::DateGoal>().starid;
   if (const core::DateRecord* date = guide.core.me.GetCurrentDate(); date && starId > 0 && date->nStarId != starId) {
-    const std::string_view spot = game.date.GetSpotScene(date->nSpotId);
-    if (!game.scene.GetSceneSetting(spot)) return {};
+    const std::string_view spot = game.Get<Date>().GetSpotScene(date->nSpotId);
+    if (!game.Get<Scene>().GetSceneSetting(spot)) return {};
     return Break(Text("请先前往“", Names(guide, spot), "”完成约会！"));
   }
   std::optional<std::string> target;
@@ -182,7 +182,7 @@ Guidance::Result Guidance::GuideStarDate(TaskGuide& guide, const core::SubTaskSe
     target = ANY_STAR_DATE;
   } else if (const auto* spots = guide.core.date.GetDateSpotByStarId(starId)) {
     for (const auto& [spotId, allowed] : *spots) {
-      const std::string scene(game.date.GetSpotScene(spotId));
+      const std::string scene(game.Get<Date>().GetSpotScene(spotId));
       if (!allowed || scene.empty() || !guide.CanArriveScene(scene)) continue;
       target = scene;
       break;
@@ -197,14 +197,14 @@ Guidance::Result Guidance::GuideStarDate(TaskGuide& guide, const core::SubTaskSe
 Guidance::Result Guidance::GuideFinishParty(TaskGuide& guide, const core::SubTaskSetting& setting) {
   Game& game = guide.game;
   const int partyId = setting.As<int>();
-  const std::optional<int> booked = game.party.GetOrderedParty();
+  const std::optional<int> booked = game.Get<Party>().GetOrderedParty();
   if (booked && *booked != partyId) {
-    const std::string_view scene = game.party.GetPartyScene(*booked);
-    if (game.scene.GetSceneSetting(scene)) return Break(Text("请先前往“", Names(guide, scene), "”完成派对！"));
+    const std::string_view scene = game.Get<Party>().GetPartyScene(*booked);
+    if (game.Get<Scene>().GetSceneSetting(scene)) return Break(Text("请先前往“", Names(guide, scene), "”完成派对！"));
   }
-  if (guide.GuideToScene(std::string(game.party.GetPartyScene(partyId))) != SCENE_STATUS_IS_CUR_SCENE) return {};
+  if (guide.GuideToScene(std::string(game.Get<Party>().GetPartyScene(partyId))) != SCENE_STATUS_IS_CUR_SCENE) return {};
   if (!booked) return Success("您已经在派对场景中，参加完成即可！");
-  return Success(Text("您已经在", game.party.GetPartyDesc(*booked), "内，参加完成即可！"));
+  return Success(Text("您已经在", game.Get<Party>().GetPartyDesc(*booked), "内，参加完成即可！"));
 }
 
 Guidance::Result Guidance::GuideTouchPop(TaskGuide& guide, const core::SubTaskSetting& setting) {
@@ -215,7 +215,7 @@ Guidance::Result Guidance::GuideTouchPop(TaskGuide& guide, const core::SubTaskSe
 Guidance::Result Guidance::GuideInterview(TaskGuide& guide, const core::SubTaskSetting&) {
   Game& game = guide.game;
   if (guide.core.guild.GetCurInterview()) {
-    if (game.ui.WindowVisible(UI_GUILD_HOME) || game.ui.WindowVisible(UI_GUILD_VIEW)) return {};
+    if (game.Get<Ui>().WindowVisible(UI_GUILD_HOME) || game.Get<Ui>().WindowVisible(UI_GUILD_VIEW)) return {};
     guide.CurGuideInfo.guild_view = false;
     guide.GuideToScene(std::string(INTERVIEW_STUDIO));
     return {};
@@ -232,7 +232,7 @@ Guidance::Result Guidance::GuideLuckyCat(TaskGuide& guide, const core::SubTaskSe
 }
 
 Guidance::Result Guidance::GuidePushMessage(TaskGuide& guide, const core::SubTaskSetting& sub) {
-  guide.game.ui.OpenWindow(UI_MESSAGE, {.nMsgId = sub.As<core::MessageGoal>().msg_id});
+  guide.game.Get<Ui>().OpenWindow(UI_MESSAGE, {.nMsgId = sub.As<core::MessageGoal>().msg_id});
   guide.StopGuide();
   return {};
 }

@@ -80,7 +80,7 @@ std::optional<int> RouteGraph::FindDoorkeeper(std::string_view scene, std::strin
 const TextSet& RouteGraph::GetPlaneScene() {
   if (!PlaneScene) {
     PlaneScene.emplace();
-    for (const auto& [name, setting] : game.scene.GetWorld().scenes) {
+    for (const auto& [name, setting] : game.Get<Scene>().GetWorld().scenes) {
       if (setting.plane) PlaneScene->insert(name);
     }
   }
@@ -89,11 +89,11 @@ const TextSet& RouteGraph::GetPlaneScene() {
 
 void RouteGraph::AddJobDoor(Lines& lines) {
   const core::JobRecord* job = core.me.GetCurrentJob();
-  const std::optional<std::string> studio = job ? game.job.GetJobScene(job->nJobId) : std::nullopt;
-  const std::optional<std::string> entry = studio ? game.job.GetStudioEntry(*studio) : std::nullopt;
+  const std::optional<std::string> studio = job ? game.Get<Job>().GetJobScene(job->nJobId) : std::nullopt;
+  const std::optional<std::string> entry = studio ? game.Get<Job>().GetStudioEntry(*studio) : std::nullopt;
   if (!entry) return;
   lines[*entry].insert(*studio);
-  const SceneSetting* setting = game.scene.GetSceneSetting(*entry);
+  const SceneSetting* setting = game.Get<Scene>().GetSceneSetting(*entry);
   for (const TriggerRow& door : setting ? setting->trigger : std::vector<TriggerRow>{}) {
     if (door.type != SCENE_TYPE_JOB) continue;
     TriggerList[*entry][*studio] = door;
@@ -114,7 +114,7 @@ RouteGraph::Lines RouteGraph::UnionLine(bool ownsPlane) {
     for (const auto& [destination, door] : doors) lines[scene].insert(destination);
   }
   if (ownsPlane) {
-    const std::string& here = game.scene.GetCurrentScene();
+    const std::string& here = game.Get<Scene>().GetCurrentScene();
     for (const std::string& scene : GetPlaneScene()) {
       if (scene != here || IsPlaneButtonShown()) lines[scene].insert(std::string(PLANE_SCENE));
     }

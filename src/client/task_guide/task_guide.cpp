@@ -39,20 +39,20 @@ ModelSize MODEL_SIZE(core::Sex sex) {
 }  // namespace
 
 void TaskGuide::Register() {
-  game.scene.AddStep(ChangeAsked::TASK_GUIDE, [this] { ClearGuide(); });
-  game.scene.SetSceneGuide([this] { DelGuideArrow(); }, [this] { return GetGuideNextScene(true); });
-  game.scene.AddStep(WorldRead::TASK_GUIDE, [this](const WorldSettings& world) { ReadWorld(world); });
-  game.scene.AddIdleCheck(IdleCheck::TASK_GUIDE, [this] { OnRefresh(); });
+  game.Get<Scene>().AddStep(ChangeAsked::TASK_GUIDE, [this] { ClearGuide(); });
+  game.Get<Scene>().SetSceneGuide([this] { DelGuideArrow(); }, [this] { return GetGuideNextScene(true); });
+  game.Get<Scene>().AddStep(WorldRead::TASK_GUIDE, [this](const WorldSettings& world) { ReadWorld(world); });
+  game.Get<Scene>().AddIdleCheck(IdleCheck::TASK_GUIDE, [this] { OnRefresh(); });
 }
 
 void TaskGuide::OnEnterGame() { CurGuideInfo = {}; }
 
 void TaskGuide::OnRefresh() {
-  if (game.scene.GetLoadingSceneCartoon()) return;
+  if (game.Get<Scene>().GetLoadingSceneCartoon()) return;
   GuideTask();
 }
 
-bool TaskGuide::IsGuide() const { return game.client.GetSystemSetting().task_guide; }
+bool TaskGuide::IsGuide() const { return game.Get<Client>().GetSystemSetting().task_guide; }
 
 bool TaskGuide::StartGuide(int taskId) {
   ClearGuide();
@@ -72,7 +72,8 @@ void TaskGuide::ClearGuide(bool intermit) {
 }
 
 void TaskGuide::DelGuideArrow() {
-  if (GuideArrow && GuideArrow->sScene == game.scene.GetCurrentScene()) game.host.scenes.DelImage(GuideArrow->wnd);
+  if (GuideArrow && GuideArrow->sScene == game.Get<Scene>().GetCurrentScene())
+    game.host.scenes.DelImage(GuideArrow->wnd);
   GuideArrow.reset();
   CurGuideInfo.nStatus.reset();
 }
@@ -93,7 +94,7 @@ std::optional<int> TaskGuide::GetGuideEstimateId() const {
   return setting->As<core::ShootGoal>().estimateid;
 }
 
-void TaskGuide::Tell(std::string text) { game.ui.Notice("提示", std::move(text)); }
+void TaskGuide::Tell(std::string text) { game.Get<Ui>().Notice("提示", std::move(text)); }
 
 bool TaskGuide::GuideTask() {
   if (!IsGuide()) {
@@ -145,12 +146,12 @@ bool TaskGuide::GuideTask() {
 }
 
 SceneStatus TaskGuide::GuideToScene(const std::string& target) {
-  const std::string here = game.scene.GetCurrentScene();
+  const std::string here = game.Get<Scene>().GetCurrentScene();
   if (here == target) return SCENE_STATUS_IS_CUR_SCENE;
   if (const std::optional<std::string> city = FindCity(target)) {
     if (const std::optional<std::string_view> lacking = FindShortfall(*city)) {
       if (IsFirstStep()) {
-        const SceneSetting* scene = game.scene.GetSceneSetting(target);
+        const SceneSetting* scene = game.Get<Scene>().GetSceneSetting(target);
         Tell(Text("您当前的", *lacking, "不足，无法到达", scene ? scene->citydesc : "", "·",
                   scene ? scene->scenedesc : ""));
       }
@@ -178,16 +179,16 @@ void TaskGuide::PointAtHop(const std::string& from, const std::string& to) {
   CurGuideInfo.nStatus = GUIDE_STATUS_CLICK_TRAGGER;
   if (const core::LayerPoint* door = FindDoor(from, to)) return ShowGuideArrow(*door, ARROW_Y_SPACE_2);
   if (const core::LayerPoint* traffic = FindTraffic(from, to)) return ShowGuideArrow(*traffic, ARROW_Y_SPACE_1);
-  if (to == "airplane_home" && IsFirstStep() && IsPlaneButtonShown()) game.scene.LoadScene(to);
+  if (to == "airplane_home" && IsFirstStep() && IsPlaneButtonShown()) game.Get<Scene>().LoadScene(to);
 }
 
 bool RouteGraph::IsPlaneButtonShown() const {
-  const auto leftBar = game.ui.FindOpenWindow(UI_LEFTBAR);
+  const auto leftBar = game.Get<Ui>().FindOpenWindow(UI_LEFTBAR);
   return leftBar && leftBar->GetShowPlaneStatus();
 }
 
 void TaskGuide::ShowGuideArrow(Spot spot, Number rise) {
-  if (GuideArrow && GuideArrow->sScene == game.scene.GetCurrentScene()) {
+  if (GuideArrow && GuideArrow->sScene == game.Get<Scene>().GetCurrentScene()) {
     if (GuideArrow->spot.layer == spot.layer && GuideArrow->spot.x == spot.x && GuideArrow->spot.y == spot.y) return;
     // The removal clears the status too: the next step points at the hop, and sets it, again.
     DelGuideArrow();
@@ -198,13 +199,14 @@ void TaskGuide::ShowGuideArrow(Spot spot, Number rise) {
 }
 
 void TaskGuide::PlaceArrow(Spot spot, Number rise, std::optional<int> npcId) {
-  if (GuideArrow && GuideArrow->sScene == game.scene.GetCurrentScene()) game.host.scenes.DelImage(GuideArrow->wnd);
+  if (GuideArrow && GuideArrow->sScene == game.Get<Scene>().GetCurrentScene())
+    game.host.scenes.DelImage(GuideArrow->wnd);
   const SceneId image = game.host.scenes.AddImage(ARROW, {spot.layer, spot.x, spot.y + rise});
-  GuideArrow = Arrow{spot, game.scene.GetCurrentScene(), image, npcId};
+  GuideArrow = Arrow{spot, game.Get<Scene>().GetCurrentScene(), image, npcId};
 }
 
 void TaskGuide::MoveScene(Spot spot) {
-  const std::string& here = game.scene.GetCurrentScene();
+  const std::string& here = game.Get<Scene>().GetCurrentScene();
   if (SceneMove == here) return;
   SceneMove = here;
   // The layer tells screen positions only of figures, so one stands there for a moment.
@@ -215,10 +217,10 @@ void TaskGuide::MoveScene(Spot spot) {
 }
 
 Number TaskGuide::GetLayerAr(int layer) {
-  const std::string& here = game.scene.GetCurrentScene();
+  const std::string& here = game.Get<Scene>().GetCurrentScene();
   if (!SceneLayerAr.contains(here)) {
     std::map<int, Number>& ratios = SceneLayerAr[here];
-    const SceneSetting* setting = game.scene.GetSceneSetting(here);
+    const SceneSetting* setting = game.Get<Scene>().GetSceneSetting(here);
     const std::string path = setting ? setting->File("layout.json") : "";
     if (setting && core.settings.Exists(path)) {
       for (const SceneLayout& row : core.settings.Json<std::vector<SceneLayout>>(path)) ratios[row.layer] = row.ar;
@@ -233,7 +235,7 @@ void TaskGuide::MoveToNpc(int npcId) {
   if (!row) return;
   MoveScene(*row);
   if (CurGuideInfo.nStatus == GUIDE_STATUS_CLICK_NPC && GuideArrow && GuideArrow->nNpcId == npcId) return;
-  const auto npc = game.scene.GetNpc(npcId);
+  const auto npc = game.Get<Scene>().GetNpc(npcId);
   const core::BubbleAnchor talk = npc ? npc->tbTalkPos : core::BubbleAnchor{};
   const Number tx = row->flip ? -talk.flip_x : talk.x;
   const Number flipSign = row->flip ? -1 : 1;

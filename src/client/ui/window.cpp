@@ -17,7 +17,7 @@ Window::~Window() = default;
 bool Window::IsOpen() const { return frame_->IsOpen(); }
 
 void Window::Close(Callback then) {
-  if (IsOpen()) game.ui.CloseWindow(UIGROUP, std::move(then));
+  if (IsOpen()) game.Get<Ui>().CloseWindow(UIGROUP, std::move(then));
 }
 
 void Window::OnClick(std::string_view button, Callback click) const { Bind<Button>(button).OnClick(std::move(click)); }
@@ -42,7 +42,7 @@ void Window::SetVisible(std::string_view control, bool visible) const {
 TimerId Window::AddTimer(Number interval, std::function<bool()> tick) {
   if (!IsOpen()) return {};
   const auto timer = std::make_shared<TimerId>();
-  *timer = game.timer.SetTimer(interval, [self = shared_from_this(), timer, tick = std::move(tick)] {
+  *timer = game.Get<Timer>().SetTimer(interval, [self = shared_from_this(), timer, tick = std::move(tick)] {
     const bool again = tick();
     if (!again) self->timers_.erase(timer->id);
     return again;
@@ -53,7 +53,7 @@ TimerId Window::AddTimer(Number interval, std::function<bool()> tick) {
 
 void Window::EndTimer(TimerId& timer) {
   timers_.erase(timer.id);
-  game.timer.EndTimer(timer);
+  game.Get<Timer>().EndTimer(timer);
 }
 
 void Window::EachFrame(Callback refresh) {
@@ -75,7 +75,7 @@ void Window::Release() {
   eachFrame_.clear();
   for (const int id : std::exchange(timers_, {})) {
     TimerId timer{id};
-    game.timer.EndTimer(timer);
+    game.Get<Timer>().EndTimer(timer);
   }
 }
 

@@ -50,12 +50,12 @@ void Update::Flow::OnUnzipCallback(std::string_view path, int status) {
 void Update::Flow::Startup() {
   if (game.host.config.debugBuild && !game.host.config.debug.autoupdate) {
     game.host.log.Print("自动更新处于关闭状态！");
-    game.timer.SetTimer(1, [this] { start_.Startup(); });
+    game.Get<Timer>().SetTimer(1, [this] { start_.Startup(); });
     return;
   }
   ShowStatus(STATUS_APP_VERSION);
   const std::string platform = game.host.app.GetSystemInfo().value_or(host::SystemInfo()).sPlatform;
-  Ask({{{"api", "app_version"}, {"platform", platform}, {"oem", game.client.GetOem()}},
+  Ask({{{"api", "app_version"}, {"platform", platform}, {"oem", game.Get<Client>().GetOem()}},
        "获得最新应用版本失败，可能是您的网络连接不稳定。",
        "获得最新应用版本失败，错误码：",
        &Flow::OnAppVersion});
@@ -74,25 +74,26 @@ void Update::Flow::Ask(const Query& query) {
   const auto answered = [this, query, serial = ++lastQuery_](const HttpAnswer& answer) {
     if (timeout_ && serial == lastQuery_) OnAnswer(query, answer);
   };
-  game.timer.EndTimer(timeout_);
-  if (!game.client.RequestGet(*Misc::MakeUrl(game.host.codecs, server.update_server_url, query.keys), answered)) {
+  game.Get<Timer>().EndTimer(timeout_);
+  if (!game.Get<Client>().RequestGet(*Misc::MakeUrl(game.host.codecs, server.update_server_url, query.keys),
+                                     answered)) {
     ShowErrorMsg(UPDATE_NO_CONNECTION, again);
     return;
   }
-  timeout_ = game.timer.SetTimer(server.update_server_timeout, [this, again] {
+  timeout_ = game.Get<Timer>().SetTimer(server.update_server_timeout, [this, again] {
     timeout_ = {};
     ShowErrorMsg("连接服务器超时！请检查您的网络连接是否正常。", again);
   });
 }
 
 void Update::Flow::OnAnswer(const Query& query, const HttpAnswer& answer) {
-  game.timer.EndTimer(timeout_);
+  game.Get<Timer>().EndTimer(timeout_);
   const auto again = [this, query] { Ask(query); };
   if (answer.status == host::KV_HTTP_INVALID) {
     ShowErrorMsg(query.unstable, again);
   } else if (!answer.ok()) {
     ShowErrorMsg(Text(query.failedWithCode, answer.status), again);
-  } else if (!(this->*query.read)(game.client.ParseJson(answer.body))) {
+  } else if (!(this->*query.read)(game.Get<Client>().ParseJson(answer.body))) {
     ShowErrorMsg("更新时出现异常！请检查您的网络连接是否正常。", again);
   }
 }
@@ -111,11 +112,11 @@ bool Update::Flow::CheckAppVersion(std::string_view latest) {
   host::App& app = game.host.app;
   const AppAge age = CompareAppVersion(app.GetAppVersion(), latest);
   if (age == AppAge::Older) {
-    game.ui.Notice(std::string(UPDATE_TITLE), "你现在可以免费下载新版本了！", [&app] {
+    game.Get<Ui>().Notice(std::string(UPDATE_TITLE), "你现在可以免费下载新版本了！", [&app] {
       if (!app.GetLatestApp()) app.ForceQuit();
     });
   } else if (age == AppAge::Newer) {
-    game.ui.Notice(std::string(UPDATE_TITLE), "游戏正在维护中，请稍后再试。", [&app] { app.ForceQuit(); });
+    game.Get<Ui>().Notice(std::string(UPDATE_TITLE), "游戏正在维护中，请稍后再试。", [&app] { app.ForceQuit(); });
   }
   return age == AppAge::MayPlay;
 }
@@ -134,7 +135,7 @@ bool Update::Flow::OnUpdateList(const Value& answer) {
   const bool upgrading = installed_.bRequireUpgrade || inBackground_;
   if (!upgrading && info->version <= installed_.nPackageVersion) {
     ShowStatus(STATUS_STARTING);
-    game.timer.SetTimer(0, [this] { start_.Startup(); });
+    game.Get<Timer>().SetTimer(0, [this] { start_.Startup(); });
     return true;
   }
   if (const std::optional<std::string> path = info->FindBadPath()) {
@@ -151,22 +152,22 @@ bool Update::Flow::OnUpdateList(const Value& answer) {
   };
   const Number missing = DownloadTotalSize - DownloadSize;
   if (!upgrading && missing > CONFIRM_SIZE) {
-    game.ui.OpenWindow(UI_UPGRADE_CONFIRM, {missing, start});
+    game.Get<Ui>().OpenWindow(UI_UPGRADE_CONFIRM, {missing, start});
   } else {
     start();
   }
   return true;
 }
 
-void Update::Flow::SetStatus(std::optional<UpdateStatus> status) { game.update.WaitStatus = status; }
+void Update::Flow::SetStatus(std::optional<UpdateStatus> status) { game.Get<Update>().WaitStatus = status; }
 
 void Update::Flow::ShowStatus(UpdateStatus status) {
   SetStatus(status);
-  game.ui.OpenWindow(UI_UPDATING);
+  game.Get<Ui>().OpenWindow(UI_UPDATING);
 }
 
 void Update::Flow::Later(Number seconds, void (Flow::*step)()) {
-  game.timer.SetTimer(seconds, [this, step] { (this->*step)(); });
+  game.Get<Timer>().SetTimer(seconds, [this, step] { (this->*step)(); });
 }
 
 void Update::Flow::ShowErrorMsg(std::string_view text, Step retry) {
@@ -174,10 +175,10 @@ void Update::Flow::ShowErrorMsg(std::string_view text, Step retry) {
   // A download beside the game is no reason to leave it: the player can start it again, and it resumes.
   if (inBackground_) {
     SetStatus(std::nullopt);
-    game.ui.Notice(std::string(UPDATE_TITLE), std::string(text));
+    game.Get<Ui>().Notice(std::string(UPDATE_TITLE), std::string(text));
     return;
   }
-  game.ui.Ask(std::string(UPDATE_TITLE), std::string(text), {"重试", "退出"}, [this, retry](int button) {
+  game.Get<Ui>().Ask(std::string(UPDATE_TITLE), std::string(text), {"重试", "退出"}, [this, retry](int button) {
     if (button == 1 && retry) return retry();
     SetStatus(std::nullopt);
     return button == 1 ? game.host.app.ResetAll() : game.host.app.ForceQuit();

@@ -41,7 +41,7 @@ void Update::Flow::ProceedDownload() {
   const Download& task = DownloadQueue.front();
   const Number size = std::min(BLOCK_SIZE, task.entry.size - task.offset);
   const auto done = [this, size](const HttpAnswer& answer) { OnRange(size, answer.status); };
-  if (game.client.RequestDownload(UrlOf(task.entry), ArchiveOf(task.entry), {task.offset, size}, done)) return;
+  if (game.Get<Client>().RequestDownload(UrlOf(task.entry), ArchiveOf(task.entry), {task.offset, size}, done)) return;
   game.host.log.Print(Text("requesting ", *task.entry.file, " failed"));
   NextMirror();
   ShowErrorMsg(UPDATE_NO_CONNECTION, [this] { ProceedDownload(); });

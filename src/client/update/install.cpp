@@ -23,18 +23,18 @@ host::FilePath InUnpackFolder(std::string_view path) {
 }  // namespace
 
 // That app unpacks one file a call, and has done so when the call returns.
-bool Update::Flow::UnzipsInPlace() const { return game.update.GetAppVersion() == "1.2.1"; }
+bool Update::Flow::UnzipsInPlace() const { return game.Get<Update>().GetAppVersion() == "1.2.1"; }
 
 void Update::Flow::StartUncompress() {
   unpackQueue_.assign(list_.list.begin(), list_.list.end());
   for (const UpdateListEntry& entry : unpackQueue_) UnCompressTotal += entry.FileCount();
   ShowStatus(STATUS_UNCOMPRESS);
-  game.timer.SetTimer(STAGE_PAUSE, [this] {
+  game.Get<Timer>().SetTimer(STAGE_PAUSE, [this] {
     ProceedUncompress();
     if (UnzipsInPlace()) return;
-    game.timer.SetTimer(PROGRESS_POLL, [this] {
+    game.Get<Timer>().SetTimer(PROGRESS_POLL, [this] {
       if (unzipping_) UnCompressTempIndex = game.host.files.GetUnzipIndex();
-      return game.update.GetStatus() == STATUS_UNCOMPRESS;
+      return game.Get<Update>().GetStatus() == STATUS_UNCOMPRESS;
     });
   });
 }

@@ -32,18 +32,19 @@ Update::Update(Game& owner, StartupEntry start) : Group(owner), flow_(std::make_
 Update::~Update() = default;
 
 void Update::Register() {
-  game.ui.SetUpgrade([this] { UpgradeByHand(); });
-  game.client.entries.SetOnUnzipCallback([this](std::string_view path, int status) { OnUnzipCallback(path, status); });
-  RegisterUpdating(game.ui);
-  RegisterUpgradeConfirm(game.ui);
+  game.Get<Ui>().SetUpgrade([this] { UpgradeByHand(); });
+  game.Get<Client>().entries.SetOnUnzipCallback(
+      [this](std::string_view path, int status) { OnUnzipCallback(path, status); });
+  RegisterUpdating(game.Get<Ui>());
+  RegisterUpgradeConfirm(game.Get<Ui>());
 }
 
 void Update::Init() {
   WaitStatus = STATUS_INITIALIZE;
   appVersion_ = game.host.app.GetAppVersion();
   Ensure(!appVersion_.empty(), "the host gives no app version");
-  game.ui.OpenWindow(UI_UPDATING);
-  game.ui.CloseWaiting();
+  game.Get<Ui>().OpenWindow(UI_UPDATING);
+  game.Get<Ui>().CloseWaiting();
   flow_->checkZip();
 }
 
@@ -60,22 +61,22 @@ UpdateProgress Update::GetReplaceProgress() const { return flow_->replaced(); }
 bool Update::Pending() const { return game.host.config.pending; }
 
 void Update::Refresh() {
-  if (!WaitStatus && game.player.IsInGame()) CheckUpgrade();
+  if (!WaitStatus && game.Get<Player>().IsInGame()) CheckUpgrade();
 }
 
 bool Update::CheckUpgrade() {
   if (ShowUpgrade || !game.host.app.GetDataVersion().bStarterEdition || !HasOutgrownStarter(core.me)) return false;
   ShowUpgrade = true;
-  game.ui.OpenWindow(UI_UPGRADE_CONFIRM, {.fnCallback = [this] {
-                       // The restart would take the queued actions with it.
-                       game.client.DoSync();
-                       game.host.app.RequireUpgrade();
-                     }});
+  game.Get<Ui>().OpenWindow(UI_UPGRADE_CONFIRM, {.fnCallback = [this] {
+                              // The restart would take the queued actions with it.
+                              game.Get<Client>().DoSync();
+                              game.host.app.RequireUpgrade();
+                            }});
   return true;
 }
 
 void Update::UpgradeByHand() {
-  if (game.client.IsStarterEdition() && !WaitStatus) flow_->FetchUpgrade();
+  if (game.Get<Client>().IsStarterEdition() && !WaitStatus) flow_->FetchUpgrade();
 }
 
 }  // namespace perlan::client

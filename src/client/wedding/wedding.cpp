@@ -11,8 +11,8 @@
 namespace perlan::client {
 
 void Wedding::Register() {
-  RegisterWeddingScene(game.scene);
-  game.scene.AddRecallScreen([this] { return GetSceneChange(); });
+  RegisterWeddingScene(game.Get<Scene>());
+  game.Get<Scene>().AddRecallScreen([this] { return GetSceneChange(); });
 }
 
 void Wedding::Init() {
@@ -27,6 +27,6 @@ void Wedding::Init() {
 
 const NpcRow* Wedding::GetEmcee(std::string_view scene) const { return Find(emcees_, scene); }
 
-bool Wedding::RewardCandy(Number price) { return game.client.PostSync(core::action::REWARD_CANDY, price); }
+bool Wedding::RewardCandy(Number price) { return game.Get<Client>().PostSync(core::action::REWARD_CANDY, price); }
 
 }  // namespace perlan::client

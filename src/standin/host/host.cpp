@@ -91,9 +91,9 @@ Host::Host(Host& first, const HostOptions& options)
   channel.friends = lobby_->population->ChannelFriends();
 }
 
-void Host::Report(const host::WidgetEvent& event) { game().ui.OnMessage(event); }
-void Host::Report(const host::SceneEvent& event) { game().scene.OnMessage(event); }
-void Host::Report(const host::RewardEvent& event) { game().scene.OnRewardMessage(event); }
+void Host::Report(const host::WidgetEvent& event) { game().Get<client::Ui>().OnMessage(event); }
+void Host::Report(const host::SceneEvent& event) { game().Get<client::Scene>().OnMessage(event); }
+void Host::Report(const host::RewardEvent& event) { game().Get<client::Scene>().OnRewardMessage(event); }
 
 void Host::Connect() {
   link.beforeLogout = [this] { CompareRecords(); };
@@ -102,7 +102,7 @@ void Host::Connect() {
     const std::optional<core::DropRecord> drop = TryDecode<core::DropRecord>(data);
     if (!drop || !IsRunning()) return "";
     try {
-      return game_->player.RewardWords(*drop);
+      return game_->Get<client::Player>().RewardWords(*drop);
     } catch (const Error&) {
       return "";
     }
@@ -110,7 +110,7 @@ void Host::Connect() {
   windows.SetPictureWords([this](std::string_view picture) -> std::string {
     if (std::string album = AlbumWords(*lobby_, picture); !album.empty()) return album;
     // The rule core reads its settings when the client starts up.
-    if (!IsRunning() || !game_->client.IsStarted()) return "";
+    if (!IsRunning() || !game_->Get<client::Client>().IsStarted()) return "";
     if (!pictureWords_) pictureWords_ = std::make_unique<PictureWords>(*game_);
     return pictureWords_->Of(picture);
   });
@@ -235,11 +235,11 @@ void Host::Quit() {
   // Picking up an answer is an action too, so it can take a second round to leave nothing under way. A player waits
   // for a late message as well.
   for (int round = 0; round < 2 && IsRunning(); ++round) {
-    game_->Guard("Quit", [&] { game_->client.DoSync(); });
+    game_->Guard("Quit", [&] { game_->Get<client::Client>().DoSync(); });
     Settle();
     AwaitMessages();
   }
-  if (IsRunning()) game_->Guard("Quit", [&] { game_->login.Logout(); });
+  if (IsRunning()) game_->Guard("Quit", [&] { game_->Get<client::Login>().Logout(); });
   Kill();
 }
 
@@ -349,9 +349,9 @@ Page Host::Look() {
 std::string Host::StatusLine() const {
   const core::Me& me = game_->core.me;
   const core::BaseAttrib& base = me.GetBaseAttrib();
-  return Text(game_->scene.GetCurrentScene(), "   ", me.GetPlayerName(), "   level ", base.nLevel, "   energy ",
-              base.nEnergy, "/", base.nMaxEnergy, "   cash ", base.nMoney1, "   diamonds ", base.nMoney2 + base.nMoney3,
-              "   ", Time::FormatTimeZone8(world.services.calendar, game_->Now()));
+  return Text(game_->Get<client::Scene>().GetCurrentScene(), "   ", me.GetPlayerName(), "   level ", base.nLevel,
+              "   energy ", base.nEnergy, "/", base.nMaxEnergy, "   cash ", base.nMoney1, "   diamonds ",
+              base.nMoney2 + base.nMoney3, "   ", Time::FormatTimeZone8(world.services.calendar, game_->Now()));
 }
 
 void Host::CompareRecords() {

@@ -67,7 +67,7 @@ PictureWords::PictureWords(const client::Game& game) {
   }
   // The words that the game gives one of it, "+1现金", without the count.
   for (const CurrencyPicture& currency : CURRENCIES) {
-    const std::string words = game.player.RewardWords({currency.type, 1});
+    const std::string words = game.Get<client::Player>().RewardWords({currency.type, 1});
     words_.emplace(currency.picture, words.starts_with("+1") ? words.substr(2) : words);
   }
   for (const auto& [picture, name] : FEATURES) words_.emplace(picture, name);

@@ -19,7 +19,7 @@ class Achievements : public Journey {
     });
     Settle();
   }
-  Achievement& achievement() { return game().achievement; }
+  Achievement& achievement() { return game().Get<Achievement>(); }
   // No banner shows while the first scene is still loading.
   void Enter() {
     Login(PastGuideSave());
@@ -152,7 +152,7 @@ TEST_F(Achievements, WhatCanBeClaimedComesFirstOnEachPage) {
 // No banner shows while a scene loads: a level reached then is announced once the scene is there.
 TEST_F(Achievements, ALevelReachedWhileASceneLoadsIsAnnouncedOnArrival) {
   Enter();
-  game().scene.LoadScene("sh_home");
+  game().Get<Scene>().LoadScene("sh_home");
   host.Wait(0.2);
   OnBoth([](core::Core& side) { side.achievement.AddAchieve(core::ACHIEVE_POP, {.subject = CHORES, .value = 3}); });
   host.Wait(0.5);
@@ -193,7 +193,7 @@ TEST_F(Achievements, AReviewerIsNotShownTheAchievementsUnderReview) {
 TEST_F(Achievements, TheClaimableMarkIsWorkedOutOnTheSecondScene) {
   Enter();
   EXPECT_EQ(achievement().CanGetAchieveReward(), std::nullopt);
-  game().scene.LoadScene("sh_home");
+  game().Get<Scene>().LoadScene("sh_home");
   Wait({.seconds = 4});
   EXPECT_EQ(achievement().CanGetAchieveReward(), true) << "a life achievement is reached";
   // The next login works it out afresh.

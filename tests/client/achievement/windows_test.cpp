@@ -10,7 +10,7 @@ WINDOW_ROWS(Achievement, Row(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE, .nAc
             RowOpenedBy(UI_ACHIEVEMENT, "FarOn",
                         [](EveryWindow& test) {
                           test.Login(FullSave());
-                          test.game().ui.CloseOtherWindow();
+                          test.game().Get<Ui>().CloseOtherWindow();
                           test.Open(UI_ACHIEVEMENT);
                         }),
             // Levels that pay a photo frame and a costume name them in place of the amounts.
@@ -18,14 +18,14 @@ WINDOW_ROWS(Achievement, Row(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE, .nAc
                         [](EveryWindow& test) {
                           test.Login(
                               PastGuideSave(R"({"achievement": [{"id": 2, "level": 3}, {"id": 3, "level": 3}]})"));
-                          test.game().ui.CloseOtherWindow();
+                          test.game().Get<Ui>().CloseOtherWindow();
                           test.Open(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE});
                         }),
             // A finished achievement offers its button instead of the progress.
             RowOpenedBy(UI_ACHIEVENOTIFY, "Done", [](EveryWindow& test) {
               test.Login();
-              test.game().ui.CloseOtherWindow();
-              test.game().ui.OpenWindow(UI_ACHIEVENOTIFY, {.nId = 10, .nPoint = 3, .nMaxPoint = 3});
+              test.game().Get<Ui>().CloseOtherWindow();
+              test.game().Get<Ui>().OpenWindow(UI_ACHIEVENOTIFY, {.nId = 10, .nPoint = 3, .nMaxPoint = 3});
             }));
 
 }  // namespace perlan::client

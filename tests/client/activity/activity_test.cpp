@@ -23,7 +23,7 @@ class EventJourney : public Journey {
     Wait({.seconds = 2});
   }
 
-  Activity& activity() { return game().activity; }
+  Activity& activity() { return game().Get<Activity>(); }
 };
 
 TEST_F(EventJourney, SyncEventBringsEventsAndTheBarCountsWhatCanBeClaimed) {
@@ -52,7 +52,7 @@ TEST_F(EventJourney, TheDailyVipTicketsAreClaimedWhenTheSceneIsIdle) {
   EXPECT_THAT(Screen(), HasSubstr(Text(core().item.GetItemSetting(core::GARDEN_ORDER_REFRESH_TICKET)->name, "×1")));
   Tap("确定");
   EXPECT_THAT(Screen(), HasSubstr(Text(core().item.GetItemSetting(core::QUICK_JOB_TICKET)->name, "×2")));
-  EXPECT_TRUE(game().login.GetLoginTipsStatus());
+  EXPECT_TRUE(game().Get<client::Login>().GetLoginTipsStatus());
 }
 
 // VIP 3 by her recharge, her level-2 pack and today's first welfare taken: the badge counts the first-recharge pack and
@@ -129,9 +129,9 @@ TEST_F(EventJourney, TheFestivalBubblesTappedTodayAreKeptAcrossLogins) {
   Enter();
   const std::string key = Text(ACCOUNT, "/festival_pop");
   for (const auto& [week, msec, used] : {std::tuple{2922, 262800000, true}, std::tuple{2922, 172800000, false}}) {
-    game().client.WriteSave(key, Record{{"time", Record{{"week", week}, {"msec", msec}}},
-                                        {"list", List{Value(List{Value("1"), Value(2)}), Value(List{1, 1}),
-                                                      Value(List{Value(1), Value("2")})}}});
+    game().Get<Client>().WriteSave(key, Record{{"time", Record{{"week", week}, {"msec", msec}}},
+                                               {"list", List{Value(List{Value("1"), Value(2)}), Value(List{1, 1}),
+                                                             Value(List{Value(1), Value("2")})}}});
     Relogin();
     Wait({.seconds = 2});
     const std::vector<FestivalPop> pops = activity().GetFestivalActivitySetting("sh_home");
@@ -165,7 +165,7 @@ TEST_P(FestivalDays, ABubbleShowsFromTheFestivalsFirstDayToItsLast) {
   Login(PastGuideSave());
   Wait({.seconds = 2});
   std::vector<int> shown;
-  for (const FestivalPop& pop : game().activity.GetFestivalActivitySetting("sh_home")) {
+  for (const FestivalPop& pop : game().Get<Activity>().GetFestivalActivitySetting("sh_home")) {
     EXPECT_EQ(pop.activity_id, 2) << pop.id;
     shown.push_back(pop.id);
   }
@@ -224,7 +224,8 @@ TEST_F(EventJourney, ADailyBuyAfterItsPriceChangedSinceTheLastLoginIsPaidAlike) 
   host.world.services.settings.Override("/server/events.json", host.world.services.codecs.WriteJson(events));
 
   host.link.lag = 5;
-  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());
+  game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
+                                        server.FindAccount(ACCOUNT).value());
   for (int frame = 0; frame < 1000 && !core().me.GetPlayer(); ++frame) host.Frame();
   ASSERT_TRUE(core().me.GetPlayer());
   EXPECT_EQ(price(), 300) << "in the first frame in which she could buy";
@@ -324,20 +325,21 @@ TEST_F(EventJourney, DatesAreShownWithoutLeadingZeros) {
 
 TEST_F(EventJourney, TheHubOpensByItselfOnceAnHour) {
   Enter();
-  ASSERT_FALSE(game().client.ReadSave(Text(ACCOUNT, "/notice_time")).IsNull()) << core().me.GetGuideInfo();
+  ASSERT_FALSE(game().Get<Client>().ReadSave(Text(ACCOUNT, "/notice_time")).IsNull()) << core().me.GetGuideInfo();
   ui().CloseWindow(UI_ACTIVITY);
   Relogin({.minutes = 30});
   Wait({.seconds = 2});
   ui().ShowMainUi();
   Settle();
-  const Value saved = game().client.ReadSave(Text(ACCOUNT, "/notice_time"));
+  const Value saved = game().Get<Client>().ReadSave(Text(ACCOUNT, "/notice_time"));
   const TimeStamp first = Decode<TimeStamp>(saved);
   Relogin({.minutes = 40});
   Wait({.seconds = 2});
   ui().ShowMainUi();
   Settle();
-  EXPECT_GT(Time::CalcTimeStampDiff(Decode<TimeStamp>(game().client.ReadSave(Text(ACCOUNT, "/notice_time"))), first),
-            3600);
+  EXPECT_GT(
+      Time::CalcTimeStampDiff(Decode<TimeStamp>(game().Get<Client>().ReadSave(Text(ACCOUNT, "/notice_time"))), first),
+      3600);
 }
 
 }  // namespace
@@ -383,7 +385,7 @@ TEST_F(EventAnswers, ADiscountReadsInTenths) {
 
 // What the rules refuse is not sent: the draws and the jigsaw's requests say so, the shops' requests say nothing.
 TEST_F(EventAnswers, ARefusedRequestSendsNothingAndTheDrawsAndTheJigsawSaySo) {
-  Activity& activity = game().activity;
+  Activity& activity = game().Get<Activity>();
   const std::pair<std::function<bool()>, bool> cases[] = {
       {[&] { return activity.CircleDraw({.draw_id = 9999}); }, true},
       {[&] { return activity.Jigsaw({.id = 9999}); }, true},
@@ -414,7 +416,7 @@ TEST_F(EventAnswers, ARefusedRequestSendsNothingAndTheDrawsAndTheJigsawSaySo) {
 
 // A draw, a box or a discount asked of the server covers the screen with the wait until its answer comes.
 TEST_F(EventAnswers, AnAcceptedRequestWaitsForItsAnswer) {
-  Activity& activity = game().activity;
+  Activity& activity = game().Get<Activity>();
   ASSERT_TRUE(core().activity.GetEventSetting("random_buy", 1));
   ASSERT_TRUE(core().activity.GetEventSetting("discount_buy", 907001));
   const std::pair<std::string_view, std::function<bool()>> cases[] = {
@@ -441,14 +443,14 @@ TEST_F(EventAnswers, TheBoutiquesRenewalSaysWhetherItWorked) {
   Receive(core::message::REFRESH_BOUTIQUE_ITEM, std::nullopt);
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "精品商店");
   EXPECT_EQ(CloseBox(), "刷新失败！");
-  EXPECT_FALSE(game().activity.GetBoutiqueInfo());
+  EXPECT_FALSE(game().Get<Activity>().GetBoutiqueInfo());
 }
 
 TEST_F(EventAnswers, TheVipPacksListTheirLevelsInOrder) {
-  const std::vector<VipAct> packs = game().activity.GetVipActList();
+  const std::vector<VipAct> packs = game().Get<Activity>().GetVipActList();
   ASSERT_FALSE(packs.empty());
   EXPECT_TRUE(std::ranges::is_sorted(packs, {}, &VipAct::nVipLevel));
-  EXPECT_FALSE(game().activity.GetVipRightsDesc().empty());
+  EXPECT_FALSE(game().Get<Activity>().GetVipRightsDesc().empty());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class EventPages : public Journey {
 
   // "event_action" with the goods as its param.
   std::function<bool(const core::EventGoods&)> Buys(std::string_view type, int id = 1) {
-    Activity& activity = game().activity;
+    Activity& activity = game().Get<Activity>();
     return [&activity, type = TypeOf(type), id](const core::EventGoods& goods) {
       return activity.EventAction(type, id, Encode(goods));
     };

@@ -16,7 +16,7 @@ TEST_F(FestivalBubbles, ALanternWithoutAnAnimationIsLitWhenItsBarHasFilled) {
   Tap("pop/30001");
   const auto bar = std::ranges::find_if(host.scenes.bars, [](const auto& shown) { return shown.first.id == 30001; });
   ASSERT_NE(bar, host.scenes.bars.end()) << Screen();
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar->first});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar->first});
   host.Wait(0.9);
   EXPECT_FALSE(host.scenes.ShowsImage("image/scene/obj/lantern_lit")) << "still filling";
   host.Wait(0.2);
@@ -38,9 +38,9 @@ TEST_F(FestivalBubbles, ASecondTouchWhileTheBarFillsIsIgnored) {
   ASSERT_NE(bar, host.scenes.bars.end()) << Screen();
   const host::SceneId target = bar->first;
   const int before = LastDrop();
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = target});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = target});
   host.Wait(0.3);
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = target});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = target});
   Settle();
   EXPECT_EQ(Sent("festival_pop").size(), 1u);
   EXPECT_THAT(Drops(before), testing::ElementsAre("4 1 at 1 0.4 0.5", "5 5 at 1 0.4 0.5", "11 1001:2 at 1 0.4 0.5"));

@@ -22,7 +22,7 @@ TEST_F(FullPackagePace, TheDownloadingPageLooksOnceASecond) {
   std::optional<int> downloaded, shown;
   for (int tick = 0; tick < 100 && !shown; ++tick) {
     host.Wait(0.1);
-    if (!downloaded && game().update.GetWaitStatus() == STATUS_DOWNLOADED) downloaded = tick;
+    if (!downloaded && game().Get<Update>().GetWaitStatus() == STATUS_DOWNLOADED) downloaded = tick;
     if (TextOf(UI_EVENTVIEW16, "BtnAction") == "安装") shown = tick;
   }
   ASSERT_TRUE(downloaded && shown);

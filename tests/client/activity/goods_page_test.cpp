@@ -290,12 +290,12 @@ TEST_F(GoodsPages, ATwoPricedGoodsIsShownNamedAndChargedWithBothAndARarePageAsks
           RareBuyInfo{.need_homeid = shop.need_homeid, .need_level = shop.need_level, .discount = shop.discount},
       .fnCallback = Buys("rare_costume_buy")};
   OpenPage(UI_EVENTVIEW11, Entry("rare_costume_buy", {CoverPage{}, page}), 2);
-  const std::string place = game().scene.GetSceneDesc(core().home.GetHomeSetting(shop.need_homeid)->scene);
+  const std::string place = game().Get<Scene>().GetSceneDesc(core().home.GetHomeSetting(shop.need_homeid)->scene);
   EXPECT_EQ(BoxText(), Text("您还未获得", place, "，是否前往购买？购买可获得5折优惠"));
-  const std::string scene = game().scene.GetCurrentScene();
+  const std::string scene = game().Get<Scene>().GetCurrentScene();
   Tap("不了");
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "declining tells nothing more: " << Screen();
-  EXPECT_EQ(game().scene.GetCurrentScene(), scene);
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), scene);
   EXPECT_FALSE(At(UI_EVENTVIEW11, "ImgDiscountBg").IsVisible()) << "no home, no discount";
 
   const std::string cell = CellsOf(UI_EVENTVIEW11, "GrdGoodsList")[0];
@@ -327,13 +327,13 @@ TEST_F(GoodsPages, ARarePageSendsToItsHomeAtItsLevelAndTellsAnOwnerOnce) {
   const core::ShopTerms shop = Shop("rare_costume_buy");
   ASSERT_EQ(shop.need_level, 20);
   const std::string scene = core().home.GetHomeSetting(shop.need_homeid)->scene;
-  const std::string place = game().scene.GetSceneDesc(scene);
+  const std::string place = game().Get<Scene>().GetSceneDesc(scene);
   open();
   EXPECT_FALSE(At(UI_EVENTVIEW11, "ImgDiscountBg").IsVisible()) << "no home, no discount";
   Tap("前往购买");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), Text("当前等级不足，提升等级可以购买", place, "，享受城市限定服装5折优惠"));
-  EXPECT_NE(game().scene.GetCurrentScene(), scene);
+  EXPECT_NE(game().Get<Scene>().GetCurrentScene(), scene);
   Logout();
 
   Enter(PastGuideSave(R"({"base": {"level": 20}})"));
@@ -341,7 +341,7 @@ TEST_F(GoodsPages, ARarePageSendsToItsHomeAtItsLevelAndTellsAnOwnerOnce) {
   Tap("前往购买");
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
   Wait({.seconds = 5});
-  EXPECT_EQ(game().scene.GetCurrentScene(), scene);
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), scene);
   Logout();
 
   Enter(PastGuideSave(R"({"base": {"level": 20}})"));

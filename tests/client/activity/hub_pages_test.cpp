@@ -76,9 +76,9 @@ TEST_F(HubPages, AWebLotteryFromItsPageToTheShopAndToItsWebPage) {
   // The edition, the zone and the account, and scrambled with the event's days besides; each value quoted.
   const core::EventSetting* event = core().activity.GetEventSetting("lottery_web_page", 1);
   ASSERT_NE(event, nullptr);
-  ASSERT_TRUE(game().client.GetSystemInfo() && game().login.GetZoneInfo());
-  const std::string info =
-      Text(game().client.GetSystemInfo()->sOemString, "|", game().login.GetZoneInfo()->zone, "|", ACCOUNT);
+  ASSERT_TRUE(game().Get<Client>().GetSystemInfo() && game().Get<client::Login>().GetZoneInfo());
+  const std::string info = Text(game().Get<Client>().GetSystemInfo()->sOemString, "|",
+                                game().Get<client::Login>().GetZoneInfo()->zone, "|", ACCOUNT);
   const auto quoted = [this](std::string_view text) { return game().host.codecs.UrlEncode(Text("\"", text, "\"")); };
   const std::string& url = host.phone.openedUrls[0];
   const std::string head = "https://events.example.com/lottery?uin=";
@@ -97,7 +97,7 @@ TEST_F(HubPages, AWebLotteryFromItsPageToTheShopAndToItsWebPage) {
   }
   ASSERT_TRUE(uin.size() >= 2 && uin.front() == '"' && uin.back() == '"') << uin;
   EXPECT_EQ(
-      game().player.PrimeDecodeString(uin.substr(1, uin.size() - 2)),
+      game().Get<Player>().PrimeDecodeString(uin.substr(1, uin.size() - 2)),
       Text(info, "|", event->GetText("begin_date").value_or(""), "|", event->GetText("finish_date").value_or("")));
   Tap("BtnActionLeft");
   EXPECT_TRUE(IsOpen(UI_IBSHOP));

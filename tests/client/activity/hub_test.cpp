@@ -77,7 +77,7 @@ TEST_F(HubJourney, FromTheButtonThroughASaleAndASpendingEventToTheReadingAndClos
   EXPECT_TRUE(At(UI_ACTIVITY, "ImgExActivityNew").IsVisible());
   const auto type = core().activity.GetEventType("time_limited_buy");
   ASSERT_TRUE(type);
-  EXPECT_FALSE(game().activity.IsNewActivity(*type, 1));
+  EXPECT_FALSE(game().Get<Activity>().IsNewActivity(*type, 1));
 
   // The cover page leads to the goods, which are bought at their price.
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();
@@ -201,7 +201,7 @@ TEST_F(HubJourney, WithNothingToClaimTheHubOpensOnTheVipPacksTheReadingOrTheEven
     Enter(PastGuideSave(c.save));
     Wait({.hours = c.hours});
     Open(UI_ACTIVITY);
-    ASSERT_EQ(game().activity.EventHintNum().total, 0) << Screen();
+    ASSERT_EQ(game().Get<Activity>().EventHintNum().total, 0) << Screen();
     EXPECT_EQ(At(UI_ACTIVITY, "PageActivity").Content(), c.tab);
   }
 }
@@ -406,7 +406,7 @@ TEST_F(HubJourney, TheSampleEventsPicturesAndHomeAreOnesThatTheirPagesFind) {
   EXPECT_EQ(BoxText(), "您还未获得私人飞机，是否前往购买？购买可获得5折优惠");
   Tap("前往购买");
   Wait({.seconds = 10});
-  EXPECT_EQ(game().scene.GetCurrentScene(), "airplane_home");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "airplane_home");
 }
 
 // The scene-effect shop closes itself once it has sold: the time-limited reward that sent the player there offers
@@ -448,10 +448,10 @@ TEST_F(HubJourney, ATimeLimitedRewardThatTheRuleRefusesSaysWhy) {
 
 TEST_F(HubJourney, ViewedMarksOfBothHubsShareTheirFileWithoutLosingEachOthers) {
   Enter();
-  game().activity.SaveViewedActivityTable(1, 1);
-  game().return_back.SaveViewedActivityTable(2, 7);
-  game().activity.SaveViewedActivityTable(3, 1);
-  const Value saved = game().client.ReadSave(Text(ACCOUNT, "/activity"));
+  game().Get<Activity>().SaveViewedActivityTable(1, 1);
+  game().Get<Return>().SaveViewedActivityTable(2, 7);
+  game().Get<Activity>().SaveViewedActivityTable(3, 1);
+  const Value saved = game().Get<Client>().ReadSave(Text(ACCOUNT, "/activity"));
   ASSERT_TRUE(saved.AsList());
   for (const char* pair : {"[1, 1]", "[2, 7]", "[3, 1]"})
     EXPECT_THAT(*saved.AsList(), testing::Contains(Json(pair))) << saved;

@@ -9,10 +9,10 @@ namespace {
 WindowCase JigsawRow(WindowKey id, void (*open)(Ui& ui, const core::EventSetting& event)) {
   return RowOpenedBy(id, [open](EveryWindow& test) {
     test.Login();
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     const core::EventSetting* event = test.game().core.activity.GetEventSetting("jigsaw", 1);
     ASSERT_TRUE(event);
-    open(test.game().ui, *event);
+    open(test.game().Get<Ui>(), *event);
   });
 }
 

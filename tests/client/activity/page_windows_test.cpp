@@ -14,7 +14,7 @@ WindowCase PageRow(WindowId<Args, Api> id, std::string_view type, int eventId,
                    EventPage (*make)(const core::View& core, const core::EventSetting& event)) {
   return RowOpenedBy(id, [id, type, eventId, make](EveryWindow& test) {
     test.Login();
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     const core::View& core = test.game().core;
     const core::EventSetting* event = core.activity.GetEventSetting(type, eventId);
     ASSERT_TRUE(event) << type;
@@ -22,7 +22,7 @@ WindowCase PageRow(WindowId<Args, Api> id, std::string_view type, int eventId,
     entry->nType = core.activity.GetEventType(type).value_or(0);
     entry->nId = eventId;
     entry->tbPages = {make(core, *event)};
-    test.game().ui.OpenWindow(id, {.entry = entry, .page = 1});
+    test.game().Get<Ui>().OpenWindow(id, {.entry = entry, .page = 1});
   });
 }
 

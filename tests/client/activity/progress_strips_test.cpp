@@ -39,7 +39,7 @@ TEST_F(ProgressStrips, ACollectionDrawsAClaimedCardGreyAShortOnePinkAndALockedOn
     page.tbReward.push_back(
         {.goods = reward.goods, .item_count = reward.item_count, .require = reward.require, .desc = reward.desc});
   }
-  Activity& activity = game().activity;
+  Activity& activity = game().Get<Activity>();
   page.fnCallback = [&activity, type = TypeOf("collect_exchange")](const ProgressReward&) {
     activity.EventAction(type, 1, {});
   };
@@ -93,7 +93,7 @@ TEST_F(ProgressStrips, ALoginEventByCountLocksTheLaterDaysUntilTheyCome) {
   for (const core::LoginEventReward& reward : event.Terms<core::LoginEventTerms>().reward) {
     page.tbReward.push_back({.goods = reward.goods, .item_count = reward.item_count, .order = reward.order});
   }
-  Activity& activity = game().activity;
+  Activity& activity = game().Get<Activity>();
   page.fnCallback = [&activity, type = TypeOf("login_event")](const ProgressReward& row) {
     activity.EventAction(type, 1, Record{{"order", row.order}});
   };

@@ -21,7 +21,7 @@ TEST_F(RewardPages, AFundIsInvestedOnceAndItsRowsClaimedByLevel) {
   Enter(PastGuideSave(R"({"base": {"recharge": 300, "level": 30}})"));
   const core::EventSetting& event = Event("fund");
   const auto& terms = event.Terms<core::FundTerms>();
-  Activity& activity = game().activity;
+  Activity& activity = game().Get<Activity>();
   const int type = TypeOf("fund");
   const FundPage page{.sTitle = "成长基金",
                       .nFundId = event.id,
@@ -76,7 +76,7 @@ TEST_F(RewardPages, AFundIsInvestedOnceAndItsRowsClaimedByLevel) {
 
 TEST_F(RewardPages, TheVipWelfareListClaimsARowOnceADayAndSendsTheShortToTheMall) {
   Enter(PastGuideSave(R"({"base": {"recharge": 300}})"));
-  Client& client = game().client;
+  Client& client = game().Get<Client>();
   const ClaimListPage page{.nType = "vip_welfare", .bHidePagger = true, .fnCallback = [&client](const ClaimRow& row) {
                              return client.PostSync(core::action::GET_VIP_WELFARE,
                                                     std::get<core::VipWelfareSetting>(row).id);
@@ -113,7 +113,7 @@ TEST_F(RewardPages, ACollectionOffersOnlyTheFirstRewardNotYetHeldAndLocksTheRest
     page.tbReward.push_back(
         {.goods = reward.goods, .item_count = reward.item_count, .require = reward.require, .desc = reward.desc});
   }
-  Activity& activity = game().activity;
+  Activity& activity = game().Get<Activity>();
   page.fnCallback = [&activity, type = TypeOf("collect_exchange")](const ProgressReward&) {
     activity.EventAction(type, 1, {});
   };
@@ -175,7 +175,7 @@ TEST_F(RewardPages, ADailySpendingRewardIsJudgedOnTodaysSpendingAndClaimedOnceAD
     page.tbReward.push_back(
         {.goods = reward.goods, .item_count = reward.item_count, .require = reward.require, .desc = reward.desc});
   }
-  Activity& activity = game().activity;
+  Activity& activity = game().Get<Activity>();
   page.fnCallback = [&activity, type = TypeOf("daily_cost")](const ProgressReward& row) {
     activity.EventAction(type, 1, Record{{"nItemId", row.goods->id}, {"nItemCount", row.item_count}});
   };
@@ -234,7 +234,7 @@ TEST_F(RewardPages, ALoginEventOffersOneRewardADayInTheOrderOfItsDays) {
   for (const core::LoginEventReward& reward : event.Terms<core::LoginEventTerms>().reward) {
     page.tbReward.push_back({.goods = reward.goods, .item_count = reward.item_count, .order = reward.order});
   }
-  Activity& activity = game().activity;
+  Activity& activity = game().Get<Activity>();
   page.fnCallback = [&activity, type = TypeOf("login_event")](const ProgressReward& row) {
     activity.EventAction(type, 1, Record{{"order", row.order}});
   };
@@ -400,7 +400,7 @@ TEST_F(RewardPages, ADatedLoginEventMissedYesterdayAndLocksTheDaysFromToday) {
 // Sixty paid diamonds on each of the first two days and three hundred on the third.
 TEST_F(RewardPages, AConsecutiveRechargeListsItsDaysAndSendsAShortDayToTheMall) {
   Enter();
-  Activity& activity = game().activity;
+  Activity& activity = game().Get<Activity>();
   const ClaimListPage page{.nType = "series_recharge", .nId = 1, .fnCallback = [&activity, this](const ClaimRow& row) {
                              const auto& day = std::get<core::SeriesRechargeSetting>(row);
                              return activity.EventAction(TypeOf("series_recharge"), 1, Encode(day));
@@ -483,7 +483,7 @@ TEST_F(RewardPages, TheStarterEditionOffersTheFullPackageForDownload) {
   EXPECT_EQ(BoxText(), "是否下载完整包（此处下载会产生流量，建议在wifi环境下点击下载）");
   Tap("下次再说");
   EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "下载");
-  EXPECT_FALSE(game().client.GetSystemSetting().downloading_upgrade_package);
+  EXPECT_FALSE(game().Get<Client>().GetSystemSetting().downloading_upgrade_package);
 
   // Downloaded, it offers to install.
   Tap("BtnAction");
@@ -493,9 +493,9 @@ TEST_F(RewardPages, TheStarterEditionOffersTheFullPackageForDownload) {
   list.delay = 5;
   host.web.ScriptOnce("upgrade_list", list);
   Tap("立即下载");
-  EXPECT_EQ(game().client.ReadSave("system")["downloading_upgrade_package"], Value(true));
+  EXPECT_EQ(game().Get<Client>().ReadSave("system")["downloading_upgrade_package"], Value(true));
   // While the list of files is fetched nothing is counted yet.
-  ASSERT_EQ(game().update.GetWaitStatus(), STATUS_UPDATE_LIST);
+  ASSERT_EQ(game().Get<Update>().GetWaitStatus(), STATUS_UPDATE_LIST);
   EXPECT_EQ(TextOf(UI_EVENTVIEW16, "BtnAction"), "下载中");
   EXPECT_FALSE(At(UI_EVENTVIEW16, "BtnAction").IsEnabled());
   EXPECT_EQ(TextOf(UI_EVENTVIEW16, "TxtPrg"), "0%");
@@ -512,11 +512,11 @@ TEST_F(RewardPages, TheStarterEditionOffersTheFullPackageForDownload) {
   // Installing restarts the app, with the wish to upgrade saved and what was still queued sent before: the book read
   // at noon.
   Wait({.hours = 2});
-  ASSERT_TRUE(game().activity.ReadBook());
+  ASSERT_TRUE(game().Get<Activity>().ReadBook());
   Tap("BtnAction");
   Tap("立即安装");
   EXPECT_FALSE(IsOpen(UI_EVENTVIEW16)) << "the app restarted\n" << Screen();
-  EXPECT_EQ(game().client.ReadSave("system")["RequireUpgrade"], Value(true));
+  EXPECT_EQ(game().Get<Client>().ReadSave("system")["RequireUpgrade"], Value(true));
   int read = 0;
   for (const ProtocolMessage& message : server.received) {
     if (message.name != "sync") continue;

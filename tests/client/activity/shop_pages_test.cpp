@@ -141,7 +141,7 @@ TEST_F(ShopPages, AnExchangeTakesTheEventItemOnceForEachGoodsAndTellsWhatIsShort
   Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1002, "count": 8}]}})"));
   const core::EventSetting& event = Event("time_limited_exchange");
   const core::ShopTerms& shop = Shop("time_limited_exchange");
-  Activity& activity = game().activity;
+  Activity& activity = game().Get<Activity>();
   ExchangePage page{
       .tbGoods = shop.goods,
       .tbEndTime = core().activity.FormatDateTime(event.end_date),
@@ -211,7 +211,7 @@ TEST_F(ShopPages, AnExchangeOfGoodsHeldSaysWhereTheyAre) {
 TEST_F(ShopPages, APhotoFramePrizeShowsOnTheRankPortrait) {
   Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1002, "count": 10}]}})"));
   const core::ShopTerms& shop = Shop("time_limited_exchange");
-  Activity& activity = game().activity;
+  Activity& activity = game().Get<Activity>();
   const ExchangePage page{
       .tbGoods = shop.goods,
       .nEventItemID = shop.event_item,
@@ -240,7 +240,7 @@ TEST_F(ShopPages, APhotoFramePrizeShowsOnTheRankPortrait) {
 TEST_F(ShopPages, ADailyExchangeMarksAnEnergyTierOnceADay) {
   Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 10}, {"id": 2, "count": 1}]}})"));
   const core::ShopTerms& shop = Shop("daily_exchange");
-  Activity& activity = game().activity;
+  Activity& activity = game().Get<Activity>();
   const ExchangePage page{
       .tbGoods = shop.goods,
       .nEventItemID = shop.event_item,
@@ -326,7 +326,8 @@ TEST_F(ShopPages, TheBoutiqueFillsItsListSellsEachOnceAndRenewsForDiamonds) {
   OpenPage(UI_EVENTVIEW14,
            Entry("boutique", {BoutiquePage{.fnCallback =
                                                [this](int item) {
-                                                 return game().activity.EventAction(TypeOf("boutique"), 1, Value(item));
+                                                 return game().Get<Activity>().EventAction(TypeOf("boutique"), 1,
+                                                                                           Value(item));
                                                }}}),
            1);
   EXPECT_EQ(Sent("get_boutique_item").size(), 1u) << "a list that was never filled is asked for at once";
@@ -365,7 +366,8 @@ TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
   OpenPage(UI_EVENTVIEW14,
            Entry("boutique", {BoutiquePage{.fnCallback =
                                                [this](int item) {
-                                                 return game().activity.EventAction(TypeOf("boutique"), 1, Value(item));
+                                                 return game().Get<Activity>().EventAction(TypeOf("boutique"), 1,
+                                                                                           Value(item));
                                                }}}),
            1);
   Wait({.seconds = 2});
@@ -554,7 +556,7 @@ TEST_F(ShopPages, TheBoutiqueReopenedOnASlowLinkAsksForItsRenewalOnce) {
   Enter();
   host.link.lag = 3;
   const auto entry = Entry("boutique", {BoutiquePage{.fnCallback = [this](int item) {
-                             return game().activity.EventAction(TypeOf("boutique"), 1, Value(item));
+                             return game().Get<Activity>().EventAction(TypeOf("boutique"), 1, Value(item));
                            }}});
   OpenPage(UI_EVENTVIEW14, entry, 1);
   ui().CloseWindow(UI_EVENTVIEW14);
@@ -605,7 +607,7 @@ TEST_F(ShopPages, TheBoutiqueReopenedLongAfterOnAVerySlowLinkStillAsksOnce) {
   Enter();
   host.link.lag = 75;
   const auto entry = Entry("boutique", {BoutiquePage{.fnCallback = [this](int item) {
-                             return game().activity.EventAction(TypeOf("boutique"), 1, Value(item));
+                             return game().Get<Activity>().EventAction(TypeOf("boutique"), 1, Value(item));
                            }}});
   OpenPage(UI_EVENTVIEW14, entry, 1);
   ui().CloseWindow(UI_EVENTVIEW14);
@@ -627,7 +629,8 @@ TEST_F(ShopPages, ABoutiqueGoodsWithTwoPricesShowsNamesAndChargesBoth) {
   OpenPage(UI_EVENTVIEW14,
            Entry("boutique", {BoutiquePage{.fnCallback =
                                                [this](int item) {
-                                                 return game().activity.EventAction(TypeOf("boutique"), 1, Value(item));
+                                                 return game().Get<Activity>().EventAction(TypeOf("boutique"), 1,
+                                                                                           Value(item));
                                                }}}),
            1);
   const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW14, "GrdGoodsList");

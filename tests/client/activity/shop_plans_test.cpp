@@ -152,9 +152,10 @@ TEST_F(ShopPlans, TheWebPageOpensForAVipWithTheBranchInItsLink) {
   Tap("BtnAction");
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
   ASSERT_THAT(host.phone.openedUrls, SizeIs(1));
-  ASSERT_TRUE(game().client.GetSystemInfo() && game().login.GetZoneInfo());
-  const std::string info = Text(game().client.GetSystemInfo()->sOemString, "|", game().login.GetZoneInfo()->zone, "|",
-                                ACCOUNT, "|", core().CURRENT_PLATFORM);
+  ASSERT_TRUE(game().Get<Client>().GetSystemInfo() && game().Get<client::Login>().GetZoneInfo());
+  const std::string info =
+      Text(game().Get<Client>().GetSystemInfo()->sOemString, "|", game().Get<client::Login>().GetZoneInfo()->zone, "|",
+           ACCOUNT, "|", core().CURRENT_PLATFORM);
   const auto quoted = [this](std::string_view text) { return game().host.codecs.UrlEncode(Text("\"", text, "\"")); };
   const std::string& url = host.phone.openedUrls[0];
   EXPECT_TRUE(url.starts_with("https://events.example.com/vip?uin=")) << url;

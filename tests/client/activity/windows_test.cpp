@@ -11,7 +11,7 @@ namespace {
 WindowCase PageRow(WindowKey id, std::string state, std::vector<EventPage> pages) {
   return RowOpenedBy(id, std::move(state), [pages](EveryWindow& test) {
     test.Login();
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     OpenEventPage(test.game(), std::make_shared<EventEntry>(EventEntry{.sLabel = "活动", .tbPages = pages}), 1);
   });
 }
@@ -79,8 +79,8 @@ WINDOW_ROWS(Activity, Row(UI_ACTIVITY, {.upgrade = true}), PageRow(UI_EVENTPAGER
             Row(UI_EVENT_IMAGE, {.sImage = "image/ui/activity/recharge", .nKind = 2}), Row(UI_EVENT_IMAGE2),
             Row(UI_RETURN), RowOpenedBy(UI_RETURN_MAIL, [](EveryWindow& test) {
               test.Login(ReturningSave());
-              test.game().ui.CloseOtherWindow();
-              test.game().ui.OpenWindow(UI_RETURN_MAIL);
+              test.game().Get<Ui>().CloseOtherWindow();
+              test.game().Get<Ui>().OpenWindow(UI_RETURN_MAIL);
             }));
 
 }  // namespace perlan::client

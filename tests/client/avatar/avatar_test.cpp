@@ -23,7 +23,7 @@ const core::WornList HEAD{290001, 300001, 310001, 330017, 348012};
 
 class Costumes : public Dressing {
  protected:
-  Avatar& avatar() const { return game().avatar; }
+  Avatar& avatar() const { return game().Get<Avatar>(); }
   std::string Picture(int costumeId) const { return core().avatar.GetCostumeSetting(costumeId)->picture; }
 };
 
@@ -206,10 +206,10 @@ TEST_F(Costumes, ACostumeIsNewFromTheLevelAfterTheOneSeenUntilItIsMarked) {
   ui().SaveNewCostume({}, {.avatar_level = 9});
   EXPECT_TRUE(avatar().IsNewCostume(dress, true));
   EXPECT_TRUE(avatar().CheckNewCostumeStatus(true).bAvatar);
-  game().client.GetSystemSetting().new_costume = false;
+  game().Get<Client>().GetSystemSetting().new_costume = false;
   EXPECT_FALSE(avatar().IsNewCostume(dress, true));
   EXPECT_FALSE(avatar().CheckNewCostumeStatus(true).bAvatar);
-  game().client.GetSystemSetting().new_costume = true;
+  game().Get<Client>().GetSystemSetting().new_costume = true;
   ui().SaveNewCostume({dress});
   EXPECT_FALSE(avatar().IsNewCostume(dress, true));
 }

@@ -28,7 +28,7 @@ TEST_F(MakeUpNewMark, TheMarkGoesAsTheRoomIsLeftAfterItsNewListWasSeen) {
     SCOPED_TRACE(listClosedFirst);
     // The levels last seen, as a level-up finds them.
     ui().SaveNewCostume({}, {.avatar_level = 30, .diy_level = 4});
-    game().avatar.CheckNewCostumeStatus(true);
+    game().Get<Avatar>().CheckNewCostumeStatus(true);
     EXPECT_TRUE(Marked());
     Open(UI_AVATARDIY);
     Wait({.seconds = 1});

@@ -46,7 +46,7 @@ TEST_F(MakeUpRoom, AHairIsPaidForOnLeavingAndWorn) {
 TEST_F(MakeUpRoom, TheFigureInTheSceneWearsTheHairPaidForAtOnce) {
   Enter(PastGuideSave());
   const auto sceneFigure = [this] {
-    const auto player = game().scene.GetPlayerNpc();
+    const auto player = game().Get<Scene>().GetPlayerNpc();
     return player ? standin::FigureText(host.scenes.things.at(player->figure()).parts) : "";
   };
   ASSERT_THAT(sceneFigure(), Not(HasSubstr("hairstyle_common_3/")));
@@ -184,7 +184,7 @@ TEST_F(MakeUpRoom, TheStarterEditionOutlinesTheHairsOfTheFullGame) {
   files.AppendTo("/common/avatar/diy.csv", "22,340098,,\n23,340097,,\n");
   host.app.data.bStarterEdition = true;
   Enter(PastGuideSave());
-  ASSERT_TRUE(game().client.IsStarterEdition());
+  ASSERT_TRUE(game().Get<Client>().IsStarterEdition());
   Open(UI_AVATARDIY);
   const auto icon = [this](std::string_view word) {
     Search(word);
@@ -269,7 +269,7 @@ TEST_F(MakeUpRoom, ForAShootTheOutfitGoesOnToTheWardrobeAndIsNeverWorn) {
 TEST_F(MakeUpRoom, TheShootTakesTheMakeUpPaidForOrTheWornLook) {
   const Value shooting = PastGuideSave(R"({"estimate": {"current": {"id": 1}}})");
   const auto sceneFigure = [this] {
-    const auto player = game().scene.GetPlayerNpc();
+    const auto player = game().Get<Scene>().GetPlayerNpc();
     return player ? standin::FigureText(host.scenes.things.at(player->figure()).parts) : "";
   };
   const auto shot = [this] {
@@ -419,7 +419,7 @@ TEST_F(MakeUpRoom, FiltersAndTheShowAllButtonChooseWhatIsListed) {
 
 TEST_F(MakeUpRoom, EachSearchKeepsItsWordAndABlankOneEndsIt) {
   Enter(PastGuideSave());
-  game().client.GetSystemSetting().new_costume = false;
+  game().Get<Client>().GetSystemSetting().new_costume = false;
   Open(UI_AVATARDIY);
   ASSERT_TRUE(Shows("ImgBtnHairStyles"));
   Tap("BtnShowPart");  // only what isn't owned

@@ -74,7 +74,7 @@ TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
   Tap("换上套装");
   EXPECT_FALSE(IsOpen(UI_SUIT));
   // Her figure in the scene wears it at once.
-  const auto player = game().scene.GetPlayerNpc();
+  const auto player = game().Get<Scene>().GetPlayerNpc();
   ASSERT_TRUE(player);
   EXPECT_THAT(standin::FigureText(host.scenes.things.at(player->figure()).parts), HasSubstr("hairstyle_common_3"));
   Relogin();

@@ -29,7 +29,7 @@ class Wardrobe : public Dressing {
 
   Number Cash() const { return base().nMoney1; }
   std::string SceneFigure() const {
-    const auto player = game().scene.GetPlayerNpc();
+    const auto player = game().Get<Scene>().GetPlayerNpc();
     return player ? standin::FigureText(host.scenes.things.at(player->figure()).parts) : "";
   }
 

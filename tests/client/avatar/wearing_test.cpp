@@ -19,7 +19,7 @@ TEST_F(OutfitViewer, ShowsThePiecesButNotTheFaceAndSaysWhereTheyCanBeHad) {
                     .sLastUI = UI_SUIT,
                     .fnReopen = [&reopened] { reopened = true; }});
   EXPECT_FALSE(IsOpen(UI_SUIT)) << "the viewer takes the place of its opener";
-  EXPECT_TRUE(game().scene.AreAllNpcHidden()) << "the scene's figures give way to the outfit";
+  EXPECT_TRUE(game().Get<Scene>().AreAllNpcHidden()) << "the scene's figures give way to the outfit";
   EXPECT_TRUE(At(UI_WEARING, "AvtMiddle").IsVisible());
   EXPECT_FALSE(At(UI_WEARING, "AvtLeft").IsVisible());
   EXPECT_TRUE(CanTap("GrdWearing/2"));
@@ -36,7 +36,7 @@ TEST_F(OutfitViewer, ShowsThePiecesButNotTheFaceAndSaysWhereTheyCanBeHad) {
   EXPECT_EQ(TextOf(UI_WEARING, "TxtName"), "跃动的红");
   Tap("BtnClose");
   EXPECT_TRUE(reopened);
-  EXPECT_FALSE(game().scene.AreAllNpcHidden());
+  EXPECT_FALSE(game().Get<Scene>().AreAllNpcHidden());
 }
 
 // Each piece says the first place that has it, in a fixed order of places; a child's pieces carry the child's mark,
@@ -94,7 +94,7 @@ TEST_F(OutfitViewer, TwoChildrenStandGirlLeftAndBoyRight) {
 TEST_F(OutfitViewer, TheStarterEditionShowsNoChild) {
   host.app.data.bStarterEdition = true;
   Enter(PastGuideSave());
-  ASSERT_TRUE(game().client.IsStarterEdition());
+  ASSERT_TRUE(game().Get<Client>().IsStarterEdition());
   Open(UI_WEARING, {.wearing = {290001, 190002}, .baby = {{core::PLAYER_FEMALE, {719602}}}});
   EXPECT_TRUE(At(UI_WEARING, "AvtMiddle").IsVisible());
   EXPECT_FALSE(At(UI_WEARING, "AvtLeft").IsVisible());

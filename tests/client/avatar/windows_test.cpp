@@ -11,7 +11,7 @@ WINDOW_ROWS(
     RowOpenedBy(UI_AVATAR, "OwnClothes",
                 [](EveryWindow& test) {
                   test.Login();
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   test.Open(UI_AVATAR);
                 }),
     // A VIP discount shows its tenths on the badge: 9.5 for 5% off in the wardrobe, 9 for 10% in the make-up
@@ -19,13 +19,13 @@ WINDOW_ROWS(
     RowOpenedBy(UI_AVATAR, "VipSale",
                 [](EveryWindow& test) {
                   test.Login(test::Patched(test::PastGuideSave(), test::Json(R"({"base": {"recharge": 5000}})")));
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   test.Open(UI_AVATAR);
                 }),
     RowOpenedBy(UI_AVATARDIY, "VipSale",
                 [](EveryWindow& test) {
                   test.Login(test::Patched(test::PastGuideSave(), test::Json(R"({"base": {"recharge": 30000}})")));
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   test.Open(UI_AVATARDIY);
                 }),
     Row(UI_SUIT, {.nSlot = 1}),
@@ -33,7 +33,7 @@ WINDOW_ROWS(
     RowOpenedBy(UI_SUIT, "EveryKindOfSlot",
                 [](EveryWindow& test) {
                   test.Login(test::Patched(test::FullSave(), test::Json(R"({"base": {"recharge": 300}})")));
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   test.Open(UI_SUIT);
                 }),
     Row(UI_SUIT_AVATAR, {.tbWearing = {290001, 300001, 310001, 330017, 348012, 190001, 410002}, .nSelectedPos = 1}),
@@ -44,14 +44,14 @@ WINDOW_ROWS(
     RowOpenedBy(UI_WEARING, "TwoChildren",
                 [](EveryWindow& test) {
                   test.Login();
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   test.Open(UI_WEARING,
                             {.wearing = {190009},
                              .baby = {{core::PLAYER_MALE, {814601}}, {core::PLAYER_FEMALE, {719602, 715601}}}});
                 }),
     RowOpenedBy(UI_WEARING, "NoChild", [](EveryWindow& test) {
       test.Login();
-      test.game().ui.CloseOtherWindow();
+      test.game().Get<Ui>().CloseOtherWindow();
       test.Open(UI_WEARING, {.wearing = {290001, 300001, 190009, 410001}});
     }));
 

@@ -15,7 +15,7 @@ TEST_F(FeedingPurse, ADiamondFeedingNeedsNoCash) {
       "growup": true}, "feed": {"money1": 5, "time1": {"week": 2922, "msec": 265700000}}}]})"));
   Enter(save);
   ASSERT_EQ(base().nMoney1, 0);
-  EXPECT_TRUE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money2 = true}));
+  EXPECT_TRUE(game().Get<Baby>().FeedBaby({.sex = core::PLAYER_FEMALE, .money2 = true}));
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
   Settle();
   EXPECT_EQ(Sent("feed_baby").size(), 1u);

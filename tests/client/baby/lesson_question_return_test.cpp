@@ -51,7 +51,7 @@ TEST_F(LessonQuestionReturn, TheTeachersQuestionWaitsOverHerOnReturn) {
   OpenClassroom();
   Tap("TbvLesson/0/27");
   Arrive();
-  ASSERT_EQ(game().scene.GetCurrentScene(), "child_study");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "child_study");
   EXPECT_EQ(Question(), asked);
 }
 

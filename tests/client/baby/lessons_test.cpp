@@ -65,7 +65,7 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
   Tap("TbvLesson/0/27");
   EXPECT_EQ(Sent("start_lesson"), List{core::ART_SKILL_DANCE});
   Arrive();
-  EXPECT_EQ(game().scene.GetCurrentScene(), "child_study");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "child_study");
   ASSERT_TRUE(Running());
   EXPECT_EQ(Running()->OpenPops().size(), 3);
   // The child and her teacher stand in the classroom.
@@ -101,12 +101,12 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
     return open;
   }();
   ASSERT_EQ(others.size(), 2u);
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {1, first}});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {1, first}});
   for (const int id : others) EXPECT_FALSE(CanTap(Text("pop/", id))) << id;
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {1, first}});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {1, first}});
   EXPECT_EQ(Sent("do_lesson").size(), 1) << "a touch during the fill pays nothing more";
   EXPECT_THAT(log.lines, testing::Not(testing::Contains(HasSubstr("refused: the action do_lesson")))) << "nor tries to";
-  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
   Settle();
   EXPECT_EQ(Running()->OpenPops().size(), 2);
   EXPECT_TRUE(CanTap(Text("pop/", *Running()->OpenPops().begin())));
@@ -171,7 +171,7 @@ TEST_F(Lessons, ADragBeforeTheBarIsTouchedBringsEveryBubbleBack) {
   Tap(Text("pop/", pops.front()));
   ASSERT_TRUE(CanTap(Text("bar/", pops.front())));
   // At once, before the next frame redraws the bubbles.
-  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
   EXPECT_FALSE(CanTap(Text("bar/", pops.front())));
   for (const int id : pops) EXPECT_TRUE(CanTap(Text("pop/", id))) << id;
   Settle();
@@ -193,7 +193,7 @@ TEST_F(Lessons, APaidBubblesBarFillsForASecond) {
   ASSERT_EQ(pops.size(), 3u);
   Tap(Text("pop/", pops.front()));
   host.sound.effects.clear();
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {1, pops.front()}});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {1, pops.front()}});
   host.Wait(0.9);
   EXPECT_EQ(host.scenes.bars.size(), 1u) << "still filling";
   for (const int id : {pops[1], pops[2]}) EXPECT_FALSE(CanTap(Text("pop/", id))) << id;
@@ -363,7 +363,7 @@ TEST_F(Lessons, ALessonLeftHalfwayIsContinuedAndTheOthersWait) {
   EXPECT_EQ(CloseBox(), "您的课程还未结束，请先完成进行中的课程。");
   Tap("TbvLesson/2/27");
   Arrive();
-  EXPECT_EQ(game().scene.GetCurrentScene(), "child_study");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "child_study");
   EXPECT_EQ(Sent("start_lesson").size(), 1);
   EXPECT_TRUE(CanTap(Text("pop/", *Running()->OpenPops().begin())));
 }
@@ -385,7 +385,7 @@ TEST_F(Lessons, TheBubblesAndTheTeacherComeWithTheServersSeedAndTheTeacherStaysW
   // A week later another star teaches dance, but the lesson under way keeps its own.
   GoTo("sh_home");
   Wait({.days = 1});
-  game().scene.LoadScene("child_study");
+  game().Get<Scene>().LoadScene("child_study");
   Arrive();
   EXPECT_THAT(Screen(), HasSubstr("温若岚"));
   EXPECT_TRUE(CanTap(Text("pop/", *Running()->OpenPops().begin())));
@@ -442,7 +442,7 @@ TEST_F(Lessons, AnExtraLessonAsksForItsPriceAndStarts) {
   Tap("立即开课");
   Arrive();
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 15);
-  EXPECT_EQ(game().scene.GetCurrentScene(), "child_study");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "child_study");
   ASSERT_TRUE(Running());
   EXPECT_EQ(Running()->nType, core::ART_SKILL_ACTING);
 }

@@ -20,7 +20,7 @@ TEST_F(ParkOneOfTwo, OnlyTheChildTakenStandsInThePark) {
   Tap("前往迪士尼乐园");
   Tap("当然可以～");
   Arrive();
-  ASSERT_EQ(game().scene.GetCurrentScene(), "disney");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "disney");
   ASSERT_TRUE(core().me.GetDisneyCurInfo());
   // The scene's line of people: the daughter, inviting her mother to talk, and the player.
   const std::string screen = Screen();

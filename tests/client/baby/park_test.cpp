@@ -50,7 +50,7 @@ class Park : public SceneJourney {
   const core::RunningOuting* Outing() const { return core().me.GetDisneyCurInfo(); }
   Number Close(core::Sex child = core::PLAYER_FEMALE) const { return core().me.GetBabyBaseAttrib(child)->nClose; }
   // Whether the child's status shows over her again, as it does once her dialogue has closed for good.
-  bool StatusShows() const { return host.scenes.things.at(game().scene.GetNpc(283)->figure()).bubbleVisible; }
+  bool StatusShows() const { return host.scenes.things.at(game().Get<Scene>().GetNpc(283)->figure()).bubbleVisible; }
 
   // Talks with the turn's child, then hits every bubble of the turn to its end.
   void PlayTurn() {
@@ -78,7 +78,7 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
   AskForThePark();
   EXPECT_EQ(Sent("enter_disney").size(), 1);
   Arrive();
-  ASSERT_EQ(game().scene.GetCurrentScene(), "disney");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "disney");
   EXPECT_EQ(base().nMoney1, cash - core::ONE_BABY_ENTER_DISNEY_COST_MONEY1);
   ASSERT_TRUE(Outing());
   ASSERT_EQ(Outing()->tbDialog.size(), 2);
@@ -120,7 +120,7 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
   const auto beside = [&](std::string_view image) {
     return Text(image, " at ", row.layer, " ", row.x + (row.progress_dir ? 0.05 : -0.05), " ", row.y - 0.01171875);
   };
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {row.layer, three.nPopId}});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {row.layer, three.nPopId}});
   host.Wait(1.3);
   EXPECT_THAT(SceneObjects(), testing::IsSupersetOf({beside(RIDES.at(ride)),
                                                      beside("image/scene/achievement/show_achievement_star_ani")}));
@@ -161,11 +161,11 @@ TEST_F(Park, TheEntryWaitsForTheParksAnswer) {
   AskForThePark();
   EXPECT_EQ(Sent("enter_disney").size(), 1);
   EXPECT_TRUE(IsOpen(UI_WAITING));
-  EXPECT_NE(game().scene.GetCurrentScene(), "disney");
+  EXPECT_NE(game().Get<Scene>().GetCurrentScene(), "disney");
   Wait({.seconds = 4});
   EXPECT_FALSE(IsOpen(UI_WAITING));
   Arrive();
-  EXPECT_EQ(game().scene.GetCurrentScene(), "disney");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "disney");
 }
 
 TEST_F(Park, AnOutingsBubbleWithoutASettingIsLeftOut) {
@@ -177,7 +177,7 @@ TEST_F(Park, AnOutingsBubbleWithoutASettingIsLeftOut) {
   Tap("npc/283");
   Tap("前往迪士尼乐园");
   Arrive();
-  ASSERT_EQ(game().scene.GetCurrentScene(), "disney");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "disney");
   EXPECT_TRUE(CanTap("pop/1"));
   EXPECT_FALSE(CanTap("pop/99"));
   EXPECT_EQ(Sent("enter_disney").size(), 0u);
@@ -189,7 +189,7 @@ TEST_F(Park, WhileTheTalkIsDueAnotherFigureSaysNothing) {
   AtHome();
   AskForThePark();
   Arrive();
-  ASSERT_EQ(game().scene.GetCurrentScene(), "disney");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "disney");
   ASSERT_TRUE(Outing() && Outing()->bDialog);
   ASSERT_TRUE(CanTap("npc/4301")) << Screen();
   Tap("npc/4301");
@@ -205,14 +205,14 @@ TEST_F(Park, AnOutingLeftUnfinishedIsTakenUpAgainFromHome) {
   AtHome();
   AskForThePark();
   Arrive();
-  ASSERT_EQ(game().scene.GetCurrentScene(), "disney");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "disney");
   GoTo("sh_home");
   ASSERT_TRUE(Outing());
   const Number cash = base().nMoney1;
   Tap("npc/283");
   Tap("前往迪士尼乐园");
   Arrive();
-  EXPECT_EQ(game().scene.GetCurrentScene(), "disney");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "disney");
   EXPECT_EQ(Sent("enter_disney").size(), 1);
   EXPECT_EQ(base().nMoney1, cash);
 }
@@ -293,7 +293,7 @@ TEST_F(Park, AChildWithoutAPlaceInTheParkStaysAway) {
   Tap("前往迪士尼乐园");
   Tap("带你们一起去～");
   Arrive();
-  ASSERT_EQ(game().scene.GetCurrentScene(), "disney");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "disney");
   EXPECT_TRUE(CanTap("npc/283"));
   EXPECT_FALSE(CanTap("npc/284"));
 }
@@ -379,7 +379,7 @@ TEST_F(Park, AVipMayFinishTheOutingAtOnce) {
   EXPECT_EQ(Close(), close + 20);
   EXPECT_EQ(base().nFame, fame + 200);
   EXPECT_FALSE(Outing());
-  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_home");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_home");
 }
 
 // The rule may refuse an entry that was asked for: the cash went while the member chose.
@@ -393,7 +393,7 @@ TEST_F(Park, AnEntryThatTheRuleRefusesAfterTheAskSaysSo) {
   EXPECT_EQ(CloseBox(), "进入迪士尼乐园失败！");
   EXPECT_TRUE(Sent("enter_disney").empty());
   EXPECT_FALSE(Outing());
-  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_home");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_home");
 }
 
 // Both children finish at once for twice the cash of one, and the diamonds of their entry; both get the closeness.
@@ -452,7 +452,7 @@ TEST_F(Park, TheVipMayStillEnterButBothChildrenGoOnlyWhenBothAreGrown) {
   AskForThePark();
   Tap("进入");
   Arrive();
-  EXPECT_EQ(game().scene.GetCurrentScene(), "disney");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "disney");
   ASSERT_TRUE(Outing());
   EXPECT_TRUE(Sent("quick_disney").empty());
 }

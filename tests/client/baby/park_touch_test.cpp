@@ -20,7 +20,7 @@ class ParkTouch : public SceneJourney {
     Tap("前往迪士尼乐园");
     Tap("当然可以～");
     Arrive();
-    ASSERT_EQ(game().scene.GetCurrentScene(), "disney");
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "disney");
   }
 };
 
@@ -39,7 +39,7 @@ TEST_F(ParkTouch, ABubbleOpensOnlyForATouchOnItsOwnLayer) {
   const int layer = shown->second.spot.layer;
   host.sound.effects.clear();
   for (const int other : {layer - 1, layer + 1}) {
-    game().scene.OnMessage({.message = host::SCENE_POP_TOUCHED, .target = {other, id}});
+    game().Get<Scene>().OnMessage({.message = host::SCENE_POP_TOUCHED, .target = {other, id}});
     Settle();
     EXPECT_TRUE(host.scenes.bars.empty()) << other;
     EXPECT_TRUE(CanTap(Text("pop/", id))) << other;

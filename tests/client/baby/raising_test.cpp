@@ -46,7 +46,7 @@ TEST_F(Raising, ASecondChildAdoptedForDiamondsIsAnnouncedAsAChild) {
     core.me.CostMoney(core.me.GetBaseAttrib().nMoney1,
                       core.me.GetBaseAttrib().Diamonds() - core::SECOND_CHILD_ADOPT_PRICE_MONEY2);
   });
-  ASSERT_TRUE(game().baby.AdoptSecondBaby(core::ADOPT_SECOND_CHILD));
+  ASSERT_TRUE(game().Get<Baby>().AdoptSecondBaby(core::ADOPT_SECOND_CHILD));
   EXPECT_EQ(CloseBox(), "成功领养孩子，可以前往洛杉矶家中查看您的孩子。");
   EXPECT_EQ(base().Diamonds(), 0);
   EXPECT_EQ(core().me.GetBabyCount(), 2);
@@ -58,7 +58,7 @@ TEST_F(Raising, ABabyIsFedForCashWithItsCooldownAndForDiamondsUpToTheVipLimit) {
   Feed("儿童营养粥");
   EXPECT_EQ(base().nMoney1, cash - core::BABY_FEED_MONEY1_COST);
   EXPECT_EQ(Sent("feed_baby").size(), 1);
-  EXPECT_FALSE(game().baby.IsBabyHungry(core::PLAYER_FEMALE));
+  EXPECT_FALSE(game().Get<Baby>().IsBabyHungry(core::PLAYER_FEMALE));
   Tap("drops");
   EXPECT_EQ(Child().nExp, core::BABY_FEED_MONEY1_EXP);
 
@@ -68,15 +68,15 @@ TEST_F(Raising, ABabyIsFedForCashWithItsCooldownAndForDiamondsUpToTheVipLimit) {
   EXPECT_THAT(box, HasSubstr("你喂的太快了，这样对小米消化不好，9分5"));
   EXPECT_THAT(box, HasSubstr("秒后才能再次喂养。（今日剩余次数4/5）"));
   EXPECT_EQ(Sent("feed_baby").size(), 1);
-  EXPECT_THAT(game().baby.GetBabyChatMsg(false, core::PLAYER_FEMALE),
+  EXPECT_THAT(game().Get<Baby>().GetBabyChatMsg(false, core::PLAYER_FEMALE),
               HasSubstr("小米瞪着大眼睛看着你~求抱抱。（成长度20/50）"));
   // Exactly the cooldown after the feeding is still too soon.
   host.Wait(core::BABY_FEED_CD - Time::CalcTimeStampDiff(game().Now(), *Feeding(core::PLAYER_FEMALE).tbMoney1Time));
-  EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
+  EXPECT_FALSE(game().Get<Baby>().FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
   EXPECT_EQ(CloseFeedingBox(), "你喂的太快了，这样对小米消化不好，0秒后才能再次喂养。（今日剩余次数4/5）");
   Wait({.minutes = 10});
-  EXPECT_TRUE(game().baby.IsBabyHungry(core::PLAYER_FEMALE));
-  EXPECT_THAT(game().baby.GetBabyChatMsg(false, core::PLAYER_FEMALE), HasSubstr("小米好像饿了"));
+  EXPECT_TRUE(game().Get<Baby>().IsBabyHungry(core::PLAYER_FEMALE));
+  EXPECT_THAT(game().Get<Baby>().GetBabyChatMsg(false, core::PLAYER_FEMALE), HasSubstr("小米好像饿了"));
 
   // The diamond food of the day's first feeding gives energy as well; it levels the baby, whose notice opens the
   // level's fame.
@@ -129,7 +129,7 @@ TEST_F(Raising, TheWaitBeforeTheNextFeedingReadsInMinutesFromAMinuteUp) {
   const std::pair<Number, std::string_view> cases[] = {{121, "2分1秒"}, {60, "1分0秒"}, {59, "59秒"}, {1, "1秒"}};
   for (const auto& [at, text] : cases) {
     host.Wait(left() - at);
-    EXPECT_EQ(game().baby.GetWaitingText(core::PLAYER_FEMALE), text) << at;
+    EXPECT_EQ(game().Get<Baby>().GetWaitingText(core::PLAYER_FEMALE), text) << at;
   }
 }
 
@@ -143,9 +143,9 @@ TEST_F(Raising, AGrownChildTalksAndTheDaysFeedingsRunOutByKind) {
   };
   // Fed a minute ago, three of five left.
   AtHome(child(2, R"({"week": 2922, "msec": 266340000})", 0));
-  EXPECT_THAT(game().baby.GetBabyChatMsg(false, core::PLAYER_FEMALE),
+  EXPECT_THAT(game().Get<Baby>().GetBabyChatMsg(false, core::PLAYER_FEMALE),
               testing::StartsWith("妈妈，要亲亲~我们一起玩好不好？（成长度"));
-  EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
+  EXPECT_FALSE(game().Get<Baby>().FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "喂养信息");
   const std::string box = CloseFeedingBox();
   EXPECT_THAT(box, testing::MatchesRegex(
@@ -154,10 +154,10 @@ TEST_F(Raising, AGrownChildTalksAndTheDaysFeedingsRunOutByKind) {
 
   // Hungry a while after her fourth cash feeding of the day; the fifth is the last, and then diamonds are offered.
   AtHome(child(4, R"({"week": 2922, "msec": 265700000})", 0));
-  EXPECT_THAT(game().baby.GetBabyChatMsg(false, core::PLAYER_FEMALE),
+  EXPECT_THAT(game().Get<Baby>().GetBabyChatMsg(false, core::PLAYER_FEMALE),
               testing::StartsWith("妈妈我饿了，我要吃好多好多好吃的~~（成长度"));
-  EXPECT_TRUE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
-  EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
+  EXPECT_TRUE(game().Get<Baby>().FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
+  EXPECT_FALSE(game().Get<Baby>().FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = true}));
   EXPECT_EQ(CloseFeedingBox(), "现金喂养次数已经用完，可以给小米钻石喂养。");
   Logout();
 
@@ -168,7 +168,7 @@ TEST_F(Raising, AGrownChildTalksAndTheDaysFeedingsRunOutByKind) {
   Enter(save);
   for (const core::FeedBabyOrder& order : {core::FeedBabyOrder{.sex = core::PLAYER_FEMALE, .money1 = true},
                                            core::FeedBabyOrder{.sex = core::PLAYER_FEMALE, .money2 = true}}) {
-    EXPECT_FALSE(game().baby.FeedBaby(order));
+    EXPECT_FALSE(game().Get<Baby>().FeedBaby(order));
     EXPECT_EQ(CloseFeedingBox(), "今日的喂养次数都用完了，请明天再给小米进行喂养。");
   }
   EXPECT_EQ(Sent("feed_baby").size(), 1u) << "only the fifth cash feeding before";
@@ -189,7 +189,7 @@ TEST_F(Raising, AGrownChildTalksAndTheDaysFeedingsRunOutByKind) {
     one.AsRecord()->Set(
         "baby", test::Json(Text(R"({"list": [)", child(cash, R"({"week": 2922, "msec": 265700000})", diamonds), "]}")));
     Enter(one);
-    EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = money1, .money2 = !money1}));
+    EXPECT_FALSE(game().Get<Baby>().FeedBaby({.sex = core::PLAYER_FEMALE, .money1 = money1, .money2 = !money1}));
     EXPECT_EQ(CloseFeedingBox(), box) << recharge;
     Logout();
   }
@@ -214,7 +214,7 @@ TEST_F(Raising, ADiamondFeedingShortOfItsPriceSaysSo) {
   save.AsRecord()->Set("baby", test::Json(R"({"list": [{"base": {"name": "小米", "sex": 1, "level": 23, "sort": 1,
       "growup": true}, "feed": {"money1": 5, "time1": {"week": 2922, "msec": 265700000}}}]})"));
   Enter(save);
-  EXPECT_FALSE(game().baby.FeedBaby({.sex = core::PLAYER_FEMALE, .money2 = true}));
+  EXPECT_FALSE(game().Get<Baby>().FeedBaby({.sex = core::PLAYER_FEMALE, .money2 = true}));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "喂养信息");
   EXPECT_EQ(CloseBox(), "钻石不足");
   EXPECT_TRUE(Sent("feed_baby").empty());
@@ -223,7 +223,7 @@ TEST_F(Raising, ADiamondFeedingShortOfItsPriceSaysSo) {
 
 TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   AtHome(R"({"base": {"name": "小米", "sex": 1, "level": 20, "exp": 239, "itemexp": 250, "sort": 1}})");
-  ASSERT_TRUE(game().baby.CanGrowUp(core::PLAYER_FEMALE));
+  ASSERT_TRUE(game().Get<Baby>().CanGrowUp(core::PLAYER_FEMALE));
   Tap("npc/281");
   EXPECT_THAT(Screen(), HasSubstr("（成长度489/240）"));
   const standin::Milliseconds tapped = host.world.scheduler.elapsed();
@@ -253,7 +253,7 @@ TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   Tap("drops");
   EXPECT_EQ(core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID), items + 1);
   // A grown child wears its outfit with the underwear that it leaves room for.
-  EXPECT_FALSE(game().baby.GetBabyWearing(core::PLAYER_FEMALE).empty());
+  EXPECT_FALSE(game().Get<Baby>().GetBabyWearing(core::PLAYER_FEMALE).empty());
 
   // The celebrity in Los Angeles offers the second child.
   GoTo("los_angeles");
@@ -282,7 +282,7 @@ TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   EXPECT_FALSE(Child(core::PLAYER_MALE).bGrowup);
   EXPECT_TRUE(CanTap("drops")) << "the fame of the adoption lies on the street";
   // A third child is refused.
-  EXPECT_FALSE(game().baby.AdoptSecondBaby(core::ADOPT_SECOND_CHILD));
+  EXPECT_FALSE(game().Get<Baby>().AdoptSecondBaby(core::ADOPT_SECOND_CHILD));
   EXPECT_EQ(CloseBox(), "领养失败。");
   // The new baby's first level is announced at once, not only after the next login.
   GoTo("sh_home");
@@ -400,16 +400,16 @@ TEST_F(ChildTalk, AChildSaysWhatItsAgeAndItsHungerAsk) {
             {"base": {"name": "小豆", "sex": 2, "level": 25, "exp": 4, "growup": true, "sort": 2}})");
   const core::Sex baby = core::PLAYER_FEMALE;
   const core::Sex grown = core::PLAYER_MALE;
-  EXPECT_EQ(game().baby.GetBabyChatMsg(true, baby), Text("(～﹃～)~zZ(～﹃～)~zZ", Growth(baby)));
-  EXPECT_EQ(game().baby.GetBabyChatMsg(false, baby),
+  EXPECT_EQ(game().Get<Baby>().GetBabyChatMsg(true, baby), Text("(～﹃～)~zZ(～﹃～)~zZ", Growth(baby)));
+  EXPECT_EQ(game().Get<Baby>().GetBabyChatMsg(false, baby),
             Text("小米好像饿了，哇哇哇哭个不停，快给他喂些吃的！", Growth(baby)));
-  EXPECT_EQ(game().baby.GetBabyChatMsg(true, grown), Text("妈妈我饿了，我要吃好多好多好吃的~~", Growth(grown)))
+  EXPECT_EQ(game().Get<Baby>().GetBabyChatMsg(true, grown), Text("妈妈我饿了，我要吃好多好多好吃的~~", Growth(grown)))
       << "one grown up is never asleep in the arms";
-  ASSERT_TRUE(game().baby.FeedBaby({.sex = baby, .money1 = true}));
-  ASSERT_TRUE(game().baby.FeedBaby({.sex = grown, .money1 = true}));
+  ASSERT_TRUE(game().Get<Baby>().FeedBaby({.sex = baby, .money1 = true}));
+  ASSERT_TRUE(game().Get<Baby>().FeedBaby({.sex = grown, .money1 = true}));
   Settle();
-  EXPECT_EQ(game().baby.GetBabyChatMsg(false, baby), Text("小米瞪着大眼睛看着你~求抱抱。", Growth(baby)));
-  EXPECT_EQ(game().baby.GetBabyChatMsg(false, grown), Text("妈妈，要亲亲~我们一起玩好不好？", Growth(grown)));
+  EXPECT_EQ(game().Get<Baby>().GetBabyChatMsg(false, baby), Text("小米瞪着大眼睛看着你~求抱抱。", Growth(baby)));
+  EXPECT_EQ(game().Get<Baby>().GetBabyChatMsg(false, grown), Text("妈妈，要亲亲~我们一起玩好不好？", Growth(grown)));
 }
 
 // The experience gained at a level cap is changed for pacifiers, one for each whole 200: the box asks with the amount
@@ -418,16 +418,16 @@ TEST_F(ChildTalk, AChildSaysWhatItsAgeAndItsHungerAsk) {
 TEST_F(ChildTalk, ExperienceAtTheCapIsChangedForPacifiersOneForEachWholeTwoHundred) {
   AtHome(R"({"base": {"name": "小米", "sex": 1, "level": 20, "exp": 3, "itemexp": 450, "sort": 1}},
             {"base": {"name": "小豆", "sex": 2, "level": 20, "exp": 3, "itemexp": 199, "sort": 2}})");
-  EXPECT_FALSE(game().baby.ExchangeExp(core::PLAYER_MALE));
+  EXPECT_FALSE(game().Get<Baby>().ExchangeExp(core::PLAYER_MALE));
   EXPECT_EQ(BoxText(), "");
-  ASSERT_TRUE(game().baby.ExchangeExp(core::PLAYER_FEMALE));
+  ASSERT_TRUE(game().Get<Baby>().ExchangeExp(core::PLAYER_FEMALE));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
   EXPECT_EQ(TitledBox(host), Titled("兑换信息", "确定用400经验兑换2个道具吗？"));
   Tap("不了");
   EXPECT_TRUE(Sent("exchange_exp").empty());
 
   const int held = core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID);
-  ASSERT_TRUE(game().baby.ExchangeExp(core::PLAYER_FEMALE));
+  ASSERT_TRUE(game().Get<Baby>().ExchangeExp(core::PLAYER_FEMALE));
   Tap("兑换");
   Settle();
   EXPECT_EQ(Sent("exchange_exp"), List{Value(core::PLAYER_FEMALE)});

@@ -17,8 +17,8 @@ template <class Args>
 WindowCase ChildRow(WindowId<Args> id, Args args) {
   return RowOpenedBy(id, [id, args](EveryWindow& test) {
     test.Login(TwoChildren());
-    test.game().ui.CloseOtherWindow();
-    test.game().ui.OpenWindow(id, args);
+    test.game().Get<Ui>().CloseOtherWindow();
+    test.game().Get<Ui>().OpenWindow(id, args);
   });
 }
 
@@ -27,8 +27,8 @@ WindowCase LessonRow(std::string state, core::Sex shown, std::string_view base, 
   return RowOpenedBy(UI_STARLESSON, std::move(state), [shown, base, baby](EveryWindow& test) {
     test.Login(
         RichSave(Text(R"({"scene": "sh_home", "home": [{"id": 1}], "base": )", base, R"(, "baby": )", baby, "}")));
-    test.game().ui.CloseOtherWindow();
-    test.game().ui.OpenWindow(UI_STARLESSON, {.nSex = shown});
+    test.game().Get<Ui>().CloseOtherWindow();
+    test.game().Get<Ui>().OpenWindow(UI_STARLESSON, {.nSex = shown});
   });
 }
 
@@ -41,8 +41,8 @@ WINDOW_ROWS(Baby, ChildRow(UI_CHANGE_BABYNAME, ChangeBabyNameArgs{.nSex = core::
                           test.Login(RichSave(R"({"baby": {"list": [
                             {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1, "rename": true}},
                             {"base": {"name": "小豆", "sex": 2, "level": 25, "growup": true, "sort": 2}}]}})"));
-                          test.game().ui.CloseOtherWindow();
-                          test.game().ui.OpenWindow(UI_CHANGE_BABYNAME, {.nSex = core::PLAYER_FEMALE});
+                          test.game().Get<Ui>().CloseOtherWindow();
+                          test.game().Get<Ui>().OpenWindow(UI_CHANGE_BABYNAME, {.nSex = core::PLAYER_FEMALE});
                         }),
             LessonRow("", core::PLAYER_FEMALE, "{}", R"({"list": [
                 {"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}},

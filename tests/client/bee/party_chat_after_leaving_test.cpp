@@ -40,7 +40,7 @@ TEST_F(PartyChatAfterLeaving, ALineAfterThePlayerWasPutOutLeavesTheListAsItWas) 
   quit.attach = ACCOUNT;
   quit.time = server.Now();
   Receive(core::message::NOTIFY_BEE_INFO, quit);
-  ASSERT_FALSE(game().bee.GetBeeInfo());
+  ASSERT_FALSE(game().Get<Bee>().GetBeeInfo());
 
   core::BeeNotify line;
   line.notify_type = "bee_send_chat";

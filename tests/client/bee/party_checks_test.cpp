@@ -57,7 +57,7 @@ class PartyChecks : public Journey {
 // Every round's answers stay in the list, so the round counts too: last round's wrong answer is no answer of this one.
 TEST_F(PartyChecks, AWrongQuickSpotAnswerOfAnEarlierRoundDoesNotHoldBackThisRoundsAnswer) {
   InARound(core::BEE_GAME_TYPE_QUICKSPOT, {Wrong(1, "3"), Wrong(2, "4")});
-  Bee& bee = game().bee;
+  Bee& bee = game().Get<Bee>();
   EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "3"}));
   EXPECT_EQ(BoxText(), "");
   EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_QUICKSPOT, .msg = "4"}));
@@ -83,7 +83,7 @@ TEST_F(PartyChecks, AWrongQuickSpotAnswerOfAnEarlierRoundDoesNotHoldBackThisRoun
 
 TEST_F(PartyChecks, AFashionPickIsHeldBackOnlyForTheSameMemberOfThisRoundAndTextsPass) {
   InARound(core::BEE_GAME_TYPE_FASHION, {Wrong(1, {}, ACCOUNT), Wrong(2, {}, party::STAYS), Wrong(2, "在我这")});
-  Bee& bee = game().bee;
+  Bee& bee = game().Get<Bee>();
   EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_FASHION, .account = ACCOUNT}));
   EXPECT_FALSE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_FASHION, .msg = "在我这"}));
   EXPECT_TRUE(bee.CheckAnswer({.type = core::BEE_GAME_TYPE_FASHION, .account = party::STAYS}));
@@ -206,8 +206,8 @@ TEST_F(PartyChecks, EachGamesClockTurnsRedBelowTenSeconds) {
     const Number asked = c.type == core::BEE_GAME_TYPE_ANSWER ? 30 : 20;
     const Number until = 10 + asked - c.left - Time::CalcTimeStampDiff(game().Now(), EVENING);
     if (until > 0) Wait({.seconds = until});
-    ASSERT_TRUE(game().bee.GetBeeRunGame(c.type));
-    ASSERT_NEAR(game().bee.GetBeeRunGame(c.type)->secondsLeft, c.left, 0.2);
+    ASSERT_TRUE(game().Get<Bee>().GetBeeRunGame(c.type));
+    ASSERT_NEAR(game().Get<Bee>().GetBeeRunGame(c.type)->secondsLeft, c.left, 0.2);
     ui().OpenWindow(c.window);
     host.Frame();
     EXPECT_THAT(TextOf(c.window, c.clock), HasSubstr("剩余时间："));
@@ -224,20 +224,20 @@ TEST_F(PartyChecks, TheVenueDrawsTheHostsFurnitureAndSkipsStylesWithoutARow) {
   party::PutParties(host, {held});
   Login(party::HostSave());
   ui().CloseOtherWindow();
-  game().bee.BeeEnter();
+  game().Get<Bee>().BeeEnter();
   Settle();
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
   EXPECT_TRUE(host.scenes.ShowsImage("style_2"));
   EXPECT_FALSE(host.scenes.ShowsImage("style_1"));
   // The host stands on the first position; nobody else is shown yet.
   EXPECT_THAT(Screen(), HasSubstr(Text("member/", party::STAYS)));
   // Entering again from the venue goes nowhere.
-  game().bee.BeeEnter();
+  game().Get<Bee>().BeeEnter();
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "当前已是举办派对的场景！");
-  EXPECT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
 }
 
 // A member already praised is offered the praise in grey; the praise she gave back doesn't count.
@@ -248,11 +248,11 @@ TEST_F(PartyChecks, TheMenuGreysThePraiseOfAMemberAlreadyPraised) {
   party::PutParties(host, {held});
   Login(party::HostSave());
   ui().CloseOtherWindow();
-  game().bee.BeeEnter();
+  game().Get<Bee>().BeeEnter();
   Settle();
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
   Tap(Text("member/", party::STAYS));
   EXPECT_EQ(TextOf(UI_CHAT, "BtnSelect2"), "赞美");
   const std::string grey = "image/ui/common/dialog_btn_size_1_gray_9sprite";
@@ -268,11 +268,11 @@ TEST_F(PartyChecks, TheLastFreeGiftIsCountedAndTheNextIsPaid) {
   party::PutParties(host, {held});
   Login(party::HostSave());
   ui().CloseOtherWindow();
-  game().bee.BeeEnter();
+  game().Get<Bee>().BeeEnter();
   Settle();
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
   // The last free one: the menu shows no price; leaving is the red row at the foot.
   Tap(Text("member/", party::STAYS));
   const std::string labels[] = {"个人资料", "赞美", "送礼", "离开"};
@@ -321,7 +321,7 @@ TEST_F(PartyChecks, EnteringShowsTheGuestsWhoEnteredBeforeInTheirOrder) {
   party::PutParties(host, {held});
   Login(party::HostSave());
   ui().CloseOtherWindow();
-  game().bee.BeeEnter();
+  game().Get<Bee>().BeeEnter();
   Settle();
   // While she is asked, the party's record comes again already holding her own entry, the earliest.
   core::BeeNotify refreshed;
@@ -343,7 +343,7 @@ TEST_F(PartyChecks, EnteringShowsTheGuestsWhoEnteredBeforeInTheirOrder) {
   // A guest set hidden in the member window leaves the venue as it closes; the others keep standing, and shown again
   // she comes back.
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
   const auto standing = [this] {
     std::vector<std::string> guests;
     for (const char* guest : {"200801", "200802", "200803", "200804"}) {
@@ -353,13 +353,13 @@ TEST_F(PartyChecks, EnteringShowsTheGuestsWhoEnteredBeforeInTheirOrder) {
   };
   EXPECT_EQ(standing(), (std::vector<std::string>{"200801", "200802", "200803"}));
   Open(UI_BEE_MEMBER, {});
-  EXPECT_TRUE(game().bee.BeeSetShow({.account = "200803", .show = false}));
+  EXPECT_TRUE(game().Get<Bee>().BeeSetShow({.account = "200803", .show = false}));
   Settle();
   Tap("UI_BEE_MEMBER.BtnClose");
   Settle();
   EXPECT_EQ(standing(), (std::vector<std::string>{"200801", "200802"}));
   Open(UI_BEE_MEMBER, {});
-  EXPECT_TRUE(game().bee.BeeSetShow({.account = "200803", .show = true}));
+  EXPECT_TRUE(game().Get<Bee>().BeeSetShow({.account = "200803", .show = true}));
   Settle();
   Tap("UI_BEE_MEMBER.BtnClose");
   Settle();
@@ -379,7 +379,7 @@ TEST_F(PartyChecks, EnteringShowsTheVenuesPlacesOfGuestsAndTheHostOneMore) {
     Login(party::HostSave());
     ui().CloseOtherWindow();
     const size_t before = Sent("bee_set_show").size();
-    game().bee.BeeEnter();
+    game().Get<Bee>().BeeEnter();
     Settle();
     Tap("进入");
     Settle();
@@ -405,11 +405,11 @@ TEST_F(PartyChecks, AVenueOfTenPlacesShowsNineGuestsBesideTheHost) {
   OnBoth([&guests](core::Core& side) {
     for (const std::string& guest : guests) side.me.SetBeeShow(EVENING, guest);
   });
-  game().bee.BeeEnter();
+  game().Get<Bee>().BeeEnter();
   Settle();
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
   const std::string screen = Screen();
   EXPECT_THAT(screen, HasSubstr(Text("member/", party::STAYS)));
   EXPECT_EQ(std::ranges::count_if(guests,
@@ -454,7 +454,7 @@ TEST_F(PartyChecks, TheStagesDrawTheOutfitsTheyAreGiven) {
 
   Open(UI_BEE_MEMBER, {});
   Tap("TbvMemberList/1");
-  EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtName"), game().bee.GetPlayerInfo(party::STAYS)->name);
+  EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtName"), game().Get<Bee>().GetPlayerInfo(party::STAYS)->name);
   EXPECT_THAT(At(UI_BEE_MEMBER, "AvtStar").Content(), AllOf(HasSubstr("top_common_3"), HasSubstr("skirt_common_1")));
 }
 
@@ -528,7 +528,8 @@ TEST_F(PartyChecks, TheFashionGridHoldsEveryQuestionsFirstWearer) {
   Settle();
 
   std::map<std::string, std::string> accounts;
-  for (const auto& [account, member] : held.member_list) accounts[game().bee.GetPlayerInfo(account)->name] = account;
+  for (const auto& [account, member] : held.member_list)
+    accounts[game().Get<Bee>().GetPlayerInfo(account)->name] = account;
   std::vector<std::string> grid;
   const int cells = Count(At(UI_BEE_FASHION, "GrdSelectList").Cells());
   ASSERT_EQ(cells, 6);
@@ -582,9 +583,9 @@ TEST_F(PartyChecks, TheFashionGameAsksForClothesAndNotForFaces) {
   party::PutParties(host, {held});
   Login(party::HostSave());
   ui().CloseOtherWindow();
-  ASSERT_TRUE(game().bee.BeeStartGame({.type = core::BEE_GAME_TYPE_FASHION}));
+  ASSERT_TRUE(game().Get<Bee>().BeeStartGame({.type = core::BEE_GAME_TYPE_FASHION}));
   Settle();
-  const core::BeeGameState& state = game().bee.GetBeeInfo()->game.at(core::BEE_GAME_TYPE_FASHION);
+  const core::BeeGameState& state = game().Get<Bee>().GetBeeInfo()->game.at(core::BEE_GAME_TYPE_FASHION);
   ASSERT_EQ(state.round, 1);
   ASSERT_FALSE(state.question_list.empty());
   for (const core::BeeQuestion& question : state.question_list) {
@@ -612,7 +613,7 @@ TEST_F(PartyChecks, ThePartyAndListAnswersCloseTheWaitingWindow) {
   };
   for (const auto& [asked, query] : queries) {
     ui().ShowWaiting();
-    ASSERT_TRUE(query(game().bee)) << asked;
+    ASSERT_TRUE(query(game().Get<Bee>())) << asked;
     Settle();
     EXPECT_FALSE(IsOpen(UI_WAITING)) << asked;
   }
@@ -629,10 +630,10 @@ TEST_F(PartyChecks, AnHourAfterTheNightTheRanksBringTheirRewardsByMailOnce) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
   const auto rankMails = [&] {
-    game().msg.RefreshMsg();
+    game().Get<Msg>().RefreshMsg();
     Settle();
     std::vector<std::pair<int, int>> items;
-    for (const MailboxMessage& mail : game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_SYSTEM).mails) {
+    for (const MailboxMessage& mail : game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_SYSTEM).mails) {
       if (mail.sTitle != "派对排行奖励") continue;
       EXPECT_EQ(mail.sMsg, "恭喜您在派对热力排行中获得第1名！");
       if (mail.tbReward && mail.tbReward->nItemId)
@@ -643,17 +644,17 @@ TEST_F(PartyChecks, AnHourAfterTheNightTheRanksBringTheirRewardsByMailOnce) {
   };
   // Before then the ranks may still move.
   Wait({.seconds = 2 * 3600});
-  game().bee.QueryBeeInfo();
+  game().Get<Bee>().QueryBeeInfo();
   Settle();
   EXPECT_THAT(rankMails(), testing::IsEmpty());
 
   Wait({.seconds = 3600});
-  game().bee.QueryBeeInfo();
+  game().Get<Bee>().QueryBeeInfo();
   Settle();
   const std::vector<std::pair<int, int>> want = {
       {core::BEE_SURPRISE_ITEM_ID, 3}, {core::BEE_SURPRISE_ITEM_ID, 10}, {core::BEE_WISH_PEARL_ITEM_ID, 6}};
   EXPECT_EQ(rankMails(), want);
-  game().bee.QueryBeeInfo();
+  game().Get<Bee>().QueryBeeInfo();
   Settle();
   EXPECT_EQ(rankMails(), want);
 }

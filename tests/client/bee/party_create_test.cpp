@@ -212,7 +212,7 @@ TEST_F(PartyCreate, AHomeNotOwnedIsOfferedForSaleAndLateIsTooLate) {
   EXPECT_EQ(BoxText(), "您还没有购买此场景，不能在此场景中举行派对！");
   Tap("去购买");
   Wait({.seconds = 4});
-  EXPECT_EQ(game().scene.GetCurrentScene(), party::HOME);
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), party::HOME);
 
   Wait({.seconds = 8 * 3600 + 40 * 60});
   ui().CloseOtherWindow();
@@ -231,7 +231,7 @@ TEST_F(PartyCreate, TheSceneBrowserTakesOnlyAPlayerOfThePartyLevelToAScene) {
   Tap("TbvList/0/2");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "派对场景");
   EXPECT_EQ(CloseBox(), "您的等级未达到35级，不能进入派对场景！");
-  EXPECT_NE(game().scene.GetCurrentScene(), party::HOME);
+  EXPECT_NE(game().Get<Scene>().GetCurrentScene(), party::HOME);
 }
 
 // Each scene's cell holds its icon in a frame; touching one makes it current, with the highlight, the enter button,
@@ -265,7 +265,7 @@ TEST_F(PartyCreate, TouchingASceneMakesItTheOneShownAndEntered) {
                                  {2, "image/ui/common/btn_small_9sprite 进入"}}}));
   Tap("TbvList/1/2");
   Wait({.seconds = 4});
-  EXPECT_EQ(game().scene.GetCurrentScene(), "airplane_home");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "airplane_home");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(PartyDay, APartyRecordDatedAheadOfTheClientsClockIsNotAskedForAgainInEver
 TEST_F(PartyDay, TheHostEditsTheTargetInvitesAFriendTurnsDownAnApplicationAndThePartyEnds) {
   host.lobby().MakeFriends(ACCOUNT, party::STAYS);
   Login(party::HostSave());
-  ASSERT_TRUE(game().bee.CreatBee({.scene = party::HOME, .type = 1, .theme = "午后茶会", .notice = "欢迎"}));
+  ASSERT_TRUE(game().Get<Bee>().CreatBee({.scene = party::HOME, .type = 1, .theme = "午后茶会", .notice = "欢迎"}));
   Settle();
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "派对创建成功！");
@@ -61,7 +61,7 @@ TEST_F(PartyDay, TheHostEditsTheTargetInvitesAFriendTurnsDownAnApplicationAndThe
   EXPECT_EQ(CloseBox(), "成功修改派对目标！");
   EXPECT_FALSE(At(UI_BEE, "ImgChangeNoticeBg").IsVisible());
   EXPECT_THAT(Mine()[0], HasSubstr("今晚七点见"));
-  EXPECT_EQ(game().bee.GetBeeInfo()->holder.notice, "今晚七点见");
+  EXPECT_EQ(game().Get<Bee>().GetBeeInfo()->holder.notice, "今晚七点见");
 
   // The friend picker invites; the friend takes it up a moment later and her button greys.
   Tap("TbvMyBeeList/0/13");
@@ -77,10 +77,10 @@ TEST_F(PartyDay, TheHostEditsTheTargetInvitesAFriendTurnsDownAnApplicationAndThe
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "邀请成功！");
   EXPECT_TRUE(IsOpen(UI_FRIEND)) << "the picker stays";
-  EXPECT_FALSE(game().bee.CanInvite(party::STAYS));
+  EXPECT_FALSE(game().Get<Bee>().CanInvite(party::STAYS));
   EXPECT_THAT(At(UI_FRIEND, "TbvFriendList").Cells(true)[row], HasSubstr("disable"));
   Wait({.seconds = 5});
-  EXPECT_TRUE(game().bee.GetBeeInfo()->member_list.contains(party::STAYS));
+  EXPECT_TRUE(game().Get<Bee>().GetBeeInfo()->member_list.contains(party::STAYS));
   Tap("BtnClose");
   ui().CloseWindow(UI_BEE);
   Settle();
@@ -98,26 +98,26 @@ TEST_F(PartyDay, TheHostEditsTheTargetInvitesAFriendTurnsDownAnApplicationAndThe
   Tap("拒绝");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "您拒绝了夜空%s旅人加入您的派对");
-  EXPECT_FALSE(game().bee.GetBeeInfo()->member_list.contains(party::LEAVES));
-  EXPECT_FALSE(game().bee.GetBeeInfo()->apply_list.contains(party::LEAVES));
+  EXPECT_FALSE(game().Get<Bee>().GetBeeInfo()->member_list.contains(party::LEAVES));
+  EXPECT_FALSE(game().Get<Bee>().GetBeeInfo()->apply_list.contains(party::LEAVES));
   Tap("BtnClose");
 
   // At 19:00 the host enters; once the hours are over, the party is.
   Wait({.seconds = party::TO_EVENING});
-  game().bee.BeeEnter();
+  game().Get<Bee>().BeeEnter();
   Settle();
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
-  EXPECT_TRUE(game().bee.IsJoinBee());
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
+  EXPECT_TRUE(game().Get<Bee>().IsJoinBee());
   Wait({.seconds = party::TO_NIGHT - party::TO_EVENING});
-  game().bee.BeePraise({.account = party::STAYS});
+  game().Get<Bee>().BeePraise({.account = party::STAYS});
   Settle();
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "派对已经结束！");
   // The next day the party is gone from the caches.
   Wait({.hours = 12});
-  EXPECT_EQ(game().bee.GetBeeInfo(), nullptr);
+  EXPECT_EQ(game().Get<Bee>().GetBeeInfo(), nullptr);
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ TEST_F(PartyGameWithoutRow, ItsPageSaysItsRoundsAreUsedUp) {
   ui().CloseOtherWindow();
   Settle();
   Wait({.seconds = party::TO_EVENING});
-  game().bee.BeeEnter();
+  game().Get<Bee>().BeeEnter();
   Settle();
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_TRUE(game().bee.IsJoinBee());
+  ASSERT_TRUE(game().Get<Bee>().IsJoinBee());
   ui().OpenWindow(UI_BEE_QUESTION, 3);
   Settle();
   ASSERT_TRUE(IsOpen(UI_BEE_QUESTION));

@@ -32,25 +32,25 @@ class PartyGames : public party::PartyPhones {
     a.Login(party::HostSave("派对主人"));
     b.Login(party::HostSave("第二位客人"));
     for (PlayerPhone* phone : {&a, &b}) {
-      ASSERT_TRUE(phone->game().bee.IsJoinBee());
-      phone->game().bee.BeeEnter();
+      ASSERT_TRUE(phone->game().Get<Bee>().IsJoinBee());
+      phone->game().Get<Bee>().BeeEnter();
       SettleBoth();
       phone->Tap("进入");
       phone->host.Wait(4);
       SettleBoth();
-      ASSERT_EQ(phone->game().scene.GetCurrentScene(), party::VENUE);
+      ASSERT_EQ(phone->game().Get<Scene>().GetCurrentScene(), party::VENUE);
     }
   }
 
   const core::BeeQuestion& Live(PlayerPhone& phone, core::BeeGameType type) {
     static const core::BeeQuestion none;
-    const std::optional<core::BeeRunGame> running = phone.game().bee.GetBeeRunGame(type);
+    const std::optional<core::BeeRunGame> running = phone.game().Get<Bee>().GetBeeRunGame(type);
     return running && running->question ? *running->question : none;
   }
 
   // Through the game menu's page; false when the push did not open the game.
   void StartFromMenu(int page) {
-    a.game().ui.OpenWindow(UI_BEE_QUESTION, page);
+    a.game().Get<Ui>().OpenWindow(UI_BEE_QUESTION, page);
     SettleBoth();
     a.Tap("BtnStartGame");
     EXPECT_EQ(Box(a), "您确定要开始游戏吗？");
@@ -62,7 +62,7 @@ class PartyGames : public party::PartyPhones {
 TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   Seat(2000);
   const Number diamonds = a.core().me.GetBaseAttrib().nMoney2 + a.core().me.GetBaseAttrib().nMoney3;
-  a.game().ui.OpenWindow(UI_BEE_QUESTION, 2);
+  a.game().Get<Ui>().OpenWindow(UI_BEE_QUESTION, 2);
   SettleBoth();
   EXPECT_THAT(TextOf(a, UI_BEE_QUESTION, "TxtCount"), HasSubstr("当前剩余次数：1"));
   ASSERT_TRUE(a.host.windows.At(UI_BEE_QUESTION.name, "BtnBuyGame").IsVisible());
@@ -80,12 +80,13 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   a.Tap("BtnClose");
 
   // The guest may not start it; the host's start opens her game.
-  b.game().ui.OpenWindow(UI_BEE_QUESTION, 2);
+  b.game().Get<Ui>().OpenWindow(UI_BEE_QUESTION, 2);
   SettleBoth();
   b.Tap("BtnStartGame");
   b.Tap("开始");
   EXPECT_EQ(CloseBox(b), "只有派对举办者才能开始游戏！");
-  EXPECT_FALSE(b.game().bee.BeeStartGame({.type = core::BEE_GAME_TYPE_QUICKSPOT})) << "the caller hears of it too";
+  EXPECT_FALSE(b.game().Get<Bee>().BeeStartGame({.type = core::BEE_GAME_TYPE_QUICKSPOT}))
+      << "the caller hears of it too";
   EXPECT_EQ(CloseBox(b), "只有派对举办者才能开始游戏！");
   StartFromMenu(2);
   EXPECT_FALSE(IsOpen(a, UI_BEE_QUESTION));
@@ -130,8 +131,8 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   Type(a, Text(" ", count, " "));
   a.Tap("BtnChatSend");
   SettleBoth();
-  EXPECT_EQ(a.game().bee.GetCurRoundRightCount(core::BEE_GAME_TYPE_QUICKSPOT), 1);
-  EXPECT_EQ(b.game().bee.GetCurRoundRightCount(core::BEE_GAME_TYPE_QUICKSPOT), 0);
+  EXPECT_EQ(a.game().Get<Bee>().GetCurRoundRightCount(core::BEE_GAME_TYPE_QUICKSPOT), 1);
+  EXPECT_EQ(b.game().Get<Bee>().GetCurRoundRightCount(core::BEE_GAME_TYPE_QUICKSPOT), 0);
   // B's wrong number is held back for A, who has it on the list.
   Wait(3);
   a.Tap("BtnOpen");
@@ -148,7 +149,7 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   }
   // Opened again, the window lists the answers at once.
   b.Tap("BtnClose");
-  b.game().ui.OpenWindow(UI_BEE_QUICKSPOT);
+  b.game().Get<Ui>().OpenWindow(UI_BEE_QUICKSPOT);
   b.host.Wait(0.1);
   EXPECT_EQ(b.host.windows.At(UI_BEE_QUICKSPOT.name, "TbvChatList").Cells(true), answers);
 
@@ -162,8 +163,8 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
     EXPECT_EQ(a.host.windows.At(UI_BEE_QUICKSPOT.name, figure).Content(), "") << figure;
   }
   a.Tap("BtnClose");
-  EXPECT_EQ(a.game().bee.CanGetReward(), 1);
-  a.game().ui.OpenWindow(UI_BEE_RECORD);
+  EXPECT_EQ(a.game().Get<Bee>().CanGetReward(), 1);
+  a.game().Get<Ui>().OpenWindow(UI_BEE_RECORD);
   SettleBoth();
   const std::vector<std::string> rewards = Cells(a, UI_BEE_RECORD, "TbvRecordList1");
   ASSERT_THAT(rewards, testing::ElementsAre(AllOf(HasSubstr("参与了大家来找茬，答对了1道题。"), HasSubstr("领奖"))));
@@ -173,7 +174,7 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   for (int taps = 0; taps < 3 && IsOpen(a, UI_RECVREWARD); ++taps) a.Tap("BtnOk");
   SettleBoth();
   EXPECT_THAT(Cells(a, UI_BEE_RECORD, "TbvRecordList1")[0], Not(HasSubstr("领奖")));
-  EXPECT_EQ(a.game().bee.CanGetReward(), 0);
+  EXPECT_EQ(a.game().Get<Bee>().CanGetReward(), 0);
   a.Tap("BtnGetReward");
   EXPECT_EQ(CloseBox(a), "您暂时没有派对游戏奖励可领取");
   a.Logout();
@@ -183,7 +184,7 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
 TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
   Seat(7000);
   // The quiz's free openings offer no purchase.
-  a.game().ui.OpenWindow(UI_BEE_QUESTION, 1);
+  a.game().Get<Ui>().OpenWindow(UI_BEE_QUESTION, 1);
   SettleBoth();
   EXPECT_FALSE(a.host.windows.At(UI_BEE_QUESTION.name, "BtnBuyGame").IsVisible());
   EXPECT_THAT(TextOf(a, UI_BEE_QUESTION, "TxtCount"), HasSubstr("当前剩余次数：2"));
@@ -192,7 +193,7 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
     if (round == 2) {
-      a.game().ui.OpenWindow(UI_BEE_QUESTION, 3);
+      a.game().Get<Ui>().OpenWindow(UI_BEE_QUESTION, 3);
       SettleBoth();
       a.Tap("BtnStartGame");
       a.Tap("开始");
@@ -208,7 +209,7 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
     StartFromMenu(3);
     ASSERT_TRUE(IsOpen(a, UI_BEE_FASHION));
     // The guest comes in by the chat's game button.
-    b.game().ui.OpenWindow(UI_BEE_CHAT);
+    b.game().Get<Ui>().OpenWindow(UI_BEE_CHAT);
     SettleBoth();
     b.Tap("BtnGameStart");
     SettleBoth();
@@ -237,7 +238,7 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
           << cell;
       EXPECT_EQ(members.Layer(cell, 4).Words(), cell == 0 ? "确定" : "") << cell;
     }
-    const core::BeeRecord& party = *a.game().bee.GetBeeInfo();
+    const core::BeeRecord& party = *a.game().Get<Bee>().GetBeeInfo();
     const auto wears = [&](const std::string& account) {
       const core::BeeMember& member = party.member_list.at(account);
       return member.wearing && Contains(*member.wearing, *question.costume);
@@ -246,18 +247,18 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
     std::string other;
     for (const auto& [account, member] : party.member_list) (wears(account) ? wearer : other) = account;
     ASSERT_FALSE(wearer.empty());
-    EXPECT_TRUE(a.game().bee.BeeAnswer({.type = core::BEE_GAME_TYPE_FASHION, .account = wearer}));
+    EXPECT_TRUE(a.game().Get<Bee>().BeeAnswer({.type = core::BEE_GAME_TYPE_FASHION, .account = wearer}));
     SettleBoth();
     if (!other.empty()) {
-      EXPECT_TRUE(b.game().bee.BeeAnswer({.type = core::BEE_GAME_TYPE_FASHION, .account = other}));
+      EXPECT_TRUE(b.game().Get<Bee>().BeeAnswer({.type = core::BEE_GAME_TYPE_FASHION, .account = other}));
       SettleBoth();
     }
     Wait(3);
     b.Tap("BtnHere");
     SettleBoth();
-    EXPECT_EQ(a.game().bee.GetCurRoundRightCount(core::BEE_GAME_TYPE_FASHION), 1);
+    EXPECT_EQ(a.game().Get<Bee>().GetCurRoundRightCount(core::BEE_GAME_TYPE_FASHION), 1);
     EXPECT_EQ(TextOf(a, UI_BEE_FASHION, "TxtRightCount"), "当前您已经答对了1道题");
-    EXPECT_EQ(a.game().bee.CanGetReward(), round - 1) << "a round's reward waits for its end";
+    EXPECT_EQ(a.game().Get<Bee>().CanGetReward(), round - 1) << "a round's reward waits for its end";
     EXPECT_THAT(Cells(b, UI_BEE_FASHION, "TbvChatList"), testing::Contains(HasSubstr("我找到了，在")));
     // A message sent leaves the input empty.
     a.Tap("BtnChatInput");
@@ -287,14 +288,14 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
     b.Tap("BtnClose");
     SettleBoth();
   }
-  EXPECT_EQ(a.game().bee.CanGetReward(), 2);
-  a.game().ui.OpenWindow(UI_BEE_RECORD, 3);
+  EXPECT_EQ(a.game().Get<Bee>().CanGetReward(), 2);
+  a.game().Get<Ui>().OpenWindow(UI_BEE_RECORD, 3);
   SettleBoth();
   a.Tap("BtnGetReward");
   SettleBoth();
   for (int taps = 0; taps < 3 && IsOpen(a, UI_RECVREWARD); ++taps) a.Tap("BtnOk");
   SettleBoth();
-  EXPECT_EQ(a.game().bee.CanGetReward(), 0);
+  EXPECT_EQ(a.game().Get<Bee>().CanGetReward(), 0);
   a.Tap("BtnClose");
 
   // The quiz, from a free opening: the answer of its first question.
@@ -318,7 +319,7 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
   Type(a, row->answers.front());
   a.Tap("BtnChatSend");
   SettleBoth();
-  EXPECT_EQ(a.game().bee.GetCurRoundRightCount(core::BEE_GAME_TYPE_ANSWER), 1);
+  EXPECT_EQ(a.game().Get<Bee>().GetCurRoundRightCount(core::BEE_GAME_TYPE_ANSWER), 1);
   Wait(1);
   EXPECT_EQ(TextOf(a, UI_BEE_ANSWER, "TxtRightCount"), "当前您已经答对了1道题");
   a.Logout();

@@ -27,7 +27,7 @@ class PartyGuest : public party::PartyPhones {
     phone.Tap("进入");
     phone.host.Wait(4);
     SettleBoth();
-    ASSERT_EQ(phone.game().scene.GetCurrentScene(), party::VENUE) << phone.Screen();
+    ASSERT_EQ(phone.game().Get<Scene>().GetCurrentScene(), party::VENUE) << phone.Screen();
   }
 
   void Agree(const std::string& name) {
@@ -52,7 +52,7 @@ class PartyGuest : public party::PartyPhones {
 TEST_F(PartyGuest, AppliesEntersChatsPlaysTheQuizAndFindsHerPlaceInTheRank) {
   a.Login(party::HostSave("派对主人"));
   b.Login(party::HostSave("第二位客人"));
-  ASSERT_TRUE(a.game().bee.CreatBee({.scene = party::HOME, .type = 2, .theme = "星光夜", .notice = "来玩吧"}));
+  ASSERT_TRUE(a.game().Get<Bee>().CreatBee({.scene = party::HOME, .type = 2, .theme = "星光夜", .notice = "来玩吧"}));
   SettleBoth();
   EXPECT_EQ(CloseBox(a), "派对创建成功！");
   for (int taps = 0; taps < 3 && IsOpen(a, UI_RECVREWARD); ++taps) a.Tap("BtnOk");
@@ -75,8 +75,8 @@ TEST_F(PartyGuest, AppliesEntersChatsPlaysTheQuizAndFindsHerPlaceInTheRank) {
   Wait(5);
   Agree("第二位客人");
   Agree("闪耀的前辈");
-  ASSERT_NE(b.game().bee.GetBeeInfo(), nullptr);
-  EXPECT_EQ(b.game().bee.GetBeeInfo()->member_list.size(), 3u);
+  ASSERT_NE(b.game().Get<Bee>().GetBeeInfo(), nullptr);
+  EXPECT_EQ(b.game().Get<Bee>().GetBeeInfo()->member_list.size(), 3u);
 
   // At seven both go in by the party button.
   Wait(party::TO_EVENING);
@@ -92,15 +92,15 @@ TEST_F(PartyGuest, AppliesEntersChatsPlaysTheQuizAndFindsHerPlaceInTheRank) {
   b.Tap("BtnChatSend");
   SettleBoth();
   b.Tap("UI_BEE_CHAT.BtnClose");
-  ASSERT_NE(a.game().bee.GetBeeInfo(), nullptr);
-  EXPECT_EQ(a.game().bee.GetBeeInfo()->msg_list.back().msg, "晚上好");
+  ASSERT_NE(a.game().Get<Bee>().GetBeeInfo(), nullptr);
+  EXPECT_EQ(a.game().Get<Bee>().GetBeeInfo()->msg_list.back().msg, "晚上好");
   // The side unit: the party's heat, the next goal, and the strip of lines newest first, the chat masked and the
   // party's own lines in their colour.
   b.host.Wait(2);
   const standin::Control& unit = b.host.windows.At(UI_LEFTUNIT.name, "TxtTips");
-  EXPECT_EQ(b.host.windows.At(UI_LEFTUNIT.name, "TxtHot").Content(), Text(b.game().bee.BeeTotalHot()));
-  ASSERT_GE(b.game().bee.BeeTotalHot(), 280);
-  ASSERT_LT(b.game().bee.BeeTotalHot(), 1800);
+  EXPECT_EQ(b.host.windows.At(UI_LEFTUNIT.name, "TxtHot").Content(), Text(b.game().Get<Bee>().BeeTotalHot()));
+  ASSERT_GE(b.game().Get<Bee>().BeeTotalHot(), 280);
+  ASSERT_LT(b.game().Get<Bee>().BeeTotalHot(), 1800);
   EXPECT_EQ(unit.Runs(), (std::vector<host::TextRun>{{"热力值达到"}, {"1800", "#63F78D", true}, {"免费开启火眼金睛"}}));
   const std::vector<std::string> strip = b.host.windows.At(UI_LEFTUNIT.name, "TbvChat").Cells();
   ASSERT_FALSE(strip.empty());
@@ -125,11 +125,11 @@ TEST_F(PartyGuest, AppliesEntersChatsPlaysTheQuizAndFindsHerPlaceInTheRank) {
   ASSERT_TRUE(IsOpen(b, UI_BEE_ANSWER)) << b.Screen();
 
   Wait(11);
-  const std::optional<core::BeeRunGame> running = b.game().bee.GetBeeRunGame(core::BEE_GAME_TYPE_ANSWER);
+  const std::optional<core::BeeRunGame> running = b.game().Get<Bee>().GetBeeRunGame(core::BEE_GAME_TYPE_ANSWER);
   ASSERT_TRUE(running && running->question && running->question->id);
   const core::BeeGameQuestionSetting* row = b.core().bee.GetBeeGameQuestionSetting(*running->question->id);
   ASSERT_TRUE(row);
-  const Number before = b.game().bee.GetBeeInfo()->member_list.at(b.account).hot;
+  const Number before = b.game().Get<Bee>().GetBeeInfo()->member_list.at(b.account).hot;
   a.Tap("BtnChatInput");
   Type(a, "不知道");
   a.Tap("BtnChatSend");
@@ -137,11 +137,11 @@ TEST_F(PartyGuest, AppliesEntersChatsPlaysTheQuizAndFindsHerPlaceInTheRank) {
   Type(b, row->answers.front());
   b.Tap("BtnChatSend");
   SettleBoth();
-  EXPECT_EQ(b.game().bee.GetCurRoundRightCount(core::BEE_GAME_TYPE_ANSWER), 1);
-  EXPECT_EQ(a.game().bee.GetCurRoundRightCount(core::BEE_GAME_TYPE_ANSWER), 0);
+  EXPECT_EQ(b.game().Get<Bee>().GetCurRoundRightCount(core::BEE_GAME_TYPE_ANSWER), 1);
+  EXPECT_EQ(a.game().Get<Bee>().GetCurRoundRightCount(core::BEE_GAME_TYPE_ANSWER), 0);
   const Number earned = b.core().bee.GetBeeGameSetting(core::BEE_GAME_TYPE_ANSWER)->reward_hot;
-  EXPECT_EQ(b.game().bee.GetBeeInfo()->member_list.at(b.account).hot, before + earned);
-  EXPECT_EQ(a.game().bee.GetBeeInfo()->member_list.at(b.account).hot, before + earned) << "both copies agree";
+  EXPECT_EQ(b.game().Get<Bee>().GetBeeInfo()->member_list.at(b.account).hot, before + earned);
+  EXPECT_EQ(a.game().Get<Bee>().GetBeeInfo()->member_list.at(b.account).hot, before + earned) << "both copies agree";
 
   Wait(160);
   EXPECT_EQ(TextOf(b, UI_BEE_ANSWER, "TxtQuestion"), "此轮已结束！您回答正确了1道题。");
@@ -155,7 +155,7 @@ TEST_F(PartyGuest, AppliesEntersChatsPlaysTheQuizAndFindsHerPlaceInTheRank) {
   EXPECT_EQ(TextOf(b, UI_BEE_RANK, "TxtRankTips"), "您的派对的排名：第1名");
   b.Tap("PageRank/1");
   SettleBoth();
-  const Number hot = b.game().bee.GetBeeInfo()->member_list.at(b.account).hot;
+  const Number hot = b.game().Get<Bee>().GetBeeInfo()->member_list.at(b.account).hot;
   const std::vector<std::string> ranked = Cells(b, UI_BEE_RANK, "TbvMemberList");
   // The other player let in by the host is on her copy too.
   ASSERT_EQ(ranked.size(), 3u);

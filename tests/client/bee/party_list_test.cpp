@@ -148,7 +148,7 @@ TEST_F(PartyList, AListIsGoodForSixtySecondsFromItsReply) {
   Open(UI_BEE, 0);
   Settle();
   const size_t asked = Sent("bee_list").size();
-  const std::optional<TimeStamp> replied = game().bee.GetBeeList().tbQueryTime;
+  const std::optional<TimeStamp> replied = game().Get<Bee>().GetBeeList().tbQueryTime;
   ASSERT_TRUE(replied);
   const auto comeBackAt = [&](Number seconds) {
     host.Wait(seconds - Time::CalcTimeStampDiff(game().Now(), *replied));

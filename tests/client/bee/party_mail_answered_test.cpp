@@ -21,7 +21,7 @@ class PartyMailAnswered : public Journey {
 
 TEST_F(PartyMailAnswered, ARefusedInvitationLeavesTheMailbox) {
   Enter();
-  Bee& bee = game().bee;
+  Bee& bee = game().Get<Bee>();
   core::BeeRecord held = party::Held("BEE7", party::STAYS, party::WEDNESDAY);
   held.invite_list.Set(ACCOUNT, Encode(party::WEDNESDAY));
   party::PutParties(host, {held});
@@ -49,7 +49,7 @@ TEST_F(PartyMailAnswered, AnAnsweredApplicationLeavesTheMailbox) {
     held.apply_list = {{party::STAYS, party::WEDNESDAY}, {party::LEAVES, party::WEDNESDAY}};
     party::PutParties(host, {held});
     Enter();
-    Bee& bee = game().bee;
+    Bee& bee = game().Get<Bee>();
     bee.UpdateMsg(true);
     ASSERT_EQ(bee.GetUnreadMsgCount(core::MSG_TYPE_BEE_APPLY), 2);
 

@@ -68,7 +68,7 @@ TEST_F(PartyMemberInTheVenue, MembersAreOrderedAndAtMostTheVenuesPlacesAreShown)
   EXPECT_THAT(rows[10], HasSubstr("林小鹿"));
   // Each portrait wears the ring of its member's rank, and the name the sign of her sex.
   for (const auto& [row, account, female] : {std::tuple{1, ACCOUNT, true}, std::tuple{2, "200002", false}}) {
-    const BeePlayerInfo* brief = game().bee.GetPlayerInfo(account);
+    const BeePlayerInfo* brief = game().Get<Bee>().GetPlayerInfo(account);
     ASSERT_TRUE(brief) << account;
     EXPECT_THAT(rows[row], HasSubstr(Text("image/ui/player/round_rank_", brief->rank, "_size_3"))) << account;
     EXPECT_EQ(brief->sex == core::PLAYER_FEMALE, female) << account;
@@ -151,7 +151,7 @@ TEST_F(PartyMemberInTheMorning, TheHostRemovesAMemberLeavesAndAStrangerOnlyLooks
   EXPECT_EQ(CloseBox(), "您当前没有参加派对！");
 
   Put(ACCOUNT, {"200001"});
-  game().bee.QueryBeeInfo();
+  game().Get<Bee>().QueryBeeInfo();
   Settle();
   Open(UI_BEE_MEMBER, {});
   Settle();
@@ -170,7 +170,7 @@ TEST_F(PartyMemberInTheMorning, TheHostRemovesAMemberLeavesAndAStrangerOnlyLooks
   Tap("UI_BEE_MEMBER.BtnClose");
 
   Put(party::STAYS, {ACCOUNT});
-  game().bee.QueryBeeInfo();
+  game().Get<Bee>().QueryBeeInfo();
   Settle();
   Open(UI_BEE_MEMBER, {});
   Settle();
@@ -212,7 +212,7 @@ TEST_F(PartyMemberInTheMorning, ThePodiumFollowsTheSelectionThroughTheCardAndARe
     for (const std::string& row : Rows()) marks.push_back(row.find("frame_size_21_sl_9sprite") != std::string::npos);
     return marks;
   };
-  const std::string guest = game().bee.GetPlayerInfo("200001")->name;
+  const std::string guest = game().Get<Bee>().GetPlayerInfo("200001")->name;
   ASSERT_THAT(Rows(), ElementsAre(HasSubstr("派对主人"), HasSubstr(guest), testing::_));
   EXPECT_EQ(TextOf(UI_BEE_MEMBER, "TxtName"), "派对主人");
   EXPECT_THAT(highlighted(), ElementsAre(true, false, false));

@@ -33,7 +33,7 @@ class PartyMenu : public Journey {
     party.game[type].round = rounds;
     party.game[type].buy_count = bought;
     party::PutParties(host, {party});
-    game().bee.QueryBeeInfo();
+    game().Get<Bee>().QueryBeeInfo();
     Settle();
     Open(UI_BEE_QUESTION, static_cast<int>(type));
   }
@@ -176,7 +176,7 @@ TEST_F(PartyMenu, ThePurchaseLogCountsEachBuyersOpeningsMostFirst) {
   bought = {{.account = "200002", .time = EVENING}};
   for (int n = 0; n < 3; ++n) bought.push_back({.account = ACCOUNT, .time = EVENING});
   party::PutParties(host, {party});
-  game().bee.QueryBeeInfo();
+  game().Get<Bee>().QueryBeeInfo();
   Settle();
   Open(UI_BEE_QUESTION, 1);
   Tap("BtnBuyRecord");

@@ -21,7 +21,7 @@ class PartyNight : public party::PartyPhones {
 
   // A creates a party of the second type, themed 星光夜, from the list.
   void Create() {
-    a.game().ui.OpenWindow(UI_BEE);
+    a.game().Get<Ui>().OpenWindow(UI_BEE);
     SettleBoth();
     a.Tap("PageBee/2");
     SettleBoth();
@@ -40,7 +40,7 @@ TEST_F(PartyNight, FromTheMorningListToTheEveningVenue) {
   b.Login(party::HostSave("第二位客人"));
 
   // No party yet: the list is asked for and is empty.
-  a.game().ui.OpenWindow(UI_BEE);
+  a.game().Get<Ui>().OpenWindow(UI_BEE);
   SettleBoth();
   EXPECT_EQ(TextOf(a, UI_BEE, "TxtNoBee"), "当前没有人举办派对！");
   a.Tap("BtnClose");
@@ -63,7 +63,7 @@ TEST_F(PartyNight, FromTheMorningListToTheEveningVenue) {
                     HasSubstr("当前人数：1/10")));
 
   // B applies from the list of all parties; the second try is held back.
-  b.game().ui.OpenWindow(UI_BEE, 0);
+  b.game().Get<Ui>().OpenWindow(UI_BEE, 0);
   SettleBoth();
   ASSERT_THAT(Cells(b, UI_BEE, "TbvBeeList"), testing::ElementsAre(HasSubstr("星光夜")));
   b.Tap("TbvBeeList/0/11");
@@ -108,32 +108,32 @@ TEST_F(PartyNight, FromTheMorningListToTheEveningVenue) {
   SettleBoth();
   CloseBox(a);
   a.Tap("BtnClose");
-  ASSERT_NE(b.game().bee.GetBeeInfo(), nullptr) << "B hears of it and asks again";
-  EXPECT_TRUE(b.game().bee.GetBeeInfo()->member_list.contains(a.account));
+  ASSERT_NE(b.game().Get<Bee>().GetBeeInfo(), nullptr) << "B hears of it and asks again";
+  EXPECT_TRUE(b.game().Get<Bee>().GetBeeInfo()->member_list.contains(a.account));
   // The one who leaves again does so before the applications close.
   Wait(5);
-  ASSERT_NE(a.game().bee.GetBeeInfo(), nullptr);
-  EXPECT_FALSE(a.game().bee.GetBeeInfo()->member_list.contains(party::LEAVES));
-  EXPECT_TRUE(a.game().bee.GetBeeInfo()->member_list.contains(party::STAYS));
-  EXPECT_EQ(a.game().bee.GetBeeInfo()->member_list.size(), 3u);
+  ASSERT_NE(a.game().Get<Bee>().GetBeeInfo(), nullptr);
+  EXPECT_FALSE(a.game().Get<Bee>().GetBeeInfo()->member_list.contains(party::LEAVES));
+  EXPECT_TRUE(a.game().Get<Bee>().GetBeeInfo()->member_list.contains(party::STAYS));
+  EXPECT_EQ(a.game().Get<Bee>().GetBeeInfo()->member_list.size(), 3u);
 
   // At 19:00 the host enters first, then the guest.
   Wait(party::TO_EVENING - 10);
-  a.game().bee.BeeEnter();
+  a.game().Get<Bee>().BeeEnter();
   SettleBoth();
   EXPECT_THAT(Box(a), HasSubstr("系统将获取当前服饰作为您的派对服饰"));
   a.Tap("进入");
   Wait(4);
-  EXPECT_EQ(a.game().scene.GetCurrentScene(), party::VENUE);
-  b.game().bee.BeeEnter();
+  EXPECT_EQ(a.game().Get<Scene>().GetCurrentScene(), party::VENUE);
+  b.game().Get<Bee>().BeeEnter();
   SettleBoth();
   b.Tap("进入");
   Wait(4);
-  ASSERT_EQ(b.game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_EQ(b.game().Get<Scene>().GetCurrentScene(), party::VENUE);
   // The guest sees the host, and the host sees nobody until she shows the guest.
   EXPECT_THAT(b.Screen(), HasSubstr(Text("member/", a.account)));
   EXPECT_THAT(a.Screen(), Not(HasSubstr(Text("member/", b.account))));
-  a.game().ui.OpenWindow(UI_BEE_MEMBER);
+  a.game().Get<Ui>().OpenWindow(UI_BEE_MEMBER);
   SettleBoth();
   const std::vector<std::string> members = Cells(a, UI_BEE_MEMBER, "TbvMemberList");
   ASSERT_EQ(members.size(), 3u);
@@ -176,18 +176,18 @@ TEST_F(PartyNight, FromTheMorningListToTheEveningVenue) {
   EXPECT_EQ(CloseBox(b), "您已经赞了他，无需多次操作！");
 
   // Both copies of the party agree on the hot the deeds brought.
-  const Number hot = a.game().bee.BeeTotalHot();
+  const Number hot = a.game().Get<Bee>().BeeTotalHot();
   EXPECT_EQ(hot, 180 + 110 + 110);
-  EXPECT_EQ(hot, b.game().bee.BeeTotalHot());
-  const core::BeeRecord& party = *a.game().bee.GetBeeInfo();
+  EXPECT_EQ(hot, b.game().Get<Bee>().BeeTotalHot());
+  const core::BeeRecord& party = *a.game().Get<Bee>().GetBeeInfo();
   EXPECT_EQ(party.member_list.at(a.account).hot, 100 + 20 + 10 + 50);
   EXPECT_EQ(party.member_list.at(b.account).hot, 100 + 10);
   EXPECT_EQ(party.member_list.at(party::STAYS).hot, 100 + 10) << "the other player entered and said hello";
   EXPECT_EQ(party.remark_list.at(a.account).at(0).msg, "好看的裙子");
 
   // A line in the party chat reaches the other phone's chat window at once.
-  b.game().ui.OpenWindow(UI_BEE_CHAT);
-  a.game().ui.OpenWindow(UI_BEE_CHAT);
+  b.game().Get<Ui>().OpenWindow(UI_BEE_CHAT);
+  a.game().Get<Ui>().OpenWindow(UI_BEE_CHAT);
   SettleBoth();
   a.Tap("BtnChatInput");
   Type(a, "今晚真开心");
@@ -199,10 +199,11 @@ TEST_F(PartyNight, FromTheMorningListToTheEveningVenue) {
   a.Tap("BtnClose");
 
   // The rank: the party stands for its host, and the members by their hot.
-  a.game().ui.OpenWindow(UI_BEE_RANK);
+  a.game().Get<Ui>().OpenWindow(UI_BEE_RANK);
   SettleBoth();
   EXPECT_EQ(TextOf(a, UI_BEE_RANK, "TxtRankTips"), "您的派对的排名：第1名");
-  EXPECT_THAT(Cells(a, UI_BEE_RANK, "TbvBeeList"), testing::ElementsAre(HasSubstr(Text(a.game().bee.BeeTotalHot()))));
+  EXPECT_THAT(Cells(a, UI_BEE_RANK, "TbvBeeList"),
+              testing::ElementsAre(HasSubstr(Text(a.game().Get<Bee>().BeeTotalHot()))));
   a.Tap("PageRank/1");
   SettleBoth();
   const std::vector<std::string> ranked = Cells(a, UI_BEE_RANK, "TbvMemberList");

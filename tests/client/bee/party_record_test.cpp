@@ -33,7 +33,7 @@ TEST_F(PartyRecord, WithoutAPartyTheRecordDoesNotOpen) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
   Settle();
-  ASSERT_FALSE(game().bee.GetBeeInfo());
+  ASSERT_FALSE(game().Get<Bee>().GetBeeInfo());
   ui().OpenWindow(UI_BEE_RECORD, {});
   Settle();
   EXPECT_FALSE(IsOpen(UI_BEE_RECORD));

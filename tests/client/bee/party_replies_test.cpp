@@ -99,7 +99,7 @@ TEST_F(PartyReplies, EachRefusalOfTheServerSaysWhy) {
     Tolerate(std::string(message));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
-    game().ui.ShowWaiting();
+    game().Get<Ui>().ShowWaiting();
     c.receive();
     if (c.endsWait) EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
     ui().CloseWindow(UI_WAITING);
@@ -182,7 +182,7 @@ TEST_F(PartyReplies, TheAnswersWithADropAndTheNamedSuccessesSayTheirOwnWords) {
   }
 
   // Out of the party, a claim that names its rounds still shows what it gave.
-  ASSERT_FALSE(game().bee.GetBeeInfo());
+  ASSERT_FALSE(game().Get<Bee>().GetBeeInfo());
   core::BeeClaimAnswer single{.reward = core::BeeGameReward{.fame = 5}, .type = core::BEE_GAME_TYPE_ANSWER, .round = 1};
   core::BeeClaimAnswer all{.reward = core::BeeGameReward{.exp = 8},
                            .get_list = {{.type = core::BEE_GAME_TYPE_QUICKSPOT, .round = 1}}};
@@ -214,21 +214,21 @@ TEST_F(PartyReplies, AnAgreementTooLateStillBringsThePartyAsItStands) {
                         {false, true, "派对已满，无法加入派对！", "常客乙"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
-    game().bee.CleanBeeInfo();
-    ASSERT_FALSE(game().bee.GetBeeInfo());
+    game().Get<Bee>().CleanBeeInfo();
+    ASSERT_FALSE(game().Get<Bee>().GetBeeInfo());
     core::BeeMembershipAnswer answer{.account = party::LEAVES, .in_bee = c.in_bee, .bee_full = c.bee_full};
     answer.time = game().Now();
     answer.bee = party::Held("BEE7", ACCOUNT, party::WEDNESDAY, {party::STAYS});
     answer.player_info[party::STAYS] = {.account = party::STAYS, .name = c.guest};
     Receive(core::message::BEE_AGREE_APPLY, answer);
     EXPECT_EQ(CloseBox(), c.says);
-    const core::BeeRecord* party = game().bee.GetBeeInfo();
+    const core::BeeRecord* party = game().Get<Bee>().GetBeeInfo();
     ASSERT_TRUE(party);
     EXPECT_EQ(party->id, "BEE7");
     EXPECT_TRUE(party->member_list.contains(party::STAYS));
-    EXPECT_EQ(game().bee.GetBeeCache().tbQueryTime, answer.time);
-    ASSERT_TRUE(game().bee.GetPlayerInfo(party::STAYS));
-    EXPECT_EQ(game().bee.GetPlayerInfo(party::STAYS)->name, c.guest);
+    EXPECT_EQ(game().Get<Bee>().GetBeeCache().tbQueryTime, answer.time);
+    ASSERT_TRUE(game().Get<Bee>().GetPlayerInfo(party::STAYS));
+    EXPECT_EQ(game().Get<Bee>().GetPlayerInfo(party::STAYS)->name, c.guest);
   }
 }
 
@@ -237,7 +237,7 @@ TEST_F(PartyReplies, WhatThePhoneRefusesWithoutAPartySaysWhy) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
   Settle();
-  Bee& bee = game().bee;
+  Bee& bee = game().Get<Bee>();
   bee.BeeInvite({.account = party::STAYS, .bee_id = "BEE9"});
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "您还没有派对或派对信息未同步！");
@@ -274,7 +274,7 @@ TEST_F(PartyReplies, ARequestAskedAgainBeforeItsAnswerIsBusy) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
   Settle();
-  Bee& bee = game().bee;
+  Bee& bee = game().Get<Bee>();
   struct Case {
     std::string action;
     std::function<bool()> ask;
@@ -315,7 +315,7 @@ TEST_F(PartyReplies, AFullPartyInvitesNobody) {
     Settle();
     const bool full = guests == 9;
     const size_t sent = Sent("bee_invite").size();
-    EXPECT_EQ(game().bee.BeeInvite({.account = party::STAYS, .bee_id = "BEE3"}), !full);
+    EXPECT_EQ(game().Get<Bee>().BeeInvite({.account = party::STAYS, .bee_id = "BEE3"}), !full);
     EXPECT_EQ(BoxText(), full ? "您的派对已满，无法邀请他人！" : "");
     EXPECT_EQ(Sent("bee_invite").size() - sent, full ? 0u : 1u);
     Logout();
@@ -327,7 +327,7 @@ TEST_F(PartyReplies, BelowThePartyLevelSheCantApply) {
   Login(test::Patched(party::HostSave(), Json(R"({"base": {"level": 34, "reward_lv": 34}})")));
   ui().CloseOtherWindow();
   Settle();
-  game().bee.BeeApply({.bee_id = "BEE9"});
+  game().Get<Bee>().BeeApply({.bee_id = "BEE9"});
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "您的等级未达到35级，还不能加入派对！");
   EXPECT_TRUE(Sent("bee_apply").empty());
@@ -342,7 +342,7 @@ TEST_F(PartyReplies, ApplicationsBecomeMailThatKeepsItsReadMark) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
   Settle();
-  Bee& bee = game().bee;
+  Bee& bee = game().Get<Bee>();
   ASSERT_TRUE(bee.GetPlayerInfo(party::STAYS) && bee.GetPlayerInfo(party::LEAVES)) << "the answer named them";
   bee.UpdateMsg(true);
   EXPECT_EQ(Count(bee.GetBeeMsg()), 2);
@@ -399,7 +399,7 @@ TEST_F(PartyReplies, AnInvitationsNoticeBringsItsMail) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
   Settle();
-  Bee& bee = game().bee;
+  Bee& bee = game().Get<Bee>();
   bee.UpdateMsg(true);
   ASSERT_EQ(bee.GetUnreadMsgCount(core::MSG_TYPE_BEE_INVITE), 0);
   core::BeeRecord held = party::Held("BEE7", party::STAYS, party::WEDNESDAY);
@@ -422,14 +422,14 @@ TEST_F(PartyReplies, TheVenueShowsAsManyOthersAsItHasPlacesLessOne) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
   Settle();
-  EXPECT_EQ(game().bee.GetMaxShowCount(), -1) << "no party";
-  EXPECT_FALSE(game().bee.CanStartGame(core::BEE_GAME_TYPE_QUICKSPOT));
+  EXPECT_EQ(game().Get<Bee>().GetMaxShowCount(), -1) << "no party";
+  EXPECT_FALSE(game().Get<Bee>().CanStartGame(core::BEE_GAME_TYPE_QUICKSPOT));
   Logout();
   party::PutParties(host, {party::Held("BEE3", ACCOUNT, party::WEDNESDAY)});
   Login(party::HostSave());
   ui().CloseOtherWindow();
   Settle();
-  EXPECT_EQ(game().bee.GetMaxShowCount(), 6) << "seven places";
+  EXPECT_EQ(game().Get<Bee>().GetMaxShowCount(), 6) << "seven places";
 }
 
 // Only the first ten member places count: a venue with places 1 to 7, 9, 10 and 11 shows eight others.
@@ -441,7 +441,7 @@ TEST_F(PartyReplies, AVenueCountsOnlyItsFirstTenPlaces) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
   Settle();
-  EXPECT_EQ(game().bee.GetMaxShowCount(), 8);
+  EXPECT_EQ(game().Get<Bee>().GetMaxShowCount(), 8);
 }
 
 }  // namespace

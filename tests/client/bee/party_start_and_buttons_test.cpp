@@ -23,7 +23,7 @@ TEST_F(PartyStartAndButtons, TheHoldersStartWaitsForItsAnswer) {
   party::PutParties(host, {held});
   Login(party::HostSave());
   ui().CloseOtherWindow();
-  ASSERT_TRUE(game().bee.BeeStartGame({.type = core::BEE_GAME_TYPE_QUICKSPOT}));
+  ASSERT_TRUE(game().Get<Bee>().BeeStartGame({.type = core::BEE_GAME_TYPE_QUICKSPOT}));
   EXPECT_TRUE(IsOpen(UI_WAITING));
   Settle();
   EXPECT_FALSE(IsOpen(UI_WAITING));
@@ -39,7 +39,7 @@ TEST_F(PartyStartAndButtons, EachQuickAnswerAsksForItsOwnNumber) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
   Settle();
-  game().ui.OpenWindow(UI_BEE_QUICKSPOT);
+  game().Get<Ui>().OpenWindow(UI_BEE_QUICKSPOT);
   Settle();
   ASSERT_TRUE(IsOpen(UI_BEE_QUICKSPOT)) << Screen();
   Tap("BtnOpen");

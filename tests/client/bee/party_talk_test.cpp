@@ -119,7 +119,7 @@ TEST_F(PartyTalk, AnAnswerOfALaterMomentJoinsTheOpenListWhenItComes) {
   answers(core::BEE_GAME_TYPE_ANSWER, 5);
   answers(core::BEE_GAME_TYPE_QUICKSPOT, 14);
   party::PutParties(host, {party});
-  game().bee.QueryBeeInfo();
+  game().Get<Bee>().QueryBeeInfo();
   Settle();
   const auto follow = [this](const auto& window) {
     Open(window);
@@ -147,7 +147,7 @@ TEST_F(PartyTalk, AFashionPickNamesThePickedMember) {
       {.account = party::STAYS, .msg = "看这里", .time = Time::AddTime(now, {.seconds = -8}), .answer = "999999"},
       {.account = party::STAYS, .time = Time::AddTime(now, {.seconds = -5}), .answer = ACCOUNT}};
   party::PutParties(host, {party});
-  game().bee.QueryBeeInfo();
+  game().Get<Bee>().QueryBeeInfo();
   Settle();
   Open(UI_BEE_FASHION);
   Settle();
@@ -168,7 +168,7 @@ TEST_F(PartyTalk, AnotherMembersPortraitOpensHerCardInEveryTalkList) {
     party.game[type].msg.push_back({.account = party::STAYS, .msg = "我来答", .time = said});
   }
   party::PutParties(host, {party});
-  game().bee.QueryBeeInfo();
+  game().Get<Bee>().QueryBeeInfo();
   Settle();
   for (const auto& window : {UI_BEE_CHAT, UI_BEE_ANSWER, UI_BEE_QUICKSPOT, UI_BEE_FASHION}) {
     SCOPED_TRACE(window.name);

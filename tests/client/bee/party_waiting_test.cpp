@@ -44,7 +44,7 @@ TEST_F(PartyWaiting, EachRequestWaitsUnderTheWaitingMarkForItsAnswer) {
     Settle();
     const size_t sent = Sent(c.action).size();
     host.link.lag = 5;
-    ASSERT_TRUE(c.ask(game().bee));
+    ASSERT_TRUE(c.ask(game().Get<Bee>()));
     EXPECT_EQ(Sent(c.action).size() - sent, 1u);
     EXPECT_TRUE(IsOpen(UI_WAITING));
     host.link.lag = 0;
@@ -63,11 +63,11 @@ TEST_F(PartyWaiting, EachDeedInTheVenueWaitsUnderTheWaitingMarkForItsAnswer) {
   ui().CloseOtherWindow();
   Settle();
   Wait({.seconds = party::TO_EVENING});
-  game().bee.BeeEnter();
+  game().Get<Bee>().BeeEnter();
   Settle();
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_TRUE(game().bee.IsJoinBee());
+  ASSERT_TRUE(game().Get<Bee>().IsJoinBee());
   const struct {
     std::string action;
     std::function<bool(Bee&)> ask;
@@ -84,7 +84,7 @@ TEST_F(PartyWaiting, EachDeedInTheVenueWaitsUnderTheWaitingMarkForItsAnswer) {
     ui().CloseOtherWindow();
     const size_t sent = Sent(action).size();
     host.link.lag = 5;
-    ASSERT_TRUE(ask(game().bee));
+    ASSERT_TRUE(ask(game().Get<Bee>()));
     EXPECT_EQ(Sent(action).size() - sent, 1u);
     EXPECT_TRUE(IsOpen(UI_WAITING));
     host.link.lag = 0;

@@ -29,13 +29,13 @@ class QuickSpotList : public party::PartyPhones {
     a.Login(party::HostSave("派对主人"));
     b.Login(party::HostSave("第二位客人"));
     for (PlayerPhone* phone : {&a, &b}) {
-      ASSERT_TRUE(phone->game().bee.IsJoinBee());
-      phone->game().bee.BeeEnter();
+      ASSERT_TRUE(phone->game().Get<Bee>().IsJoinBee());
+      phone->game().Get<Bee>().BeeEnter();
       SettleBoth();
       phone->Tap("进入");
       phone->host.Wait(4);
       SettleBoth();
-      ASSERT_EQ(phone->game().scene.GetCurrentScene(), party::VENUE);
+      ASSERT_EQ(phone->game().Get<Scene>().GetCurrentScene(), party::VENUE);
     }
   }
 
@@ -48,16 +48,16 @@ class QuickSpotList : public party::PartyPhones {
 
 TEST_F(QuickSpotList, AListThatHoldsEveryAnswerIsNotBuiltAgain) {
   Seat();
-  a.game().ui.OpenWindow(UI_BEE_QUESTION, 2);
+  a.game().Get<Ui>().OpenWindow(UI_BEE_QUESTION, 2);
   SettleBoth();
   a.Tap("BtnStartGame");
   a.Tap("开始");
   SettleBoth();
   ASSERT_TRUE(IsOpen(a, UI_BEE_QUICKSPOT));
-  b.game().ui.OpenWindow(UI_BEE_QUICKSPOT);
+  b.game().Get<Ui>().OpenWindow(UI_BEE_QUICKSPOT);
   SettleBoth();
   Wait(10);
-  const std::optional<core::BeeRunGame> running = a.game().bee.GetBeeRunGame(core::BEE_GAME_TYPE_QUICKSPOT);
+  const std::optional<core::BeeRunGame> running = a.game().Get<Bee>().GetBeeRunGame(core::BEE_GAME_TYPE_QUICKSPOT);
   ASSERT_TRUE(running && running->question);
   const int count = running->question->count.value_or(0);
 

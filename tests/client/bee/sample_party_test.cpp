@@ -55,7 +55,7 @@ TEST_F(SampleParty, TheRoleHostsItsPartyWhenItStartsOnAPartyDay) {
   EXPECT_TRUE(held.game.at(core::BEE_GAME_TYPE_FASHION).buy_list.empty());
 
   // The login's daily query knew it.
-  const core::BeeRecord* mine = game().bee.GetBeeInfo();
+  const core::BeeRecord* mine = game().Get<Bee>().GetBeeInfo();
   ASSERT_NE(mine, nullptr);
   EXPECT_EQ(mine->id, held.id);
 }
@@ -70,9 +70,9 @@ TEST_F(SampleParty, ItsWindowsOpenFromTheNotificationBarAndTheVenuesMenu) {
   Tap("BtnBee");
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE) << Screen();
-  ASSERT_NE(game().bee.GetBeeInfo(), nullptr);
-  EXPECT_TRUE(game().bee.GetBeeInfo()->member_list.at(party::STAYS).wearing);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE) << Screen();
+  ASSERT_NE(game().Get<Bee>().GetBeeInfo(), nullptr);
+  EXPECT_TRUE(game().Get<Bee>().GetBeeInfo()->member_list.at(party::STAYS).wearing);
   const std::pair<const char*, WindowKey> menu[] = {{"BtnBeeChat", UI_BEE_CHAT},
                                                     {"BtnBeeRecord", UI_BEE_RECORD},
                                                     {"BtnBeeList", UI_BEE_MEMBER},
@@ -118,7 +118,7 @@ TEST_F(SocialVeteransNight, EveryPartyWindowOpensFromWhereSheWouldTapIt) {
   Tap("BtnBee");
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE) << Screen();
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE) << Screen();
   Tap("BtnBeeList");
   EXPECT_TRUE(IsOpen(UI_BEE_MEMBER)) << Screen();
   Tap("BtnClose");
@@ -172,8 +172,8 @@ TEST_P(SocialVeteransFriendsParty, ItsGamesOpenOneAfterAnotherAndSheJoinsEachFro
   Tap("BtnBee");
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE) << Screen();
-  const core::BeeRecord* party = game().bee.GetBeeInfo();
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE) << Screen();
+  const core::BeeRecord* party = game().Get<Bee>().GetBeeInfo();
   ASSERT_NE(party, nullptr);
   EXPECT_EQ(party->holder.account, GetParam().host);
   // The host opens the first game as she comes in.
@@ -186,7 +186,7 @@ TEST_P(SocialVeteransFriendsParty, ItsGamesOpenOneAfterAnotherAndSheJoinsEachFro
     Tap("UI_LEFTUNIT.BtnGameStart");
     EXPECT_TRUE(IsOpen(window)) << Screen();
     Tap(Text(window.name, ".BtnClose"));
-    for (int wait = 0; wait < 60 && game().bee.GetBeeRunGame(type); ++wait) Wait({.seconds = 5});
+    for (int wait = 0; wait < 60 && game().Get<Bee>().GetBeeRunGame(type); ++wait) Wait({.seconds = 5});
     EXPECT_FALSE(CanTap("UI_LEFTUNIT.BtnGameStart")) << "no game runs between two rounds";
   }
 
@@ -204,7 +204,7 @@ TEST_P(SocialVeteransFriendsParty, ItsNewsAfterALoginThatTimedOutFindsNobodyAndI
   Tap("BtnBee");
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE) << Screen();
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE) << Screen();
   Do("lag 75s");
   Do("restart");
   Tap("UI_NOTICE.BtnClose");
@@ -240,11 +240,11 @@ TEST_F(SocialVeteransSundayNight, HerFriendsNextPartyIsHeldOnItsDay) {
   Tap("BtnBee");
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE) << Screen();
-  const core::BeeRecord* party = game().bee.GetBeeInfo();
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE) << Screen();
+  const core::BeeRecord* party = game().Get<Bee>().GetBeeInfo();
   ASSERT_NE(party, nullptr);
   EXPECT_EQ(party->holder.account, "200102");
-  EXPECT_TRUE(game().bee.GetBeeRunGame(core::BEE_GAME_TYPE_ANSWER));
+  EXPECT_TRUE(game().Get<Bee>().GetBeeRunGame(core::BEE_GAME_TYPE_ANSWER));
 }
 
 class SamplePartyOnAMonday : public SampleParty {
@@ -255,7 +255,7 @@ class SamplePartyOnAMonday : public SampleParty {
 TEST_F(SamplePartyOnAMonday, NoPartyIsHeldOnADayWithoutParties) {
   Enter();
   EXPECT_THAT(party::Parties(host), testing::IsEmpty());
-  EXPECT_EQ(game().bee.GetBeeInfo(), nullptr);
+  EXPECT_EQ(game().Get<Bee>().GetBeeInfo(), nullptr);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@ namespace {
 // The player hosts a party of today that she has entered.
 void Seated(EveryWindow& test, const std::function<void(core::BeeRecord&)>& change = {}) {
   test.Login(party::HostSave());
-  test.game().ui.CloseOtherWindow();
+  test.game().Get<Ui>().CloseOtherWindow();
   core::BeeRecord held = party::Held("BEE1", "001001", test.game().Now(), {"200003"});
   held.game[core::BEE_GAME_TYPE_QUICKSPOT].buy_list = {{.account = "200003", .type = core::BEE_GAME_TYPE_QUICKSPOT}};
   if (change) change(held);
   party::PutParties(test.host, {held});
-  test.game().bee.QueryBeeInfo();
+  test.game().Get<Bee>().QueryBeeInfo();
   test.Wait({.seconds = 1});
 }
 
@@ -29,7 +29,7 @@ WindowCase Seat(WindowId<Args, Api> id, std::type_identity_t<Args> args = {}) {
 // Two parties of others on the server, the first one full, for a player in neither: the full one goes last.
 void OthersHold(EveryWindow& test) {
   test.Login();
-  test.game().ui.CloseOtherWindow();
+  test.game().Get<Ui>().CloseOtherWindow();
   const TimeStamp now = test.game().Now();
   std::vector<std::string> guests;
   for (int guest = 1; guest <= 9; ++guest) guests.push_back(Text(300000 + guest));

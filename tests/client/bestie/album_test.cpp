@@ -27,12 +27,12 @@ class BestieAlbum : public BestiePair {
     standin::WritePairs(firstHost.server, pairs);
     standin::TellPair(firstHost.server, pairs.pairs.back());
     SettleBoth();
-    for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseWindow(UI_MSGBOX);
+    for (PlayerPhone* phone : {&a, &b}) phone->game().Get<Ui>().CloseWindow(UI_MSGBOX);
   }
 };
 
 TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
-  ASSERT_EQ(a.game().bestie.GetBestieTreeLevel().level, 4);
+  ASSERT_EQ(a.game().Get<Bestie>().GetBestieTreeLevel().level, 4);
   a.Tap("BtnBestiePhoto");
   ASSERT_TRUE(IsOpen(a, UI_BESTIE_PHOTO)) << a.Screen();
   EXPECT_THAT(a.Screen(), HasSubstr("庄园等级达到6级解锁"));
@@ -68,7 +68,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
           "（背景通过蜜柚币购买，一方购买即可）和选择拍照成员（包含自己与闺蜜、双方的宝宝）。\n"
           "3.点击【拍照】，照片即可保存到相册中，可在相册列表中查看拍摄的相片。\n"
           "4.拍摄的照片可进行预览和编辑，美美的照片还能通过分享至聊天公屏（照片不支持同时编辑）。"));
-  a.game().ui.CloseWindow(UI_LESSONRULE);
+  a.game().Get<Ui>().CloseWindow(UI_LESSONRULE);
   a.Settle();
 
   // Slot 4 is bought for diamonds.
@@ -82,7 +82,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   EXPECT_EQ(TitledBox(a), Titled("解锁", "解锁成功！"));
   a.Tap("确定");
   EXPECT_EQ(Diamonds(a), diamonds - 30);
-  ASSERT_TRUE(b.game().bestie.GetBestiePhoto(4));
+  ASSERT_TRUE(b.game().Get<Bestie>().GetBestiePhoto(4));
 
   // The first slot's lock is granted: the preview opens on a new photo of both besties on the first background.
   a.Tap("GridList/0/10");
@@ -92,8 +92,8 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   EXPECT_EQ(TextOf(a, UI_BESTIE_PREVIEW, "TxtName"), "午后草坪");
   // On a screen not wide, the two buttons stand one above the other at the view's left edge, which lies half the
   // width beyond the middle; the back one at its right.
-  ASSERT_FALSE(a.game().ui.IsWideScreen());
-  const Number k = a.game().ui.GetWidthFactor();
+  ASSERT_FALSE(a.game().Get<Ui>().IsWideScreen());
+  const Number k = a.game().Get<Ui>().GetWidthFactor();
   ASSERT_NEAR(k, 1, 0.01);
   const auto at = [&](std::string_view control) {
     const host::Point place = At(a, UI_BESTIE_PREVIEW, control).GetPosition();
@@ -107,7 +107,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   EXPECT_FALSE(At(a, UI_BESTIE_PREVIEW, "Avt2").IsVisible());
 
   // The bestie can't have the same slot meanwhile, touched anywhere on it.
-  b.game().ui.OpenWindow(UI_BESTIE_PHOTO);
+  b.game().Get<Ui>().OpenWindow(UI_BESTIE_PHOTO);
   SettleBoth();
   b.Tap("GridList/0");
   SettleBoth();
@@ -147,7 +147,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   EXPECT_FALSE(IsOpen(a, UI_WAITING));
   EXPECT_EQ(TitledBox(a), Titled("购买背景", "背景购买成功！"));
   a.Tap("确定");
-  EXPECT_TRUE(b.game().bestie.GetBestiePhotoBg(2));
+  EXPECT_TRUE(b.game().Get<Bestie>().GetBestiePhotoBg(2));
   a.Tap("TbvEffectList/1/8");
   EXPECT_EQ(TitledBox(a), Titled("提示", "更换背景成功！"));
   a.Tap("确定");
@@ -167,7 +167,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
                                    "4.人物站位可以通过修改【上下】和【左右】的数值调整。数值越小，人物站位越下/越左。"
                                    "数值越大，人物站位越上/越右\n"
                                    "5.人物比例随数值增加而增大。"));
-  a.game().ui.CloseWindow(UI_LESSONRULE);
+  a.game().Get<Ui>().CloseWindow(UI_LESSONRULE);
   a.Settle();
   a.Tap("TbvMemberList/1/9");
   // The player's own row in blue, the chosen one lit, the hidden bestie's offering to show her again.
@@ -202,7 +202,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   // The dress button hands the outfit back to the photo only.
   a.Tap("BtnAvatar");
   EXPECT_TRUE(IsOpen(a, UI_SUIT_AVATAR));
-  a.game().ui.CloseWindow(UI_SUIT_AVATAR);
+  a.game().Get<Ui>().CloseWindow(UI_SUIT_AVATAR);
   a.Settle();
   EXPECT_TRUE(At(a, UI_BESTIE_MEMBER, "AvtStar").IsVisible());
   // Its make-up screen, which takes the outfit screen's place, keeps the stage waiting too.
@@ -211,7 +211,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   ASSERT_TRUE(IsOpen(a, UI_SUIT_AVATARDIY));
   a.Settle();
   EXPECT_FALSE(At(a, UI_BESTIE_MEMBER, "AvtStar").IsVisible());
-  a.game().ui.CloseWindow(UI_SUIT_AVATARDIY);
+  a.game().Get<Ui>().CloseWindow(UI_SUIT_AVATARDIY);
   a.Settle();
   EXPECT_TRUE(At(a, UI_BESTIE_MEMBER, "AvtStar").IsVisible());
   // An outfit saved there is the photo's own, said so, and her row stands chosen again.
@@ -232,7 +232,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   a.Tap("确定");
   EXPECT_FALSE(IsOpen(a, UI_BESTIE_PREVIEW));
   EXPECT_TRUE(IsOpen(a, UI_BESTIE_PHOTO));
-  const BestiePhotoRef saved = b.game().bestie.GetBestiePhoto(1);
+  const BestiePhotoRef saved = b.game().Get<Bestie>().GetBestiePhoto(1);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->bg, 2);
   EXPECT_EQ(saved->name, "夏日海滩");
@@ -276,7 +276,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   SettleBoth();
   EXPECT_EQ(TitledBox(a), Titled("拍照", "改名成功！用相机去记录与闺蜜的美好瞬间吧！"));
   a.Tap("确定");
-  EXPECT_EQ(b.game().bestie.GetBestiePhoto(1)->name, "海边的我们");
+  EXPECT_EQ(b.game().Get<Bestie>().GetBestiePhoto(1)->name, "海边的我们");
   a.Tap("BtnDelete");
   EXPECT_EQ(TitledBox(a), Titled("提示", "您是否确定删除照片“海边的我们”"));
   a.Tap("删除");
@@ -284,7 +284,7 @@ TEST_F(BestieAlbum, APhotoIsStagedUnderItsLockSavedViewedRenamedAndDeleted) {
   EXPECT_EQ(TitledBox(a), Titled("删除照片", "删除成功！"));
   a.Tap("确定");
   EXPECT_TRUE(IsOpen(a, UI_BESTIE_PHOTO));
-  const BestiePhotoRef emptied = b.game().bestie.GetBestiePhoto(1);
+  const BestiePhotoRef emptied = b.game().Get<Bestie>().GetBestiePhoto(1);
   EXPECT_TRUE(!emptied || !emptied->bg);
   // Its close button puts the album away.
   a.Tap("BtnClose");
@@ -303,8 +303,8 @@ TEST_F(BestieAlbum, ASlotIsBoughtWithItsDiamondsAloneAndOneShortIsRefused) {
     a.Login(test::PastGuideSave(
         Text(R"({"name": "小星", "base": {"money1": 0, "money2": )", diamonds, R"(, "money3": 0}})")));
     SettleBoth();
-    a.game().ui.CloseWindow(UI_MSGBOX);
-    a.game().ui.OpenWindow(UI_BESTIE_PHOTO);
+    a.game().Get<Ui>().CloseWindow(UI_MSGBOX);
+    a.game().Get<Ui>().OpenWindow(UI_BESTIE_PHOTO);
     a.Settle();
     a.Tap("GridList/3/11");
     a.host.link.lag = 5;
@@ -319,8 +319,8 @@ TEST_F(BestieAlbum, ASlotIsBoughtWithItsDiamondsAloneAndOneShortIsRefused) {
         << diamonds;
     a.Tap("确定");
     EXPECT_EQ(Diamonds(a), bought ? 0 : diamonds);
-    EXPECT_EQ(b.game().bestie.GetBestiePhoto(4) != nullptr, bought) << diamonds;
-    a.game().ui.CloseWindow(UI_BESTIE_PHOTO);
+    EXPECT_EQ(b.game().Get<Bestie>().GetBestiePhoto(4) != nullptr, bought) << diamonds;
+    a.game().Get<Ui>().CloseWindow(UI_BESTIE_PHOTO);
   }
 }
 
@@ -328,8 +328,8 @@ TEST_F(BestieAlbum, ASlotIsBoughtWithItsDiamondsAloneAndOneShortIsRefused) {
 // level 4 it is priced in diamonds, and buying it asks for its bestie coins, which a pair without enough is refused.
 TEST_F(BestieAlbum, ABackgroundIsForSaleFromExactlyItsTreeLevel) {
   GrowTree(599);
-  ASSERT_EQ(a.game().bestie.GetBestieTreeLevel().level, 3);
-  a.game().ui.OpenWindow(UI_BESTIE_PHOTO_BG, {});
+  ASSERT_EQ(a.game().Get<Bestie>().GetBestieTreeLevel().level, 3);
+  a.game().Get<Ui>().OpenWindow(UI_BESTIE_PHOTO_BG, {});
   a.Settle();
   a.Tap("TbvEffectList/2");
   EXPECT_EQ(CellParts(At(a, UI_BESTIE_PHOTO_BG, "TbvEffectList"), 2),
@@ -341,7 +341,7 @@ TEST_F(BestieAlbum, ABackgroundIsForSaleFromExactlyItsTreeLevel) {
   EXPECT_EQ(TextOf(a, UI_BESTIE_PHOTO_BG, "TxtDesc"), "把悄悄话说给星星听。");
 
   GrowTree(600);
-  ASSERT_EQ(a.game().bestie.GetBestieTreeLevel().level, 4);
+  ASSERT_EQ(a.game().Get<Bestie>().GetBestieTreeLevel().level, 4);
   EXPECT_EQ(CellParts(At(a, UI_BESTIE_PHOTO_BG, "TbvEffectList"), 2),
             (std::map<int, std::string>{{1, "image/ui/close_friend/bg_night_icon"},
                                         {4, "image/ui/common/price_strip_9sprite"},
@@ -355,14 +355,14 @@ TEST_F(BestieAlbum, ABackgroundIsForSaleFromExactlyItsTreeLevel) {
   a.Tap("取消");
 
   // With 19 bestie coins left the purchase is refused before anything is sent.
-  a.game().ui.CloseWindow(UI_BESTIE_PHOTO_BG);
+  a.game().Get<Ui>().CloseWindow(UI_BESTIE_PHOTO_BG);
   a.Logout();
   a.Login(test::PastGuideSave(
       Text(R"({"name": "小星", "item": {"inventory": [{"id": )", core::BESTIE_COIN_ITEM, R"(, "count": 19}]}})")));
   SettleBoth();
-  a.game().ui.CloseWindow(UI_MSGBOX);
-  ASSERT_EQ(a.game().bestie.GetBestieTreeLevel().level, 4);
-  a.game().ui.OpenWindow(UI_BESTIE_PHOTO_BG, {});
+  a.game().Get<Ui>().CloseWindow(UI_MSGBOX);
+  ASSERT_EQ(a.game().Get<Bestie>().GetBestieTreeLevel().level, 4);
+  a.game().Get<Ui>().OpenWindow(UI_BESTIE_PHOTO_BG, {});
   a.Settle();
   a.Tap("TbvEffectList/2");
   a.Tap("TbvEffectList/2/5");
@@ -370,7 +370,7 @@ TEST_F(BestieAlbum, ABackgroundIsForSaleFromExactlyItsTreeLevel) {
   EXPECT_EQ(TitledBox(a), Titled("提示", "当前闺蜜币不足！"));
   a.Tap("确定");
   a.Settle();
-  EXPECT_FALSE(a.game().bestie.GetBestiePhotoBg(3));
+  EXPECT_FALSE(a.game().Get<Bestie>().GetBestiePhotoBg(3));
 }
 
 }  // namespace

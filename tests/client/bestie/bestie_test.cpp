@@ -76,15 +76,15 @@ TEST_F(BestieRecords, AnEndedRecordNamesNoBestieAndTheEntryOpens) {
   core::BestieRecord ended = Pair(ACCOUNT, 0);
   ended.index = Value();
   Tell(ended);
-  EXPECT_FALSE(game().bestie.GetBestieAccount());
-  EXPECT_EQ(game().bestie.GetBestieTreeLevel().level, 0);
+  EXPECT_FALSE(game().Get<Bestie>().GetBestieAccount());
+  EXPECT_EQ(game().Get<Bestie>().GetBestieTreeLevel().level, 0);
   Open(UI_BESTIE);
   EXPECT_TRUE(IsOpen(UI_BESTIE));
-  EXPECT_NE(game().scene.GetCurrentScene(), core::BESTIE_SCENE);
+  EXPECT_NE(game().Get<Scene>().GetCurrentScene(), core::BESTIE_SCENE);
 
   Tell(Pair(ACCOUNT, 0));
-  EXPECT_EQ(game().bestie.GetBestieAccount(), "002002");
-  EXPECT_EQ(game().bestie.GetBestieTreeLevel(), (core::LevelProgress{1, 0}));
+  EXPECT_EQ(game().Get<Bestie>().GetBestieAccount(), "002002");
+  EXPECT_EQ(game().Get<Bestie>().GetBestieTreeLevel(), (core::LevelProgress{1, 0}));
 }
 
 // The level last announced is kept across logins, but only for the account whose tree it was.
@@ -118,14 +118,15 @@ TEST_F(BestieRecords, TheTreesNewLevelIsAnnouncedOnceAndNeverToAnotherAccount) {
   role = "001009";
   grown = 1000;
   server.AddPlayer(role, PastGuideSave());
-  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(role).value());
+  game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
+                                        server.FindAccount(role).value());
   Wait({.seconds = 3});
   ui().CloseWindow(UI_DAILY_SIGNIN);
   ui().CloseWindow(UI_DAILYREWARD);
   ui().CloseWindow(UI_ACTIVITY);
   Settle();
   EXPECT_EQ(TitledBox(host), Titled("", ""));
-  EXPECT_EQ(game().bestie.GetBestieTreeLevel().level, 5);
+  EXPECT_EQ(game().Get<Bestie>().GetBestieTreeLevel().level, 5);
 }
 
 // A shop cell under its round frame and mask: the goods' picture, its name on a strip, its price in bestie coins and
@@ -180,7 +181,7 @@ TEST_F(BestieRecords, TheShopOfAnEndedRelationSellsNothingAndLeaves) {
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
   Tap("确定");
   Wait({.seconds = 3});
-  EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
 }
 
 // A costume owned already is marked as had, without its name or its prices.
@@ -300,7 +301,7 @@ TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
   EnterWithPair();
   using namespace core::message;
   using enum core::MsgStatus;
-  Bestie& bestie = game().bestie;
+  Bestie& bestie = game().Get<Bestie>();
   const core::BestieCare soil{.type = core::BESTIE_TREE_CARE_TYPE_SOIL};
   const core::BestieCare prune{.type = core::BESTIE_TREE_CARE_TYPE_PRUNE};
   const auto apply = [&](core::MsgStatus status) {
@@ -436,7 +437,7 @@ TEST_F(BestieRecords, ACareOutsideItsHealthOrItsDailyCountIsRefusedHere) {
     Tell(pair);
     const size_t sent = Sent(core::action::BESTIE_CARE_TREE.name).size();
     Answer(core::action::BESTIE_CARE_TREE, core::message::BESTIE_CARE_TREE, {{}, prune, 1, 8});
-    const bool asked = game().bestie.BestieCareTree(prune);
+    const bool asked = game().Get<Bestie>().BestieCareTree(prune);
     Settle();
     EXPECT_EQ(Sent(core::action::BESTIE_CARE_TREE.name).size(), sent + (asked ? 1 : 0)) << health;
     return asked;
@@ -470,17 +471,17 @@ TEST_F(BestieRecords, ASeparationThatEndedTheRelationLeavesTheScene) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
-    game().scene.LoadScene(core::BESTIE_SCENE);
+    game().Get<Scene>().LoadScene(core::BESTIE_SCENE);
     Wait({.seconds = 3});
     ui().CloseWindow(UI_MSGBOX);
-    ASSERT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SCENE);
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), core::BESTIE_SCENE);
     Answer(core::action::DEL_BESTIE, core::message::DEL_BESTIE, c.answer);
-    game().bestie.DelBestie({.account = PARTNER, .force = c.answer.force});
+    game().Get<Bestie>().DelBestie({.account = PARTNER, .force = c.answer.force});
     Settle();
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), c.title);
     EXPECT_EQ(CloseBox(), c.says);
     Wait({.seconds = 3});
-    EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+    EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
   }
 }
 
@@ -523,7 +524,7 @@ TEST_F(BestieRecords, TheShopLocksGoodsAboveTheTreesLevel) {
 // no other care is offered meanwhile, and a second answer ends the first at once.
 TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
   EnterWithPair();
-  game().scene.LoadScene(core::BESTIE_SCENE);
+  game().Get<Scene>().LoadScene(core::BESTIE_SCENE);
   Wait({.seconds = 3});
   ui().CloseWindow(UI_MSGBOX);
   EXPECT_TRUE(host.scenes.ShowsImage("tree_1"));
@@ -576,11 +577,11 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
 
   // Soil that brings no growth, and pruning again before its tool is put away.
   Answer(core::action::BESTIE_CARE_TREE, core::message::BESTIE_CARE_TREE, {{}, soil, 0, 4});
-  ASSERT_TRUE(game().bestie.BestieCareTree(soil));
+  ASSERT_TRUE(game().Get<Bestie>().BestieCareTree(soil));
   Settle();
   EXPECT_TRUE(host.scenes.ShowsImage("close_friend/chanzi"));
   Answer(core::action::BESTIE_CARE_TREE, core::message::BESTIE_CARE_TREE, {{}, prune, 1, 8});
-  ASSERT_TRUE(game().bestie.BestieCareTree(prune));
+  ASSERT_TRUE(game().Get<Bestie>().BestieCareTree(prune));
   Settle();
   EXPECT_EQ(TitledBox(host), Titled("养护", "松土！增加了4健康值!"));
   EXPECT_FALSE(host.scenes.ShowsImage("close_friend/chanzi"));
@@ -593,7 +594,7 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
   EXPECT_EQ(CloseBox(), "修剪增加了30成长值！增加了8健康值!");
   ui().CloseWindow(UI_RECVREWARD);
   Answer(core::action::BESTIE_CARE_TREE, core::message::BESTIE_CARE_TREE, {{}, soil, 0.2, 0});
-  ASSERT_TRUE(game().bestie.BestieCareTree(soil));
+  ASSERT_TRUE(game().Get<Bestie>().BestieCareTree(soil));
   Wait({.seconds = 2});
   EXPECT_EQ(TitledBox(host), Titled("养护", "松土增加了3成长值"));
   Tap("确定");
@@ -604,7 +605,7 @@ TEST_F(BestieRecords, TheTreeIsCaredForThroughItsMenu) {
 // A tree that the pair's record no longer holds goes from the scene, and the hint to plant one comes in its place.
 TEST_F(BestieRecords, ATreeGoneFromTheRecordGoesFromTheScene) {
   EnterWithPair();
-  game().scene.LoadScene(core::BESTIE_SCENE);
+  game().Get<Scene>().LoadScene(core::BESTIE_SCENE);
   Wait({.seconds = 3});
   ui().CloseWindow(UI_MSGBOX);
   ASSERT_TRUE(host.scenes.ShowsImage("tree_1"));
@@ -620,7 +621,7 @@ TEST_F(BestieRecords, ATreeGoneFromTheRecordGoesFromTheScene) {
 // A relation that ended while the tree's menu was open cares for nothing: the row touched says so and sends her away.
 TEST_F(BestieRecords, TheMenuOfAnEndedRelationCaresForNothingAndLeaves) {
   EnterWithPair();
-  game().scene.LoadScene(core::BESTIE_SCENE);
+  game().Get<Scene>().LoadScene(core::BESTIE_SCENE);
   Wait({.seconds = 3});
   ui().CloseWindow(UI_MSGBOX);
   Tap("pop/1");
@@ -632,7 +633,7 @@ TEST_F(BestieRecords, TheMenuOfAnEndedRelationCaresForNothingAndLeaves) {
   EXPECT_EQ(TitledBox(host), Titled("闺蜜", "您的闺蜜关系已经解除，请重新添加闺蜜！"));
   Tap("确定");
   Wait({.seconds = 3});
-  EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
   EXPECT_TRUE(Sent(core::action::BESTIE_CARE_TREE.name).empty());
 }
 
@@ -642,7 +643,7 @@ TEST_F(BestieRecords, TheSideUnitsTreeButtonsOfAnEndedRelationLeave) {
   for (const char* button : {"BtnBestieName", "BtnBestieGuide", "BtnHealthTips"}) {
     SCOPED_TRACE(button);
     Tell(Paired(0));
-    game().scene.LoadScene(core::BESTIE_SCENE);
+    game().Get<Scene>().LoadScene(core::BESTIE_SCENE);
     Wait({.seconds = 3});
     ui().CloseWindow(UI_MSGBOX);
     ASSERT_TRUE(IsOpen(UI_LEFTUNIT));
@@ -653,14 +654,14 @@ TEST_F(BestieRecords, TheSideUnitsTreeButtonsOfAnEndedRelationLeave) {
     EXPECT_FALSE(IsOpen(UI_GUILD_CHANGENAME) || IsOpen(UI_LESSONRULE));
     Tap("确定");
     Wait({.seconds = 3});
-    EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+    EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
   }
 }
 
 // The pair's queries and a new name for the tree leave at once, and never wait for the next batch.
 TEST_F(BestieRecords, EveryRequestLeavesAtOnce) {
   EnterWithPair();
-  Bestie& bestie = game().bestie;
+  Bestie& bestie = game().Get<Bestie>();
   const std::pair<std::string_view, std::function<bool()>> requests[] = {
       {core::action::QUERY_BESTIE_INFO.name, [&] { return bestie.QueryBestieInfo(); }},
       {core::action::QUERY_BESTIE_LIST.name, [&] { return bestie.QueryBestieList(true); }},
@@ -685,7 +686,7 @@ TEST_F(BestieRecords, EveryRequestLeavesAtOnce) {
 // with no tool of its own plays nothing.
 TEST_F(BestieRecords, EachCarePlaysItsToolForTwoSeconds) {
   EnterWithPair();
-  game().scene.LoadScene(core::BESTIE_SCENE);
+  game().Get<Scene>().LoadScene(core::BESTIE_SCENE);
   Wait({.seconds = 3});
   ui().CloseWindow(UI_MSGBOX);
   const struct {
@@ -699,7 +700,7 @@ TEST_F(BestieRecords, EachCarePlaysItsToolForTwoSeconds) {
   for (const auto& [type, tool, x, y] : tools) {
     SCOPED_TRACE(tool);
     int ended = 0;
-    game().scene.BestieAnimation(type, [&ended] { ++ended; });
+    game().Get<Scene>().BestieAnimation(type, [&ended] { ++ended; });
     Wait({.seconds = 1});
     EXPECT_EQ(host.scenes.CountImages(tool), 1);
     for (const auto& [id, thing] : host.scenes.things) {
@@ -712,7 +713,7 @@ TEST_F(BestieRecords, EachCarePlaysItsToolForTwoSeconds) {
     EXPECT_EQ(ended, 1);
   }
   int ended = 0;
-  game().scene.BestieAnimation(0, [&ended] { ++ended; });
+  game().Get<Scene>().BestieAnimation(0, [&ended] { ++ended; });
   Wait({.seconds = 3});
   EXPECT_EQ(ended, 0);
   for (const auto& each : tools) EXPECT_EQ(host.scenes.CountImages(each.tool), 0);
@@ -721,7 +722,7 @@ TEST_F(BestieRecords, EachCarePlaysItsToolForTwoSeconds) {
 // Her figure offers her card and the shop. Tapped again and again, she says each of her five lines.
 TEST_F(BestieRecords, TheBestieOffersHerCardAndTheShop) {
   EnterWithPair();
-  game().scene.LoadScene(core::BESTIE_SCENE);
+  game().Get<Scene>().LoadScene(core::BESTIE_SCENE);
   Wait({.seconds = 3});
   ui().CloseWindow(UI_MSGBOX);
   std::set<std::string> said;
@@ -754,7 +755,7 @@ TEST_F(BestieRecords, TheBestieOffersHerCardAndTheShop) {
 // offset used for mirrored women.
 TEST_F(BestieRecords, TheMirroredBestieWearsHerChatMarkerMirrored) {
   EnterWithPair();
-  game().scene.LoadScene(core::BESTIE_SCENE);
+  game().Get<Scene>().LoadScene(core::BESTIE_SCENE);
   Wait({.seconds = 3});
   const standin::Scenes::Thing* her = host.scenes.Named("bestie");
   ASSERT_TRUE(her);
@@ -839,7 +840,7 @@ TEST_F(BestieRecords, TheAlbumsSlotsFollowTheTreesLevel) {
   EnterWithPair();
   Tell(Paired(300));
   ui().CloseWindow(UI_MSGBOX);
-  ASSERT_EQ(game().bestie.GetBestieTreeLevel().level, 3);
+  ASSERT_EQ(game().Get<Bestie>().GetBestieTreeLevel().level, 3);
   Open(UI_BESTIE_PHOTO);
   std::vector<std::string> cells = At(UI_BESTIE_PHOTO, "GridList").Cells();
   ASSERT_EQ(cells.size(), 12u);
@@ -877,7 +878,7 @@ TEST_F(BestieRecords, TheAlbumsSlotsFollowTheTreesLevel) {
 // A care or a forced separation the player can't pay for is refused before anything is sent.
 TEST_F(BestieRecords, WhatThePlayerCantPayForIsNotSent) {
   EnterWithPair(R"({"money1": 100, "money2": 5, "money3": 0})");
-  game().scene.LoadScene(core::BESTIE_SCENE);
+  game().Get<Scene>().LoadScene(core::BESTIE_SCENE);
   Wait({.seconds = 3});
   ui().CloseWindow(UI_MSGBOX);
   const std::pair<int, std::string_view> cares[] = {{2, "您的现金不足，无法完成本次支付！"},
@@ -1139,7 +1140,7 @@ TEST_F(BestieRecords, EachAnswerToTheAlbumSaysWhatCameOfIt) {
   ui().CloseWindow(UI_MSGBOX);
   using namespace core::message;
   using enum core::MsgStatus;
-  Bestie& bestie = game().bestie;
+  Bestie& bestie = game().Get<Bestie>();
   const auto photo = [&](core::MsgStatus status, core::BestiePhotoEdit request) {
     return [&, status, request] {
       Answer(core::action::UPDATE_BESTIE_PHOTO, UPDATE_BESTIE_PHOTO, {request, status});
@@ -1155,7 +1156,7 @@ TEST_F(BestieRecords, EachAnswerToTheAlbumSaysWhatCameOfIt) {
   const auto background = [&](core::MsgStatus status) {
     return [&, status] {
       Answer(core::action::BUY_BESTIE_PHOTO_BG, BUY_BESTIE_PHOTO_BG, {.nStatus = status});
-      game().client.PostSync(core::action::BUY_BESTIE_PHOTO_BG, {.id = 3}, Send::Now);
+      game().Get<Client>().PostSync(core::action::BUY_BESTIE_PHOTO_BG, {.id = 3}, Send::Now);
     };
   };
   const core::BestiePhotoEdit lock{.pos = 1, .busy = true};

@@ -20,7 +20,7 @@ namespace {
 using Besties = BestiePair;
 
 TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
-  a.game().ui.OpenWindow(UI_BESTIE);
+  a.game().Get<Ui>().OpenWindow(UI_BESTIE);
   SettleBoth();
   ASSERT_TRUE(IsOpen(a, UI_BESTIE)) << a.Screen();
   a.Tap("TbvFriendList/0/16");
@@ -44,18 +44,18 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_EQ(TitledBox(b), Titled("提示", "您与小星建立闺蜜关系成功！"));
   b.Tap("确定");
   for (PlayerPhone* phone : {&a, &b}) {
-    const core::BestieRecord* pair = phone->game().bestie.GetBestieRecord();
+    const core::BestieRecord* pair = phone->game().Get<Bestie>().GetBestieRecord();
     ASSERT_TRUE(pair);
     EXPECT_FALSE(pair->index.IsNull());
   }
-  EXPECT_EQ(a.game().bestie.GetBestieAccount(), b.account);
-  EXPECT_EQ(b.game().bestie.GetBestieAccount(), a.account);
+  EXPECT_EQ(a.game().Get<Bestie>().GetBestieAccount(), b.account);
+  EXPECT_EQ(b.game().Get<Bestie>().GetBestieAccount(), a.account);
   EXPECT_EQ(TitledBox(a), Titled("闺蜜树", "恭喜您的庄园等级达到1级"));
   a.Tap("确定");
   // The bouquet is hers who accepted; the return gift she bought waits in the applicant's letter.
   EXPECT_EQ(b.core().me.GetItemCount(core::BESTIE_APPLY_ITEM_ID), core::BESTIE_APPLY_ITEM_COUNT);
-  b.game().ui.CloseWindow(UI_RECVREWARD);
-  b.game().ui.CloseWindow(UI_MSG);
+  b.game().Get<Ui>().CloseWindow(UI_RECVREWARD);
+  b.game().Get<Ui>().CloseWindow(UI_MSG);
   a.Tap("BtnClose");
   a.Tap("BtnMsgNotify");
   SettleBoth();
@@ -63,14 +63,14 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   a.Tap("确定");
   SettleBoth();
   EXPECT_EQ(a.core().me.GetItemCount(core::BESTIE_BUILD_ITEM_ID), core::BESTIE_BUILD_ITEM_COUNT);
-  a.game().ui.CloseWindow(UI_RECVREWARD);
-  a.game().ui.CloseWindow(UI_MSG);
+  a.game().Get<Ui>().CloseWindow(UI_RECVREWARD);
+  a.game().Get<Ui>().CloseWindow(UI_MSG);
 
   // Who has a bestie goes to the tree instead, and plants it.
-  a.game().ui.OpenWindow(UI_BESTIE);
+  a.game().Get<Ui>().OpenWindow(UI_BESTIE);
   a.host.Wait(3);
   EXPECT_FALSE(IsOpen(a, UI_BESTIE));
-  EXPECT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SCENE);
+  EXPECT_EQ(a.game().Get<Scene>().GetCurrentScene(), core::BESTIE_SCENE);
   EXPECT_THAT(a.Screen(), HasSubstr("点击这里种树"));
   // The hint in its guide frame beside the pop that offers the planting.
   EXPECT_TRUE(a.host.scenes.ShowsImage("image/ui/guide/guide_frame_bottom_left"));
@@ -98,7 +98,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
     EXPECT_EQ(panel(Text("ImgBestieHealth", i)), "image/ui/close_friend/icon_tree_shadow") << i;
   a.Tap("UI_LEFTUNIT.BtnBestieGuide");
   EXPECT_EQ(a.host.windows.At(UI_LESSONRULE.name, "TxtTitle").Content(), "闺蜜树养育指南");
-  a.game().ui.CloseWindow(UI_LESSONRULE);
+  a.game().Get<Ui>().CloseWindow(UI_LESSONRULE);
   a.Tap("pop/1");
   EXPECT_THAT(a.Screen(), Not(HasSubstr("点击这里种树")));
   EXPECT_FALSE(a.host.scenes.ShowsImage("image/ui/guide/guide_frame_bottom_left"));
@@ -116,7 +116,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   a.Tap("确定");
   EXPECT_TRUE(a.host.scenes.ShowsImage("tree_1"));
   EXPECT_EQ(spotOf("tree_1"), std::tuple(3, 0.5, 0.45));
-  EXPECT_TRUE(b.game().bestie.GetBestieTree());
+  EXPECT_TRUE(b.game().Get<Bestie>().GetBestieTree());
 
   // A watering plays the can over the tree for two seconds, and then says what it brought.
   a.Tap("pop/1");
@@ -136,12 +136,12 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   a.host.Wait(1);
   EXPECT_TRUE(IsOpen(a, UI_RECVREWARD)) << a.Screen();
   EXPECT_EQ(a.core().me.GetItemCount(core::BESTIE_COIN_ITEM), 100 + 3);
-  EXPECT_EQ(b.game().bestie.GetBestieTree()->exp, 10);
-  EXPECT_EQ(b.game().bestie.GetHealthPoint(), 82);
+  EXPECT_EQ(b.game().Get<Bestie>().GetBestieTree()->exp, 10);
+  EXPECT_EQ(b.game().Get<Bestie>().GetHealthPoint(), 82);
   // The status panel follows the tree's growth while she stays: 10 of the first level's 100.
   EXPECT_EQ(a.host.windows.At(UI_LEFTBAR.name, "TxtGardenLevel").Content(), "10/100");
   EXPECT_EQ(a.host.windows.At(UI_LEFTBAR.name, "TxtGardenDesc").Content(), "闺蜜庄园（LV 1）");
-  a.game().ui.CloseWindow(UI_RECVREWARD);
+  a.game().Get<Ui>().CloseWindow(UI_RECVREWARD);
   a.Settle();
   // 82 health is the fourth level of five: four trees lit, the fifth in shadow.
   EXPECT_EQ(a.host.windows.At(UI_LEFTUNIT.name, "TxtHealth").Content(), "健康值：82");
@@ -155,7 +155,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   a.Tap("确定");
 
   // The album waits for the tree's second level.
-  ASSERT_EQ(a.game().bestie.GetBestieTreeLevel().level, 1);
+  ASSERT_EQ(a.game().Get<Bestie>().GetBestieTreeLevel().level, 1);
   a.Tap("BtnBestiePhoto");
   EXPECT_EQ(TitledBox(a), Titled("提示", "该功能需要庄园等级达到2级，快去养育小树解锁吧！"));
   a.Tap("确定");
@@ -166,9 +166,9 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   ASSERT_TRUE(IsOpen(a, UI_BESTIE_LOG));
   EXPECT_THAT(a.Screen(), HasSubstr("我为小树 浇水，小树获得10成长值和2健康值，小树重新恢复生机。"));
   a.Tap("BtnClose");
-  b.game().scene.LoadScene(core::BESTIE_SCENE);
+  b.game().Get<Scene>().LoadScene(core::BESTIE_SCENE);
   b.host.Wait(3);
-  b.game().ui.CloseWindow(UI_MSGBOX);
+  b.game().Get<Ui>().CloseWindow(UI_MSGBOX);
   b.Tap("BtnBestieLog");
   EXPECT_THAT(b.Screen(), HasSubstr("小星为小树 浇水"));
   b.Tap("BtnClose");
@@ -189,7 +189,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_TRUE(IsOpen(a, UI_BONUS));
   EXPECT_EQ(a.core().me.GetItemCount(6111), 1);
   EXPECT_EQ(a.core().me.GetItemCount(core::BESTIE_COIN_ITEM), 103 - 5);
-  a.game().ui.CloseWindow(UI_BONUS);
+  a.game().Get<Ui>().CloseWindow(UI_BONUS);
   SettleBoth();
   EXPECT_EQ(TextOf(a, UI_BESTIE_SHOP, "TxtCount"), "98") << "the counter rolls down to the coins left";
   a.Tap("GrdStuff/0");
@@ -212,7 +212,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
 // Each tab of the shop has a grid of its own, which the phone may draw again while another tab shows.
 TEST_F(Besties, AShopTabsGridDrawnAgainLaterStillShowsItsOwnGoods) {
   MakePair();
-  a.game().ui.OpenWindow(UI_BESTIE_SHOP);
+  a.game().Get<Ui>().OpenWindow(UI_BESTIE_SHOP);
   ASSERT_TRUE(IsOpen(a, UI_BESTIE_SHOP));
   const std::vector<std::string> costumes = a.host.windows.At(UI_BESTIE_SHOP.name, "GrdCostume").Cells();
   ASSERT_THAT(costumes, Not(testing::IsEmpty()));
@@ -233,7 +233,7 @@ TEST_F(Besties, TheTreeIsRenamedAndARenameThatCrossesTheBestiesIsRefused) {
   SettleBoth();
   EXPECT_EQ(TitledBox(a), Titled("闺蜜树改名", "修改成功！"));
   a.Tap("确定");
-  EXPECT_EQ(b.game().bestie.GetBestieTree()->name, "友谊树");
+  EXPECT_EQ(b.game().Get<Bestie>().GetBestieTree()->name, "友谊树");
   a.host.Wait(1);
   EXPECT_EQ(a.host.windows.At(UI_LEFTUNIT.name, "TxtTreeName").Content(), "友谊树")
       << "the side unit shows the new name";
@@ -243,7 +243,7 @@ TEST_F(Besties, TheTreeIsRenamedAndARenameThatCrossesTheBestiesIsRefused) {
   b.Tap("确定");
   SettleBoth();
   EXPECT_EQ(TitledBox(b), Titled("闺蜜树改名", "修改失败，您的闺蜜可能修改闺蜜树名，请稍后重试！"));
-  EXPECT_EQ(a.game().bestie.GetBestieTree()->name, "友谊树");
+  EXPECT_EQ(a.game().Get<Bestie>().GetBestieTree()->name, "友谊树");
 }
 
 TEST_F(Besties, AskingToPartWaitsForTheAnswerInTheMailboxAndAgainForItsInterval) {
@@ -262,7 +262,7 @@ TEST_F(Besties, AskingToPartWaitsForTheAnswerInTheMailboxAndAgainForItsInterval)
   TapMail(b, "想与你解除闺蜜关系");
   b.Tap("拒绝");
   SettleBoth();
-  EXPECT_TRUE(b.game().bestie.GetBestieRecord());
+  EXPECT_TRUE(b.game().Get<Bestie>().GetBestieRecord());
   EXPECT_EQ(TitledBox(b), Titled("强制解除", "您已经决绝了解除闺蜜关系！"));
   b.Tap("确定");
   b.Tap("BtnClose");
@@ -292,8 +292,8 @@ TEST_F(Besties, AskingToPartWaitsForTheAnswerInTheMailboxAndAgainForItsInterval)
   EXPECT_EQ(TitledBox(b), Titled("强制解除", "您已经成功解除闺蜜关系！"));
   b.Tap("确定");
   for (PlayerPhone* phone : {&a, &b}) {
-    EXPECT_FALSE(phone->game().bestie.GetBestieRecord());
-    EXPECT_FALSE(phone->game().bestie.GetBestieAccount());
+    EXPECT_FALSE(phone->game().Get<Bestie>().GetBestieRecord());
+    EXPECT_FALSE(phone->game().Get<Bestie>().GetBestieAccount());
   }
   // The ended relation sends A out of the scene at her next touch.
   a.Tap("pop/1");
@@ -301,9 +301,9 @@ TEST_F(Besties, AskingToPartWaitsForTheAnswerInTheMailboxAndAgainForItsInterval)
   EXPECT_EQ(TitledBox(a), Titled("闺蜜", "您的闺蜜关系已经解除，请重新添加闺蜜！"));
   a.Tap("确定");
   a.host.Wait(3);
-  EXPECT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+  EXPECT_EQ(a.game().Get<Scene>().GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
   // And the entry lists the friends again.
-  a.game().ui.OpenWindow(UI_BESTIE);
+  a.game().Get<Ui>().OpenWindow(UI_BESTIE);
   SettleBoth();
   EXPECT_TRUE(IsOpen(a, UI_BESTIE));
 }
@@ -311,10 +311,10 @@ TEST_F(Besties, AskingToPartWaitsForTheAnswerInTheMailboxAndAgainForItsInterval)
 // The other ended the friendship while the list still showed her: the application is refused without a word, and
 // the bouquet's price comes back.
 TEST_F(Besties, AnApplicationToOneWhoIsNoLongerAFriendIsPaidBack) {
-  a.game().ui.OpenWindow(UI_BESTIE);
+  a.game().Get<Ui>().OpenWindow(UI_BESTIE);
   SettleBoth();
   ASSERT_TRUE(IsOpen(a, UI_BESTIE)) << a.Screen();
-  b.game().relation.DirectDelFriend(a.account);
+  b.game().Get<Relation>().DirectDelFriend(a.account);
   SettleBoth();
   a.Tap("TbvFriendList/0/16");
   EXPECT_EQ(TitledBox(a), Titled("建立闺蜜", "是否想与小月成为闺蜜？成为闺蜜需消耗1个闺蜜花束"));
@@ -324,7 +324,7 @@ TEST_F(Besties, AnApplicationToOneWhoIsNoLongerAFriendIsPaidBack) {
   SettleBoth();
   EXPECT_EQ(TitledBox(a), Titled("", ""));
   EXPECT_EQ(Diamonds(a), 10000);
-  EXPECT_FALSE(a.game().bestie.GetBestieRecord());
+  EXPECT_FALSE(a.game().Get<Bestie>().GetBestieRecord());
   EXPECT_EQ(standin::ReadPairs(firstHost.server).applications.size(), 0u);
 }
 
@@ -355,7 +355,7 @@ TEST_F(Besties, AnAnswerToARequestToPartOfAnEndedPairIsRefused) {
   SettleBoth();
   EXPECT_EQ(TitledBox(b), Titled("解除关系", "操作失败，错误码：7！"));
   b.Tap("确定");
-  for (PlayerPhone* phone : {&a, &b}) EXPECT_TRUE(phone->game().bestie.GetBestieRecord());
+  for (PlayerPhone* phone : {&a, &b}) EXPECT_TRUE(phone->game().Get<Bestie>().GetBestieRecord());
 }
 
 // A request to part from a former bestie, answered once the player has a new one, is not hers to answer: the new
@@ -384,10 +384,10 @@ TEST_F(Besties, AnAnswerToAFormerBestiesRequestToPartIsRefused) {
   c.Login(FriendOf("小云", b.account));
   firstHost.server.lobby().MakeFriends(b.account, c.account);
   settleAll();
-  ASSERT_TRUE(c.game().bestie.BestieApply({.account = b.account}));
+  ASSERT_TRUE(c.game().Get<Bestie>().BestieApply({.account = b.account}));
   settleAll();
-  c.game().ui.CloseWindow(UI_MSGBOX);
-  b.game().ui.CloseWindow(UI_MSGBOX);
+  c.game().Get<Ui>().CloseWindow(UI_MSGBOX);
+  b.game().Get<Ui>().CloseWindow(UI_MSGBOX);
   b.Tap("BtnMsgNotify");
   settleAll();
   TapMail(b, "小云想与你建立闺蜜关系");
@@ -396,8 +396,8 @@ TEST_F(Besties, AnAnswerToAFormerBestiesRequestToPartIsRefused) {
   settleAll();
   EXPECT_EQ(TitledBox(b), Titled("提示", "您与小云建立闺蜜关系成功！"));
   for (int box = 0; box < 3 && IsOpen(b, UI_MSGBOX); ++box) b.Tap("确定");
-  b.game().ui.CloseWindow(UI_RECVREWARD);
-  ASSERT_EQ(b.game().bestie.GetBestieAccount(), c.account);
+  b.game().Get<Ui>().CloseWindow(UI_RECVREWARD);
+  ASSERT_EQ(b.game().Get<Bestie>().GetBestieAccount(), c.account);
 
   b.Tap("PageMsg/1");
   TapMail(b, "想与你解除闺蜜关系");
@@ -405,8 +405,8 @@ TEST_F(Besties, AnAnswerToAFormerBestiesRequestToPartIsRefused) {
   settleAll();
   EXPECT_EQ(TitledBox(b), Titled("解除关系", "操作失败，错误码：14！"));
   b.Tap("确定");
-  EXPECT_EQ(b.game().bestie.GetBestieAccount(), c.account);
-  EXPECT_EQ(c.game().bestie.GetBestieAccount(), b.account);
+  EXPECT_EQ(b.game().Get<Bestie>().GetBestieAccount(), c.account);
+  EXPECT_EQ(c.game().Get<Bestie>().GetBestieAccount(), b.account);
   c.Logout();
   thirdHost.Quit();
   for (const std::string& fault : FindFaults(thirdHost)) ADD_FAILURE() << fault;
@@ -423,9 +423,9 @@ TEST_F(Besties, PartingForDiamondsOrAfterALongAbsenceIsAtOnce) {
   EXPECT_EQ(TitledBox(a), Titled("强制解除", "您已经成功解除闺蜜关系！"));
   a.Tap("确定");
   a.host.Wait(3);
-  EXPECT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+  EXPECT_EQ(a.game().Get<Scene>().GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
   EXPECT_EQ(a.core().me.GetBaseAttrib().nMoney2 + a.core().me.GetBaseAttrib().nMoney3, diamonds - 200);
-  EXPECT_FALSE(b.game().bestie.GetBestieRecord());
+  EXPECT_FALSE(b.game().Get<Bestie>().GetBestieRecord());
 
   // Paired again, B stays away for a week: asking is enough.
   MakePair();
@@ -438,7 +438,7 @@ TEST_F(Besties, PartingForDiamondsOrAfterALongAbsenceIsAtOnce) {
   EXPECT_EQ(TitledBox(a), Titled("解除关系", "由于对方离线过长，您已经成功解除闺蜜关系！"));
   a.Tap("确定");
   a.host.Wait(3);
-  EXPECT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
+  EXPECT_EQ(a.game().Get<Scene>().GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
   a.Logout();
 }
 

@@ -134,14 +134,14 @@ TEST_F(BestieEntryTest, APlayerWithABestieIsSentToHerOrRefused) {
   ui().CloseWindow(UI_MSGBOX);
   TapBestieButton("小紫");
   Wait({.seconds = 3});
-  EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SCENE);
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), core::BESTIE_SCENE);
   EXPECT_TRUE(Sent(core::action::BESTIE_APPLY.name).empty());
   // With a bestie the entry no longer opens: the player goes straight to her.
   ui().CloseOtherWindow();
   EXPECT_EQ(ui().OpenWindow(UI_BESTIE), Opening::Refused);
   EXPECT_FALSE(IsOpen(UI_BESTIE)) << "refused over the redirect";
   Wait({.seconds = 3});
-  EXPECT_EQ(game().scene.GetCurrentScene(), core::BESTIE_SCENE);
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), core::BESTIE_SCENE);
 }
 
 // Without friends the entry says so, and offers the list of players around.

@@ -35,24 +35,24 @@ class BestiePair : public TwoPlayers {
   // The pair as the mailbox makes it, with the tree planted, and both in the bestie scene.
   void MakePair() {
     a.host.Wait(2);
-    ASSERT_TRUE(a.game().bestie.BestieApply({.account = b.account}));
+    ASSERT_TRUE(a.game().Get<Bestie>().BestieApply({.account = b.account}));
     SettleBoth();
-    a.game().ui.CloseWindow(UI_MSGBOX);
+    a.game().Get<Ui>().CloseWindow(UI_MSGBOX);
     b.Tap("BtnMsgNotify");
     SettleBoth();
     TapMail(b, "想与你建立闺蜜关系");
     b.Tap("同意");
     b.Tap("BtnExchange");
     SettleBoth();
-    b.game().ui.CloseWindow(UI_MSG);
+    b.game().Get<Ui>().CloseWindow(UI_MSG);
     for (PlayerPhone* phone : {&a, &b}) {
-      phone->game().ui.CloseWindow(UI_MSGBOX);
-      phone->game().scene.LoadScene(core::BESTIE_SCENE);
+      phone->game().Get<Ui>().CloseWindow(UI_MSGBOX);
+      phone->game().Get<Scene>().LoadScene(core::BESTIE_SCENE);
       phone->host.Wait(3);
     }
-    ASSERT_TRUE(a.game().bestie.BestiePlant());
+    ASSERT_TRUE(a.game().Get<Bestie>().BestiePlant());
     SettleBoth();
-    for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseWindow(UI_MSGBOX);
+    for (PlayerPhone* phone : {&a, &b}) phone->game().Get<Ui>().CloseWindow(UI_MSGBOX);
     SettleBoth();
   }
 

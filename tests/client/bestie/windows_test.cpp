@@ -34,7 +34,7 @@ void OpenWithFriends(EveryWindow& test) {
     }
     test.host.server.Send(core::message::QUERY_BESTIE_LIST, answer);
   });
-  test.game().ui.CloseOtherWindow();
+  test.game().Get<Ui>().CloseOtherWindow();
   test.Open(UI_BESTIE);
 }
 
@@ -47,7 +47,7 @@ WINDOW_ROWS(
                 [](EveryWindow& test) {
                   test.Login(RichSave(R"({"costume": {"list": [{"id": 190020}]},
                                                   "item": {"inventory": [{"id": 6101, "count": 100}]}})"));
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   test.Open(UI_BESTIE_SHOP);
                 }),
     Row(UI_BESTIE_PHOTO),
@@ -60,8 +60,8 @@ WINDOW_ROWS(
     RowOpenedBy(UI_BESTIE_MEMBER, "BothFamilies",
                 [](EveryWindow& test) {
                   test.Login();
-                  test.game().ui.CloseOtherWindow();
-                  test.game().ui.OpenWindow(
+                  test.game().Get<Ui>().CloseOtherWindow();
+                  test.game().Get<Ui>().OpenWindow(
                       UI_BESTIE_MEMBER,
                       {.person_list = std::make_shared<std::vector<core::PhotoPerson>>(std::vector<core::PhotoPerson>{
                            {.account = "002001", .name = "小红", .show = true},

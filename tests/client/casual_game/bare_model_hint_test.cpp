@@ -13,13 +13,13 @@ class BareModelHint : public Journey {};
 TEST_F(BareModelHint, AHintMarksNothing) {
   files.Override("/client/casualgame/game3.csv", "");
   Login(RichSave(R"({"stage": {"history": [{"id": 9300, "difficulty": 1, "finish": 1}]}})"));
-  game().casual_game.enterGame(MODEL_STAGE);
+  game().Get<CasualGame>().enterGame(MODEL_STAGE);
   Settle();
   ASSERT_TRUE(IsOpen(UI_GAME3_FIND_BY_MODEL)) << Screen();
-  const CurGame& current = game().casual_game.curGame();
+  const CurGame& current = game().Get<CasualGame>().curGame();
   ASSERT_TRUE(current.running);
   ASSERT_GT(current.remainingHints, 0);
-  game().casual_game.useHint();
+  game().Get<CasualGame>().useHint();
   Settle();
   EXPECT_EQ(current.hintUsed, 1);
   EXPECT_TRUE(current.running);

@@ -14,27 +14,27 @@ TEST_F(BubbleFlash, EachHintFlashesFromOpaque) {
   const std::string stages = *files.GetSetting("/common/stage/stagelist.csv");
   files.Override("/common/stage/stagelist.csv", ReplaceAll(stages, "\n3,1,0,", "\n3,1,2,"));
   Login();
-  game().casual_game.enterGame(3);
+  game().Get<CasualGame>().enterGame(3);
   Settle();
-  ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
+  ASSERT_TRUE(game().Get<CasualGame>().curGame().running) << Screen();
   const standin::Control& flash = At(UI_GAME5_TICK_BUBBLES, "Flash");
   for (int hint = 1; hint <= 2; ++hint) {
     SCOPED_TRACE(hint);
-    game().casual_game.useHint();
+    game().Get<CasualGame>().useHint();
     EXPECT_TRUE(flash.IsVisible());
     EXPECT_EQ(flash.opacity(), 1);
     host.Wait(0.5);
     EXPECT_FALSE(flash.IsVisible()) << "faded out";
     host.Wait(3);
-    ASSERT_TRUE(game().casual_game.curGame().running) << "the freeze is over";
+    ASSERT_TRUE(game().Get<CasualGame>().curGame().running) << "the freeze is over";
   }
 }
 
 TEST_F(BubbleFlash, TheEndHidesEveryBubbleInFlight) {
   Login();
-  game().casual_game.enterGame(3);
+  game().Get<CasualGame>().enterGame(3);
   Settle();
-  ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
+  ASSERT_TRUE(game().Get<CasualGame>().curGame().running) << Screen();
   const auto flying = [this] {
     std::vector<int> shown;
     for (int bubble = 1; bubble <= 30; ++bubble) {
@@ -45,7 +45,7 @@ TEST_F(BubbleFlash, TheEndHidesEveryBubbleInFlight) {
   for (int step = 0; step < 50 && flying().empty(); ++step) host.Wait(0.1);
   ASSERT_FALSE(flying().empty());
   server.DelayOnce("leave_stage", 5);
-  game().casual_game.endGame(false);
+  game().Get<CasualGame>().endGame(false);
   ASSERT_TRUE(IsOpen(UI_GAME5_TICK_BUBBLES));
   EXPECT_THAT(flying(), testing::IsEmpty());
   Wait({.seconds = 6});

@@ -32,7 +32,7 @@ class BubbleSides : public Journey {
     files.Override("/client/casualgame/game5.csv", waves);
     Login();
     game().random = RandomBase(draws_, 0);
-    game().casual_game.enterGame(3);
+    game().Get<CasualGame>().enterGame(3);
   }
 
   // The first bubble launched and the seconds from its launch to its burst.

@@ -18,11 +18,11 @@ namespace {
 class GameEnd : public Journey {
  protected:
   void EnterQuiz() {
-    game().casual_game.enterGame(1);
+    game().Get<CasualGame>().enterGame(1);
     Settle();
     ASSERT_TRUE(current().running) << Screen();
   }
-  const CurGame& current() const { return game().casual_game.curGame(); }
+  const CurGame& current() const { return game().Get<CasualGame>().curGame(); }
 
   // A wrong answer as the quiz reports it, whether or not its button is still offered.
   void AnswerWrong() {
@@ -48,7 +48,7 @@ TEST_F(GameEnd, AWrongAnswerAfterAPaidPassChangesNothing) {
   EXPECT_TRUE(IsOpen(UI_WAITING)) << "until the answer comes";
   AnswerWrong();
   EXPECT_TRUE(current().pass);
-  game().casual_game.endGame(false);
+  game().Get<CasualGame>().endGame(false);
   EXPECT_TRUE(current().pass) << "nor does a second end";
   host.Wait(6);
   Settle();
@@ -84,19 +84,19 @@ TEST_F(GameEnd, AWrongAnswerAfterTheTimeRanOutIsNotASecondEnd) {
 // No hint is used while the clock stands: in the countdown, in a pause, after the end.
 TEST_F(GameEnd, AHintNeedsTheClockRunning) {
   Login();
-  game().casual_game.enterGame(1);
+  game().Get<CasualGame>().enterGame(1);
   ASSERT_FALSE(current().running) << "the 3-2-1 runs";
-  game().casual_game.useHint();
+  game().Get<CasualGame>().useHint();
   EXPECT_EQ(current().hintUsed, 0);
   Settle();
   ASSERT_TRUE(current().running);
   Tap("BtnPause");
   ASSERT_TRUE(current().pausing);
-  game().casual_game.useHint();
+  game().Get<CasualGame>().useHint();
   EXPECT_EQ(current().hintUsed, 0);
   EXPECT_EQ(current().remainingHints, 3);
   Tap("BtnContinue");
-  game().casual_game.useHint();
+  game().Get<CasualGame>().useHint();
   EXPECT_EQ(current().hintUsed, 1);
   EXPECT_EQ(current().remainingHints, 2);
 }
@@ -107,11 +107,11 @@ TEST_F(GameEnd, TheLevelAskedForIsEnough) {
     SCOPED_TRACE(level);
     Login(RichSave(Text(R"({"base": {"level": )", level, "}}")));
     const Number cash = base().nMoney1;
-    game().casual_game.enterGame(4);
+    game().Get<CasualGame>().enterGame(4);
     Settle();
     EXPECT_EQ(IsOpen(UI_GAME6_MOVE_SLIDER), enters);
     EXPECT_EQ(base().nMoney1, enters ? cash - core::STAGE_ENTER_COST_MONEY1 : cash);
-    if (enters) game().casual_game.doQuitGame();
+    if (enters) game().Get<CasualGame>().doQuitGame();
     Settle();
   }
 }

@@ -19,9 +19,9 @@ class LessonFrame : public Journey {
     }
     files.Override("/common/stage/stage_9300.csv", ranks);
     Login(RichSave(R"({"stage": {"history": [{"id": 9300, "difficulty": 1, "finish": 1}]}})"));
-    game().casual_game.enterGame(9300);
+    game().Get<CasualGame>().enterGame(9300);
     Settle();
-    ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
+    ASSERT_TRUE(game().Get<CasualGame>().curGame().running) << Screen();
   }
 
   // The earned stars shown, "*" for a star and "-" for none.
@@ -48,10 +48,10 @@ TEST_F(LessonFrame, ALessonLeftForASceneWithoutMusicLeavesSilence) {
   const std::string scenes = *files.GetSetting("/client/scene/scenelist.csv");
   files.Override("/client/scene/scenelist.csv", ReplaceAll(scenes, ",1,1,1,1,bgm_shanghai,", ",1,1,1,1,,"));
   Login();
-  game().casual_game.enterGame(4);
+  game().Get<CasualGame>().enterGame(4);
   Settle();
   ASSERT_EQ(host.sound.music, "audio/music/bgm_login_scene");
-  game().casual_game.doQuitGame();
+  game().Get<CasualGame>().doQuitGame();
   Settle();
   EXPECT_EQ(host.sound.music, "");
 }
@@ -71,11 +71,11 @@ TEST_F(LessonFrame, TheStarMarksStandByTheirScores) {
     if (host.IsRunning()) host.Kill();
     files.Override("/common/stage/stage_1.csv", file);
     Login();
-    game().casual_game.enterGame(1);
+    game().Get<CasualGame>().enterGame(1);
     Settle();
     ASSERT_TRUE(IsOpen(UI_CASUALGAME_COMMON)) << Screen();
     EXPECT_THAT(MarksX(), testing::Pointwise(testing::DoubleNear(1e-12), marks));
-    game().casual_game.doQuitGame();
+    game().Get<CasualGame>().doQuitGame();
     Settle();
   }
 }
@@ -129,9 +129,9 @@ TEST_F(LessonFrame, AStarShowsAtTheFirstThresholdAScoringReaches) {
 // The clock's alert flashes at each tick from 5 seconds left, not at 6; a penalty tells the seconds it took.
 TEST_F(LessonFrame, TheAlertFlashesInTheLastFiveSeconds) {
   Login(RichSave(R"({"stage": {"history": [{"id": 9300, "difficulty": 1, "finish": 1}]}})"));
-  game().casual_game.enterGame(9300);
+  game().Get<CasualGame>().enterGame(9300);
   Settle();
-  const CurGame& current = game().casual_game.curGame();
+  const CurGame& current = game().Get<CasualGame>().curGame();
   ASSERT_TRUE(current.running) << Screen();
   // A wrong card takes its seconds, told beside the clock.
   const std::vector<int> right = lesson::RightModelCards(host);

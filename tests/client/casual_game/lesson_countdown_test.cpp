@@ -10,7 +10,7 @@ class LessonCountdown : public Journey {};
 
 TEST_F(LessonCountdown, ThreeTwoOneThenGo) {
   Login();
-  game().casual_game.enterGame(3);
+  game().Get<CasualGame>().enterGame(3);
   const auto shown = [this] {
     std::string figures;
     for (const char* figure : {"ImgCount3", "ImgCount2", "ImgCount1", "ImgGo"}) {
@@ -28,10 +28,10 @@ TEST_F(LessonCountdown, ThreeTwoOneThenGo) {
     host.Wait(at - now);
     now = at;
     EXPECT_EQ(shown(), figures) << at;
-    EXPECT_FALSE(game().casual_game.curGame().running) << at;
+    EXPECT_FALSE(game().Get<CasualGame>().curGame().running) << at;
   }
   host.Wait(1);
-  EXPECT_TRUE(game().casual_game.curGame().running);
+  EXPECT_TRUE(game().Get<CasualGame>().curGame().running);
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ class ReviewedLessons : public Journey {
 TEST_F(ReviewedLessons, TheListOpensByItselfOnce) {
   Login(PastGuideSave());
   Wait({.seconds = 4});
-  ASSERT_TRUE(game().client.IsNixaAudit());
+  ASSERT_TRUE(game().Get<Client>().IsNixaAudit());
   ASSERT_TRUE(IsOpen(UI_CASUALGAME_LIST)) << Screen();
   EXPECT_TRUE(ui().CheckGuideRecord("goto_lottery"));
   Tap("BtnClose");

@@ -9,7 +9,7 @@ namespace {
 
 class LessonPictures : public Journey {
  protected:
-  const CurGame& current() const { return game().casual_game.curGame(); }
+  const CurGame& current() const { return game().Get<CasualGame>().curGame(); }
 };
 
 // The game's pictures go the moment its time is up, not only once the answer has come and the result opens.
@@ -27,7 +27,7 @@ TEST_F(LessonPictures, TheGamesPicturesGoWhileTheScoreIsOnItsWay) {
   for (const auto& [stage, window, views] : cases) {
     SCOPED_TRACE(window.name);
     Login(RichSave(Text(R"({"stage": {"history": [{"id": )", stage, R"(, "difficulty": 1, "finish": 1}]}})")));
-    game().casual_game.enterGame(stage);
+    game().Get<CasualGame>().enterGame(stage);
     Settle();
     ASSERT_TRUE(current().running) << Screen();
     for (const std::string& view : views) {

@@ -24,7 +24,7 @@ TEST_F(QuizRows, ABrokenRowIsReportedByItsColumn) {
     SCOPED_TRACE(row);
     files.Override("/client/casualgame/game1.csv", Text(questions, questions.ends_with("\n") ? "" : "\n", row, "\n"));
     Login();
-    EXPECT_THAT([this] { game().casual_game.enterGame(1); },
+    EXPECT_THAT([this] { game().Get<CasualGame>().enterGame(1); },
                 testing::ThrowsMessage<std::exception>(Text("/client/casualgame/game1.csv:9: ", fault)));
   }
   Logout();

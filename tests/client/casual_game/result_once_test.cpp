@@ -15,7 +15,7 @@ TEST_F(ResultOnce, ALaterLeaveAnswerOpensNoResultOfTheGameBefore) {
   Login();
   Open(UI_CASUALGAME_LIST, {.tbStageIds = {4}});
   Tap("开始");
-  ASSERT_TRUE(game().casual_game.curGame().running);
+  ASSERT_TRUE(game().Get<CasualGame>().curGame().running);
   Tap("BtnPass");
   Tap("确定");
   ASSERT_TRUE(IsOpen(UI_CASUALGAME_RESULT));

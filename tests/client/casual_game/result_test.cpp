@@ -66,7 +66,7 @@ TEST_F(LessonResult, TheFailuresLeafAndThePerfectCrownComeToRestUpright) {
 // rewards.
 TEST_F(LessonResult, OneStarBringsTheCollectingEventsItemForOneStar) {
   Login();
-  game().casual_game.enterGame(1);
+  game().Get<CasualGame>().enterGame(1);
   Settle();
   for (int right = 0; right < 10;) {
     const std::optional<std::string> answer = lesson::QuizAnswer(host);
@@ -77,8 +77,8 @@ TEST_F(LessonResult, OneStarBringsTheCollectingEventsItemForOneStar) {
       host.Wait(0.3);
     }
   }
-  ASSERT_EQ(game().casual_game.curGame().curScore, 100);
-  host.Wait(game().casual_game.curGame().curTime);
+  ASSERT_EQ(game().Get<CasualGame>().curGame().curScore, 100);
+  host.Wait(game().Get<CasualGame>().curGame().curTime);
   Settle();
   ASSERT_TRUE(IsOpen(UI_CASUALGAME_RESULT)) << Screen();
   EXPECT_TRUE(At(UI_CASUALGAME_RESULT, "ImgStar1").IsVisible());

@@ -35,9 +35,9 @@ class SilhouetteColumn : public Journey {
 // moves; a right answer moves every image one slot down and brings the lowest back to the top.
 TEST_F(SilhouetteColumn, EachImageTakesItsSlotsPlaceSizeAndOpacity) {
   Login();
-  game().casual_game.enterGame(2);
+  game().Get<CasualGame>().enterGame(2);
   Settle();
-  ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
+  ASSERT_TRUE(game().Get<CasualGame>().curGame().running) << Screen();
   ExpectColumn({1, 2, 3, 4, 5}, {false, true, true, false, false});
   const std::string asked = lesson::AskedSilhouette(host);
   Tap(Text("btnSelectBg", lesson::RightSilhouetteCard(host)));
@@ -52,17 +52,17 @@ TEST_F(SilhouetteColumn, EachImageTakesItsSlotsPlaceSizeAndOpacity) {
 TEST_F(SilhouetteColumn, TheEndHidesTheColumnAndTheCards) {
   Login(RichSave(R"({"stage": {"history": [{"id": 2, "difficulty": 3, "finish": 1, "daily": 0,
                                              "time": {"week": 2922, "msec": 266000000}}]}})"));
-  game().casual_game.enterGame(2);
+  game().Get<CasualGame>().enterGame(2);
   Settle();
-  ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
-  ASSERT_EQ(game().casual_game.curGame().difficulty, 3);
+  ASSERT_TRUE(game().Get<CasualGame>().curGame().running) << Screen();
+  ASSERT_EQ(game().Get<CasualGame>().curGame().difficulty, 3);
   Tap(Text("btnSelectBg", lesson::RightSilhouetteCard(host)));
   host.Wait(1);
   Settle();
   ASSERT_TRUE(At(UI_GAME2_FIND_BY_SHADOW, "imgShadow1").IsVisible());
   ASSERT_TRUE(At(UI_GAME2_FIND_BY_SHADOW, "img10").IsVisible());
   server.DelayOnce("leave_stage", 5);
-  game().casual_game.endGame(false);
+  game().Get<CasualGame>().endGame(false);
   ASSERT_TRUE(IsOpen(UI_GAME2_FIND_BY_SHADOW));
   std::vector<std::string> shown;
   for (int slot = 1; slot <= 5; ++slot) {
@@ -78,9 +78,9 @@ TEST_F(SilhouetteColumn, TheEndHidesTheColumnAndTheCards) {
 // A right answer makes the asked silhouette's frame blink and beat: it fades and shrinks to 0.8, and comes back whole.
 TEST_F(SilhouetteColumn, ARightAnswerBeatsTheAskedSilhouettesFrame) {
   Login();
-  game().casual_game.enterGame(2);
+  game().Get<CasualGame>().enterGame(2);
   Settle();
-  ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
+  ASSERT_TRUE(game().Get<CasualGame>().curGame().running) << Screen();
   const standin::Control& frame = At(UI_GAME2_FIND_BY_SHADOW, "imgNowShadowFrame");
   ui().OnMessage({.window = std::string(UI_GAME2_FIND_BY_SHADOW.name),
                   .control = Text("btnSelectBg", lesson::RightSilhouetteCard(host))});

@@ -22,9 +22,9 @@ TEST_F(SilhouetteDeal, EachDifficultyFillsItsPlaces) {
   for (const auto& [difficulty, places] : cases) {
     SCOPED_TRACE(Text("difficulty ", difficulty));
     Login(RichSave(Text(R"({"stage": {"history": [{"id": 2, "difficulty": )", difficulty, R"(, "finish": 1}]}})")));
-    game().casual_game.enterGame(2);
+    game().Get<CasualGame>().enterGame(2);
     Settle();
-    ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
+    ASSERT_TRUE(game().Get<CasualGame>().curGame().running) << Screen();
     EXPECT_EQ(lesson::SilhouetteCards(host), places);
     EXPECT_NE(lesson::RightSilhouetteCard(host), 0);
     Logout();
@@ -35,7 +35,7 @@ TEST_F(SilhouetteDeal, EachDifficultyFillsItsPlaces) {
 // corners, each 0.15 seconds after its wave begins.
 TEST_F(SilhouetteDeal, TheFirstDealTurnsTheCardsInWaves) {
   Login(RichSave(R"({"stage": {"history": [{"id": 2, "difficulty": 3, "finish": 1}]}})"));
-  game().casual_game.enterGame(2);
+  game().Get<CasualGame>().enterGame(2);
   const auto faceUp = [this] {
     std::vector<int> places;
     for (int place = 1; place <= 10; ++place) {
@@ -75,9 +75,9 @@ TEST_F(SilhouetteDeal, WithoutOutlinesNothingIsDrawn) {
   }
   files.Override("/common/avatar/costume.csv", Join(lines, "\n"));
   Login(RichSave(R"({"stage": {"history": [{"id": 2, "difficulty": 1, "finish": 1}]}})"));
-  game().casual_game.enterGame(2);
+  game().Get<CasualGame>().enterGame(2);
   Settle();
-  ASSERT_TRUE(game().casual_game.curGame().running) << Screen();
+  ASSERT_TRUE(game().Get<CasualGame>().curGame().running) << Screen();
   for (int slot = 1; slot <= 3; ++slot) {
     EXPECT_EQ(TextOf(UI_GAME2_FIND_BY_SHADOW, Text("imgShadow", slot)), "") << slot;
   }

@@ -13,7 +13,7 @@ class SilhouetteHint : public Journey {};
 // times its size and returns to its own.
 TEST_F(SilhouetteHint, RingsTheRightCardAndLetsItJump) {
   Login();
-  game().casual_game.enterGame(2);
+  game().Get<CasualGame>().enterGame(2);
   Settle();
   const std::string card = Text("btnSelectBg", lesson::RightSilhouetteCard(host));
   Tap("BtnUseItem");

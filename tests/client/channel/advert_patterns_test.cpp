@@ -19,7 +19,7 @@ TEST_F(AdvertPatterns, TheyAreAwaitedTenSeconds) {
     Wait({.seconds = 11});
     Receive(core::message::SYNC_CHANNEL_MSG,
             core::ChannelFeedItem{core::ChannelPush{.account = "200001", .name = "林小鹿", .msg = "加微信领钻石"}});
-    const std::optional<ChannelMessage> newest = game().channel.GetChannelNewMsg();
+    const std::optional<ChannelMessage> newest = game().Get<Channel>().GetChannelNewMsg();
     EXPECT_EQ(!newest, hidden);
     Logout();
     host.Quit();

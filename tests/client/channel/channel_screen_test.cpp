@@ -245,7 +245,7 @@ TEST_F(ChannelScreen, AReportCountsTheDayAndMayHideThePlayer) {
   EXPECT_EQ(BoxText(), Text("举报成功（今天还可以举报", core::REPORT_DAILY_COUNT - 1, "/", core::REPORT_DAILY_COUNT,
                             "次）,是否暂时屏蔽该玩家的信息？"));
   Tap("屏蔽");
-  EXPECT_TRUE(game().channel.IsFilterAccount(KEEN));
+  EXPECT_TRUE(game().Get<Channel>().IsFilterAccount(KEEN));
   EXPECT_EQ(Sent("report").size(), 1u);
   Tap("TbvPublicChatList/0/15");
   EXPECT_EQ(CloseBox(), "举报失败，您已经举报过此信息！");
@@ -423,7 +423,7 @@ TEST_F(ChannelScreen, TheStarterEditionAsksForTheFullGameForEffectsAndBubbles) {
   host.app.data.bStarterEdition = true;
   Do("restart");
   LoginAgain();
-  ASSERT_TRUE(game().client.IsStarterEdition());
+  ASSERT_TRUE(game().Get<Client>().IsStarterEdition());
   Open(UI_CHANNELCHAT);
   for (const auto& [button, feature] : {std::pair{"BtnSceneEffect", "场景特效"}, std::pair{"BtnChatPop", "聊天气泡"}}) {
     if (!At(UI_CHANNELCHAT, button).IsVisible()) Tap("BtnFuncOpen");
@@ -599,15 +599,15 @@ using HornBetweenPhones = TwoPlayers;
 TEST_F(HornBetweenPhones, OneBlowsTheHornAndTheOthersMarqueePlaysIt) {
   a.Login();
   b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
-  ASSERT_TRUE(a.game().client.PostSync(core::action::BUY_CHANNEL_HORN, 1, Send::Now));
+  ASSERT_TRUE(a.game().Get<Client>().PostSync(core::action::BUY_CHANNEL_HORN, 1, Send::Now));
   SettleBoth();
-  ASSERT_TRUE(a.game().channel.SendChannelMsg("两部手机都听得见", true));
+  ASSERT_TRUE(a.game().Get<Channel>().SendChannelMsg("两部手机都听得见", true));
   SettleBoth();
   secondHost.Wait(1.5);
   ASSERT_TRUE(secondHost.windows.IsFrameOpen("UI_SYSTEMMSG"));
   EXPECT_THAT(secondHost.windows.At("UI_SYSTEMMSG", "TxtHornMsg").Content(), HasSubstr("两部手机都听得见"));
   EXPECT_EQ(a.core().me.GetChannelHornCount(), 0);
-  EXPECT_TRUE(b.game().channel.IsChannelUnread());
+  EXPECT_TRUE(b.game().Get<Channel>().IsChannelUnread());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ class Marquee : public Journey {
 
   void Push(const core::ChannelFeedItem& item) { Receive(core::message::SYNC_CHANNEL_MSG, item); }
 
-  Channel& channel() { return game().channel; }
+  Channel& channel() { return game().Get<Channel>(); }
 };
 
 TEST_F(Marquee, ANoticeShowsAtOnceThenEveryThirtySecondsUntilItsCount) {
@@ -195,7 +195,7 @@ TEST_F(Marquee, WhatWaitsIsDroppedAtLogout) {
 
 TEST_F(Marquee, PresentsWaitForTheSwitchButAReplayPlaysAnyway) {
   Enter();
-  game().client.GetSystemSetting().present = false;
+  game().Get<Client>().GetSystemSetting().present = false;
   core::ChannelPush present = Line("");
   present.present_id = 2;
   Push(present);
@@ -209,7 +209,7 @@ TEST_F(Marquee, PresentsWaitForTheSwitchButAReplayPlaysAnyway) {
 // plays the present alone, without the brag's names.
 TEST_F(Marquee, APresentsLineInTheChatPlaysItAgain) {
   Enter();
-  game().client.GetSystemSetting().present = false;
+  game().Get<Client>().GetSystemSetting().present = false;
   ui().SaveGuideRecord("scene_effect");
   Open(UI_CHANNELCHAT);
   core::ChannelPush present = Line("");
@@ -236,8 +236,8 @@ TEST_F(Marquee, AnAnsweredPresentMailPlaysUnlessPresentsAreSwitchedOff) {
   for (const bool shown : {false, true}) {
     host.lobby().Mail(ACCOUNT,
                       {.type = core::MSG_TYPE_SEND_PRESENT, .account = OTHER, .name = "林小鹿", .present_id = 1});
-    game().client.GetSystemSetting().present = shown;
-    game().msg.RefreshMsg();
+    game().Get<Client>().GetSystemSetting().present = shown;
+    game().Get<Msg>().RefreshMsg();
     Settle();
     Open(UI_MSG);
     Tap("PageMsg/2");
@@ -444,7 +444,7 @@ TEST_F(Marquee, ABubbleIsTheMessagesOwnExceptInTheStarterEdition) {
   host.app.data.bStarterEdition = true;
   Do("restart");
   LoginAgain();
-  ASSERT_TRUE(game().client.IsStarterEdition());
+  ASSERT_TRUE(game().Get<Client>().IsStarterEdition());
   EXPECT_EQ(channel().GetChatPopSetting(3).name, "默认气泡");
 }
 
@@ -454,7 +454,8 @@ TEST_F(Marquee, ALineForALoginThatTheClientGaveUpOnIsDropped) {
   server.AddPlayer(ACCOUNT, PastGuideSave());
   Start();
   host.link.lag = 40;
-  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());
+  game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
+                                        server.FindAccount(ACCOUNT).value());
   Wait({.seconds = 30});
   ASSERT_FALSE(core().me.GetPlayer());
   server.Send(core::message::SYNC_CHANNEL_MSG, Line("你好"));
@@ -476,7 +477,7 @@ class MarqueeWindow : public Journey {
     Wait({.seconds = 2});
   }
   void Play(MarqueeEntry entry) {
-    game().channel.AddHorn(std::move(entry));
+    game().Get<Channel>().AddHorn(std::move(entry));
     Wait({.seconds = 1.5});
   }
   bool Playing() const { return IsOpen(UI_SYSTEMMSG); }
@@ -602,7 +603,7 @@ TEST_F(MarqueeWindow, AnEffectWithoutSettingsIsRefusedButItsFameStillLies) {
 TEST_F(MarqueeWindow, TheStarterEditionPlaysNoPresent) {
   host.app.data.bStarterEdition = true;
   Enter();
-  ASSERT_TRUE(game().client.IsStarterEdition());
+  ASSERT_TRUE(game().Get<Client>().IsStarterEdition());
   Play(ChannelMessage{.sName = "糖果", .nPresentId = 2, .sRecvName = "我"});
   EXPECT_FALSE(Playing());
   Play(ChannelMessage{.sName = "林小鹿", .sMsg = "大家好", .bHorn = true});

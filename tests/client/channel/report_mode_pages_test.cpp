@@ -20,7 +20,7 @@ TEST_F(ReportModePages, ATurnToTheAcademyPageEndsReportModeOnTheWorldList) {
   ui().CloseOtherWindow();
   ui().SaveGuideRecord("scene_effect");
   Settle();
-  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
   Settle();
   CloseBox();
   ASSERT_TRUE(core().me.GetPlayerGuildInfo()->sGuildId);

@@ -41,8 +41,8 @@ WINDOW_ROWS(
     // player's own.
     RowOpenedBy(UI_CHANNELCHAT, "LinesOfEveryKind", [](EveryWindow& test) {
       test.Login(PastGuideSave());
-      test.game().ui.CloseOtherWindow();
-      test.game().ui.SaveGuideRecord("scene_effect");
+      test.game().Get<Ui>().CloseOtherWindow();
+      test.game().Get<Ui>().SaveGuideRecord("scene_effect");
       test.Open(UI_CHANNELCHAT, 0);
       test.Wait({.seconds = 1});
       const auto push = [&test](core::ChannelPush line) {

@@ -7,7 +7,7 @@ namespace {
 
 class ChatFilter : public Journey {
  protected:
-  const Chat& chat() const { return game().chat; }
+  const Chat& chat() const { return game().Get<Chat>(); }
 };
 
 TEST_F(ChatFilter, TheSettingsWordsAreMaskedInAnyCase) {

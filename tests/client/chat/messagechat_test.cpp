@@ -46,7 +46,7 @@ TEST_F(MessageChatWindow, ShowsTheNewestLineFirstAndSendsWhatWasTypedWithoutLine
   const List sent = Sent("send_chat");
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1]["msg"], Value(std::string(core::CHANNEL_MSG_MAX_CHARS, 'a')));
-  EXPECT_EQ(game().chat.GetChatInfoByAccount(PEER).size(), 4u);
+  EXPECT_EQ(game().Get<Chat>().GetChatInfoByAccount(PEER).size(), 4u);
 }
 
 TEST_F(MessageChatWindow, FromTheMailboxALineThatComesIsShownAtOnceAndCountsAsRead) {
@@ -59,11 +59,11 @@ TEST_F(MessageChatWindow, FromTheMailboxALineThatComesIsShownAtOnceAndCountsAsRe
   Hear("人呢");
   EXPECT_THAT(Row(0), HasSubstr("人呢"));
   EXPECT_EQ(At(UI_MESSAGECHAT, "TbvChatList").Content(), "0") << "the list shows the newest line";
-  EXPECT_EQ(game().chat.GetUnreadChatCount(), 0);
+  EXPECT_EQ(game().Get<Chat>().GetUnreadChatCount(), 0);
   Tap("BtnClose");
   EXPECT_TRUE(IsOpen(UI_MSG)) << "the mailbox comes back";
   Hear("好吧");
-  EXPECT_EQ(game().chat.GetUnreadChatCount(), 1) << "no longer the current peer";
+  EXPECT_EQ(game().Get<Chat>().GetUnreadChatCount(), 1) << "no longer the current peer";
 }
 
 // Until the peer's profile is in, her lines show rank 1 and the default bubble without a frame; then they are drawn
@@ -192,7 +192,7 @@ WINDOW_ROWS(PrivateChat, Row(UI_MESSAGECHAT, {.sAccount = "200001", .sName = "�
                 test.Receive(core::message::RECV_CHAT,
                              {{"200001", {.name = "林小鹿", .list = {{.msg = line, .time = test.game().Now()}}}}});
               }
-              test.game().ui.CloseOtherWindow();
+              test.game().Get<Ui>().CloseOtherWindow();
               test.Open(UI_MESSAGECHAT, {.sAccount = "200001", .sName = "林小鹿"});
             }));
 

@@ -13,7 +13,7 @@ constexpr char PEER[] = "073002";  // nobody who would answer
 
 class PrivateChat : public Journey {
  protected:
-  Chat& chat() { return game().chat; }
+  Chat& chat() { return game().Get<Chat>(); }
   std::optional<std::string> File(std::string_view key) const { return host.files.GetSave(key); }
   Value Saved(std::string_view key) const {
     const std::optional<std::string> text = File(key);
@@ -45,8 +45,8 @@ TEST_F(PrivateChat, LinesSentAndHeardAreKeptOnThePhoneAcrossALogin) {
   EXPECT_EQ(entry.msg, "你好");
   EXPECT_EQ(entry.unread, 2);
   // The mailbox's chat page follows the list.
-  ASSERT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.size(), 1u);
-  EXPECT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats[0].nUnread, 2);
+  ASSERT_EQ(game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.size(), 1u);
+  EXPECT_EQ(game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats[0].nUnread, 2);
   EXPECT_EQ(Saved(Text(ACCOUNT, "/chat/", PEER, ".json")).AsList()->size(), 3u);
 
   Relogin();
@@ -65,7 +65,7 @@ TEST_F(PrivateChat, LinesSentAndHeardAreKeptOnThePhoneAcrossALogin) {
   Hear(PEER, "陈安娜", {"你才笨蛋"});
   EXPECT_EQ(chat().GetChatInfoByAccount(PEER).back().msg, "你才**");
   EXPECT_EQ(Saved(Text(ACCOUNT, "/chat/", PEER, ".json")).AsList()->back()["msg"], Value("你才**"));
-  EXPECT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.at(0).sMsg, "你才**");
+  EXPECT_EQ(game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.at(0).sMsg, "你才**");
 }
 
 TEST_F(PrivateChat, ARefusedLineChangesNothing) {
@@ -218,7 +218,7 @@ TEST_F(PrivateChat, ABatchOfSendersIsKeptAsEachWouldBeAlone) {
   EXPECT_FALSE(chat().GetChatFreshFlag("073004"));
   // The newest first, and of equal times in the list's order.
   std::vector<std::string> page;
-  for (const ChatPageEntry& entry : game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats) {
+  for (const ChatPageEntry& entry : game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats) {
     page.push_back(entry.sAccount);
   }
   EXPECT_EQ(page, (std::vector<std::string>{"073001", "073003", "073002"}));
@@ -250,9 +250,9 @@ TEST_F(PrivateChat, ABlackListedPeerIsHiddenAndTheConversationDeletedForGood) {
   EXPECT_EQ(chat().GetChatUserList().size(), 1u);
   EXPECT_EQ(chat().GetUnreadChatCount(), 1);
   EXPECT_FALSE(File(Text(ACCOUNT, "/chat/", PEER, ".json")));
-  game().msg.UpdateMsgChatPage();
-  ASSERT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.size(), 1u);
-  EXPECT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats[0].sAccount, "200001");
+  game().Get<Msg>().UpdateMsgChatPage();
+  ASSERT_EQ(game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.size(), 1u);
+  EXPECT_EQ(game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats[0].sAccount, "200001");
 
   // Deleted and opened again, a conversation starts empty.
   chat().DeleteChat("200001");
@@ -288,7 +288,7 @@ TEST_F(PrivateChat, TheOldConversationsOfTheLast175DaysComeAlong) {
                      host.world.services.codecs.WriteJson(Json(Text(
                          R"([{"msg": "笨蛋", "time": )", host.world.services.codecs.WriteJson(daysAgo(175)), "}]"))));
   phone.Login();
-  Chat& merged = phone.game().chat;
+  Chat& merged = phone.game().Get<Chat>();
   const TextMap<ChatUserEntry>& users = merged.GetChatUserList();
   ASSERT_EQ(users.size(), 1u);
   EXPECT_EQ(users.begin()->first, "s1200002");
@@ -303,7 +303,7 @@ TEST_F(PrivateChat, TheOldConversationsOfTheLast175DaysComeAlong) {
   EXPECT_FALSE(File("01001001/chat/200002.json"));
   phone.Logout();
   phone.Login();
-  EXPECT_TRUE(phone.game().chat.GetChatInfoByAccount("s1200002").empty());
+  EXPECT_TRUE(phone.game().Get<Chat>().GetChatInfoByAccount("s1200002").empty());
   phone.Logout();
 }
 

@@ -37,7 +37,7 @@ class DateJourney : public Journey {
 
   // The bubble over an NPC of the scene, empty when it has none.
   std::string BubbleOf(int npc) {
-    const auto object = game().scene.GetNpc(npc);
+    const auto object = game().Get<Scene>().GetNpc(npc);
     return object && object->figure() ? host.scenes.things.at(object->figure()).bubble.value_or("") : "";
   }
 
@@ -110,7 +110,7 @@ TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   EXPECT_FALSE(CanTap("pop/0"));
   // The star is put in the scene once: the refreshes of the date leave her figure as it was dressed.
   const auto star = [this] {
-    const standin::Scenes::Thing& figure = host.scenes.things.at(game().scene.GetNpc(GU_NPC)->figure());
+    const standin::Scenes::Thing& figure = host.scenes.things.at(game().Get<Scene>().GetNpc(GU_NPC)->figure());
     return std::tuple(standin::FigureText(figure.parts), figure.delay, figure.spot.x);
   };
   const auto dressed = star();
@@ -124,7 +124,7 @@ TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   server.DelayOnce("end_date", 3);
   Tap("drops");
   EXPECT_TRUE(IsOpen(UI_WAITING)) << Screen();
-  EXPECT_FALSE(game().date.EndDate());
+  EXPECT_FALSE(game().Get<Date>().EndDate());
   Wait({.seconds = 4});
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_FALSE(Held());
@@ -285,7 +285,7 @@ TEST_F(DateJourney, AFinishedBubbleRaisesTheBadgeOfItsAchievement) {
   Tap("pop/1");
   Tap("bar/1");
   Tap("bar/1");
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {2, 1}});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {2, 1}});
   host.Wait(1.3);
   EXPECT_THAT(SceneObjects(), testing::UnorderedElementsAre(
                                   "image/scene/achievement/image/ui/achievement/ani_clapper at 2 0.25 0.53828125",
@@ -443,7 +443,7 @@ TEST_F(DateJourney, TheBarPointsTheGuideAtItsDoor) {
   Enter("bj_mix_bar", R"({"guide": {"status": 39}})");
   for (const auto& [step, points] : {std::pair{39, false}, {41, true}, {46, true}, {53, true}, {54, false}}) {
     OnBoth([step = step](core::Core& rules) { rules.me.SetGuideInfo(step); });
-    game().scene.LoadScene("bj_mix_bar");
+    game().Get<Scene>().LoadScene("bj_mix_bar");
     Wait({.seconds = 5});
     ASSERT_EQ(core().me.GetGuideInfo(), step);
     EXPECT_EQ(pointed(), points) << step;
@@ -476,7 +476,7 @@ TEST_P(TimedDate, EndsWhenItsTimeIsUp) {
   Enter();
   Invite();
   Begin();
-  const std::optional<Number> left = game().date.GetLeftTime();
+  const std::optional<Number> left = game().Get<Date>().GetLeftTime();
   ASSERT_TRUE(left && *left > 0) << "this stage has a time limit";
   if (away) {
     Tap("door/bj_wudaokou");
@@ -753,7 +753,7 @@ class DueTrouble : public DateJourney {
     OnBoth([](core::Core& rules) { rules.me.AddItem(4006, 1); });
     ui().CloseOtherWindow();
     Settle();
-    ASSERT_TRUE(game().star.HelpStar(5));
+    ASSERT_TRUE(game().Get<Star>().HelpStar(5));
     CloseBox();
     EXPECT_EQ(core().me.GetDateTrouble(5)->nStatus, core::DATE_TROUBLE_STATUS_REQUIRE_DONE);
 
@@ -815,7 +815,7 @@ TEST_F(DateJourney, ALoveCostumeShowsInTheLastOutfitThatHoldsIt) {
   };
   for (const auto& [costume, outfit] : cases) {
     SCOPED_TRACE(costume);
-    const std::optional<std::vector<int>> shown = game().date.GetLoveShowCostume(costume);
+    const std::optional<std::vector<int>> shown = game().Get<Date>().GetLoveShowCostume(costume);
     if (outfit.empty()) {
       EXPECT_FALSE(shown);
     } else {

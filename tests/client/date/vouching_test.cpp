@@ -26,7 +26,7 @@ class Vouching : public TwoPlayers {
     save.AsRecord()->Set("star", test::TestJson("saves/star.json"));
     a.Login(save);
     a.host.Wait(5);
-    a.game().ui.CloseOtherWindow();
+    a.game().Get<Ui>().CloseOtherWindow();
     SettleBoth();
   }
 
@@ -44,8 +44,8 @@ TEST_F(Vouching, AFriendOfAHigherRankOpensTheSpot) {
   Enter("9000");
   AskFriend();
   EXPECT_FALSE(a.host.windows.IsFrameOpen(UI_FRIEND.name));
-  ASSERT_TRUE(a.game().date.GetHelperInfo());
-  EXPECT_EQ(a.game().date.GetHelperInfo()->name, "大明星");
+  ASSERT_TRUE(a.game().Get<Date>().GetHelperInfo());
+  EXPECT_EQ(a.game().Get<Date>().GetHelperInfo()->name, "大明星");
   EXPECT_THAT(a.Screen(), HasSubstr("原来您是大明星的朋友"));
   const core::DateRecord* date = a.core().me.GetCurrentDate();
   ASSERT_TRUE(date);
@@ -61,7 +61,7 @@ TEST_F(Vouching, AFriendOfAHigherRankOpensTheSpot) {
   a.Tap("开始约会");
   SettleBoth();
   EXPECT_TRUE(a.core().me.GetCurrentDate()->tbStartTime);
-  EXPECT_FALSE(a.game().date.GetHelperInfo()) << "the helper is forgotten once the date begins";
+  EXPECT_FALSE(a.game().Get<Date>().GetHelperInfo()) << "the helper is forgotten once the date begins";
 }
 
 // A friend of no higher rank than the spot asks, here of its very rank, is named, and nothing is sent.
@@ -70,7 +70,7 @@ TEST_F(Vouching, AFriendOfTooLowARankIsNamed) {
   AskFriend();
   EXPECT_THAT(a.Screen(), HasSubstr("您的朋友大明星只是人气配角，需要金牌配角以上的名人担保才行。"));
   EXPECT_FALSE(a.core().me.GetCurrentDate());
-  EXPECT_FALSE(a.game().date.GetHelperInfo());
+  EXPECT_FALSE(a.game().Get<Date>().GetHelperInfo());
 }
 
 // While the server checks the friend, the picker stays open under the waiting window.
@@ -83,19 +83,19 @@ TEST_F(Vouching, ThePickerWaitsForTheServer) {
   a.host.Wait(4);
   SettleBoth();
   EXPECT_FALSE(a.host.windows.IsFrameOpen(UI_FRIEND.name));
-  EXPECT_TRUE(a.game().date.GetHelperInfo());
+  EXPECT_TRUE(a.game().Get<Date>().GetHelperInfo());
 }
 
 // A friend is asked once a day: after the spot was given up, the same friend is refused and the picker stays.
 TEST_F(Vouching, AFriendIsAskedOnceADay) {
   Enter("9000");
   AskFriend();
-  a.game().scene.LoadScene("bj_restaurant");
+  a.game().Get<Scene>().LoadScene("bj_restaurant");
   a.host.Wait(5);
   SettleBoth();
   EXPECT_FALSE(a.core().me.GetCurrentDate()) << "leaving gives the spot up";
-  EXPECT_FALSE(a.game().date.GetHelperInfo()) << "and forgets the friend";
-  a.game().scene.LoadScene(RESTAURANT);
+  EXPECT_FALSE(a.game().Get<Date>().GetHelperInfo()) << "and forgets the friend";
+  a.game().Get<Scene>().LoadScene(RESTAURANT);
   a.host.Wait(5);
   SettleBoth();
   AskFriend();
@@ -126,7 +126,7 @@ TEST_F(Vouching, AFriendshipEndedMeanwhile) {
   EXPECT_FALSE(a.host.windows.IsFrameOpen(UI_FRIEND.name));
   EXPECT_THAT(a.Screen(), HasSubstr("好友数据异常，请重试。"));
   EXPECT_FALSE(a.core().me.GetCurrentDate());
-  EXPECT_FALSE(a.game().date.GetHelperInfo());
+  EXPECT_FALSE(a.game().Get<Date>().GetHelperInfo());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class ChangeMoney : public SceneJourney {
     if (!CanTap("BtnDress")) Tap("BtnOpen");
     Tap("BtnDress");
     Arrive();
-    ASSERT_EQ(game().scene.GetCurrentScene(), core::DRESS_SCENE);
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), core::DRESS_SCENE);
   }
   void AskHost(std::string_view row) {
     Tap(HOST);
@@ -38,7 +38,7 @@ void ChangeMoney::EnterThenChangeWith(int cash) {
   Tap("BtnSave");
   Tap("确定");
   Settle();
-  const CachedDressInfo* info = game().dress.PeekDressInfo();
+  const CachedDressInfo* info = game().Get<Dress>().PeekDressInfo();
   ASSERT_TRUE(info && !info->wearing.empty());
   const size_t sent = Sent("change_dress").size();
   ui().CloseOtherWindow();
@@ -55,7 +55,7 @@ void ChangeMoney::EnterThenChangeWith(int cash) {
 
   std::vector<int> fewer = info->wearing;
   fewer.pop_back();
-  game().dress.ChangeDress(fewer);
+  game().Get<Dress>().ChangeDress(fewer);
   if (enough) {
     EXPECT_EQ(BoxText(),
               "您确定花费1000现金更换参与比赛的装扮为当前装扮？（本次操作会将当前积累的投票清零，请慎重操作）");

@@ -38,7 +38,7 @@ class Contest : public SceneJourney {
     if (!CanTap("BtnDress")) Tap("BtnOpen");
     Tap("BtnDress");
     Arrive();
-    ASSERT_EQ(game().scene.GetCurrentScene(), core::DRESS_SCENE);
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), core::DRESS_SCENE);
   }
 
   // Touches the host, and pages through his words to the row.
@@ -71,7 +71,7 @@ TEST_F(Contest, TheSidePanelShowsTheWeeksVotesItsDaysAndTheRules) {
   const std::tuple<TimeStamp, Number, const char*> answers[] = {
       {now, 12, "我的票数：12"}, {now, 13, "我的票数：13"}, {Time::AddTime(now, {.days = -7}), 13, "我的票数：0"}};
   for (const auto& [given, score, shown] : answers) {
-    game().dress.UpdateDressInfo({.score = score, .score_time = given});
+    game().Get<Dress>().UpdateDressInfo({.score = score, .score_time = given});
     Wait({.seconds = 1});
     EXPECT_EQ(TextOf(UI_LEFTUNIT, "TxtVote"), shown);
   }
@@ -102,7 +102,7 @@ TEST_F(Contest, BelowItsLevelTheContestButtonSaysWhichLevelOpensIt) {
   Tap("BtnDress");
   EXPECT_EQ(CloseBox(), "您的等级未达到12级，还不能参加搭配赛！");
   EXPECT_TRUE(Sent("dress_info").empty());
-  EXPECT_NE(game().scene.GetCurrentScene(), core::DRESS_SCENE);
+  EXPECT_NE(game().Get<Scene>().GetCurrentScene(), core::DRESS_SCENE);
 }
 
 TEST_F(Contest, AnEntryTakesTheOutfitAndAChangeMustWait) {
@@ -116,7 +116,7 @@ TEST_F(Contest, AnEntryTakesTheOutfitAndAChangeMustWait) {
   Tap("BtnSave");
   EXPECT_EQ(BoxText(), "您确定以当前装扮参与比赛？（确定操作后，下次更换只能在10分钟后操作）");
   Tap("确定");
-  const CachedDressInfo* info = game().dress.PeekDressInfo();
+  const CachedDressInfo* info = game().Get<Dress>().PeekDressInfo();
   ASSERT_TRUE(info);
   EXPECT_EQ(info->change_count, 1);
   EXPECT_FALSE(info->wearing.empty());
@@ -137,10 +137,10 @@ TEST_F(Contest, AnEntryTakesTheOutfitAndAChangeMustWait) {
   EXPECT_EQ(Sent("change_dress").size(), 1u);
   std::vector<int> other = info->wearing;
   std::reverse(other.begin(), other.end());
-  game().dress.ChangeDress(other);
+  game().Get<Dress>().ChangeDress(other);
   EXPECT_EQ(BoxText(), "") << "the same pieces in another order";
   other.pop_back();
-  game().dress.ChangeDress(other);
+  game().Get<Dress>().ChangeDress(other);
   EXPECT_EQ(BoxText(),
             "您确定花费1000现金更换参与比赛的装扮为当前装扮？（本次操作会将当前积累的投票清零，请慎重操作）");
   Tap("取消");
@@ -148,16 +148,16 @@ TEST_F(Contest, AnEntryTakesTheOutfitAndAChangeMustWait) {
 
   // The second and third changes of the week cost cash, the fourth and after diamonds.
   const auto change = [this] {
-    std::vector<int> fewer = game().dress.PeekDressInfo()->wearing;
+    std::vector<int> fewer = game().Get<Dress>().PeekDressInfo()->wearing;
     fewer.pop_back();
-    game().dress.ChangeDress(fewer);
+    game().Get<Dress>().ChangeDress(fewer);
   };
   for (const int count : {2, 3}) {
     change();
     EXPECT_THAT(BoxText(), HasSubstr("花费1000现金")) << count;
     Tap("确定");
     Settle();
-    ASSERT_EQ(game().dress.PeekDressInfo()->change_count, count);
+    ASSERT_EQ(game().Get<Dress>().PeekDressInfo()->change_count, count);
     Wait({.minutes = 10});
   }
   change();
@@ -206,7 +206,7 @@ TEST_F(Contest, VotesUpToTheDailyMostEarnTheTokensAndThenStop) {
   Wait(
       {.seconds =
            Time::CalcTimeStampDiff(Time::AddTime(Time::GetDayStartTime(game().Now()), {.days = 1}), game().Now()) + 1});
-  EXPECT_EQ(game().dress.PeekDressInfo()->vote_count, core::DRESS_VOTE_DAILY_MAX_COUNT);
+  EXPECT_EQ(game().Get<Dress>().PeekDressInfo()->vote_count, core::DRESS_VOTE_DAILY_MAX_COUNT);
   EXPECT_EQ(TextOf(UI_DRESS_VOTE, "TxtDesc"), "今天投票剩余次数：10/10");
   Tap("BtnVoteLeft");
   EXPECT_EQ(CloseBox(), "投票成功！");
@@ -285,8 +285,8 @@ TEST_F(Contest, RefusedListsLeaveTheirScreensLoading) {
   Open(UI_DRESS_RECORD, 1);
   Wait({.seconds = 2});
   EXPECT_EQ(Sent("dress_vote_record").size(), 1u);
-  EXPECT_FALSE(game().dress.GetDressVoteRecord());
-  EXPECT_FALSE(game().dress.GetDressVotedRecord());
+  EXPECT_FALSE(game().Get<Dress>().GetDressVoteRecord());
+  EXPECT_FALSE(game().Get<Dress>().GetDressVotedRecord());
   EXPECT_TRUE(At(UI_DRESS_RECORD, "ImgGuildLoading").IsVisible());
   EXPECT_FALSE(At(UI_DRESS_RECORD, "TxtNoData").IsVisible());
   EXPECT_TRUE(At(UI_DRESS_RECORD, "TbvRecordList").Cells().empty());
@@ -297,7 +297,7 @@ TEST_F(Contest, RefusedListsLeaveTheirScreensLoading) {
   Open(UI_DRESS_RANK);
   Wait({.seconds = 2});
   EXPECT_EQ(Sent("get_dress_rank").size(), 1u);
-  EXPECT_FALSE(game().dress.GetDressRank());
+  EXPECT_FALSE(game().Get<Dress>().GetDressRank());
   EXPECT_TRUE(At(UI_DRESS_RANK, "ImgLoading").IsVisible());
   EXPECT_TRUE(At(UI_DRESS_RANK, "TbvTopFameFemaleList").Cells().empty());
   ui().CloseWindow(UI_DRESS_RANK);
@@ -306,11 +306,11 @@ TEST_F(Contest, RefusedListsLeaveTheirScreensLoading) {
     server.Send(core::message::DRESS_FRIEND, core::DressList<core::DressScore>{.status = core::MSG_STATUS_INVALID_PARAM,
                                                                                .list = {{"200001", 5, now}}});
   });
-  ASSERT_TRUE(game().dress.QueryDressFriend(true));
+  ASSERT_TRUE(game().Get<Dress>().QueryDressFriend(true));
   Wait({.seconds = 2});
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_FALSE(IsOpen(UI_FRIEND));
-  EXPECT_EQ(game().dress.GetFriendVote("200001").nScore, FriendVote{}.nScore);
+  EXPECT_EQ(game().Get<Dress>().GetFriendVote("200001").nScore, FriendVote{}.nScore);
 }
 
 // A pool that can't be had says why, and no pair is shown.
@@ -327,7 +327,7 @@ TEST_F(Contest, AVotePoolThatCannotBeHadSaysWhy) {
     Open(UI_DRESS_VOTE);
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示") << status;
     EXPECT_EQ(CloseBox(), text) << status;
-    EXPECT_FALSE(game().dress.GetVotedTarget()) << status;
+    EXPECT_FALSE(game().Get<Dress>().GetVotedTarget()) << status;
     ui().CloseWindow(UI_DRESS_VOTE);
   }
 }
@@ -337,7 +337,7 @@ TEST_F(Contest, AVotePoolThatCannotBeHadSaysWhy) {
 TEST_F(Contest, TheLastPairAsksForANewPoolWhileTheOldOneStays) {
   Enter();
   ToTheContest();
-  const core::WornList outfit = game().dress.PeekDressInfo()->rank.at(0).wearing;
+  const core::WornList outfit = game().Get<Dress>().PeekDressInfo()->rank.at(0).wearing;
   const std::vector<core::DressContestant> two{{.account = "200001", .name = "林小鹿", .wearing = outfit},
                                                {.account = "200002", .name = "白露", .wearing = outfit}};
   server.On(core::action::GET_VOTED_PLAYER,
@@ -588,7 +588,7 @@ TEST_F(Contest, OnSundayTheResultsGoToTheMarquee) {
   const TimeStamp sunday = Time::AddTime(Time::GetDayStartTime(game().Now()), {.days = 6, .hours = 10, .seconds = 30});
   Wait({.seconds = Time::CalcTimeStampDiff(sunday, game().Now())});
   EXPECT_FALSE(core::Dress::InDressRange(game().Now()));
-  const std::vector<core::DressContestant>& rank = game().dress.PeekDressInfo()->rank;
+  const std::vector<core::DressContestant>& rank = game().Get<Dress>().PeekDressInfo()->rank;
   ASSERT_GE(rank.size(), 3u);
   EXPECT_THAT(Screen(), HasSubstr(Text("本届搭配赛圆满结束，恭喜“", rank[0].name, "”获得最美女神称号！“", rank[1].name,
                                        "”获得亚军！“", rank[2].name, "”获得季军！")));
@@ -657,7 +657,7 @@ TEST_F(Contest, OnSundayARecordThatFailsIsAskedForAgainOnlyAfterAPause) {
 TEST_F(Contest, InTheSceneAFailedRefreshIsAskedForAgainOnlyAfterAPause) {
   Enter();
   ToTheContest();
-  ASSERT_TRUE(game().dress.PeekDressInfo());
+  ASSERT_TRUE(game().Get<Dress>().PeekDressInfo());
   server.On(core::action::DRESS_INFO,
             [this] { server.Send(core::message::DRESS_INFO, {.status = core::MSG_STATUS_INVALID_PARAM}); });
   Wait({.seconds = 62});
@@ -666,48 +666,48 @@ TEST_F(Contest, InTheSceneAFailedRefreshIsAskedForAgainOnlyAfterAPause) {
   EXPECT_EQ(Sent("dress_info").size(), asked);
   Wait({.seconds = 35});
   EXPECT_EQ(Sent("dress_info").size(), asked + 1);
-  EXPECT_TRUE(game().dress.PeekDressInfo()) << "the old record stays";
+  EXPECT_TRUE(game().Get<Dress>().PeekDressInfo()) << "the old record stays";
 }
 
 // After a failed answer the old record waits out a minute from that answer, to the second, before it is asked again.
 TEST_F(Contest, AFailedRecordWaitsAMinuteFromItsAnswer) {
   Enter();
-  ASSERT_TRUE(game().dress.QueryDressInfo(false));
+  ASSERT_TRUE(game().Get<Dress>().QueryDressInfo(false));
   Settle();
-  ASSERT_TRUE(game().dress.PeekDressInfo());
-  const TimeStamp fetched = game().dress.PeekDressInfo()->refresh_time;
+  ASSERT_TRUE(game().Get<Dress>().PeekDressInfo());
+  const TimeStamp fetched = game().Get<Dress>().PeekDressInfo()->refresh_time;
   server.On(core::action::DRESS_INFO,
             [this] { server.Send(core::message::DRESS_INFO, {.status = core::MSG_STATUS_INVALID_PARAM}); });
   host.Wait(30 - Time::CalcTimeStampDiff(game().Now(), fetched));
   const TimeStamp asked = game().Now();
-  ASSERT_TRUE(game().dress.QueryDressInfo(false));
+  ASSERT_TRUE(game().Get<Dress>().QueryDressInfo(false));
   Settle();
   const TimeStamp failed = game().Now();
   ASSERT_LT(Time::CalcTimeStampDiff(failed, asked), 0.5);
   const size_t sent = Sent("dress_info").size();
   host.Wait(59.5 - Time::CalcTimeStampDiff(game().Now(), asked));
-  EXPECT_TRUE(game().dress.GetDressInfo());
+  EXPECT_TRUE(game().Get<Dress>().GetDressInfo());
   EXPECT_EQ(Sent("dress_info").size(), sent) << "the record is old, but the pause is not over";
   host.Wait(60.5 - Time::CalcTimeStampDiff(game().Now(), failed));
-  EXPECT_TRUE(game().dress.GetDressInfo());
+  EXPECT_TRUE(game().Get<Dress>().GetDressInfo());
   EXPECT_EQ(Sent("dress_info").size(), sent + 1);
 }
 
 // The kept record is asked for again only once it is more than a minute old, the old one still given meanwhile.
 TEST_F(Contest, TheRecordIsAskedForAgainOnceMoreThanAMinuteOld) {
   Enter();
-  ASSERT_TRUE(game().dress.QueryDressInfo(false));
+  ASSERT_TRUE(game().Get<Dress>().QueryDressInfo(false));
   Settle();
-  ASSERT_TRUE(game().dress.PeekDressInfo());
-  const TimeStamp fetched = game().dress.PeekDressInfo()->refresh_time;
+  ASSERT_TRUE(game().Get<Dress>().PeekDressInfo());
+  const TimeStamp fetched = game().Get<Dress>().PeekDressInfo()->refresh_time;
   const size_t asked = Sent("dress_info").size();
   // Waited to the millisecond, with no frame after it.
   host.Wait(60 - Time::CalcTimeStampDiff(game().Now(), fetched));
   ASSERT_EQ(Time::CalcTimeStampDiff(game().Now(), fetched), 60);
-  EXPECT_TRUE(game().dress.GetDressInfo());
+  EXPECT_TRUE(game().Get<Dress>().GetDressInfo());
   EXPECT_EQ(Sent("dress_info").size(), asked) << "a minute old, not more";
   host.Wait(0.001);
-  EXPECT_TRUE(game().dress.GetDressInfo());
+  EXPECT_TRUE(game().Get<Dress>().GetDressInfo());
   EXPECT_EQ(Sent("dress_info").size(), asked + 1);
 }
 
@@ -715,13 +715,13 @@ TEST_F(Contest, TheRecordIsAskedForAgainOnceMoreThanAMinuteOld) {
 // nothing: the answer to the first then leads nowhere.
 TEST_F(Contest, AnInfoQuestionThatCantGoOutWaitsForNothing) {
   Enter();
-  ASSERT_TRUE(game().dress.QueryDressInfo(false));
-  EXPECT_FALSE(game().dress.QueryDressInfo(true));
+  ASSERT_TRUE(game().Get<Dress>().QueryDressInfo(false));
+  EXPECT_FALSE(game().Get<Dress>().QueryDressInfo(true));
   EXPECT_FALSE(IsOpen(UI_WAITING));
   Settle();
   EXPECT_EQ(Sent("dress_info").size(), 1u);
-  EXPECT_TRUE(game().dress.PeekDressInfo());
-  EXPECT_NE(game().scene.GetCurrentScene(), core::DRESS_SCENE);
+  EXPECT_TRUE(game().Get<Dress>().PeekDressInfo());
+  EXPECT_NE(game().Get<Scene>().GetCurrentScene(), core::DRESS_SCENE);
 }
 
 // A refused change or vote says why, in the server's words for each refusal, and the refused change costs nothing.
@@ -742,7 +742,7 @@ TEST_F(Contest, TheServersRefusalsSayWhy) {
     Tap("确定");
     EXPECT_EQ(BoxText(), text) << status;
     if (IsOpen(UI_MSGBOX)) CloseBox();
-    EXPECT_TRUE(game().dress.PeekDressInfo()->wearing.empty()) << status;
+    EXPECT_TRUE(game().Get<Dress>().PeekDressInfo()->wearing.empty()) << status;
     ui().CloseWindow(UI_SUIT_AVATAR);
   }
   const std::pair<core::MsgStatus, const char*> votes[] = {
@@ -812,7 +812,7 @@ TEST_F(Contest, TheFullScreenWindowsGiveTheStageBack) {
   }
   // Back in the contest after a login, whose record is asked for on entry.
   Relogin();
-  ASSERT_EQ(game().scene.GetCurrentScene(), core::DRESS_SCENE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), core::DRESS_SCENE);
   EXPECT_EQ(host.scenes.CountImages("image/ui/player/crown_"), 10);
 }
 // The leaders stand in rank order, each crowned above the stand with the crown of her place; the stands past the last
@@ -857,7 +857,7 @@ TEST_F(Contest, TheRankingsPortraitsKeepTheirLoadingMarkUntilTheyComeIn) {
 TEST_F(Contest, TheLeadersStandCrownedAndOfferTheirProfiles) {
   Enter();
   ToTheContest();
-  core::DressContestRecord record = *game().dress.PeekDressInfo();
+  core::DressContestRecord record = *game().Get<Dress>().PeekDressInfo();
   const core::WornList outfit = record.rank.at(0).wearing;
   record.rank = {{.account = ACCOUNT, .name = "小星", .rank = 1, .wearing = outfit},
                  {.account = "200001", .name = "林小鹿", .rank = 6, .wearing = outfit},
@@ -924,7 +924,7 @@ namespace {
 TEST_F(Contest, EachVoteButtonVotesForItsOwnSide) {
   Enter();
   ToTheContest();
-  const core::WornList outfit = game().dress.PeekDressInfo()->rank.at(0).wearing;
+  const core::WornList outfit = game().Get<Dress>().PeekDressInfo()->rank.at(0).wearing;
   const std::map<std::string, std::string> accounts{
       {"林小鹿", "200001"}, {"白露", "200002"}, {"苏晴", "200003"}, {"叶知秋", "200004"}};
   std::vector<core::DressContestant> pool;

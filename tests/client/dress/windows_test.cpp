@@ -11,7 +11,7 @@ WINDOW_ROWS(Dress, Row(UI_DRESS_VOTE), Row(UI_DRESS_RECORD, 2), Row(UI_DRESS_RAN
                   R"( {"id": 290001, "wear": true}, {"id": 300001, "wear": true}, {"id": 310001, "wear": true},)"
                   R"( {"id": 330017, "wear": true}, {"id": 348012, "wear": true}, {"id": 342001, "wear": true},)"
                   R"( {"id": 190018}]}})"));
-              test.game().ui.CloseOtherWindow();
+              test.game().Get<Ui>().CloseOtherWindow();
               test.Open(UI_DRESS_EXCHANGE);
             }));
 

@@ -10,18 +10,18 @@ WINDOW_ROWS(Dye, Row(UI_RANDOM_SHOP), Row(UI_RANSE, 222), Row(UI_RANSE_BAG), Row
             RowOpenedBy(UI_DYE_REWARD,
                         [](EveryWindow& test) {
                           test.Login();
-                          test.game().ui.CloseOtherWindow();
-                          test.game().ui.OpenWindow(UI_DYE_REWARD, *test.game().core.shop.GetIllutrateList(1));
+                          test.game().Get<Ui>().CloseOtherWindow();
+                          test.game().Get<Ui>().OpenWindow(UI_DYE_REWARD, *test.game().core.shop.GetIllutrateList(1));
                         }),
             RowOpenedBy(UI_RANDOM_SHOP, "TooPoorToRefresh",
                         [](EveryWindow& test) {
                           test.Login(PastGuideSave(R"({"base": {"money1": 0, "money2": 3, "money3": 2}})"));
-                          test.game().ui.CloseOtherWindow();
+                          test.game().Get<Ui>().CloseOtherWindow();
                           test.Open(UI_RANDOM_SHOP);
                         }),
             RowOpenedBy(UI_RANDOM_SHOP, "RefreshTicket", [](EveryWindow& test) {
               test.Login(PastGuideSave(R"({"item": {"inventory": [{"id": 1010492, "count": 2}]}})"));
-              test.game().ui.CloseOtherWindow();
+              test.game().Get<Ui>().CloseOtherWindow();
               test.Open(UI_RANDOM_SHOP);
             }));
 

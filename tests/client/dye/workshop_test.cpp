@@ -27,7 +27,7 @@ class Workshop : public SceneJourney {
   void ToTheWorkshop(const Value& save = PastGuideSave()) {
     Enter(save);
     GoTo("dye_factory");
-    ASSERT_EQ(game().scene.GetCurrentScene(), "dye_factory");
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "dye_factory");
   }
 
   const core::DyeWorkshopRecord& Record() const { return core().shop.GetRanSeCaiLiao(); }
@@ -48,11 +48,11 @@ TEST_F(Workshop, ThePlaneTheDesignerAndTheWorkshopsBuildingsLeadToItsWindows) {
   Tap("plane");
   Tap("上海·南京路");
   Arrive();
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_nanjing_road");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_nanjing_road");
   Tap("npc/4307");
   Tap("服饰染色");
   Arrive();
-  ASSERT_EQ(game().scene.GetCurrentScene(), "dye_factory");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "dye_factory");
   Settle();
   Tap("pop/300");
   ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP)) << Screen();
@@ -656,7 +656,7 @@ TEST_F(Workshop, TheRandomShopAsksForANewDrawWhenOpenedAsItsPeriodEnds) {
   host.Wait(core::RANDOM_SHOP_PERIOD - since());
   ASSERT_EQ(since(), core::RANDOM_SHOP_PERIOD);
   ui().OpenWindow(UI_RANDOM_SHOP);
-  EXPECT_TRUE(game().client.AwaitsAnswer());
+  EXPECT_TRUE(game().Get<Client>().AwaitsAnswer());
   Settle();
   EXPECT_EQ(Sent("random_shop").back()["ntype"], Value(core::RANDOM_SHOP_OPEN_REFRESH));
 }
@@ -875,7 +875,7 @@ TEST_F(Workshop, ACatalogueSetWithoutARewardPictureOrItemStopsTheStart) {
   Tolerate("请配置染色图鉴奖励");
   Start();
   EXPECT_THAT(host.app.errors, testing::Contains(HasSubstr("请配置染色图鉴奖励(id为1)配置的reward_pic")));
-  EXPECT_FALSE(game().client.IsStarted());
+  EXPECT_FALSE(game().Get<Client>().IsStarted());
 }
 
 // A set without a picture is shown by its reward item's icon, whatever the item: the first item will do.
@@ -884,7 +884,7 @@ TEST_F(Workshop, ACatalogueSetWithOnlyARewardItemStarts) {
                  "id,name,image,reward_pic,costume_list,reward_item,reward_count\n1,一抹绯红,set_2,,190012,1,2\n");
   Start();
   EXPECT_TRUE(host.app.errors.empty());
-  EXPECT_TRUE(game().client.IsStarted());
+  EXPECT_TRUE(game().Get<Client>().IsStarted());
 }
 
 // A set's screen writes the amount of its item when it gives more than one, else its cash, diamonds or fame; a touched
@@ -921,9 +921,9 @@ TEST_F(Workshop, TheSetScreenShowsItsRewardAndStaysClaimed) {
   Tap("UI_SIGNIN_DETAIL.BtnClose");
   // A touch frames its costume alone, the frame moving with the next; the scene's figures stay hidden until it closes.
   Tap("UI_DYE_REWARD.BtnClose");
-  EXPECT_FALSE(game().scene.AreAllNpcHidden());
+  EXPECT_FALSE(game().Get<Scene>().AreAllNpcHidden());
   Tap("TBv/0");
-  EXPECT_TRUE(game().scene.AreAllNpcHidden());
+  EXPECT_TRUE(game().Get<Scene>().AreAllNpcHidden());
   const auto framed = [this](int cell) {
     return HasText(At(UI_DYE_REWARD, "GrdWearing").Cells(true).at(cell), "image/ui/avatar/click_outline");
   };
@@ -934,7 +934,7 @@ TEST_F(Workshop, TheSetScreenShowsItsRewardAndStaysClaimed) {
   EXPECT_TRUE(framed(0));
   EXPECT_FALSE(framed(2));
   Tap("UI_DYE_REWARD.BtnClose");
-  EXPECT_FALSE(game().scene.AreAllNpcHidden());
+  EXPECT_FALSE(game().Get<Scene>().AreAllNpcHidden());
   Tap("TBv/0");
   EXPECT_FALSE(framed(0)) << "a new opening frames nothing";
   Tap("UI_DYE_REWARD.BtnClose");

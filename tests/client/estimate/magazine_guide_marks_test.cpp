@@ -25,12 +25,12 @@ class MagazineGuideMarks : public Journey {
     Wait({.seconds = 4});
     // The login moves the guide on by what the story has done: the step is set again here.
     OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
-    game().scene.LoadScene("sh_magazine");
+    game().Get<Scene>().LoadScene("sh_magazine");
     Wait({.seconds = 4});
   }
 
   std::optional<std::string> Bubble() const {
-    const auto manager = game().scene.GetNpc(MANAGER);
+    const auto manager = game().Get<Scene>().GetNpc(MANAGER);
     if (!manager || !manager->figure()) return "no manager";
     const auto& thing = host.scenes.things.at(manager->figure());
     return thing.bubbleVisible ? std::optional(thing.bubble) : std::nullopt;
@@ -49,7 +49,7 @@ TEST_F(MagazineGuideMarks, TheGuideHoldsTheManagersBubbleBackBeforeTheFirstCover
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "step " << c.step << (c.male ? ", a man" : ", a woman"));
     EnterAt(c.step, c.male);
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine");
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine");
     const std::optional<std::string> none;
     EXPECT_EQ(Bubble(), c.held ? none : std::string(TALK));
     // Magazine shoots are for women only: a man's manager only ever asks for a talk.
@@ -57,7 +57,7 @@ TEST_F(MagazineGuideMarks, TheGuideHoldsTheManagersBubbleBackBeforeTheFirstCover
       Logout();
       continue;
     }
-    ASSERT_TRUE(game().estimate.OrderEstimate(CAMPUS));
+    ASSERT_TRUE(game().Get<Estimate>().OrderEstimate(CAMPUS));
     Settle();
     CloseBox();
     Wait({.seconds = 1});
@@ -83,7 +83,7 @@ TEST_F(MagazineGuideMarks, TheOfficePointsAtTheManagerAtTheGuidesStepsForHer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "step " << c.step << (c.male ? ", a man" : ", a woman"));
     EnterAt(c.step, c.male);
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine");
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine");
     Wait({.seconds = 1});
     Arrows arrows;
     for (const auto& [id, thing] : host.scenes.things) {

@@ -53,7 +53,7 @@ class Shoot : public Journey {
 
   int RowOf(int themeId) {
     int row = 0;
-    for (const EstimateListEntry& entry : game().estimate.GetEstimateList()) {
+    for (const EstimateListEntry& entry : game().Get<Estimate>().GetEstimateList()) {
       if (entry.nBabySex) continue;
       if (entry.nEstimateId == themeId) return row;
       ++row;
@@ -105,7 +105,7 @@ TEST_F(Shoot, TheListOpensWithTheLowestLockedThemeOfEachKind) {
   files.Override("/client/estimate/estimatedesc.csv", descs);
   Enter(R"({"base": {"level": 20}})");
   std::vector<std::pair<int, bool>> list;
-  for (const EstimateListEntry& entry : game().estimate.GetEstimateList())
+  for (const EstimateListEntry& entry : game().Get<Estimate>().GetEstimateList())
     list.emplace_back(entry.nEstimateId, entry.bLocked);
   EXPECT_EQ(list,
             (std::vector<std::pair<int, bool>>{{5, true}, {6, true}, {8, true}, {SEASIDE, false}, {CAMPUS, false}}));
@@ -136,7 +136,7 @@ TEST_F(Shoot, ThenAQuickShoot) {
   Wait({.seconds = 1});
   Tap("door/sh_magazine_studio");
   Wait({.seconds = 5});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio") << Screen();
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine_studio") << Screen();
 
   Tap("npc/138");
   Tap("准备好了，去换衣");
@@ -144,13 +144,13 @@ TEST_F(Shoot, ThenAQuickShoot) {
   ui().CloseWindow(UI_AVATAR);
   // What the wardrobe submits in shoot mode.
   core::WornList outfit = core().me.GetWearing();
-  for (const int piece : {190003, 410003}) outfit = game().avatar.ApplyCostume(outfit, piece);
-  ASSERT_TRUE(game().estimate.DoEstimate(outfit, std::nullopt));
+  for (const int piece : {190003, 410003}) outfit = game().Get<Avatar>().ApplyCostume(outfit, piece);
+  ASSERT_TRUE(game().Get<Estimate>().DoEstimate(outfit, std::nullopt));
   EXPECT_FALSE(CanTap("door/sh_magazine"));
   Wait({.seconds = 1});
   EXPECT_EQ(host.scenes.zoom, 1.2) << "the camera closes in on her";
   // She stands at the theme's place, in what she submitted.
-  const auto player = game().scene.GetPlayerNpc();
+  const auto player = game().Get<Scene>().GetPlayerNpc();
   ASSERT_TRUE(player && player->figure());
   const standin::Scenes::Thing& her = host.scenes.things.at(player->figure());
   EXPECT_EQ(std::tuple(her.spot.layer, her.spot.x, her.spot.y), std::tuple(3, 0.5, 0.12));
@@ -168,7 +168,7 @@ TEST_F(Shoot, ThenAQuickShoot) {
 
   Tap("door/sh_magazine");
   Wait({.seconds = 5});
-  game().estimate.QuickEstimate(CAMPUS);
+  game().Get<Estimate>().QuickEstimate(CAMPUS);
   Settle();
   EXPECT_FALSE(Booked());
   EXPECT_EQ(core().me.GetItemCount(701), 0);
@@ -215,7 +215,7 @@ TEST_F(Shoot, TheFlashesGoOffAtTheirPointsAfterTheirDrawnDelay) {
   const RandomBase kept = game().random;
   for (const Case& c : {Case{0, 2.0}, {99, 2.4}, {489, std::nullopt}}) {
     SCOPED_TRACE(c.draw);
-    ASSERT_TRUE(game().estimate.OrderEstimate(CAMPUS));
+    ASSERT_TRUE(game().Get<Estimate>().OrderEstimate(CAMPUS));
     Settle();
     CloseBox();
     Tap("npc/7");
@@ -223,12 +223,12 @@ TEST_F(Shoot, TheFlashesGoOffAtTheirPointsAfterTheirDrawnDelay) {
     Wait({.seconds = 1});
     Tap("door/sh_magazine_studio");
     Wait({.seconds = 5});
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio") << Screen();
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine_studio") << Screen();
     core::WornList outfit = core().me.GetWearing();
-    for (const int piece : {190003, 410003}) outfit = game().avatar.ApplyCostume(outfit, piece);
+    for (const int piece : {190003, 410003}) outfit = game().Get<Avatar>().ApplyCostume(outfit, piece);
     const SameDraw draws(c.draw);
     game().random = RandomBase(draws, 0);
-    ASSERT_TRUE(game().estimate.DoEstimate(outfit, std::nullopt));
+    ASSERT_TRUE(game().Get<Estimate>().DoEstimate(outfit, std::nullopt));
     for (int step = 0; step < 100 && cameramen() == 0; ++step) host.Wait(0.01);
     ASSERT_EQ(cameramen(), 1) << "the show begins";
     if (c.lit) {
@@ -461,14 +461,14 @@ TEST_F(Shoot, AChildShootStandsTheDaughterBesideThePlayer) {
   Wait({.seconds = 1});
   Tap("door/sh_magazine_studio");
   Wait({.seconds = 5});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio") << Screen();
-  std::shared_ptr<const NpcObject> daughter = game().scene.GetNpc(core::GROWUP_BABY[core::PLAYER_FEMALE]);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine_studio") << Screen();
+  std::shared_ptr<const NpcObject> daughter = game().Get<Scene>().GetNpc(core::GROWUP_BABY[core::PLAYER_FEMALE]);
   ASSERT_TRUE(daughter);
   const auto figure = [&]() -> const standin::Scenes::Thing& { return host.scenes.things.at(daughter->figure()); };
   // She waits at the studio's own place for a child, in what she wears at home.
   EXPECT_TRUE(figure().enabled);
   EXPECT_EQ(std::tuple(figure().spot.layer, figure().spot.x, figure().spot.y), std::tuple(3, 0.5, 0.12));
-  EXPECT_EQ(daughter->tbWearing, game().baby.GetBabyWearing(core::PLAYER_FEMALE));
+  EXPECT_EQ(daughter->tbWearing, game().Get<Baby>().GetBabyWearing(core::PLAYER_FEMALE));
   const host::AvatarPartList home = figure().parts;
   EXPECT_FALSE(home.empty());
 
@@ -476,9 +476,9 @@ TEST_F(Shoot, AChildShootStandsTheDaughterBesideThePlayer) {
   Tap("准备好了，去换衣");
   ui().CloseWindow(UI_AVATAR);
   const core::WornList booked{719601, 729601};
-  ASSERT_TRUE(game().estimate.DoEstimate(core().me.GetWearing(), booked));
+  ASSERT_TRUE(game().Get<Estimate>().DoEstimate(core().me.GetWearing(), booked));
   Wait({.seconds = 1});
-  daughter = game().scene.GetNpc(core::GROWUP_BABY[core::PLAYER_FEMALE]);
+  daughter = game().Get<Scene>().GetNpc(core::GROWUP_BABY[core::PLAYER_FEMALE]);
   ASSERT_TRUE(daughter);
   // At the shoot she stands at the shoot's place for a child, in the outfit of the shoot.
   EXPECT_EQ(daughter->tbWearing, booked);
@@ -586,15 +586,15 @@ TEST_F(Shoot, AQuickShootPastTheFreeOnesAsksForTheDeposit) {
 // and the director's task mark back over him.
 TEST_F(Shoot, AfterAResultBelowFiveStarsTheDirectorWaitsForTheNextShoot) {
   Enter(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 2, "tips": true}}})");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
-  game().estimate.SetAgainFlag(true);
-  ASSERT_TRUE(game().estimate.DoEstimate(std::nullopt, std::nullopt));
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine_studio");
+  game().Get<Estimate>().SetAgainFlag(true);
+  ASSERT_TRUE(game().Get<Estimate>().DoEstimate(std::nullopt, std::nullopt));
   EXPECT_THAT(Screen(), Not(HasSubstr("<npctask_green> (npc/138)")));
   Wait({.seconds = 30});
   ASSERT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
   Tap("BtnOk");
   ASSERT_LT(core().me.GetEstimateHistory(SEASIDE)->nStar, core::ESTIMATE_STAR_MAX);
-  EXPECT_FALSE(game().estimate.GetAgainFlag());
+  EXPECT_FALSE(game().Get<Estimate>().GetAgainFlag());
   EXPECT_TRUE(CanTap("door/sh_magazine"));
   EXPECT_THAT(Screen(), HasSubstr("<npctask_green> (npc/138)"));
 }
@@ -603,11 +603,11 @@ TEST_F(Shoot, AfterAResultBelowFiveStarsTheDirectorWaitsForTheNextShoot) {
 // director quiet, and the photograph is taken again.
 TEST_F(Shoot, ARatedShootKeepsTheStudioLockedAfterANewLogin) {
   Enter(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 2, "tips": true}}})");
-  ASSERT_TRUE(game().estimate.DoEstimate(std::nullopt, std::nullopt));
+  ASSERT_TRUE(game().Get<Estimate>().DoEstimate(std::nullopt, std::nullopt));
   Wait({.seconds = 1});
   Relogin();
   Wait({.seconds = 1});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine_studio");
   ASSERT_TRUE(core().estimate.GetEstimateReward());
   EXPECT_FALSE(CanTap("door/sh_magazine"));
   EXPECT_THAT(Screen(), Not(HasSubstr("<npctask_green> (npc/138)")));
@@ -617,8 +617,8 @@ TEST_F(Shoot, ARatedShootKeepsTheStudioLockedAfterANewLogin) {
 
 TEST_F(Shoot, ARefusedOutfitLeavesTheWayOut) {
   Enter(R"({"scene": "sh_magazine_studio"})");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
-  EXPECT_FALSE(game().estimate.DoEstimate(std::nullopt, std::nullopt));
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine_studio");
+  EXPECT_FALSE(game().Get<Estimate>().DoEstimate(std::nullopt, std::nullopt));
   EXPECT_TRUE(CanTap("door/sh_magazine"));
   EXPECT_THAT(Screen(), HasSubstr("(npc/138)"));
 }
@@ -739,7 +739,7 @@ TEST_F(Shoot, TheManagerNamesTheAcademyWhoseAdviserSheIs) {
   });
   Enter();
   ui().CloseOtherWindow();
-  game().guild.UpdateAdviserBelong(core::ADVISER_REWARD_ESTIMATE, game().Now(), "星辰学院");
+  game().Get<Guild>().UpdateAdviserBelong(core::ADVISER_REWARD_ESTIMATE, game().Now(), "星辰学院");
   const std::set<std::string> lines{"我是星辰学院的形象顾问，封面的事交给我吧！",
                                     "作为星辰学院的形象顾问，我会帮你拍出最美的封面。"};
   std::set<std::string> said;
@@ -773,7 +773,7 @@ TEST_F(Shoot, TheWeiboRowsOfTheManagerAndTheDirectorSayTheirLinesAndOpenTheWeibo
     EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), said);
     EXPECT_THAT(Screen(), HasSubstr("下次再说吧"));
     Tap("这就去关注");
-    EXPECT_EQ(host.phone.openedUrls.back(), game().job.GetWeiboUrl());
+    EXPECT_EQ(host.phone.openedUrls.back(), game().Get<Job>().GetWeiboUrl());
     EXPECT_FALSE(IsOpen(UI_CHAT));
     Logout();
   }
@@ -840,7 +840,7 @@ TEST_F(Shoot, TheDirectorSpeaksByTheLastResultAndTheDay) {
   };
   for (const auto& [save, offered, withheld] : cases) {
     Enter(save);
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio") << save;
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine_studio") << save;
     Tap("npc/138");
     if (!CanTap(offered.back()) && CanTap("BtnChatBg")) Tap("BtnChatBg");
     for (const std::string& text : offered) EXPECT_THAT(Screen(), HasSubstr(text)) << save;
@@ -894,7 +894,7 @@ TEST_F(Shoot, TheGuidesHintsNameTheNextTalk) {
   Wait({.seconds = 1});
   EXPECT_EQ(shown(), (std::vector<std::string>{"image/ui/guide/guide_frame_right", "和吉米对话拍摄杂志封面"}));
   EXPECT_TRUE(IsOpen(UI_GUIDEARROW));
-  ASSERT_TRUE(game().guide.GuideNext());
+  ASSERT_TRUE(game().Get<Guide>().GuideNext());
   Wait({.seconds = 1});
   ASSERT_EQ(core().me.GetGuideInfo(), 39);
   EXPECT_EQ(shown(), std::vector<std::string>{});
@@ -935,7 +935,7 @@ TEST_F(Shoot, AtStepFortyTheStudioPointsDownOnceTheGuidesTaskIsDone) {
 // A shoot booked but not yet briefed sends the player to the editor first, and the wardrobe stays shut.
 TEST_F(Shoot, TheDirectorSendsAnUnbriefedPlayerToTheEditor) {
   Enter(AfterSeaside(3) + R"(, "current": {"id": 2}}})");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine_studio");
   Tap("npc/138");
   if (!CanTap("准备好了，去换衣")) Tap("BtnChatBg");
   Tap("准备好了，去换衣");
@@ -1007,7 +1007,7 @@ TEST_F(Shoot, TheDirectorBooksTheLastThemeAgain) {
   ASSERT_TRUE(Booked());
   EXPECT_EQ(Booked()->nId, SEASIDE);
   EXPECT_TRUE(Booked()->bTips);
-  EXPECT_TRUE(game().estimate.GetAgainFlag());
+  EXPECT_TRUE(game().Get<Estimate>().GetAgainFlag());
   Tap("npc/138");
   Tap("准备好了，去换衣");
   EXPECT_TRUE(IsOpen(UI_AVATAR));
@@ -1037,11 +1037,11 @@ TEST_F(Shoot, AManOnlyHearsFarewell) {
 TEST_F(Shoot, TheDirectorShowsTheShootsBubbleOnEachVisit) {
   constexpr int DIRECTOR = 138;
   const auto bubble = [this]() -> std::optional<std::string> {
-    const auto& thing = host.scenes.things.at(game().scene.GetNpc(DIRECTOR)->figure());
+    const auto& thing = host.scenes.things.at(game().Get<Scene>().GetNpc(DIRECTOR)->figure());
     return thing.bubbleVisible ? thing.bubble : std::nullopt;
   };
   Enter();
-  ASSERT_TRUE(game().estimate.OrderEstimate(CAMPUS));
+  ASSERT_TRUE(game().Get<Estimate>().OrderEstimate(CAMPUS));
   Settle();
   CloseBox();
   Tap("npc/7");
@@ -1051,11 +1051,11 @@ TEST_F(Shoot, TheDirectorShowsTheShootsBubbleOnEachVisit) {
     Wait({.seconds = 1});
     Tap("door/sh_magazine_studio");
     Wait({.seconds = 5});
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio") << Screen();
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine_studio") << Screen();
     EXPECT_EQ(bubble(), "image/scene/obj/img_npctask_green");
     Tap("door/sh_magazine");
     Wait({.seconds = 5});
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine") << Screen();
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine") << Screen();
   }
 }
 
@@ -1063,14 +1063,14 @@ TEST_F(Shoot, TheDirectorShowsTheShootsBubbleOnEachVisit) {
 // next refresh, with no new visit.
 TEST_F(Shoot, TheManagersBubbleTurnsGreenOnceAShootIsBooked) {
   const auto bubble = [this]() -> std::optional<std::string> {
-    const auto& thing = host.scenes.things.at(game().scene.GetNpc(7)->figure());
+    const auto& thing = host.scenes.things.at(game().Get<Scene>().GetNpc(7)->figure());
     return thing.bubbleVisible ? thing.bubble : std::nullopt;
   };
   Enter();
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine");
   EXPECT_EQ(bubble(), "image/scene/obj/chatpop");
   EXPECT_FALSE(CanTap("door/sh_magazine_studio")) << "the studio stays locked until a shoot is booked";
-  ASSERT_TRUE(game().estimate.OrderEstimate(CAMPUS));
+  ASSERT_TRUE(game().Get<Estimate>().OrderEstimate(CAMPUS));
   Settle();
   CloseBox();
   Wait({.seconds = 1});
@@ -1080,7 +1080,7 @@ TEST_F(Shoot, TheManagersBubbleTurnsGreenOnceAShootIsBooked) {
 // Between talks the manager's bubble says one of her thirteen lines on fashion.
 TEST_F(Shoot, TheManagersBubbleSpeaksOfFashion) {
   Enter();
-  EXPECT_EQ(game().scene.GetNpc(7)->GetNpcChatList(),
+  EXPECT_EQ(game().Get<Scene>().GetNpc(7)->GetNpcChatList(),
             (std::vector<std::string>{"时尚是一种态度。", "少即是多。", "配饰决定整体的格调。", "颜色不要超过三种。",
                                       "好的鞋子带你去好地方。", "自信是最好的妆容。", "经典永远不会过时。",
                                       "混搭也要有主线。", "细节见品味。", "合身比名牌更重要。", "每季都要有一件亮色。",
@@ -1197,10 +1197,10 @@ TEST_F(Shoot, TheResultShowsTheMoodTheRowsAndTheNoteByTheReward) {
 // none of hers.
 TEST_F(Shoot, AShootAgainLeavesNoWayPastTheBriefingForTheNextRole) {
   Enter(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 1}}})");
-  game().estimate.SetAgainFlag(true);
+  game().Get<Estimate>().SetAgainFlag(true);
   Logout();
   Enter(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 1}}})");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_magazine_studio") << Screen();
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine_studio") << Screen();
   Tap("npc/138");
   Tap("准备好了，去换衣");
   EXPECT_FALSE(IsOpen(UI_AVATAR));

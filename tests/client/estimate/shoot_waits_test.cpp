@@ -19,7 +19,7 @@ TEST_F(ShootWaits, AQuickShootWaitsForItsRating) {
   Wait({.seconds = 5});
   ui().CloseOtherWindow();
   Settle();
-  game().estimate.QuickEstimate(SEASIDE);
+  game().Get<Estimate>().QuickEstimate(SEASIDE);
   EXPECT_TRUE(IsOpen(UI_WAITING));
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
   Settle();
@@ -30,7 +30,7 @@ TEST_F(ShootWaits, AQuickShootWaitsForItsRating) {
 TEST_F(ShootWaits, TheEndOfAShowWaitsForItsResult) {
   Login(PastGuideSave(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 2, "tips": true}}})"));
   Wait({.seconds = 5});
-  ASSERT_TRUE(game().estimate.DoEstimate(std::nullopt, std::nullopt));
+  ASSERT_TRUE(game().Get<Estimate>().DoEstimate(std::nullopt, std::nullopt));
   server.DelayOnce("end_estimate", 2);
   for (int step = 0; step < 300 && !IsOpen(UI_WAITING); ++step) host.Wait(0.1);
   ASSERT_TRUE(IsOpen(UI_WAITING)) << Screen();

@@ -16,7 +16,7 @@ WINDOW_ROWS(Estimate, Row(UI_ORDERESTIMATE), Row(UI_ESTIMATE, {.tbReward = {.nSt
 
             RowOpenedBy(UI_ORDERESTIMATE, "LowLevel", [](EveryWindow& test) {
               test.Login(PastGuideSave(R"({"base": {"level": 1, "reward_lv": 1}})"));
-              test.game().ui.CloseOtherWindow();
+              test.game().Get<Ui>().CloseOtherWindow();
               test.Open(UI_ORDERESTIMATE);
             }));
 

@@ -22,7 +22,7 @@ class GardenBoard : public Journey {
     Wait({.seconds = 2});
     ui().CloseOtherWindow();
     Settle();
-    game().scene.LoadScene("sh_home_garden");
+    game().Get<Scene>().LoadScene("sh_home_garden");
     Wait({.seconds = 2});
   }
 
@@ -242,7 +242,7 @@ TEST_F(GardenBoard, AMessageOfAWriterTheAnswerLeavesOutIsNotListed) {
 // a board is forgotten while it is asked for again, and a clearing of the board held asks for it again.
 TEST_F(GardenBoard, ThePushesMarkTheOwnBoardAndRenewTheOneHeld) {
   Enter();
-  Garden& garden = game().garden;
+  Garden& garden = game().Get<Garden>();
   const std::string own = core().me.GetAccount();
   const TimeStamp early = game().Now();
   const auto push = [&](std::string_view writer, TimeStamp at) {

@@ -22,7 +22,7 @@ class GardenClient : public Journey {
     Settle();
   }
 
-  Garden& garden() { return game().garden; }
+  Garden& garden() { return game().Get<Garden>(); }
 };
 
 // An answer that takes longer than the log's pause is shown once before the log is asked for again.
@@ -114,8 +114,8 @@ TEST_F(GardenClient, AVisitAnswerForAnotherGardenIsDroppedAndTheVisitedOneAskedF
 TEST_F(GardenClient, OnlyAPaidRefreshSaysItSucceeded) {
   Enter(ORDERS);
   server.DelayOnce("refresh_garden_order", 5);
-  ASSERT_TRUE(game().client.PostSync(core::action::REFRESH_GARDEN_ORDER, {.type = 1}, Send::Now));
-  ASSERT_TRUE(game().client.PostSync(core::action::REFRESH_GARDEN_ORDER, {.type = 2}, Send::Now));
+  ASSERT_TRUE(game().Get<Client>().PostSync(core::action::REFRESH_GARDEN_ORDER, {.type = 1}, Send::Now));
+  ASSERT_TRUE(game().Get<Client>().PostSync(core::action::REFRESH_GARDEN_ORDER, {.type = 2}, Send::Now));
   Wait({.seconds = 1});
   EXPECT_EQ(BoxText(), "刷新成功！");
   CloseBox();

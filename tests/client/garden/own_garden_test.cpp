@@ -33,7 +33,7 @@ class OwnGarden : public Journey {
     Wait({.seconds = 2});
     ui().CloseOtherWindow();
     Settle();
-    game().scene.LoadScene("sh_home_garden");
+    game().Get<Scene>().LoadScene("sh_home_garden");
     Wait({.seconds = 2});
   }
 };
@@ -371,12 +371,12 @@ TEST_F(OwnGarden, TheLogsTimeIsAskedAtOnceEveryMinute) {
   ui().CloseOtherWindow();
   Settle();
   const Number before = host.clock.GetProcessTime();
-  game().scene.LoadScene("sh_home_garden");
+  game().Get<Scene>().LoadScene("sh_home_garden");
   Wait({.seconds = 2});
   const Number entered = host.clock.GetProcessTime();
   ASSERT_EQ(arrived(), 1);
   Wait({.seconds = 25});
-  game().garden.SynchronizeFlower();
+  game().Get<Garden>().SynchronizeFlower();
   Settle();
   while (arrived() == 1 && host.clock.GetProcessTime() < entered + 120) host.Wait(0.25);
   const Number asked = host.clock.GetProcessTime();
@@ -387,7 +387,7 @@ TEST_F(OwnGarden, TheLogsTimeIsAskedAtOnceEveryMinute) {
 // The garden's questions, and what is done in another's garden or on a board, leave at once, not with the next batch.
 TEST_F(OwnGarden, EachQuestionOfTheGardenLeavesAtOnce) {
   Enter();
-  Garden& garden = game().garden;
+  Garden& garden = game().Get<Garden>();
   const std::pair<const char*, std::function<void()>> cases[] = {
       {"sync_flower", [&] { garden.SynchronizeFlower(); }},
       {"query_garden_chat_time", [&] { garden.QueryGardenChatTime(); }},

@@ -43,7 +43,7 @@ class RanksAndStars : public Journey {
 
 TEST_F(RanksAndStars, TheSweatRanksOfTodayAndYesterdayAndTheRewardForYesterdaysPlace) {
   Enter();
-  game().garden.HarvestFlower(1);
+  game().Get<Garden>().HarvestFlower(1);
   Settle();
   ui().CloseOtherWindow();
   Open(UI_GARDEN_RANK);
@@ -81,17 +81,17 @@ TEST_F(RanksAndStars, TheSweatRanksOfTodayAndYesterdayAndTheRewardForYesterdaysP
 
   // The next day the server knows of the prize, and reading the ranking takes it.
   Wait({.days = 1});
-  game().garden.CheckGardenRank(core::GARDEN_RANK_SWEAT);
+  game().Get<Garden>().CheckGardenRank(core::GARDEN_RANK_SWEAT);
   Settle();
-  ASSERT_NE(game().garden.GetGardenRankReward(core::GARDEN_RANK_SWEAT), nullptr);
-  EXPECT_EQ(game().garden.GetGardenRankReward(core::GARDEN_RANK_SWEAT)->nRank, 5);
+  ASSERT_NE(game().Get<Garden>().GetGardenRankReward(core::GARDEN_RANK_SWEAT), nullptr);
+  EXPECT_EQ(game().Get<Garden>().GetGardenRankReward(core::GARDEN_RANK_SWEAT)->nRank, 5);
   Open(UI_GARDEN_RANK);
   Wait({.seconds = 4});
   EXPECT_EQ(BoxText(), "恭喜您在昨日的辛勤排行榜中排行第5，点击确定领取奖品!");
   EXPECT_EQ(core().me.GetItemCount(6203), 2);
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
-  EXPECT_FALSE(game().garden.GetGardenRankReward(core::GARDEN_RANK_SWEAT)->nRank) << "read, the badge goes";
+  EXPECT_FALSE(game().Get<Garden>().GetGardenRankReward(core::GARDEN_RANK_SWEAT)->nRank) << "read, the badge goes";
 }
 
 // A player off the list reads her own sweat beside it, today's as yesterday's.
@@ -409,7 +409,7 @@ TEST_F(RanksAndStars, TheStarWhoFollowsWearsHerNewOutfitAndLeavesWhenSentAway) {
   ASSERT_TRUE(follower()) << Screen();
   EXPECT_THAT(*follower(), HasSubstr("top_common_8"));
   // The star takes the player's place, facing the other way; she steps aside by 0.22 over the layer's aspect ratio.
-  const ScenePosition place = *game().scene.GetCurrentSetting()->player_position;
+  const ScenePosition place = *game().Get<Scene>().GetCurrentSetting()->player_position;
   const auto player = [this] { return host.scenes.Named("player"); };
   ASSERT_TRUE(player() && host.scenes.Named("npc/4101"));
   EXPECT_EQ(host.scenes.Named("npc/4101")->spot.x, place.x);
@@ -417,12 +417,13 @@ TEST_F(RanksAndStars, TheStarWhoFollowsWearsHerNewOutfitAndLeavesWhenSentAway) {
   EXPECT_DOUBLE_EQ(player()->spot.x, place.x - 0.22 / host.scenes.layerRatios.at(place.layer));
   EXPECT_EQ(player()->pose.flip, place.flip);
 
-  ASSERT_TRUE(game().client.PostSync(core::action::DRESS_UP_STAR, {.star = 1, .wearing = {510001, 520001, 534001}}));
-  game().scene.RefreshStar(1);
+  ASSERT_TRUE(
+      game().Get<Client>().PostSync(core::action::DRESS_UP_STAR, {.star = 1, .wearing = {510001, 520001, 534001}}));
+  game().Get<Scene>().RefreshStar(1);
   ASSERT_TRUE(follower());
   EXPECT_THAT(*follower(), AllOf(HasSubstr("top_common_7"), Not(HasSubstr("top_common_8"))));
 
-  game().garden.StarUnfollow();
+  game().Get<Garden>().StarUnfollow();
   Tap("确认");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "守护信息");
   EXPECT_EQ(CloseBox(), "该明星已经暂时离开你的身边");

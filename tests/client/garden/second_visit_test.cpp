@@ -8,10 +8,10 @@ namespace {
 class SecondVisit : public Journey {
  protected:
   void Visit(const char* account) {
-    game().garden.SetVisitAccount(account);
-    game().scene.LoadScene("sh_others_garden");
+    game().Get<Garden>().SetVisitAccount(account);
+    game().Get<Scene>().LoadScene("sh_others_garden");
     Wait({.seconds = 3});
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_others_garden");
   }
 };
 
@@ -33,8 +33,8 @@ TEST_F(SecondVisit, EachGardenVisitedShowsItsOwnOwnerAndPots) {
     ASSERT_TRUE(owner);
     EXPECT_EQ(owner->caption.text, c.owner);
     EXPECT_EQ(CanTap("pop/404"), c.fourthPot);
-    ASSERT_TRUE(game().garden.GetVisitGardenInfo());
-    EXPECT_EQ(game().garden.GetVisitGardenInfo()->account, c.account);
+    ASSERT_TRUE(game().Get<Garden>().GetVisitGardenInfo());
+    EXPECT_EQ(game().Get<Garden>().GetVisitGardenInfo()->account, c.account);
   }
 }
 

@@ -18,16 +18,16 @@ using TwoGardens = TwoPlayers;
 TEST_F(TwoGardens, AHelpWateringIsLoggedAndCreditedAtTheOwnersSync) {
   a.Login(test::PastGuideSave(GARDEN));
   b.Login(test::PastGuideSave(R"({"name": "第二位玩家"})"));
-  b.game().garden.SetVisitAccount(a.account);
-  b.game().scene.LoadScene("sh_others_garden");
+  b.game().Get<Garden>().SetVisitAccount(a.account);
+  b.game().Get<Scene>().LoadScene("sh_others_garden");
   SettleBoth();
   secondHost.Wait(3);
-  ASSERT_EQ(b.game().scene.GetCurrentScene(), "sh_others_garden");
+  ASSERT_EQ(b.game().Get<Scene>().GetCurrentScene(), "sh_others_garden");
   b.Tap("pop/401");
   SettleBoth();
   EXPECT_THAT(b.Screen(), testing::HasSubstr("成功为"));
 
-  a.game().ui.OpenWindow(UI_GARDEN_LOG);
+  a.game().Get<Ui>().OpenWindow(UI_GARDEN_LOG);
   SettleBoth();
   const std::vector<std::string> rows = firstHost.windows.At(UI_GARDEN_LOG.name, "TbvCare").Cells();
   ASSERT_EQ(rows.size(), 1u);
@@ -35,11 +35,11 @@ TEST_F(TwoGardens, AHelpWateringIsLoggedAndCreditedAtTheOwnersSync) {
   a.Tap("TbvCare/0/3");
   SettleBoth();
   firstHost.Wait(3);
-  EXPECT_EQ(a.game().scene.GetCurrentScene(), "sh_others_garden");
-  ASSERT_NE(a.game().garden.GetVisitGardenInfo(), nullptr);
-  EXPECT_EQ(a.game().garden.GetVisitGardenInfo()->account, b.account);
+  EXPECT_EQ(a.game().Get<Scene>().GetCurrentScene(), "sh_others_garden");
+  ASSERT_NE(a.game().Get<Garden>().GetVisitGardenInfo(), nullptr);
+  EXPECT_EQ(a.game().Get<Garden>().GetVisitGardenInfo()->account, b.account);
 
-  a.game().garden.SynchronizeFlower();
+  a.game().Get<Garden>().SynchronizeFlower();
   SettleBoth();
   EXPECT_EQ(a.core().me.GetPlantTable().at(1).nWaterTimes, 1);
   a.Logout();

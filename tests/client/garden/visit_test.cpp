@@ -23,7 +23,7 @@ class GardenVisit : public Journey {
     Wait({.seconds = 2});
     ui().CloseOtherWindow();
     Settle();
-    game().scene.LoadScene("sh_home_garden");
+    game().Get<Scene>().LoadScene("sh_home_garden");
     Wait({.seconds = 2});
   }
 
@@ -34,10 +34,10 @@ class GardenVisit : public Journey {
     Login(PastGuideSave());
     Wait({.seconds = 2});
     ui().CloseOtherWindow();
-    game().garden.SetVisitAccount("200001");
-    game().scene.LoadScene("sh_others_garden");
+    game().Get<Garden>().SetVisitAccount("200001");
+    game().Get<Scene>().LoadScene("sh_others_garden");
     Wait({.seconds = 3});
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_others_garden");
     Tap("owner");
     ASSERT_TRUE(IsOpen(UI_CHAT));
     EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), greeting);
@@ -66,7 +66,7 @@ TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked)
   EXPECT_THAT(rows[0], HasSubstr("garden_water_ani")) << "a flower there may be watered";
   Tap("TbvFriendList/0/12");
   Wait({.seconds = 3});
-  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_others_garden");
   for (const char* pop : {"pop/401", "pop/402", "pop/403", "pop/404", "pop/101", "pop/103"}) {
     EXPECT_TRUE(CanTap(pop)) << pop;
   }
@@ -106,12 +106,12 @@ TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked)
   EXPECT_TRUE(CanTap("pop/103"));
 
   // What the garden refuses: a flower it doesn't hold has withered, and a pot without a plant needs no water.
-  game().garden.GetSurpriseFlower("200001", 1, 6222);
+  game().Get<Garden>().GetSurpriseFlower("200001", 1, 6222);
   Settle();
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "花园信息");
   EXPECT_EQ(CloseBox(), "您采摘的花朵已经枯萎了，可以选择其他花朵采摘。");
   EXPECT_FALSE(IsOpen(UI_BONUS));
-  ASSERT_TRUE(game().garden.HelpWaterFlower("200001", 3));
+  ASSERT_TRUE(game().Get<Garden>().HelpWaterFlower("200001", 3));
   Settle();
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "帮助信息");
   EXPECT_EQ(CloseBox(), "这盆花暂时不需要浇水");
@@ -126,12 +126,12 @@ TEST_F(GardenVisit, ASurpriseFlowerTakesTheOnlyPlaceAndShowsItsSmallPicture) {
   Tap("BtnGardenCare");
   Tap("TbvFriendList/0/12");
   Wait({.seconds = 3});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_others_garden");
   const auto pop = host.scenes.pops.find({4, 101});
   ASSERT_NE(pop, host.scenes.pops.end()) << "the first surprise takes the place";
   EXPECT_EQ(pop->second.spot.x, 0.12);
   EXPECT_EQ(pop->second.spot.y, 0.72);
-  const std::string icon = game().item.GetItemIcon(6221, 1);
+  const std::string icon = game().Get<Item>().GetItemIcon(6221, 1);
   EXPECT_THAT(icon, testing::EndsWith("_size_1"));
   EXPECT_EQ(pop->second.images, (std::vector<std::string>{icon, icon}));
   EXPECT_TRUE(CanTap("pop/101"));
@@ -172,13 +172,14 @@ TEST_F(GardenVisit, AVisitListAnswerWithOnlyItsKindOrOnlyItsListChangesNothing) 
     Receive(core::message::GARDEN_CARE_LIST, half);
     Settle();
     EXPECT_EQ(At(UI_GARDEN_CARE, "TbvFriendList").Cells(true), shown) << half.type.has_value();
-    const TextMap<core::GardenCareEntry>* friends = game().garden.GetGardenCareList(core::GARDEN_CARE_LIST_TYPE_FRIEND);
+    const TextMap<core::GardenCareEntry>* friends =
+        game().Get<Garden>().GetGardenCareList(core::GARDEN_CARE_LIST_TYPE_FRIEND);
     ASSERT_TRUE(friends);
     EXPECT_EQ(friends->size(), 2u) << half.type.has_value();
     EXPECT_FALSE(friends->contains("300001")) << half.type.has_value();
     for (int type = 0; type <= core::GARDEN_CARE_LIST_TYPE_RECOMMEND; ++type)
       if (type != core::GARDEN_CARE_LIST_TYPE_FRIEND)
-        EXPECT_FALSE(game().garden.GetGardenCareList(core::GardenCareListType(type))) << type;
+        EXPECT_FALSE(game().Get<Garden>().GetGardenCareList(core::GardenCareListType(type))) << type;
   }
 }
 
@@ -292,7 +293,7 @@ TEST_F(GardenVisit, TheVisitListKeepsItsSettledPortraitsFromOneOpeningToTheNext)
   Relogin();
   ui().CloseOtherWindow();
   Settle();
-  game().scene.LoadScene("sh_home_garden");
+  game().Get<Scene>().LoadScene("sh_home_garden");
   Wait({.seconds = 2});
   Tap("BtnGardenCare");
   Settle();
@@ -315,11 +316,11 @@ TEST_F(GardenVisit, AVisitedGardenShowsTheFirstStyleOfEachFurniture) {
     message.data.AsRecord()->Set("furniture", Json(R"([{"style": [3, 1]}, {"style": []}, {"style": [99]},
                                                       {"style": [2]}])"));
   };
-  game().garden.SetVisitAccount("200001");
-  game().scene.LoadScene("sh_others_garden");
+  game().Get<Garden>().SetVisitAccount("200001");
+  game().Get<Scene>().LoadScene("sh_others_garden");
   Wait({.seconds = 3});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
-  ASSERT_EQ(game().garden.GetVisitGardenInfo()->furniture.size(), 4u);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_others_garden");
+  ASSERT_EQ(game().Get<Garden>().GetVisitGardenInfo()->furniture.size(), 4u);
   for (const auto& [style, shown] : {std::pair{"style_3", 1}, {"style_1", 0}, {"style_2", 1}, {"style_99", 0}})
     EXPECT_EQ(host.scenes.CountImages(style), shown) << style;
 }
@@ -332,10 +333,10 @@ TEST_F(GardenVisit, ASurpriseOnAPotOutsideTheRangeShowsNowhere) {
     message.data.AsRecord()->Set("surprise", Json(R"([{"tub": 0, "flower": {"item_id": 6221}},
         {"tub": 100, "flower": {"item_id": 6221}}, {"tub": 1, "flower": {"item_id": 6221}}])"));
   };
-  game().garden.SetVisitAccount("200001");
-  game().scene.LoadScene("sh_others_garden");
+  game().Get<Garden>().SetVisitAccount("200001");
+  game().Get<Scene>().LoadScene("sh_others_garden");
   Wait({.seconds = 3});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_others_garden");
   EXPECT_TRUE(CanTap("pop/101"));
   EXPECT_FALSE(CanTap("pop/100"));
   EXPECT_FALSE(CanTap("pop/200"));
@@ -354,10 +355,10 @@ TEST_F(GardenVisit, AGardenRoomTheSettingsDontKnowShowsNoFurniture) {
   host.link.tamper = [](ProtocolMessage& message) {
     if (message.name == "visit_garden") message.data.AsRecord()->Set("furniture", Json(R"([{"style": [3]}])"));
   };
-  game().garden.SetVisitAccount("200001");
-  game().scene.LoadScene("sh_others_garden");
+  game().Get<Garden>().SetVisitAccount("200001");
+  game().Get<Scene>().LoadScene("sh_others_garden");
   Wait({.seconds = 3});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_others_garden");
   EXPECT_EQ(host.scenes.CountImages("style_3"), 0);
   EXPECT_TRUE(CanTap("pop/401"));
 }
@@ -367,11 +368,11 @@ TEST_F(GardenVisit, AGardenNotAFriendsShowsNoSurpriseFlower) {
   Login(PastGuideSave());
   Wait({.seconds = 2});
   ui().CloseOtherWindow();
-  game().garden.SetVisitAccount("200001");
-  game().scene.LoadScene("sh_others_garden");
+  game().Get<Garden>().SetVisitAccount("200001");
+  game().Get<Scene>().LoadScene("sh_others_garden");
   Wait({.seconds = 3});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
-  const core::GardenVisitRecord* visit = game().garden.GetVisitGardenInfo();
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_others_garden");
+  const core::GardenVisitRecord* visit = game().Get<Garden>().GetVisitGardenInfo();
   ASSERT_TRUE(visit);
   EXPECT_FALSE(visit->is_friend);
   ASSERT_FALSE(visit->surprise.empty());
@@ -393,16 +394,16 @@ TEST_F(GardenVisit, AtTheDaysLimitsNothingIsWateredOrPickedInAFriendsGarden) {
       << "nor does her row in the visit list";
   Tap("TbvFriendList/0/12");
   Wait({.seconds = 3});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_others_garden");
   EXPECT_EQ(host.scenes.CountImages("garden_water_ani"), 0);
   EXPECT_FALSE(CanTap("pop/101"));
   Tap("pop/401");
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "a flower that may not be watered today does nothing";
   // Asked all the same, the garden says why not.
-  game().garden.GetSurpriseFlower("200001", 1, 6221);
+  game().Get<Garden>().GetSurpriseFlower("200001", 1, 6221);
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "今天采摘朋友花朵的次数已达上限，就明天再来吧！");
-  EXPECT_FALSE(game().garden.HelpWaterFlower("200001", 1));
+  EXPECT_FALSE(game().Get<Garden>().HelpWaterFlower("200001", 1));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "帮助信息");
   EXPECT_EQ(CloseBox(), "今日浇水次数已经用完，请明天再来吧！");
   Settle();
@@ -492,15 +493,15 @@ TEST_F(GardenVisit, TheLikesThatComeAreListedNewestFirst) {
 // lists: opened again at once, the list loads until the request may be made again, and then it is.
 TEST_F(GardenVisit, TheVisitListHidesTheFiguresWhileOpenAndForgetsItsListsWhenClosed) {
   Enter();
-  ASSERT_FALSE(game().scene.AreAllNpcHidden());
+  ASSERT_FALSE(game().Get<Scene>().AreAllNpcHidden());
   Tap("BtnGardenCare");
   Settle();
-  EXPECT_TRUE(game().scene.AreAllNpcHidden());
+  EXPECT_TRUE(game().Get<Scene>().AreAllNpcHidden());
   EXPECT_FALSE(At(UI_GARDEN_CARE, "ImgLoading").IsVisible());
   EXPECT_EQ(Sent("garden_care_list").size(), 1u);
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_GARDEN_CARE));
-  EXPECT_FALSE(game().scene.AreAllNpcHidden());
+  EXPECT_FALSE(game().Get<Scene>().AreAllNpcHidden());
   Tap("BtnGardenCare");
   Settle();
   EXPECT_TRUE(At(UI_GARDEN_CARE, "ImgLoading").IsVisible());
@@ -549,7 +550,7 @@ TEST_F(GardenVisit, TheVisitListPutsGardensToWaterFirstAndRefusesOneNotOpen) {
   Tap(Text("TbvNearList/", rows.size() - 1, "/12"));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "她还没有开放花园！");
-  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_home_garden");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_home_garden");
   for (int twice = 0; twice < 2; ++twice) {
     Tap("BtnRefresh");
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "刷新");

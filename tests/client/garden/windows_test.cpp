@@ -12,7 +12,7 @@ namespace {
 WindowCase StockedOrdersRow() {
   return RowOpenedBy(UI_GARDEN_ORDER, "Stocked", [](EveryWindow& test) {
     test.Login(RichSave(R"({"item": {"inventory": [{"id": 6261, "count": 2}, {"id": 6221, "count": 50}]}})"));
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     test.Open(UI_GARDEN_ORDER);
   });
 }
@@ -21,7 +21,7 @@ WindowCase StockedOrdersRow() {
 WindowCase PoorOrdersRow() {
   return RowOpenedBy(UI_GARDEN_ORDER, "NoMoney", [](EveryWindow& test) {
     test.Login(NewSave());
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     test.Open(UI_GARDEN_ORDER);
   });
 }
@@ -30,7 +30,7 @@ WindowCase PoorOrdersRow() {
 WindowCase ShopPageRow(std::string state, int page) {
   return RowOpenedBy(UI_GARDEN_SHOP, std::move(state), [page](EveryWindow& test) {
     test.Login();
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     test.Open(UI_GARDEN_SHOP, {.nPage = page});
   });
 }
@@ -39,7 +39,7 @@ WindowCase ShopPageRow(std::string state, int page) {
 WindowCase VisitedLogRow() {
   return RowOpenedBy(UI_GARDEN_LOG, "Visited", [](EveryWindow& test) {
     test.Login();
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     standin::GameServer& server = test.host.server;
     const TimeStamp now = test.game().Now();
     standin::GardenTable table = standin::ReadGardenTable(server);
@@ -66,7 +66,7 @@ WINDOW_ROWS(Garden, Row(UI_GARDEN_ORDER), Row(UI_GARDEN_SHOP), Row(UI_GARDEN_CAR
             RowOpenedBy(UI_GARDEN_RANK, "ThisDay",
                         [](EveryWindow& test) {
                           test.Login();
-                          test.game().ui.CloseOtherWindow();
+                          test.game().Get<Ui>().CloseOtherWindow();
                           test.Open(UI_GARDEN_RANK);
                         }),
             StockedOrdersRow(), PoorOrdersRow(), ShopPageRow("GardenItems", 1), ShopPageRow("Flowerpots", 2),

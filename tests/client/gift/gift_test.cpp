@@ -71,12 +71,12 @@ class Gifts : public SocialJourney {
 // list shows and which stays the server's.
 TEST_F(Gifts, AFriendMadeAndAFreeBoxSentRaiseTheFriendship) {
   Login();
-  game().relation.AddFriend(KEEN);
+  game().Get<Relation>().AddFriend(KEEN);
   EXPECT_EQ(BoxText(), "好友申请已发送！");
   Tap("确定");
   Wait({.seconds = 5});
-  ASSERT_TRUE(game().relation.IsFriend(KEEN));
-  game().relation.AddFriend(KEEN);
+  ASSERT_TRUE(game().Get<Relation>().IsFriend(KEEN));
+  game().Get<Relation>().AddFriend(KEEN);
   EXPECT_EQ(BoxText(), "你们已经是好友关系，不需要再发送好友申请");
   Tap("确定");
 
@@ -106,9 +106,9 @@ TEST_F(Gifts, AFriendMadeAndAFreeBoxSentRaiseTheFriendship) {
   EXPECT_THAT(At(UI_FRIEND, "TbvFriendList").Cells(true).at(0), HasSubstr("1/100"));
 
   Relogin();
-  EXPECT_TRUE(game().relation.IsFriend(KEEN));
+  EXPECT_TRUE(game().Get<Relation>().IsFriend(KEEN));
   EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 1);
-  EXPECT_EQ(game().gift.GetGiftTodayInfo(ENERGY_BOX).nSent, 1);
+  EXPECT_EQ(game().Get<Gift>().GetGiftTodayInfo(ENERGY_BOX).nSent, 1);
 }
 
 TEST_F(Gifts, ABoxThatCantBeDeliveredIsPaidBack) {
@@ -132,7 +132,7 @@ TEST_F(Gifts, ABoxThatCantBeDeliveredIsPaidBack) {
   EXPECT_EQ(BoxText(), "赠送失败，请稍后重试！");
   Tap("确定");
   EXPECT_EQ(base().nMoney3, 5000);
-  EXPECT_EQ(game().gift.GetGiftTodayInfo(DIAMOND_BOX).nSent, 0);
+  EXPECT_EQ(game().Get<Gift>().GetGiftTodayInfo(DIAMOND_BOX).nSent, 0);
 }
 
 // The boxes keep the file's order; a box shows the first of its energy, cash and diamonds, and a paid box without a
@@ -268,8 +268,8 @@ class GiftsOfAnotherEditionPending : public Gifts {
 
 TEST_F(GiftsOfAnotherEditionPending, OfferEveryBoxAndShowTheDiamonds) {
   Login();
-  ASSERT_FALSE(game().client.IsNixaOem());
-  ASSERT_TRUE(game().client.IsNixaAudit());
+  ASSERT_FALSE(game().Get<Client>().IsNixaOem());
+  ASSERT_TRUE(game().Get<Client>().IsNixaAudit());
   OpenGifts();
   const std::vector<std::string> rows = At(UI_GIFT, "TbvGift").Cells(true);
   EXPECT_TRUE(FindIf(rows, [](const std::string& row) { return HasText(row, "星钻礼盒"); }));
@@ -288,7 +288,7 @@ TEST_F(Gifts, OnlyABoxReallyOpenedOffersTheReturnGift) {
   LimitBoxes(10, 1);
   host.population().Befriend("veteran", ACCOUNT);
   Login();
-  ASSERT_TRUE(game().gift.OpenGift(901001, "林小鹿"));
+  ASSERT_TRUE(game().Get<Gift>().OpenGift(901001, "林小鹿"));
   Receive(core::message::OPEN_GIFT, {.id = 901001, .account = KEEN, .time = game().Now()});
   EXPECT_EQ(BoxTitle(), "礼盒回赠");
   EXPECT_EQ(BoxText(), "对方给您赠送了空礼盒是否需要回赠给对方？");
@@ -296,9 +296,9 @@ TEST_F(Gifts, OnlyABoxReallyOpenedOffersTheReturnGift) {
   EXPECT_EQ(BoxText(), "成功赠送空礼盒");
   Tap("确定");
   Tap("确定");
-  EXPECT_EQ(game().gift.GetGiftTodayInfo(901001).nOpened, 1);
+  EXPECT_EQ(game().Get<Gift>().GetGiftTodayInfo(901001).nOpened, 1);
 
-  EXPECT_FALSE(game().gift.OpenGift(901001, "林小鹿"));
+  EXPECT_FALSE(game().Get<Gift>().OpenGift(901001, "林小鹿"));
   EXPECT_EQ(BoxTitle(), "提示");
   EXPECT_EQ(BoxText(), "今天您开启空礼盒的个数已达最大上限1个，请明天再继续开启！");
   Tap("确定");
@@ -306,7 +306,7 @@ TEST_F(Gifts, OnlyABoxReallyOpenedOffersTheReturnGift) {
   Receive(core::message::OPEN_GIFT, {.id = 901001, .account = KEEN, .time = game().Now()});
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
-  EXPECT_EQ(game().gift.GetGiftTodayInfo(901001).nOpened, 1);
+  EXPECT_EQ(game().Get<Gift>().GetGiftTodayInfo(901001).nOpened, 1);
 }
 
 // A box to one who is not a friend is sent all the same, but raises no friendship; a send the rule refuses says so
@@ -320,7 +320,7 @@ TEST_F(Gifts, ABoxToAStrangerRaisesNoFriendshipAndARefusedSendGoesNowhere) {
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
   EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 0);
 
-  EXPECT_FALSE(game().gift.SendGift(ACCOUNT, "我", ENERGY_BOX));
+  EXPECT_FALSE(game().Get<Gift>().SendGift(ACCOUNT, "我", ENERGY_BOX));
   EXPECT_EQ(BoxTitle(), "赠送信息");
   EXPECT_EQ(CloseBox(), "赠送失败，请稍后重试！");
   EXPECT_EQ(Sent("send_gift").size(), 1u);
@@ -338,7 +338,7 @@ TEST_F(Gifts, EachKindOfRewardIsShownBeforeTheReturnOffer) {
   LimitBoxes(10, 10);
   Login();
   for (const int box : {ENERGY_BOX, 2, 9990, 9991, 9992, 9993, 9994}) {
-    ASSERT_TRUE(game().gift.OpenGift(box, "林小鹿")) << box;
+    ASSERT_TRUE(game().Get<Gift>().OpenGift(box, "林小鹿")) << box;
     Receive(core::message::OPEN_GIFT, {.id = box, .account = KEEN, .time = game().Now()});
     ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << box;
     Tap("UI_RECVREWARD.BtnOk");
@@ -353,7 +353,7 @@ TEST_F(Gifts, EachKindOfRewardIsShownBeforeTheReturnOffer) {
 TEST_F(Gifts, TheReturnOfferComesAfterTheRewardsAndChecksTodaysSendsAgain) {
   LimitBoxes(1, 10);
   Login();
-  ASSERT_TRUE(game().gift.OpenGift(ENERGY_BOX, "林小鹿"));
+  ASSERT_TRUE(game().Get<Gift>().OpenGift(ENERGY_BOX, "林小鹿"));
   Receive(core::message::OPEN_GIFT, {.id = ENERGY_BOX, .account = KEEN, .time = game().Now()});
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the rewards come first";
   Tap("UI_RECVREWARD.BtnOk");
@@ -362,10 +362,10 @@ TEST_F(Gifts, TheReturnOfferComesAfterTheRewardsAndChecksTodaysSendsAgain) {
   Tap("不了");
   EXPECT_TRUE(Sent("send_gift").empty());
 
-  ASSERT_TRUE(game().gift.SendGift(KEEN, "林小鹿", ENERGY_BOX));
+  ASSERT_TRUE(game().Get<Gift>().SendGift(KEEN, "林小鹿", ENERGY_BOX));
   Settle();
   while (IsOpen(UI_MSGBOX)) Tap("确定");
-  ASSERT_TRUE(game().gift.OpenGift(ENERGY_BOX, "林小鹿"));
+  ASSERT_TRUE(game().Get<Gift>().OpenGift(ENERGY_BOX, "林小鹿"));
   Receive(core::message::OPEN_GIFT, {.id = ENERGY_BOX, .account = KEEN, .time = game().Now()});
   Tap("UI_RECVREWARD.BtnOk");
   Settle();
@@ -379,7 +379,7 @@ TEST_F(Gifts, TheReturnOfferComesAfterTheRewardsAndChecksTodaysSendsAgain) {
 TEST_F(Gifts, APaidReturnGiftNeedsThePaidDiamonds) {
   files.AppendTo("/common/gift/giftlist.csv", "901002,回礼礼盒,,gift_9,gift_9_small,30,,,,,,20,1,1,1\n");
   Login(RichSave(R"({"base": {"money3": 20}})"));
-  ASSERT_TRUE(game().gift.OpenGift(901002, "林小鹿"));
+  ASSERT_TRUE(game().Get<Gift>().OpenGift(901002, "林小鹿"));
   Receive(core::message::OPEN_GIFT, {.id = 901002, .account = KEEN, .time = game().Now()});
   Tap("回赠");
   EXPECT_EQ(BoxText(), "您的付费钻石不足，无法完成本次支付！");
@@ -389,11 +389,11 @@ TEST_F(Gifts, APaidReturnGiftNeedsThePaidDiamonds) {
 TEST_F(Gifts, AnOpenedBoxGrantsItsRewardsOnce) {
   Login();
   const Number energy = base().nEnergy;
-  EXPECT_EQ(game().gift.GetGiftTodayInfo(ENERGY_BOX).nOpened, 0);
-  ASSERT_TRUE(game().gift.OpenGift(ENERGY_BOX, "林小鹿"));
+  EXPECT_EQ(game().Get<Gift>().GetGiftTodayInfo(ENERGY_BOX).nOpened, 0);
+  ASSERT_TRUE(game().Get<Gift>().OpenGift(ENERGY_BOX, "林小鹿"));
   Receive(core::message::OPEN_GIFT, {.id = ENERGY_BOX, .account = KEEN, .time = game().Now()});
   EXPECT_EQ(base().nEnergy, energy + 2);
-  EXPECT_EQ(game().gift.GetGiftTodayInfo(ENERGY_BOX).nOpened, 1);
+  EXPECT_EQ(game().Get<Gift>().GetGiftTodayInfo(ENERGY_BOX).nOpened, 1);
 }
 
 class Presents : public SocialJourney {
@@ -716,9 +716,9 @@ TEST_F(TwoPhones, ABoxSentFromOnePhoneIsOpenedOnTheOther) {
   b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
   secondHost.lobby().MakeFriends(a.account, b.account);
   SettleBoth();
-  ASSERT_TRUE(a.game().relation.IsFriend(b.account));
+  ASSERT_TRUE(a.game().Get<Relation>().IsFriend(b.account));
 
-  ASSERT_TRUE(a.game().gift.SendGift(b.account, "第二位玩家", ENERGY_BOX));
+  ASSERT_TRUE(a.game().Get<Gift>().SendGift(b.account, "第二位玩家", ENERGY_BOX));
   SettleBoth();
   a.Tap("确定");
   a.Tap("确定");
@@ -728,13 +728,13 @@ TEST_F(TwoPhones, ABoxSentFromOnePhoneIsOpenedOnTheOther) {
   ASSERT_NE(gift, mail.end());
 
   const Number energy = b.core().me.GetBaseAttrib().nEnergy;
-  ASSERT_TRUE(b.game().gift.OpenGift(ENERGY_BOX, a.core().me.GetPlayerName()));
-  b.game().client.PostSync(core::action::REPLY_MSG,
-                           {.msgidx = static_cast<int>(gift - mail.begin()) + 1, .reply = core::MSG_REPLY_GIFT_OPEN},
-                           Send::Now);
+  ASSERT_TRUE(b.game().Get<Gift>().OpenGift(ENERGY_BOX, a.core().me.GetPlayerName()));
+  b.game().Get<Client>().PostSync(
+      core::action::REPLY_MSG,
+      {.msgidx = static_cast<int>(gift - mail.begin()) + 1, .reply = core::MSG_REPLY_GIFT_OPEN}, Send::Now);
   SettleBoth();
   EXPECT_EQ(b.core().me.GetBaseAttrib().nEnergy, energy + 2);
-  EXPECT_EQ(b.game().gift.GetGiftTodayInfo(ENERGY_BOX).nOpened, 1);
+  EXPECT_EQ(b.game().Get<Gift>().GetGiftTodayInfo(ENERGY_BOX).nOpened, 1);
   a.Logout();
   b.Logout();
 }

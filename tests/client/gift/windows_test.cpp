@@ -12,7 +12,7 @@ template <class Args, class Api>
 WindowCase ForPlayer(WindowId<Args, Api> window, std::string state, Value save, Args args) {
   return RowOpenedBy(window, std::move(state), [window, save = std::move(save), args](EveryWindow& test) {
     test.Login(save);
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     test.Open(window, args);
   });
 }

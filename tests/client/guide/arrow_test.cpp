@@ -12,9 +12,9 @@ class GuideArrowJourney : public Journey {
  protected:
   void SetUp() override {
     Login(PastGuideSave());
-    game().scene.LoadScene("sh_nanjing_road");
+    game().Get<Scene>().LoadScene("sh_nanjing_road");
     Wait({.seconds = 2});
-    ASSERT_FALSE(game().scene.IsLoading());
+    ASSERT_FALSE(game().Get<Scene>().IsLoading());
   }
 
   // With a frame at once: the stand-in's idle frames are long.

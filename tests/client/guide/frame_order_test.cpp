@@ -30,7 +30,7 @@ TEST_F(FrameOrder, TheGuideMovesOnBeforeTheTaskEndsItsPart) {
   ASSERT_EQ(core().me.GetGuideInfo(), 29);
   Sync();
   const size_t before = Received().size();
-  ASSERT_TRUE(game().client.PostSync(core::action::READ_JOB_SCRIPT, {1, 2}));
+  ASSERT_TRUE(game().Get<Client>().PostSync(core::action::READ_JOB_SCRIPT, {1, 2}));
   host.Frame();
   Sync();
   const std::vector<std::string> names = Received();

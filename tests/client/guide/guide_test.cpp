@@ -109,14 +109,15 @@ TEST_F(NewPlayerGuide, MalePlayersAreNotWatched) {
   Login(PastGuideSave(R"({"sex": 2})"));
   AtStep(8);
   EXPECT_EQ(Step(), 8);
-  EXPECT_FALSE(game().guide.IsFemaleAt(8));
+  EXPECT_FALSE(game().Get<Guide>().IsFemaleAt(8));
 }
 
 TEST_F(NewPlayerGuide, TipsComeFromTheirFilesAndAMissingFileGivesNone) {
   Login();
-  EXPECT_THAT(game().guide.GetTips(), testing::ElementsAre("换一身衣服，心情也会变好。", "每天记得去拍一张杂志封面。"));
-  EXPECT_THAT(game().guide.GetFemaleTips(), testing::ElementsAre("女孩子要多照顾自己哦。"));
-  EXPECT_TRUE(game().guide.GetMaleTips().empty());
+  EXPECT_THAT(game().Get<Guide>().GetTips(),
+              testing::ElementsAre("换一身衣服，心情也会变好。", "每天记得去拍一张杂志封面。"));
+  EXPECT_THAT(game().Get<Guide>().GetFemaleTips(), testing::ElementsAre("女孩子要多照顾自己哦。"));
+  EXPECT_TRUE(game().Get<Guide>().GetMaleTips().empty());
 }
 
 // The guide closes the arrow as it moves on at 21, and as it takes the player home at 22.
@@ -124,7 +125,7 @@ TEST_F(NewPlayerGuide, TheArrowClosesWhenTheGuideMovesOn) {
   Login(PastGuideSave(R"({"guide": {"status": 20}, "task": {"list": [{"id": 100001, "count": 1},
                             {"id": 100002, "count": 1}, {"id": 100003, "count": 1}, {"id": 100004, "count": 1},
                             {"id": 100005, "count": 1, "active": true}]}})"));
-  game().scene.LoadScene("sh_nanjing_road");
+  game().Get<Scene>().LoadScene("sh_nanjing_road");
   Wait({.seconds = 2});
   Open(UI_GUIDEARROW, {.nLayerId = 2, .nRightOffset = 0.98});
   ASSERT_TRUE(IsOpen(UI_GUIDEARROW));

@@ -51,7 +51,7 @@ class WatchedSteps : public Journey {
     OnBoth([&watch](core::Core& side) { side.me.SetGuideInfo(watch.step); });
     Settle();
     EXPECT_EQ(core().me.GetGuideInfo(), watch.reached);
-    EXPECT_EQ(game().scene.GetCurrentScene(), watch.after);
+    EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), watch.after);
     EXPECT_EQ(IsOpen(UI_MAIN), watch.mainShown);
     if (watch.arrow) EXPECT_EQ(IsOpen(UI_GUIDEARROW), *watch.arrow);
   }

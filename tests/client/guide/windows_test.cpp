@@ -10,8 +10,8 @@ template <class Args, class Api>
 WindowCase OpenedWith(WindowId<Args, Api> id, std::string state, Args args) {
   return RowOpenedBy(id, std::move(state), [id, args](EveryWindow& test) {
     test.Login();
-    test.game().ui.CloseOtherWindow();
-    test.game().ui.OpenWindow(id, args);
+    test.game().Get<Ui>().CloseOtherWindow();
+    test.game().Get<Ui>().OpenWindow(id, args);
   });
 }
 

@@ -41,7 +41,7 @@ class Academy : public Journey {
 TEST_F(Academy, AFoundingWaitsForItsAnswerUnderTheWaitingMark) {
   Enter();
   host.link.lag = 5;
-  ASSERT_TRUE(game().guild.CreateGuild("梦想学院", 1, {}));
+  ASSERT_TRUE(game().Get<Guild>().CreateGuild("梦想学院", 1, {}));
   EXPECT_TRUE(IsOpen(UI_WAITING));
   host.link.lag = 0;
   Wait({.seconds = 12});
@@ -321,7 +321,7 @@ class AcademyMember : public Academy {
   // A student of another player's academy since yesterday.
   void Join(const char* academy = "903001") {
     Enter(R"({"base": {"level": 20}})");
-    ASSERT_TRUE(game().guild.RequestJoinGuild(academy));
+    ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild(academy));
     Settle();
     CloseBox();
     ASSERT_TRUE(Membership()->sGuildId);
@@ -346,17 +346,17 @@ TEST_F(AcademyMember, TheMenuTipAsksForTheRecordOnceAMinuteAlsoAfterAnError) {
             [this] { server.Send(core::message::QUERY_MYGUILD, core::GUILD_COMMON_ERROR); });
   const int before = Asked();
   const Number askedAt = game().host.clock.GetProcessTime();
-  EXPECT_FALSE(game().guild.CheckGuildTips());
+  EXPECT_FALSE(game().Get<Guild>().CheckGuildTips());
   Settle();
-  for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(game().guild.CheckGuildTips());
+  for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(game().Get<Guild>().CheckGuildTips());
   EXPECT_EQ(Asked() - before, 1);
   host.Wait(askedAt + 59.9 - game().host.clock.GetProcessTime());
-  game().guild.CheckGuildTips();
+  game().Get<Guild>().CheckGuildTips();
   host.Wait(0.1);
   EXPECT_EQ(Asked() - before, 1) << "not before a whole minute";
   Wait({.seconds = 61});
-  game().guild.CheckGuildTips();
-  game().guild.CheckGuildTips();
+  game().Get<Guild>().CheckGuildTips();
+  game().Get<Guild>().CheckGuildTips();
   EXPECT_EQ(Asked() - before, 2);
 }
 
@@ -376,12 +376,12 @@ TEST_F(AcademyMember, TheMenuTipWaitsWhileAWindowOfTheAcademyIsOpen) {
     ASSERT_TRUE(IsOpen(window));
     Wait({.seconds = 61});
     const int before = Asked();
-    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(game().guild.CheckGuildTips());
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(game().Get<Guild>().CheckGuildTips());
     Settle();
     EXPECT_EQ(Asked(), before);
     ui().CloseOtherWindow();
     Settle();
-    game().guild.CheckGuildTips();
+    game().Get<Guild>().CheckGuildTips();
     Settle();
     EXPECT_EQ(Asked(), before + 1);
   }
@@ -393,7 +393,7 @@ TEST_F(AcademyMember, TheMenuTipForTheInterviewRewardGoesWithTheAcademy) {
   Join();
   Relogin({.days = 1});
   ui().CloseOtherWindow();
-  Guild& guild = game().guild;
+  Guild& guild = game().Get<Guild>();
   guild.CheckGuildTips();
   Settle();
   ASSERT_TRUE(guild.CheckGuildTips()) << "a member since yesterday, of an academy with 26 interviews yesterday";
@@ -416,7 +416,7 @@ TEST_F(AcademyMember, WithoutAnAcademyTheMenuTipAsksNothingUntilSheJoins) {
   const auto frames = [this](int count) {
     for (int frame = 0; frame < count; ++frame) {
       host.Frame();
-      EXPECT_FALSE(game().guild.CheckGuildTips());
+      EXPECT_FALSE(game().Get<Guild>().CheckGuildTips());
     }
   };
   const int asked = Asked();
@@ -424,7 +424,7 @@ TEST_F(AcademyMember, WithoutAnAcademyTheMenuTipAsksNothingUntilSheJoins) {
   Wait({.seconds = 61});
   frames(2);
   EXPECT_EQ(Asked(), asked);
-  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
   Settle();
   CloseBox();
   ASSERT_TRUE(Membership()->sGuildId);
@@ -443,7 +443,7 @@ TEST_F(AcademyMember, HerPhoneAsksOnlyWhatHerOwnRecordAllows) {
     return count;
   };
   Join();
-  Guild& guild = game().guild;
+  Guild& guild = game().Get<Guild>();
   EXPECT_FALSE(guild.ApproveJoinGuild("200002", true));
   EXPECT_FALSE(guild.KickOutGuild("200002"));
   EXPECT_FALSE(guild.SetPost("200002", core::GUILD_MEMBER_TYPE_ELDERS));
@@ -513,7 +513,7 @@ TEST_F(AcademyMember, TheHomeAsksAgainFiveSecondsAfterItsLastAsk) {
   Join();
   server.On(core::action::QUERY_MYGUILD,
             [this] { server.Send(core::message::QUERY_MYGUILD, core::GUILD_COMMON_ERROR); });
-  const Guild& guild = game().guild;
+  const Guild& guild = game().Get<Guild>();
   ui().OpenWindow(UI_GUILD_HOME);
   ASSERT_TRUE(guild.IsQueryingMyGuild());
   const Number askedAt = game().host.clock.GetProcessTime();
@@ -551,21 +551,21 @@ TEST_F(Academy, TenJoinRequestsAnHourAreAllowedAlsoAfterLoggingInAgain) {
     server.Send(core::message::REQUEST_JOIN_GUILD, {.status = core::GUILD_COMMON_SUCESS, .id = id});
   });
   for (int request = 0; request < 10; ++request) {
-    ASSERT_TRUE(game().guild.RequestJoinGuild("903002"));
+    ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903002"));
     Settle();
     EXPECT_EQ(CloseBox(), "申请成功");
   }
-  EXPECT_FALSE(game().guild.RequestJoinGuild("903002"));
+  EXPECT_FALSE(game().Get<Guild>().RequestJoinGuild("903002"));
   EXPECT_EQ(CloseBox(), "短时间内学院申请次数太多！");
-  const Value kept = game().client.ReadSave(Text(ACCOUNT, "/requsetjoin"));
+  const Value kept = game().Get<Client>().ReadSave(Text(ACCOUNT, "/requsetjoin"));
   ASSERT_TRUE(kept.AsList()) << "the device's own file, under its name as it stands";
   EXPECT_EQ(Count(*kept.AsList()), 10);
   Relogin({.minutes = 30});
   ui().CloseOtherWindow();
-  EXPECT_FALSE(game().guild.RequestJoinGuild("903002"));
+  EXPECT_FALSE(game().Get<Guild>().RequestJoinGuild("903002"));
   EXPECT_EQ(CloseBox(), "短时间内学院申请次数太多！");
   Wait({.minutes = 31});
-  EXPECT_TRUE(game().guild.RequestJoinGuild("903002"));
+  EXPECT_TRUE(game().Get<Guild>().RequestJoinGuild("903002"));
 }
 
 // A paid rename that the player can't pay is no success, whatever the server said.
@@ -584,7 +584,7 @@ TEST_F(Academy, ARenameThatCouldNotBePaidIsReportedAsFailed) {
                 core::GuildRenaming{
                     .status = core::GUILD_COMMON_SUCESS, .renamed = true, .old_name = "晨光学院", .new_name = name});
   });
-  ASSERT_TRUE(game().guild.ChangeGuildName("暮光学院"));
+  ASSERT_TRUE(game().Get<Guild>().ChangeGuildName("暮光学院"));
   Settle();
   EXPECT_EQ(CloseBox(), "修改学院名失败");
   EXPECT_FALSE(IsOpen(UI_GUILD_HOME) && BoxText() == "修改学院名成功");
@@ -932,23 +932,23 @@ TEST_F(AcademyMember, EachRequestWaitsForItsAnswerUnderTheWaitingMark) {
   };
   Enter(R"({"base": {"level": 20}})");
   waits(
-      "join", [this] { return game().guild.RequestJoinGuild("903001"); }, true);
+      "join", [this] { return game().Get<Guild>().RequestJoinGuild("903001"); }, true);
   SetPlayersPost(host, core::GUILD_MEMBER_TYPE_MASTER);
   Relogin();
   ui().CloseOtherWindow();
   Settle();
   waits(
-      "record", [this] { return game().guild.QueryMyGuild(false); }, true);
+      "record", [this] { return game().Get<Guild>().QueryMyGuild(false); }, true);
   waits(
-      "quiet record", [this] { return game().guild.QueryMyGuild(true); }, false);
+      "quiet record", [this] { return game().Get<Guild>().QueryMyGuild(true); }, false);
   waits(
-      "post", [this] { return game().guild.SetPost("200002", core::GUILD_MEMBER_TYPE_ELDERS); }, true);
+      "post", [this] { return game().Get<Guild>().SetPost("200002", core::GUILD_MEMBER_TYPE_ELDERS); }, true);
   waits(
-      "rename", [this] { return game().guild.ChangeGuildName("晨星学院"); }, true);
+      "rename", [this] { return game().Get<Guild>().ChangeGuildName("晨星学院"); }, true);
   waits(
-      "expulsion", [this] { return game().guild.KickOutGuild("200001"); }, true);
+      "expulsion", [this] { return game().Get<Guild>().KickOutGuild("200001"); }, true);
   waits(
-      "leaving", [this] { return game().guild.QuitGuild(); }, true);
+      "leaving", [this] { return game().Get<Guild>().QuitGuild(); }, true);
 }
 
 // The requests page lists the oldest request first with each one's level, opens her card at a touch and answers each
@@ -1019,14 +1019,14 @@ TEST_F(AcademyMember, AnApprovedApplicantJoinsTheHeldMembersAsAStudent) {
   SetPlayersPost(host, core::GUILD_MEMBER_TYPE_ELDERS);
   ui().CloseOtherWindow();
   Open(UI_GUILD_MANAGE);
-  ASSERT_TRUE(game().guild.GetMemberDetail());
-  const std::vector<core::GuildMember> held = *game().guild.GetMemberDetail();
+  ASSERT_TRUE(game().Get<Guild>().GetMemberDetail());
+  const std::vector<core::GuildMember> held = *game().Get<Guild>().GetMemberDetail();
   const core::GuildMember applicant{.account = "200005", .name = "夜空旅人", .type = core::GUILD_MEMBER_TYPE_ELDERS};
   for (const core::GuildStatus status : {core::APPROVE_REFUSE_SUCCESS, core::APPROVE_ALREADY_HANDLED})
     Receive(core::message::APPROVE_JOIN_GUILD, {.status = status, .info = applicant});
-  EXPECT_EQ(game().guild.GetMemberDetail()->size(), held.size());
+  EXPECT_EQ(game().Get<Guild>().GetMemberDetail()->size(), held.size());
   Receive(core::message::APPROVE_JOIN_GUILD, {.status = core::GUILD_COMMON_SUCESS, .info = applicant});
-  const std::vector<core::GuildMember>& members = *game().guild.GetMemberDetail();
+  const std::vector<core::GuildMember>& members = *game().Get<Guild>().GetMemberDetail();
   ASSERT_EQ(members.size(), held.size() + 1);
   EXPECT_EQ(members.back().account, "200005");
   EXPECT_EQ(members.back().name, "夜空旅人");
@@ -1091,7 +1091,7 @@ TEST_F(AcademyMember, EachAnswerThatRefusesSaysWhy) {
     Tolerate(std::string(message));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
-    game().ui.ShowWaiting();
+    game().Get<Ui>().ShowWaiting();
     c.receive();
     EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
     if (c.says.empty()) {
@@ -1107,7 +1107,7 @@ TEST_F(AcademyMember, EachAnswerThatRefusesSaysWhy) {
 // What the phone refuses before asking: a name of one character, a level below the bar, an academy of her own.
 TEST_F(AcademyMember, TheRequestsThatThePhoneRefusesSayWhy) {
   Join();
-  Guild& guild = game().guild;
+  Guild& guild = game().Get<Guild>();
   EXPECT_FALSE(guild.CreateGuild("星", 1, {}));
   EXPECT_EQ(CloseBox(), "学院的名字需要2至6个字，请重新输入");
   EXPECT_FALSE(guild.CreateGuild("七个字的学院名", 1, {}));
@@ -1138,7 +1138,7 @@ TEST_F(Academy, AJoinRequestWaitsADayAfterLeaving) {
     Enter(save.c_str());
     // Logging in takes time of its own: the clock is brought to exactly that long after leaving.
     host.Wait(c.sinceLeaving - Time::CalcTimeStampDiff(game().Now(), left));
-    EXPECT_EQ(game().guild.RequestJoinGuild("903001"), c.asked);
+    EXPECT_EQ(game().Get<Guild>().RequestJoinGuild("903001"), c.asked);
     if (c.asked) {
       EXPECT_EQ(Count(Sent("request_join_guild")), 1);
     } else {
@@ -1151,7 +1151,7 @@ TEST_F(Academy, AJoinRequestWaitsADayAfterLeaving) {
 
 TEST_F(Academy, AJoinRequestBelowLevelFifteenIsRefusedOnThePhone) {
   Enter(R"({"base": {"level": 14}})");
-  EXPECT_FALSE(game().guild.RequestJoinGuild("903001"));
+  EXPECT_FALSE(game().Get<Guild>().RequestJoinGuild("903001"));
   EXPECT_EQ(CloseBox(), "您需要等级达到15级才能加入偶像学院，请先努力提升等级");
   EXPECT_TRUE(Sent("request_join_guild").empty());
 }
@@ -1160,11 +1160,11 @@ TEST_F(Academy, AJoinRequestBelowLevelFifteenIsRefusedOnThePhone) {
 // own line sets no unread mark, and a list that grows by pushes keeps the latest forty.
 TEST_F(AcademyMember, ChatPushesKeepTheLatestFortyAndMarkOnlyOthersLines) {
   Join();
-  Guild& guild = game().guild;
+  Guild& guild = game().Get<Guild>();
   const auto line = [](std::string account, std::string msg) {
     return core::GuildChatLine{core::ChannelPush{.account = std::move(account), .name = "小月", .msg = std::move(msg)}};
   };
-  game().channel.AddFilterAccount("blocked01");
+  game().Get<Channel>().AddFilterAccount("blocked01");
   Receive(core::message::SYNC_GUILD_MSG, line("blocked01", "吵闹"));
   EXPECT_FALSE(guild.IsGuildMsgUnread());
   EXPECT_FALSE(guild.GetGuildNewMsg());
@@ -1195,23 +1195,24 @@ TEST_F(AcademyMember, ChatPushesKeepTheLatestFortyAndMarkOnlyOthersLines) {
 // A new attack is news until she looks at the records; without a time only the mark counts.
 TEST_F(AcademyMember, AnAttackIsNewsUntilTheRecordsAreViewed) {
   Join();
-  Guild& guild = game().guild;
+  Guild& guild = game().Get<Guild>();
   EXPECT_FALSE(guild.CheckAttackedIsNew({})) << "never viewed, but no time given";
   const TimeStamp attacked = game().Now();
   EXPECT_TRUE(guild.CheckAttackedIsNew(attacked));
   EXPECT_TRUE(guild.CheckAttackedIsNew({})) << "the mark stays";
   guild.SaveViewAttackedTime();
   EXPECT_FALSE(guild.CheckAttackedIsNew(attacked));
-  EXPECT_EQ(game().client.ReadSave(Text(ACCOUNT, "/viewattack")), Encode(game().Now())) << "the device's own file";
+  EXPECT_EQ(game().Get<Client>().ReadSave(Text(ACCOUNT, "/viewattack")), Encode(game().Now()))
+      << "the device's own file";
   Wait({.seconds = 5});
   Relogin();
-  EXPECT_FALSE(game().guild.CheckAttackedIsNew(attacked)) << "the time viewed was kept";
-  EXPECT_TRUE(game().guild.CheckAttackedIsNew(Time::AddTime(game().Now(), {.seconds = 1})));
+  EXPECT_FALSE(game().Get<Guild>().CheckAttackedIsNew(attacked)) << "the time viewed was kept";
+  EXPECT_TRUE(game().Get<Guild>().CheckAttackedIsNew(Time::AddTime(game().Now(), {.seconds = 1})));
   Receive(core::message::GUILD_ATTACKED);
-  game().guild.SaveViewAttackedTime();
-  EXPECT_FALSE(game().guild.CheckAttackedIsNew({}));
+  game().Get<Guild>().SaveViewAttackedTime();
+  EXPECT_FALSE(game().Get<Guild>().CheckAttackedIsNew({}));
   Receive(core::message::GUILD_ATTACKED);
-  EXPECT_TRUE(game().guild.CheckAttackedIsNew({})) << "the notice sets the mark";
+  EXPECT_TRUE(game().Get<Guild>().CheckAttackedIsNew({})) << "the notice sets the mark";
 }
 
 // A member fired from the foot of the list leaves it scrolled to the row above hers; one fired from the first two
@@ -1248,12 +1249,12 @@ TEST_F(AcademyMember, LeavingTheGameDropsTheMemberList) {
   Relogin();
   ui().CloseOtherWindow();
   Open(UI_GUILD_MANAGE);
-  ASSERT_NE(game().guild.GetMemberDetail(), nullptr);
-  ASSERT_EQ(game().guild.GetMemberDetail()->size(), 4u);
+  ASSERT_NE(game().Get<Guild>().GetMemberDetail(), nullptr);
+  ASSERT_EQ(game().Get<Guild>().GetMemberDetail()->size(), 4u);
   Logout();
-  EXPECT_EQ(game().guild.GetMemberDetail(), nullptr) << "after leaving";
+  EXPECT_EQ(game().Get<Guild>().GetMemberDetail(), nullptr) << "after leaving";
   LoginAgain();
-  EXPECT_EQ(game().guild.GetMemberDetail(), nullptr) << "at the next login";
+  EXPECT_EQ(game().Get<Guild>().GetMemberDetail(), nullptr) << "at the next login";
 }
 
 // The home's buttons answer each post in their own words: a student changes neither the declaration, the
@@ -1375,8 +1376,8 @@ TEST_F(AcademyMember, EachTextIsWrittenIntoItsOwnField) {
     Tap("BtnAnnouncementSave");
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "学院信息");
     EXPECT_EQ(CloseBox(), "修改学院资料成功");
-    ASSERT_TRUE(game().guild.GetGuildInfo());
-    EXPECT_EQ(game().guild.GetGuildInfo()->announcement, "周末集合");
+    ASSERT_TRUE(game().Get<Guild>().GetGuildInfo());
+    EXPECT_EQ(game().Get<Guild>().GetGuildInfo()->announcement, "周末集合");
     EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtNotice"), notice) << "the declaration stays";
   }
 }
@@ -1537,7 +1538,7 @@ TEST_F(AcademyMember, AClaimedInterviewRewardMarksNothingMore) {
   Relogin({.days = 1});
   ui().CloseOtherWindow();
   Settle();
-  Guild& guild = game().guild;
+  Guild& guild = game().Get<Guild>();
   guild.CheckGuildTips();
   Settle();
   ASSERT_TRUE(guild.CheckGuildTips());

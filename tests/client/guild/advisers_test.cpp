@@ -34,7 +34,7 @@ class Advisers : public Journey {
     Login(PastGuideSave(save));
     ui().CloseOtherWindow();
     Settle();
-    ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+    ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
     Settle();
     CloseBox();
   }
@@ -257,7 +257,7 @@ TEST_F(Advisers, AnAcademyOffTheLadderIsToldToTryHarder) {
   Login(PastGuideSave(WITH_TICKETS));
   ui().CloseOtherWindow();
   Settle();
-  ASSERT_TRUE(game().guild.RequestJoinGuild("903003"));
+  ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903003"));
   Settle();
   CloseBox();
   for (const WindowKey ladder : {WindowKey(UI_GUILD_ADVISER_LADDER), WindowKey(UI_GUILD_ADVISER_HISTORY)}) {
@@ -386,9 +386,9 @@ TEST_F(Advisers, AFriendshipTicketStartsTheAssistanceTaskOnce) {
   Tap("BtnUse");
   EXPECT_FALSE(IsOpen(UI_GUILD_ADVISER));
   // Its task ("学院的通告", 5002) is offered from the moment the box is put away, by a call.
-  EXPECT_THAT(game().task.GetNewTaskTable(), Not(testing::Contains(5002)));
+  EXPECT_THAT(game().Get<Task>().GetNewTaskTable(), Not(testing::Contains(5002)));
   EXPECT_EQ(CloseBox(), "成功使用“友好券”，完成“学院的通告”后增加友好度");
-  EXPECT_THAT(game().task.GetNewTaskTable(), testing::Contains(5002));
+  EXPECT_THAT(game().Get<Task>().GetNewTaskTable(), testing::Contains(5002));
   EXPECT_TRUE(IsOpen(UI_TELNOTIFY));
   ASSERT_TRUE(IsOpen(UI_BONUS));
   EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
@@ -396,7 +396,7 @@ TEST_F(Advisers, AFriendshipTicketStartsTheAssistanceTaskOnce) {
   EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_TASK), 1);
   EXPECT_EQ(core().guild.GetAdviserTaskState(core::ADVISER_REWARD_STUDIO), core::Guild::AdviserTaskState::Waiting);
   ui().CloseOtherWindow();
-  EXPECT_FALSE(game().guild.StartAdviserTask(core::ADVISER_REWARD_STUDIO));
+  EXPECT_FALSE(game().Get<Guild>().StartAdviserTask(core::ADVISER_REWARD_STUDIO));
   EXPECT_EQ(CloseBox(), "您已经使用了友好券，无法再次使用，请先切换场景接取“星援助”任务并完成。");
 }
 
@@ -417,7 +417,7 @@ TEST_F(Advisers, EachTicketUsedWaitsForItsAnswerUnderTheWaitingMark) {
     Settle();
   };
   waits("raise", [this] {
-    return game().guild.AddAdviserFavor(
+    return game().Get<Guild>().AddAdviserFavor(
         {.type = core::ADVISER_REWARD_ESTIMATE, .item_id = core::ADVISER_ITEM_ADD_FAVOR_LIMIT, .item_count = 1});
   });
   waits("lowering", [this] {
@@ -426,9 +426,9 @@ TEST_F(Advisers, EachTicketUsedWaitsForItsAnswerUnderTheWaitingMark) {
     lowering.item_id = core::ADVISER_ITEM_SUB_FAVOR_LOW;
     lowering.item_count = 1;
     lowering.target_guild = "903002";
-    return game().guild.SubAdviserFavor(lowering);
+    return game().Get<Guild>().SubAdviserFavor(lowering);
   });
-  waits("task", [this] { return game().guild.StartAdviserTask(core::ADVISER_REWARD_STUDIO); });
+  waits("task", [this] { return game().Get<Guild>().StartAdviserTask(core::ADVISER_REWARD_STUDIO); });
 }
 
 // While the assistance task runs, another ticket is refused until it is done.
@@ -437,7 +437,7 @@ TEST_F(Advisers, AFriendshipTicketWaitsForTheRunningAssistanceTask) {
            "task": {"list": [{"id": 5002, "active": true, "sub": [{"id": 1}]}]}})");
   NextDay();
   ASSERT_EQ(core().guild.GetAdviserTaskState(core::ADVISER_REWARD_STUDIO), core::Guild::AdviserTaskState::Running);
-  EXPECT_FALSE(game().guild.StartAdviserTask(core::ADVISER_REWARD_STUDIO));
+  EXPECT_FALSE(game().Get<Guild>().StartAdviserTask(core::ADVISER_REWARD_STUDIO));
   EXPECT_EQ(CloseBox(), "您需要先完成任务“星援助”后才能再次使用");
   EXPECT_TRUE(Sent("start_adviser_task").empty());
 }
@@ -478,14 +478,14 @@ TEST_F(Advisers, AReloadShowsTheNewHolderAndAStaleHoldingIsNotAskedForEverySecon
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtGuildName"), "还未担任学院顾问");
 
   answer(server.Now());
-  game().guild.QueryAdviserFavor();
+  game().Get<Guild>().QueryAdviserFavor();
   ui().FindOpenWindow(UI_GUILD_ADVISER)->ReloadDate();
   Settle();
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtGuildName"), "月影学院");
 
   const auto asked = [this] { return Count(Sent("query_adviser_favor")); };
   answer(Time::AddTime(server.Now(), {.hours = -3}));
-  game().guild.QueryAdviserFavor();
+  game().Get<Guild>().QueryAdviserFavor();
   ui().FindOpenWindow(UI_GUILD_ADVISER)->ReloadDate();
   Settle();
   const int before = asked();
@@ -822,7 +822,7 @@ TEST_F(Advisers, EachAnswerThatFailsSaysWhy) {
 // Who holds an adviser is known for the logic week of the news that said so; an equal time keeps the first.
 TEST_F(Advisers, AnAdvisersHolderLastsItsWeekAndTheEarliestOfEqualNewsStays) {
   Join();
-  Guild& guild = game().guild;
+  Guild& guild = game().Get<Guild>();
   const TimeStamp now = game().Now();
   ASSERT_EQ(guild.GetAdviserBelong(core::ADVISER_REWARD_STUDIO), std::nullopt) << "no academy holds the agent";
   guild.UpdateAdviserBelong(core::ADVISER_REWARD_STUDIO, Time::AddTime(now, {.days = -8}), "旧学院");
@@ -839,7 +839,7 @@ TEST_F(Advisers, AnAdvisersHolderLastsItsWeekAndTheEarliestOfEqualNewsStays) {
 // The offered theme stays until a theme is booked; a second ladder query waits for the first one's answer.
 TEST_F(Advisers, TheOfferedThemeStaysUntilBookedAndOneLadderQueryIsOutAtATime) {
   Join();
-  Guild& guild = game().guild;
+  Guild& guild = game().Get<Guild>();
   const std::optional<core::InterviewTheme> offered = guild.GetCurThemeInfo({});
   ASSERT_TRUE(offered);
   for (int again = 0; again < 5; ++again) EXPECT_EQ(guild.GetCurThemeInfo({})->id, offered->id);
@@ -857,11 +857,11 @@ TEST_F(Advisers, TheOfferedThemeStaysUntilBookedAndOneLadderQueryIsOutAtATime) {
 
   NextDay();
   host.link.lag = 5;
-  EXPECT_TRUE(game().guild.QueryAdviserLadder(core::ADVISER_REWARD_DATE));
-  EXPECT_FALSE(game().guild.QueryAdviserLadder(core::ADVISER_REWARD_STUDIO)) << "one at a time";
+  EXPECT_TRUE(game().Get<Guild>().QueryAdviserLadder(core::ADVISER_REWARD_DATE));
+  EXPECT_FALSE(game().Get<Guild>().QueryAdviserLadder(core::ADVISER_REWARD_STUDIO)) << "one at a time";
   Wait({.seconds = 12});
-  EXPECT_TRUE(game().guild.GetAdviserLadder(core::ADVISER_REWARD_DATE));
-  EXPECT_TRUE(game().guild.QueryAdviserLadder(core::ADVISER_REWARD_STUDIO));
+  EXPECT_TRUE(game().Get<Guild>().GetAdviserLadder(core::ADVISER_REWARD_DATE));
+  EXPECT_TRUE(game().Get<Guild>().QueryAdviserLadder(core::ADVISER_REWARD_STUDIO));
 }
 
 // A generator whose every draw is the same number.
@@ -880,12 +880,12 @@ TEST_F(Advisers, LeavingTheGameForgetsTheOfferedTheme) {
   static const SameDraw first(0), second(1);
   Join();
   game().random = RandomBase(first, 0);
-  const int offered = game().guild.GetCurThemeInfo({})->id;
+  const int offered = game().Get<Guild>().GetCurThemeInfo({})->id;
   game().random = RandomBase(second, 0);
-  EXPECT_EQ(game().guild.GetCurThemeInfo({})->id, offered);
+  EXPECT_EQ(game().Get<Guild>().GetCurThemeInfo({})->id, offered);
   Relogin();
   game().random = RandomBase(second, 0);
-  EXPECT_NE(game().guild.GetCurThemeInfo({})->id, offered);
+  EXPECT_NE(game().Get<Guild>().GetCurThemeInfo({})->id, offered);
 }
 
 // The last hour before favour is cleared at midnight on Sunday counts down to it, by the minute and second; before it

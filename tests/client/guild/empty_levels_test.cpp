@@ -16,7 +16,7 @@ TEST_F(EmptyLevels, TheHallInterviewsAndShopAreOpenAtLevelZero) {
   Login(PastGuideSave(R"({"base": {"level": 35, "money3": 500}})"));
   ui().CloseOtherWindow();
   Settle();
-  ASSERT_TRUE(game().guild.CreateGuild("梦想学院", 1, {}));
+  ASSERT_TRUE(game().Get<Guild>().CreateGuild("梦想学院", 1, {}));
   Wait({.seconds = 2});
   ui().CloseOtherWindow();
   Settle();

@@ -46,7 +46,7 @@ TEST_F(FinderTabReturn, ComingBackToTheSearchTabHidesTheEmptyTextAndTheLoadingMa
 // A member has the ladder alone, with its rank head: asked for the search tab, the window keeps to the ladder.
 TEST_F(FinderTabReturn, AMemberKeepsToTheLadder) {
   Enter();
-  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
   Settle();
   CloseBox();
   Open(UI_GUILD, 1);

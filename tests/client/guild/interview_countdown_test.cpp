@@ -14,7 +14,7 @@ class InterviewCountdown : public Journey {
     Login(PastGuideSave(R"({"base": {"level": 20}})"));
     ui().CloseOtherWindow();
     Settle();
-    ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+    ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
     Settle();
     CloseBox();
     Logout();

@@ -27,7 +27,7 @@ class Interviews : public Journey {
     Login(PastGuideSave(R"({"base": {"level": 20}})"));
     ui().CloseOtherWindow();
     Settle();
-    ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+    ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
     Settle();
     CloseBox();
   }
@@ -69,7 +69,7 @@ TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
   Tap("前往");
   Wait({.seconds = 5});
   EXPECT_FALSE(IsOpen(UI_GUILD_VIEW));
-  ASSERT_EQ(game().scene.GetCurrentScene(), "studio_live");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "studio_live");
   ASSERT_TRUE(Running() && Running()->tbTalkList);
   // The star waits with the interview's mark above her.
   const auto marked = [this] {
@@ -150,7 +150,7 @@ TEST_F(Interviews, AnAnswerLeftFromAnEndedInterviewDoesNothing) {
   ASSERT_TRUE(IsOpen(UI_CHAT));
   for (int answers = 0; Running() && answers < 20; ++answers) {
     const core::InterviewRecord& interview = *Running();
-    ASSERT_TRUE(game().guild.SelectDialog(1, interview.nIndex + core().guild.InterviewDialogNum(interview, 1)));
+    ASSERT_TRUE(game().Get<Guild>().SelectDialog(1, interview.nIndex + core().guild.InterviewDialogNum(interview, 1)));
     Settle();
   }
   ASSERT_FALSE(Running());

@@ -26,7 +26,7 @@ class AcademyShop : public Journey {
     Login(PastGuideSave(save));
     ui().CloseOtherWindow();
     Settle();
-    ASSERT_TRUE(game().guild.RequestJoinGuild(academy));
+    ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild(academy));
     Settle();
     CloseBox();
   }
@@ -343,7 +343,7 @@ TEST_F(AcademyWelfare, ACounsellorSendsTheDaysEnvelopeOfTheTierReachedAndItIsGra
   host.lobby().store.WriteJson("server/academies.json", table);
   ui().CloseOtherWindow();
   Open(UI_GUILD_WELFARE);
-  EXPECT_TRUE(game().guild.CheckWelfare() == false) << "no points were added today";
+  EXPECT_TRUE(game().Get<Guild>().CheckWelfare() == false) << "no points were added today";
   Tap("BtnOrder");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "发送红包");
   EXPECT_EQ(BoxText(), "确定要发送福利红包吗？（当前能够发送第一档红包，红包内含50钻石，共10份)");
@@ -585,7 +585,7 @@ TEST_F(AcademyWelfare, WithoutTheAcademysRecordNoEnvelopeIsSent) {
   server.On(core::action::QUERY_MYGUILD,
             [this] { server.Send(core::message::QUERY_MYGUILD, core::GUILD_COMMON_ERROR); });
   Open(UI_GUILD_WELFARE);
-  ASSERT_FALSE(game().guild.GetGuildInfo());
+  ASSERT_FALSE(game().Get<Guild>().GetGuildInfo());
   Tap("BtnOrder");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "发送失败，您没有加入学院或学院信息未同步！");

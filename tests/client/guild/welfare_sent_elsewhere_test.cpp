@@ -18,7 +18,7 @@ class WelfareSentElsewhere : public Journey {
     Login(PastGuideSave(R"({"base": {"level": 20}})"));
     ui().CloseOtherWindow();
     Settle();
-    ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+    ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
     Settle();
     CloseBox();
   }
@@ -47,7 +47,7 @@ TEST_F(WelfareSentElsewhere, TheDaysEnvelopeSentByAnotherIsRefusedThoughTheButto
 
   // The academy is asked for again while the window stays open, as another screen of it does.
   AnswerAcademy(EVENING);
-  ASSERT_TRUE(game().guild.QueryMyGuild());
+  ASSERT_TRUE(game().Get<Guild>().QueryMyGuild());
   Settle();
   ASSERT_TRUE(At(UI_GUILD_WELFARE, "BtnOrder").IsEnabled()) << "the points are the same: the button is not redrawn";
   Tap("BtnOrder");

@@ -14,11 +14,11 @@ template <class Args, class Api>
 WindowCase MemberRow(WindowId<Args, Api> id, std::string state, std::type_identity_t<Args> args = {}) {
   return RowOpenedBy(id, std::move(state), [id, args](EveryWindow& test) {
     test.Login();
-    test.game().ui.CloseOtherWindow();
-    test.game().guild.RequestJoinGuild("903001");
+    test.game().Get<Ui>().CloseOtherWindow();
+    test.game().Get<Guild>().RequestJoinGuild("903001");
     test.Wait({.seconds = 1});
-    test.game().ui.CloseOtherWindow();
-    test.game().ui.OpenWindow(id, args);
+    test.game().Get<Ui>().CloseOtherWindow();
+    test.game().Get<Ui>().OpenWindow(id, args);
   });
 }
 template <class Args, class Api>
@@ -32,10 +32,10 @@ WindowCase PostRow(WindowId<Args, Api> id, std::string state, core::GuildPost po
                    std::type_identity_t<Args> args = {}) {
   return RowOpenedBy(id, std::move(state), [id, post, args](EveryWindow& test) {
     test.Login();
-    test.game().ui.CloseOtherWindow();
-    test.game().guild.RequestJoinGuild("903001");
+    test.game().Get<Ui>().CloseOtherWindow();
+    test.game().Get<Guild>().RequestJoinGuild("903001");
     test.Wait({.seconds = 1});
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     Value table = test.host.lobby().store.ReadJson("server/academies.json");
     Record& academy = *table.AsRecord()->Find("academies")->AsList()->front().AsRecord();
     for (Value& member : *academy.Find("members")->AsList()) {
@@ -51,7 +51,7 @@ WindowCase PostRow(WindowId<Args, Api> id, std::string state, core::GuildPost po
                                                                               .exp = joined.nExp.value_or(0),
                                                                               .type = post,
                                                                               .join_time = joined.tbJoinTime});
-    test.game().ui.OpenWindow(id, args);
+    test.game().Get<Ui>().OpenWindow(id, args);
     test.Wait({.seconds = 1});
   });
 }

@@ -22,7 +22,7 @@ class BestieHome : public Journey {
     Settle();
     ShareHome({{.nPos = 1, .tbStyle = {1}}});
     ASSERT_TRUE(core().me.GetHomeInfo(core::BESTIE_HOME_ID));
-    game().scene.LoadScene("close_friend_home");
+    game().Get<Scene>().LoadScene("close_friend_home");
     Wait({.seconds = 2});
   }
 
@@ -117,8 +117,8 @@ TEST_F(BestieHome, AChangeRefusedWhileAnotherWaitsDoesNotTakeItsAnswer) {
   ShareHome({{.nPos = 1, .tbStyle = {1, 2}}});
   server.On(core::action::CHANGE_FURNITURE, [] {});
   std::vector<int> drawn;
-  game().home.ChangeFurniture(core::BESTIE_HOME_ID, 1, 2, [&] { drawn.push_back(2); });
-  game().home.ChangeFurniture(core::BESTIE_HOME_ID, 1, 1, [&] { drawn.push_back(1); });
+  game().Get<Home>().ChangeFurniture(core::BESTIE_HOME_ID, 1, 2, [&] { drawn.push_back(2); });
+  game().Get<Home>().ChangeFurniture(core::BESTIE_HOME_ID, 1, 1, [&] { drawn.push_back(1); });
   EXPECT_EQ(Sent("change_furniture").size(), 1);
   EXPECT_TRUE(IsOpen(UI_WAITING));
   Receive(core::message::CHANGE_FURNITURE, {.nStatus = core::MSG_STATUS_SUCCESS, .time = server.Now()});
@@ -168,26 +168,26 @@ TEST_F(BestieHome, AStyleTheBestieBoughtMeanwhileIsRefusedAndTheShownOneComesBac
 // waiting request say theirs once the price is back.
 TEST_F(BestieHome, RefusalsOfTheSharedHomeTellWhatTheBestieDid) {
   const Number diamonds = base().nMoney2 + base().nMoney3;
-  EXPECT_FALSE(game().home.BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
+  EXPECT_FALSE(game().Get<Home>().BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(CloseBox(), "您的闺蜜已经购买，无需要重复购买！");
   int done = 0;
-  game().home.BuyFurniture(core::BESTIE_HOME_ID, 1, 1, [&] { ++done; });
+  game().Get<Home>().BuyFurniture(core::BESTIE_HOME_ID, 1, 1, [&] { ++done; });
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(CloseBox(), "对方已经购买了该家具，无需重复购买！");
 
   server.On(core::action::BUY_FURNITURE, [this] {
     server.Send(core::message::BUY_FURNITURE, {.nStatus = core::MSG_STATUS_HAVE_DONE, .time = server.Now()});
   });
-  game().home.BuyFurniture(core::BESTIE_HOME_ID, 1, 2, [&] { ++done; });
+  game().Get<Home>().BuyFurniture(core::BESTIE_HOME_ID, 1, 2, [&] { ++done; });
   Settle();
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(CloseBox(), "对方已经购买了该家具，无需重复购买！");
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
 
   server.On(core::action::BUY_FURNITURE, [] {});
-  game().home.BuyFurniture(core::BESTIE_HOME_ID, 1, 2, [&] { ++done; });
-  game().home.BuyFurniture(core::BESTIE_HOME_ID, 1, 3, [&] { ++done; });
+  game().Get<Home>().BuyFurniture(core::BESTIE_HOME_ID, 1, 2, [&] { ++done; });
+  game().Get<Home>().BuyFurniture(core::BESTIE_HOME_ID, 1, 3, [&] { ++done; });
   EXPECT_EQ(BoxText(), "") << "a purchase already waits";
   Receive(core::message::BUY_FURNITURE, {.nStatus = core::MSG_STATUS_SUCCESS, .time = server.Now()});
   EXPECT_EQ(done, 1);
@@ -197,7 +197,7 @@ TEST_F(BestieHome, RefusalsOfTheSharedHomeTellWhatTheBestieDid) {
   server.On(core::action::CHANGE_FURNITURE, [this] {
     server.Send(core::message::CHANGE_FURNITURE, {.nStatus = core::MSG_STATUS_BESTIE_NO_HOME, .time = server.Now()});
   });
-  game().home.ChangeFurniture(core::BESTIE_HOME_ID, 1, 1, [&] { ++done; });
+  game().Get<Home>().ChangeFurniture(core::BESTIE_HOME_ID, 1, 1, [&] { ++done; });
   Settle();
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(CloseBox(), "您当前没有购买闺蜜小家，不能装饰闺蜜小家！");
@@ -208,7 +208,7 @@ TEST_F(BestieHome, RefusalsOfTheSharedHomeTellWhatTheBestieDid) {
 TEST_F(BestieHome, NewsWithoutATimeLeavesTheBestieAway) {
   ASSERT_TRUE(CanTap("bestie"));
   ShareHome({{.nPos = 1, .tbStyle = {1}}}, false);
-  game().scene.LoadScene("close_friend_home");
+  game().Get<Scene>().LoadScene("close_friend_home");
   Wait({.seconds = 2});
   EXPECT_FALSE(CanTap("bestie"));
   EXPECT_THAT(Screen(), Not(HasSubstr("小月")));
@@ -265,7 +265,7 @@ TEST_F(BestieHome, AForcedSeparationPaysItsDiamondsAndLeavesTheSharedHome) {
   EXPECT_EQ(BoxText(), "您已经成功解除闺蜜关系！");
   Tap("确定");
   Wait({.seconds = 5});
-  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_nanjing_road");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_nanjing_road");
 }
 
 // A day after her last request she may ask again; here no bestie is found to part from, and the diamonds stay.
@@ -310,8 +310,8 @@ TEST_F(BestieHome, AFurnitureBubbleAfterTheRelationHasEndedLeavesTheHome) {
   EXPECT_FALSE(CanTap("list/1"));
   Tap("确定");
   Wait({.seconds = 5});
-  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_nanjing_road");
-  game().scene.LoadScene("close_friend_home");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_nanjing_road");
+  game().Get<Scene>().LoadScene("close_friend_home");
   Wait({.seconds = 5});
   // Without the relation the home is the seller's again.
   EXPECT_TRUE(CanTap("npc/4301"));
@@ -325,7 +325,7 @@ TEST_F(BestieHome, ARowOfTheBestieAfterTheRelationHasEndedLeavesTheHome) {
   EXPECT_EQ(BoxText(), "您的闺蜜关系已经解除，请重新添加闺蜜！");
   Tap("确定");
   Wait({.seconds = 5});
-  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_nanjing_road");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_nanjing_road");
 }
 
 // A grown child of the player's stands beside the bestie's child; a baby of hers stays in the crib.
@@ -345,7 +345,7 @@ TEST_F(BestieHome, WithAGrownChildBothBestiesChildrenAreDrawn) {
   Receive(core::message::QUERY_BESTIE_INFO,
           {.bestie_info = core::BestieRecord{.index = Value(1), .home = home, .player_info = bestie},
            .time = server.Now()});
-  game().scene.LoadScene("close_friend_home");
+  game().Get<Scene>().LoadScene("close_friend_home");
   Wait({.seconds = 2});
   // The player, the bestie, her daughter and the bestie's son; her son, still a baby, lies in his crib alone.
   EXPECT_TRUE(host.scenes.Named("npc/282")) << Screen();
@@ -365,7 +365,7 @@ TEST_F(BestieHome, WithAGrownChildBothBestiesChildrenAreDrawn) {
            .time = server.Now()});
   Wait({.seconds = 1});
   ASSERT_EQ(host.scenes.CountFigures(), 5);
-  ASSERT_TRUE(game().client.PostSync(core::action::DRESS_UP_BABY, {.sex = core::PLAYER_FEMALE}, Send::Now));
+  ASSERT_TRUE(game().Get<Client>().PostSync(core::action::DRESS_UP_BABY, {.sex = core::PLAYER_FEMALE}, Send::Now));
   Wait({.seconds = 1});
   EXPECT_EQ(host.scenes.CountFigures(), 4);
 }
@@ -384,7 +384,7 @@ TEST_F(SharedHomeSeller, WithoutABestieTheSharedHomeIsNotSoldAndItsPriceComesBac
   Wait({.seconds = 2});
   ui().CloseOtherWindow();
   Settle();
-  game().scene.LoadScene("close_friend_home");
+  game().Get<Scene>().LoadScene("close_friend_home");
   Wait({.seconds = 2});
   const Number diamonds = base().nMoney2 + base().nMoney3;
   Tap("npc/4301");
@@ -409,7 +409,7 @@ TEST_F(SharedHomeSeller, WhenTheBestieBoughtTheHomeFirstThePriceComesBack) {
     server.Send(core::message::BUY_HOME, {.nStatus = core::MSG_STATUS_HAVE_DONE, .time = server.Now()});
   });
   const Number diamonds = base().nMoney2 + base().nMoney3;
-  EXPECT_TRUE(game().home.BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
+  EXPECT_TRUE(game().Get<Home>().BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
   EXPECT_TRUE(IsOpen(UI_WAITING));
   Settle();
   EXPECT_FALSE(IsOpen(UI_WAITING));
@@ -424,8 +424,8 @@ TEST_F(SharedHomeSeller, ASecondPurchaseWhileTheFirstWaitsIsRefusedInSilence) {
   ui().CloseOtherWindow();
   Settle();
   server.On(core::action::BUY_HOME, [] {});
-  ASSERT_TRUE(game().home.BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
-  EXPECT_FALSE(game().home.BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
+  ASSERT_TRUE(game().Get<Home>().BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
+  EXPECT_FALSE(game().Get<Home>().BuyHome(core::BESTIE_HOME_ID, core::HOME_MONEY2_BUY));
   Settle();
   EXPECT_EQ(BoxText(), "");
   EXPECT_TRUE(IsOpen(UI_WAITING));

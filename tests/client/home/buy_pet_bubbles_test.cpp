@@ -24,7 +24,7 @@ TEST_F(BuyPetBubbles, ComeFromTheGuidesStepInTheHome) {
     Wait({.seconds = 2});
     ui().CloseOtherWindow();
     Settle();
-    game().scene.LoadScene("sh_home");
+    game().Get<Scene>().LoadScene("sh_home");
     Wait({.seconds = 2});
     EXPECT_EQ(core().me.GetGuideInfo(), step);
     EXPECT_EQ(CanTap("pop/201"), shown) << step;

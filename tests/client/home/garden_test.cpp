@@ -23,7 +23,7 @@ class HomeGarden : public Journey {
     Wait({.seconds = 2});
     ui().CloseOtherWindow();
     Settle();
-    game().scene.LoadScene("sh_home_garden");
+    game().Get<Scene>().LoadScene("sh_home_garden");
     Wait({.seconds = 2});
   }
 
@@ -193,7 +193,7 @@ TEST_F(HomeGarden, TheGardenSyncsOnEnteringAndAsksAboutItsLogOnceAMinute) {
   EXPECT_EQ(Sent("garden_record_time").size(), 1);
   Wait({.seconds = 55});
   EXPECT_EQ(Sent("garden_record_time").size(), 2);
-  EXPECT_FALSE(game().garden.GetGardenRecordTimeStatus());
+  EXPECT_FALSE(game().Get<Garden>().GetGardenRecordTimeStatus());
 }
 
 TEST_F(HomeGarden, TheQuickGardenWantsAVipLevelWithItsRight) {
@@ -275,13 +275,13 @@ TEST_F(FlowerLooks, TheCountdownIsExactAtHomeAndRoughInAnotherGarden) {
                                   .nGardenSeed = 6202,
                                   .nAccSecond = test.fertilized,
                                   .nWaterTimes = test.waterings};
-    const FlowerLook look = game().garden.GetFlowerStatus(&plant, now, test.others);
+    const FlowerLook look = game().Get<Garden>().GetFlowerStatus(&plant, now, test.others);
     EXPECT_EQ(look.countdown.value_or(""), test.countdown) << test.left;
     EXPECT_EQ(look.status, test.status) << test.left;
     EXPECT_EQ(look.image, test.image) << test.left;
     if (test.status != core::GARDEN_FLOWER_IS_RIPE_STATUS) EXPECT_EQ(look.needCare.has_value(), !test.others);
   }
-  EXPECT_EQ(game().garden.GetFlowerStatus(nullptr, now, false).status, core::GARDEN_FLOWER_WAIT_PLANT_STATUS);
+  EXPECT_EQ(game().Get<Garden>().GetFlowerStatus(nullptr, now, false).status, core::GARDEN_FLOWER_WAIT_PLANT_STATUS);
 }
 
 }  // namespace

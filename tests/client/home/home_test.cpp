@@ -53,9 +53,9 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   Tap("pop/100");
   EXPECT_EQ(host.sound.effects, std::vector<std::string>{"audio/sound/sound_btn_on"}) << "the bubble's touch";
   ASSERT_TRUE(CanTap("pop/101"));
-  EXPECT_TRUE(game().scene.GetDecorate() == 1);
+  EXPECT_TRUE(game().Get<Scene>().GetDecorate() == 1);
   // A touch reported for a bubble beyond the home's positions opens nothing.
-  game().scene.OnMessage({.message = host::SCENE_POP_TOUCHED, .target = {2, 199}});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_TOUCHED, .target = {2, 199}});
   Settle();
   EXPECT_TRUE(CanTap("pop/102"));
   EXPECT_TRUE(CanTap("pop/100"));
@@ -143,7 +143,7 @@ TEST_F(HomeJourney, AHomeIsBoughtFromItsSellerAndFurnished) {
   // The mode goes off again, and the furniture stays on the next visit.
   Tap("pop/100");
   EXPECT_FALSE(CanTap("pop/101"));
-  EXPECT_FALSE(game().scene.GetDecorate());
+  EXPECT_FALSE(game().Get<Scene>().GetDecorate());
   GoTo("sh_new_world");
   GoTo("sh_home");
   EXPECT_TRUE(Shows("style_1"));
@@ -223,7 +223,7 @@ TEST_F(HomeJourney, TheGuideHasTheTvSwitchedOffForItsDiamonds) {
   Tap("pop/0");
   EXPECT_THAT(Screen(), HasSubstr("再次点击"));
   EXPECT_THAT(Screen(), Not(HasSubstr("点击气泡关闭电视机")));
-  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
   Wait({.seconds = 1});
   EXPECT_FALSE(CanTap("bar/1"));
   EXPECT_THAT(Screen(), HasSubstr("点击气泡关闭电视机"));
@@ -263,7 +263,7 @@ TEST_F(HomeJourney, TheGardensTaskAtItsLastSubTaskPointsTheWayToTheGarden) {
     DragHints::opened.clear();
     Enter(PastGuideSave(
         Text(R"({"scene": "sh_home", "task": {"list": [{"id": 300395, "active": true, "sub": )", open, "}]}}")));
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home");
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_home");
     std::vector<std::string> arrows;
     for (const auto& [id, thing] : host.scenes.things) {
       if (thing.kind == standin::Scenes::Kind::Image && thing.content == "image/ui/guide/guide_down_arrows")
@@ -294,7 +294,7 @@ TEST_F(HomeJourney, TheGuidePointsTheWayOutOfTheHomeAtItsStepsAlone) {
   for (const auto& [sex, step, hinted] : cases) {
     SCOPED_TRACE(Text("sex ", sex, ", step ", step));
     Enter(PastGuideSave(Text(R"({"scene": "sh_home", "sex": )", sex, R"(, "guide": {"status": )", step, "}}")));
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home");
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_home");
     ASSERT_EQ(core().me.GetGuideInfo(), step);
     EXPECT_EQ(HasText(Screen(), "点击方向气泡离开当前场景"), hinted);
     EXPECT_EQ(Shows("image/ui/guide/guide_down_arrows"), hinted);
@@ -336,7 +336,7 @@ TEST_F(HomeJourney, ThePlaneWithoutTheHongKongHomeHasNoButler) {
 TEST_F(HomeJourney, ThePlanesButlerComesWithThePlaneBoughtAboard) {
   Enter(PastGuideSave(R"({"home": [{"id": 1}, {"id": 23}, {"id": 8}, {"id": 9}], "base": {"fame": 1000000}})"));
   GoTo("airplane_home");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "airplane_home");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "airplane_home");
   EXPECT_FALSE(CanTap("npc/337"));
   ASSERT_TRUE(CanTap("npc/4301"));
   Tap("npc/4301");
@@ -351,7 +351,7 @@ TEST_F(HomeJourney, ThePlanesButlerComesWithThePlaneBoughtAboard) {
 TEST_F(HomeJourney, ThePlaneWithTheHongKongHomeHasItsButler) {
   Enter(PastGuideSave(R"({"home": [{"id": 1}, {"id": 8}, {"id": 22}]})"));
   GoTo("airplane_home");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "airplane_home");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "airplane_home");
   EXPECT_THAT(Screen(), HasSubstr("管家 <chatpop> (npc/337)"));
   EXPECT_THAT(Screen(), HasSubstr("新天地 (door/sh_new_world)"));
 }
@@ -448,28 +448,28 @@ class HomeController : public HomeJourney {};
 
 TEST_F(HomeController, AnOrdinaryHomeIsBoughtWithoutWaitingAndARefusedStyleSaysSo) {
   Enter(PastGuideSave(R"({"home": []})"));
-  EXPECT_TRUE(game().home.BuyHome(1, core::HOME_MONEY1_BUY));
+  EXPECT_TRUE(game().Get<client::Home>().BuyHome(1, core::HOME_MONEY1_BUY));
   EXPECT_FALSE(IsOpen(UI_WAITING));
-  EXPECT_FALSE(game().home.BuyHome(1, core::HOME_MONEY1_BUY));
+  EXPECT_FALSE(game().Get<client::Home>().BuyHome(1, core::HOME_MONEY1_BUY));
 
   int done = 0;
   int refused = 0;
-  game().home.BuyFurniture(
+  game().Get<client::Home>().BuyFurniture(
       1, 1, 1, [&] { ++done; }, [&] { ++refused; });
   EXPECT_EQ((std::pair{done, refused}), (std::pair{1, 0}));
   // The same style again is refused: the scene then puts back what is owned.
-  game().home.BuyFurniture(
+  game().Get<client::Home>().BuyFurniture(
       1, 1, 1, [&] { ++done; }, [&] { ++refused; });
   EXPECT_EQ((std::pair{done, refused}), (std::pair{1, 1}));
   EXPECT_EQ(Sent("buy_furniture").size(), 1);
 
   // Showing an owned style is drawn at once; the one already shown is refused
   // and draws nothing.
-  game().home.BuyFurniture(1, 1, 2, [&] { ++done; });
+  game().Get<client::Home>().BuyFurniture(1, 1, 2, [&] { ++done; });
   std::vector<int> drawn;
-  game().home.ChangeFurniture(1, 1, 1, [&] { drawn.push_back(1); });
+  game().Get<client::Home>().ChangeFurniture(1, 1, 1, [&] { drawn.push_back(1); });
   EXPECT_FALSE(IsOpen(UI_WAITING));
-  game().home.ChangeFurniture(1, 1, 1, [&] { drawn.push_back(2); });
+  game().Get<client::Home>().ChangeFurniture(1, 1, 1, [&] { drawn.push_back(2); });
   EXPECT_EQ(drawn, (std::vector<int>{1}));
 }
 
@@ -525,7 +525,7 @@ TEST_F(SpouseMenu, SweetTalkGivesItsItemAndACareItemComesWithALoveLine) {
   EXPECT_EQ(core().me.GetItemCount(core::STAR_KISS_GET_ITEM_ID), items + 1);
   ui().CloseOtherWindow();
   Settle();
-  game().scene.CareStarReward({.item_id = core::STAR_KISS_GET_ITEM_ID, .item_count = 2});
+  game().Get<Scene>().CareStarReward({.item_id = core::STAR_KISS_GET_ITEM_ID, .item_count = 2});
   Wait({.seconds = 2});
   EXPECT_THAT(Screen(), HasSubstr("确定 (BtnSelect1)"));
   Tap("确定");
@@ -534,7 +534,7 @@ TEST_F(SpouseMenu, SweetTalkGivesItsItemAndACareItemComesWithALoveLine) {
 
 // Once her gift is taken, the spouse's bubble shows again: when it is time to care for her, her invitation does.
 TEST_F(SpouseMenu, AfterHerGiftTheSpousesInvitationShowsWhenItIsTimeToCare) {
-  game().scene.CareStarReward({.item_id = core::STAR_KISS_GET_ITEM_ID, .item_count = 1});
+  game().Get<Scene>().CareStarReward({.item_id = core::STAR_KISS_GET_ITEM_ID, .item_count = 1});
   Settle();
   Tap("确定");
   ui().CloseOtherWindow();
@@ -598,7 +598,7 @@ TEST_F(SpouseMenu, TheSpouseSaysEachOfItsLinesAndGivesACareItemWithALineOfAGift)
   };
   std::set<std::string> given;
   for (int care = 0; care < 60 && given.size() < gifts.size(); ++care) {
-    game().scene.CareStarReward({.item_id = core::STAR_KISS_GET_ITEM_ID, .item_count = 1});
+    game().Get<Scene>().CareStarReward({.item_id = core::STAR_KISS_GET_ITEM_ID, .item_count = 1});
     Settle();
     ASSERT_TRUE(IsOpen(UI_CHAT)) << care;
     given.insert(TextOf(UI_CHAT, "TxtChat"));
@@ -951,7 +951,7 @@ TEST_F(ChildrenAtHome, ABabyThatGrewUpWhileItsMenuWasOpenIsNotSpedUp) {
   Tap("npc/281");
   ASSERT_TRUE(CanTap("成长快乐"));
   OnBoth([](core::Core& side) { side.baby.AddExp(core::PLAYER_FEMALE, 100000, true); });
-  ASSERT_TRUE(game().baby.GrowUp(core::PLAYER_FEMALE));
+  ASSERT_TRUE(game().Get<Baby>().GrowUp(core::PLAYER_FEMALE));
   ASSERT_GT(core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->nLevel, core::BABY_LEVEL_MAX_BABY);
   Tap("成长快乐");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝长大");

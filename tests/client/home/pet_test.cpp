@@ -23,7 +23,7 @@ class PetsAtHome : public Journey {
   }
 
   void GoTo(std::string_view scene) {
-    game().scene.LoadScene(scene);
+    game().Get<Scene>().LoadScene(scene);
     Wait({.seconds = 2});
   }
 
@@ -310,7 +310,7 @@ TEST_F(PetsAtHome, AnOwnedPetAsksToGoOutOnceItsFavourIsReached) {
       {"sh_home_garden", "npc/4403", "鹦鹉从来不挑食～～～", {"普通口粮", "高级口粮", "取消"}},
   };
   for (const auto& [scene, pet, message, rows] : cases) {
-    if (game().scene.GetCurrentScene() != scene) GoTo(scene);
+    if (game().Get<Scene>().GetCurrentScene() != scene) GoTo(scene);
     Tap(pet);
     ASSERT_TRUE(IsOpen(UI_CHAT)) << pet;
     EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), message) << pet;
@@ -489,7 +489,7 @@ TEST_F(Butler, ThePetsFedAreCountedWhenThePlayerConfirms) {
   Tap("普通口粮");
   Tap("使用钻石");
   EXPECT_THAT(BoxText(), HasSubstr("目前预计有2只宠物需要喂养，将花费200现金和1钻石喂养它们普通口粮"));
-  ASSERT_TRUE(game().pet.FeedPet(CAT, 1));
+  ASSERT_TRUE(game().Get<client::Pet>().FeedPet(CAT, 1));
   const Number cash = base().nMoney1;
   Tap("确定");
   EXPECT_EQ(BoxText(), "喂养1只宠物普通口粮成功，花费100现金和1钻石。");

@@ -195,7 +195,7 @@ TEST_F(Recharge, ASecondRequestBeforeTheBillSendsNothing) {
   LoginAs("standin");
   server.DelayOnce("recharge", 5);
   BuyGoods3();
-  game().ibshop.Recharge(4);
+  game().Get<IbShop>().Recharge(4);
   EXPECT_EQ(Sent("recharge").size(), 1u);
   Wait(Time::Span{.seconds = 10});
   EXPECT_EQ(base().nVipLevel, 1);
@@ -235,7 +235,7 @@ TEST_F(Recharge, ACreditConfirmedWhileAnAnswerCrossesItOnTheLinkLeavesBothHoldin
   host.link.lag = 5;
   Sync();
   server.Send(core::message::PAID, {.list = {{.id = 4, .bill = "B1"}}, .time = server.Now()});
-  ASSERT_TRUE(game().client.PostSync(core::action::OPEN_RANDOM_BOX, {BOX, 1}, Send::Now));
+  ASSERT_TRUE(game().Get<Client>().PostSync(core::action::OPEN_RANDOM_BOX, {BOX, 1}, Send::Now));
   Wait(Time::Span{.seconds = 10});
   EXPECT_EQ(core().me.GetItemCount(GIFT_OF_GOODS_4), 1);
   EXPECT_EQ(core().me.GetItemCount(SILK), 3);

@@ -140,7 +140,8 @@ TEST_F(SceneEffectShop, TheTimeLeftInWholeDaysShowsNoHours) {
 TEST_F(SceneEffectShop, ExactlyThreeDaysLeftShowTheClock) {
   Enter();
   // Three days of cherry bought in one moment.
-  for (int day = 0; day < 3; ++day) ASSERT_TRUE(game().client.PostSync(core::action::BUY_SCENE_EFFECT, {.id = CHERRY}));
+  for (int day = 0; day < 3; ++day)
+    ASSERT_TRUE(game().Get<Client>().PostSync(core::action::BUY_SCENE_EFFECT, {.id = CHERRY}));
   ASSERT_EQ(Time::CalcTimeStampDiff(Owned().tbList.at(CHERRY), game().Now()), 72 * 3600);
   ui().OpenWindow(UI_SCENE_EFFECT, {});  // read in that same moment, before any frame runs
   EXPECT_EQ(Shown("TxtTimeLeft"), "72:00:00 后效果消失");
@@ -168,7 +169,7 @@ TEST_F(SceneEffectShop, AGiftNamesTheFriendAndRaisesTheFriendship) {
   EXPECT_EQ(sent[0], Json(R"({"id": 2, "account": "073001", "name": "路过的小美"})"));
 
   // The answer names the friend as the player calls her.
-  game().relation.SetFriendRemark(FRIEND, "小美");
+  game().Get<Relation>().SetFriendRemark(FRIEND, "小美");
   Receive(core::message::BUY_SCENE_EFFECT,
           {.is_friend = true, .id = FIREFLY, .account = FRIEND, .recv_name = "路过的小美"});
   EXPECT_EQ(CloseBox(), "增加了与“小美”的亲密度20点");

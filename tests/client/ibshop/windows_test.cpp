@@ -13,7 +13,7 @@ template <class Args, class Api>
 WindowCase For(WindowId<Args, Api> id, std::string state, std::string save, std::type_identity_t<Args> args = {}) {
   return RowOpenedBy(id, std::move(state), [id, save, args](EveryWindow& test) {
     test.Login(save == "new" ? NewSave() : RichSave(save));
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     test.Open(id, args);
   });
 }

@@ -12,7 +12,7 @@ class AstroDescriptions : public Journey {};
 
 TEST_F(AstroDescriptions, ASignHoldsItsRowsInOrder) {
   Login(RichSave("{}"));
-  const AstroSign* aries = game().item.GetAstroSetting(1);
+  const AstroSign* aries = game().Get<Item>().GetAstroSetting(1);
   ASSERT_TRUE(aries);
   ASSERT_GE(aries->descList.size(), 2u);
   EXPECT_EQ(aries->descList[0], "热情的白羊座今天运气不错。");

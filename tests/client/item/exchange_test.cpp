@@ -332,7 +332,7 @@ TEST_F(ExchangeDialog, TheGardenCoinAndTheAcademyAreCheckedOnConfirming) {
   // Goods priced at a single diamond still check it: spent under the open dialog, it is refused.
   ui().CloseOtherWindow();
   Settle();
-  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
   Settle();
   CloseBox();
   ASSERT_TRUE(core().me.GetPlayerGuildInfo()->sGuildId);

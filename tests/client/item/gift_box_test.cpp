@@ -20,16 +20,16 @@ TEST_F(GiftBoxes, APotionsCostumeAlreadyHeldBringsItsExchangeForEachBoxAfterTheF
     }
     return entries;
   };
-  ASSERT_TRUE(game().item.UseItem(307, 1));
+  ASSERT_TRUE(game().Get<Item>().UseItem(307, 1));
   Tap("确定");
   EXPECT_EQ(shown(), (std::vector<std::string>{"星愿礼服", "丝绸 ×3"})) << "one box, one gown and no exchange";
   Logout();
 
   Login(RichSave(R"({"item": {"inventory": [{"id": 307, "count": 5}]}})"));
-  ASSERT_TRUE(game().item.UseItem(307, 2));
+  ASSERT_TRUE(game().Get<Item>().UseItem(307, 2));
   Tap("确定");
   EXPECT_EQ(shown(), (std::vector<std::string>{"星愿礼服", "棉布 ×4", "丝绸 ×6"}));
-  ASSERT_TRUE(game().item.UseItem(307, 3));
+  ASSERT_TRUE(game().Get<Item>().UseItem(307, 3));
   Tap("确定");
   EXPECT_EQ(shown(), (std::vector<std::string>{"棉布 ×12", "丝绸 ×9"}));
 }

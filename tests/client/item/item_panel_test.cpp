@@ -55,7 +55,7 @@ TEST_F(ItemPanel, EachKindShowsItsIconPriceAndFunction) {
     ASSERT_TRUE(IsOpen(UI_ITEM)) << item;
     ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), name) << item;
     EXPECT_EQ(TextOf(UI_ITEM, "TxtCount"), count) << item;
-    EXPECT_EQ(TextOf(UI_ITEM, "TxtDesc"), game().item.GetItemSetting(item)->desc) << item;
+    EXPECT_EQ(TextOf(UI_ITEM, "TxtDesc"), game().Get<Item>().GetItemSetting(item)->desc) << item;
     const bool duplicate = item == 801;
     EXPECT_EQ(Shown("AvtIcon"), duplicate) << item;
     EXPECT_EQ(Shown("TxtCostumeItemTips"), duplicate) << item;

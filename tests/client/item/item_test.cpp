@@ -30,8 +30,8 @@ class Items : public Journey {
                    "9843,,,,3,,,,,,,,\n");
     Login(RichSave(ITEMS));
   }
-  Item& item() { return game().item; }
-  std::string ItemName(int id) { return game().item.GetItemSetting(id)->name; }
+  Item& item() { return game().Get<Item>(); }
+  std::string ItemName(int id) { return game().Get<Item>().GetItemSetting(id)->name; }
 };
 
 TEST_F(Items, EverySourceOfAnItemHasItsTitle) {
@@ -421,7 +421,7 @@ TEST_F(ItemsPastTheGuide, EachOpenSourceLeadsToItsPlace) {
     }
     if (!each.scene.empty()) {
       Settle();
-      EXPECT_EQ(game().scene.GetCurrentScene(), each.scene);
+      EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), each.scene);
     }
     ui().CloseOtherWindow();
   }

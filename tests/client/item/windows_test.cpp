@@ -9,7 +9,7 @@ namespace {
 WindowCase BuyRow(std::string state, Value save, int itemId) {
   return RowOpenedBy(UI_ITEM_BUY, std::move(state), [save = std::move(save), itemId](EveryWindow& test) {
     test.Login(save);
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     test.Open(UI_ITEM_BUY, {.nItemId = itemId});
   });
 }
@@ -24,7 +24,7 @@ template <class Args, class Api>
 WindowCase HoardRow(WindowId<Args, Api> id, std::type_identity_t<Args> args = {}) {
   return RowOpenedBy(id, "Hoard", [id, args](EveryWindow& test) {
     test.Login(RichSave(HOARD));
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     test.Open(id, args);
   });
 }

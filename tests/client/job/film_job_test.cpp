@@ -60,13 +60,13 @@ class FilmJob : public JobJourney {
   // Through the street's studio door, which opens while a job of that studio is held; a studio of another city is
   // reached at once.
   void GoToStudio() {
-    const std::string& studio = game().job.GetJobDesc(Held()->nJobId)->scene;
-    if (game().job.GetSceneSetting(studio)->entry == "bj_wangfujing") {
+    const std::string& studio = game().Get<Job>().GetJobDesc(Held()->nJobId)->scene;
+    if (game().Get<Job>().GetSceneSetting(studio)->entry == "bj_wangfujing") {
       Tap("door/bj_wangfujing");
       Wait({.seconds = 5});
       Tap(Text("door/", studio));
     } else {
-      game().scene.LoadScene(studio);
+      game().Get<Scene>().LoadScene(studio);
     }
     Wait({.seconds = 5});
   }
@@ -189,8 +189,8 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   // While a hit's bar fills, no other bubble shows, nor the invite bubble.
   const int hit = Held()->tbPop->begin()->first;
   Tap(Text("pop/", hit));
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED,
-                          .target = {core().job.GetJobSetting(EMPRESS)->pop.at(hit).layer, hit}});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED,
+                                 .target = {core().job.GetJobSetting(EMPRESS)->pop.at(hit).layer, hit}});
   EXPECT_FALSE(CanTap("pop/0"));
   Settle();
   EXPECT_TRUE(CanTap("pop/0"));
@@ -235,7 +235,7 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   // The completion reward rates the job, and closing it lets the studio go on.
   ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
   EXPECT_TRUE(standsAt(0.25, 0.2)) << "back at the studio's own place";
-  EXPECT_EQ(game().job.GetJobInvitStar(), 7) << "the star that the job's news shows";
+  EXPECT_EQ(game().Get<Job>().GetJobInvitStar(), 7) << "the star that the job's news shows";
   // The invited star's share of the fame.
   const std::string inviteFame = TextOf(UI_REWARD, "TxtFame");
   EXPECT_NE(inviteFame, "0");
@@ -257,7 +257,7 @@ TEST_F(FilmJob, AnInvitationWithoutARankShowsRankOne) {
   Receive(core::message::END_JOB, {.invite = core::JobInviteReward{.nStarId = 7}});
   ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
   EXPECT_EQ(At(UI_REWARD, "ImgRankRound").Content(), "image/ui/player/round_rank_1_size_1");
-  EXPECT_EQ(At(UI_REWARD, "ImgRank").Content(), game().scene.GetRankImg(1));
+  EXPECT_EQ(At(UI_REWARD, "ImgRank").Content(), game().Get<Scene>().GetRankImg(1));
   EXPECT_EQ(TextOf(UI_REWARD, "TxtFame"), "0");
   EXPECT_EQ(TextOf(UI_REWARD, "TxtFavor"), "0");
 }
@@ -290,7 +290,7 @@ TEST_F(FilmJob, AStarsChatThatTheRuleRefusesPaysNothing) {
     while (Held()->tbPop && Held()->tbPop->contains(id)) Tap(Text("bar/", id));
   }
   Tap("npc/4007");
-  ASSERT_TRUE(game().job.ChatWithStar());
+  ASSERT_TRUE(game().Get<Job>().ChatWithStar());
   Settle();
   const int before = LastDrop();
   const Number cash = Held()->nRewardMoney1;
@@ -525,33 +525,33 @@ TEST_F(FilmJob, LeavingTheOfficeBeforeTheScriptIsReadAsksFirst) {
   constexpr char QUESTION[] = "您还没有查看凤仪天下的台词，是否先读完台词后离开？";
   Enter();
   Book("凤仪天下");
-  EXPECT_FALSE(game().job.CheckJob([] {})) << "unread: it asks first";
+  EXPECT_FALSE(game().Get<Job>().CheckJob([] {})) << "unread: it asks first";
   EXPECT_EQ(BoxText(), QUESTION);
   Tap("直接离开");
   Tap("door/bj_wangfujing");
   EXPECT_EQ(BoxText(), QUESTION);
   Tap("直接离开");
   Wait({.seconds = 5});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "bj_wangfujing");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "bj_wangfujing");
   EXPECT_FALSE(Held()->tbScript);
 
-  game().scene.LoadScene("agent_office");
+  game().Get<Scene>().LoadScene("agent_office");
   Wait({.seconds = 5});
   EXPECT_TRUE(CanTap("pop/0")) << "the script waits on the desk";
   Tap("door/bj_wangfujing");
   EXPECT_EQ(BoxText(), QUESTION);
   Tap("先读台词");
   ASSERT_TRUE(IsOpen(UI_JOBREADSCRIPT));
-  EXPECT_EQ(game().scene.GetCurrentScene(), "agent_office");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "agent_office");
   EXPECT_TRUE(Held()->tbScript);
   Tap("BtnClose");
   bool left = false;
-  EXPECT_TRUE(game().job.CheckJob([&left] { left = true; })) << "read: she leaves at once";
+  EXPECT_TRUE(game().Get<Job>().CheckJob([&left] { left = true; })) << "read: she leaves at once";
   EXPECT_TRUE(left);
   Tap("door/bj_wangfujing");
   EXPECT_EQ(BoxText(), "");
   Wait({.seconds = 5});
-  EXPECT_EQ(game().scene.GetCurrentScene(), "bj_wangfujing");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "bj_wangfujing");
 }
 
 // From the end of her first job on, the guide points her the way out of the studio, once a visit; at step 44 only
@@ -697,15 +697,15 @@ TEST_F(FilmJob, GivingUpEndsTheTasksNavigation) {
   Wait({.seconds = 5});
   ui().CloseOtherWindow();
   Settle();
-  game().task_guide.StartGuide(1);
+  game().Get<TaskGuide>().StartGuide(1);
   Settle();
   if (IsOpen(UI_MSGBOX)) CloseBox();
-  ASSERT_EQ(game().task_guide.GetCurGuideTask(), 1);
+  ASSERT_EQ(game().Get<TaskGuide>().GetCurGuideTask(), 1);
   Tap("npc/78001");
   Tap("放弃工作");
   EXPECT_FALSE(Held());
   EXPECT_EQ(Sent("quit_job").size(), 1u);
-  EXPECT_FALSE(game().task_guide.GetCurGuideTask());
+  EXPECT_FALSE(game().Get<TaskGuide>().GetCurGuideTask());
 }
 
 // The agent greets with one of his four sayings; from guide step 50 on he also offers the news on the microblog, whose
@@ -743,7 +743,7 @@ TEST_F(FilmJob, TheAgentsSayingsAndTheMicroblogFromStepFifty) {
   EXPECT_EQ(TextOf(UI_CHAT, "TxtChat"), "关注我们的官方微博，就能第一时间知道新剧本的消息哦！");
   EXPECT_THAT(Screen(), HasSubstr("下次再说吧"));
   Tap("这就去关注");
-  EXPECT_THAT(host.phone.openedUrls, testing::ElementsAre(game().job.GetWeiboUrl()));
+  EXPECT_THAT(host.phone.openedUrls, testing::ElementsAre(game().Get<Job>().GetWeiboUrl()));
   EXPECT_FALSE(IsOpen(UI_CHAT));
 }
 
@@ -752,7 +752,7 @@ TEST_F(FilmJob, TheAgentsSayingsAndTheMicroblogFromStepFifty) {
 TEST_F(FilmJob, TheAgentHeldByAnAcademySpeaksAsItsAdviser) {
   Login(PastGuideSave(R"({"scene": "agent_office"})"));
   Wait({.seconds = 5});
-  game().guild.UpdateAdviserBelong(core::ADVISER_REWARD_STUDIO, game().Now(), "星辰学院");
+  game().Get<Guild>().UpdateAdviserBelong(core::ADVISER_REWARD_STUDIO, game().Now(), "星辰学院");
   std::set<std::string> said;
   for (int touch = 0; touch < 40 && said.size() < 2; ++touch) {
     Tap("npc/78002");
@@ -774,7 +774,7 @@ TEST_F(FilmJob, AScriptsTwoLinesComeInEitherOrder) {
   std::set<std::pair<Number, Number>> orders;
   for (int reading = 0; reading < 24 && orders.size() < 2; ++reading) {
     Login(PastGuideSave(R"({"scene": "agent_office", "job": {"current": {"id": 1}}})"));
-    const std::optional<JobScriptTexts> texts = game().job.ReadScript();
+    const std::optional<JobScriptTexts> texts = game().Get<Job>().ReadScript();
     ASSERT_TRUE(texts);
     ASSERT_FALSE(Sent("read_job_script").empty());
     const Value sent = Sent("read_job_script").back();
@@ -873,7 +873,7 @@ TEST_F(FilmJob, TheKowloonCurtain) {
   EXPECT_EQ(host.scenes.layerOffsets.at(CURTAIN_LAYER), 0);
   EXPECT_TRUE(CanTap("pop/1"));
 
-  game().scene.LoadScene("hk_kowloon");
+  game().Get<Scene>().LoadScene("hk_kowloon");
   Wait({.seconds = 5});
   GoToStudio();
   EXPECT_TRUE(curtain().empty());
@@ -901,9 +901,9 @@ TEST_F(FilmJob, ADragDuringAFillKeepsItsTap) {
   // Bubble 2 takes two taps of one energy each.
   EXPECT_THAT(Screen(), HasSubstr("换戏服 0% <energy_icon 2> (bar/2)"));
   const host::SceneId bar{core().job.GetJobSetting(1)->pop.at(2).layer, 2};
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar});
   EXPECT_FALSE(CanTap("pop/1"));
-  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
   Settle();
   EXPECT_EQ(Held()->tbPop->at(2).nHitNum, 1);
   EXPECT_TRUE(CanTap("pop/1"));
@@ -931,7 +931,7 @@ TEST_F(FilmJob, EachHitDropsAtItsBubbleAndTheLastOneRaisesTheBadge) {
   EXPECT_THAT(Drops(before), testing::ElementsAre(at(core::PLAYER_DROP_EXP, "2")));
   EXPECT_THAT(Screen(), HasSubstr("换戏服 50% <energy_icon 1> (bar/2)"));
   host.sound.effects.clear();
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {2, 2}});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = {2, 2}});
   host.Wait(1.3);
   EXPECT_THAT(Drops(before),
               testing::ElementsAre(at(core::PLAYER_DROP_EXP, "2"), at(core::PLAYER_DROP_EXP, "2"),
@@ -993,13 +993,13 @@ TEST_F(FilmJob, TheJobsSetIsWornInTheStudioOnlyAndByAWoman) {
     Wait({.seconds = 5});
     const std::vector<int> wearing = core().me.GetWearing();
     BookAndGo("凤仪天下");
-    ASSERT_EQ(game().scene.GetCurrentScene(), "studio_the_empress") << sex;
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "studio_the_empress") << sex;
     Quiz(true, true);
     if (IsOpen(UI_MSGBOX)) Tap("确定");
     Tap("谢谢夸奖");
     Tap("开始工作");
     Settle();
-    const auto player = game().scene.GetPlayerNpc();
+    const auto player = game().Get<Scene>().GetPlayerNpc();
     ASSERT_TRUE(player && player->figure()) << sex;
     const std::string drawn = standin::FigureText(host.scenes.things.at(player->figure()).parts);
     EXPECT_EQ(HasText(drawn, "top_common_7") && HasText(drawn, "trousers_common_8"), sex == core::PLAYER_FEMALE) << sex;
@@ -1036,7 +1036,7 @@ TEST_F(FilmJob, WithNoJobOpenTheAgentSaysThereIsNoWork) {
   files.Override("/common/baby_job/baby_job.csv", "id,name,req_lv,req_rank,surprise_rate,property,bonus_type\n");
   Login(PastGuideSave(R"({"scene": "agent_office"})"));
   Wait({.seconds = 5});
-  ASSERT_TRUE(game().job.GetOrderList().empty());
+  ASSERT_TRUE(game().Get<Job>().GetOrderList().empty());
   Tap("npc/78002");
   Tap("接拍影视剧");
   EXPECT_FALSE(IsOpen(UI_ORDERJOB));
@@ -1111,7 +1111,7 @@ TEST_F(FilmJob, TheRowsTimeLimitAndItsTwoRequirementSlots) {
   const std::pair<const char*, const char*> limits[] = {
       {"夏日汽水广告", "1分钟"}, {"城市之光", "即将结束"}, {"无法说出口", "不限时间"}};
   for (const auto& [title, shown] : limits) {
-    ASSERT_LT(RowOf(title), Count(game().job.GetOrderList())) << title;
+    ASSERT_LT(RowOf(title), Count(game().Get<Job>().GetOrderList())) << title;
     EXPECT_EQ(list.Layer(RowOf(title), TIME).Words(), shown) << title;
   }
   // A job without a condition row, and one whose row asks for nothing.
@@ -1158,7 +1158,7 @@ TEST_F(FilmJob, ARequirementOfASinglePointIsShown) {
   ASSERT_TRUE(IsOpen(UI_ORDERJOB));
   const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
   const int row = RowOf("欢笑一刻");
-  ASSERT_LT(row, Count(game().job.GetOrderList()));
+  ASSERT_LT(row, Count(game().Get<Job>().GetOrderList()));
   EXPECT_EQ(list.Layer(row, 10).Picture(), "image/ui/player/stage_acting_icon");
   EXPECT_EQ(list.Layer(row, 11).Words(), "1");
 }
@@ -1170,7 +1170,7 @@ TEST_F(FilmJob, TheHeldJobAndTheGuideMarkTheOrderButtons) {
   Login(PastGuideSave(R"({"scene": "agent_office", "job": {"current": {"id": 1, "script": [1, 2]}}})"));
   Wait({.seconds = 5});
   ui().CloseOtherWindow();
-  Open(UI_ORDERJOB, {.tbOrderList = game().job.GetOrderList()});
+  Open(UI_ORDERJOB, {.tbOrderList = game().Get<Job>().GetOrderList()});
   const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
   const int held = RowOf("无法说出口");
   const int other = RowOf("欢笑一刻");
@@ -1193,7 +1193,7 @@ TEST_F(FilmJob, TheHeldJobAndTheGuideMarkTheOrderButtons) {
     Login(PastGuideSave(Text(R"({"scene": "agent_office", "sex": )", sex, R"(, "guide": {"status": )", step, "}}")));
     Wait({.seconds = 5});
     ui().CloseOtherWindow();
-    Open(UI_ORDERJOB, {.tbOrderList = game().job.GetOrderList()});
+    Open(UI_ORDERJOB, {.tbOrderList = game().Get<Job>().GetOrderList()});
     const standin::Control& rows = At(UI_ORDERJOB, "TbvJobList");
     EXPECT_EQ(rows.Layer(0, ORDER_BUTTON).Words(), "预约");
     EXPECT_EQ(rows.Layer(0, FLICKER).Picture(), flickers ? "image/ui/guide/icon_flicker" : "") << sex;
@@ -1234,7 +1234,7 @@ TEST_F(FilmJob, AChildsJobNeedsAGrownChildAndADayNotYetDone) {
     Tap("接拍影视剧");
     ASSERT_TRUE(IsOpen(UI_ORDERJOB));
     const int row = RowOf("萌宝牛奶广告");
-    ASSERT_LT(row, Count(game().job.GetOrderList()));
+    ASSERT_LT(row, Count(game().Get<Job>().GetOrderList()));
     const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
     EXPECT_EQ(list.Layer(row, 9).Words(), "加粉：");
     EXPECT_EQ(list.Layer(row, 8).Picture(), "image/ui/job/label_baby_job");
@@ -1275,7 +1275,7 @@ TEST_P(ChildsJobSkill, TheRowShowsTheSkillThatBringsFans) {
   Tap("接拍影视剧");
   ASSERT_TRUE(IsOpen(UI_ORDERJOB));
   const int row = RowOf("萌宝牛奶广告");
-  ASSERT_LT(row, Count(game().job.GetOrderList()));
+  ASSERT_LT(row, Count(game().Get<Job>().GetOrderList()));
   const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
   EXPECT_EQ(list.Layer(row, 10).Picture(), skill.icon);
   EXPECT_EQ(list.Layer(row, 12).Picture(), skill.name);
@@ -1536,15 +1536,15 @@ TEST_F(FilmJob, AShootLeftBeforeItsTimeEndsOnlyBackInItsStudio) {
   Tap("开始工作");
   Settle();
   ASSERT_TRUE(Held() && Held()->tbStartTime);
-  const std::string studio = game().scene.GetCurrentScene();
-  game().scene.LoadScene("sh_new_world");
+  const std::string studio = game().Get<Scene>().GetCurrentScene();
+  game().Get<Scene>().LoadScene("sh_new_world");
   Wait({.seconds = 5});
   Wait({.seconds = 3600});
   EXPECT_TRUE(Sent("end_job").empty());
   EXPECT_TRUE(Held());
   EXPECT_FALSE(IsOpen(UI_REWARD));
 
-  game().scene.LoadScene(studio);
+  game().Get<Scene>().LoadScene(studio);
   Wait({.seconds = 5});
   EXPECT_EQ(Sent("end_job").size(), 1u);
   EXPECT_FALSE(Held());
@@ -1556,7 +1556,7 @@ TEST_F(FilmJob, TheJobRunsOnlyInItsOwnStudio) {
   Book("夏日汽水广告");
   Tap("pop/0");
   Tap("BtnClose");
-  game().scene.LoadScene("studio_laugh");
+  game().Get<Scene>().LoadScene("studio_laugh");
   Wait({.seconds = 5});
   Quiz(true, true);
   Tap("确定");
@@ -1623,7 +1623,7 @@ TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
   EnterShootAtStep(R"([{"id": 1, "hit": 0, "max": 1}, {"id": 2, "hit": 0, "max": 2}])");
   EXPECT_EQ(GuideOverlays(host.scenes), tapBubble);
   // A touch reported for a bubble that the shoot no longer holds leaves the hint as it was.
-  game().scene.OnMessage({.message = host::SCENE_POP_TOUCHED, .target = {2, 3}});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_TOUCHED, .target = {2, 3}});
   Settle();
   EXPECT_EQ(GuideOverlays(host.scenes), tapBubble);
   const std::pair<int, Overlays> pointers[] = {
@@ -1638,14 +1638,14 @@ TEST_F(FilmJob, TheGuidePointsTheWayThroughTheShootsFirstBubbles) {
     SCOPED_TRACE(bubble);
     Tap(Text("pop/", bubble));
     EXPECT_EQ(GuideOverlays(host.scenes), overlays);
-    game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+    game().Get<Scene>().OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
     Settle();
     EXPECT_EQ(GuideOverlays(host.scenes), tapBubble);
   }
   Tap("pop/2");
   Tap("bar/2");
   EXPECT_EQ(GuideOverlays(host.scenes), Overlays{});
-  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
   Settle();
   EXPECT_EQ(GuideOverlays(host.scenes), Overlays{}) << "a drag brings back only a hint that shows";
   Tap("pop/1");

@@ -14,7 +14,7 @@ class JobController : public Journey {
  protected:
   std::vector<int> Order() {
     std::vector<int> ids;
-    for (const core::JobEntry& job : game().job.GetOrderList()) ids.push_back(job.id);
+    for (const core::JobEntry& job : game().Get<Job>().GetOrderList()) ids.push_back(job.id);
     return ids;
   }
 };
@@ -24,7 +24,7 @@ TEST_F(JobController, TheBookingListOrder) {
   Login(PastGuideSave(R"({"task": {"property": {"job_5": {"week": 2922, "msec": 0},
                                                  "job_53": {"week": 2922, "msec": 1000}}}})"));
   EXPECT_EQ(Order(), (std::vector<int>{101, 53, 2, 3, 5, 1, 4}));
-  ASSERT_TRUE(game().job.OrderJob(2));
+  ASSERT_TRUE(game().Get<Job>().OrderJob(2));
   EXPECT_EQ(Order(), (std::vector<int>{2, 101, 53, 3, 5, 1, 4}));
 }
 
@@ -47,10 +47,10 @@ TEST_F(JobController, TheScriptSheetShiftsRightOnlyOnAWideScreen) {
 
 TEST_F(JobController, TheScriptIsDrawnOnce) {
   Login(PastGuideSave());
-  EXPECT_FALSE(game().job.ReadScript());
-  ASSERT_TRUE(game().job.OrderJob(1));
-  const std::optional<JobScriptTexts> first = game().job.ReadScript();
-  const std::optional<JobScriptTexts> again = game().job.ReadScript();
+  EXPECT_FALSE(game().Get<Job>().ReadScript());
+  ASSERT_TRUE(game().Get<Job>().OrderJob(1));
+  const std::optional<JobScriptTexts> first = game().Get<Job>().ReadScript();
+  const std::optional<JobScriptTexts> again = game().Get<Job>().ReadScript();
   ASSERT_TRUE(first && again);
   EXPECT_EQ(first->topic, "校园题材《无法说出口》");
   EXPECT_NE(first->first, first->second);
@@ -61,15 +61,15 @@ TEST_F(JobController, TheScriptIsDrawnOnce) {
 
 TEST_F(JobController, AStarsFirstChatIsOneOfItsVoicedLines) {
   Login(PastGuideSave());
-  const InviteChat first = game().job.GetInviteChat(4007);
+  const InviteChat first = game().Get<Job>().GetInviteChat(4007);
   EXPECT_EQ(first.msg, "末将领命，这一仗必胜！");
   EXPECT_TRUE(first.voice);
-  const InviteChat other = game().job.GetInviteChat(4001);
+  const InviteChat other = game().Get<Job>().GetInviteChat(4001);
   EXPECT_FALSE(other.voice);
   // Later chats mix the lines that any star may say with the star's own, voiced as they are.
   std::map<std::string, bool> later;
   for (int chat = 0; chat < 60; ++chat) {
-    const InviteChat line = game().job.GetInviteChat(4007);
+    const InviteChat line = game().Get<Job>().GetInviteChat(4007);
     later[line.msg] = line.voice.has_value();
   }
   EXPECT_EQ(later, (std::map<std::string, bool>{{"和你合作真愉快，我们继续加油！", false},
@@ -77,30 +77,30 @@ TEST_F(JobController, AStarsFirstChatIsOneOfItsVoicedLines) {
                                                 {"休息一下，喝口水吧。", false},
                                                 {"末将领命，这一仗必胜！", true},
                                                 {"穿上这身铠甲，我就是将军。", false}}));
-  EXPECT_EQ(game().job.GetCostumeSetting(1)->size(), 2u);
-  EXPECT_FALSE(game().job.GetCostumeSetting(std::nullopt));
+  EXPECT_EQ(game().Get<Job>().GetCostumeSetting(1)->size(), 2u);
+  EXPECT_FALSE(game().Get<Job>().GetCostumeSetting(std::nullopt));
 }
 
 // A surprise bubble is captioned with one of its kind's lines, drawn afresh each time; a kind without lines has none.
 TEST_F(JobController, ASurpriseIsCaptionedWithOneOfItsKindsLines) {
   Login(PastGuideSave());
   std::set<std::string> drawn;
-  for (int draw = 0; draw < 60; ++draw) drawn.insert(game().job.RandomSurpriseDesc(1).value_or(""));
+  for (int draw = 0; draw < 60; ++draw) drawn.insert(game().Get<Job>().RandomSurpriseDesc(1).value_or(""));
   EXPECT_EQ(drawn, (std::set<std::string>{"现场来了神秘嘉宾", "导演临时加了一场戏", "粉丝送来了应援礼物"}));
-  for (const int kind : {0, 2}) EXPECT_EQ(game().job.RandomSurpriseDesc(kind), std::nullopt) << kind;
+  for (const int kind : {0, 2}) EXPECT_EQ(game().Get<Job>().RandomSurpriseDesc(kind), std::nullopt) << kind;
 }
 
 // A job's news is read by its grade, from the first to the last it has.
 TEST_F(JobController, AJobsNewsIsReadByGradeWithinItsRows) {
   Login(PastGuideSave());
-  const JobDesc* desc = game().job.GetJobDesc(1);
+  const JobDesc* desc = game().Get<Job>().GetJobDesc(1);
   ASSERT_TRUE(desc);
   const int grades = static_cast<int>(desc->news.size());
   ASSERT_GE(grades, 2);
-  EXPECT_EQ(game().job.GetJobNews(1, 0), &desc->news[0]);
-  EXPECT_EQ(game().job.GetJobNews(1, grades - 1), &desc->news[grades - 1]);
-  for (const int grade : {-1, grades}) EXPECT_EQ(game().job.GetJobNews(1, grade), nullptr) << grade;
-  EXPECT_EQ(game().job.GetJobNews(0, 0), nullptr);
+  EXPECT_EQ(game().Get<Job>().GetJobNews(1, 0), &desc->news[0]);
+  EXPECT_EQ(game().Get<Job>().GetJobNews(1, grades - 1), &desc->news[grades - 1]);
+  for (const int grade : {-1, grades}) EXPECT_EQ(game().Get<Job>().GetJobNews(1, grade), nullptr) << grade;
+  EXPECT_EQ(game().Get<Job>().GetJobNews(0, 0), nullptr);
 }
 
 // A job's news offers the share button only when its row says 1; an empty cell leaves it unshared.
@@ -121,7 +121,7 @@ TEST_F(JobController, AJobIsShareableOnlyWhenItsRowSaysSo) {
   files.Override("/common/job/jobdesc.csv", descs);
   Login(PastGuideSave());
   for (const auto& [job, cell, shareable] : cases) {
-    const JobDesc* desc = game().job.GetJobDesc(job);
+    const JobDesc* desc = game().Get<Job>().GetJobDesc(job);
     ASSERT_TRUE(desc) << job;
     EXPECT_EQ(desc->can_share, shareable) << job;
   }
@@ -130,7 +130,7 @@ TEST_F(JobController, AJobIsShareableOnlyWhenItsRowSaysSo) {
 // The stars heard and the star of the last job are forgotten on entering the game and on leaving it, so that each
 // login starts with both empty.
 TEST_F(JobController, ItsMemoriesLastFromEnteringTheGameToLeavingIt) {
-  const auto voicedFirst = [this] { return game().job.GetInviteChat(4007).voice.has_value(); };
+  const auto voicedFirst = [this] { return game().Get<Job>().GetInviteChat(4007).voice.has_value(); };
   Start();
   ASSERT_TRUE(voicedFirst());
   ASSERT_FALSE(voicedFirst()) << "the star's voiced line is heard once";
@@ -139,18 +139,18 @@ TEST_F(JobController, ItsMemoriesLastFromEnteringTheGameToLeavingIt) {
   EXPECT_TRUE(voicedFirst()) << "entering the game forgets what was heard before";
   const std::optional<int> star = core().me.GetCurrentJob()->nStarId;
   ASSERT_TRUE(star);
-  ASSERT_TRUE(game().job.EndJob());
+  ASSERT_TRUE(game().Get<Job>().EndJob());
   EXPECT_TRUE(IsOpen(UI_WAITING)) << "the end of the job waits for its answer";
   Settle();
   EXPECT_FALSE(IsOpen(UI_WAITING));
-  EXPECT_EQ(game().job.GetJobInvitStar(), star);
+  EXPECT_EQ(game().Get<Job>().GetJobInvitStar(), star);
 
   Logout();
-  EXPECT_FALSE(game().job.GetJobInvitStar()) << "leaving the game forgets the last job's star";
+  EXPECT_FALSE(game().Get<Job>().GetJobInvitStar()) << "leaving the game forgets the last job's star";
   EXPECT_TRUE(voicedFirst()) << "and what was heard in it";
   LoginAgain();
   EXPECT_TRUE(voicedFirst()) << "the second entry forgets as the first did";
-  EXPECT_FALSE(game().job.GetJobInvitStar());
+  EXPECT_FALSE(game().Get<Job>().GetJobInvitStar());
 }
 
 // An end that the rule refuses (here a job not yet begun) opens no waiting window and keeps the star of the job that
@@ -158,13 +158,13 @@ TEST_F(JobController, ItsMemoriesLastFromEnteringTheGameToLeavingIt) {
 TEST_F(JobController, ARefusedEndWaitsForNothingAndKeepsTheLastStar) {
   Login(PastGuideSave(R"({"job": {"current": {"id": 1, "star": 0, "readstar": 0, "seed": 2024, "starid": 7,
                                               "time": {"week": 2922, "msec": 266000000}}}})"));
-  ASSERT_TRUE(game().job.EndJob());
+  ASSERT_TRUE(game().Get<Job>().EndJob());
   Settle();
-  ASSERT_EQ(game().job.GetJobInvitStar(), 7);
-  ASSERT_TRUE(game().job.OrderJob(1));
-  EXPECT_FALSE(game().job.EndJob());
+  ASSERT_EQ(game().Get<Job>().GetJobInvitStar(), 7);
+  ASSERT_TRUE(game().Get<Job>().OrderJob(1));
+  EXPECT_FALSE(game().Get<Job>().EndJob());
   EXPECT_FALSE(IsOpen(UI_WAITING));
-  EXPECT_EQ(game().job.GetJobInvitStar(), 7);
+  EXPECT_EQ(game().Get<Job>().GetJobInvitStar(), 7);
   EXPECT_EQ(Sent("end_job").size(), 1u);
 }
 

@@ -33,7 +33,7 @@ TEST_F(OrderTimeLimit, AMinuteIsSixtySeconds) {
   ASSERT_TRUE(IsOpen(UI_ORDERJOB));
   const standin::Control& list = At(UI_ORDERJOB, "TbvJobList");
   for (const auto& one : cases) {
-    ASSERT_LT(RowOf(one.title), Count(game().job.GetOrderList())) << one.title;
+    ASSERT_LT(RowOf(one.title), Count(game().Get<Job>().GetOrderList())) << one.title;
     EXPECT_EQ(list.Layer(RowOf(one.title), TIME).Words(), one.shown) << one.title;
   }
 }

@@ -25,7 +25,7 @@ class LeaderBoards : public Journey {
     return all;
   }
 
-  Ladder& ladder() { return game().ladder; }
+  Ladder& ladder() { return game().Get<Ladder>(); }
 };
 
 core::LadderEntry Row(std::string account, std::string name, Number fame) {

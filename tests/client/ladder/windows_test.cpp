@@ -10,7 +10,7 @@ WINDOW_ROWS(Ladder, Row(UI_LEADERBOARD, 2),
                         [](EveryWindow& test) {
                           test.host.phone.locationEnabled = false;
                           test.Login();
-                          test.game().ui.CloseOtherWindow();
+                          test.game().Get<Ui>().CloseOtherWindow();
                           test.Open(UI_LEADERBOARD, 3);
                         }),
             // A merged zone has rewards of its own.
@@ -18,14 +18,14 @@ WINDOW_ROWS(Ladder, Row(UI_LEADERBOARD, 2),
                         [](EveryWindow& test) {
                           test.Login();
                           test.Receive(core::message::SERVER_STATUS, {.mix_zone = 1});
-                          test.game().ui.CloseOtherWindow();
+                          test.game().Get<Ui>().CloseOtherWindow();
                           test.Open(UI_LEADERBOARD, 3);
                         }),
             // The starter edition stands the parent alone on the podium.
             RowOpenedBy(UI_LEADERBOARD, "StarterEdition", [](EveryWindow& test) {
               test.host.app.data.bStarterEdition = true;
               test.Login();
-              test.game().ui.CloseOtherWindow();
+              test.game().Get<Ui>().CloseOtherWindow();
               test.Open(UI_LEADERBOARD, 2);
             }));
 

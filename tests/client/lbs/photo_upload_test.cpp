@@ -107,7 +107,7 @@ TEST_F(PhotoUpload, EveryEndingWithoutThePhotoSaysWhatHappenedAndLeavesNoPhoto) 
     Open(UI_PERSONALINFO);
     Tap("相册");
     EXPECT_EQ(Sent("download_photo").size(), downloads + 1);
-    EXPECT_EQ(game().lbs.GetPhotoNum(), 0);
+    EXPECT_EQ(game().Get<Lbs>().GetPhotoNum(), 0);
     EXPECT_THAT(CellParts(At(UI_PERSONALINFO, "GridAlbum"), 0), Not(testing::Contains(testing::Key(2))));
     Tap("BtnClose");
     Do("upload ok");

@@ -254,7 +254,7 @@ TEST_F(OwnProfile, APortraitIsTakenAndUploadedIntoAnEmptyAlbum) {
   Tap("BtnClose");
   EXPECT_FALSE(At(UI_PERSONALINFO, "ImgTipBg").IsVisible()) << "the profile was asked for again";
   Tap("相册");
-  EXPECT_EQ(game().lbs.GetPhotoNum(), 1);
+  EXPECT_EQ(game().Get<Lbs>().GetPhotoNum(), 1);
 }
 
 TEST_F(OwnProfile, AnUploadThePictureServiceRefusesIsTakenBack) {
@@ -289,7 +289,7 @@ TEST_F(OwnProfile, AnUploadThatEndsWithoutThePictureLeavesNoPhoto) {
     EXPECT_TRUE(Sent("post_portrait").empty());
     Tap("BtnClose");
     Tap("相册");
-    EXPECT_EQ(game().lbs.GetPhotoNum(), 0);
+    EXPECT_EQ(game().Get<Lbs>().GetPhotoNum(), 0);
     Do("upload ok");
   }
 }
@@ -390,7 +390,7 @@ TEST_F(OwnProfile, TheViewerPagesAndDeletesPhotosOfAFullAlbum) {
 
   Tap("BtnBack");
   EXPECT_EQ(Sent("download_photo").size(), 2u) << "the album is taken again";
-  EXPECT_EQ(game().lbs.GetPhotoNum(), 2);
+  EXPECT_EQ(game().Get<Lbs>().GetPhotoNum(), 2);
 }
 
 // The last photo going takes the portrait with it: no photo is left to become the portrait, and the viewer closes.

@@ -33,7 +33,7 @@ TEST_F(SearchRedraw, APortraitAfterANewSearchDrawsNoStaleRow) {
   Wait({.seconds = core::SEARCH_REFRESH_TIME + 1});
   server.DelayOnce("search_by_account", 10);
   Search("200002");
-  ASSERT_EQ(game().lbs.GetSearchResult(), nullptr);
+  ASSERT_EQ(game().Get<Lbs>().GetSearchResult(), nullptr);
   Wait({.seconds = 6});
   EXPECT_TRUE(IsOpen(UI_LBS));
   EXPECT_TRUE(At(UI_LBS, "ImgSearchLoading").IsVisible()) << "still searching";

@@ -126,7 +126,7 @@ TEST_F(PlayerSearch, TheNearbyPageStartsASearchAndEndsItAtClosing) {
   Tap("附近的人");
   EXPECT_EQ(Sent("start_search").size(), 1u);
   EXPECT_FALSE(At(UI_LBS, "ImgNearbyLoading").IsVisible());
-  const NearbySearchState& nearby = game().lbs.GetNextAroundSearch();
+  const NearbySearchState& nearby = game().Get<Lbs>().GetNextAroundSearch();
   EXPECT_TRUE(nearby.bEnd);
   EXPECT_GE(nearby.tbResult.size(), 5u);
   EXPECT_EQ(nearby.nNewCount, static_cast<int>(nearby.tbResult.size()));
@@ -158,7 +158,7 @@ TEST_F(PlayerSearch, FurtherPagesComeThroughTheMoreCell) {
   Tap("附近的人");
   EXPECT_THAT(Screen(), HasSubstr("1.23km"));
   Tap("TbvNearbyList/more");
-  EXPECT_EQ(game().lbs.GetNextAroundSearch().tbResult.size(), 11u);
+  EXPECT_EQ(game().Get<Lbs>().GetNextAroundSearch().tbResult.size(), 11u);
   EXPECT_THAT(Screen(), HasSubstr("路人10"));
   EXPECT_THAT(Screen(), Not(HasSubstr("TbvNearbyList/more")));
 }
@@ -231,9 +231,9 @@ TEST_F(PlayerCard, TheProfilesTextsArriveMasked) {
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtAddressInfo"), "**路");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtSignatureInfo"), "**真多");
   // The profile is kept masked for every screen that reads it.
-  ASSERT_NE(game().lbs.GetAccountProfile(KEEN), nullptr);
-  EXPECT_EQ(game().lbs.GetAccountProfile(KEEN)->address, "**路");
-  EXPECT_EQ(game().lbs.GetAccountProfile(KEEN)->signature, "**真多");
+  ASSERT_NE(game().Get<Lbs>().GetAccountProfile(KEEN), nullptr);
+  EXPECT_EQ(game().Get<Lbs>().GetAccountProfile(KEEN)->address, "**路");
+  EXPECT_EQ(game().Get<Lbs>().GetAccountProfile(KEEN)->signature, "**真多");
 }
 
 // A profile that leaves everything out says so in the missing colour; the buttons that act on the player wait for the
@@ -276,12 +276,12 @@ TEST_F(PlayerCard, ABareProfileSaysWhatIsMissingAndTheActionsFollowTheRelation) 
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "BtnFilterChat"), "屏蔽");
   Tap("BtnFilterChat");
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "BtnFilterChat"), "取消");
-  EXPECT_TRUE(game().channel.IsAccountFiltered(KEEN));
+  EXPECT_TRUE(game().Get<Channel>().IsAccountFiltered(KEEN));
   Tap("BtnClose");
   Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "BtnFilterChat"), "取消");
   Tap("BtnFilterChat");
-  EXPECT_FALSE(game().channel.IsAccountFiltered(KEEN));
+  EXPECT_FALSE(game().Get<Channel>().IsAccountFiltered(KEEN));
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "BtnFilterChat"), "屏蔽");
 
   Tap("BtnBlack");
@@ -504,7 +504,7 @@ TEST_F(PlayerCard, AReviewerOpensNoCard) {
   Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
   EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
   EXPECT_EQ(Sent("account_profile").size(), asked);
-  EXPECT_FALSE(game().scene.AreAllNpcHidden());
+  EXPECT_FALSE(game().Get<Scene>().AreAllNpcHidden());
 }
 
 // Eight empty frames wait for the answer; then there is a cell for each photo, and none for a player without photos.
@@ -569,11 +569,11 @@ TEST_F(PlayerCard, AnImpossibleBirthdayHasNoStarSign) {
 // While two requests wait, both answers land in one record: a card draws only the answer for its own player.
 TEST_F(PlayerCard, DrawsOnlyTheAnswerForItsOwnPlayer) {
   Enter();
-  ASSERT_TRUE(game().lbs.AccountProfile(KEEN));
+  ASSERT_TRUE(game().Get<Lbs>().AccountProfile(KEEN));
   ui().OpenWindow(UI_LBSDETAILINFO, {.sAccount = PROUD});
   Settle();
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtNameInfo"), "闪耀的前辈");
-  EXPECT_EQ(game().lbs.GetAccountProfile(KEEN), nullptr);
+  EXPECT_EQ(game().Get<Lbs>().GetAccountProfile(KEEN), nullptr);
 }
 
 // The profile asked for is taken until ten seconds have gone by.
@@ -584,7 +584,7 @@ TEST_F(PlayerCard, AnAnswerWithinTenSecondsIsShown) {
   Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
   host.Wait(9.9 - static_cast<Number>(host.world.scheduler.elapsed() - asked) / 1000);
   Receive(core::message::ACCOUNT_PROFILE, core::PlayerProfile{.name = "林小鹿"});
-  ASSERT_NE(game().lbs.GetAccountProfile(), nullptr);
+  ASSERT_NE(game().Get<Lbs>().GetAccountProfile(), nullptr);
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtNameInfo"), "林小鹿");
 }
 
@@ -594,7 +594,7 @@ TEST_F(PlayerCard, AnAnswerAfterTenSecondsIsIgnored) {
   Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
   Wait({.seconds = 10});
   Receive(core::message::ACCOUNT_PROFILE, core::PlayerProfile{.name = "林小鹿"});
-  EXPECT_EQ(game().lbs.GetAccountProfile(), nullptr);
+  EXPECT_EQ(game().Get<Lbs>().GetAccountProfile(), nullptr);
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "ImgLoading").IsVisible());
   EXPECT_EQ(TextOf(UI_LBSDETAILINFO, "TxtNameInfo"), "");
 }
@@ -611,7 +611,7 @@ class LbsRequests : public Journey {
     Login(PastGuideSave());
     Wait({.seconds = 2});
   }
-  Lbs& lbs() { return game().lbs; }
+  Lbs& lbs() { return game().Get<Lbs>(); }
 };
 
 // The server's busy answer asks again, with what was asked first.

@@ -16,7 +16,7 @@ TEST_F(FindEachOther, OneFindsTheOtherByNumberNearbyAndSeesTheEditedProfile) {
   SettleBoth();
 
   // The second edits her address, which the first then reads on her card.
-  b.game().ui.OpenWindow(UI_PERSONALINFO);
+  b.game().Get<Ui>().OpenWindow(UI_PERSONALINFO);
   b.Settle();
   b.Tap("BtnModifyInfo");
   b.Tap("BtnAddress");
@@ -26,7 +26,7 @@ TEST_F(FindEachOther, OneFindsTheOtherByNumberNearbyAndSeesTheEditedProfile) {
   b.Tap("确定");
   SettleBoth();
 
-  a.game().ui.OpenWindow(UI_LBS);
+  a.game().Get<Ui>().OpenWindow(UI_LBS);
   a.Settle();
   a.Tap("BtnAccount");
   ASSERT_TRUE(a.host.phone.Type(b.account));
@@ -40,7 +40,7 @@ TEST_F(FindEachOther, OneFindsTheOtherByNumberNearbyAndSeesTheEditedProfile) {
 
   // Both phones stand in one place, so each is the other's nearest.
   a.Tap("附近的人");
-  const NearbySearchState& nearby = a.game().lbs.GetNextAroundSearch();
+  const NearbySearchState& nearby = a.game().Get<Lbs>().GetNextAroundSearch();
   ASSERT_FALSE(nearby.tbResult.empty());
   EXPECT_EQ(nearby.tbResult.front().account, b.account);
   EXPECT_THAT(a.Screen(), testing::HasSubstr("0.00km"));
@@ -56,7 +56,7 @@ TEST_F(FindEachOther, AChildShowsOnTheCardAndOnTheLadderOfBabyFans) {
   };
   for (const bool online : {true, false}) {
     if (!online) b.Logout();
-    a.game().ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = b.account});
+    a.game().Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = b.account});
     a.Settle();
     EXPECT_TRUE(a.host.windows.At(UI_LBSDETAILINFO.name, "AvtBaby").IsVisible()) << online;
     a.Tap("BtnBabyInfo");
@@ -64,7 +64,7 @@ TEST_F(FindEachOther, AChildShowsOnTheCardAndOnTheLadderOfBabyFans) {
     EXPECT_EQ(shows(UI_LBSDETAILINFO, "TxtBabyFansNum"), "88") << online;
     a.Tap("BtnClose");
   }
-  a.game().ui.OpenWindow(UI_LEADERBOARD, 2);
+  a.game().Get<Ui>().OpenWindow(UI_LEADERBOARD, 2);
   a.Settle();
   // Between the crowd's parents, by the fans of the children.
   const std::vector<std::string> rows = a.host.windows.At(UI_LEADERBOARD.name, "TbvTopBabyFansList").Cells();

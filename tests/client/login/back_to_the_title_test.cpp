@@ -36,7 +36,7 @@ TEST_F(BackToTheTitle, AnAuthenticationThatNamesNoSessionNorRole) {
     host.web.ScriptOnce("%22auth%22", {.body = std::string(body)});
     Tap("BtnEnterGame");
     ExpectBoxLeadingToTheTitle("网络错误，请稍后重试。错误码：200");
-    EXPECT_FALSE(game().login.IsLoginAuthed());
+    EXPECT_FALSE(game().Get<client::Login>().IsLoginAuthed());
   }
 }
 

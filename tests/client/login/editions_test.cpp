@@ -38,11 +38,11 @@ TEST_F(Editions, ABranchNoticeHoldsTheChannelLoginUntilItIsConfirmed) {
     host.app.version = host.updates.latestApp = version;
     Start();
     EXPECT_EQ(BoxText(), text) << oem << " " << version;
-    EXPECT_EQ(game().login.IsChannelLogeed(), text.empty()) << oem << " " << version;
+    EXPECT_EQ(game().Get<client::Login>().IsChannelLogeed(), text.empty()) << oem << " " << version;
     if (text.empty()) continue;
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), title);
     Tap("确定");
-    EXPECT_TRUE(game().login.IsChannelLogeed()) << oem << " " << version;
+    EXPECT_TRUE(game().Get<client::Login>().IsChannelLogeed()) << oem << " " << version;
   }
 }
 
@@ -51,10 +51,10 @@ TEST_F(Editions, TheOwnAccountEditionAndTheReviewBelongToTheSocialAppsBranch) {
   host.app.device.sOemString = "makerinner";
   host.config.pending = true;
   Start();
-  EXPECT_FALSE(game().client.IsIOSPerlanOem());
-  EXPECT_FALSE(game().client.IsNixaAudit());
+  EXPECT_FALSE(game().Get<Client>().IsIOSPerlanOem());
+  EXPECT_FALSE(game().Get<Client>().IsNixaAudit());
   EXPECT_FALSE(IsOpen(UI_SDKLOGIN));
-  EXPECT_TRUE(game().login.IsChannelLogeed());
+  EXPECT_TRUE(game().Get<client::Login>().IsChannelLogeed());
 }
 
 TEST_F(Editions, TheDevelopmentEditionLogsInWithItsOwnAccounts) {
@@ -67,7 +67,7 @@ TEST_F(Editions, TheDevelopmentEditionLogsInWithItsOwnAccounts) {
   EXPECT_EQ(SubmitLogin("az_AZ09", "perlan1"), "帐号名或密码错误");
   EXPECT_EQ(SubmitLogin("dev01", "perlan1"), "");
   EXPECT_FALSE(IsOpen(UI_LOGIN));
-  EXPECT_EQ(game().login.GetUid(), "dev01");
+  EXPECT_EQ(game().Get<client::Login>().GetUid(), "dev01");
   EXPECT_EQ(host.files.GetSave("account"), "dev01");
 
   host.Quit();
@@ -94,21 +94,21 @@ TEST_F(Editions, OldPackagesOfTheMakersPaymentAreToldToUpgrade) {
   for (const auto& [version, old, tip] : cases) {
     host.app.version = host.updates.latestApp = version;
     Start();
-    EXPECT_EQ(game().client.IsRavuOldPkg(), old) << version;
-    game().login.LoginTips();
+    EXPECT_EQ(game().Get<Client>().IsRavuOldPkg(), old) << version;
+    game().Get<client::Login>().LoginTips();
     Settle();
     EXPECT_EQ(BoxText(), tip) << version;
     if (!tip.empty()) EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "重要提示") << version;
-    EXPECT_TRUE(game().login.GetLoginTipsStatus());
+    EXPECT_TRUE(game().Get<client::Login>().GetLoginTipsStatus());
   }
   // Another edition's old package is told nothing.
   host.app.device.sOemString = own;
   host.app.version = host.updates.latestApp = "1.2.3";
   Start();
-  game().login.LoginTips();
+  game().Get<client::Login>().LoginTips();
   Settle();
   EXPECT_EQ(BoxText(), "");
-  EXPECT_TRUE(game().login.GetLoginTipsStatus());
+  EXPECT_TRUE(game().Get<client::Login>().GetLoginTipsStatus());
 }
 
 TEST_F(Editions, TheBindPageOpensTheMakersPageWithTheRoleInItsQuery) {

@@ -41,7 +41,7 @@ TEST_F(LoginServer, AFailedAuthenticationSaysWhyAndLeavesTheZoneUnauthenticated)
   for (const auto& [answer, text] : cases) {
     EnterWith(answer);
     EXPECT_EQ(BoxText(), text) << answer.body;
-    EXPECT_FALSE(game().login.IsLoginAuthed());
+    EXPECT_FALSE(game().Get<client::Login>().IsLoginAuthed());
     Tap("确定");
     EXPECT_TRUE(IsOpen(UI_MAINMENU));
   }
@@ -59,7 +59,7 @@ TEST_F(LoginServer, AFailedChannelLoginSaysSoAndTriesAgain) {
   Tap("确定");
   Settle();
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
-  EXPECT_EQ(game().client.GetSession().AuthInfo, "player");
+  EXPECT_EQ(game().Get<Client>().GetSession().AuthInfo, "player");
 }
 
 // An authentication that can't be started says the same, and its confirmation asks again.
@@ -74,7 +74,7 @@ TEST_F(LoginServer, AnAuthenticationThatCantStartSaysSoAndAsksAgain) {
   host.http.refusesToStart = false;
   Tap("确定");
   Settle();
-  EXPECT_TRUE(game().login.IsLoginAuthed()) << Screen();
+  EXPECT_TRUE(game().Get<client::Login>().IsLoginAuthed()) << Screen();
 }
 
 TEST_F(LoginServer, AMergedZoneTakesTheRoleWhoseAccountNamesIt) {
@@ -109,7 +109,7 @@ TEST_F(LoginServer, TheChannelUserIdIsReadAsTheEditionWritesIt) {
     host.channel.auth = auth;
     Start();
     if (oem == "tamsa") Tap("确定");  // its notice holds the channel login
-    EXPECT_EQ(game().login.GetUid(), uid) << oem;
+    EXPECT_EQ(game().Get<client::Login>().GetUid(), uid) << oem;
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(LoginServer, TheLoginLogCarriesEachKindOfDiamondAndTheCreationInWholeSeco
 TEST_F(LoginServer, ConfirmingTheErrorBoxLogsAPlayingRoleOut) {
   EndsUncompared("the box drops the link before the logout, which the server never hears");
   Login(PastGuideSave());
-  game().login.ErrorMsgBox("支付失败", {});
+  game().Get<client::Login>().ErrorMsgBox("支付失败", {});
   Settle();
   EXPECT_TRUE(core().me.GetPlayer()) << "until it is confirmed";
   Tap("确定");
@@ -210,7 +210,8 @@ TEST_F(LoginServer, ThePhonesClockKeepsTheServersWhenTheLoginReplyComesInALongFr
   host.link.lag = 10;
   for (const auto& [away, leave] : cases) {
     Start();
-    game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());
+    game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
+                                          server.FindAccount(ACCOUNT).value());
     leave();
     ASSERT_TRUE(core().me.GetPlayer()) << away << "\n" << Screen();
     const Number behind = Time::CalcTimeStampDiff(host.world.Now(), host.clock.GetServerTime());

@@ -52,10 +52,10 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   EXPECT_TRUE(record->check_all_zone);
   EXPECT_EQ(record->makeraccount, "maker01");
   EXPECT_EQ(record->uid, "u-1");
-  EXPECT_EQ(record->zone_name, game().login.GetZoneInfo()->name);
+  EXPECT_EQ(record->zone_name, game().Get<client::Login>().GetZoneInfo()->name);
   EXPECT_EQ(record->name, core().me.GetPlayerName());
   // The silent maker login has given the token for payments, once.
-  EXPECT_EQ(game().client.GetBrivaneToken(false), "maker-maker01");
+  EXPECT_EQ(game().Get<Client>().GetBrivaneToken(false), "maker-maker01");
   const auto makerLogins = [this] {
     return std::ranges::count_if(host.web.requested, [](const std::string& url) {
       return HasText(url, "api=%22login%22&account=%22maker01%22");
@@ -71,7 +71,7 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
 
   // Leaving the game forgets the token, so no later role pays with it.
   Logout();
-  EXPECT_EQ(game().client.GetBrivaneToken(false), std::nullopt);
+  EXPECT_EQ(game().Get<Client>().GetBrivaneToken(false), std::nullopt);
 
   host.Quit();
   Start();
@@ -99,8 +99,8 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   EXPECT_EQ(TextOf(UI_LOGIN_NIXA, "TxtPasswordEdit"), "*******");
   Tap("BtnLogin");
   EXPECT_FALSE(IsOpen(UI_LOGIN_NIXA));
-  EXPECT_EQ(game().client.GetOem(), "nixa.maker");
-  EXPECT_EQ(game().client.GetLastLoginZoneList(), std::vector{2});
+  EXPECT_EQ(game().Get<Client>().GetOem(), "nixa.maker");
+  EXPECT_EQ(game().Get<Client>().GetLastLoginZoneList(), std::vector{2});
   Enter();
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   EXPECT_EQ(core().me.GetAccount(), account);
@@ -108,8 +108,8 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   EXPECT_EQ(bindChecks(), 1) << "the tools have confirmed the bind";
 
   Logout();
-  EXPECT_EQ(game().client.GetOem(), "nixa");
-  EXPECT_TRUE(game().login.IsNixaPackage());
+  EXPECT_EQ(game().Get<Client>().GetOem(), "nixa");
+  EXPECT_TRUE(game().Get<client::Login>().IsNixaPackage());
 }
 
 // The package list decides the route: a failure is told, a refusal ends the attempt quietly, and login_way 1 takes
@@ -134,7 +134,7 @@ TEST_F(MakerAccount, ThePackageListDecidesTheRoute) {
     EXPECT_EQ(CloseBox(), box) << answer.body;
     EXPECT_FALSE(IsOpen(UI_WAITING)) << answer.body;
     EXPECT_EQ(IsOpen(UI_LOGIN_NIXA), makerLogin) << answer.body;
-    EXPECT_FALSE(game().login.IsChannelLogeed()) << answer.body;
+    EXPECT_FALSE(game().Get<client::Login>().IsChannelLogeed()) << answer.body;
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(MakerAccount, TheOwnProfilesPortraitIsKeptForTheRoleList) {
   server.On(core::action::QUERY_PROFILE, [&] {
     server.Send(core::message::QUERY_PROFILE, core::PlayerProfile{.name = "小星", .portrait = portrait});
   });
-  ASSERT_TRUE(game().lbs.QueryProfile());
+  ASSERT_TRUE(game().Get<Lbs>().QueryProfile());
   Settle();
   const std::optional<BindRecord> record = ui().GetBrivaneBindInfo(2, account);
   ASSERT_TRUE(record);
@@ -217,7 +217,7 @@ TEST_F(MakerAccount, WithoutABoundRoleTheFormStartsEmptyAndAWrongPasswordIsShown
   Tap("BtnPassword");
   Type("secret1");
   Tap("BtnLogin");
-  EXPECT_EQ(game().client.GetOem(), "brivane.starter");
+  EXPECT_EQ(game().Get<Client>().GetOem(), "brivane.starter");
   Enter();
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   // The values travel escaped, and neither the password nor the token is written to the log.
@@ -254,8 +254,9 @@ TEST_F(MakerAccount, AnOldPackageLogsInThroughTheBindOfItsOwnRole) {
     while (IsOpen(UI_MSGBOX)) Tap("确定");
     Enter();
     ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-    ASSERT_TRUE(game().client.IsRavuOldPkg());
-    EXPECT_EQ(game().client.GetBrivaneToken(false), token ? std::optional<std::string>("maker-maker01") : std::nullopt);
+    ASSERT_TRUE(game().Get<Client>().IsRavuOldPkg());
+    EXPECT_EQ(game().Get<Client>().GetBrivaneToken(false),
+              token ? std::optional<std::string>("maker-maker01") : std::nullopt);
     if (!token) continue;
     const auto asked = [this] {
       return std::ranges::count_if(host.web.requested,
@@ -263,10 +264,10 @@ TEST_F(MakerAccount, AnOldPackageLogsInThroughTheBindOfItsOwnRole) {
     };
     const auto before = asked();
     Logout();
-    EXPECT_EQ(game().client.GetBrivaneToken(false), std::nullopt);
+    EXPECT_EQ(game().Get<Client>().GetBrivaneToken(false), std::nullopt);
     Enter();
     ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-    EXPECT_EQ(game().client.GetBrivaneToken(false), "maker-maker01");
+    EXPECT_EQ(game().Get<Client>().GetBrivaneToken(false), "maker-maker01");
     EXPECT_EQ(asked(), before) << "the kept bind is not asked for again";
   }
 }

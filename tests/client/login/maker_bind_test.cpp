@@ -46,8 +46,8 @@ TEST_F(MakerBind, ARoleMadeThroughTheMakerAccountIsListedAtTheNextStart) {
   MakeRole("小星星");
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   const std::string account = core().me.GetAccount();
-  const int zone = game().login.GetZoneInfo()->zone;
-  const std::string zoneName = game().login.GetZoneInfo()->name;
+  const int zone = game().Get<client::Login>().GetZoneInfo()->zone;
+  const std::string zoneName = game().Get<client::Login>().GetZoneInfo()->name;
   const std::optional<BindRecord> record = ui().GetBrivaneBindInfo(zone, account);
   ASSERT_TRUE(record) << "the tool server answered with the bind";
   EXPECT_TRUE(record->check_all_zone);

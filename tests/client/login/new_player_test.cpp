@@ -97,7 +97,7 @@ TEST_F(NewPlayer, ARoleHandedToAPlayerWithoutOneIsHersFromThen) {
   ASSERT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
   server.AddPlayer(ACCOUNT, PastGuideSave());
   LoginAgain();
-  game().login.Logout();
+  game().Get<client::Login>().Logout();
   Settle();
   ui().CloseOtherWindow();
   ui().OpenWindow(UI_MAINMENU);

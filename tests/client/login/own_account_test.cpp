@@ -45,14 +45,14 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   EXPECT_THAT(Screen(), HasSubstr(message));
   EXPECT_THAT(TextOf(UI_SDKREGISTER, "BtnGetVerifyCode"), HasSubstr("秒后重试"));
   EXPECT_FALSE(CanTap("BtnGetVerifyCode"));
-  game().sdk.GetSmsCode(PHONE, UI_REGISTER);
+  game().Get<Sdk>().GetSmsCode(PHONE, UI_REGISTER);
   Settle();
   EXPECT_EQ(TitledBox(host), Titled("温馨提示", "每60秒只能获取一次验证码，请稍后再试！"));
   Tap("确定");
   // The wait is sixty seconds to the second.
   const auto askAfter = [&](Number seconds) {
-    host.Wait(game().sdk.GetSmsCodeTime() + seconds - host.clock.GetDeviceTime());
-    game().sdk.GetSmsCode(PHONE, UI_REGISTER);
+    host.Wait(game().Get<Sdk>().GetSmsCodeTime() + seconds - host.clock.GetDeviceTime());
+    game().Get<Sdk>().GetSmsCode(PHONE, UI_REGISTER);
     Settle();
     return CloseBox();
   };
@@ -101,7 +101,7 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   EXPECT_EQ(core().me.GetAccount(), account);
   // The role played again is the same record, and the own profile is asked for once in a run.
   Wait({.seconds = 5});
-  EXPECT_EQ(game().sdk.GetRoleList().size(), 1u);
+  EXPECT_EQ(game().Get<Sdk>().GetRoleList().size(), 1u);
   EXPECT_EQ(Sent("query_profile").size(), 2u) << "one in each run";
 }
 
@@ -113,7 +113,7 @@ TEST_F(OwnAccount, AVisitorIsAskedToBindAPhoneAndThenIsARegularAccount) {
   ASSERT_TRUE(IsOpen(UI_SDKREGISTER)) << Screen();
   EXPECT_FALSE(IsOpen(UI_SDKLOGIN));
   EXPECT_EQ(TextOf(UI_SDKREGISTER, "TxtTitle"), "账号绑定");
-  EXPECT_FALSE(game().login.IsChannelLogeed());
+  EXPECT_FALSE(game().Get<client::Login>().IsChannelLogeed());
   Tap("BtnAccount");
   Type(PHONE);
   Tap("UI_SDKREGISTER.BtnPassword");
@@ -125,8 +125,8 @@ TEST_F(OwnAccount, AVisitorIsAskedToBindAPhoneAndThenIsARegularAccount) {
   Tap("UI_SDKREGISTER.BtnSure");
   EXPECT_EQ(TitledBox(host), Titled("温馨提示", "绑定成功！"));
   Tap("确定");
-  EXPECT_TRUE(game().login.IsChannelLogeed());
-  const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo(PHONE);
+  EXPECT_TRUE(game().Get<client::Login>().IsChannelLogeed());
+  const std::optional<SdkUserRecord> user = game().Get<Sdk>().GetUserInfo(PHONE);
   ASSERT_TRUE(user);
   EXPECT_TRUE(user->vistor);
   EXPECT_EQ(user->account, "guest0001");
@@ -150,7 +150,7 @@ TEST_F(OwnAccount, TheFormsAreCheckedBeforeAnythingIsSent) {
   EXPECT_EQ(SubmitLogin("abc", "pass word"), "密码中不能含有特殊字符“ ”！");
   EXPECT_EQ(SubmitLogin("abc", "!pass~"), "帐号或密码错误") << "the first and the last printable character";
   EXPECT_EQ(SubmitLogin("abc", "secret12"), "帐号或密码错误");
-  EXPECT_EQ(game().sdk.CheckPasswordValid("ok密"), std::make_pair(false, std::string("\xE5")));
+  EXPECT_EQ(game().Get<Sdk>().CheckPasswordValid("ok密"), std::make_pair(false, std::string("\xE5")));
 
   Tap("BtnRegister");
   const auto sure = [&](std::string_view phone, std::string_view password = "secret12") {
@@ -196,7 +196,7 @@ TEST_F(OwnAccount, AResetPasswordLogsInAgainAndAForgottenRoleLeavesTheList) {
   Tap("BtnPassword");
   Type("newpass1");
   Tap("BtnLogin");
-  EXPECT_TRUE(game().login.IsChannelLogeed());
+  EXPECT_TRUE(game().Get<client::Login>().IsChannelLogeed());
   CreateRole();
   ASSERT_TRUE(core().me.GetPlayer()) << Screen();
   Wait({.seconds = 5});
@@ -213,7 +213,7 @@ TEST_F(OwnAccount, AResetPasswordLogsInAgainAndAForgottenRoleLeavesTheList) {
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_SDKROLESELECT));
   EXPECT_TRUE(IsOpen(UI_SDKLOGIN));
-  EXPECT_TRUE(game().sdk.GetRoleList().empty());
+  EXPECT_TRUE(game().Get<Sdk>().GetRoleList().empty());
 }
 
 // A login name that reads whole as a number, in any of the forms that numbers are written in, is taken for a phone:
@@ -231,8 +231,8 @@ TEST_F(OwnAccount, ALoginNameThatReadsAsANumberIsAPhone) {
     Type("secret12");
     Tap("BtnLogin");
     EXPECT_EQ(BoxText(), "") << name;
-    EXPECT_TRUE(game().login.IsChannelLogeed()) << name;
-    const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo(name);
+    EXPECT_TRUE(game().Get<client::Login>().IsChannelLogeed()) << name;
+    const std::optional<SdkUserRecord> user = game().Get<Sdk>().GetUserInfo(name);
     ASSERT_TRUE(user) << name;
     EXPECT_EQ(user->phone, name);
     EXPECT_FALSE(user->account) << name;
@@ -252,7 +252,7 @@ TEST_F(OwnAccount, EachUserOfTheDeviceIsKeptApart) {
     Tap("BtnLogin");
     // A name without a phone is asked to bind one first.
     if (IsOpen(UI_MSGBOX)) Tap("稍后再说");
-    ASSERT_TRUE(game().login.IsChannelLogeed()) << name << Screen();
+    ASSERT_TRUE(game().Get<client::Login>().IsChannelLogeed()) << name << Screen();
     Wait({.seconds = 1});
   }
   // The login form offers the user who logged in last.
@@ -260,12 +260,12 @@ TEST_F(OwnAccount, EachUserOfTheDeviceIsKeptApart) {
   Start();
   ASSERT_TRUE(IsOpen(UI_SDKLOGIN)) << Screen();
   EXPECT_EQ(TextOf(UI_SDKLOGIN, "TxtAccountEdit"), "star_1");
-  const std::optional<SdkUserRecord> phone = game().sdk.GetUserInfo(PHONE);
+  const std::optional<SdkUserRecord> phone = game().Get<Sdk>().GetUserInfo(PHONE);
   ASSERT_TRUE(phone);
   EXPECT_EQ(phone->phone, PHONE);
   EXPECT_FALSE(phone->account);
   EXPECT_EQ(phone->password, "secret12");
-  const std::optional<SdkUserRecord> named = game().sdk.GetUserInfo("star_1");
+  const std::optional<SdkUserRecord> named = game().Get<Sdk>().GetUserInfo("star_1");
   ASSERT_TRUE(named);
   EXPECT_EQ(named->account, "star_1");
   EXPECT_FALSE(named->phone);
@@ -292,10 +292,11 @@ TEST_F(OwnAccount, EachRequestWaitsUnderTheWaitingWindow) {
     std::string body;
     std::function<void()> ask;
   } cases[] = {
-      {"\"login\"", "oops", [&] { game().sdk.Login(PHONE, "oldpass1"); }},
+      {"\"login\"", "oops", [&] { game().Get<Sdk>().Login(PHONE, "oldpass1"); }},
       {"\"vistor%5Fregister\"", R"({"ret": 1})", [&] { Tap("BtnVisitorLogin"); }},
-      {"\"forget%5Fpwd\"", "oops", [&] { game().sdk.RegisterFunc(UI_FORGETPASSWORD, PHONE, "newpass1", "1234"); }},
-      {"\"login\"", R"({"ret": 1})", [&] { game().sdk.Login(PHONE, "oldpass1"); }},
+      {"\"forget%5Fpwd\"", "oops",
+       [&] { game().Get<Sdk>().RegisterFunc(UI_FORGETPASSWORD, PHONE, "newpass1", "1234"); }},
+      {"\"login\"", R"({"ret": 1})", [&] { game().Get<Sdk>().Login(PHONE, "oldpass1"); }},
   };
   for (const auto& [api, body, ask] : cases) {
     host.web.ScriptOnce(api, {.body = body, .delay = 5});
@@ -319,12 +320,12 @@ TEST_F(OwnAccount, LaterSkipsTheBindingAndGoesOnToTheZones) {
   EXPECT_EQ(TitledBox(host), Titled("温馨提示", "建议您尽快绑定手机号，提高游戏安全性，以防游戏记录丢失！"));
   Tap("稍后再说");
   EXPECT_FALSE(IsOpen(UI_SDKLOGIN));
-  EXPECT_TRUE(game().login.IsChannelLogeed());
+  EXPECT_TRUE(game().Get<client::Login>().IsChannelLogeed());
   // Texts travel between bare quotes, every byte but letters, digits, "." and "-" as its code.
   EXPECT_TRUE(FindIf(host.web.requested, [](const std::string& url) {
     return HasText(url, "account=\"ab%5F1\"") && HasText(url, "password=\"c2VjcmV0MTI%3D\"");
   })) << Join(host.web.requested, "\n");
-  const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo("ab_1");
+  const std::optional<SdkUserRecord> user = game().Get<Sdk>().GetUserInfo("ab_1");
   ASSERT_TRUE(user);
   EXPECT_EQ(user->account, "ab_1");
   EXPECT_FALSE(user->phone);

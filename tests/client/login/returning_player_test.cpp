@@ -69,8 +69,8 @@ TEST_F(ReturningPlayer, WaitsOutTheOldLoginTakesASplitSaveRecoversFromADropAndIs
   EXPECT_EQ(TitledBox(host), Titled("错误", "您的账号已在其它地方登录。"));
   Tap("确定");
   // The channel logged out and in again: the title screen asks for the zones anew.
-  EXPECT_FALSE(game().login.IsLoginAuthed());
-  EXPECT_TRUE(game().login.IsChannelLogeed());
+  EXPECT_FALSE(game().Get<client::Login>().IsLoginAuthed());
+  EXPECT_TRUE(game().Get<client::Login>().IsChannelLogeed());
   EXPECT_TRUE(CanTap("BtnEnterGame"));
   EndsUncompared("another device took the role over");
 }
@@ -159,12 +159,12 @@ TEST_F(ReturningPlayer, ABusyServerOrAnUnknownRefusalLeadsBackToTheTitle) {
     EXPECT_FALSE(core().me.GetPlayer());
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "错误");
     EXPECT_EQ(BoxText(), text) << code;
-    ASSERT_TRUE(game().login.IsLoginAuthed());
+    ASSERT_TRUE(game().Get<client::Login>().IsLoginAuthed());
     Tap("确定");
-    EXPECT_EQ(game().login.IsLoginAuthed(), !channelLogout) << code;
+    EXPECT_EQ(game().Get<client::Login>().IsLoginAuthed(), !channelLogout) << code;
     EXPECT_TRUE(IsOpen(UI_MAINMENU)) << code << Screen();
     EXPECT_TRUE(host.IsRunning());
-    EXPECT_TRUE(game().login.IsChannelLogeed());
+    EXPECT_TRUE(game().Get<client::Login>().IsChannelLogeed());
   }
   Tap("BtnEnterGame");
   EXPECT_TRUE(core().me.GetPlayer()) << Screen();

@@ -118,7 +118,7 @@ TEST_F(TitleScreen, AZoneUnderMaintenanceTakesTheHiddenOrder) {
   Tap("BtnHidden2");
   EXPECT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();
   EXPECT_FALSE(IsOpen(UI_MAINMENU)) << "role creation takes the title's place";
-  EXPECT_EQ(game().client.GetLastLoginZoneList(), std::vector{1});
+  EXPECT_EQ(game().Get<Client>().GetLastLoginZoneList(), std::vector{1});
 }
 
 // Without a hidden order every button only tells of the maintenance.
@@ -132,7 +132,7 @@ TEST_F(TitleScreen, WithoutAHiddenOrderAZoneUnderMaintenanceStaysShut) {
     Tap("确定");
   }
   EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
-  EXPECT_FALSE(game().login.GetZoneInfo());
+  EXPECT_FALSE(game().Get<client::Login>().GetZoneInfo());
 }
 
 TEST_F(TitleScreen, AZoneNotOpenYetTellsWhenItOpens) {
@@ -144,7 +144,7 @@ TEST_F(TitleScreen, AZoneNotOpenYetTellsWhenItOpens) {
   EXPECT_EQ(TextOf(UI_NOOPEN_MSG, "TxtOpenTime"), "9月3日10时，《珀岚学院》准时开讲！");
   EXPECT_EQ(At(UI_NOOPEN_MSG, "TxtOpenTime").Runs(),
             (std::vector<host::TextRun>{{"9月3日10时", "#D95A2E"}, {"，《珀岚学院》准时开讲！"}}));
-  EXPECT_FALSE(game().login.GetZoneInfo());
+  EXPECT_FALSE(game().Get<client::Login>().GetZoneInfo());
 }
 
 // The server's own list: the zone that opens next week stands on the recommended page beside the open ones, and the
@@ -238,8 +238,8 @@ TEST_F(TitleScreen, ZonesShowInTheirStatusColoursAndTheLastEnteredIsAdded) {
   Tap("BtnClose");
   ASSERT_FALSE(IsOpen(UI_ZONELIST)) << Screen();
 
-  game().client.RecordLastLoginZone(3);
-  game().client.RecordLastLoginZone(2);  // no longer listed
+  game().Get<Client>().RecordLastLoginZone(3);
+  game().Get<Client>().RecordLastLoginZone(2);  // no longer listed
   Tap("BtnChangeZone");
   EXPECT_EQ(TextOf(UI_ZONELIST, "TxtLastZone"), "3区 第3区   新区");
   EXPECT_EQ(At(UI_ZONELIST, "TxtLastZone").Colour(), "#F18D1B");
@@ -374,10 +374,10 @@ TEST_F(TitleScreen, TheChannelLoginWaitsUntilTheChannelIsReady) {
   host.channel.ready = false;
   StartAtTitle();
   Wait({.seconds = 3});
-  EXPECT_FALSE(game().login.IsChannelLogeed());
+  EXPECT_FALSE(game().Get<client::Login>().IsChannelLogeed());
   host.channel.ready = true;
   Wait({.seconds = 1});
-  EXPECT_TRUE(game().login.IsChannelLogeed());
+  EXPECT_TRUE(game().Get<client::Login>().IsChannelLogeed());
 }
 
 // The logout button is the marlo edition's alone: it logs out of the channel, which logs in again.
@@ -394,14 +394,14 @@ TEST_F(TitleScreen, OnlyTheMarloEditionOffersToLogOutOfItsChannel) {
   host.app.device.sOemString = "marlo";
   host.channel.auth = R"({"openid": "m-1"})";
   StartAtTitle();
-  ASSERT_EQ(game().login.GetUid(), "m-1");
+  ASSERT_EQ(game().Get<client::Login>().GetUid(), "m-1");
   if (IsOpen(UI_NOTICE)) Tap("BtnClose");
   host.channel.auth = R"({"openid": "m-2"})";
   // The button goes as the logout is asked for.
   ui().OnMessage({.window = std::string(UI_MAINMENU.name), .control = "BtnLogout"});
   EXPECT_FALSE(At(UI_MAINMENU, "BtnLogout").IsVisible());
   Settle();
-  EXPECT_EQ(game().login.GetUid(), "m-2") << "logged in again";
+  EXPECT_EQ(game().Get<client::Login>().GetUid(), "m-2") << "logged in again";
   EXPECT_TRUE(IsOpen(UI_MAINMENU));
 }
 
@@ -554,8 +554,8 @@ TEST_F(TitleScreen, AChannelLogoutLeadsFromRoleCreationBackToTheTitle) {
   Settle();
   EXPECT_FALSE(IsOpen(UI_CREATEROLE));
   ASSERT_TRUE(IsOpen(UI_MAINMENU));
-  EXPECT_FALSE(game().login.IsLoginAuthed());
-  EXPECT_TRUE(game().login.IsChannelLogeed());
+  EXPECT_FALSE(game().Get<client::Login>().IsLoginAuthed());
+  EXPECT_TRUE(game().Get<client::Login>().IsChannelLogeed());
   // The zone shown is entered with the new authentication.
   Tap("BtnEnterGame");
   EXPECT_TRUE(IsOpen(UI_CREATEROLE)) << Screen();

@@ -51,7 +51,7 @@ WINDOW_ROWS(Login,
                           test.Start();
                           test.Tap("BtnOk");
                           test.Tap("BtnEnterGame");
-                          test.game().ui.CloseWindow(UI_CREATEROLE);
+                          test.game().Get<Ui>().CloseWindow(UI_CREATEROLE);
                           test.Open(UI_CREATEROLE, {.nSex = core::PLAYER_MALE, .sName = "星河"});
                         }),
             Row(UI_SDKLOGIN),
@@ -77,38 +77,39 @@ WINDOW_ROWS(Login,
             RowOpenedBy(UI_SDKROLESELECT,
                         [](EveryWindow& test) {
                           test.Login();
-                          test.game().sdk.SaveUserList({.account = "guest0001",
-                                                        .password = "pw1xyz",
-                                                        .list = {{.zone = 2, .account = "001001", .name = "小星"}}});
+                          test.game().Get<Sdk>().SaveUserList(
+                              {.account = "guest0001",
+                               .password = "pw1xyz",
+                               .list = {{.zone = 2, .account = "001001", .name = "小星"}}});
                           test.Open(UI_SDKROLESELECT);
                         }),
             // Two users' roles, the newest first, one of them with a portrait and a frame.
             RowOpenedBy(UI_SDKROLESELECT, "RolesOfTwoUsers", [](EveryWindow& test) {
               test.Login();
-              test.game().sdk.SaveUserList({.phone = "13800000001",
-                                            .password = "secret12",
-                                            .list = {{.zone = 2,
-                                                      .account = "0200000001",
-                                                      .zone_name = "区2",
-                                                      .name = "小雨",
-                                                      .last_login = TimeStamp{2922, 1000}},
-                                                     {.zone = 3,
-                                                      .account = "0300000001",
-                                                      .zone_name = "区3",
-                                                      .rank = 2,
-                                                      .level = 35,
-                                                      .frame = 1,
-                                                      .name = "阿星",
-                                                      .sex = 1,
-                                                      .portrait = "https://pictures.perlan.test/portrait/a.jpg",
-                                                      .last_login = TimeStamp{2922, 3000}}}});
-              test.game().sdk.SaveUserList({.account = "ab_1",
-                                            .password = "pw1xyz",
-                                            .list = {{.zone = 2,
-                                                      .account = "0200000002",
-                                                      .zone_name = "区2",
-                                                      .name = "晴天",
-                                                      .last_login = TimeStamp{2922, 2000}}}});
+              test.game().Get<Sdk>().SaveUserList({.phone = "13800000001",
+                                                   .password = "secret12",
+                                                   .list = {{.zone = 2,
+                                                             .account = "0200000001",
+                                                             .zone_name = "区2",
+                                                             .name = "小雨",
+                                                             .last_login = TimeStamp{2922, 1000}},
+                                                            {.zone = 3,
+                                                             .account = "0300000001",
+                                                             .zone_name = "区3",
+                                                             .rank = 2,
+                                                             .level = 35,
+                                                             .frame = 1,
+                                                             .name = "阿星",
+                                                             .sex = 1,
+                                                             .portrait = "https://pictures.perlan.test/portrait/a.jpg",
+                                                             .last_login = TimeStamp{2922, 3000}}}});
+              test.game().Get<Sdk>().SaveUserList({.account = "ab_1",
+                                                   .password = "pw1xyz",
+                                                   .list = {{.zone = 2,
+                                                             .account = "0200000002",
+                                                             .zone_name = "区2",
+                                                             .name = "晴天",
+                                                             .last_login = TimeStamp{2922, 2000}}}});
               test.Open(UI_SDKROLESELECT);
             }));
 

@@ -49,7 +49,7 @@ TEST_F(FortuneCards, ASecretCardIsPickedShuffledRevealedAndItsGoodsListed) {
   EXPECT_FALSE(IsOpen(UI_WAITING)) << "the profile came";
   EXPECT_TRUE(Visible("ImgNewCardBg")) << "the last page first";
   EXPECT_FALSE(Visible("BtnPanelLeft"));
-  EXPECT_FALSE(game().ui.FindOpenWindow(UI_LUCKYCARD)->GetShowLotteryNoticeStatus() == false);
+  EXPECT_FALSE(game().Get<Ui>().FindOpenWindow(UI_LUCKYCARD)->GetShowLotteryNoticeStatus() == false);
 
   Tap("BtnPanelRight");
   EXPECT_TRUE(Visible("ImgSelectBg"));
@@ -61,7 +61,7 @@ TEST_F(FortuneCards, ASecretCardIsPickedShuffledRevealedAndItsGoodsListed) {
   const int total = Status(core::LOTTERY_TYPE_MONEY2) ? Status(core::LOTTERY_TYPE_MONEY2)->nTotalNum : 0;
   Tap("BtnSecret");
   EXPECT_TRUE(Visible("PnlCards"));
-  EXPECT_FALSE(game().ui.FindOpenWindow(UI_LUCKYCARD)->GetShowLotteryNoticeStatus()) << "no brags while drawing";
+  EXPECT_FALSE(game().Get<Ui>().FindOpenWindow(UI_LUCKYCARD)->GetShowLotteryNoticeStatus()) << "no brags while drawing";
   EXPECT_FALSE(Visible("WndPublic"));
   Tap("BtnCenter");
   Wait({.seconds = 5});
@@ -82,7 +82,7 @@ TEST_F(FortuneCards, ASecretCardIsPickedShuffledRevealedAndItsGoodsListed) {
   EXPECT_FALSE(IsOpen(UI_BONUS));
   EXPECT_TRUE(Visible("ImgSelectBg")) << "back to the pages";
   EXPECT_FALSE(At(UI_LUCKYCARD, "ImgCardEffect").InView()) << "the shuffle's effect went with the cards";
-  EXPECT_TRUE(game().ui.FindOpenWindow(UI_LUCKYCARD)->GetShowLotteryNoticeStatus());
+  EXPECT_TRUE(game().Get<Ui>().FindOpenWindow(UI_LUCKYCARD)->GetShowLotteryNoticeStatus());
   EXPECT_EQ(Shown("TxtCostumeTimes"), "再购买8次后");
 
   // A new login keeps the progress.
@@ -397,7 +397,7 @@ TEST_F(FortuneCards, TheRaysBehindATurnedCardGoByItsGoodsLevel) {
   ASSERT_TRUE(Visible("PnlReward")) << Screen();
   for (int n = 0; n < Count(cases); ++n) {
     const Case& c = cases[n];
-    game().ui.FindOpenWindow(UI_LUCKYCARD)->DoShuffleCards(c.card);
+    game().Get<Ui>().FindOpenWindow(UI_LUCKYCARD)->DoShuffleCards(c.card);
     Wait({.seconds = 5});
     ASSERT_TRUE(Visible("PnlReward")) << Screen();
     EXPECT_EQ(Visible("ImgBgLight1"), c.first) << "case " << n;
@@ -708,7 +708,7 @@ TEST_F(FortuneCards, EachSingleDrawDealsItsOwnCardsAndCountsOnItsOwnBar) {
     record.birthday = core::Birthday{1995, 3, 8};
   });
   Enter();
-  const AstroSign* hers = game().item.GetAstroSetting(GetAstro(3, 8)->index);
+  const AstroSign* hers = game().Get<Item>().GetAstroSetting(GetAstro(3, 8)->index);
   ASSERT_TRUE(hers);
   OpenCards();
   Tap("BtnPanelRight");
@@ -1168,7 +1168,7 @@ TEST_F(FortuneCards, TheLotteryButtonCountsTheFreeDrawsWaiting) {
     }
     Login(Patched(PastGuideSave(), Record{{"lottery", drawn}}));
     Wait({.seconds = 2});
-    EXPECT_EQ(game().item.GetLuckyCardCount(), waiting)
+    EXPECT_EQ(game().Get<Item>().GetLuckyCardCount(), waiting)
         << cash.progress << " " << diamond.progress << " " << limited.progress;
     EXPECT_EQ(At(UI_MSGNOTIFY, "ImgLuckyCardCount").IsVisible(), waiting > 0);
     if (waiting > 0) EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtLuckyCardCount"), Text(waiting));
@@ -1176,8 +1176,8 @@ TEST_F(FortuneCards, TheLotteryButtonCountsTheFreeDrawsWaiting) {
   // Nothing drawn yet: each of the three has its free turn.
   Login(Patched(PastGuideSave(), Record{{"lottery", List{}}}));
   Wait({.seconds = 2});
-  EXPECT_EQ(game().item.GetLuckyCardCount(), 3);
-  EXPECT_FALSE(game().item.CheckLotteryTypeIsActive(7)) << "a type on no page is never open";
+  EXPECT_EQ(game().Get<Item>().GetLuckyCardCount(), 3);
+  EXPECT_FALSE(game().Get<Item>().CheckLotteryTypeIsActive(7)) << "a type on no page is never open";
 }
 
 // The limited page is open while a time-limit event for its single draw runs, and its ten draw with it; an event for
@@ -1199,9 +1199,10 @@ TEST_F(FortuneCards, TheLimitedPageOpensWithTheEventOfItsSingleDraw) {
     events.Set("lottery_time_limit", limited);
     files.Override("/server/events.json", host.world.services.codecs.WriteJson(events));
     Enter();
-    EXPECT_EQ(game().item.CheckLotteryTypeIsActive(164), open);
-    EXPECT_EQ(game().item.CheckLotteryTypeIsActive(165), open);
-    EXPECT_TRUE(game().item.CheckLotteryTypeIsActive(core::LOTTERY_TYPE_MONEY2)) << "the classic page is always open";
+    EXPECT_EQ(game().Get<Item>().CheckLotteryTypeIsActive(164), open);
+    EXPECT_EQ(game().Get<Item>().CheckLotteryTypeIsActive(165), open);
+    EXPECT_TRUE(game().Get<Item>().CheckLotteryTypeIsActive(core::LOTTERY_TYPE_MONEY2))
+        << "the classic page is always open";
   }
 }
 
@@ -1288,7 +1289,7 @@ TEST_F(FortuneCards, TheCardsOfHerSignFlyToTheCounterAndCount) {
   Tap("BtnTenReward");
   Wait({.seconds = 5});
   // Her sign is the one of her birthday's index.
-  const AstroSign* sign = game().item.GetAstroSetting(GetAstro(3, 8)->index);
+  const AstroSign* sign = game().Get<Item>().GetAstroSetting(GetAstro(3, 8)->index);
   ASSERT_TRUE(sign);
   std::vector<int> hers;
   for (int card = 1; card <= 10; ++card) {
@@ -1353,7 +1354,7 @@ TEST_F(FortuneCards, TheTenCountsHerCardsPastAFreeCardAfterEachDraw) {
   EXPECT_EQ(Shown("PrgTenReward"), "0");
   Tap("BtnTenReward");
   Wait({.seconds = 5});
-  const AstroSign* sign = game().item.GetAstroSetting(GetAstro(3, 8)->index);
+  const AstroSign* sign = game().Get<Item>().GetAstroSetting(GetAstro(3, 8)->index);
   ASSERT_TRUE(sign);
   int hers = 0;
   for (int card = 1; card <= 10; ++card) hers += Shown(Text("TxtConstellationName", card)) == sign->name;
@@ -1389,7 +1390,7 @@ TEST_F(FortuneCards, EachTenDrawShowsItsOwnCards) {
   Tap("BtnBuyTen");
   Tap("确定");
   ASSERT_TRUE(Visible("PnlTenReward")) << Screen();
-  const std::shared_ptr<LuckyCardApi> cards = game().ui.FindOpenWindow(UI_LUCKYCARD);
+  const std::shared_ptr<LuckyCardApi> cards = game().Get<Ui>().FindOpenWindow(UI_LUCKYCARD);
   for (const int astro : {1, 2}) {
     cards->DoCircleTenCard(std::vector<core::LotteryReward>(10, {.astro = astro, .money1 = 1}));
     Settle();

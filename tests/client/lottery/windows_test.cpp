@@ -9,10 +9,10 @@ namespace {
 WindowCase EventDrawRow(WindowId<EventDrawArgs, DrawApi> id, std::string_view type) {
   return RowOpenedBy(id, [id, type](EveryWindow& test) {
     test.Login();
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     const core::EventSetting* event = test.game().core.activity.GetEventSetting(type, 1);
     ASSERT_TRUE(event) << type;
-    test.game().ui.OpenWindow(id, {.tbSetting = *event});
+    test.game().Get<Ui>().OpenWindow(id, {.tbSetting = *event});
   });
 }
 
@@ -20,7 +20,7 @@ WindowCase EventDrawRow(WindowId<EventDrawArgs, DrawApi> id, std::string_view ty
 WindowCase DetailRow(std::string state, ExhibitionGoods goods) {
   return RowOpenedBy(UI_EXHIBITION_DETAIL, std::move(state), [goods](EveryWindow& test) {
     test.Login();
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     test.Open(UI_EXHIBITION_DETAIL, goods);
   });
 }

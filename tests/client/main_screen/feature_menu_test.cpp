@@ -257,7 +257,7 @@ class StarterMenu : public FeatureMenu {
 
 TEST_F(StarterMenu, TheLeaderboardsAskForTheFullPackage) {
   Enter(PastGuideSave(R"({"base": {"level": 14, "reward_lv": 14, "fame": 0}, "star": {}})"));
-  ASSERT_TRUE(game().client.IsStarterEdition());
+  ASSERT_TRUE(game().Get<Client>().IsStarterEdition());
   Tap("BtnRightMenu");
   Tap("BtnVertical4");
   EXPECT_EQ(BoxText(), "当前新手包不能使用排行榜功能，想体验完整功能请下载完整版游戏。");
@@ -275,7 +275,7 @@ class ReviewedMenu : public FeatureMenu {
 
 TEST_F(ReviewedMenu, TheReviewBuildPacksTheSlotsWithoutItsWithheldFeatures) {
   Enter();
-  ASSERT_TRUE(game().client.IsNixaAudit());
+  ASSERT_TRUE(game().Get<Client>().IsNixaAudit());
   EXPECT_THAT(Slots("BtnHorizontal", 6),
               testing::ElementsAre("image/ui/player/icon_avatar_btn", "image/ui/player/icon_cosmetic_btn",
                                    "image/ui/player/icon_property_btn", "image/ui/close_friend/icon_closefriend_btn"));
@@ -327,9 +327,9 @@ class ItemPage final : public Window {
 // button is left out, and the bag opens the backpack on its garden page.
 TEST_F(FeatureMenu, TheGardenShowsItsOwnStrip) {
   Enter();
-  game().scene.LoadScene("sh_home_garden");
+  game().Get<Scene>().LoadScene("sh_home_garden");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home_garden");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_home_garden");
   Replace<ItemPage>(host, UI_ITEM);
   ASSERT_TRUE(IsOpen(UI_RIGHTMENU));
   EXPECT_TRUE(At(UI_RIGHTMENU, "WndGardenBtn").IsVisible());
@@ -352,9 +352,9 @@ TEST_F(FeatureMenu, TheGardenShowsItsOwnStrip) {
 // In the own garden the board's mark shows while its last message is newer than the player's last reading of it.
 TEST_F(FeatureMenu, TheGardenBoardIsMarkedWhileItHoldsAMessageNewerThanItsLastReading) {
   Enter();
-  game().scene.LoadScene("sh_home_garden");
+  game().Get<Scene>().LoadScene("sh_home_garden");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home_garden");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_home_garden");
   const TimeStamp last = game().Now();
   const TimeStamp older{.week = last.week, .msec = last.msec - 1000};
   const TimeStamp newer{.week = last.week, .msec = last.msec + 1000};
@@ -384,9 +384,9 @@ TEST_F(FeatureMenu, TheGardenBoardIsMarkedWhileItHoldsAMessageNewerThanItsLastRe
 // reward was taken today; a check of an earlier day is asked for again.
 TEST_F(FeatureMenu, TheGardenRankingIsMarkedWhileAPlaceWaitsForTodaysReward) {
   Enter();
-  game().scene.LoadScene("sh_home_garden");
+  game().Get<Scene>().LoadScene("sh_home_garden");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home_garden");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_home_garden");
   const TimeStamp now = game().Now();
   const TimeStamp yesterday = Time::AddTime(now, {.days = -1});
   const struct {
@@ -458,7 +458,7 @@ TEST_F(FeatureMenu, ANoticeOnTheRightPutsTheSlidOutListAway) {
   Enter();
   Tap("BtnRightMenu");
   ASSERT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 1);
-  ASSERT_TRUE(game().star.UnlockStar(78));
+  ASSERT_TRUE(game().Get<Star>().UnlockStar(78));
   host.Wait(0.1);
   ASSERT_TRUE(IsOpen(UI_STARNOTIFY));
   EXPECT_EQ(At(UI_RIGHTMENU, "WndBackground").GetPosition().x, 2);
@@ -484,7 +484,7 @@ TEST_F(FeatureMenu, ARewardToTakeMarksTheMenuButtonAndItsFeaturesSlot) {
     return shown;
   };
   EXPECT_THAT(marked(), testing::IsEmpty());
-  game().scene.LoadScene("sh_shop");
+  game().Get<Scene>().LoadScene("sh_shop");
   Wait({.seconds = 4});
   EXPECT_THAT(marked(), testing::ElementsAre("ImgMenuNotify", "ImgVNotify2"));
   // Without the relations, the achievements stand first in the column.
@@ -515,13 +515,13 @@ TEST_F(FeatureMenu, AnInterviewToBookGuidesToTheAcademysSlot) {
       Json(Text(R"({"id": )", INTERVIEW_TASK,
                 R"(, "content": {"name": "引导", "getmethod": 1, "subtask": [{"type": "interview", "cond": 1}]}})")));
   Enter(PastGuideSave(R"({"base": {"level": 20}})"));
-  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
   Settle();
   OnBoth([](core::Core& side) { side.me.SetTaskProperty("interview", START_TIME); });
-  ASSERT_TRUE(game().task.StartTask(INTERVIEW_TASK));
+  ASSERT_TRUE(game().Get<Task>().StartTask(INTERVIEW_TASK));
   Settle();
-  ASSERT_TRUE(game().task_guide.StartGuide(INTERVIEW_TASK));
-  ASSERT_TRUE(game().task_guide.GetGuideInterviewStatus());
+  ASSERT_TRUE(game().Get<TaskGuide>().StartGuide(INTERVIEW_TASK));
+  ASSERT_TRUE(game().Get<TaskGuide>().GetGuideInterviewStatus());
   Reopen();
   EXPECT_TRUE(At(UI_RIGHTMENU, "ImgMenuGuide").IsVisible());
   for (int slot = 1; slot <= 5; ++slot)

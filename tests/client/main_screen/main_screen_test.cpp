@@ -236,8 +236,8 @@ TEST_F(MainScreenJourney, AChangedSettingSurvivesARestart) {
   Tap("BtnClose");
   EXPECT_TRUE(Sent("set_config").empty()) << "toggling there and back sends nothing";
   Do("restart");
-  EXPECT_FALSE(game().client.GetSystemSetting().chat_tips);
-  EXPECT_TRUE(game().client.GetSystemSetting().task_guide);
+  EXPECT_FALSE(game().Get<Client>().GetSystemSetting().chat_tips);
+  EXPECT_TRUE(game().Get<Client>().GetSystemSetting().task_guide);
 }
 
 // Either of the switches the server keeps, turned alone, is sent when the screen closes, with the other as it was.
@@ -261,7 +261,7 @@ TEST_F(MainScreenJourney, EachSwitchShowsItsStateAndTurnsItsOwnPreference) {
   Open(UI_SYSTEMSETTING);
   const standin::Control& grid = At(UI_SYSTEMSETTING, "GrdSetting");
   EXPECT_EQ(grid.GridSize(), (std::pair{5, 2}));
-  const SystemSetting& setting = game().client.GetSystemSetting();
+  const SystemSetting& setting = game().Get<Client>().GetSystemSetting();
   const struct {
     std::string label;
     bool on;
@@ -335,10 +335,10 @@ TEST_F(MainScreenJourney, TheMusicSwitchKeepsTheVolumeThatTheDeviceGives) {
   Enter();
   Open(UI_SYSTEMSETTING);
   Tap("GrdSetting/0/2");
-  EXPECT_EQ(game().client.GetSystemSetting().music, 0);
+  EXPECT_EQ(game().Get<Client>().GetSystemSetting().music, 0);
   Tap("GrdSetting/0/2");
-  EXPECT_EQ(game().client.GetSystemSetting().music, game().host.sound.MusicVolume(1));
-  EXPECT_GT(game().client.GetSystemSetting().music, 0);
+  EXPECT_EQ(game().Get<Client>().GetSystemSetting().music, game().host.sound.MusicVolume(1));
+  EXPECT_GT(game().Get<Client>().GetSystemSetting().music, 0);
 }
 
 TEST_F(MainScreenJourney, TheFriendSwitchIsSentWhenTheScreenCloses) {
@@ -621,7 +621,7 @@ TEST_F(Panels, AnOnlyChildsPageOffersNoOther) {
 
   // A brother adopted while the page is open: the page offers him once it is shown again.
   OnBoth([](core::Core& side) { side.me.AddMoney1(core::SECOND_BABY_ADOPT_PRICE_MONEY1); });
-  ASSERT_TRUE(game().client.PostSync(core::action::ADOPT_SECOND_BABY, core::ADOPT_SECOND_BABY));
+  ASSERT_TRUE(game().Get<Client>().PostSync(core::action::ADOPT_SECOND_BABY, core::ADOPT_SECOND_BABY));
   Settle();
   ASSERT_EQ(core().me.GetBabyCount(), 2);
   Tap("PageAttribute/0");
@@ -956,7 +956,7 @@ TEST_F(Panels, TheReturnButtonCountsDownItsPeriodAndFlickersUntilPressed) {
   EXPECT_THAT(TextOf(UI_MSGNOTIFY, "TxtLeftTimeReturn"), testing::MatchesRegex("6天21:59:[0-9][0-9]"));
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgFlackerReturn").IsVisible());
   // The badge counts the rewards waiting in her events: the day's login prize.
-  ASSERT_EQ(game().return_back.RewardActvityNum(), 1);
+  ASSERT_EQ(game().Get<Return>().RewardActvityNum(), 1);
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgReturnUnread").IsVisible());
   EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtReturnUnread"), "1");
   Tap("UI_MSGNOTIFY.BtnReturn");
@@ -965,7 +965,7 @@ TEST_F(Panels, TheReturnButtonCountsDownItsPeriodAndFlickersUntilPressed) {
   Tap("TbvEvent/1/1");
   Tap("UI_EVENTVIEW8.BtnAction");
   Tap("GrdContent/0/19");
-  ASSERT_EQ(game().return_back.RewardActvityNum(), 0);
+  ASSERT_EQ(game().Get<Return>().RewardActvityNum(), 0);
   ui().CloseOtherWindow();
   Open(UI_MSGNOTIFY);
   if (!CanTap("BtnReturn")) Tap("BtnOpen");
@@ -1020,7 +1020,7 @@ TEST_F(Panels, AtStepFortySevenTheLessonsSendHerToTheDirector) {
   Wait({.seconds = 6});
   EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnLuckyCard").IsVisible()) << "the bar's next look shows it";
   // With it, the count of her free draws.
-  const int free = game().item.GetLuckyCardCount();
+  const int free = game().Get<Item>().GetLuckyCardCount();
   ASSERT_GT(free, 0);
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgLuckyCardCount").IsVisible());
   EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtLuckyCardCount"), Text(free));
@@ -1153,14 +1153,14 @@ TEST_F(Panels, TheChatTipShowsTheNewestPublicLine) {
   EXPECT_NEAR(gone - shown, 5, 0.1);
   for (const char* part : {"ImgChatTips", "ImgChatTipsTrue"}) EXPECT_EQ(At(UI_MSGNOTIFY, part).opacity(), 0) << part;
 
-  game().client.GetSystemSetting().chat_tips = false;
+  game().Get<Client>().GetSystemSetting().chat_tips = false;
   push("路人乙", "还有人吗");
   Wait({.seconds = 6});
   EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtChatTips"), "路人丁：再见");
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgChatNotify").IsVisible());
 
   // The chat button opens the channels and puts the tip away.
-  game().client.GetSystemSetting().chat_tips = true;
+  game().Get<Client>().GetSystemSetting().chat_tips = true;
   push("路人丙", "在的");
   until([&] { return At(UI_MSGNOTIFY, "TxtChatTips").opacity() == 1; });
   ASSERT_TRUE(At(UI_MSGNOTIFY, "ImgChatTips").IsVisible());
@@ -1179,9 +1179,9 @@ TEST_F(Panels, TheGuideOverlayShowsInTheLaughingStudioUntilTheRespectIsPaid) {
   Wait({.seconds = 4});
   ASSERT_EQ(core().me.GetGuideInfo(), 44);
   EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible()) << "elsewhere";
-  game().scene.LoadScene("studio_laugh");
+  game().Get<Scene>().LoadScene("studio_laugh");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "studio_laugh");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "studio_laugh");
   ASSERT_EQ(core().me.GetGuideInfo(), 44);
   EXPECT_TRUE(At(UI_MAIN, "ImgGuideBg").IsVisible());
   OnBoth([](core::Core& side) { side.me.SetGuideInfo(43); });
@@ -1202,9 +1202,9 @@ TEST_F(Panels, TheGuideOverlayIsNotLaidForAMan) {
                                   {"id": 100003, "count": 1}, {"id": 100004, "count": 1}, {"id": 100005, "count": 1},
                                   {"id": 1, "count": 1}, {"id": 100057, "count": 1}]}})"));
   Wait({.seconds = 4});
-  game().scene.LoadScene("studio_laugh");
+  game().Get<Scene>().LoadScene("studio_laugh");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "studio_laugh");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "studio_laugh");
   ASSERT_EQ(core().me.GetGuideInfo(), 44);
   ASSERT_EQ(core().me.GetPlayerSex(), core::PLAYER_MALE);
   EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible());
@@ -1222,7 +1222,7 @@ class ReviewedTopBar : public MainScreenJourney {
 TEST_F(ReviewedTopBar, TheLevelReadsOneUntilTheGuideTaskIsDone) {
   Login(PastGuideSave(R"({"task": {"list": [{"id": 100057, "count": 0, "active": true}]}})"));
   Wait({.seconds = 4});
-  ASSERT_TRUE(game().client.IsNixaAudit());
+  ASSERT_TRUE(game().Get<Client>().IsNixaAudit());
   ASSERT_GT(base().nLevel, 1);
   EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), "1");
   EXPECT_EQ(TextOf(UI_MAIN, "PrgExp"), "0");
@@ -1248,7 +1248,7 @@ TEST_F(ReviewedTopBar, TheRealLevelOnceTheGuideTaskIsDone) {
 TEST_F(MainScreenJourney, TheLevelIsRealOutsideTheReviewBuild) {
   Login(PastGuideSave(R"({"task": {"list": [{"id": 100057, "count": 0, "active": true}]}})"));
   Wait({.seconds = 4});
-  ASSERT_FALSE(game().client.IsNixaAudit());
+  ASSERT_FALSE(game().Get<Client>().IsNixaAudit());
   ASSERT_GT(base().nLevel, 1);
   EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), Text(base().nLevel));
   EXPECT_EQ(TextOf(UI_MAIN, "PrgExp"), Text(base().nExp / base().nMaxExp));
@@ -1284,7 +1284,7 @@ class PartyButton : public MainScreenJourney {
     Login(party::HostSave());
     Wait({.seconds = 4});
     ui().CloseOtherWindow();
-    game().scene.LoadScene("sh_home");
+    game().Get<Scene>().LoadScene("sh_home");
     Wait({.seconds = 4});
   }
 };
@@ -1298,7 +1298,7 @@ TEST_F(PartyButton, DuringThePartiesAMemberGoesStraightToHers) {
   round.begin_time = Time::AddTime(PARTY_EVENING, {.seconds = -15});
   round.question_list = {{.index = 1, .count = 3, .costume = 500001}};
   EnterWith(held);
-  ASSERT_TRUE(game().bee.GetBeeInfo());
+  ASSERT_TRUE(game().Get<Bee>().GetBeeInfo());
   Tap("UI_MSGNOTIFY.BtnBee");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "派对信息") << "not yet time";
   Tap("取消");
@@ -1311,7 +1311,7 @@ TEST_F(PartyButton, DuringThePartiesAMemberGoesStraightToHers) {
   EXPECT_EQ(BoxText(), "您确认要进入派对吗？");
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgBtnBee").IsVisible()) << "at the venue";
   Logout();
 
@@ -1351,7 +1351,7 @@ TEST_F(PartySideUnit, TheStripHoldsTheTwentyNewestLines) {
   Tap("UI_MSGNOTIFY.BtnBee");
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
   const std::vector<std::string> strip = At(UI_LEFTUNIT, "TbvChat").Cells();
   ASSERT_EQ(Count(strip), 20) << testing::PrintToString(strip);
   EXPECT_EQ(strip[0], "苏小晴：第12句");
@@ -1390,7 +1390,7 @@ TEST_F(PartySideUnit, TheGameButtonOffersTheEntryAwayAndTheGameInTheVenue) {
   Tap("UI_MSGNOTIFY.BtnBee");
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
   ASSERT_TRUE(At(UI_LEFTUNIT, "BtnGameStart").IsVisible());
   EXPECT_EQ(At(UI_LEFTUNIT, "BtnGameStart").Images().normal, "image/ui/party/party_game");
   // The venue's menu marks the running game, and no record without a reward.
@@ -1416,7 +1416,7 @@ TEST_F(PartySideUnit, TheStripTellsOfNoGameBeforeItsFirstRound) {
   Tap("UI_MSGNOTIFY.BtnBee");
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
   EXPECT_THAT(At(UI_LEFTUNIT, "TbvChat").Cells(), testing::ElementsAre("派对主人进入了派对", "闪耀的前辈进入了派对"));
   // Each line is anchored by its top left corner to the top left of its row.
   for (int row = 0; row < 2; ++row) {
@@ -1441,7 +1441,7 @@ TEST_F(PartySideUnit, TheStripTellsOfAFirstRoundAndOnlyOfThoseThePartyKnows) {
   Tap("UI_MSGNOTIFY.BtnBee");
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
   EXPECT_THAT(At(UI_LEFTUNIT, "TbvChat").Cells(),
               testing::ElementsAre("派对主人进入了派对", "闪耀的前辈进入了派对",
                                    "闪耀的前辈开启了知识问答，游戏将马上开始，赶紧来参与！",
@@ -1475,7 +1475,7 @@ TEST_F(PartySideUnit, TheRecordButtonIsMarkedWhileAFinishedRoundsRewardWaits) {
     Tap("UI_MSGNOTIFY.BtnBee");
     Tap("进入");
     Wait({.seconds = 4});
-    ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
     EXPECT_EQ(At(UI_RIGHTMENU, "ImgBtnBeeRecord").IsVisible(), c.marked);
     EXPECT_TRUE(At(UI_RIGHTMENU, "ImgBtnBeeGame").IsVisible()) << "the game runs";
     Logout();
@@ -1488,7 +1488,7 @@ TEST_F(PartySideUnit, TheRulesOpenFromTheGuideAndFromTheHeatPanel) {
   Tap("UI_MSGNOTIFY.BtnBee");
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
   ASSERT_TRUE(At(UI_LEFTUNIT, "ImgBeeHotShow").IsVisible());
   EXPECT_EQ(TextOf(UI_LEFTBAR, "TxtSceneDesc"), "派对时间\n19:00-21:00") << "the venue names the party's hours";
   for (const char* opener : {"UI_LEFTUNIT.BtnGuide", "UI_LEFTUNIT.ImgBeeHotShow"}) {
@@ -1515,7 +1515,7 @@ TEST_F(PartySideUnit, TheTipNamesTheFirstGoalAboveTheHeat) {
   Tap("UI_MSGNOTIFY.BtnBee");
   Tap("进入");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), party::VENUE);
   const std::tuple<Number, Number, const char*> goals[] = {
       {1, 280, "免费开启智力大比拼"},     {279, 280, "免费开启智力大比拼"},     {280, 1800, "免费开启火眼金睛"},
       {1999, 2000, "全体奖励5体力"},      {2000, 4950, "免费开启智力大比拼"},   {4950, 6600, "免费开启猜猜我是谁"},

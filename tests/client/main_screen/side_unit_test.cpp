@@ -18,7 +18,7 @@ TEST_F(ContestSide, TheGuideButtonListsTheContestsSevenRules) {
   if (!CanTap("BtnDress")) Tap("BtnOpen");
   Tap("BtnDress");
   Arrive();
-  ASSERT_EQ(game().scene.GetCurrentScene(), core::DRESS_SCENE);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), core::DRESS_SCENE);
   Wait({.seconds = 1});
   // The panel beside the stage heads the week's theme over the votes and the week's days.
   EXPECT_EQ(TextOf(UI_LEFTUNIT, "TxtDressTitle"), "新年第一抹红");
@@ -40,20 +40,20 @@ TEST_F(ContestSide, TheGuideButtonListsTheContestsSevenRules) {
 // with no tree to tell of, says nothing.
 TEST_F(BestiePair, TheTreesGuideListsItsRulesAndTheSunOfNoTreeSaysNothing) {
   a.host.Wait(2);
-  ASSERT_TRUE(a.game().bestie.BestieApply({.account = b.account}));
+  ASSERT_TRUE(a.game().Get<Bestie>().BestieApply({.account = b.account}));
   SettleBoth();
-  a.game().ui.CloseWindow(UI_MSGBOX);
+  a.game().Get<Ui>().CloseWindow(UI_MSGBOX);
   b.Tap("BtnMsgNotify");
   SettleBoth();
   TapMail(b, "想与你建立闺蜜关系");
   b.Tap("同意");
   b.Tap("BtnExchange");
   SettleBoth();
-  a.game().ui.CloseWindow(UI_MSGBOX);
-  a.game().scene.LoadScene(core::BESTIE_SCENE);
+  a.game().Get<Ui>().CloseWindow(UI_MSGBOX);
+  a.game().Get<Scene>().LoadScene(core::BESTIE_SCENE);
   a.host.Wait(3);
-  ASSERT_EQ(a.game().scene.GetCurrentScene(), core::BESTIE_SCENE);
-  ASSERT_FALSE(a.game().bestie.GetBestieTree());
+  ASSERT_EQ(a.game().Get<Scene>().GetCurrentScene(), core::BESTIE_SCENE);
+  ASSERT_FALSE(a.game().Get<Bestie>().GetBestieTree());
 
   a.Tap("UI_LEFTUNIT.BtnHealthTips");
   EXPECT_FALSE(IsOpen(a, UI_MSGBOX)) << a.Screen();

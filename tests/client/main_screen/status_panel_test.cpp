@@ -27,7 +27,7 @@ TEST_F(StatusPanelJourney, AJobInItsStudioShowsItsNameAndProgress) {
   Tap("BtnClose");
   const core::JobRecord* job = core().me.GetCurrentJob();
   ASSERT_TRUE(job && job->tbScript);
-  game().scene.LoadScene(game().job.GetJobDesc(job->nJobId)->scene);
+  game().Get<Scene>().LoadScene(game().Get<Job>().GetJobDesc(job->nJobId)->scene);
   Wait({.seconds = 5});
   ASSERT_TRUE(IsOpen(UI_LEFTBAR));
   EXPECT_EQ(TextOf(UI_LEFTBAR, "TxtJobDesc"), "夏日汽水广告");
@@ -82,7 +82,7 @@ TEST_F(StatusPanelScenes, DecoratingShowsTheLevelAndALevelReachedSaysSo) {
   EXPECT_EQ(Panel("TxtDecorateDesc"), "公寓(温馨)");
   EXPECT_EQ(Panel("PrgDecorateProgress"), "0");
   // At the last threshold, 600 for 华丽, the bar is full and stays so.
-  const int home = *game().scene.GetDecorate();
+  const int home = *game().Get<Scene>().GetDecorate();
   OnBoth([home](core::Core& side) { side.me.AddDecorate(home, 500); });
   Wait({.seconds = 1});
   EXPECT_EQ(CloseBox(), "您公寓装修度提升至华丽");
@@ -110,10 +110,10 @@ TEST_F(StatusPanelScenes, TheSceneNameCarriesWhatBelongsToTheScene) {
   };
   for (const auto& [scene, text] : cases) {
     // As a decoration left them: the side unit was to show both coins.
-    game().bee.SetShowBeeCoin(true);
-    game().bestie.SetShowBestieCoin(true);
+    game().Get<Bee>().SetShowBeeCoin(true);
+    game().Get<Bestie>().SetShowBestieCoin(true);
     GoTo(scene);
-    ASSERT_EQ(game().scene.GetCurrentScene(), scene);
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), scene);
     EXPECT_EQ(Panel("TxtSceneDesc"), text) << scene;
     EXPECT_TRUE(At(UI_LEFTBAR, "TxtSceneDesc").IsVisible()) << scene;
     EXPECT_FALSE(At(UI_LEFTBAR, "BtnPlane").IsVisible()) << scene << " has no plane";
@@ -188,7 +188,7 @@ TEST_F(StatusPanelScenes, ThePlanesGuideShowsOnceInWangfujingFromRankNine) {
   EXPECT_TRUE(At(UI_LEFTBAR, "BtnPlane").IsVisible());
   Tap("UI_LEFTBAR.BtnCover");
   Arrive();
-  EXPECT_EQ(game().scene.GetCurrentScene(), "airplane_home");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "airplane_home");
   EXPECT_TRUE(ui().CheckGuideRecord("airplane_home"));
   GoTo("bj_wangfujing");
   EXPECT_FALSE(At(UI_LEFTBAR, "PlaneGuide").IsVisible());
@@ -203,7 +203,7 @@ TEST_F(StatusPanelScenes, ThePlanesGuideShowsOnceInWangfujingFromRankNine) {
   // The plane's button flies there too.
   Tap("BtnPlane");
   Arrive();
-  EXPECT_EQ(game().scene.GetCurrentScene(), "airplane_home");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "airplane_home");
 }
 
 }  // namespace
@@ -264,11 +264,11 @@ TEST_F(StatusPanelParty, TheDateFillsTowardTheLastStarRewardOfItsFavourLevel) {
 TEST_F(StatusPanelParty, APartyShowsOnlyInItsOwnScene) {
   Login(PastGuideSave(R"({"scene": "sh_home", "party": {"current": {"id": 1, "star": 1}}})"));
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_home");
   EXPECT_FALSE(At(UI_LEFTBAR, "ImgPartyBg").IsVisible());
   EXPECT_TRUE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
   EXPECT_EQ(TextOf(UI_LEFTBAR, "TxtSceneDesc"), "公寓");
-  game().scene.LoadScene("sh_waldorf");
+  game().Get<Scene>().LoadScene("sh_waldorf");
   Wait({.seconds = 4});
   EXPECT_TRUE(At(UI_LEFTBAR, "ImgPartyBg").IsVisible());
   EXPECT_FALSE(At(UI_LEFTBAR, "ImgSceneBg").IsVisible());
@@ -285,7 +285,7 @@ TEST_F(StatusPanelParty, ThePartysNameAndStarsShowOnArrivalAndItsBackgroundSpans
   Login(PastGuideSave(R"({"scene": "sh_home", "party": {"current": {"id": 1, "star": 2}}})"));
   Wait({.seconds = 4});
   OnBoth([](core::Core& side) { side.me.GetPlayer()->party->tbCurrentParty->nMaxStar = 4; });
-  game().scene.LoadScene("sh_waldorf");
+  game().Get<Scene>().LoadScene("sh_waldorf");
   Wait({.seconds = 4});
   ASSERT_TRUE(At(UI_LEFTBAR, "ImgPartyBg").IsVisible());
   EXPECT_EQ(TextOf(UI_LEFTBAR, "TxtPartyDesc"), LONG_NAME);
@@ -298,7 +298,7 @@ TEST_F(StatusPanelParty, ThePartysNameAndStarsShowOnArrivalAndItsBackgroundSpans
 TEST_F(StatusPanelParty, APartyStartingAndEndingInItsSceneSwapsThePanelsBackground) {
   Login(PastGuideSave(R"({"scene": "sh_waldorf"})"));
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_waldorf");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_waldorf");
   const auto shown = [this] {
     std::vector<std::string> backgrounds;
     for (const char* part :
@@ -359,7 +359,7 @@ TEST_F(StatusPanelJob, TheTimeLeftShowsItsHoursAndMinutes) {
   Wait({.seconds = 30});
   EXPECT_EQ(Left(), "即将结束");
   Wait({.minutes = 1});
-  ASSERT_FALSE(game().job.GetLeftTime());
+  ASSERT_FALSE(game().Get<Job>().GetLeftTime());
   EXPECT_EQ(Left(), "即将结束");
   Logout();
   // The first job, with no time limit, shows none.

@@ -9,8 +9,8 @@ namespace {
 WindowCase PastGuideRow(WindowKey id, std::function<void(Ui&)> open) {
   return RowOpenedBy(id, [open](EveryWindow& test) {
     test.Login(PastGuideSave());
-    test.game().ui.CloseOtherWindow();
-    open(test.game().ui);
+    test.game().Get<Ui>().CloseOtherWindow();
+    open(test.game().Get<Ui>());
   });
 }
 
@@ -21,7 +21,7 @@ WINDOW_ROWS(MainScreen, Row(UI_MAIN), Row(UI_MSGNOTIFY), Row(UI_ATTRIBUTE), Row(
             PastGuideRow(UI_LEFTUNIT, [](Ui& ui) { ui.OpenWindow(UI_LEFTUNIT); }),
             RowOpenedBy(UI_MAIN, "PastGuide", [](EveryWindow& test) {
               test.Login(PastGuideSave());
-              test.game().ui.CloseOtherWindow();
+              test.game().Get<Ui>().CloseOtherWindow();
               test.Open(UI_MAIN);
             }));
 

@@ -8,9 +8,9 @@ using testing::Contains;
 // The application accepted and the bond built, the application's row leaves the open mailbox at once.
 TEST_F(BestiePair, AnAcceptedApplicationLeavesTheOpenMailbox) {
   a.host.Wait(2);
-  ASSERT_TRUE(a.game().bestie.BestieApply({.account = b.account}));
+  ASSERT_TRUE(a.game().Get<Bestie>().BestieApply({.account = b.account}));
   SettleBoth();
-  a.game().ui.CloseWindow(UI_MSGBOX);
+  a.game().Get<Ui>().CloseWindow(UI_MSGBOX);
   b.Tap("BtnMsgNotify");
   SettleBoth();
   const auto rows = [this] { return At(b, UI_MSG, "TbvGamMsgList").Cells(); };
@@ -19,8 +19,8 @@ TEST_F(BestiePair, AnAcceptedApplicationLeavesTheOpenMailbox) {
   b.Tap("同意");
   b.Tap("BtnExchange");
   SettleBoth();
-  b.game().ui.CloseWindow(UI_MSGBOX);
-  ASSERT_EQ(b.game().bestie.GetBestieAccount(), a.account) << b.Screen();
+  b.game().Get<Ui>().CloseWindow(UI_MSGBOX);
+  ASSERT_EQ(b.game().Get<Bestie>().GetBestieAccount(), a.account) << b.Screen();
   ASSERT_TRUE(IsOpen(b, UI_MSG));
   EXPECT_THAT(rows(), Not(Contains(HasSubstr("想与你建立闺蜜关系")))) << b.Screen();
 }

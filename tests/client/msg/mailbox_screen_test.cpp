@@ -52,11 +52,11 @@ TEST_F(MailboxScreen, ASendersRowHasEachPieceUnderItsTag) {
   Tap("PageMsg/2");
   const standin::Control& table = At(UI_MSG, "TbvGamMsgList");
   ASSERT_EQ(table.Cells().size(), 1u) << Screen();
-  const std::optional<std::string> frame = game().player.GetPhotoFramePic(1, 1);
+  const std::optional<std::string> frame = game().Get<Player>().GetPhotoFramePic(1, 1);
   ASSERT_TRUE(frame);
   EXPECT_EQ(table.Layer(0, 3).Picture(), "image/ui/msg/msg_cell_bg_9sprite");
   EXPECT_EQ(table.Layer(0, 4).Picture(), *frame);
-  EXPECT_EQ(table.Layer(0, 5).Picture(), game().scene.GetRankImg(2));
+  EXPECT_EQ(table.Layer(0, 5).Picture(), game().Get<Scene>().GetRankImg(2));
   EXPECT_EQ(table.Layer(0, 6).Picture(), "image/ui/player/round_rank_2_size_1");
   EXPECT_EQ(table.Layer(0, 8).Words(), "陈安娜申请成为你的好友");
   EXPECT_EQ(table.Layer(0, 9).Words(), "好友申请");
@@ -178,7 +178,7 @@ TEST_F(MailboxScreen, TheLoadingMarkStaysOnEveryPageUntilTheListComes) {
   Wait({.seconds = 5});
   server.On(core::action::REFRESH_MSG, [] {});
   OpenMailbox();
-  EXPECT_FALSE(game().msg.GetFreshMsgDone());
+  EXPECT_FALSE(game().Get<Msg>().GetFreshMsgDone());
   EXPECT_TRUE(At(UI_MSG, "ImgLoading").IsVisible());
   for (const char* page : {"PageMsg/2", "PageMsg/3", "PageMsg/1"}) {
     Tap(page);
@@ -202,7 +202,7 @@ TEST_F(MailboxScreen, ReadsOpensAGiftAndTakesUpAFriendRequest) {
   EXPECT_EQ(BoxText(), "陈安娜申请成为你的好友");
   Tap("接受");
   Settle();
-  EXPECT_TRUE(game().relation.IsFriend("200002"));
+  EXPECT_TRUE(game().Get<Relation>().IsFriend("200002"));
   EXPECT_TRUE(At(UI_MSG, "ImgNoMsg").IsVisible());
 
   Tap("PageMsg/2");
@@ -241,7 +241,7 @@ TEST_F(MailboxScreen, AFriendRequestBoxHasThreeButtonsAndBlackListingAsksFirst) 
   Tap("取消");
   Sync();
   EXPECT_TRUE(Sent("reply_msg").empty());
-  EXPECT_EQ(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.size(), 1u);
+  EXPECT_EQ(game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.size(), 1u);
 }
 
 // Each friend's and recruit's box answers with its own buttons: a failed friend request offers to follow where she
@@ -377,7 +377,7 @@ TEST_F(MailboxScreen, EachPraiseRewardBoxWaitsForTheOneBefore) {
   }
   EXPECT_EQ(boxes, 2);
   EXPECT_EQ(base().nMoney1, cash + 2 * core::ENCOUNTER_PRAISED_REWARD_MONEY1);
-  EXPECT_TRUE(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.empty());
+  EXPECT_TRUE(game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.empty());
 }
 
 // A praise or respect received brings a reward while today's count of that kind is below its day's limit, or when the
@@ -415,7 +415,7 @@ TEST_F(MailboxScreen, AGreetingsRewardBoxShowsBelowTheDaysLimitWithItsTitleTextA
     Tap("BtnAllRecv");
     Tap("确定");
     Settle();
-    EXPECT_TRUE(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.empty());
+    EXPECT_TRUE(game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.empty());
     if (each.text.empty()) {
       EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
       EXPECT_EQ(base().nMoney1, cash);
@@ -453,7 +453,7 @@ TEST_F(MailboxScreen, APraiseAnsweredOffTheListThatHoldsItPaysOnlyWhenAnsweredOn
     Mail({.type = core::MSG_TYPE_PRAISE, .account = KEEN, .name = "林小鹿"});
     OpenMailbox();
     const Number cash = base().nMoney1;
-    const std::vector<MailboxMessage>& social = game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails;
+    const std::vector<MailboxMessage>& social = game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails;
     const auto listComes = [&] {
       host.Wait(10);
       host.link.lag = 0;
@@ -475,7 +475,7 @@ TEST_F(MailboxScreen, APraiseAnsweredOffTheListThatHoldsItPaysOnlyWhenAnsweredOn
       return offered;
     };
     host.link.lag = 5;
-    ASSERT_TRUE(game().msg.RefreshMsg());
+    ASSERT_TRUE(game().Get<Msg>().RefreshMsg());
     EXPECT_FALSE(answer(backBeforeTheAnswer));
     if (!backBeforeTheAnswer) listComes();
     ASSERT_EQ(social.size(), 1u);
@@ -500,12 +500,12 @@ TEST_F(MailboxScreen, BlackListingFromAFriendRequestHidesThePlayersPrivateLines)
   EXPECT_EQ(CloseBox(), "拉黑成功");
   EXPECT_TRUE(core().me.GetBlackList(PROUD));
   EXPECT_EQ(Sent("reply_msg"), List{Json(R"({"msgidx": 1, "reply": 4})")});
-  EXPECT_TRUE(game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.empty());
-  EXPECT_EQ(game().chat.GetUnreadChatCount(), 0);
+  EXPECT_TRUE(game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.empty());
+  EXPECT_EQ(game().Get<Chat>().GetUnreadChatCount(), 0);
   // What the player writes from now on shows nowhere.
   Receive(core::message::RECV_CHAT, {{PROUD, {.name = "闪耀的前辈", .list = {{.msg = "在吗", .time = game().Now()}}}}});
-  EXPECT_EQ(game().chat.GetUnreadChatCount(), 0);
-  EXPECT_TRUE(game().chat.GetChatInfoByAccount(PROUD).empty());
+  EXPECT_EQ(game().Get<Chat>().GetUnreadChatCount(), 0);
+  EXPECT_TRUE(game().Get<Chat>().GetChatInfoByAccount(PROUD).empty());
   Tap("PageMsg/0");
   EXPECT_TRUE(At(UI_MSG, "ImgNoMsg").IsVisible());
 }
@@ -554,7 +554,7 @@ TEST_F(MailboxScreen, AConversationOpensTheChatAndItsDeletionAsksFirst) {
   Tap("取消");
   Tap("TbvChatMsgList/0");
   EXPECT_TRUE(IsOpen(UI_MESSAGECHAT)) << Screen();
-  EXPECT_EQ(game().chat.GetUnreadChatCount(), 0);
+  EXPECT_EQ(game().Get<Chat>().GetUnreadChatCount(), 0);
 }
 
 // On the chat page a partner whom the server knows no portrait for keeps the placeholder without the loading mark,
@@ -600,11 +600,11 @@ TEST_F(MailboxScreen, AChatPartnersPortraitIsAskedForOnceARunAndAMailSendersAtEa
   const auto fetched = [&](std::string_view account) {
     return std::ranges::count_if(host.web.requested, [&](const std::string& url) { return HasText(url, account); });
   };
-  const std::string keenPicture = ReplaceAll(*keenPortrait, "?", game().ui.PHOTO_SIZE_MIDDLE);
+  const std::string keenPicture = ReplaceAll(*keenPortrait, "?", game().Get<Ui>().PHOTO_SIZE_MIDDLE);
   for (int opening = 1; opening <= 3; ++opening) {
     // As the message button does, and looked at in the first frame, before any answer comes.
-    game().msg.RefreshMsg();
-    game().ui.OpenWindow(UI_MSG);
+    game().Get<Msg>().RefreshMsg();
+    game().Get<Ui>().OpenWindow(UI_MSG);
     host.Frame();
     const std::vector<std::string> chats = At(UI_MSG, "TbvChatMsgList").Cells(true);
     ASSERT_EQ(chats.size(), 1u) << Screen();
@@ -664,7 +664,7 @@ TEST_F(MailboxScreen, ARowBelowTheViewIsDrawnAsItComesIntoViewAndGetsItsPortrait
   for (int n = 0; n < 11; ++n) Mail(standin::MailFrom(lobby, *lobby.Face("200002"), core::MSG_TYPE_PRAISE));
   Mail(standin::MailFrom(lobby, *lobby.Face("200003"), core::MSG_TYPE_PRAISE));
   // As the message button does, and without a look at the screen.
-  game().msg.RefreshMsg();
+  game().Get<Msg>().RefreshMsg();
   Open(UI_MSG);
   const auto farPortrait = [&] {
     return std::ranges::count_if(host.web.requested, [](const std::string& url) { return HasText(url, "200003"); });
@@ -781,7 +781,7 @@ TEST_F(MailboxScreen, ARefusedReplyShowsWhyAndTheMessageStays) {
   const int most = core().vip.GetOwnVipSetting().max_friend;
   for (int n = 0; n < most; ++n) friends.add.push_back(Text(300100 + n));
   Receive(core::message::SYNC_FRIEND, friends);
-  ASSERT_EQ(game().relation.GetFriendNum(), most);
+  ASSERT_EQ(game().Get<Relation>().GetFriendNum(), most);
   Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "200002", .name = "陈安娜"});
   const struct {
     std::string title;
@@ -803,7 +803,7 @@ TEST_F(MailboxScreen, ARefusedReplyShowsWhyAndTheMessageStays) {
     Tap(Text(table, "/", row - rows.begin()));
     Tap(button);
   };
-  const auto held = [&](core::MsgPage page) { return game().msg.GetPageInfo().at(page).mails.size(); };
+  const auto held = [&](core::MsgPage page) { return game().Get<Msg>().GetPageInfo().at(page).mails.size(); };
 
   Tap("PageMsg/3");
   std::size_t replies = Sent("reply_msg").size();
@@ -855,11 +855,11 @@ TEST_F(PartyMail, AnApplicationIsAgreedOrRefusedFromItsBox) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
   Settle();
-  game().bee.UpdateMsg(true);
+  game().Get<Bee>().UpdateMsg(true);
   Open(UI_MSG);
   Tap("PageMsg/1");
   ASSERT_EQ(At(UI_MSG, "TbvGamMsgList").Cells().size(), 2u) << Screen();
-  const std::vector<MailboxMessage> mails = game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails;
+  const std::vector<MailboxMessage> mails = game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails;
   const MailboxMessage& first = mails.at(0);
   Tap("TbvGamMsgList/0");
   Tap("同意");
@@ -889,10 +889,10 @@ TEST_F(PartyMail, AnInvitationToAnothersPartyIsAMail) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
   Settle();
-  game().bee.UpdateMsg(true);
+  game().Get<Bee>().UpdateMsg(true);
   Open(UI_MSG);
   Tap("PageMsg/1");
-  const std::vector<MailboxMessage> mails = game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails;
+  const std::vector<MailboxMessage> mails = game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails;
   ASSERT_EQ(mails.size(), 1u) << Screen();
   EXPECT_EQ(mails[0].sAccount, party::STAYS);
   EXPECT_EQ(mails[0].sTitle, "派对邀请函");

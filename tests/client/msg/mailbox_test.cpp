@@ -31,7 +31,7 @@ namespace {
 
 class Mailbox : public Journey {
  protected:
-  Msg& msg() { return game().msg; }
+  Msg& msg() { return game().Get<Msg>(); }
   void Mail(core::MailRecord mail) {
     host.lobby().Mail(ACCOUNT, std::move(mail));
     Settle();
@@ -168,11 +168,11 @@ TEST_F(Mailbox, WordsThatHangOnWhatTheMailBrings) {
       {sent, "苏小晴", "收到来自苏小晴的" + core().present.GetPresentSetting(present)->name},
       {scene, "梦幻意境",
        Text("苏小晴与您相见恨晚，送给了您", effect->name, "，使用后前往“",
-            game().scene.GetSceneSetting(effect->scene)->scenedesc, "”看看吧！")},
+            game().Get<Scene>().GetSceneSetting(effect->scene)->scenedesc, "”看看吧！")},
       {from(core::MSG_TYPE_FRIEND_NOT_EXIST), "加好友失败", "你申请的好友帐号不存在或帐号异常"},
       {helped, "声名远扬",
        Text("苏小晴借助与你的好友关系，依靠你的名望顺利进入有", core().player.GetRankSetting(spot->req_rank)->name,
-            "级名望要求的", game().scene.GetSceneSetting(game().date.GetSpotScene(1))->scenedesc)},
+            "级名望要求的", game().Get<Scene>().GetSceneSetting(game().Get<Date>().GetSpotScene(1))->scenedesc)},
       {{.type = core::MSG_TYPE_KICK_OUT_GUILD, .name = "星光学院"},
        "学院信息",
        "您已被学院“星光学院”开除，您可以重新申请加入其他学院。"},
@@ -273,7 +273,7 @@ TEST_F(Mailbox, RepliesGoAtOnceOrWithTheBatchAndTakeTheEntryOff) {
   msg().ReplyMsg(core::MSG_PAGE_TYPE_GAM, accepted, core::MSG_REPLY_FRIEND_APPLY_ACCEPT);
   EXPECT_TRUE(Page(core::MSG_PAGE_TYPE_GAM).empty());
   Settle();
-  EXPECT_TRUE(game().relation.IsFriend("200001"));
+  EXPECT_TRUE(game().Get<Relation>().IsFriend("200001"));
   EXPECT_EQ(Sent("reply_msg"), (List{Json(R"({"msgidx": 1, "reply": 3})"), Json(R"({"msgidx": 2, "reply": 2})")}));
 }
 
@@ -469,7 +469,7 @@ TEST_F(Mailbox, AReceivedSceneEffectSaysWhereToSeeIt) {
   const core::SceneEffectSetting* effect = core().scene_effect.GetSceneEffectSetting(1);
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(CloseBox(), Text("您成功使用了“", effect->name, "”前往“",
-                             game().scene.GetSceneSetting(effect->scene)->scenedesc, "”查看"));
+                             game().Get<Scene>().GetSceneSetting(effect->scene)->scenedesc, "”查看"));
   // An effect that the settings don't know tells nothing.
   Receive(core::message::RECV_SCENE_EFFECT, {.id = 9999, .time = game().Now(), .account = "200001"});
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
@@ -505,12 +505,12 @@ TEST_F(NotificationBar, OpensForAGirlFromTheMailboxStepOfTheGuide) {
   }
   // Asked for again while it is open, the bar stays as it is rather than being opened anew.
   host.windows.ForgetLoaded();
-  game().msg.OpenMsgNotifyUi();
+  game().Get<Msg>().OpenMsgNotifyUi();
   Settle();
   EXPECT_TRUE(IsOpen(UI_MSGNOTIFY));
   EXPECT_FALSE(host.windows.everLoaded().contains("UI_MSGNOTIFY"));
   ui().CloseWindow(UI_MSGNOTIFY);
-  game().msg.OpenMsgNotifyUi();
+  game().Get<Msg>().OpenMsgNotifyUi();
   Settle();
   EXPECT_TRUE(host.windows.everLoaded().contains("UI_MSGNOTIFY")) << "once closed, it opens again";
 }

@@ -51,8 +51,8 @@ TEST_F(NewsAnchor, AJobNewsReadsItsFiveStarTextsAndTakesItsExperience) {
   Enter(R"([{"type": 1, "scene": "studio_secret", "jobid": 3, "star": 7, "startotal": 9, "exp": 100,
             "recruit_exp": 20}])");
   ASSERT_TRUE(IsOpen(UI_NEWS));
-  EXPECT_TRUE(game().news.Showing());
-  EXPECT_FALSE(game().news.LeftCanShow());
+  EXPECT_TRUE(game().Get<News>().Showing());
+  EXPECT_FALSE(game().Get<News>().LeftCanShow());
   EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_news"));
   Air();
   EXPECT_EQ(Shown("TxtTitle"), "新作一夜爆红");
@@ -71,7 +71,7 @@ TEST_F(NewsAnchor, AJobNewsReadsItsFiveStarTextsAndTakesItsExperience) {
   EXPECT_TRUE(base().nExp > exp || base().nLevel > level);
   Wait({.seconds = 1});
   EXPECT_FALSE(IsOpen(UI_NEWS));
-  EXPECT_FALSE(game().news.Showing());
+  EXPECT_FALSE(game().Get<News>().Showing());
 }
 
 TEST_F(NewsAnchor, AChildsJobNewsShowsItsFans) {
@@ -507,7 +507,7 @@ TEST_F(NewsAnchor, TheAcademyNewsAirsFirstAndIsAskedForOnceADay) {
   Tap("BtnOk");
   EXPECT_TRUE(Sent("del_news").empty());
   // The day it was shown is kept in the player's own save.
-  EXPECT_EQ(game().client.ReadSave(Text(ACCOUNT, "/guildnews")), shownAt);
+  EXPECT_EQ(game().Get<Client>().ReadSave(Text(ACCOUNT, "/guildnews")), shownAt);
   Wait({.seconds = 1});
   Air();
   // The player's name goes in as it is.

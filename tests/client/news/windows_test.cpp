@@ -8,8 +8,8 @@ namespace {
 WindowCase NewsShowing(std::string state, UiNewsRecord news, std::string save = "{}") {
   return RowOpenedBy(UI_NEWS, std::move(state), [news = std::move(news), save = std::move(save)](EveryWindow& test) {
     test.Login(RichSave(save));
-    test.game().ui.CloseOtherWindow();
-    test.game().ui.OpenWindow(UI_NEWS, {.tbNews = news});
+    test.game().Get<Ui>().CloseOtherWindow();
+    test.game().Get<Ui>().OpenWindow(UI_NEWS, {.tbNews = news});
   });
 }
 

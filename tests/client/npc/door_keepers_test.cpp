@@ -69,7 +69,7 @@ TEST_F(DoorKeepers, TheCartoonistTalksOfHerComicsAndFromStepFiftyOffersHerWeibo)
     GoTo("sh_new_world");
     Tap("npc/4306");
     ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
-    EXPECT_EQ(game().scene.GetNpc(4306)->GetNpcChatList(), lines);
+    EXPECT_EQ(game().Get<Scene>().GetNpc(4306)->GetNpcChatList(), lines);
     EXPECT_THAT(lines, testing::Contains(Said()));
     EXPECT_EQ(CanTap("关注我的微博"), offered);
     if (offered) {

@@ -69,7 +69,7 @@ TEST_F(Talkers, TheShopsPeopleEachSayOneOfTheirOwnLines) {
   for (const auto& [scene, npc, leave, lines] : cases) {
     SCOPED_TRACE(scene);
     GoTo(scene);
-    EXPECT_EQ(game().scene.GetNpc(npc)->GetNpcChatList(), lines);
+    EXPECT_EQ(game().Get<Scene>().GetNpc(npc)->GetNpcChatList(), lines);
     const std::set<std::string> said = SaidOver(npc, 30, leave);
     EXPECT_EQ(said, std::set<std::string>(lines.begin(), lines.end()));
   }
@@ -86,7 +86,7 @@ TEST_F(Talkers, TheCelebritySaysHerOwnLinesOrNamesTheAcademySheAdvises) {
   EXPECT_EQ(
       SaidOver(339, 20, "取消"),
       (std::set<std::string>{"又见面了，最近过得怎么样？", "想成为大明星，可要付出很多努力哦。", "加油，我看好你！"}));
-  game().guild.UpdateAdviserBelong(core::ADVISER_REWARD_DATE, game().Now(), "星辰学院");
+  game().Get<Guild>().UpdateAdviserBelong(core::ADVISER_REWARD_DATE, game().Now(), "星辰学院");
   EXPECT_EQ(SaidOver(339, 12, "取消"),
             (std::set<std::string>{"我现在是星辰学院的约会顾问，有空来学院找我吧。",
                                    "这周我在星辰学院当顾问，约会上有什么不懂的都可以问我。"}));
@@ -151,7 +151,7 @@ TEST_F(Talkers, TheEmceeOffersTheWeddingCandyAndMoreOfItAtItsPrices) {
                                                   "check": {"week": 2922, "msec": 266400000}}],
                                         "wedding_provence": {"star_id": 4}})"));
   Enter(save);
-  game().wedding.SetRewardCandy(true);
+  game().Get<Wedding>().SetRewardCandy(true);
   Tap("npc/136");
   EXPECT_EQ(Paged(), "这是10份喜糖，拿去和没能到场的亲朋好友分享吧！");
   EXPECT_TRUE(CanTap("谢谢"));

@@ -100,7 +100,7 @@ TEST_F(PartyHall, AHostedPartyFromTheGreetingToTheReward) {
   Tap("bar/1");
   EXPECT_THAT(Screen(), HasSubstr("+2经验"));
   Tap("pop/2");
-  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
   Settle();
   EXPECT_FALSE(CanTap("bar/2"));
   EXPECT_TRUE(CanTap("pop/2"));
@@ -207,9 +207,9 @@ TEST_F(PartyHall, APartyLeftHalfwayIsTakenUpAgainWhereItStopped) {
   ASSERT_EQ(Running()->tbPop->at(2).nHitNum, 1);
   Tap("door/sh_nanjing_road");
   Wait({.seconds = 5});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_nanjing_road");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_nanjing_road");
   ASSERT_TRUE(Running());
-  game().scene.LoadScene("sh_waldorf");
+  game().Get<Scene>().LoadScene("sh_waldorf");
   Wait({.seconds = 5});
   EXPECT_FALSE(CanTap(Text("npc/", HOST_NPC)));
   EXPECT_TRUE(CanTap("pop/1"));
@@ -351,7 +351,7 @@ TEST_F(PartyHall, TheGuidePointsTheWayThroughTheFirstBubbles) {
     Tap(Text("pop/", bubble));
     EXPECT_EQ(GuideOverlays(host.scenes), overlays);
     if (bubble == 1) break;
-    game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+    game().Get<Scene>().OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
     Settle();
     EXPECT_EQ(GuideOverlays(host.scenes), tapBubble);
   }

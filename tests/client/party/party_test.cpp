@@ -16,7 +16,7 @@ class PartyJourney : public Journey {
     Settle();
   }
 
-  Party& party() const { return game().party; }
+  Party& party() const { return game().Get<Party>(); }
 };
 
 constexpr char TWO_PARTIES[] = R"({"task": {"property": {"party_1": {"week": 2922, "msec": 0},

@@ -19,7 +19,7 @@ TEST_F(SinanArrowRefresh, TheRefreshPutsTheArrowUpFrom48To52) {
     Settle();
     ASSERT_FALSE(HasText(Screen(), "guide_down_arrows"));
     OnBoth([to = step](core::Core& side) { side.me.SetGuideInfo(to); });
-    game().scene.Refresh();
+    game().Get<Scene>().Refresh();
     EXPECT_EQ(HasText(Screen(), "guide_down_arrows"), pointed);
     Logout();
   }

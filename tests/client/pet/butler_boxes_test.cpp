@@ -19,7 +19,7 @@ class ButlerBoxes : public Journey {
     Wait({.seconds = 2});
     ui().CloseOtherWindow();
     Settle();
-    game().scene.LoadScene("airplane_home");
+    game().Get<Scene>().LoadScene("airplane_home");
     Wait({.seconds = 2});
   }
 
@@ -117,7 +117,7 @@ TEST_F(PetShop, APriceOfOneDiamondShowsAsDiamonds) {
   Login(PastGuideSave());
   Wait({.seconds = 2});
   ui().CloseOtherWindow();
-  game().scene.LoadScene("hk_pets");
+  game().Get<Scene>().LoadScene("hk_pets");
   Wait({.seconds = 2});
   Tap("npc/4402");
   ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
@@ -130,7 +130,7 @@ TEST_F(PetShop, APetAboveTheFirstRankNamesTheRankAndTheHomeItAsksFor) {
   Login(PastGuideSave());
   Wait({.seconds = 2});
   ui().CloseOtherWindow();
-  game().scene.LoadScene("hk_pets");
+  game().Get<Scene>().LoadScene("hk_pets");
   Wait({.seconds = 2});
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"npc/4402", "这只柯基正眼巴巴地望着你，带它回家吧。（需要名望达到龙套演员级并拥有公寓）"},

@@ -36,7 +36,7 @@ TEST_F(Renaming, ChecksTheNameBeforeItAsks) {
   EXPECT_EQ(BoxText(), "您请求的角色名中含有非法字词！");
   EXPECT_EQ(Sent("rename"), List{}) << "a name the filter refuses is not sent";
   EXPECT_FALSE(IsOpen(UI_WAITING));
-  EXPECT_EQ(game().channel.MaskNameFilter("a坏 名"), "a**");
+  EXPECT_EQ(game().Get<Channel>().MaskNameFilter("a坏 名"), "a**");
   Tap("确定");
   Submit(core().me.GetPlayerName());
   EXPECT_FALSE(IsOpen(UI_CHANGE_NAME));

@@ -27,7 +27,7 @@ class PlayerController : public Journey {
  protected:
   using Journey::Journey;
 
-  Player& player() { return game().player; }
+  Player& player() { return game().Get<Player>(); }
 };
 
 class MallPage final : public Window {
@@ -149,7 +149,7 @@ class RecoveryOnTheLink : public PlayerController {
   // On a link of that lag.
   void Grab(Number lag) {
     host.link.lag = lag;
-    ASSERT_TRUE(game().client.PostSync(core::action::GRAB_RED_ENVELOPE, {"N1"}, Send::Now));
+    ASSERT_TRUE(game().Get<Client>().PostSync(core::action::GRAB_RED_ENVELOPE, {"N1"}, Send::Now));
   }
 
   // Full, and then short of one or more points, whose first comes in `due` seconds.
@@ -172,11 +172,11 @@ TEST_F(RecoveryOnTheLink, APointDueWhileAnAnswerIsOnItsWayWaitsForIt) {
   };
   const std::vector<Row> rows{
       {"grab_red_envelope", [] {},
-       [this] { return game().client.PostSync(core::action::GRAB_RED_ENVELOPE, {"N1"}, Send::Now); }},
-      {"leave_stage", [this] { ASSERT_TRUE(game().stage.EnterStage(1)); },
-       [this] { return game().stage.LeaveStage(false, 300, 0); }},
+       [this] { return game().Get<Client>().PostSync(core::action::GRAB_RED_ENVELOPE, {"N1"}, Send::Now); }},
+      {"leave_stage", [this] { ASSERT_TRUE(game().Get<Stage>().EnterStage(1)); },
+       [this] { return game().Get<Stage>().LeaveStage(false, 300, 0); }},
       {"open_random_box", [this] { OnBoth([](core::Core& side) { side.me.AddItem(SURPRISE_BOX, 1); }); },
-       [this] { return game().item.OpenRandomBox(SURPRISE_BOX, 1); }},
+       [this] { return game().Get<Item>().OpenRandomBox(SURPRISE_BOX, 1); }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.request);
@@ -212,7 +212,7 @@ TEST_F(RecoveryOnTheLink, EachRecoveryDueWhileAnAnswerIsOnItsWayIsSentAfterIt) {
       {"recover_search",
        [&] { OnBoth([&](core::Core& side) { side.me.CostSearch(core::PLAYER_SEARCH_MONEY1, game().Now()); }); },
        [&] { return recover().tbSearchTime[core::PLAYER_SEARCH_MONEY1]; }},
-      {"recover_push_task", [&] { ASSERT_TRUE(game().client.PostSync(core::action::START_TASK, CAMEO)); },
+      {"recover_push_task", [&] { ASSERT_TRUE(game().Get<Client>().PostSync(core::action::START_TASK, CAMEO)); },
        [&]() -> std::optional<Number> {
          const auto next = core().task.CalcPushTaskRecoverTime(game().Now());
          return next.contains(core::TASK_PUSH_JOB) ? std::optional(next.at(core::TASK_PUSH_JOB)) : std::nullopt;
@@ -247,15 +247,15 @@ TEST_F(RecoveryOnTheLink, APointWaitsForEveryAnswerThatFollowsWithoutABreak) {
   server.On(core::action::OPEN_RANDOM_BOX,
             [this] { server.Send(core::message::OPEN_RANDOM_BOX, {.time = server.Now()}); });
   OnBoth([](core::Core& side) { side.me.AddItem(SURPRISE_BOX, 1); });
-  ASSERT_TRUE(game().stage.EnterStage(1));
+  ASSERT_TRUE(game().Get<Stage>().EnterStage(1));
   const Number full = SpendEnergy(1, 10);
   host.link.lag = 75;
   // Each is sent before the last one's answer has come; only the stage's end brings energy, two points.
-  ASSERT_TRUE(game().client.PostSync(core::action::GRAB_RED_ENVELOPE, {"N1"}, Send::Now));
+  ASSERT_TRUE(game().Get<Client>().PostSync(core::action::GRAB_RED_ENVELOPE, {"N1"}, Send::Now));
   host.Wait(60);
-  ASSERT_TRUE(game().item.OpenRandomBox(SURPRISE_BOX, 1));
+  ASSERT_TRUE(game().Get<Item>().OpenRandomBox(SURPRISE_BOX, 1));
   host.Wait(40);
-  ASSERT_TRUE(game().stage.LeaveStage(false, 300, 0));
+  ASSERT_TRUE(game().Get<Stage>().LeaveStage(false, 300, 0));
   host.Wait(40);
   EXPECT_EQ(base().nEnergy, full - 1) << "over two minutes after the point fell due, an answer is still on its way";
   host.Wait(60);
@@ -373,7 +373,7 @@ TEST_F(PlayerController, ARankThatOutgrowsTheStarterEditionAsksForTheFullGameFir
   host.app.data.bStarterEdition = true;
   Login(NewSave(R"({"base": {"level": 10, "reward_lv": 10, "fame": 3400}})"));
   Settle();
-  ASSERT_TRUE(game().client.IsStarterEdition());
+  ASSERT_TRUE(game().Get<Client>().IsStarterEdition());
   ASSERT_EQ(base().nRank, 5);
   ASSERT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
   const auto renowns = [this] { return std::ranges::count(host.sound.effects, "audio/sound/sound_renown_up"); };
@@ -457,7 +457,7 @@ TEST_F(PlayerController, NotificationsAreForWhileTheGameIsAway) {
 
   // With notifications turned off in the settings nothing is scheduled, and nothing is taken back.
   host.phone.notifications.clear();
-  game().client.GetSystemSetting().push = false;
+  game().Get<Client>().GetSystemSetting().push = false;
   player().PushNotification();
   EXPECT_TRUE(host.phone.notifications.empty());
   host.phone.LocalNotificationAfter("comeback", 5, "已有");
@@ -487,7 +487,7 @@ TEST_F(LevelUpOnNixa, TheChannelIsToldOfTheLevelAndTheAcademy) {
   Tap("继续游戏");
   Settle();
   EXPECT_EQ(CloseBox(), "恭喜您升至24级了，您的体力已恢复满！（等级达到25级后，升级体力值可以累加）");
-  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
   Settle();
   CloseBox();
   ASSERT_TRUE(core().me.GetPlayerGuildInfo());
@@ -706,12 +706,12 @@ class BindCheck : public Journey {
 
 TEST_F(BindCheck, AnUnboundRoleIsInvitedOnceInARun) {
   Login();
-  game().player.CheckBind();
+  game().Get<Player>().CheckBind();
   Settle();
   EXPECT_TRUE(IsOpen(UI_BIND_PAGE));
   EXPECT_FALSE(IsOpen(UI_WAITING) || core().activity.GetBindTime());
   ui().CloseWindow(UI_BIND_PAGE);
-  game().player.CheckBind();
+  game().Get<Player>().CheckBind();
   Settle();
   EXPECT_FALSE(IsOpen(UI_BIND_PAGE));
 }
@@ -730,14 +730,14 @@ TEST_F(BindCheck, TheCheckAsksWithTheScrambledAndTheClearPlaceAndTheName) {
   game().random = RandomBase(draws, 0);
   const std::string place = "standin|0|001001|nixa";
   EXPECT_EQ(*asked, Text("https://maker.perlan.test/bind?api=%22game_check_bind%22&uin=",
-                         core().codecs.UrlEncode(Text("\"", game().player.PrimeEncodeString(place), "\"")),
+                         core().codecs.UrlEncode(Text("\"", game().Get<Player>().PrimeEncodeString(place), "\"")),
                          "&info=%22standin%7C0%7C001001%7Cnixa%22&name=%22%E5%B0%8F%E6%98%9F%22"));
 }
 
 TEST_F(BindCheck, ABoundRoleRecordsTheTime) {
   host.web.ScriptOnce("game_check_bind", {.body = "true"});
   Login();
-  game().player.CheckBind();
+  game().Get<Player>().CheckBind();
   Settle();
   EXPECT_TRUE(core().activity.GetBindTime());
 }

@@ -19,7 +19,7 @@ class StarterUpgrade : public Journey {
                                                "active_time": {"week": 2922, "msec": 266400000},
                                                "check": {"week": 2922, "msec": 266400000}}]}})"));
     OnBoth([](core::Core& side) { side.sync.Accept(WAVE); });
-    game().client.DoSync();
+    game().Get<Client>().DoSync();
     server.received.clear();
   }
 
@@ -39,14 +39,14 @@ class StarterUpgrade : public Journey {
 TEST_F(StarterUpgrade, TheRankThatOutgrowsItSendsWhatWasPlayedBeforeAsking) {
   ASSERT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
   OnBoth([](core::Core& side) { side.me.AddFame(1); });
-  ASSERT_TRUE(game().client.PostSync(WAVE));
+  ASSERT_TRUE(game().Get<Client>().PostSync(WAVE));
   ASSERT_EQ(WavesSent(), 0) << "queued for the minute";
   Wait({.seconds = 1});
   EXPECT_TRUE(IsOpen(UI_UPGRADE_CONFIRM));
   EXPECT_EQ(WavesSent(), 1);
 
   // What is played while the question waits goes too, as she takes the upgrade and the app restarts.
-  ASSERT_TRUE(game().client.PostSync(WAVE));
+  ASSERT_TRUE(game().Get<Client>().PostSync(WAVE));
   Tap("UI_UPGRADE_CONFIRM.BtnOk");
   EXPECT_EQ(WavesSent(), 2);
   EXPECT_FALSE(IsOpen(UI_UPGRADE_CONFIRM)) << "the question is answered";

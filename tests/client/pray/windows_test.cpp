@@ -12,7 +12,7 @@ std::string Before(int seconds) { return Text(R"({"week": 2922, "msec": )", 266'
 WindowCase Praying(std::string state, std::string pray, std::string base = "{}") {
   return RowOpenedBy(UI_PRAY, std::move(state), [pray = std::move(pray), base = std::move(base)](EveryWindow& test) {
     test.Login(PastGuideSave(Text(R"({"base": )", base, R"(, "pray": )", pray, "}")));
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     test.Open(UI_PRAY);
   });
 }

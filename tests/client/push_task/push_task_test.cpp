@@ -27,11 +27,11 @@ class PushOffers : public Journey {
     Login(PastGuideSave());
     Wait({.seconds = 3});
     OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
-    game().task.TaskRefresh();
+    game().Get<Task>().TaskRefresh();
   }
   const core::PushTaskStatus& Status() { return core().task.GetPushTaskStatus(core::TASK_PUSH_JOB); }
   std::string Said() { return TextOf(UI_PUSHTELDIALOG, "TxtDialog"); }
-  PushTask& push() { return game().push_task; }
+  PushTask& push() { return game().Get<PushTask>(); }
 
   // An offer file of the type, at most one offer a call, with a push task of one sub-task for each offer.
   void AddOffers(core::PushType type, std::string_view file, const std::vector<std::pair<int, std::string>>& offers) {
@@ -127,7 +127,7 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   // The tracker shows the type's cooldown in its first slot.
   EXPECT_EQ(At(UI_TASKNAVIGATE, "BtnTask1").Images().normal, "image/ui/task/task_cd_icon");
   EXPECT_FALSE(push().GetCDRefreshed());
-  EXPECT_NEAR(*game().task.GetPushTaskCdTime().at(core::TASK_PUSH_JOB).nTime, core::TASK_PUSH_TASK_CD_TIME, 2);
+  EXPECT_NEAR(*game().Get<Task>().GetPushTaskCdTime().at(core::TASK_PUSH_JOB).nTime, core::TASK_PUSH_TASK_CD_TIME, 2);
 
   // No agent rings for a declined type.
   push().Refresh();
@@ -237,7 +237,7 @@ TEST_F(PushOffers, AMagazineCallOffersFirstTheCoversBelowThreeStars) {
   Login(PastGuideSave(R"({"estimate": {"history": [{"id": 1, "star": 3}, {"id": 2, "star": 2}]}})"));
   Wait({.seconds = 3});
   OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
-  game().task.TaskRefresh();
+  game().Get<Task>().TaskRefresh();
   std::set<int> offered;
   for (int call = 0; call < 20; ++call) {
     const std::optional<PushCallInfo> info = push().RandomTalkInfo(PUSHTASK_TYPE_CALLAGAIN, core::TASK_PUSH_ESTIMATE);
@@ -259,7 +259,7 @@ TEST_F(PushOffers, AVipChoosesBetweenWorkAndDatesFirst) {
   ui().CloseOtherWindow();
   Settle();
   OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
-  game().task.TaskRefresh();
+  game().Get<Task>().TaskRefresh();
   push().Refresh();
   Settle();
   Tap("BtnPortrait");
@@ -290,7 +290,7 @@ TEST_F(PushOffers, AVipsWorkCallOffersOnlyTheJobsThatBringAStar) {
   Login(PastGuideSave(R"({"base": {"recharge": 2000}})"));
   Wait({.seconds = 3});
   OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
-  game().task.TaskRefresh();
+  game().Get<Task>().TaskRefresh();
   std::set<int> offered;
   for (int call = 0; call < 20; ++call) {
     const auto info = push().RandomTalkInfo(PUSHTASK_TYPE_CALLAGAIN, core::TASK_PUSH_JOB, PUSH_CHOICE_WORK);
@@ -419,7 +419,7 @@ TEST_F(PushOffers, AMessageCallShowsItsFirstLineAndAsksWhetherToReadIt) {
   for (const auto& [id, answer] : {std::pair{READ, "查看短信"}, std::pair{IGNORED, "忽略短信"}}) {
     const std::string property = Text("message_", id);
     OnBoth([this, property](core::Core& side) { side.me.SetTaskProperty(property, game().Now()); });
-    game().task.TaskRefresh();
+    game().Get<Task>().TaskRefresh();
     Settle();
     ASSERT_TRUE(IsOpen(UI_TELNOTIFY)) << id;
     Tap("BtnPortrait");
@@ -439,7 +439,7 @@ TEST_F(PushOffers, AMessageCallShowsItsFirstLineAndAsksWhetherToReadIt) {
 
 TEST_F(PushOffers, TheWaitBesideTheTracker) {
   Enter();
-  ASSERT_TRUE(game().client.PostSync(core::action::ENTER_TASK_CD, core::TASK_PUSH_JOB));
+  ASSERT_TRUE(game().Get<Client>().PostSync(core::action::ENTER_TASK_CD, core::TASK_PUSH_JOB));
   Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = core::TASK_PUSH_JOB});
   // Under a minute the minutes still show, as 0.
   EXPECT_THAT(TextOf(UI_PUSHTASKINFO, "TxtWaiting"), testing::StartsWith("等候时间：9分5"));
@@ -465,7 +465,7 @@ TEST_F(PushOffers, TheWaitIsToldInMinutesAndSecondsToTheLastSecond) {
   for (const auto& [seconds, text] : waits) {
     SCOPED_TRACE(seconds);
     Enter();
-    ASSERT_TRUE(game().client.PostSync(core::action::ENTER_TASK_CD, core::TASK_PUSH_JOB));
+    ASSERT_TRUE(game().Get<Client>().PostSync(core::action::ENTER_TASK_CD, core::TASK_PUSH_JOB));
     Wait({.seconds = seconds});
     Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = core::TASK_PUSH_JOB});
     EXPECT_EQ(At(UI_PUSHTASKINFO, "TxtWaiting").IsVisible(), text != nullptr);
@@ -514,7 +514,7 @@ TEST_F(PushOffers, EachTypesPanelSaysWhatItsCallIsFor) {
     EXPECT_FALSE(At(UI_PUSHTASKINFO, "TxtIndoor").IsVisible());
     Tap("BtnClose");
   }
-  game().scene.LoadScene("agent_office");
+  game().Get<Scene>().LoadScene("agent_office");
   Wait({.seconds = 5});
   ui().CloseOtherWindow();
   Open(UI_PUSHTASKINFO, {.nIndex = 1, .nType = core::TASK_PUSH_JOB});

@@ -19,8 +19,8 @@ PushCallInfo TwoOffers() {
 WindowCase CallRow(std::string state, std::string_view changes, PushTelDialogArgs args) {
   return RowOpenedBy(UI_PUSHTELDIALOG, std::move(state), [changes, args](EveryWindow& test) {
     test.Login(PastGuideSave(changes));
-    test.game().ui.CloseOtherWindow();
-    test.game().ui.OpenWindow(UI_PUSHTELDIALOG, args);
+    test.game().Get<Ui>().CloseOtherWindow();
+    test.game().Get<Ui>().OpenWindow(UI_PUSHTELDIALOG, args);
   });
 }
 

@@ -34,7 +34,7 @@ TEST_F(RecruitAnswers, EachRefusalOfAnApplicationHasItsBox) {
       {{}, "接受招募失败！"},
   };
   for (const auto& [answer, box] : cases) {
-    ASSERT_TRUE(game().recruit.Recruited(SENIOR));
+    ASSERT_TRUE(game().Get<Recruit>().Recruited(SENIOR));
     EXPECT_TRUE(IsOpen(UI_WAITING));
     Receive(core::message::RECRUITED, answer);
     EXPECT_FALSE(IsOpen(UI_WAITING)) << box;
@@ -44,7 +44,7 @@ TEST_F(RecruitAnswers, EachRefusalOfAnApplicationHasItsBox) {
 
 TEST_F(RecruitAnswers, AboveTheLevelNoApplicationGoesOut) {
   Enter(31);
-  EXPECT_FALSE(game().recruit.Recruited(SENIOR));
+  EXPECT_FALSE(game().Get<Recruit>().Recruited(SENIOR));
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(CloseBox(), "您的等级过高，已经无法再接受招募！");
   EXPECT_TRUE(Sent("recruited").empty());
@@ -54,7 +54,7 @@ TEST_F(RecruitAnswers, AboveTheLevelNoApplicationGoesOut) {
 TEST_F(RecruitAnswers, AtTheLevelLimitAnApplicationGoesOut) {
   server.On(core::action::RECRUITED, [](const core::RecruitTarget&) {});
   Enter(30);
-  EXPECT_TRUE(game().recruit.Recruited(SENIOR));
+  EXPECT_TRUE(game().Get<Recruit>().Recruited(SENIOR));
   EXPECT_EQ(Sent("recruited"), (List{Record{{"account", SENIOR}}}));
   EXPECT_EQ(BoxText(), "");
 }
@@ -132,7 +132,7 @@ TEST_F(RecruitAnswers, TheApplicationsMailGoesOnlyWithADealThatAgrees) {
   Tap("TbvGamMsgList/0");
   Tap("招募");
   ASSERT_TRUE(IsOpen(UI_WAITING));
-  const auto mails = [this] { return game().msg.GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.size(); };
+  const auto mails = [this] { return game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails.size(); };
   Receive(core::message::RECRUIT_DEAL, {{.account = "200009", .name = "苏小晴"}, true});
   EXPECT_EQ(CloseBox(), "成功招募苏小晴！");
   EXPECT_EQ(mails(), 1u);
@@ -149,14 +149,14 @@ TEST_F(RecruitAnswers, ARemovalSaysHowItWentAndASuccessRedrawsTheScreen) {
       {{}, "操作失败！"},
   };
   for (const auto& [answer, box] : refusals) {
-    ASSERT_TRUE(game().recruit.RemoveRecruit("002004"));
+    ASSERT_TRUE(game().Get<Recruit>().RemoveRecruit("002004"));
     EXPECT_TRUE(IsOpen(UI_WAITING));
     Receive(core::message::REMOVE_RECRUIT, answer);
     EXPECT_FALSE(IsOpen(UI_WAITING)) << box;
     EXPECT_EQ(CloseBox(), box);
   }
   Open(UI_RECRUIT);
-  ASSERT_TRUE(game().recruit.RemoveRecruit("002004"));
+  ASSERT_TRUE(game().Get<Recruit>().RemoveRecruit("002004"));
   Receive(core::message::REMOVE_RECRUIT, {.success = true});
   EXPECT_EQ(CloseBox(), "成功解除招募！");
   EXPECT_TRUE(IsOpen(UI_RECRUIT));

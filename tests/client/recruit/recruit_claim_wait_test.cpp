@@ -18,7 +18,7 @@ TEST_F(RecruitClaimWait, AClaimWaitsForItsAnswerWhichShowsTheGrant) {
   Login(PastGuideSave());
   ui().CloseOtherWindow();
   Open(UI_RECRUIT_REWARD);
-  ASSERT_EQ(game().recruit.CheckReward(2), true);
+  ASSERT_EQ(game().Get<Recruit>().CheckReward(2), true);
   host.link.lag = 5;
   Tap("TbvBase/1/10");
   EXPECT_TRUE(IsOpen(UI_WAITING));
@@ -27,7 +27,7 @@ TEST_F(RecruitClaimWait, AClaimWaitsForItsAnswerWhichShowsTheGrant) {
   Wait({.seconds = 12});
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_TRUE(IsOpen(UI_BONUS));
-  EXPECT_EQ(game().recruit.CheckReward(2), false);
+  EXPECT_EQ(game().Get<Recruit>().CheckReward(2), false);
 }
 
 // The juniors left on the server's side after the relation was shown: the server refuses, and nothing is shown as
@@ -38,7 +38,7 @@ TEST_F(RecruitClaimWait, AClaimThatTheServerRefusesGrantsNothing) {
   Login(PastGuideSave());
   ui().CloseOtherWindow();
   Open(UI_RECRUIT_REWARD);
-  ASSERT_EQ(game().recruit.CheckReward(2), true);
+  ASSERT_EQ(game().Get<Recruit>().CheckReward(2), true);
   host.lobby().store.WriteJson("server/recruit.json", Json("{}"));
   const Number cash = base().nMoney1;
   Tap("TbvBase/1/10");

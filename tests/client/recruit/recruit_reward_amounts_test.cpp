@@ -70,7 +70,7 @@ TEST_F(RecruitRewardAmounts, TheCurrenciesStandAQuarterApartAndAnItemAlone) {
     EXPECT_DOUBLE_EQ(icon.y, 0.3);
     EXPECT_DOUBLE_EQ(amount.y, 0.3);
   }
-  EXPECT_EQ(rows.Layer(1, 8).Picture(), game().item.GetItemIcon(701, 2));
+  EXPECT_EQ(rows.Layer(1, 8).Picture(), game().Get<Item>().GetItemIcon(701, 2));
   EXPECT_DOUBLE_EQ(rows.Layer(1, 8).placement.scale, 0.6);
 }
 

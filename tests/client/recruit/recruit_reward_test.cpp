@@ -31,12 +31,12 @@ TEST_F(RecruitRewards, RowsDrawnBeforeTheRelationIsKnownAreDrawnAgainWhenItComes
   EXPECT_THAT(Screen(), HasSubstr("领取"));
   EXPECT_THAT(Screen(), HasSubstr("1/2"));
   EXPECT_THAT(Screen(), HasSubstr("0/5"));
-  EXPECT_EQ(game().recruit.GetRewardCount(), 1);
+  EXPECT_EQ(game().Get<Recruit>().GetRewardCount(), 1);
 
   // The next login knows nothing of the last one's relation until the server answers again.
   Relogin();
   ui().CloseOtherWindow();
-  EXPECT_EQ(game().recruit.GetRewardCount(), 0);
+  EXPECT_EQ(game().Get<Recruit>().GetRewardCount(), 0);
   Open(UI_RECRUIT_REWARD);
   EXPECT_THAT(Screen(), HasSubstr("loading_size_2"));
   EXPECT_THAT(Screen(), Not(HasSubstr("1/2")));
@@ -47,15 +47,15 @@ TEST_F(RecruitRewards, NoRewardIsToldBeforeTheRelationIsKnown) {
   server.On(core::action::QUERY_RECRUIT, [] {});
   Login(PastGuideSave(R"({"recruit": {"reward": [{"id": 1, "time": {"week": 2922, "msec": 262800000}}]}})"));
   ui().CloseOtherWindow();
-  EXPECT_EQ(game().recruit.CheckReward(1), std::nullopt);
-  EXPECT_EQ(game().recruit.CheckReward(2), std::nullopt);
+  EXPECT_EQ(game().Get<Recruit>().CheckReward(1), std::nullopt);
+  EXPECT_EQ(game().Get<Recruit>().CheckReward(2), std::nullopt);
   Receive(core::message::QUERY_RECRUIT,
           {.recruit_list = {"002001", "002002"},
            .info = {{.account = "002001", .level = 12}, {.account = "002002", .level = 25}},
            .time = server.Now()});
-  EXPECT_EQ(game().recruit.CheckReward(1), false);
-  EXPECT_EQ(game().recruit.CheckReward(2), std::nullopt) << "one junior of the two it needs";
-  EXPECT_EQ(game().recruit.CheckReward(99), std::nullopt);
+  EXPECT_EQ(game().Get<Recruit>().CheckReward(1), false);
+  EXPECT_EQ(game().Get<Recruit>().CheckReward(2), std::nullopt) << "one junior of the two it needs";
+  EXPECT_EQ(game().Get<Recruit>().CheckReward(99), std::nullopt);
 }
 
 // A junior counts for a reward from the very level it asks for.
@@ -69,11 +69,11 @@ TEST_F(RecruitRewards, AJuniorCountsFromTheLevelTheRewardAsks) {
             {.recruit_list = {"002001", "002002"},
              .info = {{.account = "002001", .level = 20}, {.account = "002002", .level = second}},
              .time = server.Now()});
-    const std::optional<RecruitProgress> progress = game().recruit.GetRewardProgress(2);
+    const std::optional<RecruitProgress> progress = game().Get<Recruit>().GetRewardProgress(2);
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->count, count);
     EXPECT_EQ(progress->needed, 2);
-    EXPECT_EQ(game().recruit.CheckReward(2), count == 2 ? std::optional(true) : std::nullopt);
+    EXPECT_EQ(game().Get<Recruit>().CheckReward(2), count == 2 ? std::optional(true) : std::nullopt);
   }
 }
 
@@ -87,14 +87,14 @@ TEST_F(RecruitRewards, TheRelationIsAskedAgainAfterAMinuteAndOnceAtATime) {
   Receive(core::message::QUERY_RECRUIT, {.time = answered});
   const size_t before = Sent("query_recruit").size();
   host.Wait(60 - Time::CalcTimeStampDiff(game().Now(), answered));
-  game().recruit.GetRewardCount();
+  game().Get<Recruit>().GetRewardCount();
   EXPECT_EQ(Sent("query_recruit").size(), before);
   host.Wait(0.5);
-  game().recruit.GetRewardCount();
+  game().Get<Recruit>().GetRewardCount();
   EXPECT_EQ(Sent("query_recruit").size(), before + 1);
   for (int minute = 0; minute < 3; ++minute) {
     Wait({.seconds = 61});
-    game().recruit.GetRewardCount();
+    game().Get<Recruit>().GetRewardCount();
   }
   EXPECT_EQ(Sent("query_recruit").size(), before + 1);
 }
@@ -104,14 +104,14 @@ TEST_F(RecruitRewards, AnAnswerThatDoesNotDecodeLetsTheNextCountAskAgain) {
   server.On(core::action::QUERY_RECRUIT, [] {});
   Login(PastGuideSave());
   ui().CloseOtherWindow();
-  game().recruit.GetRewardCount();
+  game().Get<Recruit>().GetRewardCount();
   Settle();
   const size_t before = Sent("query_recruit").size();
   ASSERT_GE(before, 1u);
   Tolerate("query_recruit");
   server.SendRaw("query_recruit", Json(R"({"info": 5})"));
   Settle();
-  EXPECT_EQ(game().recruit.GetRewardCount(), 0);
+  EXPECT_EQ(game().Get<Recruit>().GetRewardCount(), 0);
   Settle();
   EXPECT_EQ(Sent("query_recruit").size(), before + 1);
 }
@@ -124,10 +124,10 @@ TEST_F(RecruitRewards, AClaimBringsTheListToItsRow) {
   Login(PastGuideSave());
   ui().CloseOtherWindow();
   Open(UI_RECRUIT_REWARD);
-  ASSERT_EQ(game().recruit.CheckReward(2), true);
+  ASSERT_EQ(game().Get<Recruit>().CheckReward(2), true);
   EXPECT_EQ(At(UI_RECRUIT_REWARD, "TbvBase").Content(), "0");
   Tap("TbvBase/1/10");
-  EXPECT_EQ(game().recruit.CheckReward(2), false);
+  EXPECT_EQ(game().Get<Recruit>().CheckReward(2), false);
   EXPECT_EQ(At(UI_RECRUIT_REWARD, "TbvBase").Content(), "1");
 }
 

@@ -225,7 +225,7 @@ TEST_F(RecruitHome, TheRankRingOpensTheCardAndItsCloseSelectsThePlayerAgain) {
   Tap("TbvRecruit1/0");
   EXPECT_EQ(TextOf(UI_RECRUIT, "TxtName"), "小二");
   EXPECT_TRUE(Visible("ImgVip"));
-  EXPECT_EQ(At(UI_RECRUIT, "ImgVip").Content(), game().scene.GetVipImg(3, 2));
+  EXPECT_EQ(At(UI_RECRUIT, "ImgVip").Content(), game().Get<Scene>().GetVipImg(3, 2));
   Tap("TbvRecruit1/1");
   EXPECT_EQ(TextOf(UI_RECRUIT, "TxtName"), "小三");
   EXPECT_FALSE(Visible("ImgVip"));

@@ -30,8 +30,8 @@ TEST_F(Recruitment, AJuniorFoundByNumberIsTakenUpInTheMailboxAndTheSeniorClaimsH
   a.host.lobby().ChangeSocial(a.account, [](standin::SocialRecord& record) {
     record.album = {{.url = "https://gone.perlan.test/portrait-?.jpg", .portrait = true, .audit = true}};
   });
-  for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseWindow(UI_MSGBOX);
-  a.game().ui.OpenWindow(UI_RECRUIT);
+  for (PlayerPhone* phone : {&a, &b}) phone->game().Get<Ui>().CloseWindow(UI_MSGBOX);
+  a.game().Get<Ui>().OpenWindow(UI_RECRUIT);
   SettleBoth();
   EXPECT_THAT(a.Screen(), HasSubstr("还没有前辈"));
   a.Tap("BtnRecruit");
@@ -66,7 +66,7 @@ TEST_F(Recruitment, AJuniorFoundByNumberIsTakenUpInTheMailboxAndTheSeniorClaimsH
 
   // His screen lists her with his allowance, and the first reward can be claimed. Her portrait can't be fetched, so
   // her row keeps the placeholder under the loading mark.
-  b.game().ui.OpenWindow(UI_RECRUIT);
+  b.game().Get<Ui>().OpenWindow(UI_RECRUIT);
   SettleBoth();
   EXPECT_THAT(b.Screen(), HasSubstr("-----我招募的玩家（1/3）-----"));
   const std::vector<std::string> juniors = b.host.windows.At(UI_RECRUIT.name, "TbvRecruit1").Cells(true);
@@ -78,7 +78,7 @@ TEST_F(Recruitment, AJuniorFoundByNumberIsTakenUpInTheMailboxAndTheSeniorClaimsH
   b.Tap("TbvRecruit1/0");
   EXPECT_TRUE(b.host.windows.At(UI_RECRUIT.name, "AvtLeader").IsVisible());
   EXPECT_EQ(TextOf(b, UI_RECRUIT, "TxtName"), "小星");
-  EXPECT_EQ(b.game().recruit.GetRewardCount(), 1);
+  EXPECT_EQ(b.game().Get<Recruit>().GetRewardCount(), 1);
   EXPECT_EQ(TextOf(b, UI_RECRUIT, "TxtRewardUnread"), "1");
   b.Tap("BtnReward");
   ASSERT_TRUE(IsOpen(b, UI_RECRUIT_REWARD));
@@ -89,12 +89,12 @@ TEST_F(Recruitment, AJuniorFoundByNumberIsTakenUpInTheMailboxAndTheSeniorClaimsH
   EXPECT_EQ(b.host.windows.At(UI_BONUS.name, "ImgBonus_Icon").Content(), "image/ui/common/money1_reward_size_2");
   EXPECT_EQ(TextOf(b, UI_BONUS, "TxtBonus"), "现金 ×1000");
   EXPECT_EQ(b.core().me.GetBaseAttrib().nMoney1, money1 + 1000);
-  EXPECT_EQ(b.game().recruit.CheckReward(1), false);
-  EXPECT_EQ(b.game().recruit.GetRewardCount(), 0);
+  EXPECT_EQ(b.game().Get<Recruit>().CheckReward(1), false);
+  EXPECT_EQ(b.game().Get<Recruit>().GetRewardCount(), 0);
 
   // Her own screen shows her senior; she can apply to nobody else.
-  a.game().ui.CloseOtherWindow();
-  a.game().ui.OpenWindow(UI_RECRUIT);
+  a.game().Get<Ui>().CloseOtherWindow();
+  a.game().Get<Ui>().OpenWindow(UI_RECRUIT);
   a.host.Wait(61);
   SettleBoth();
   EXPECT_THAT(a.Screen(), HasSubstr("学姐"));

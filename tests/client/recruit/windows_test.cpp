@@ -15,7 +15,7 @@ WindowCase WithRelations(WindowId<Args, Api> window, std::string state, std::str
   return RowOpenedBy(window, std::move(state), [window, relations = std::move(relations), level](EveryWindow& test) {
     test.host.lobby().store.WriteJson("server/recruit.json", test::Json(relations));
     test.Login(PastGuideSave(Text(R"({"base": {"level": )", level, "}}")));
-    test.game().ui.CloseOtherWindow();
+    test.game().Get<Ui>().CloseOtherWindow();
     test.Open(window);
   });
 }

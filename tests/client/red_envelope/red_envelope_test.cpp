@@ -174,7 +174,7 @@ TEST_F(Envelopes, TheDetailShowsTheKindAndTheSendersSexAndLeadsOn) {
              .tbGrab = {{{.sName = "阿柚"}, "200103", {.energy = 3}, START_TIME},
                         {{.sName = "林小鹿"}, KEEN, {.money2 = 5}, START_TIME}},
              .tbSender = core::RedEnvelopeSender{{.sName = "林小鹿", .nSex = sex}}});
-    ASSERT_TRUE(game().red_envelope.GrabRedEnvelope(envelope.sRedEnvelopeNo, true));
+    ASSERT_TRUE(game().Get<RedEnvelope>().GrabRedEnvelope(envelope.sRedEnvelopeNo, true));
     Settle();
     ASSERT_TRUE(IsOpen(UI_RED_INFO)) << Screen();
     EXPECT_EQ(TextOf(UI_RED_INFO, "ImgTypeIcon"), icon);
@@ -187,7 +187,7 @@ TEST_F(Envelopes, TheDetailShowsTheKindAndTheSendersSexAndLeadsOn) {
                                             .nNumber = 3,
                                             .nGrab = 1,
                                             .tbGrab = {{{.sName = "阿柚"}, "200103", {.money1 = 1}, START_TIME}}});
-  ASSERT_TRUE(game().red_envelope.GrabRedEnvelope(last.sRedEnvelopeNo, true));
+  ASSERT_TRUE(game().Get<RedEnvelope>().GrabRedEnvelope(last.sRedEnvelopeNo, true));
   Settle();
   Tap("TbvPlayerList/0/1");
   ASSERT_TRUE(IsOpen(UI_LBSDETAILINFO));
@@ -298,10 +298,11 @@ TEST_F(Envelopes, AnAcademyEnvelopeWaitsForTheAcademyAndARefusedSendGivesThePric
   // The stand-in server takes public envelopes only: a refusal that comes back returns the price.
   const Number paid = base().nMoney3;
   const Number energy = base().nEnergy;
-  game().client.PostSync(core::action::CREATE_RED_ENVELOPE, {.id = CASH_KIND, .msg = "x", .number = 2}, Send::Now);
+  game().Get<Client>().PostSync(core::action::CREATE_RED_ENVELOPE, {.id = CASH_KIND, .msg = "x", .number = 2},
+                                Send::Now);
   EXPECT_EQ(base().nMoney3, paid - 30);
   // One send at a time.
-  EXPECT_EQ(game().red_envelope.CreateRedEnvelope({.id = CASH_KIND, .msg = "x", .number = 2}), false);
+  EXPECT_EQ(game().Get<RedEnvelope>().CreateRedEnvelope({.id = CASH_KIND, .msg = "x", .number = 2}), false);
   EXPECT_EQ(CloseBox(), "发送失败！");
   Settle();
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "发送红包");
@@ -360,7 +361,7 @@ TEST_F(Envelopes, AGrabThatTheServerFindsForAnotherAcademySaysSoAndOpensTheEnvel
                 core::RedEnvelopeAnswer{.status = core::RED_ENVELOPE_GUILD_MISMATCHING, .info = sent});
   });
   const Number cash = base().nMoney1;
-  ASSERT_TRUE(game().red_envelope.GrabRedEnvelope(sent.sRedEnvelopeNo).value_or(false));
+  ASSERT_TRUE(game().Get<RedEnvelope>().GrabRedEnvelope(sent.sRedEnvelopeNo).value_or(false));
   Settle();
   // The envelope opens over the box, which waits beneath it, alone.
   ASSERT_TRUE(IsOpen(UI_RED_INFO));
@@ -419,7 +420,7 @@ TEST_F(Envelopes, AGrabOfASingleUnitNamesItInItsKind) {
       server.Send(core::message::GRAB_RED_ENVELOPE,
                   core::RedEnvelopeAnswer{.status = core::RED_ENVELOPE_SUCESS, .info = taken});
     });
-    ASSERT_TRUE(game().red_envelope.GrabRedEnvelope(sent.sRedEnvelopeNo).value_or(false));
+    ASSERT_TRUE(game().Get<RedEnvelope>().GrabRedEnvelope(sent.sRedEnvelopeNo).value_or(false));
     Settle();
     EXPECT_EQ(CloseBox(), tip);
     ui().CloseOtherWindow();
@@ -436,7 +437,7 @@ TEST_F(Envelopes, AFullEnvelopeListedWithoutItsGrabsIsAskedFor) {
   host.lobby().WriteEnvelopes(envelopes);
   Enter();
   OpenPage(1);
-  const auto cached = game().red_envelope.GetRedInfo(envelopes.back().sRedEnvelopeNo);
+  const auto cached = game().Get<RedEnvelope>().GetRedInfo(envelopes.back().sRedEnvelopeNo);
   ASSERT_TRUE(cached);
   ASSERT_EQ(cached->record.nGrab, 1);
   const int asked = Count(Sent("grab_red_envelope"));
@@ -517,7 +518,7 @@ TEST_F(Envelopes, EachEnvelopeIsDrawnAsItsSenderSays) {
   EXPECT_EQ(mine.Layer(0, 3).Picture(), "image/ui/chat/pic_shade");
   EXPECT_EQ(mine.Layer(0, 4).Picture(), "image/ui/player/round_rank_4_size_1");
   EXPECT_EQ(mine.Layer(0, 5).Picture(), "frame_starlight_size_1");
-  EXPECT_EQ(mine.Layer(0, 6).Picture(), game().scene.GetRankImg(4, 1));
+  EXPECT_EQ(mine.Layer(0, 6).Picture(), game().Get<Scene>().GetRankImg(4, 1));
   EXPECT_FALSE(At(UI_RED_PACKET, "TxtMineNoRed").IsVisible());
 }
 
@@ -603,13 +604,13 @@ TEST_F(Envelopes, ALateGrabChangesNothingAndAFullEnvelopeOpensWithoutAsking) {
   // While one grab waits, another is refused.
   ui().CloseOtherWindow();
   server.DelayOnce("grab_red_envelope", 2);
-  EXPECT_TRUE(game().red_envelope.GrabRedEnvelope("RE999999").value_or(false));
-  EXPECT_EQ(game().red_envelope.GrabRedEnvelope("RE999999"), false);
+  EXPECT_TRUE(game().Get<RedEnvelope>().GrabRedEnvelope("RE999999").value_or(false));
+  EXPECT_EQ(game().Get<RedEnvelope>().GrabRedEnvelope("RE999999"), false);
   EXPECT_EQ(CloseBox(), "操作失败！");
   Wait({.seconds = 3});
   EXPECT_EQ(CloseBox(), "红包已经过期了！");
   EXPECT_EQ(base().nMoney1, cash);
-  EXPECT_EQ(game().red_envelope.GetRedInfo(last.sRedEnvelopeNo)->record.nGrab, 1);
+  EXPECT_EQ(game().Get<RedEnvelope>().GetRedInfo(last.sRedEnvelopeNo)->record.nGrab, 1);
 }
 
 TEST_F(Envelopes, TheDetailNamesTheSenderAndListsTheGrabsEarliestFirst) {
@@ -631,7 +632,7 @@ TEST_F(Envelopes, TheDetailNamesTheSenderAndListsTheGrabsEarliestFirst) {
   OpenPage(1);
   EXPECT_THAT(Rows("TbvChannelRedList"), ElementsAre(HasSubstr("系统红包")));
   host.web.ScriptOnce("5.jpg", {.delay = 20});
-  game().red_envelope.GrabRedEnvelope(host.lobby().Envelopes().back().sRedEnvelopeNo, true);
+  game().Get<RedEnvelope>().GrabRedEnvelope(host.lobby().Envelopes().back().sRedEnvelopeNo, true);
   Settle();
   ASSERT_TRUE(IsOpen(UI_RED_INFO));
   // The first grabber's portrait is on its way: the placeholder shows under the loading mark.
@@ -649,7 +650,7 @@ TEST_F(Envelopes, TheDetailNamesTheSenderAndListsTheGrabsEarliestFirst) {
   const standin::Control& grabs = At(UI_RED_INFO, "TbvPlayerList");
   EXPECT_EQ(grabs.Layer(1, 3).Picture(), "image/ui/player/round_rank_6_size_3");
   EXPECT_EQ(grabs.Layer(1, 4).Picture(), "frame_starlight_size_3");
-  EXPECT_EQ(grabs.Layer(1, 5).Picture(), game().scene.GetRankImg(6, 2));
+  EXPECT_EQ(grabs.Layer(1, 5).Picture(), game().Get<Scene>().GetRankImg(6, 2));
   EXPECT_FALSE(grabs.Layer(0, 4).object);
   Wait({.seconds = 21});
   EXPECT_THAT(portraitRow(), AllOf(HasSubstr("5.jpg"), Not(HasSubstr("network_connect_size_3"))));
@@ -669,23 +670,23 @@ TEST_F(Envelopes, AnAcademyWelfareComesFromTheAcademyAndOffersNoSending) {
                  {.sRedEnvelopeNo = "W1", .sAccount = ACCOUNT, .nId = 11, .sGuildId = "g1", .nNumber = 10}}});
   };
   answer();
-  ASSERT_TRUE(game().red_envelope.GetRedInfo("W1"));
+  ASSERT_TRUE(game().Get<RedEnvelope>().GetRedInfo("W1"));
   // The player is in no academy: a grab is refused at once, the academy's list goes and the centre closes.
   Open(UI_RED_PACKET, 1);
-  EXPECT_EQ(game().red_envelope.GrabRedEnvelope("W1"), std::nullopt);
+  EXPECT_EQ(game().Get<RedEnvelope>().GrabRedEnvelope("W1"), std::nullopt);
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "抢红包");
   EXPECT_EQ(CloseBox(), "你不在红包所属学院，无法抢此红包！");
   EXPECT_FALSE(IsOpen(UI_RED_PACKET));
-  EXPECT_EQ(game().red_envelope.GetRedInfo("W1"), nullptr);
+  EXPECT_EQ(game().Get<RedEnvelope>().GetRedInfo("W1"), nullptr);
   EXPECT_TRUE(Sent("grab_red_envelope").empty());
 
   // Only looking is allowed, and a fully grabbed one whose grabs are known opens without asking.
   answer();
-  const EnvelopePtr welfare = game().red_envelope.GetRedInfo("W1");
+  const EnvelopePtr welfare = game().Get<RedEnvelope>().GetRedInfo("W1");
   ASSERT_TRUE(welfare);
   welfare->record.tbGrab = {{{.sName = "我"}, ACCOUNT, {.money2 = 5}, START_TIME}};
   welfare->record.nGrab = welfare->record.nNumber;
-  EXPECT_TRUE(game().red_envelope.GrabRedEnvelope("W1", true));
+  EXPECT_TRUE(game().Get<RedEnvelope>().GrabRedEnvelope("W1", true));
   ASSERT_TRUE(IsOpen(UI_RED_INFO));
   EXPECT_EQ(TextOf(UI_RED_INFO, "TxtName"), "学院红包");
   EXPECT_FALSE(At(UI_RED_INFO, "BtnSend").IsVisible());
@@ -699,7 +700,7 @@ TEST_F(Envelopes, AnAcademyWelfareComesFromTheAcademyAndOffersNoSending) {
 // An envelope waits to be grabbed while some of its shares are left: one whose every share is taken waits for nobody.
 TEST_F(Envelopes, AnEnvelopeWhoseSharesAreAllTakenWaitsForNobody) {
   Enter();
-  RedEnvelope& envelopes = game().red_envelope;
+  RedEnvelope& envelopes = game().Get<RedEnvelope>();
   ASSERT_TRUE(envelopes.GetRedPacketList(core::RED_ENVELOPE_CHANNEL_TYPE_ALL));
   ASSERT_FALSE(envelopes.IsUnGrabRed());
   for (const auto& [grabbed, waits] : {std::pair{1, true}, std::pair{2, false}}) {
@@ -711,7 +712,7 @@ TEST_F(Envelopes, AnEnvelopeWhoseSharesAreAllTakenWaitsForNobody) {
 
 TEST_F(Envelopes, CachesTakePushesMarkUnloadedListsAndEndAtLogout) {
   Enter();
-  RedEnvelope& envelopes = game().red_envelope;
+  RedEnvelope& envelopes = game().Get<RedEnvelope>();
   // The main screen asked for the public list at login; the academy's is not loaded.
   ASSERT_TRUE(envelopes.GetRedPacketList(core::RED_ENVELOPE_CHANNEL_TYPE_ALL));
   EXPECT_FALSE(envelopes.UpdateRedList(
@@ -751,7 +752,7 @@ TEST_F(Envelopes, CachesTakePushesMarkUnloadedListsAndEndAtLogout) {
 // seen without a sender takes the first sender a newer form brings.
 TEST_F(Envelopes, ANewerFormKeepsTheSenderFirstSeen) {
   Enter();
-  RedEnvelope& envelopes = game().red_envelope;
+  RedEnvelope& envelopes = game().Get<RedEnvelope>();
   auto form = [](std::string number, std::optional<std::string> sender, int grabbed) {
     core::RedEnvelopeRecord record{
         .sRedEnvelopeNo = std::move(number), .sAccount = KEEN, .nId = CASH_KIND, .nNumber = 3};
@@ -780,7 +781,7 @@ TEST_F(Envelopes, ANewerFormKeepsTheSenderFirstSeen) {
 // own list's with a box), and a list that came is not asked for again.
 TEST_F(Envelopes, AListRequestTravelsOnceAndOnlyTheWaitingOneShowsTheWait) {
   Enter();
-  RedEnvelope& envelopes = game().red_envelope;
+  RedEnvelope& envelopes = game().Get<RedEnvelope>();
   envelopes.InitRedList();
   host.link.lag = 5;
   const int asked = Count(Sent("query_red_envelope"));
@@ -810,7 +811,7 @@ TEST_F(Envelopes, AListRequestTravelsOnceAndOnlyTheWaitingOneShowsTheWait) {
 // asked for again. The public list is kept whatever academies its envelopes name.
 TEST_F(Envelopes, OnlyTheAcademysListIsAskedAgainForAnotherAcademysEnvelope) {
   Enter();
-  RedEnvelope& envelopes = game().red_envelope;
+  RedEnvelope& envelopes = game().Get<RedEnvelope>();
   struct Case {
     core::RedEnvelopeChannel channel;
     std::optional<std::string> academy;
@@ -915,7 +916,7 @@ TEST_F(AcademyEnvelopes, AWelfareInTheAcademysChatComesFromTheAcademy) {
   Open(UI_CHANNELCHAT, 1);
   Wait({.seconds = 1});
   Receive(core::message::SYNC_GUILD_MSG, core::GuildChatLine(welfare));
-  const core::GuildRecord* academy = game().guild.GetGuildInfo();
+  const core::GuildRecord* academy = game().Get<Guild>().GetGuildInfo();
   ASSERT_TRUE(academy);
   const standin::Control& rows = At(UI_CHANNELCHAT, "TbvGuildChatList");
   EXPECT_EQ(rows.Layer(0, 2).Picture(), Text("image/ui/common/gonghui_icon_", academy->photo));
@@ -996,12 +997,12 @@ TEST_F(AcademyEnvelopes, AnotherAcademysEnvelopeIsNotListedAndTheListIsAskedForO
   host.lobby().HandOut({.sAccount = KEEN, .nId = 11, .sGuildId = "another academy", .nNumber = 10});
   const core::RedEnvelopeRecord mine =
       host.lobby().HandOut({.sAccount = KEEN, .nId = 11, .sGuildId = own, .nNumber = 10});
-  game().red_envelope.InitRedList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
+  game().Get<RedEnvelope>().InitRedList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
   Wait({.seconds = 1});
   const std::size_t asked = Sent("query_red_envelope").size();
   Wait({.seconds = 2});
   EXPECT_EQ(Sent("query_red_envelope").size(), asked) << "asked again";
-  const EnvelopeList* list = game().red_envelope.GetRedPacketList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
+  const EnvelopeList* list = game().Get<RedEnvelope>().GetRedPacketList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
   ASSERT_TRUE(list);
   ASSERT_EQ(list->size(), 1u);
   EXPECT_EQ(list->front()->record.sRedEnvelopeNo, mine.sRedEnvelopeNo);
@@ -1143,30 +1144,30 @@ using EnvelopeBetweenPhones = TwoPlayers;
 TEST_F(EnvelopeBetweenPhones, OneSendsTheOtherGrabs) {
   a.Login(test::PastGuideSave());
   b.Login(test::PastGuideSave(R"({"name": "第二位玩家"})"));
-  for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseOtherWindow();
+  for (PlayerPhone* phone : {&a, &b}) phone->game().Get<Ui>().CloseOtherWindow();
   SettleBoth();
-  a.game().red_envelope.CreateRedEnvelope(
+  a.game().Get<RedEnvelope>().CreateRedEnvelope(
       {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL, .msg = "给你的", .number = 2});
   SettleBoth();
   const Number paid = a.core().me.GetBaseAttrib().nMoney3;
-  EXPECT_TRUE(a.game().ui.WindowVisible(UI_MSGBOX));
+  EXPECT_TRUE(a.game().Get<Ui>().WindowVisible(UI_MSGBOX));
 
   // The push reaches the other phone's list, and its red dot.
   const Number cash = b.core().me.GetBaseAttrib().nMoney1;
-  EXPECT_TRUE(b.game().red_envelope.IsUnGrabRed());
-  b.game().ui.CloseOtherWindow();
-  b.game().ui.OpenWindow(UI_RED_PACKET, 1);
+  EXPECT_TRUE(b.game().Get<RedEnvelope>().IsUnGrabRed());
+  b.game().Get<Ui>().CloseOtherWindow();
+  b.game().Get<Ui>().OpenWindow(UI_RED_PACKET, 1);
   SettleBoth();
   b.Tap("TbvChannelRedList/0/10");
   SettleBoth();
   const Number got = b.core().me.GetBaseAttrib().nMoney1 - cash;
   EXPECT_GT(got, 0);
-  ASSERT_TRUE(b.game().ui.WindowVisible(UI_RED_INFO));
+  ASSERT_TRUE(b.game().Get<Ui>().WindowVisible(UI_RED_INFO));
   EXPECT_EQ(secondHost.windows.At(UI_RED_INFO.name, "TxtDesc").Content(), "给你的(还剩余1份)");
 
   // The sender sees the grab in the own list.
-  a.game().ui.CloseOtherWindow();
-  a.game().ui.OpenWindow(UI_RED_PACKET, 3);
+  a.game().Get<Ui>().CloseOtherWindow();
+  a.game().Get<Ui>().OpenWindow(UI_RED_PACKET, 3);
   SettleBoth();
   EXPECT_THAT(a.Screen(), HasSubstr("我发了一个现金红包至公频"));
   a.Tap("TbvMyRedList/0/13");
@@ -1181,20 +1182,20 @@ TEST_F(EnvelopeBetweenPhones, OneSendsTheOtherGrabs) {
 TEST_F(EnvelopeBetweenPhones, BothTakeAShareAndTheEnvelopeIsTakenUp) {
   a.Login(test::PastGuideSave());
   b.Login(test::PastGuideSave(R"({"name": "第二位玩家"})"));
-  for (PlayerPhone* phone : {&a, &b}) phone->game().ui.CloseOtherWindow();
+  for (PlayerPhone* phone : {&a, &b}) phone->game().Get<Ui>().CloseOtherWindow();
   SettleBoth();
-  a.game().red_envelope.CreateRedEnvelope(
+  a.game().Get<RedEnvelope>().CreateRedEnvelope(
       {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL, .msg = "一人一份", .number = 2});
   SettleBoth();
   const Number cashA = a.core().me.GetBaseAttrib().nMoney1;
   const Number cashB = b.core().me.GetBaseAttrib().nMoney1;
   for (PlayerPhone* phone : {&b, &a}) {
-    phone->game().ui.CloseOtherWindow();
-    phone->game().ui.OpenWindow(UI_RED_PACKET, 1);
+    phone->game().Get<Ui>().CloseOtherWindow();
+    phone->game().Get<Ui>().OpenWindow(UI_RED_PACKET, 1);
     SettleBoth();
     phone->Tap("TbvChannelRedList/0/10");
     SettleBoth();
-    ASSERT_TRUE(phone->game().ui.WindowVisible(UI_RED_INFO)) << phone->Screen();
+    ASSERT_TRUE(phone->game().Get<Ui>().WindowVisible(UI_RED_INFO)) << phone->Screen();
   }
   const Number gotA = a.core().me.GetBaseAttrib().nMoney1 - cashA;
   const Number gotB = b.core().me.GetBaseAttrib().nMoney1 - cashB;
@@ -1205,20 +1206,20 @@ TEST_F(EnvelopeBetweenPhones, BothTakeAShareAndTheEnvelopeIsTakenUp) {
   EXPECT_EQ(firstHost.windows.At(UI_RED_INFO.name, "TxtLeft").Content(), "5000/5000现金");
 
   // The first taker looks again: the envelope is taken up, with both grabs.
-  b.game().ui.CloseOtherWindow();
-  b.game().ui.OpenWindow(UI_RED_PACKET, 3);
+  b.game().Get<Ui>().CloseOtherWindow();
+  b.game().Get<Ui>().OpenWindow(UI_RED_PACKET, 3);
   SettleBoth();
   b.Tap("TbvMyRedList/0/13");
   SettleBoth();
-  ASSERT_TRUE(b.game().ui.WindowVisible(UI_RED_INFO)) << b.Screen();
+  ASSERT_TRUE(b.game().Get<Ui>().WindowVisible(UI_RED_INFO)) << b.Screen();
   EXPECT_EQ(secondHost.windows.At(UI_RED_INFO.name, "TxtDesc").Content(), "一人一份(已领完)");
   EXPECT_THAT(secondHost.windows.At(UI_RED_INFO.name, "TbvPlayerList").Cells(),
               ElementsAre(HasSubstr(Text("第二位玩家 抢到了", gotB, "现金")), HasSubstr(Text("抢到了", gotA, "现金"))));
-  b.game().ui.CloseOtherWindow();
-  b.game().ui.OpenWindow(UI_RED_PACKET, 1);
+  b.game().Get<Ui>().CloseOtherWindow();
+  b.game().Get<Ui>().OpenWindow(UI_RED_PACKET, 1);
   SettleBoth();
   EXPECT_THAT(b.Screen(), HasSubstr("img_red_packetson")) << "nothing left to grab";
-  EXPECT_FALSE(b.game().red_envelope.IsUnGrabRed());
+  EXPECT_FALSE(b.game().Get<RedEnvelope>().IsUnGrabRed());
 }
 
 }  // namespace

@@ -9,10 +9,10 @@ WINDOW_ROWS(
     RowOpenedBy(UI_RED_INFO,
                 [](EveryWindow& test) {
                   test.Login();
-                  test.game().ui.CloseOtherWindow();
-                  test.game().red_envelope.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true);
+                  test.game().Get<Ui>().CloseOtherWindow();
+                  test.game().Get<RedEnvelope>().QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true);
                   test.Wait({.seconds = 1});
-                  test.game().red_envelope.UpdateRedList(
+                  test.game().Get<RedEnvelope>().UpdateRedList(
                       {.sRedEnvelopeNo = "RE1", .sAccount = "200001", .nId = 1, .sMsg = "快抢", .nNumber = 3});
                   test.Open(UI_RED_INFO, {.sRedEnvelopeNo = "RE1"});
                 }),
@@ -22,17 +22,17 @@ WINDOW_ROWS(
                       "/common/red_envelope/fixed_time_welfare.csv",
                       "2,2026-01-05 09:00:00,2026-01-05 09:30:00,2026-01-05 11:00:00,20,20,2,福利到了！\n");
                   test.Login();
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   test.Open(UI_FIXED_TIME_WELFARE, 2);
                 }),
 
     RowOpenedBy(UI_RED_PACKET, "ChannelOfEveryKind",
                 [](EveryWindow& test) {
                   test.Login();
-                  test.game().ui.CloseOtherWindow();
-                  test.game().red_envelope.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true);
+                  test.game().Get<Ui>().CloseOtherWindow();
+                  test.game().Get<RedEnvelope>().QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true);
                   test.Wait({.seconds = 1});
-                  RedEnvelope& envelopes = test.game().red_envelope;
+                  RedEnvelope& envelopes = test.game().Get<RedEnvelope>();
                   envelopes.UpdateRedList({.sRedEnvelopeNo = "RE1", .bSystem = true, .nMoney2 = 50, .nNumber = 5});
                   envelopes.UpdateRedList({.sRedEnvelopeNo = "RE2",
                                            .sAccount = "200001",

@@ -204,7 +204,7 @@ TEST_F(FriendScreen, APortraitThatComesInAfterARowWentLandsInItsOwnPlayersRow) {
   EXPECT_THAT(Row(2, "TbvFollowList"), AllOf(HasSubstr("夜空%s旅人"), HasSubstr("network_connect")));
   EXPECT_THAT(Row(count - 1, "TbvFollowList"), AllOf(HasSubstr("糖果#r少女"), HasSubstr("network_connect")));
   Tap("TbvFollowList/2/1");
-  ASSERT_TRUE(game().relation.Unfollow(STARRY));
+  ASSERT_TRUE(game().Get<Relation>().Unfollow(STARRY));
   CardStub::opened.back().fnChange();
   ui().CloseWindow(UI_LBSDETAILINFO);
   Tap("TbvFollowList/0");
@@ -404,7 +404,7 @@ TEST_F(FriendScreen, ARowThatTheCardRemovesLeavesTheTicksOfTheOthers) {
   // A change that leaves the friendship, such as a follow, keeps the row.
   CardStub::opened[0].fnChange();
   EXPECT_EQ(Rows().size(), 2u);
-  game().relation.DirectDelFriend(SPORTY);
+  game().Get<Relation>().DirectDelFriend(SPORTY);
   CardStub::opened[0].fnChange();
   ui().CloseWindow(UI_LBSDETAILINFO);
   Settle();
@@ -419,7 +419,7 @@ TEST_F(FriendScreen, ARowThatTheCardRemovesLeavesTheTicksOfTheOthers) {
   Tap("确定");
   EXPECT_EQ(Sent("del_friend"), (List{Value(SPORTY), Value(KEEN)}));
   EXPECT_TRUE(Rows().empty());
-  EXPECT_EQ(game().relation.GetFriendNum(), 0);
+  EXPECT_EQ(game().Get<Relation>().GetFriendNum(), 0);
 }
 
 // The friends page draws its rows again when the card closes, so that a box given on the card shows in the
@@ -430,7 +430,7 @@ TEST_F(FriendScreen, TheFriendsRowsFollowWhatTheCardChangedAndAGoneFollowAsksNot
   OpenFriends();
   Tap("TbvFriendList/1/1");
   ASSERT_EQ(CardStub::opened.size(), 1u);
-  ASSERT_TRUE(game().gift.SendGift(KEEN, "林小鹿", 1));
+  ASSERT_TRUE(game().Get<Gift>().SendGift(KEEN, "林小鹿", 1));
   Settle();
   while (IsOpen(UI_MSGBOX)) Tap("确定");
   ASSERT_EQ(core().me.GetFriendshipPoint(KEEN), 1);
@@ -444,7 +444,7 @@ TEST_F(FriendScreen, TheFriendsRowsFollowWhatTheCardChangedAndAGoneFollowAsksNot
   ASSERT_EQ(CardStub::opened.size(), 2u);
   EXPECT_FALSE(CardStub::opened[1].fnClose);
   ui().CloseWindow(UI_LBSDETAILINFO);
-  ASSERT_TRUE(game().relation.Unfollow(PROUD));
+  ASSERT_TRUE(game().Get<Relation>().Unfollow(PROUD));
   Tap("TbvFollowList/0/18");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
 }
@@ -461,7 +461,7 @@ TEST_F(FriendScreen, ARemarkNamesAFriendAndIsRefusedForAnyoneElse) {
   Tap("确定");
   EXPECT_THAT(Row(0), HasSubstr("阿杰哥"));
   EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "街角的阿杰");
-  EXPECT_EQ(game().relation.GetFriendRemark(SPORTY, "街角的阿杰"), "阿杰哥");
+  EXPECT_EQ(game().Get<Relation>().GetFriendRemark(SPORTY, "街角的阿杰"), "阿杰哥");
 
   // A remark confirmed after the friend screen has closed is still kept.
   Tap("BtnRemark");
@@ -470,7 +470,7 @@ TEST_F(FriendScreen, ARemarkNamesAFriendAndIsRefusedForAnyoneElse) {
   ui().CloseWindow(UI_FRIEND);
   Tap("BtnSure");
   Tap("确定");
-  EXPECT_EQ(game().relation.GetFriendRemark(SPORTY, "街角的阿杰"), "阿杰哥哥");
+  EXPECT_EQ(game().Get<Relation>().GetFriendRemark(SPORTY, "街角的阿杰"), "阿杰哥哥");
   EXPECT_FALSE(IsOpen(UI_FRIEND));
   OpenFriends();
   EXPECT_THAT(Row(0), HasSubstr("阿杰哥哥"));
@@ -491,7 +491,7 @@ TEST_F(FriendScreen, ARemarkNamesAFriendAndIsRefusedForAnyoneElse) {
   Tap("确定");
   EXPECT_EQ(BoxText(), "无法修改非好友的备注！");
   Tap("确定");
-  EXPECT_EQ(game().relation.GetFriendRemark(SPORTY, "街角的阿杰"), "街角的阿杰");
+  EXPECT_EQ(game().Get<Relation>().GetFriendRemark(SPORTY, "街角的阿杰"), "街角的阿杰");
 }
 
 // Cotton may be given to a friend ten times: the picker keeps its rows, greys a friend who had them all, and still
@@ -598,7 +598,7 @@ class ChannelFriends : public FriendScreen {
   // A login by the title screen would have chosen the zone.
   void Enter(std::string_view changes = "{}") {
     FriendScreen::Enter(changes);
-    game().login.SetZoneInfo({.zone = 1, .name = "星光大道"});
+    game().Get<client::Login>().SetZoneInfo({.zone = 1, .name = "星光大道"});
   }
 };
 
@@ -736,11 +736,11 @@ TEST_F(ChannelFriends, ARequestToARoleThatIsGoneComesBackAsFailed) {
   Settle();
 
   ui().CloseWindow(UI_FRIEND);
-  game().msg.RefreshMsg();
+  game().Get<Msg>().RefreshMsg();
   Open(UI_MSG);
   EXPECT_THAT(Screen(), HasSubstr("加好友失败"));
   EXPECT_THAT(Screen(), HasSubstr("你申请的好友帐号不存在或帐号异常"));
-  EXPECT_FALSE(game().relation.IsFriend(GONE));
+  EXPECT_FALSE(game().Get<Relation>().IsFriend(GONE));
 }
 
 // The terminal sets the social app's friends, which each opening asks for anew.
@@ -768,11 +768,11 @@ TEST_F(FriendScreen, OutsideTheSocialAppThereIsNoChannelPage) {
   Enter();
   OpenFriends();
   EXPECT_FALSE(Shows("BtnChannel"));
-  EXPECT_FALSE(game().relation.QueryChannelFriendList());
+  EXPECT_FALSE(game().Get<Relation>().QueryChannelFriendList());
   // A list that a host delivers all the same is not kept.
   host::Entries& entries = *host.world.client;
   entries.OnChannelFriendList({{.sChannelUserId = "nixa-xiaoyu", .sName = "小雨"}});
-  EXPECT_FALSE(game().relation.FetchChannelFriendListInfo());
+  EXPECT_FALSE(game().Get<Relation>().FetchChannelFriendListInfo());
   // Nor is the social app's page, though a page control reports it chosen.
   ui().OnMessage(
       {.message = host::HOST_MSG_PAGE_ACTIVE, .window = std::string(UI_FRIEND.name), .control = "PageFriend", .id = 3});

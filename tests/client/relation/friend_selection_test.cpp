@@ -57,13 +57,13 @@ TEST_F(FriendSelection, TheSelectedRowFollowsItsPlayerWhenAnotherRowGoes) {
   EXPECT_EQ(TextOf(UI_FRIEND, "TxtName"), "夜空%s旅人");
 
   // The row above goes: hers moves up with her.
-  ASSERT_TRUE(game().relation.Unfollow(PROUD));
+  ASSERT_TRUE(game().Get<Relation>().Unfollow(PROUD));
   SelectionCard::opened[0].fnChange();
   ASSERT_EQ(Rows().size(), 2u);
   EXPECT_TRUE(Lit(0));
   EXPECT_FALSE(Lit(1));
   // The row below goes: hers stays where it is.
-  ASSERT_TRUE(game().relation.Unfollow(KEEN));
+  ASSERT_TRUE(game().Get<Relation>().Unfollow(KEEN));
   SelectionCard::opened[1].fnChange();
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_THAT(Rows()[0], HasSubstr("夜空%s旅人"));

@@ -24,7 +24,7 @@ class Encounters : public Journey {
     Wait({.seconds = 2});
   }
 
-  Relation& relation() { return game().relation; }
+  Relation& relation() { return game().Get<Relation>(); }
 };
 
 TEST_F(Encounters, TheAnswerFillsTheRecordAndRaisesTheFlagOnce) {
@@ -55,11 +55,11 @@ TEST_F(Encounters, ABusyAnswerAsksAgainAndARefusalEndsTheWait) {
 TEST_F(Encounters, AStreetGivesUpOnUnansweredPassersbyAfterTwentySeconds) {
   Enter();
   server.DelayOnce("encounter_list", 60);
-  game().scene.LoadScene("sh_nanjing_road");
+  game().Get<Scene>().LoadScene("sh_nanjing_road");
   Wait({.seconds = 19.5});
-  EXPECT_TRUE(game().scene.IsLoading());
+  EXPECT_TRUE(game().Get<Scene>().IsLoading());
   Wait({.seconds = 1});
-  EXPECT_FALSE(game().scene.IsLoading());
+  EXPECT_FALSE(game().Get<Scene>().IsLoading());
 }
 
 TEST_F(Encounters, APlayerMetIsGreetedOnceADay) {
@@ -79,9 +79,9 @@ TEST_F(Encounters, APlayerMetIsGreetedOnceADay) {
 
 TEST_F(Encounters, AStreetWaitsForItsPassersby) {
   Enter();
-  game().scene.LoadScene("sh_nanjing_road");
+  game().Get<Scene>().LoadScene("sh_nanjing_road");
   Wait({.seconds = 2});
-  EXPECT_FALSE(game().scene.IsLoading());
+  EXPECT_FALSE(game().Get<Scene>().IsLoading());
   EXPECT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
 }
 
@@ -89,7 +89,7 @@ TEST_F(Encounters, AStreetWaitsForItsPassersby) {
 // the same day is refused with its reason, her leave row no longer proud.
 TEST_F(Encounters, ASeniorIsRespectedOnceADay) {
   Enter();
-  game().scene.LoadScene("sh_nanjing_road");
+  game().Get<Scene>().LoadScene("sh_nanjing_road");
   Wait({.seconds = 4});
   const auto rows = [this] {
     std::vector<std::string> labels;
@@ -119,7 +119,7 @@ TEST_F(Encounters, ASeniorIsRespectedOnceADay) {
 // when there are some, and at the day's limit of respects it says so instead.
 TEST_F(Encounters, TheCelebrityIsRespectedOnceInTenMinutes) {
   Enter();
-  game().scene.LoadScene("perlan_home");
+  game().Get<Scene>().LoadScene("perlan_home");
   Wait({.seconds = 4});
   const auto respect = [this] {
     Tap("npc/339");
@@ -152,7 +152,7 @@ TEST_F(Encounters, TheCelebrityIsRespectedOnceInTenMinutes) {
     accounts += Text(i > 1 ? ", " : "", R"("07990)", i, R"(")");
   Login(Patched(PastGuideSave(), Json(Text(R"({"relation": {"encounter": {"greet_time": )",
                                            R"({"week": 2922, "msec": 266400000}, "respect": [)", accounts, "]}}}"))));
-  game().scene.LoadScene("perlan_home");
+  game().Get<Scene>().LoadScene("perlan_home");
   Wait({.seconds = 4});
   EXPECT_EQ(respect(), "膜拜信息: 你今天膜拜的次数已经用完，请明天再试吧！");
   EXPECT_EQ(Sent("respect_perlan").size(), 2u);
@@ -167,7 +167,7 @@ TEST_F(Encounters, ASeniorIsNotProudOnceTheDaysRespectsAreUsed) {
                                            R"({"week": 2922, "msec": 266400000}, "respect": [)", accounts, "]}}}"))));
   Wait({.seconds = 2});
   ASSERT_EQ(core().me.GetEncounterList().GreetingsOn(game().Now()).nRespectNum, core::ENCOUNTER_DAILY_RESPECT_MAX);
-  game().scene.LoadScene("sh_nanjing_road");
+  game().Get<Scene>().LoadScene("sh_nanjing_road");
   Wait({.seconds = 4});
   const standin::Scenes::Thing* senior = host.scenes.Named("neighbor/3");
   ASSERT_TRUE(senior);
@@ -179,7 +179,7 @@ TEST_F(Encounters, ASeniorIsNotProudOnceTheDaysRespectsAreUsed) {
 TEST_F(Encounters, APlayerOfALowerRankIsPraisedOnceADay) {
   Login(PastGuideSave(R"({"base": {"fame": 1000000}})"));
   Wait({.seconds = 2});
-  game().scene.LoadScene("sh_nanjing_road");
+  game().Get<Scene>().LoadScene("sh_nanjing_road");
   Wait({.seconds = 4});
   Tap("neighbor/3");
   EXPECT_TRUE(CanTap("赞外型"));
@@ -211,7 +211,7 @@ TEST_F(Encounters, TheDaysLastGreetingsSayThatNoneAreLeft) {
                              R"("greet_time": {"week": 2922, "msec": 266000000}, ")", kind, R"(": [)", accounts(count),
                              "]}}}")));
     Wait({.seconds = 2});
-    game().scene.LoadScene("sh_nanjing_road");
+    game().Get<Scene>().LoadScene("sh_nanjing_road");
     Wait({.seconds = 4});
   };
 
@@ -243,15 +243,15 @@ TEST_F(Encounters, TheDaysLastGreetingsSayThatNoneAreLeft) {
 TEST_F(Encounters, AnAuditorMeetsNoPassersBy) {
   for (const bool auditor : {true, false}) {
     Enter();
-    game().scene.LoadScene("sh_nanjing_road");
+    game().Get<Scene>().LoadScene("sh_nanjing_road");
     Wait({.seconds = 4});
     ASSERT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
-    game().scene.LoadScene("sh_home");
+    game().Get<Scene>().LoadScene("sh_home");
     Wait({.seconds = 4});
     OnBoth([auditor](core::Core& side) { side.me.GetPlayer()->bAuditor = auditor; });
-    game().scene.LoadScene("sh_nanjing_road");
+    game().Get<Scene>().LoadScene("sh_nanjing_road");
     Wait({.seconds = 4});
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_nanjing_road");
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_nanjing_road");
     EXPECT_EQ(Screen().find("(neighbor/") != std::string::npos, !auditor) << auditor;
     Logout();
   }
@@ -282,7 +282,7 @@ TEST_F(Encounters, APasserByComesWithHerStarOfThisWeekOrElseHerPet) {
                      .pet = 1,
                      .follow_star = core::EncounterStar{.nStarId = 1, .tbTime = Time::AddTime(now, {.days = -7})}}});
   });
-  game().scene.LoadScene("sh_nanjing_road");
+  game().Get<Scene>().LoadScene("sh_nanjing_road");
   Wait({.seconds = 4});
   ASSERT_EQ(core().me.GetEncounterList().tbAvailable.size(), 2u);
   // The street's places for passers-by: x and the way each faces.
@@ -332,21 +332,21 @@ TEST_F(Encounters, APasserBysStarGoesWithHerStreet) {
                                                  .wearing = {},
                                                  .follow_star = core::EncounterStar{.nStarId = 1, .tbTime = now}}});
   });
-  game().scene.LoadScene("sh_nanjing_road");
+  game().Get<Scene>().LoadScene("sh_nanjing_road");
   Wait({.seconds = 4});
   const standin::Scenes::Thing* her = host.scenes.Named("neighbor/1");
   ASSERT_TRUE(her);
   const int shown = host.scenes.CountFigures();
-  game().scene.HideAllNpc();
+  game().Get<Scene>().HideAllNpc();
   EXPECT_EQ(host.scenes.CountFigures(), 0) << "her star hides with her";
-  game().scene.ShowAllNpc();
+  game().Get<Scene>().ShowAllNpc();
   EXPECT_EQ(host.scenes.CountFigures(), shown);
 
-  game().scene.LoadScene("sh_shop");
+  game().Get<Scene>().LoadScene("sh_shop");
   Wait({.seconds = 4});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_shop");
-  game().scene.HideAllNpc();
-  game().scene.ShowAllNpc();
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_shop");
+  game().Get<Scene>().HideAllNpc();
+  game().Get<Scene>().ShowAllNpc();
   EXPECT_EQ(host.scenes.strayFigures, 0);
 }
 
@@ -361,12 +361,12 @@ TEST_F(Encounters, StreetsInARowShowDifferentPassersBy) {
   server.On(core::action::ENCOUNTER_LIST, [this, rows] { server.Send(core::message::ENCOUNTER_LIST, rows); });
   std::set<std::string> shown;
   for (int street = 0; street < 5; ++street) {
-    game().scene.LoadScene("sh_nanjing_road");
+    game().Get<Scene>().LoadScene("sh_nanjing_road");
     Wait({.seconds = 4});
     for (const auto& [id, thing] : host.scenes.things) {
       if (thing.caption.name.starts_with("neighbor/")) shown.insert(thing.caption.name);
     }
-    game().scene.LoadScene("sh_shop");
+    game().Get<Scene>().LoadScene("sh_shop");
     Wait({.seconds = 4});
   }
   EXPECT_EQ(Sent("encounter_list").size(), 1u);
@@ -376,11 +376,11 @@ TEST_F(Encounters, StreetsInARowShowDifferentPassersBy) {
 TEST_F(Encounters, WithoutAnAnswerTheStreetStillLoadsWithinTwentySeconds) {
   Enter();
   server.On(core::action::ENCOUNTER_LIST, [] {});
-  game().scene.LoadScene("sh_nanjing_road");
+  game().Get<Scene>().LoadScene("sh_nanjing_road");
   Wait({.seconds = 10});
-  EXPECT_TRUE(game().scene.IsLoading());
+  EXPECT_TRUE(game().Get<Scene>().IsLoading());
   Wait({.seconds = 11});
-  EXPECT_FALSE(game().scene.IsLoading());
+  EXPECT_FALSE(game().Get<Scene>().IsLoading());
   EXPECT_TRUE(core().me.GetEncounterList().tbAvailable.empty());
 }
 
@@ -453,9 +453,9 @@ class Rename : public Journey {};
 TEST_F(Rename, TheAnswerClosesTheScreenAndTheNameIsTheNewOne) {
   Login(PastGuideSave());
   Wait({.seconds = 2});
-  ASSERT_TRUE(game().lbs.Rename("新名字"));
+  ASSERT_TRUE(game().Get<Lbs>().Rename("新名字"));
   EXPECT_TRUE(IsOpen(UI_WAITING));
-  EXPECT_FALSE(game().lbs.Rename("又一个")) << "one rename at a time";
+  EXPECT_FALSE(game().Get<Lbs>().Rename("又一个")) << "one rename at a time";
   // The game server's answer comes as the screen opens.
   Open(UI_CHANGE_NAME, {.nSex = core::PLAYER_FEMALE});
   EXPECT_FALSE(IsOpen(UI_WAITING));
@@ -472,7 +472,7 @@ TEST_F(Rename, AFilteredNameIsRefusedByTheServer) {
   server.On(core::action::RENAME, [this](const std::string&) {
     server.Send(core::message::RENAME, std::optional(host::KV_HTTP_NOT_ACCEPTABLE));
   });
-  ASSERT_TRUE(game().lbs.Rename("新名字"));
+  ASSERT_TRUE(game().Get<Lbs>().Rename("新名字"));
   Settle();
   EXPECT_EQ(BoxText(), "您请求的角色名中含有非法字词！");
   EXPECT_EQ(core().me.GetPlayerName(), name);
@@ -489,7 +489,7 @@ constexpr char PROUD[] = "200003";
 
 class RelationActions : public Journey {
  protected:
-  Relation& relation() { return game().relation; }
+  Relation& relation() { return game().Get<Relation>(); }
   // The box's title and text, and closes it.
   std::pair<std::string, std::string> CloseTitledBox() {
     std::string title = IsOpen(UI_MSGBOX) ? TextOf(UI_MSGBOX, "TxtTitle") : "";

@@ -55,7 +55,7 @@ TEST_F(Returning, TheLetterLeadsToTheEventsWhoseLoginDayIsClaimed) {
   Tap("UI_EVENTVIEW8.BtnAction");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW19)) << Screen();
   EXPECT_TRUE(IsOpen(UI_EVENTVIEW8)) << "the list opens over the banner";
-  const int hint = game().return_back.RewardActvityNum();
+  const int hint = game().Get<Return>().RewardActvityNum();
   const std::string day1 = At(UI_EVENTVIEW19, "GrdContent").Cells(false)[0];
   ASSERT_THAT(day1, HasSubstr("×2"));
   Tap("GrdContent/0/19");
@@ -63,7 +63,7 @@ TEST_F(Returning, TheLetterLeadsToTheEventsWhoseLoginDayIsClaimed) {
   EXPECT_THAT(claimed, HasSubstr("已领取"));
   EXPECT_THAT(claimed, HasSubstr("×2")) << "the day keeps its prizes";
   EXPECT_THAT(Sent("return_action"), SizeIs(1));
-  EXPECT_EQ(game().return_back.RewardActvityNum(), hint - 1);
+  EXPECT_EQ(game().Get<Return>().RewardActvityNum(), hint - 1);
   EXPECT_THAT(Rows()[1], Not(HasSubstr("notify_icon_style_1"))) << "the list is rebuilt after the claim";
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << "the day's prizes are shown";
   EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr("×2"));
@@ -115,13 +115,13 @@ TEST_F(Returning, TextsFillInTheNameAndTheDaysAsPlainText) {
   Login(ComingBack());
   Wait({.seconds = 3});
   const std::string name = core().me.GetPlayerName();
-  EXPECT_EQ(game().return_back.EscapeDesc("#playername#%s#leaveday##playername#"), Text(name, "%s30", name));
+  EXPECT_EQ(game().Get<Return>().EscapeDesc("#playername#%s#leaveday##playername#"), Text(name, "%s30", name));
   const CalendarTime start = Time::BuildTime(core().calendar, START_TIME);
-  EXPECT_EQ(game().return_back.EscapeDateTime(0).first, Text(start.nMon, "月", start.nDay, "日"));
+  EXPECT_EQ(game().Get<Return>().EscapeDateTime(0).first, Text(start.nMon, "月", start.nDay, "日"));
   Logout();
   Login(RichSave());
-  EXPECT_EQ(game().return_back.EscapeDateTime(3).first, "已结束");
-  EXPECT_EQ(game().return_back.EscapeDesc("#leaveday#天"), "0天");
+  EXPECT_EQ(game().Get<Return>().EscapeDateTime(3).first, "已结束");
+  EXPECT_EQ(game().Get<Return>().EscapeDesc("#leaveday#天"), "0天");
 }
 
 // The recharge gift asks for what is missing and leads to the mall in place of the events; the sale without a picture

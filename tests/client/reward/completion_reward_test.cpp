@@ -171,7 +171,7 @@ TEST_F(CompletionPopUp, AJobShowsItsBonusesInGreenAndTheInvitedStarAndDropsTheir
   EXPECT_EQ(TextOf(UI_REWARD, "TxtFame"), "15");
   EXPECT_EQ(TextOf(UI_REWARD, "TxtFavor"), "30×2");
   EXPECT_EQ(ImageOf("ImgRankRound"), "image/ui/player/round_rank_6_size_1");
-  EXPECT_EQ(ImageOf("ImgRank"), game().scene.GetRankImg(6));
+  EXPECT_EQ(ImageOf("ImgRank"), game().Get<Scene>().GetRankImg(6));
   EXPECT_EQ(At(UI_REWARD, "BtnPortrait").Images().normal, "image/ui/star/lu_xinghe");
   EXPECT_THAT(Screen(), HasSubstr("lu_xinghe (BtnPortrait)"));
   // Only a friend has a card to open.
@@ -191,7 +191,8 @@ TEST_F(CompletionPopUp, AJobShowsItsBonusesInGreenAndTheInvitedStarAndDropsTheir
 // ended; a download that fails leaves the layout's own, and a friend without a portrait asks for none.
 TEST_F(CompletionPopUp, AFriendsInvitationShowsHerPortraitOnceItsDownloadEnds) {
   constexpr char FRIEND[] = "200001";
-  const std::string portrait = ReplaceAll(standin::Population::PhotoUrl(FRIEND, 1), "?", game().ui.PHOTO_SIZE_TINY);
+  const std::string portrait =
+      ReplaceAll(standin::Population::PhotoUrl(FRIEND, 1), "?", game().Get<Ui>().PHOTO_SIZE_TINY);
   struct Case {
     int status;
     std::string shown;
@@ -332,7 +333,7 @@ class VeteransInvitation : public Journey {
   void BookAndStart(int jobId) {
     Tap("npc/78002");
     Tap("接拍影视剧");
-    const std::vector<core::JobEntry> list = game().job.GetOrderList();
+    const std::vector<core::JobEntry> list = game().Get<Job>().GetOrderList();
     const auto row = std::ranges::find(list, jobId, &core::JobEntry::id) - list.begin();
     Tap(Text("TbvJobList/", row, "/26"));
     Tap("确定");
@@ -340,7 +341,7 @@ class VeteransInvitation : public Journey {
     Tap("BtnBackground");
     Tap("BtnBackground");
     Tap("BtnClose");
-    game().scene.LoadScene(game().job.GetJobDesc(jobId)->scene);
+    game().Get<Scene>().LoadScene(game().Get<Job>().GetJobDesc(jobId)->scene);
     Wait({.seconds = 5});
     Tap("npc/78001");
     Tap("开始台词");

@@ -16,7 +16,7 @@ WINDOW_ROWS(
     RowOpenedBy(UI_RECVREWARD, "EveryKind",
                 [](EveryWindow& test) {
                   test.Login();
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   test.Open(UI_RECVREWARD, {.tbReward = {.nFame = 15,
                                                          .nAdviserFame = 6,
                                                          .dAdviserRate = "20%",
@@ -33,7 +33,7 @@ WINDOW_ROWS(
     RowOpenedBy(UI_BONUS, "EveryKind",
                 [](EveryWindow& test) {
                   test.Login();
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   test.Open(
                       UI_BONUS,
                       {.tbList = {AmountBonus(BonusType::Money2, 20),
@@ -45,7 +45,7 @@ WINDOW_ROWS(
     RowOpenedBy(UI_SIGNIN_DETAIL, "CanSignin",
                 [](EveryWindow& test) {
                   test.Login();
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   const int today = Time::BuildTime(test.game().core.calendar, test.game().Now()).nDay;
                   test.Open(UI_SIGNIN_DETAIL,
                             {.tbReward = {.day = today, .money2 = 20, .vip_double = 2, .status = STATUS_CAN_SIGNIN}});
@@ -56,14 +56,14 @@ WINDOW_ROWS(
     RowOpenedBy(UI_SIGNIN_DETAIL, "ReplenishTooPoor",
                 [](EveryWindow& test) {
                   test.Login(PastGuideSave(R"({"base": {"money2": 3, "money3": 2}})"));
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   test.Open(UI_SIGNIN_DETAIL, {.tbReward = {.day = 1, .money1 = 500, .status = STATUS_CAN_REPLENISH}});
                 }),
     RowOpenedBy(UI_DAILY_SIGNIN, "SecondDaySigned",
                 [](EveryWindow& test) {
                   test.Login(PastGuideSave(
                       R"({"activity": {"signin": {"time": {"week": 2922, "msec": 180000000}, "day_record": [2]}}})"));
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   test.Open(UI_DAILY_SIGNIN);
                 }),
     StateRow(UI_DAILYREWARD, "GiftDay", {.nDay = 7}), StateRow(UI_DAILYREWARD, "DiamondDay", {.nDay = 2}),

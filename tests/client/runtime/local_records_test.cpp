@@ -7,7 +7,7 @@ namespace {
 
 class LocalRecordsTest : public Journey {
  protected:
-  Value Saved(std::string_view file) { return game().client.ReadSave(Text(ACCOUNT, "/", file)); }
+  Value Saved(std::string_view file) { return game().Get<Client>().ReadSave(Text(ACCOUNT, "/", file)); }
 };
 
 TEST_F(LocalRecordsTest, MarksOutliveARestart) {
@@ -50,7 +50,7 @@ TEST_F(LocalRecordsTest, EachAccountKeepsItsOwnMarks) {
   EXPECT_FALSE(ui().IsReportMsg("002", "spam"));
   EXPECT_FALSE(ui().CheckNewCostume(9));
   ui().SaveNewStarMsgList({5});
-  EXPECT_EQ(game().client.ReadSave(Text(OTHER, "/new_star_message.json")), Json(R"({"list": [5]})"));
+  EXPECT_EQ(game().Get<Client>().ReadSave(Text(OTHER, "/new_star_message.json")), Json(R"({"list": [5]})"));
   Logout();
 
   LoginAgain();
@@ -110,8 +110,8 @@ TEST_F(LocalRecordsTest, AKeyCannotLeaveTheSaveFolder) {
   Start();
   host.files.Write({host::KV_FS_CONFIGURATION, "x"}, "1");
   for (const char* key : {"../conf/x", "/guide_record", "a/../../conf/x", "..\\conf\\x"}) {
-    game().client.WriteSave(key, 2);
-    EXPECT_TRUE(game().client.ReadSave(key).IsNull()) << key;
+    game().Get<Client>().WriteSave(key, 2);
+    EXPECT_TRUE(game().Get<Client>().ReadSave(key).IsNull()) << key;
   }
   EXPECT_EQ(host.files.Read({host::KV_FS_CONFIGURATION, "x"}), "1");
 }
@@ -120,7 +120,8 @@ TEST_F(LocalRecordsTest, AnAccountNameCannotLeadTheMarksOutOfTheSaveFolder) {
   constexpr const char* CLIMBER = "..";
   Start();
   server.AddPlayer(CLIMBER, RichSave());
-  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(CLIMBER).value());
+  game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
+                                        server.FindAccount(CLIMBER).value());
   Settle();
   ASSERT_EQ(core().me.GetAccount(), CLIMBER);
   ui().SaveGuideRecord("date_trouble");

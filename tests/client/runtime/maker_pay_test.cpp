@@ -32,12 +32,12 @@ class MakerPay : public Journey {
     if (IsOpen(UI_NOTICE)) Tap("BtnClose");
     Tap("BtnEnterGame");
     ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-    ASSERT_EQ(game().client.GetBrivaneToken(false), TOKEN);
+    ASSERT_EQ(game().Get<Client>().GetBrivaneToken(false), TOKEN);
   }
 
   void Order(std::string_view bill, const standin::WebAnswer& answer) {
     host.web.ScriptOnce("channel_bill", answer);
-    game().client.RechargeBrivane(bill, 6, "60钻石");
+    game().Get<Client>().RechargeBrivane(bill, 6, "60钻石");
     Settle();
   }
 };

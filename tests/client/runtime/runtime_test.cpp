@@ -34,11 +34,11 @@ class RuntimeTest : public Journey {
   void LoginAtRest() {
     Login();
     OnBoth([](core::Core& side) { side.sync.Accept(WAVE); });
-    game().client.DoSync();
+    game().Get<Client>().DoSync();
     TakeBatches();
   }
 
-  bool Post(Send send = Send::Later) { return game().client.PostSync(WAVE, send); }
+  bool Post(Send send = Send::Later) { return game().Get<Client>().PostSync(WAVE, send); }
 };
 
 TEST_F(RuntimeTest, QueuedActionsLeaveAsOneBatchAfterAMinute) {
@@ -92,7 +92,7 @@ TEST_F(RuntimeTest, AStartKeepsWhatWasQueuedAndAnEmptySendStillRestartsTheMinute
   Post();
   link.StartSync();
   host.Wait(30);
-  game().client.DoSync();
+  game().Get<Client>().DoSync();
   EXPECT_THAT(TakeBatches(), ElementsAre("wave"));
   Post();
   host.Wait(59);
@@ -129,7 +129,7 @@ TEST_F(RuntimeTest, ARefusedActionIsNotQueued) {
   Start();
   EXPECT_FALSE(Post()) << "nobody is logged in";
   LoginAtRest();
-  EXPECT_FALSE(game().client.PostSync(core::action::LOTTERY, {.type = 999, .astro = 1}, Send::Now));
+  EXPECT_FALSE(game().Get<Client>().PostSync(core::action::LOTTERY, {.type = 999, .astro = 1}, Send::Now));
   Sync();
   EXPECT_THAT(TakeBatches(), IsEmpty());
 }
@@ -168,7 +168,7 @@ TEST_F(RuntimeTest, ABatchLostAtALogoutLeavesTheTitleScreensWaitAlone) {
   Do("drop");
   ui().CloseWindow(UI_MSGBOX);
   ASSERT_TRUE(Post());
-  game().login.Logout();
+  game().Get<client::Login>().Logout();
   ASSERT_GE(host.link.lostActions, 1);
   ui().ShowWaiting();
   Settle();
@@ -183,7 +183,7 @@ TEST_F(RuntimeTest, AHandlerGetsItsDataAndTheRulesResult) {
   Start();
   std::vector<std::pair<int, bool>> heard;
   for (core::Core* side : {&host.rules(), &server.core}) side->sync.Accept(KNOWN);
-  game().protocol.Add(KNOWN, [&](int data, bool accepted) { heard.emplace_back(data, accepted); });
+  game().Get<Protocol>().Add(KNOWN, [&](int data, bool accepted) { heard.emplace_back(data, accepted); });
 
   host.world.client->OnProtocol({"known", 1});
   Login();
@@ -223,8 +223,8 @@ TEST_F(RuntimeTest, AHandlerMovesOnlyARecordThatNothingElseHolds) {
     std::string own = std::move(text);
     moved.emplace_back(own, own.data());
   };
-  game().protocol.Add(LOOKED, move);
-  game().protocol.Add(KEPT, move);
+  game().Get<Protocol>().Add(LOOKED, move);
+  game().Get<Protocol>().Add(KEPT, move);
   Login();
 
   const std::string line(100, 'x');  // too long to be kept inside the text, so a move leaves its characters in place
@@ -241,7 +241,7 @@ TEST_F(RuntimeTest, AHandlerMovesOnlyARecordThatNothingElseHolds) {
 TEST_F(RuntimeTest, EveryHandledMessageHasARule) {
   Start();
   const std::vector<ProtocolMessage> rules = core().sync.ListMessages();
-  for (const std::string& name : game().protocol.ListMessages())
+  for (const std::string& name : game().Get<Protocol>().ListMessages())
     EXPECT_TRUE(FindBy(rules, &ProtocolMessage::name, name)) << name;
 }
 
@@ -257,7 +257,7 @@ TEST_F(RuntimeTest, RowsAreListedOnceEachInNameOrder) {
     return std::adjacent_find(list.begin(), list.end(), std::greater_equal<>()) == list.end();
   };
   for (const std::vector<std::string>& list :
-       {names(core().sync.ListActions()), names(core().sync.ListMessages()), game().protocol.ListMessages()}) {
+       {names(core().sync.ListActions()), names(core().sync.ListMessages()), game().Get<Protocol>().ListMessages()}) {
     EXPECT_GT(list.size(), 100u);
     EXPECT_TRUE(ordered(list)) << Join(list, " ");
   }
@@ -265,7 +265,7 @@ TEST_F(RuntimeTest, RowsAreListedOnceEachInNameOrder) {
 
 TEST_F(RuntimeTest, TimersRunOnceRepeatAndEndThemselves) {
   Start();
-  Timer& timer = game().timer;
+  Timer& timer = game().Get<Timer>();
   int once = 0, repeats = 0, selfEnding = 0;
   timer.SetTimer(2, [&] { ++once; });
   timer.SetTimer(1, [&] { return ++repeats < 3; });
@@ -293,7 +293,7 @@ TEST_F(RuntimeTest, ATimerWithoutAFiniteIntervalIsRefused) {
   Start();
   int ran = 0;
   for (const Number interval : {std::numeric_limits<Number>::quiet_NaN(), std::numeric_limits<Number>::infinity()}) {
-    EXPECT_FALSE(game().timer.SetTimer(interval, [&] { ++ran; })) << interval;
+    EXPECT_FALSE(game().Get<Timer>().SetTimer(interval, [&] { ++ran; })) << interval;
   }
   host.Wait(10);
   EXPECT_EQ(ran, 0);
@@ -303,7 +303,7 @@ TEST_F(RuntimeTest, ATimerWithoutAFiniteIntervalIsRefused) {
 
 TEST_F(RuntimeTest, WhatATimerThrowsIsReportedAndEndsIt) {
   Start();
-  game().timer.SetTimer(1, []() -> bool { Fail("broken"); });
+  game().Get<Timer>().SetTimer(1, []() -> bool { Fail("broken"); });
   host.Wait(5);
   EXPECT_THAT(std::exchange(host.app.errors, {}), ElementsAre("OnTimer: broken"));
 }
@@ -317,7 +317,7 @@ TEST_F(RuntimeTest, WhatAnEntrysHandlerThrowsIsReportedUnderTheEntrysName) {
       Game::Make(host::ClientHost{rules, host.config, host.app, host.clock, host.link, host.http, host.files,
                                   host.sound, host.phone, host.channel, host.windows, host.scenes});
   host::Entries& client = made.entries;
-  EntryHandlers& on = made.game->client.entries;
+  EntryHandlers& on = made.game->Get<Client>().entries;
   const auto broken = [] { Fail("broken"); };
   on.SetOnDrop(broken);
   on.SetOnUnzipCallback([&](std::string_view, int) { broken(); });
@@ -350,19 +350,19 @@ TEST_F(RuntimeTest, WhatAnEntrysHandlerThrowsIsReportedUnderTheEntrysName) {
 TEST_F(RuntimeTest, AnEntrysHandlerIsSetOnce) {
   LoginAtRest();
   int replaced = 0;
-  EXPECT_THAT([&] { game().client.entries.SetOnDrop([&] { ++replaced; }); },
+  EXPECT_THAT([&] { game().Get<Client>().entries.SetOnDrop([&] { ++replaced; }); },
               testing::ThrowsMessage<std::exception>(HasSubstr("two handlers for the host's entry OnDrop")));
   Do("drop");
   EXPECT_EQ(replaced, 0);
   EXPECT_THAT(BoxText(), HasSubstr("离线恢复"));
-  EXPECT_TRUE(game().login.IsOffline());
+  EXPECT_TRUE(game().Get<client::Login>().IsOffline());
   Tap("确定");
   LoginAgain();
 }
 
 TEST_F(RuntimeTest, RefreshCallbacksMayChangeTheTableWhileItIsWalked) {
   Start();
-  Client& client = game().client;
+  Client& client = game().Get<Client>();
   std::string ran;
   RefreshId first, second, third;
   first = client.RegisterRefresh([&] {
@@ -391,32 +391,33 @@ TEST_F(RuntimeTest, AnAnswerForAClosedWindowIsDropped) {
   std::vector<std::string> bodies;
   const auto note = [&](const HttpAnswer& answer) { bodies.push_back(Text(answer.status, answer.body)); };
   ui().Notice("a", "b");
-  game().client.RequestGet("https://x.test/1", note, {.owner = UI_MSGBOX.name});
+  game().Get<Client>().RequestGet("https://x.test/1", note, {.owner = UI_MSGBOX.name});
   Settle();
-  game().client.RequestGet("https://x.test/2", note, {.owner = UI_MSGBOX.name});
-  game().client.RequestGet("https://nowhere.test/", note);
+  game().Get<Client>().RequestGet("https://x.test/2", note, {.owner = UI_MSGBOX.name});
+  game().Get<Client>().RequestGet("https://nowhere.test/", note);
   Tap("确定");
   EXPECT_THAT(bodies, ElementsAre("200hello", "404"));
 
   host.http.refusesToStart = true;
-  EXPECT_FALSE(game().client.RequestGet("https://x.test/", note));
+  EXPECT_FALSE(game().Get<Client>().RequestGet("https://x.test/", note));
 }
 
 TEST_F(RuntimeTest, QueryValuesCannotAddKeysAndOnlyWebAddressesAreOpened) {
   Start();
   EXPECT_EQ(MakeOrderedUrl(core().codecs, "u", {{"b", "x&y=\""}, {"none", {}}, {"a", 6}}),
             "u?b=%22x%26y%3D%5C%22%22&a=6");
-  for (const char* url : {"file:///etc/passwd", "javascript:1", "", "HTTPS://pay.test/1"}) game().client.OpenURL(url);
+  for (const char* url : {"file:///etc/passwd", "javascript:1", "", "HTTPS://pay.test/1"})
+    game().Get<Client>().OpenURL(url);
   EXPECT_THAT(host.phone.openedUrls, ElementsAre("HTTPS://pay.test/1"));
 }
 
 TEST_F(RuntimeTest, ANewVoiceClipStopsTheLast) {
   Start();
-  game().voice.Play("one");
+  game().Get<Voice>().Play("one");
   const int first = Count(host.sound.effects);
-  game().voice.Play(std::nullopt);
+  game().Get<Voice>().Play(std::nullopt);
   EXPECT_THAT(host.sound.stopped, IsEmpty());
-  game().voice.Play("two");
+  game().Get<Voice>().Play("two");
   EXPECT_THAT(host.sound.stopped, ElementsAre(first));
   EXPECT_EQ(host.sound.effects.back(), "audio/voice/two");
 }
@@ -425,14 +426,14 @@ TEST_F(RuntimeTest, SettingsFillInWhatAnOlderSaveLacks) {
   host.files.PutSave("system", R"({"music": 0, "sfx": 7, "chat_tips": false})");
   host.files.PutSave("zone", "{broken");
   Start();
-  const SystemSetting& setting = game().client.GetSystemSetting();
+  const SystemSetting& setting = game().Get<Client>().GetSystemSetting();
   EXPECT_THAT((std::array{setting.present, setting.push, setting.chat_tips}), ElementsAre(true, false, false));
   EXPECT_THAT((std::array{host.sound.musicVolume, setting.sfx}), ElementsAre(0, 1));
   EXPECT_FALSE(host.sound.introSkippable);
-  for (const int zone : {1, 2, 3, 2, 4}) game().client.RecordLastLoginZone(zone);
+  for (const int zone : {1, 2, 3, 2, 4}) game().Get<Client>().RecordLastLoginZone(zone);
   // A switch turned off is written as off, but the two of the full package only while they are on.
-  game().client.SaveSystemSetting();
-  const Value saved = game().client.ReadSave("system");
+  game().Get<Client>().SaveSystemSetting();
+  const Value saved = game().Get<Client>().ReadSave("system");
   EXPECT_EQ(saved["chat_tips"], Value(false));
   // The intro played to its end is skippable from the next start on.
   EXPECT_EQ(saved["skip_intro"], Value(true));
@@ -442,15 +443,15 @@ TEST_F(RuntimeTest, SettingsFillInWhatAnOlderSaveLacks) {
 
   Start();
   EXPECT_TRUE(host.sound.introSkippable);
-  EXPECT_FALSE(game().client.GetSystemSetting().chat_tips);
-  EXPECT_THAT(game().client.GetLastLoginZoneList(), ElementsAre(4, 2, 3));
+  EXPECT_FALSE(game().Get<Client>().GetSystemSetting().chat_tips);
+  EXPECT_THAT(game().Get<Client>().GetLastLoginZoneList(), ElementsAre(4, 2, 3));
 }
 
 // The zone of a social-app role entered through the maker account comes before the own accounts' default zone, which
 // comes before the zones entered last; while either is set, a zone entered is not written to the list.
 TEST_F(RuntimeTest, TheLastZonesGiveWayToTheAccountsZone) {
   Start();
-  Client& client = game().client;
+  Client& client = game().Get<Client>();
   for (const int zone : {1, 2}) client.RecordLastLoginZone(zone);
   EXPECT_THAT(client.GetLastLoginZoneList(), ElementsAre(2, 1));
   client.GetSession().DefaultZone = 7;
@@ -469,7 +470,7 @@ TEST_F(RuntimeTest, TheSocialEditionKeepsNoOperationLog) {
     Start();
     core().log.RecordLog("levelup", {});
     EXPECT_EQ(Count(log.entries), entries);
-    EXPECT_EQ(game().client.IsBrivaneOem(), entries == 1);
+    EXPECT_EQ(game().Get<Client>().IsBrivaneOem(), entries == 1);
   }
 }
 

@@ -32,7 +32,7 @@ TEST_F(SceneBubbles, ASearchDropsItsRewardAndTheDropsPay) {
   EXPECT_EQ(look.arrowImage, Text("image/scene/obj/img_progress_", look.arrowDown ? "down" : "up"));
   EXPECT_EQ(look.emptyImage, "image/scene/obj/img_progress_bg_black");
   EXPECT_EQ(look.backgroundImage, "image/scene/obj/img_progress_bg_white");
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar->first});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar->first});
   EXPECT_FALSE(CanTap("pop/10001"));
   Settle();
   EXPECT_TRUE(CanTap("pop/10001"));
@@ -45,7 +45,7 @@ TEST_F(SceneBubbles, ASearchDropsItsRewardAndTheDropsPay) {
 
   // Experience that a feature left on the ground raises the level, and the box tells of it.
   OnBoth([](core::Core& side) { side.me.DropReward(core::PLAYER_DROP_EXP, 20); });
-  game().scene.DropObj(core::PLAYER_DROP_EXP, 20);
+  game().Get<Scene>().DropObj(core::PLAYER_DROP_EXP, 20);
   Settle();
   Tap("drops");
   EXPECT_EQ(base().nLevel, 31);
@@ -140,9 +140,9 @@ TEST_F(SceneBubbles, EachDropLiesInThePilesOfItsType) {
   for (const Case& drop : cases) {
     host.scenes.rewards.clear();
     if (drop.id) {
-      game().scene.DropObj(drop.type, drop.id, drop.amount);
+      game().Get<Scene>().DropObj(drop.type, drop.id, drop.amount);
     } else {
-      game().scene.DropObj(drop.type, drop.amount);
+      game().Get<Scene>().DropObj(drop.type, drop.amount);
     }
     std::vector<std::string> objects;
     for (const auto& [number, reward] : host.scenes.rewards) {
@@ -167,7 +167,7 @@ TEST_F(SceneBubbles, ExperienceAtTheTopFallsAsFame) {
   });
   ASSERT_TRUE(core().me.IsExpFull());
   host.scenes.rewards.clear();
-  game().scene.DropObj(core::PLAYER_DROP_EXP, 20);
+  game().Get<Scene>().DropObj(core::PLAYER_DROP_EXP, 20);
   ASSERT_EQ(Count(host.scenes.rewards), 1);
   EXPECT_EQ(host.scenes.rewards.begin()->second.image, "image/scene/obj/img_obj_fame2");
   EXPECT_TRUE(host.scenes.rewards.begin()->second.flies);
@@ -183,7 +183,7 @@ TEST_F(SceneBubbles, DropsLeftOnTheGroundAreKeptWhenThePlayerLeaves) {
   ASSERT_TRUE(CanTap("drops"));
   Tap("door/sh_shop");
   Arrive();
-  EXPECT_EQ(game().scene.GetCurrentScene(), "sh_shop");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_shop");
   EXPECT_GT(base().nMoney1 + base().nFame + base().nEnergy, before);
   EXPECT_EQ(Sent("pick_all_rewards").size(), 1);
 
@@ -334,7 +334,7 @@ TEST_F(SceneBubbles, AnAchievementsStarsGoThreeSecondsAndASinkAfterTheyRose) {
     std::string desc = "叠衣服";
     bool pop_dir = false, progress_dir = true;
   };
-  game().scene.ShowAchievement(82, BubbleSpot(Row{}));
+  game().Get<Scene>().ShowAchievement(82, BubbleSpot(Row{}));
   const std::string stars = "image/scene/achievement/show_achievement_star_ani at 2 0.35 0.48828125";
   EXPECT_THAT(SceneObjects(), testing::Contains(stars));
   host.Wait(2.2);
@@ -430,7 +430,7 @@ TEST_F(SceneBubbles, TheOtherTaskBubblesStepAsideWhileABarFills) {
   const auto shown = std::ranges::find_if(host.scenes.pops, [](const auto& pop) { return pop.first.id == 20001; });
   ASSERT_NE(shown, host.scenes.pops.end());
   const host::SceneId other = shown->first;
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar->first});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar->first});
   EXPECT_FALSE(host.scenes.pops.contains(other)) << "away while the bar fills";
   host.Wait(0.6);
   EXPECT_FALSE(host.scenes.pops.contains(other));

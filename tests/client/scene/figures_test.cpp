@@ -40,7 +40,7 @@ class Figures : public SceneJourney {
     files.AppendTo("/common/npc/npclist.csv", "99001,无名,1,1,no_such_class,,,,,,,,,,,,,,,,\n");
     Enter();
   }
-  Npc& npc() const { return game().npc; }
+  Npc& npc() const { return game().Get<Npc>(); }
   const standin::Scenes::Thing& Drawn(SceneId figure) const { return host.scenes.things.at(figure); }
   static auto Of(const core::BubbleAnchor& anchor) { return std::tuple(anchor.x, anchor.flip_x, anchor.y); }
   static constexpr ScenePosition PLACE{{.layer = 1, .x = 100, .y = 200}, true, 0.5};
@@ -142,7 +142,7 @@ TEST_F(Figures, ANpcWearsItsRowsSetsAndTheGrownUpChildTheChildsLook) {
   ASSERT_FALSE(sets.empty());
   EXPECT_EQ(npc().CreateNpc(CARTOONIST)->tbWearing, sets);
 
-  game().npc.SetBabyLook([](core::Sex sex) { return std::vector<int>{sex == core::PLAYER_FEMALE ? 1 : 2}; });
+  game().Get<Npc>().SetBabyLook([](core::Sex sex) { return std::vector<int>{sex == core::PLAYER_FEMALE ? 1 : 2}; });
   EXPECT_EQ(npc().CreateNpc(283)->tbWearing, std::vector<int>{1});
   EXPECT_EQ(npc().CreateNpc(284)->tbWearing, std::vector<int>{2});
 }
@@ -154,12 +154,12 @@ TEST_F(Figures, TheGrownUpChildStandingInTheSceneTakesHerNewLook) {
     return std::ranges::count_if(
         parts, [](const host::ActionPart& part) { return part.sStaticImg.find("/wings/") != std::string::npos; });
   };
-  const SceneId girl = game().scene.PlaceNpc(283, PLACE)->figure();
+  const SceneId girl = game().Get<Scene>().PlaceNpc(283, PLACE)->figure();
   ASSERT_EQ(wings(Drawn(girl).parts), 0);
-  game().npc.SetBabyLook([](core::Sex) { return std::vector<int>{WINGS}; });
-  game().scene.RefreshBaby(core::PLAYER_MALE);
+  game().Get<Npc>().SetBabyLook([](core::Sex) { return std::vector<int>{WINGS}; });
+  game().Get<Scene>().RefreshBaby(core::PLAYER_MALE);
   EXPECT_EQ(wings(Drawn(girl).parts), 0) << "the boy's look";
-  game().scene.RefreshBaby(core::PLAYER_FEMALE);
+  game().Get<Scene>().RefreshBaby(core::PLAYER_FEMALE);
   EXPECT_GT(wings(Drawn(girl).parts), 0);
   EXPECT_EQ(std::tuple(Drawn(girl).spot.layer, Drawn(girl).spot.x, Drawn(girl).spot.y), std::tuple(1, 100.0, 200.0));
 }
@@ -208,7 +208,7 @@ TEST_F(Figures, ThePlayerAndAnEncounterPlayerAreDrawnAsThemselves) {
   ASSERT_GE(player->tbWearing.size(), worn.size());
   EXPECT_TRUE(std::equal(worn.begin(), worn.end(), player->tbWearing.begin()));
 
-  game().relation.DownloadEncounter();
+  game().Get<Relation>().DownloadEncounter();
   Settle();
   const auto& list = core().me.GetEncounterList().tbAvailable;
   ASSERT_FALSE(list.empty());
@@ -223,16 +223,16 @@ TEST_F(Figures, ThePlayerAndAnEncounterPlayerAreDrawnAsThemselves) {
 // Holding a child the player is drawn again in what she holds it in, with a talk bubble to chat; without a list she
 // goes back to what she wears.
 TEST_F(Figures, ThePlayerHoldingAChildIsRedrawnWithATalkBubble) {
-  const auto player = game().scene.GetPlayerNpc();
+  const auto player = game().Get<Scene>().GetPlayerNpc();
   ASSERT_TRUE(player && player->figure());
   const auto drawn = [&] { return standin::FigureText(Drawn(player->figure()).parts); };
   ASSERT_THAT(drawn(), Not(HasSubstr("hairstyle_common_3")));
   std::vector<int> holding = core().me.GetWearing();
   std::ranges::replace(holding, 348012, 340002);  // the long curls for her ponytail
-  EXPECT_TRUE(game().scene.RefreshPlayerWithBabyChat(holding));
+  EXPECT_TRUE(game().Get<Scene>().RefreshPlayerWithBabyChat(holding));
   EXPECT_THAT(drawn(), HasSubstr("hairstyle_common_3"));
   EXPECT_EQ(Drawn(player->figure()).bubble, "image/scene/obj/chatpop");
-  EXPECT_TRUE(game().scene.RefreshPlayerWithBabyChat());
+  EXPECT_TRUE(game().Get<Scene>().RefreshPlayerWithBabyChat());
   EXPECT_THAT(drawn(), AllOf(HasSubstr("hairstyle_common_1"), Not(HasSubstr("hairstyle_common_3"))));
 }
 
@@ -241,13 +241,13 @@ TEST_F(Figures, ThePlayerHoldingAChildIsRedrawnWithATalkBubble) {
 TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
   Enter(PastGuideSave(R"({"pet": [{"id": 1}]})"));
   GoTo("hk_pets");
-  const auto figure = [this](int npcId) { return game().scene.GetNpc(npcId)->figure(); };
+  const auto figure = [this](int npcId) { return game().Get<Scene>().GetNpc(npcId)->figure(); };
   ASSERT_TRUE(host.scenes.things.contains(figure(CAT))) << Screen();
   EXPECT_FALSE(Drawn(figure(CAT)).bubble);
   EXPECT_TRUE(Drawn(figure(4402)).bubble);
   const std::string before = Screen();
   const size_t sounds = host.sound.effects.size();
-  game().scene.OnMessage({.message = host::SCENE_CHAT_POP_TOUCHED, .target = figure(4402)});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_CHAT_POP_TOUCHED, .target = figure(4402)});
   ASSERT_EQ(host.sound.effects.size(), sounds + 1) << "the touch clicks";
   EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_btn_on");
   Settle();
@@ -278,13 +278,13 @@ TEST_F(PetAtHome, ThePetsBubbleSaysWhatItWants) {
   };
   Enter(PastGuideSave(R"({"pet": [{"id": 1, "favor": 25, "keep": 2, "time": {"week": 2922, "msec": 266000000}}]})"));
   GoTo("sh_home");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_home");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_home");
   for (const Case& pet : cases) {
     OnBoth([&pet](core::Core& side) {
       side.me.SetPetInfo(1, {.nPetId = 1, .nFavor = pet.favor, .nKeep = pet.keep, .tbTime = pet.time});
     });
     Wait({.seconds = 0.5});
-    const std::shared_ptr<NpcObject> figure = game().scene.GetNpc(CAT);
+    const std::shared_ptr<NpcObject> figure = game().Get<Scene>().GetNpc(CAT);
     ASSERT_TRUE(figure && host.scenes.things.contains(figure->figure())) << Screen();
     const standin::Scenes::Thing& drawn = host.scenes.things.at(figure->figure());
     EXPECT_EQ(drawn.bubble.value_or("none"), pet.bubble) << pet.favor << " " << pet.keep << " " << pet.time.has_value();
@@ -315,8 +315,8 @@ TEST_F(WingedPlayer, TheWingIsDrawnAroundHerWithItsHeadPartInFront) {
       worn.push_back(wing);
       side.me.SetWearing(worn);
     });
-    game().scene.RefreshPlayer();
-    const SceneId her = game().scene.GetPlayerNpc()->figure();
+    game().Get<Scene>().RefreshPlayer();
+    const SceneId her = game().Get<Scene>().GetPlayerNpc()->figure();
     std::vector<std::string> order;
     for (const auto& [id, thing] : host.scenes.things) {
       if (id == her) order.push_back("her");
@@ -335,9 +335,9 @@ TEST_F(WingedPlayer, TheWingIsDrawnAroundHerWithItsHeadPartInFront) {
 TEST_F(Figures, TheScenesOwnNpcsAreThoseOfItsList) {
   GoTo("sh_nanjing_road");
   GoTo("sh_shop");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_shop");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_shop");
   std::vector<int> standing;
-  for (const auto& npc : game().scene.GetSceneNpcList()) {
+  for (const auto& npc : game().Get<Scene>().GetSceneNpcList()) {
     standing.push_back(npc->nNpcId);
     EXPECT_TRUE(host.scenes.things.contains(npc->figure())) << npc->nNpcId;
   }
@@ -351,19 +351,19 @@ TEST_F(Figures, HidingAllFiguresSaysOnceWhetherItHidThePlayer) {
   GoTo("sh_nanjing_road");
   const int shown = host.scenes.CountFigures();
   ASSERT_GT(shown, 1);
-  EXPECT_TRUE(game().scene.HideAllNpc());
+  EXPECT_TRUE(game().Get<Scene>().HideAllNpc());
   EXPECT_EQ(host.scenes.CountFigures(), 0);
-  EXPECT_FALSE(game().scene.HideAllNpc());
-  game().scene.ShowAllNpc();
+  EXPECT_FALSE(game().Get<Scene>().HideAllNpc());
+  game().Get<Scene>().ShowAllNpc();
   EXPECT_EQ(host.scenes.CountFigures(), shown);
-  EXPECT_FALSE(game().scene.AreAllNpcHidden());
-  game().scene.ShowAllNpc();
+  EXPECT_FALSE(game().Get<Scene>().AreAllNpcHidden());
+  game().Get<Scene>().ShowAllNpc();
   EXPECT_EQ(host.scenes.CountFigures(), shown);
 
   GoTo("competition_scene");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "competition_scene");
-  EXPECT_FALSE(game().scene.HideAllNpc());
-  EXPECT_TRUE(game().scene.AreAllNpcHidden());
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "competition_scene");
+  EXPECT_FALSE(game().Get<Scene>().HideAllNpc());
+  EXPECT_TRUE(game().Get<Scene>().AreAllNpcHidden());
   EXPECT_EQ(host.scenes.CountFigures(), 0);
 }
 
@@ -371,14 +371,14 @@ TEST_F(Figures, HidingAllFiguresSaysOnceWhetherItHidThePlayer) {
 // all when nothing was hidden.
 TEST_F(Figures, OnlyAHidingInForceIsUndone) {
   HookLog log;
-  game().scene.AddClass<RecordingScript>("dress", &log);
+  game().Get<Scene>().AddClass<RecordingScript>("dress", &log);
   GoTo("competition_scene");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "competition_scene");
-  game().scene.ShowAllNpc();
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "competition_scene");
+  game().Get<Scene>().ShowAllNpc();
   EXPECT_EQ(log.shown, 0) << "nothing was hidden";
-  game().scene.HideAllNpc();
-  game().scene.ShowAllNpc();
-  game().scene.ShowAllNpc();
+  game().Get<Scene>().HideAllNpc();
+  game().Get<Scene>().ShowAllNpc();
+  game().Get<Scene>().ShowAllNpc();
   EXPECT_EQ(log.shown, 1);
 }
 
@@ -386,21 +386,21 @@ TEST_F(Figures, OnlyAHidingInForceIsUndone) {
 // a figure that the scene's script drew itself goes to the script, with its part.
 TEST_F(Figures, AReportOfAPlayedPartGoesToWhoeverDrewTheFigure) {
   HookLog log;
-  game().scene.AddClass<RecordingScript>("dress", &log);
+  game().Get<Scene>().AddClass<RecordingScript>("dress", &log);
   GoTo("competition_scene");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "competition_scene");
-  const SceneId placed = game().scene.PlaceNpc(4306, PLACE)->figure();
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "competition_scene");
+  const SceneId placed = game().Get<Scene>().PlaceNpc(4306, PLACE)->figure();
   const auto& parts = Drawn(placed).parts;
   const int face = int(std::ranges::find_if(parts, &host::ActionPart::Moves) - parts.begin());
   ASSERT_LT(face, int(parts.size()));
   const auto armed = Drawn(placed).playing.at(face);
-  game().scene.OnMessage({.message = host::SCENE_NPC_ACTION_OVER, .target = placed, .detail = face});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_NPC_ACTION_OVER, .target = placed, .detail = face});
   EXPECT_NE(Drawn(placed).playing.at(face), armed);
   EXPECT_TRUE(log.played.empty());
 
   ScenePaintNpc own(game());
   const SceneId drawn = own.Show(core::PLAYER_FEMALE, core().me.GetWearing(), PLACE);
-  game().scene.OnMessage({.message = host::SCENE_NPC_ACTION_OVER, .target = drawn, .detail = 2});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_NPC_ACTION_OVER, .target = drawn, .detail = 2});
   EXPECT_EQ(log.played, (std::vector<std::pair<SceneId, int>>{{drawn, 2}}));
 }
 
@@ -419,7 +419,7 @@ TEST_P(MansionNpcs, ShowTheBubbleOfWhatTheyOffer) {
   Enter(PastGuideSave(
       Text(R"({"sex": )", static_cast<int>(GetParam().sex), R"(, "guide": {"status": )", GetParam().step, "}}")));
   GoTo("sh_sinan_mansions");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_sinan_mansions");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_sinan_mansions");
   const auto bubble = [this](std::string_view figure) {
     const standin::Scenes::Thing* thing = host.scenes.Named(figure);
     return thing ? thing->bubble.value_or("none") : "no figure";

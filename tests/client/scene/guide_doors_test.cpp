@@ -35,7 +35,7 @@ class GuideDoors : public SceneJourney {
   // The destinations of the open doors, in the order of their rows.
   std::vector<std::string> OpenDoors() const {
     std::vector<std::string> open;
-    for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+    for (const TriggerRow& row : game().Get<Scene>().GetCurrentSetting()->trigger) {
       if (!row.lock) open.push_back(row.scene.value_or(""));
     }
     return open;
@@ -73,7 +73,7 @@ TEST_F(GuideDoors, EachStepOfTheGuideOpensTheDoorsToItsGoal) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "step " << c.step << (c.male ? ", a man" : ", a woman"));
     EnterAt(c.step, c.male);
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_sinan_mansions");
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_sinan_mansions");
     EXPECT_EQ(OpenDoors(), c.open);
     // An open door shows itself and its halo; a locked one shows the lock.
     const int open = Count(c.open);

@@ -62,14 +62,14 @@ TEST_F(NpcScripts, TheBartenderLetsTheGuestInAndTheDesignerMakesAndDyes) {
   EXPECT_TRUE(CanTap("离开"));
   Tap("进入");
   Wait({.seconds = 4});
-  EXPECT_EQ(game().scene.GetCurrentScene(), "bj_mix_bar");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "bj_mix_bar");
 
   GoTo("sh_nanjing_road");
   Tap("npc/4307");
   EXPECT_TRUE(CanTap("制作服饰"));
   Tap("服饰染色");
   Wait({.seconds = 4});
-  EXPECT_EQ(game().scene.GetCurrentScene(), "dye_factory");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "dye_factory");
 }
 
 // The receptionist of a date spot lets in a guest of the spot's very rank; one a point of fame below is refused.
@@ -167,7 +167,7 @@ TEST_F(NpcScripts, TheHomeSellerAsksForTheMoneyOfTheRowChosen) {
 TEST_F(NpcScripts, TheHomeSellerNamesTheFameAHomeWants) {
   Enter(PastGuideSave(R"({"home": [{"id": 1}]})"));
   ASSERT_LT(base().nRank, 8);
-  game().scene.LoadScene("airplane_home");
+  game().Get<Scene>().LoadScene("airplane_home");
   Wait({.seconds = 5});
   Tap("npc/4301");
   Tap("钻石购买");
@@ -215,7 +215,7 @@ TEST_F(NpcScripts, TheCelebritySpeaksWithHerClipUnlessSheAdvisesAnAcademy) {
   EXPECT_EQ(clips, (std::set<std::string>{"audio/voice/perlan_voice_2", "audio/voice/perlan_voice_5",
                                           "audio/voice/perlan_voice_7"}));
 
-  game().guild.UpdateAdviserBelong(core::ADVISER_REWARD_DATE, game().Now(), "星辰学院");
+  game().Get<Guild>().UpdateAdviserBelong(core::ADVISER_REWARD_DATE, game().Now(), "星辰学院");
   std::set<std::string> lines;
   for (int i = 0; i < 12; ++i) {
     const int from = Count(host.sound.effects);

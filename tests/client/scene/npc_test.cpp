@@ -20,7 +20,7 @@ class Talks : public SceneJourney {
 
   std::string Said() const { return TextOf(UI_CHAT, "TxtChat"); }
   bool BubbleShows() const {
-    const auto& thing = host.scenes.things.at(game().scene.GetNpc(CARTOONIST)->figure());
+    const auto& thing = host.scenes.things.at(game().Get<Scene>().GetNpc(CARTOONIST)->figure());
     return thing.bubble && thing.bubbleVisible;
   }
 };
@@ -52,17 +52,18 @@ TEST_F(Talks, TheEmceeSpeaksPageByPageAndThenOffersItsRows) {
 TEST_F(Talks, EachRowAnswersByItsCallbacksAndShowsItsStyleAndPrice) {
   Enter();
   const auto open = [this] {
-    game().scene.Dialog(*game().scene.GetNpc(CARTOONIST),
-                        {.message = "你好",
-                         .rows = {{.label = "留下", .select = [] { return AfterRow::Stay; }},
-                                  {.label = "换话",
-                                   .update = [] { return Dialogue{.message = "换了话", .rows = {CancelRow("再见")}}; },
-                                   .style = CHAT_LOCK,
-                                   .icon = CHAT_MONEY2_URL,
-                                   .iconText = "30"},
-                                  {.label = "走开", .select = [] { return AfterRow::Close; }, .style = CHAT_SCENE},
-                                  {.label = "交给别人", .select = [] { return AfterRow::CloseNoBubble; }},
-                                  CancelRow("取消")}});
+    game().Get<Scene>().Dialog(
+        *game().Get<Scene>().GetNpc(CARTOONIST),
+        {.message = "你好",
+         .rows = {{.label = "留下", .select = [] { return AfterRow::Stay; }},
+                  {.label = "换话",
+                   .update = [] { return Dialogue{.message = "换了话", .rows = {CancelRow("再见")}}; },
+                   .style = CHAT_LOCK,
+                   .icon = CHAT_MONEY2_URL,
+                   .iconText = "30"},
+                  {.label = "走开", .select = [] { return AfterRow::Close; }, .style = CHAT_SCENE},
+                  {.label = "交给别人", .select = [] { return AfterRow::CloseNoBubble; }},
+                  CancelRow("取消")}});
     Settle();
   };
   open();
@@ -101,7 +102,7 @@ TEST_F(Talks, EachRowAnswersByItsCallbacksAndShowsItsStyleAndPrice) {
     Tap(row);
     EXPECT_FALSE(IsOpen(UI_CHAT)) << row;
     EXPECT_EQ(BubbleShows(), bubble) << row;
-    game().host.scenes.SetNpcStatusVisible(game().scene.GetNpc(CARTOONIST)->figure(), true);
+    game().host.scenes.SetNpcStatusVisible(game().Get<Scene>().GetNpc(CARTOONIST)->figure(), true);
   }
 }
 
@@ -121,8 +122,8 @@ TEST_F(Talks, TheBoxHangsByItsRightEdgeBesideTheMouth) {
     files.Override("/client/scene/scenelist.csv", ReplaceAll(scenes, street + "\n", Text(street, zoom, "\n")));
     Do("restart");  // the scene list is read as the app starts
     Enter();
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_new_world");
-    game().scene.Dialog(*game().scene.GetNpc(CARTOONIST), {.message = "你好", .rows = {CancelRow("好")}});
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_new_world");
+    game().Get<Scene>().Dialog(*game().Get<Scene>().GetNpc(CARTOONIST), {.message = "你好", .rows = {CancelRow("好")}});
     Settle();
     ASSERT_TRUE(IsOpen(UI_CHAT));
     ASSERT_EQ(At(UI_CHAT, "BtnChatBg").GetSize(), (host::Size{0.3, 0.1}));
@@ -142,8 +143,8 @@ TEST_F(Talks, ThePlayersLineSinksTheRowsAndASixthRowIsLogged) {
   Enter();
   std::vector<DialogMenuRow> six;
   for (int row = 1; row <= 6; ++row) six.push_back(CancelRow(Text("选项", row)));
-  game().scene.Dialog(
-      *game().scene.GetNpc(CARTOONIST),
+  game().Get<Scene>().Dialog(
+      *game().Get<Scene>().GetNpc(CARTOONIST),
       {.message = "你是谁？",
        .rows = {{.label = "说话", .update = [six] { return Dialogue{.message = "好吧。", .rows = six}; }},
                 CancelRow("取消")},
@@ -185,10 +186,10 @@ TEST_F(Talks, AtItsStepsTheGuideMarksARowAfterItsWait) {
   for (const auto& [step, scene, secondRow, wait, marks] : cases) {
     OnBoth([](core::Core& side) { side.me.SetGuideInfo(55); });
     GoTo(scene);
-    ASSERT_EQ(game().scene.GetCurrentScene(), scene);
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), scene);
     OnBoth([step = step](core::Core& side) { side.me.SetGuideInfo(step); });
-    game().scene.Dialog(*game().scene.GetPlayerNpc(),
-                        {.message = "你好", .rows = {CancelRow("好"), CancelRow(secondRow)}});
+    game().Get<Scene>().Dialog(*game().Get<Scene>().GetPlayerNpc(),
+                               {.message = "你好", .rows = {CancelRow("好"), CancelRow(secondRow)}});
     // The wait begins once the box has grown, which takes the camera's time. Nothing else is let run meanwhile.
     host.Wait(0.3 + wait - 0.15);
     ASSERT_TRUE(IsOpen(UI_CHAT)) << step;
@@ -210,8 +211,8 @@ TEST_F(Talks, ARowPressedBeforeTheGuidesWaitCallsOffItsMark) {
   Enter();
   GoTo("sh_shop");
   OnBoth([](core::Core& side) { side.me.SetGuideInfo(12); });
-  game().scene.Dialog(
-      *game().scene.GetPlayerNpc(),
+  game().Get<Scene>().Dialog(
+      *game().Get<Scene>().GetPlayerNpc(),
       {.message = "你好",
        .rows = {{.label = "然后呢",
                  .update =
@@ -238,8 +239,8 @@ TEST_F(Talks, TheNextLinesRowsComeWithoutTheMarkThatHadComeUp) {
   Enter();
   GoTo("sh_shop");
   OnBoth([](core::Core& side) { side.me.SetGuideInfo(12); });
-  game().scene.Dialog(
-      *game().scene.GetPlayerNpc(),
+  game().Get<Scene>().Dialog(
+      *game().Get<Scene>().GetPlayerNpc(),
       {.message = "你好",
        .rows = {{.label = "然后呢",
                  .update =
@@ -269,7 +270,7 @@ TEST_F(Talks, InTheMansionsTheGuideMarksOnlyTheApology) {
                           "task": {"list": [{"id": 100002, "active": true, "sub": [{"id": 1, "dialog": 0}]}]}})"));
   ASSERT_EQ(core().me.GetGuideInfo(), 7);
   GoTo("sh_sinan_mansions");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_sinan_mansions");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_sinan_mansions");
   const std::vector<std::string> all = {"ImgGuideFlicker", "ImgGuideFlicker2", "ImgGuideTxtBg1", "ImgGuideTxtBg2"};
   const auto shown = [&] {
     std::vector<std::string> marks;
@@ -283,9 +284,9 @@ TEST_F(Talks, InTheMansionsTheGuideMarksOnlyTheApology) {
   for (const auto& [secondRow, marks] : cases) {
     SCOPED_TRACE(secondRow);
     ASSERT_EQ(core().me.GetGuideInfo(), 8);
-    ASSERT_NE(game().scene.GetNpc(4303), nullptr);
-    game().scene.Dialog(*game().scene.GetNpc(4303),
-                        {.message = "你好", .rows = {CancelRow("好"), CancelRow(secondRow)}});
+    ASSERT_NE(game().Get<Scene>().GetNpc(4303), nullptr);
+    game().Get<Scene>().Dialog(*game().Get<Scene>().GetNpc(4303),
+                               {.message = "你好", .rows = {CancelRow("好"), CancelRow(secondRow)}});
     // The wait of 1.2 s begins once the box has grown, which takes the camera's time.
     host.Wait(0.3 + 1.2 - 0.15);
     ASSERT_TRUE(IsOpen(UI_CHAT));
@@ -371,7 +372,7 @@ TEST_F(Talks, AnOfferInOneSceneLeavesTheSameNpcElsewhereAlone) {
   Enter();
   OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
   const auto bubble = [this] {
-    const auto npc = game().scene.GetNpc(3);
+    const auto npc = game().Get<Scene>().GetNpc(3);
     return npc && npc->figure() ? host.scenes.things.at(npc->figure()).bubble.value_or("") : "";
   };
   GoTo("bj_wangfujing");
@@ -390,7 +391,7 @@ TEST_F(Talks, AnOfferMadeWhileAnNpcIsChosenShowsItsBubbleOnceSheIsLetGo) {
   ui().SelectNpc("漫画家小鹿", 20, 7);
   GoTo("bj_wangfujing");
   ASSERT_TRUE(ui().GetCurrentNpc());
-  const auto assistant = game().scene.GetNpc(3);
+  const auto assistant = game().Get<Scene>().GetNpc(3);
   ASSERT_TRUE(assistant && assistant->figure()) << Screen();
   const auto& thing = host.scenes.things.at(assistant->figure());
   EXPECT_EQ(thing.bubble.value_or(""), "image/scene/obj/img_npctask");
@@ -407,7 +408,7 @@ TEST_F(Talks, AShopAssistantOpensTheShopAndASellerSellsTheHome) {
   Tap("npc/3");
   EXPECT_TRUE(CanTap("购物"));
   // Away from Taipei she is a boutique's assistant, of four lines.
-  const std::vector<std::string> lines = game().scene.GetNpc(3)->GetNpcChatList();
+  const std::vector<std::string> lines = game().Get<Scene>().GetNpc(3)->GetNpcChatList();
   EXPECT_EQ(lines.size(), 4u);
   EXPECT_THAT(lines, testing::Contains(Said()));
   Tap("默默离开");
@@ -472,8 +473,8 @@ TEST_F(Talks, ATaskCallsOverOnlyTheTalksItCanReachInItsTalkScene) {
   for (const auto& [task, scene, npc, called] : cases) {
     if (host.IsRunning()) Logout();
     Enter(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "task": {"list": [)", task, "]}}")));
-    ASSERT_EQ(game().scene.GetCurrentScene(), scene);
-    const SceneId figure = game().scene.GetNpc(npc)->figure();
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), scene);
+    const SceneId figure = game().Get<Scene>().GetNpc(npc)->figure();
     EXPECT_EQ(figure && host.scenes.things.at(figure).enabled, called) << task << " in " << scene;
     EXPECT_EQ(CanTap(Text("npc/", npc)), called) << task << " in " << scene;
   }
@@ -562,7 +563,7 @@ TEST_F(Talks, AtTheGuidesFirstTaskTheOpenTaskWindowHoldsTheBubblesBack) {
   Enter(PastGuideSave(
       R"({"scene": "sh_magazine", "task": {"list": [{"id": 100004, "active": true, "sub": [{"id": 1}]}]}})"));
   ASSERT_TRUE(CanTap("npc/7")) << Screen();
-  const SceneId figure = game().scene.GetNpc(7)->figure();
+  const SceneId figure = game().Get<Scene>().GetNpc(7)->figure();
   const auto bubbleShows = [&] { return host.scenes.things.at(figure).bubbleVisible; };
   for (const int step : {3, 4}) {
     OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
@@ -584,11 +585,11 @@ TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
       R"({"base": {"rank": 40, "fame": 100000}, "home": [], "task": {"property": {"story_13": {"week": 2922, "msec": 0}}}})"));
   std::set<std::string> talked;
   std::set<std::string> placed;
-  for (const auto& [name, setting] : game().scene.GetWorld().scenes) {
+  for (const auto& [name, setting] : game().Get<Scene>().GetWorld().scenes) {
     SCOPED_TRACE(name);
     if (setting.className) placed.insert(*setting.className);
     if (core().bee.GetBeeSceneSetting({}, name)) continue;  // a party venue lets in only the day's party
-    if (name == "sh_others_garden") game().garden.SetVisitAccount("200001");  // a visit needs a garden to visit
+    if (name == "sh_others_garden") game().Get<Garden>().SetVisitAccount("200001");  // a visit needs a garden to visit
     GoTo(name);
     if (HasText(BoxText(), "钻石购买该场景")) {
       Tap("确定");
@@ -597,11 +598,11 @@ TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
     }
     ui().CloseOtherWindow();
     Settle();
-    ASSERT_FALSE(game().scene.IsLoading()) << Screen();
-    const std::string here = game().scene.GetCurrentScene();
+    ASSERT_FALSE(game().Get<Scene>().IsLoading()) << Screen();
+    const std::string here = game().Get<Scene>().GetCurrentScene();
     EXPECT_EQ(here, name);
     EXPECT_EQ(core().me.GetCurrentScene(), name);
-    for (const NpcRow& row : game().scene.GetCurrentSetting()->npc) {
+    for (const NpcRow& row : game().Get<Scene>().GetCurrentSetting()->npc) {
       const core::NpcSetting* npc = core().npc.GetNpcSetting(row.npcid);
       const std::string figure = Text("npc/", row.npcid);
       if (!npc || !npc->className || !CanTap(figure)) continue;
@@ -614,7 +615,7 @@ TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
   for (const char* place : {"perlan_home", "bj_wangfujing", "bj_wudaokou", "cannes", "cannes_awards", "harry_potter",
                             "hk_central", "hk_kowloon", "hk_pets", "hollywood", "japan_osaka", "los_angeles",
                             "los_angeles_awards", "sh_nanjing_road", "sh_new_world", "sh_shop"}) {
-    EXPECT_TRUE(game().scene.HasClass(place)) << place;
+    EXPECT_TRUE(game().Get<Scene>().HasClass(place)) << place;
     EXPECT_TRUE(placed.contains(place)) << place;
   }
   EXPECT_THAT(talked, testing::IsSupersetOf({"bartender", "bodyguard", "receptionist", "waitress", "shop", "owner",

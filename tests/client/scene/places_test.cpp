@@ -276,13 +276,13 @@ TEST_F(Places, WithoutAFilmJobTheJobDoorsStayLocked) {
   for (const char* street : {"bj_wangfujing", "cannes", "hk_kowloon", "hollywood"}) {
     SCOPED_TRACE(street);
     GoTo(street);
-    for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+    for (const TriggerRow& row : game().Get<Scene>().GetCurrentSetting()->trigger) {
       if (row.type == SCENE_TYPE_JOB) EXPECT_TRUE(row.lock);
     }
   }
   // And the awards hall is shut until the story opens it.
   const TriggerRow* awards = nullptr;
-  for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+  for (const TriggerRow& row : game().Get<Scene>().GetCurrentSetting()->trigger) {
     if (row.type == SCENE_TYPE_AWARDS) awards = &row;
   }
   ASSERT_NE(awards, nullptr);
@@ -293,7 +293,7 @@ TEST_F(Places, WithoutAFilmJobTheJobDoorsStayLocked) {
 // picture, and so does every party door when no party is to be had. The awards hall opens with the story's flag.
 TEST_F(Places, ThePartyVenuesDoorWearsThePartyIconAndTheAwardsOpenWithTheStory) {
   const auto row = [this](std::string_view type) {
-    for (const TriggerRow& each : game().scene.GetCurrentSetting()->trigger) {
+    for (const TriggerRow& each : game().Get<Scene>().GetCurrentSetting()->trigger) {
       if (each.type == type) return each;
     }
     return TriggerRow{};
@@ -321,7 +321,7 @@ TEST_F(Places, TheJobDoorOfTheStreetThatLeadsToTheStudioOpensOnIt) {
   GoTo("bj_wangfujing");
   EXPECT_TRUE(CanTap("door/studio_laugh")) << Screen();
   GoTo("cannes");
-  for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+  for (const TriggerRow& row : game().Get<Scene>().GetCurrentSetting()->trigger) {
     if (row.type == SCENE_TYPE_JOB) EXPECT_TRUE(row.lock);
   }
 }
@@ -350,7 +350,7 @@ TEST_F(Places, OfTwoJobDoorsEachStreetOpensItsOwn) {
                                                      "time": {"week": 2922, "msec": 266000000}}}})")));
     GoTo(c.street);
     std::vector<std::string> doors;
-    for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+    for (const TriggerRow& row : game().Get<Scene>().GetCurrentSetting()->trigger) {
       doors.push_back(Text(row.scene.value_or(""), row.lock ? " locked" : " open"));
     }
     EXPECT_EQ(doors, c.doors);
@@ -362,7 +362,7 @@ TEST_F(Places, TheInterviewStudioOpensWhileAnInterviewRuns) {
   Enter();
   GoTo("bj_wudaokou");
   const auto studio = [this] {
-    for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+    for (const TriggerRow& row : game().Get<Scene>().GetCurrentSetting()->trigger) {
       if (row.type == SCENE_TYPE_INTERVIEW) return row;
     }
     return TriggerRow{};
@@ -377,14 +377,14 @@ TEST_F(Places, TheInterviewStudioOpensWhileAnInterviewRuns) {
 // A student who books a star interview while standing in the street finds the studio open on the next frame.
 TEST_F(Places, TheInterviewStudioOpensWhenAnInterviewBeginsWhileThePlayerIsThere) {
   Enter(PastGuideSave(R"({"base": {"level": 20}})"));
-  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
   Settle();
   ui().CloseOtherWindow();
   GoTo("bj_wudaokou");
   EXPECT_FALSE(CanTap("door/studio_live"));
-  const std::optional<core::InterviewTheme> theme = game().guild.GetCurThemeInfo();
+  const std::optional<core::InterviewTheme> theme = game().Get<Guild>().GetCurThemeInfo();
   ASSERT_TRUE(theme);
-  ASSERT_TRUE(game().guild.StartInterview(theme->id));
+  ASSERT_TRUE(game().Get<Guild>().StartInterview(theme->id));
   Settle();
   ui().CloseOtherWindow();
   Settle();
@@ -406,7 +406,7 @@ TEST_F(Places, TheLuckyCatAppearsOnceItsTimeHasCome) {
   EXPECT_THAT(cat->second.images, testing::ElementsAre("image/ui/activity/maozhua", "image/ui/activity/maozhua"));
   Tap("pop/1");
   EXPECT_TRUE(IsOpen(UI_LUCKY_CAT)) << Screen();
-  EXPECT_EQ(game().scene.GetLuckyCatFuncPos()->layer, 4);
+  EXPECT_EQ(game().Get<Scene>().GetLuckyCatFuncPos()->layer, 4);
   ui().CloseOtherWindow();
   // Each visit brings the cat back.
   GoTo("cannes");
@@ -532,7 +532,7 @@ TEST_F(Places, TheStarInLosAngelesOffersASecondChild) {
 TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {
   Enter(RichSave(R"({"guide": {"status": 0}})"));
   GoTo("los_angeles_awards");
-  for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) EXPECT_NE(row.scene, "hollywood");
+  for (const TriggerRow& row : game().Get<Scene>().GetCurrentSetting()->trigger) EXPECT_NE(row.scene, "hollywood");
   EXPECT_THAT(Screen(), HasSubstr("与主持人对话（点击感叹号气泡)"));
 }
 
@@ -570,7 +570,7 @@ TEST_F(Places, TheAwardsHallsGuideTextWaitsForTheHostsTask) {
   Logout();
   Enter(Patched(RichSave(R"({"guide": {"status": 0}})"), Json(R"({"sex": 2})")));
   GoTo("los_angeles_awards");
-  for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) EXPECT_NE(row.scene, "hollywood");
+  for (const TriggerRow& row : game().Get<Scene>().GetCurrentSetting()->trigger) EXPECT_NE(row.scene, "hollywood");
   EXPECT_THAT(Screen(), Not(HasSubstr(text)));
   EXPECT_FALSE(dressed());
 }
@@ -581,7 +581,7 @@ class Badges : public SceneJourney {};
 
 TEST_F(Badges, TheReviewerAndTheStarterEditionBoundTheBadges) {
   Enter();
-  const Scene& scene = game().scene;
+  const Scene& scene = game().Get<Scene>();
   EXPECT_EQ(scene.GetRankImg(5), "image/ui/player/player_rank_5_size_1");
   EXPECT_EQ(scene.GetRankImg(40, 2), "image/ui/player/player_rank_40_size_2");
   EXPECT_EQ(scene.GetRankImg(std::nullopt), "image/ui/player/player_rank_1_size_1");
@@ -596,7 +596,7 @@ TEST_F(Badges, TheReviewerAndTheStarterEditionBoundTheBadges) {
 TEST_F(Badges, TheDecorationLevelIsTheFirstWhoseThresholdLiesAboveTheSum) {
   Enter();
   const auto level = [this](std::string_view scene, std::vector<FurnishedPosition> furniture) {
-    return game().scene.GetDecorateLevel(scene, furniture);
+    return game().Get<Scene>().GetDecorateLevel(scene, furniture);
   };
   // Even styles add 80 and odd ones 20; styles 1 and 2 stand at position 1, 3 and 4 at position 2.
   EXPECT_EQ(level("sh_home", {}), "朴素");
@@ -619,8 +619,8 @@ class StarterBadges : public Badges {
 
 TEST_F(StarterBadges, StopAtTheStarterEditionsTop) {
   Enter(PastGuideSave(R"({"base": {"level": 14, "reward_lv": 14, "fame": 0}, "star": {}})"));
-  ASSERT_TRUE(game().client.IsStarterEdition());
-  const Scene& scene = game().scene;
+  ASSERT_TRUE(game().Get<Client>().IsStarterEdition());
+  const Scene& scene = game().Get<Scene>();
   EXPECT_EQ(scene.GetRankImg(34), "image/ui/player/player_rank_34_size_1");
   EXPECT_EQ(scene.GetRankImg(35), "image/ui/player/player_rank_34_size_1");
   EXPECT_EQ(scene.GetVipImg(11, 2), "image/ui/player/vip_icon_11_size_2");
@@ -650,7 +650,7 @@ class GuideMarks : public Places {
   // Whether each trigger row of the scene is locked, in the order of its settings.
   std::vector<std::string> Locks() const {
     std::vector<std::string> locks;
-    for (const TriggerRow& row : game().scene.GetCurrentSetting()->trigger) {
+    for (const TriggerRow& row : game().Get<Scene>().GetCurrentSetting()->trigger) {
       locks.push_back(Text(row.scene.value_or(""), row.lock ? " locked" : " open"));
     }
     return locks;
@@ -753,7 +753,7 @@ TEST_F(Places, AWornSceneEffectFallsImageByImageWhileItLasts) {
   GoTo("sh_new_world");
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 0);
   // The second image waits two seconds after the scene's first refresh.
-  game().scene.LoadScene("sh_home");
+  game().Get<Scene>().LoadScene("sh_home");
   Wait({.seconds = 2.5});
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 1);
   Wait({.seconds = 2});
@@ -761,10 +761,10 @@ TEST_F(Places, AWornSceneEffectFallsImageByImageWhileItLasts) {
 
   // Another effect worn in its place, one without images: the image still waiting is never placed, and those placed
   // go at once.
-  game().scene.LoadScene("sh_home");
+  game().Get<Scene>().LoadScene("sh_home");
   Wait({.seconds = 2.5});
   ASSERT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 1);
-  ASSERT_TRUE(game().client.PostSync(core::action::WEAR_SCENE_EFFECT, 2));
+  ASSERT_TRUE(game().Get<Client>().PostSync(core::action::WEAR_SCENE_EFFECT, 2));
   Wait({.seconds = 2});
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 0);
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/firefly"), 0);
@@ -875,9 +875,9 @@ TEST_F(WeddingPhoto, HangsInAVisitedGardenWhenTheVisitBringsIt) {
       if (wedding) record.wedding_provence = {{.star_id = 1, .player_costume = {190001, 410001}}};
       server.Send(core::message::VISIT_GARDEN, record);
     });
-    game().garden.SetVisitAccount("200001");
+    game().Get<Garden>().SetVisitAccount("200001");
     GoTo("sh_others_garden");
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_others_garden");
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_others_garden");
     EXPECT_EQ(Wall(), wedding ? Photo(OwnClothes()) : std::vector<std::string>()) << wedding;
     Logout();
   }
@@ -955,7 +955,7 @@ struct HintRecorder final : public Window {
   using Window::Window;
   static inline std::vector<std::string> opened;
   void OnOpen(const GuideArrowArgs& args) {
-    const SceneSetting* scene = game.scene.GetCurrentSetting();
+    const SceneSetting* scene = game.Get<Scene>().GetCurrentSetting();
     opened.push_back(Text(scene ? scene->name : "", " ", args.nLayerId, " ",
                           args.nLeftOffset ? Text(*args.nLeftOffset) : "-", " ",
                           args.nRightOffset ? Text(*args.nRightOffset) : "-"));

@@ -28,10 +28,10 @@ TEST_F(SceneSettings, EachCellAndSectionReadsAsTheSceneMeansIt) {
                  "[scene_offset]\nlayer=3\noffset=0.45\n");
   Enter();
 
-  const SceneSetting* plain = game().scene.GetSceneSetting("test_plain");
-  const SceneSetting* zoomed = game().scene.GetSceneSetting("test_zoomed");
+  const SceneSetting* plain = game().Get<Scene>().GetSceneSetting("test_plain");
+  const SceneSetting* zoomed = game().Get<Scene>().GetSceneSetting("test_zoomed");
   ASSERT_TRUE(plain && zoomed);
-  EXPECT_EQ(game().scene.GetSceneSetting("no_such_place"), nullptr);
+  EXPECT_EQ(game().Get<Scene>().GetSceneSetting("no_such_place"), nullptr);
 
   EXPECT_TRUE(plain->plane);
   EXPECT_FALSE(zoomed->plane);
@@ -63,8 +63,8 @@ TEST_F(SceneSettings, EachCellAndSectionReadsAsTheSceneMeansIt) {
 
   // It has no music, and opens with its second layer scrolled.
   GoTo("test_plain");
-  EXPECT_EQ(game().scene.GetCurrentScene(), "test_plain");
-  EXPECT_EQ(game().scene.GetCurrentSetting()->name, "test_plain");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "test_plain");
+  EXPECT_EQ(game().Get<Scene>().GetCurrentSetting()->name, "test_plain");
   EXPECT_EQ(host.sound.music, "");
   EXPECT_EQ(host.scenes.layerOffsets[2], 0.3);
   const auto sky = std::ranges::find(host.scenes.things, std::string("image/scene/test/sky"),
@@ -99,11 +99,11 @@ TEST_F(SceneSettings, EveryCellOfTheListAndOfTheScenesFilesIsRead) {
   files.Override("/client/encounter/talk.csv", "dialog,female,male\n对她说,1,\n对他说,,1\n对谁都说,1,1\n");
   Enter();
   // A greeting is said to the players of the sexes it is marked for.
-  EXPECT_THAT(game().scene.GetWorld().femaleGreetings, testing::ElementsAre("对她说", "对谁都说"));
-  EXPECT_THAT(game().scene.GetWorld().maleGreetings, testing::ElementsAre("对他说", "对谁都说"));
+  EXPECT_THAT(game().Get<Scene>().GetWorld().femaleGreetings, testing::ElementsAre("对她说", "对谁都说"));
+  EXPECT_THAT(game().Get<Scene>().GetWorld().maleGreetings, testing::ElementsAre("对他说", "对谁都说"));
 
-  const SceneSetting* full = game().scene.GetSceneSetting("test_full");
-  const SceneSetting* bare = game().scene.GetSceneSetting("test_bare");
+  const SceneSetting* full = game().Get<Scene>().GetSceneSetting("test_full");
+  const SceneSetting* bare = game().Get<Scene>().GetSceneSetting("test_bare");
   ASSERT_TRUE(full && bare);
   EXPECT_EQ(full->className, "test_class");
   EXPECT_EQ(full->FullName(), "上海·三号");
@@ -162,7 +162,7 @@ TEST_F(SceneSettings, ALaterRowOfTheSameNameReplacesTheEarlier) {
                  "test_twice,test_class,上海,一号,2,,1,,,1,bgm_test,,,\n"
                  "test_twice,,北京,二号,,,,,,,,,,\n");
   Enter();
-  const SceneSetting* twice = game().scene.GetSceneSetting("test_twice");
+  const SceneSetting* twice = game().Get<Scene>().GetSceneSetting("test_twice");
   ASSERT_TRUE(twice);
   EXPECT_EQ(twice->FullName(), "北京·二号");
   EXPECT_EQ(twice->className, std::nullopt);

@@ -28,7 +28,7 @@ class EveryScene : public SceneJourney, public testing::WithParamInterface<std::
   // entered that way.
   bool Arrive() {
     const std::string& name = GetParam();
-    if (name == "sh_others_garden") game().garden.SetVisitAccount("200001");  // a visit needs a garden to visit
+    if (name == "sh_others_garden") game().Get<Garden>().SetVisitAccount("200001");  // a visit needs a garden to visit
     GoTo(name);
     if (HasText(BoxText(), "钻石购买该场景")) {
       Tap("确定");
@@ -37,7 +37,7 @@ class EveryScene : public SceneJourney, public testing::WithParamInterface<std::
     }
     ui().CloseOtherWindow();
     Settle();
-    return game().scene.GetCurrentScene() == name;
+    return game().Get<Scene>().GetCurrentScene() == name;
   }
 };
 
@@ -46,7 +46,7 @@ TEST_P(EveryScene, ShowsAndDoesWhatItsRecordHolds) {
   Enter(PastGuideSave(R"({"base": {"rank": 40}, "home": []})"));
   // A party venue lets in only the day's party; some folders hold a scene that only another one leads into.
   if (core().bee.GetBeeSceneSetting({}, GetParam())) GTEST_SKIP() << "a party venue";
-  if (!game().scene.GetWorld().scenes.contains(GetParam())) GTEST_SKIP() << "not a place of the world";
+  if (!game().Get<Scene>().GetWorld().scenes.contains(GetParam())) GTEST_SKIP() << "not a place of the world";
   ASSERT_TRUE(Arrive()) << Screen();
   ScreenRecord record(host, {.scene = true});
   record.Whole("arrived");
@@ -55,7 +55,7 @@ TEST_P(EveryScene, ShowsAndDoesWhatItsRecordHolds) {
     if (choice.owner == "scene" && choice.name != "drag" && Count(names) < THINGS_TOUCHED) names.push_back(choice.name);
   }
   for (const std::string& name : names) {
-    if (game().scene.GetCurrentScene() != GetParam() || game().scene.IsLoading()) {
+    if (game().Get<Scene>().GetCurrentScene() != GetParam() || game().Get<Scene>().IsLoading()) {
       if (!Arrive()) break;
       record.Skip();
     }
@@ -72,8 +72,8 @@ TEST_P(EveryScene, ShowsAndDoesWhatItsRecordHolds) {
     Settle();
     Sync();
     // A way out leads to another scene, which has a record of its own.
-    if (game().scene.GetCurrentScene() != GetParam() || game().scene.IsLoading()) {
-      record.Note(Text("touched ", name, ", which leads to ", game().scene.GetCurrentScene()));
+    if (game().Get<Scene>().GetCurrentScene() != GetParam() || game().Get<Scene>().IsLoading()) {
+      record.Note(Text("touched ", name, ", which leads to ", game().Get<Scene>().GetCurrentScene()));
       Wait({.seconds = 4});
       record.Skip();
       continue;

@@ -18,7 +18,7 @@ class Travel : public SceneJourney {
  protected:
   using SceneJourney::SceneJourney;
 
-  std::string Here() const { return game().scene.GetCurrentScene(); }
+  std::string Here() const { return game().Get<Scene>().GetCurrentScene(); }
 
   // A touch after which nothing runs yet, to see what comes up at once.
   void TouchOnly(std::string_view label) {
@@ -44,16 +44,16 @@ TEST_F(Travel, ADoorAPlaneAndATrainEachHaveTheirLoadingScreen) {
   ASSERT_EQ(host.sound.effects.size(), beforeTouch + 1);
   EXPECT_EQ(host.sound.effects.back(), "audio/sound/sound_btn_on");
   const auto sounds = host.sound.effects.size();
-  game().scene.OnMessage({host::SCENE_TRIGGER_TOUCHED, door});
+  game().Get<Scene>().OnMessage({host::SCENE_TRIGGER_TOUCHED, door});
   EXPECT_EQ(host.sound.effects.size(), sounds) << "a touch during the change is dropped";
   Settle();
   EXPECT_TRUE(IsOpen(UI_LOADING));
-  EXPECT_TRUE(game().scene.IsLoading());
+  EXPECT_TRUE(game().Get<Scene>().IsLoading());
   EXPECT_EQ(Here(), "sh_shop") << "its pictures are there while the loading screen stays its second and a half";
   Arrive();
   EXPECT_EQ(Here(), "sh_shop");
   EXPECT_FALSE(IsOpen(UI_LOADING));
-  EXPECT_FALSE(game().scene.IsLoading());
+  EXPECT_FALSE(game().Get<Scene>().IsLoading());
   Tap("door/sh_new_world");
   Arrive();
 
@@ -82,7 +82,7 @@ TEST_F(Travel, ADoorAPlaneAndATrainEachHaveTheirLoadingScreen) {
 TEST_F(Travel, APausedFullPackageIsOfferedAgainAtTheSecondSceneOnce) {
   Enter();
   OnBoth([](core::Core& side) { side.me.SetGuideInfo(core::GUIDE_FINISHED); });
-  game().client.GetSystemSetting().downloading_upgrade_package = true;
+  game().Get<Client>().GetSystemSetting().downloading_upgrade_package = true;
   Tap("door/sh_shop");
   Arrive();
   EXPECT_EQ(BoxText(), "您之前下载的完整包已暂停，您确定要继续下载完整包体验完整的游戏内容吗？");
@@ -103,7 +103,7 @@ TEST_F(Travel, APaidSceneIsBoughtOnceAndTheNextLoginStartsWhereThePlayerLeft) {
   Tap("list/2");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "场景购买");
   EXPECT_EQ(BoxText(), "是否花费60钻石购买该场景？");
-  EXPECT_FALSE(game().scene.IsLoading());
+  EXPECT_FALSE(game().Get<Scene>().IsLoading());
   EXPECT_FALSE(IsOpen(UI_LOADINGFLIGHT));
   Tap("确定");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "场景购买");
@@ -201,11 +201,11 @@ TEST_F(Travel, TheBlackScreenShowsItsLineOrTheGrowUpVerse) {
 TEST_F(Travel, AChangeAskedForWhileAnotherLoadsIsRefused) {
   Enter();
   Tap("door/sh_shop");
-  ASSERT_TRUE(game().scene.IsLoading());
-  game().scene.LoadScene("bj_wangfujing");
+  ASSERT_TRUE(game().Get<Scene>().IsLoading());
+  game().Get<Scene>().LoadScene("bj_wangfujing");
   Arrive();
   EXPECT_EQ(Here(), "sh_shop");
-  EXPECT_FALSE(game().scene.IsLoading());
+  EXPECT_FALSE(game().Get<Scene>().IsLoading());
   EXPECT_EQ(Sent("goto_scene"), Json(R"(["sh_new_world", "sh_shop"])"));
 }
 
@@ -224,11 +224,11 @@ TEST_F(Travel, EnablingAllDoorsLeavesTheLockedOnesLocked) {
   EXPECT_EQ(pictured("/door"), 3);
   EXPECT_EQ(pictured("/door_halo"), 3);
   const std::string before = Screen();
-  game().scene.DisableAllTrigger();
+  game().Get<Scene>().DisableAllTrigger();
   Settle();
   EXPECT_FALSE(CanTap("door/perlan_home"));
   EXPECT_TRUE(CanTap("train"));
-  game().scene.EnableAllTrigger();
+  game().Get<Scene>().EnableAllTrigger();
   Settle();
   EXPECT_EQ(Screen(), before);
   EXPECT_TRUE(CanTap("door/perlan_home"));
@@ -239,9 +239,9 @@ TEST_F(Travel, EnablingAllDoorsLeavesTheLockedOnesLocked) {
   Arrive();
   ASSERT_EQ(Here(), "bj_wudaokou");
   const std::string there = Screen();
-  game().scene.DisableAllTrigger();
+  game().Get<Scene>().DisableAllTrigger();
   Settle();
-  game().scene.EnableAllTrigger();
+  game().Get<Scene>().EnableAllTrigger();
   Settle();
   EXPECT_EQ(Screen(), there);
 }
@@ -268,7 +268,7 @@ TEST_F(Travel, TheGuideTakesThePlayerHomeBehindTheBlackScreen) {
   };
   for (const auto& [step, scene, black, text] : cases) {
     Enter(PastGuideSave(Text(R"({"guide": {"status": )", step, "}}")));
-    game().scene.LoadScene(scene);
+    game().Get<Scene>().LoadScene(scene);
     Settle();
     ASSERT_EQ(IsOpen(UI_LOADINGRECALL), black) << step << " " << scene << "\n" << Screen();
     EXPECT_EQ(IsOpen(UI_LOADING), !black) << step << " " << scene;
@@ -345,7 +345,7 @@ TEST_F(Travel, TheGuideKeepsHerInTheSceneUntilItsStepIsDone) {
     Tap(name);
     if (text.empty()) {
       EXPECT_FALSE(IsOpen(UI_MSGBOX)) << step << " " << BoxText();
-      EXPECT_TRUE(game().scene.IsLoading()) << step;
+      EXPECT_TRUE(game().Get<Scene>().IsLoading()) << step;
       Arrive();
       EXPECT_EQ(Here(), door) << step;
       continue;
@@ -473,7 +473,7 @@ TEST_F(Travel, TheGuideKeepsHerFromTheWrongFlight) {
     EXPECT_EQ(CloseBox(), text) << step;
     EXPECT_EQ(CanTap("list/1"), !row.empty()) << step << " " << Screen();
     EXPECT_EQ(CanTap("plane"), row.empty()) << step;
-    EXPECT_FALSE(game().scene.IsLoading()) << step;
+    EXPECT_FALSE(game().Get<Scene>().IsLoading()) << step;
   }
   // The step before and the step after the planes' run, the list opens.
   for (const int step : {41, 47}) {
@@ -747,7 +747,7 @@ TEST_F(Travel, AtNightASceneShowsItsNightLayout) {
                {{.hours = 22}, false}};
   Enter();
   for (const auto& [after, night] : cases) {
-    EXPECT_EQ(game().scene.isReplaceTime(Time::AddTime(START_TIME, after)), night)
+    EXPECT_EQ(game().Get<Scene>().isReplaceTime(Time::AddTime(START_TIME, after)), night)
         << after.hours << ":" << after.minutes;
   }
   GoTo("harry_potter");
@@ -805,11 +805,12 @@ TEST_F(Travel, TheGuideOpensHerLockedDoorsAtTheirSteps) {
 TEST_F(Travel, TheLoginsLoadingScreenStaysUntilTheSavedSceneIsThere) {
   server.AddPlayer(ACCOUNT, PastGuideSave());
   Start();
-  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(ACCOUNT).value());
+  game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
+                                        server.FindAccount(ACCOUNT).value());
   Settle();
-  ASSERT_TRUE(game().scene.IsLoading());
+  ASSERT_TRUE(game().Get<Scene>().IsLoading());
   ASSERT_TRUE(IsOpen(UI_LOADING));
-  EXPECT_THAT(game().guide.GetTips(), testing::Contains(TextOf(UI_LOADING, "TxtTips")));
+  EXPECT_THAT(game().Get<Guide>().GetTips(), testing::Contains(TextOf(UI_LOADING, "TxtTips")));
   Arrive();
   EXPECT_EQ(Here(), "sh_new_world");
   EXPECT_FALSE(IsOpen(UI_LOADING));
@@ -837,7 +838,7 @@ TEST_F(Travel, ALogoutDuringTheJourneyFinishesNothing) {
   Relogin();
   Arrive();
   EXPECT_EQ(Here(), "bj_wangfujing");
-  EXPECT_FALSE(game().scene.IsLoading());
+  EXPECT_FALSE(game().Get<Scene>().IsLoading());
 }
 
 TEST_F(Travel, EachScenePlaysItsOwnMusic) {

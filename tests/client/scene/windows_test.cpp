@@ -26,7 +26,7 @@ void LongMessage(EveryWindow& test) {
   std::string message;
   for (int line = 1; line <= 3; ++line) message += "今天的通告排得满满的，记得准时到片场哦。";
   test.Login();
-  test.game().ui.CloseOtherWindow();
+  test.game().Get<Ui>().CloseOtherWindow();
   test.Open(UI_CHAT, {.dialogue = {.message = message, .rows = {CancelRow("知道了")}}, .restoreBubble = [] {}});
 }
 
@@ -37,7 +37,7 @@ WINDOW_ROWS(
     RowOpenedBy(UI_CHAT, "EveryKind",
                 [](EveryWindow& test) {
                   test.Login();
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   test.Open(UI_CHAT, {.dialogue = EveryKind(), .restoreBubble = [] {}});
                 }),
     RowOpenedBy(UI_CHAT, "LongMessage", LongMessage),
@@ -45,13 +45,13 @@ WINDOW_ROWS(
     RowOpenedBy(UI_LOADINGFLIGHT, "ByTrain",
                 [](EveryWindow& test) {
                   test.Login();
-                  test.game().ui.CloseOtherWindow();
+                  test.game().Get<Ui>().CloseOtherWindow();
                   test.Open(UI_LOADINGFLIGHT,
                             {.flight = {.origin = "bj_wangfujing", .destination = "bj_wudaokou", .vehicle = BY_TRAIN}});
                 }),
     Row(UI_LOADINGRECALL, {.text = "带珀岚摆脱狗仔"}), RowOpenedBy(UI_LOADINGRECALL, "GrowUp", [](EveryWindow& test) {
       test.Login();
-      test.game().ui.CloseOtherWindow();
+      test.game().Get<Ui>().CloseOtherWindow();
       test.Open(UI_LOADINGRECALL, {.text = "宝宝长大了", .growUp = true});
     }));
 

@@ -73,7 +73,7 @@ TEST_F(OwnScreens, TheGetCodeButtonCountsDownTheWaitAndTheFormStaysForTheRun) {
   EXPECT_EQ(TextOf(UI_SDKREGISTER, "BtnGetVerifyCode"), "获取验证码");
   EXPECT_TRUE(At(UI_SDKREGISTER, "BtnGetVerifyCode").IsEnabled());
   Tap("BtnGetVerifyCode");
-  const Number asked = game().sdk.GetSmsCodeTime();
+  const Number asked = game().Get<Sdk>().GetSmsCodeTime();
   ASSERT_GT(asked, 0);
   const auto button = [&] {
     return Button(TextOf(UI_SDKREGISTER, "BtnGetVerifyCode"), At(UI_SDKREGISTER, "BtnGetVerifyCode").IsEnabled());
@@ -185,7 +185,7 @@ TEST_F(OwnScreens, EachFormAsksForItsKindOfCodeAndARefusedOneStartsNoWait) {
   host.phone.smsFailure = "短信发送失败";
   Tap("BtnGetVerifyCode");
   EXPECT_EQ(CloseBox(), "短信发送失败");
-  EXPECT_EQ(game().sdk.GetSmsCodeTime(), 0);
+  EXPECT_EQ(game().Get<Sdk>().GetSmsCodeTime(), 0);
   EXPECT_EQ(Button(TextOf(UI_SDKREGISTER, "BtnGetVerifyCode"), At(UI_SDKREGISTER, "BtnGetVerifyCode").IsEnabled()),
             Button("获取验证码", true));
   ui().CloseWindow(UI_SDKREGISTER);
@@ -219,7 +219,7 @@ TEST_F(OwnScreens, EachFormsRequestNamesItsServiceAndFields) {
     SCOPED_TRACE(each.mode);
     host.web.requested.clear();
     host.web.ScriptOnce("api=", {.status = 503});
-    game().sdk.RegisterFunc(each.mode, PHONE, "newpass1", "1234");
+    game().Get<Sdk>().RegisterFunc(each.mode, PHONE, "newpass1", "1234");
     Settle();
     ASSERT_EQ(host.web.requested.size(), 1u);
     for (const std::string& part : each.parts) EXPECT_THAT(host.web.requested[0], testing::HasSubstr(part));
@@ -231,12 +231,12 @@ TEST_F(OwnScreens, EachFormsRequestNamesItsServiceAndFields) {
 TEST_F(OwnScreens, AFailedAnswerIsANetworkErrorWithItsStatus) {
   Start();
   host.web.ScriptOnce("\"login\"", {.status = 503});
-  game().sdk.Login(PHONE, "secret12");
+  game().Get<Sdk>().Login(PHONE, "secret12");
   Settle();
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(CloseBox(), "网络错误，请稍后重试。错误码：503");
-  EXPECT_FALSE(game().login.IsChannelLogeed());
-  EXPECT_FALSE(game().sdk.GetUserInfo(PHONE)) << "no user is kept";
+  EXPECT_FALSE(game().Get<client::Login>().IsChannelLogeed());
+  EXPECT_FALSE(game().Get<Sdk>().GetUserInfo(PHONE)) << "no user is kept";
 }
 
 // A visitor of this device logs in again with the account and password that were made for it.
@@ -284,7 +284,7 @@ TEST_F(OwnScreens, TheRecentRolesComeNewestFirstAndADeletedRoleLeavesTheOthers) 
   EXPECT_EQ(BoxText(), "你确定删除“小雨”的账号信息吗？");
   Tap("确定");
   EXPECT_THAT(names(), testing::ElementsAre("阿星", "晴天", "小雪")) << "the same zone's other role stays";
-  const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo("13800000001");
+  const std::optional<SdkUserRecord> user = game().Get<Sdk>().GetUserInfo("13800000001");
   ASSERT_TRUE(user);
   EXPECT_EQ(user->list.size(), 2u);
 
@@ -300,7 +300,7 @@ TEST_F(OwnScreens, TheRecentRolesComeNewestFirstAndADeletedRoleLeavesTheOthers) 
 TEST_F(OwnScreens, AnOlderSavesPasswordIsReadFromBase64) {
   host.files.PutSave("sdkuser.json", R"([{"phone": "13800000001", "last_login": 1, "password": "c2VjcmV0MTI="}])");
   Start();
-  const std::optional<SdkUserRecord> user = game().sdk.GetUserInfo("13800000001");
+  const std::optional<SdkUserRecord> user = game().Get<Sdk>().GetUserInfo("13800000001");
   ASSERT_TRUE(user);
   EXPECT_EQ(user->password, "secret12");
   ASSERT_TRUE(IsOpen(UI_SDKLOGIN)) << Screen();
@@ -329,11 +329,11 @@ TEST_F(BindPageQuery, TheInfoNamesThePackageTheZoneTheAccountAndThePlatform) {
   Open(UI_BIND_PAGE);
   Tap("BtnShow");
   ASSERT_EQ(host.phone.openedUrls.size(), 1u);
-  const ZoneInfo* zone = game().login.GetZoneInfo();
+  const ZoneInfo* zone = game().Get<client::Login>().GetZoneInfo();
   ASSERT_TRUE(zone);
   EXPECT_THAT(host.phone.openedUrls[0],
-              testing::HasSubstr(Text("&info=%22", game().client.GetOem(), "%7C", zone->zone, "%7C", ACCOUNT, "%7C",
-                                      core().CURRENT_PLATFORM, "%22&name=%22")));
+              testing::HasSubstr(Text("&info=%22", game().Get<Client>().GetOem(), "%7C", zone->zone, "%7C", ACCOUNT,
+                                      "%7C", core().CURRENT_PLATFORM, "%22&name=%22")));
 }
 
 // The page stays open under the maker's page and opens it again at each press; its other buttons close it without
@@ -353,7 +353,7 @@ TEST_F(BindPageQuery, OnlyTheShowButtonRecordsTheKeyAndTheContinueButtonSpansAWi
   Tap("BtnShow");
   EXPECT_TRUE(IsOpen(UI_BIND_PAGE));
   ASSERT_EQ(host.phone.openedUrls.size(), 2u);
-  EXPECT_THAT(host.phone.openedUrls[1], testing::HasSubstr(Text("&info=%22", game().client.GetOem(), "%7C")));
+  EXPECT_THAT(host.phone.openedUrls[1], testing::HasSubstr(Text("&info=%22", game().Get<Client>().GetOem(), "%7C")));
   EXPECT_TRUE(ui().CheckGuideRecord("bind_brivane"));
 
   ui().CloseWindow(UI_BIND_PAGE);

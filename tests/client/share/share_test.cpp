@@ -214,7 +214,7 @@ TEST_F(Sharing, ABackgroundNamesItsFirstCondition) {
                  "sh_home,2,,,,bg_home\n"
                  "sh_home,,2,,,bg_home\n");
   Enter();
-  const std::vector<ShareAsset>& rows = game().share.GetShareAssetsStatus().bg;
+  const std::vector<ShareAsset>& rows = game().Get<Share>().GetShareAssetsStatus().bg;
   const std::pair<ShareUnlock, Number> expected[] = {{ShareUnlock::NONE, 0},
                                                      {ShareUnlock::LEVEL, 5},
                                                      {ShareUnlock::RANK, 2},
@@ -243,7 +243,7 @@ TEST_F(Sharing, FiguresLockByRankAndStarsByFavour) {
                  "3,,2,star_shen_zhixia\n");
   Enter();
   ASSERT_FALSE(core().me.GetStarStatus(3));
-  const ShareAssets& assets = game().share.GetShareAssetsStatus();
+  const ShareAssets& assets = game().Get<Share>().GetShareAssetsStatus();
   ASSERT_EQ(assets.perlan.size(), 1u);
   EXPECT_EQ(assets.perlan[0].type, ShareUnlock::RANK);
   EXPECT_EQ(assets.perlan[0].value, 2);
@@ -373,9 +373,9 @@ TEST_F(Sharing, AJobsNewsShowsTheStarItInvited) {
   EXPECT_FALSE(At(UI_OTHERSHARE, "AvtStar").IsVisible());
   EXPECT_EQ(At(UI_OTHERSHARE, "AvtPlayer").FigurePlace(), (Place{pos_single, {1, 1}}));
   ui().CloseWindow(UI_OTHERSHARE);
-  ASSERT_TRUE(game().job.EndJob());
+  ASSERT_TRUE(game().Get<Job>().EndJob());
   Settle();
-  ASSERT_EQ(game().job.GetJobInvitStar(), 7);
+  ASSERT_EQ(game().Get<Job>().GetJobInvitStar(), 7);
   ui().CloseOtherWindow();
   Open(UI_OTHERSHARE, {.nType = core::NEWS_JOB, .nJobId = 1});
   ASSERT_TRUE(At(UI_OTHERSHARE, "AvtStar").IsVisible()) << Screen();
@@ -397,7 +397,7 @@ class SharingByEdition : public Journey, public testing::WithParamInterface<Edit
 
 TEST_P(SharingByEdition, EndsWithItsLinkAndShowsItsCode) {
   Login(PastGuideSave());
-  const Share& share = game().share;
+  const Share& share = game().Get<Share>();
   const std::string own = game().host.config.edition.share_url;
   ASSERT_NE(own, LINK);
   EXPECT_EQ(share.ShareUrl(), GetParam().ownLink ? own : LINK);
@@ -417,14 +417,14 @@ TEST_F(Sharing, ADateCommentWithoutItsSeatStands) {
                  "sence,pic1_back,pic2_fore,desc,isSit,sex\n"
                  "bj_restaurant,share_date_restaurant,,和%star共进晚餐。,,1\n");
   Enter();
-  const ShareComment date = game().share.GetDateComment("bj_restaurant", 3);
+  const ShareComment date = game().Get<Share>().GetDateComment("bj_restaurant", 3);
   EXPECT_EQ(date.sPic, "image/ui/share/share_date_restaurant") << "the row was read";
   EXPECT_FALSE(date.bSit);
 }
 
 TEST_F(Sharing, TheStudioTextNamesTheStarOrTheChildrenAndEndsWithTheLink) {
   Enter();
-  Share& share = game().share;
+  Share& share = game().Get<Share>();
   share.GetShareAssetsStatus();
   EXPECT_EQ(share.ShareUrl(), LINK);
   EXPECT_EQ(share.Get2DCodePath(""), "share_dimensional_code");
@@ -783,8 +783,8 @@ TEST_F(SharingOnTheOwnEdition, APressClaimsTheNextRewardAndTheShareGoesOn) {
   EXPECT_FALSE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible());
   EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtName"), core().me.GetPlayerName());
   EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtAccount"), Text("ID：", core().me.GetAccount()));
-  ASSERT_TRUE(game().login.GetZoneInfo());
-  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtServer"), Text("服务器：", game().login.GetZoneInfo()->name));
+  ASSERT_TRUE(game().Get<client::Login>().GetZoneInfo());
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtServer"), Text("服务器：", game().Get<client::Login>().GetZoneInfo()->name));
   Tap("BtnWeibo");
   EXPECT_EQ(Claims(), 1) << "at the press";
   ASSERT_THAT(host.phone.shares, SizeIs(1));

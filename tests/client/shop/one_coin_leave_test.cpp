@@ -24,7 +24,7 @@ class OneCoinLeave : public Journey {
     files.Override("/common/shop/sh_boutique.csv", Text("190007\n", SHIRT, "\n"));
     files.Override("/common/shop/taiwan_couture.csv", Text("190009\n", SHIRT, "\n"));
     Login(RichSave(VIP5));
-    game().scene.LoadScene(scene);
+    game().Get<Scene>().LoadScene(scene);
     Settle();
     if (shop == UI_SHOP) Open(UI_SHOP);
     if (shop == UI_SHOP_ADVANCE) Open(UI_SHOP_ADVANCE);

@@ -30,7 +30,7 @@ class CostumeShops : public Journey {
  protected:
   void EnterShop(std::string_view scene, WindowKey shop, std::string_view save = VIP5) {
     Login(RichSave(save));
-    game().scene.LoadScene(scene);
+    game().Get<Scene>().LoadScene(scene);
     Settle();
     if (shop == UI_SHOP) Open(UI_SHOP);
     if (shop == UI_SHOP_ADVANCE) Open(UI_SHOP_ADVANCE);
@@ -102,7 +102,7 @@ TEST_F(CostumeShops, TheSceneShopsShelvesAreTheCategoryTabsWithTheirClasses) {
   std::set<int> classesSeen;
   for (int shop = 1; shop <= Count(core().shop.GetShopInfo()); ++shop) {
     SCOPED_TRACE(shop);
-    const std::vector<ShopShelf> shelves = game().shop.ScenesShelves(shop);
+    const std::vector<ShopShelf> shelves = game().Get<Shop>().ScenesShelves(shop);
     ASSERT_EQ(shelves.size(), tabs.size());
     size_t shelved = 0;
     for (size_t tab = 0; tab < tabs.size(); ++tab) {
@@ -114,7 +114,7 @@ TEST_F(CostumeShops, TheSceneShopsShelvesAreTheCategoryTabsWithTheirClasses) {
       shelved += shelves[tab].goods.size();
     }
     size_t shelvable = 0;
-    for (const ShopGoodsEntry& goods : game().shop.ListGoods(shop)) {
+    for (const ShopGoodsEntry& goods : game().Get<Shop>().ListGoods(shop)) {
       shelvable +=
           std::ranges::any_of(tabs, [&](const auto& each) { return each.second.contains(goods.tbSetting->classid); });
     }
@@ -123,10 +123,11 @@ TEST_F(CostumeShops, TheSceneShopsShelvesAreTheCategoryTabsWithTheirClasses) {
   EXPECT_EQ(classesSeen.size(), 21u);
 
   // The screen lays each shelf on its own grid, piece for piece.
-  game().scene.LoadScene("sh_shop");
+  game().Get<Scene>().LoadScene("sh_shop");
   Settle();
   Open(UI_SHOP);
-  const std::vector<ShopShelf> shelves = game().shop.ScenesShelves(game().shop.FindShopId("sh_shop").value());
+  const std::vector<ShopShelf> shelves =
+      game().Get<Shop>().ScenesShelves(game().Get<Shop>().FindShopId("sh_shop").value());
   ASSERT_EQ(shelves.size(), tabs.size());
   for (size_t tab = 0; tab < tabs.size(); ++tab) {
     SCOPED_TRACE(shelves[tab].grid);
@@ -312,7 +313,7 @@ TEST_F(CostumeShops, TheGuidesBuyBoxTurnedDownLeavesTheShopUncovered) {
 // At the guide's next step, leaving the shop opens the menu on the right, from which the guide goes on.
 TEST_F(CostumeShops, LeavingAtTheGuidesNextStepOpensTheRightMenu) {
   EnterShop("sh_shop", UI_SHOP, R"({"base": {"recharge": 5000, "money1": 5000}, "guide": {"status": 13}})");
-  game().ui.CloseWindow(UI_RIGHTMENU);
+  game().Get<Ui>().CloseWindow(UI_RIGHTMENU);
   ASSERT_FALSE(IsOpen(UI_RIGHTMENU));
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_SHOP));
@@ -624,7 +625,7 @@ TEST_F(CostumeShops, BelowTheVipLevelOfAPieceTheMallIsOffered) {
 TEST_F(CostumeShops, TheBodiesThatComeWithAPieceAreAnnouncedOneAfterAnother) {
   EnterShop("taiwan_shop", WindowKey{});
   const std::vector<ShopGoodsEntry> skirt = {{3, core().avatar.GetCostumeSetting(190016)}};
-  ASSERT_TRUE(game().shop.BuyAdvancedGoods(2, skirt));
+  ASSERT_TRUE(game().Get<Shop>().BuyAdvancedGoods(2, skirt));
   for (std::string_view body : {"白皙肤色·起舞", "自然肤色·起舞", "小麦肤色·起舞"}) {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
     EXPECT_EQ(BoxText(), Text("恭喜你获得了“", body, "”，可在化妆间查看。"));
@@ -640,7 +641,7 @@ TEST_F(CostumeShops, OnlyTheBodiesThePlayerLacksAreAnnounced) {
             R"({"base": {"recharge": 5000, "money3": 5000}, "costume": {"list": [{"id": 290001, "wear": true},
                 {"id": 290032}]}})");
   const std::vector<ShopGoodsEntry> skirt = {{3, core().avatar.GetCostumeSetting(190016)}};
-  ASSERT_TRUE(game().shop.BuyAdvancedGoods(2, skirt));
+  ASSERT_TRUE(game().Get<Shop>().BuyAdvancedGoods(2, skirt));
   for (std::string_view body : {"白皙肤色·起舞", "小麦肤色·起舞"}) {
     EXPECT_EQ(BoxText(), Text("恭喜你获得了“", body, "”，可在化妆间查看。"));
     Tap("确定");
@@ -682,7 +683,7 @@ TEST_F(CostumeShops, APieceThatTheRuleRefusesIsNotBoughtAndBringsNothing) {
             R"({"base": {"recharge": 5000}, "costume": {"list": [{"id": 290001, "wear": true}, {"id": 190016}]}})");
   const std::vector<ShopGoodsEntry> pieces = {{3, core().avatar.GetCostumeSetting(190016)},
                                               {1, core().avatar.GetCostumeSetting(190009)}};
-  EXPECT_FALSE(game().shop.BuyAdvancedGoods(2, pieces));
+  EXPECT_FALSE(game().Get<Shop>().BuyAdvancedGoods(2, pieces));
   EXPECT_EQ(BoxText(), "") << "no body is announced for a piece that wasn't bought";
   EXPECT_TRUE(Sent("shop_buy").empty());
   EXPECT_FALSE(Owns(190009)) << "the pieces after a refused one are not posted";
@@ -710,7 +711,7 @@ TEST_F(CoutureHouse, TheCouturierServesFromTheShopsRank) {
     Tap("npc/4308");
     EXPECT_EQ(CanTap("高级定制"), served) << fame;
     if (!served) continue;
-    const std::vector<std::string> lines = game().scene.GetNpc(4308)->GetNpcChatList();
+    const std::vector<std::string> lines = game().Get<Scene>().GetNpc(4308)->GetNpcChatList();
     EXPECT_EQ(lines.size(), 5u);
     EXPECT_THAT(lines, testing::Contains(TextOf(UI_CHAT, "TxtChat")));
     Tap("默默离开");
@@ -741,7 +742,7 @@ TEST_F(CoutureHouse, TheVeteranFliesToTaipeiAndIsMadeToMeasure) {
   Wait({.seconds = 5});
   Tap("door/taiwan_shop");
   Wait({.seconds = 3});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "taiwan_shop") << Screen();
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "taiwan_shop") << Screen();
   Tap("npc/4308");
   Tap("高级定制");
   EXPECT_TRUE(IsOpen(UI_SHOP_ADVANCE)) << Screen();

@@ -14,10 +14,10 @@ WindowCase ShopIn(WindowId<NoArgs, Api> shop, std::string state, std::string sce
   return RowOpenedBy(shop, std::move(state),
                      [shop, scene = std::move(scene), save = std::move(save)](EveryWindow& test) {
                        test.Login(save);
-                       test.game().scene.LoadScene(scene);
+                       test.game().Get<Scene>().LoadScene(scene);
                        test.Wait({.seconds = 3});
-                       test.game().ui.CloseOtherWindow();
-                       test.game().ui.OpenWindow(shop);
+                       test.game().Get<Ui>().CloseOtherWindow();
+                       test.game().Get<Ui>().OpenWindow(shop);
                      });
 }
 
@@ -34,10 +34,10 @@ WINDOW_ROWS(Shop, Row(UI_SHOP), Row(UI_SHOP_ADVANCE),
                         [](EveryWindow& test) {
                           test.host.app.data.bStarterEdition = true;
                           test.Login(RichSave(VIP5));
-                          test.game().scene.LoadScene("taiwan_shop");
+                          test.game().Get<Scene>().LoadScene("taiwan_shop");
                           test.Wait({.seconds = 3});
-                          test.game().ui.CloseOtherWindow();
-                          test.game().ui.OpenWindow(UI_SHOP_ADVANCE);
+                          test.game().Get<Ui>().CloseOtherWindow();
+                          test.game().Get<Ui>().OpenWindow(UI_SHOP_ADVANCE);
                         }),
             // At guide step 12 the guide covers the shop and tries the first dress on.
             ShopIn(UI_SHOP, "GuideTriesOn", "sh_shop",

@@ -40,7 +40,7 @@ constexpr char SAVE[] = R"({"stage": {"history": [{"id": 9300, "difficulty": 1, 
 class EveryLesson : public Journey, public testing::WithParamInterface<LessonCase> {
  protected:
   const LessonCase& lesson() const { return GetParam(); }
-  const CurGame& current() const { return game().casual_game.curGame(); }
+  const CurGame& current() const { return game().Get<CasualGame>().curGame(); }
   const core::StageHistory& history() const { return *core().me.GetStageHistory(lesson().stage); }
   int taught() const { return core().me.GetStageAttrib().*lesson().attribute; }
 
@@ -145,7 +145,7 @@ TEST_P(EveryLesson, APauseStopsTheClockAndPlayGoesOnAfterIt) {
   host.Wait(30);
   EXPECT_EQ(current().curTime, left);
   // Some lessons count down 3-2-1 before the clock runs again, with the buttons off.
-  const bool countdown = game().casual_game.getGameSettings(lesson().stage)->cdOnResume;
+  const bool countdown = game().Get<CasualGame>().getGameSettings(lesson().stage)->cdOnResume;
   ui().OnMessage({.window = std::string(UI_CASUALGAME_PAUSE.name), .control = "BtnContinue"});
   EXPECT_EQ(At(UI_CASUALGAME_COMMON, "PnlCountDown").IsVisible(), countdown);
   EXPECT_EQ(current().running, !countdown);

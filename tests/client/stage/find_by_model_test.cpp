@@ -22,11 +22,11 @@ class Model : public Journey {
  protected:
   void Play(const Value& save = RichSave(PLAYED_BEFORE)) {
     Login(save);
-    game().casual_game.enterGame(MODEL_STAGE);
+    game().Get<CasualGame>().enterGame(MODEL_STAGE);
     Settle();
   }
 
-  const CurGame& current() const { return game().casual_game.curGame(); }
+  const CurGame& current() const { return game().Get<CasualGame>().curGame(); }
   const standin::Control& View(std::string_view control) const { return At(UI_GAME3_FIND_BY_MODEL, control); }
 
   std::vector<int> Shown() const { return lesson::ModelCards(host); }
@@ -140,7 +140,7 @@ TEST_F(Model, TheCardsTurnOnTheirUprightEdge) {
     return scales;
   };
   Login(RichSave(PLAYED_BEFORE));
-  game().casual_game.enterGame(MODEL_STAGE);
+  game().Get<CasualGame>().enterGame(MODEL_STAGE);
   std::map<int, Scales> dealt = watch();
   for (int card = 1; card <= 4; ++card) EXPECT_EQ(dealt[card], (Scales{{1, 1}, {0.01, 1}, {1, 1}})) << card;
   ASSERT_EQ(RightCards().size(), 1u);
@@ -224,7 +224,7 @@ TEST_F(Model, TheFirstGameTeachesWithTheClockStopped) {
   host.Wait(current().curTime);
   Settle();
   Tap("BtnReturn");
-  game().casual_game.enterGame(MODEL_STAGE);
+  game().Get<CasualGame>().enterGame(MODEL_STAGE);
   Settle();
   EXPECT_FALSE(current().firstTime);
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER2));
@@ -240,7 +240,7 @@ TEST_F(Model, ALogoutDuringTheTutorialLeavesNoCoverAndNoTutorialForTheNextRole) 
   Logout();
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
   EXPECT_FALSE(IsOpen(UI_GAME3_FIND_BY_MODEL));
-  EXPECT_FALSE(game().casual_game.IsModelTutorialDue());
+  EXPECT_FALSE(game().Get<CasualGame>().IsModelTutorialDue());
 
   Play();
   EXPECT_FALSE(current().firstTime);

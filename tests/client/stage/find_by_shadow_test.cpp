@@ -16,11 +16,11 @@ class Silhouette : public Journey {
   void SetUp() override {
     Journey::SetUp();
     Login();
-    game().casual_game.enterGame(2);
+    game().Get<CasualGame>().enterGame(2);
     Settle();
   }
 
-  const CurGame& current() const { return game().casual_game.curGame(); }
+  const CurGame& current() const { return game().Get<CasualGame>().curGame(); }
 
   std::string Garment(std::string_view view) const { return lesson::Garment(At(UI_GAME2_FIND_BY_SHADOW, view)); }
   // A second of the clock may tick away during a tap.

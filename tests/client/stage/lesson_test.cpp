@@ -20,7 +20,7 @@ namespace {
 class Lesson : public Journey {
  protected:
   void Enter(int stage) {
-    game().casual_game.enterGame(stage);
+    game().Get<CasualGame>().enterGame(stage);
     Settle();
   }
 
@@ -29,7 +29,7 @@ class Lesson : public Journey {
     Tap("开始");
   }
 
-  const CurGame& current() const { return game().casual_game.curGame(); }
+  const CurGame& current() const { return game().Get<CasualGame>().curGame(); }
   const core::StageHistory& history(int stage) const { return *core().me.GetStageHistory(stage); }
 
   int listClosed = 0;
@@ -100,7 +100,7 @@ TEST_F(Lesson, TheFrameFitsTheScreenAndOnlyTheGuidesLessonHasAFloor) {
     EXPECT_EQ(host.sound.music, "audio/music/bgm_login_scene");
     EXPECT_NEAR(At(UI_CASUALGAME_COMMON, "ImgMenu").GetPosition().x, menuX, 1e-9) << stage;
     EXPECT_NEAR(At(UI_CASUALGAME_COMMON, "ImgTopBg").GetSize().width, scaleX, 1e-9) << stage;
-    game().casual_game.doQuitGame();
+    game().Get<CasualGame>().doQuitGame();
     Settle();
     EXPECT_EQ(host.sound.music, sceneMusic);
   }
@@ -266,7 +266,7 @@ TEST_F(Lesson, PlaysBeyondTheDailyOnesCostDiamonds) {
   Login();
   for (int play = 0; play < core::STAGE_DAILY_TIME_LIMIT; ++play) {
     Enter(4);
-    game().casual_game.doQuitGame();
+    game().Get<CasualGame>().doQuitGame();
     Settle();
   }
   Open(UI_CASUALGAME_LIST, {.tbStageIds = {4}});
@@ -460,7 +460,7 @@ TEST_F(Lesson, ALockedLessonOffersNoButtons) {
   EXPECT_TRUE(CanTap("TbvGameList/1/24"));
   EXPECT_TRUE(CanTap("TbvGameList/2/24"));
   EXPECT_FALSE(CanTap("TbvGameList/3/24"));
-  game().casual_game.enterGame(4);
+  game().Get<CasualGame>().enterGame(4);
   Settle();
   EXPECT_FALSE(IsOpen(UI_CASUALGAME_BG));
 }
@@ -469,7 +469,7 @@ TEST_F(Lesson, ALockedLessonOffersNoButtons) {
 TEST_F(Lesson, LeavingALessonLaterLeavesTheGuideAlone) {
   Login(PastGuideSave(R"({"guide": {"status": 49}, "stage": {"history": [{"id": 3, "difficulty": 1, "finish": 1}]}})"));
   const int step = core().me.GetGuideInfo();
-  game().casual_game.exitGame();
+  game().Get<CasualGame>().exitGame();
   Settle();
   EXPECT_EQ(core().me.GetGuideInfo(), step);
 }

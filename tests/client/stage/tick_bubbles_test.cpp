@@ -15,11 +15,11 @@ class Bubbles : public Journey {
   void SetUp() override {
     Journey::SetUp();
     Login();
-    game().casual_game.enterGame(3);
+    game().Get<CasualGame>().enterGame(3);
     Settle();
   }
 
-  const CurGame& current() const { return game().casual_game.curGame(); }
+  const CurGame& current() const { return game().Get<CasualGame>().curGame(); }
 
   // The bubbles in flight, good or bad as asked.
   std::vector<std::string> Flying(bool bad) const {

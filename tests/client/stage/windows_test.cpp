@@ -8,8 +8,8 @@ namespace {
 // The frame of a game opens with the game: the lesson that the sample settings have.
 void EnterLesson(EveryWindow& test) {
   test.Login();
-  test.game().ui.CloseOtherWindow();
-  test.game().casual_game.enterGame(4);
+  test.game().Get<Ui>().CloseOtherWindow();
+  test.game().Get<CasualGame>().enterGame(4);
   test.host.Wait(5);
 }
 
@@ -20,22 +20,22 @@ WINDOW_ROWS(Stage, Row(UI_CASUALGAME_LIST, {.tbStageIds = {4}}), Row(UI_CASUALGA
             RowOpenedBy(UI_GAME1_QUESTION,
                         [](EveryWindow& test) {
                           test.Login();
-                          test.game().casual_game.enterGame(1);
+                          test.game().Get<CasualGame>().enterGame(1);
                         }),
             RowOpenedBy(UI_GAME2_FIND_BY_SHADOW,
                         [](EveryWindow& test) {
                           test.Login();
-                          test.game().casual_game.enterGame(2);
+                          test.game().Get<CasualGame>().enterGame(2);
                         }),
             RowOpenedBy(UI_GAME3_FIND_BY_MODEL,
                         [](EveryWindow& test) {
                           test.Login();
-                          test.game().casual_game.enterGame(9300);
+                          test.game().Get<CasualGame>().enterGame(9300);
                         }),
             RowOpenedBy(UI_GAME5_TICK_BUBBLES,
                         [](EveryWindow& test) {
                           test.Login();
-                          test.game().casual_game.enterGame(3);
+                          test.game().Get<CasualGame>().enterGame(3);
                         }),
             Row(UI_CASUALGAME_RESULT, {.result = {.id = 4, .score = 300, .highScore = 300, .stars = 3}, .first = true}),
             Row(UI_CASUALGAME_BONUS, {.result = {.id = 4, .stars = 2, .bonus = GameResult::Bonus{.acting = 2}}}),

@@ -122,14 +122,14 @@ TEST_F(LoveDiary, EachMaterialShowsItsCountInTheColourOfEnoughAndLeadsToItsSourc
   Open(UI_STAR_ITEM, {.nStarId = PEI});
   ASSERT_TRUE(IsOpen(UI_STAR_ITEM)) << Screen();
   EXPECT_EQ(TextOf(UI_STAR_ITEM, "TxtName"), "裴景行");
-  EXPECT_EQ(TextOf(UI_STAR_ITEM, "ImgItemIcon"), game().item.GetItemIcon(4006, 2));
+  EXPECT_EQ(TextOf(UI_STAR_ITEM, "ImgItemIcon"), game().Get<Item>().GetItemIcon(4006, 2));
   const struct {
     int item;
     std::string name, count, colour;
   } slots[] = {{1, "棉布", "3/3", "#55AD31"}, {3, "蕾丝", "0/1", "#F8405F"}};
   for (int slot = 1; slot <= 2; ++slot) {
     const auto& [item, name, count, colour] = slots[slot - 1];
-    EXPECT_EQ(TextOf(UI_STAR_ITEM, Text("ImgNeedIcon", slot)), game().item.GetItemIcon(item, 1)) << slot;
+    EXPECT_EQ(TextOf(UI_STAR_ITEM, Text("ImgNeedIcon", slot)), game().Get<Item>().GetItemIcon(item, 1)) << slot;
     EXPECT_EQ(TextOf(UI_STAR_ITEM, Text("TxtNeedName", slot)), name);
     EXPECT_EQ(TextOf(UI_STAR_ITEM, Text("TxtNeedCount", slot)), count) << name;
     EXPECT_EQ(At(UI_STAR_ITEM, Text("TxtNeedCount", slot)).Colour(), colour) << name;
@@ -464,14 +464,14 @@ TEST_F(LoveDiary, HelpIsGivenOnlyForAWaitingTroubleWithWhatItNeeds) {
     SCOPED_TRACE(Text(items, " status ", status));
     Enter(items, Text(status));
     const size_t sent = Sent("help_star").size();
-    EXPECT_EQ(game().star.HelpStar(PEI), helped);
+    EXPECT_EQ(game().Get<Star>().HelpStar(PEI), helped);
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示信息");
     EXPECT_EQ(CloseBox(), box);
     EXPECT_EQ(Sent("help_star").size(), sent + (helped ? 1 : 0));
     EXPECT_EQ(TroubleStatus(), helped ? core::DATE_TROUBLE_STATUS_REQUIRE_DONE : status);
   }
   // A star without any trouble needs no help either.
-  EXPECT_FALSE(game().star.HelpStar(4));
+  EXPECT_FALSE(game().Get<Star>().HelpStar(4));
   EXPECT_EQ(TitledBox(host), Titled("提示信息", "温若岚目前不需要帮助"));
   CloseBox();
 }

@@ -162,7 +162,7 @@ TEST_F(StarWardrobe, AStarShownWithoutAFavourLevelCountsAsAtTheFirst) {
   Enter();
   ui().CloseWindow(UI_STARAVATAR);
   Settle();
-  const std::vector<StarContact> contacts = game().star.GetStarContact(std::nullopt);
+  const std::vector<StarContact> contacts = game().Get<Star>().GetStarContact(std::nullopt);
   const auto gu = std::ranges::find(contacts, GU, &StarContact::nStarId);
   ASSERT_NE(gu, contacts.end());
   StarContact shown = *gu;

@@ -40,9 +40,9 @@ TEST_F(StarBanner, ANewCelebritySlidesInShowsItsNameAndSlidesOut) {
   EXPECT_TRUE(IsOpen(UI_STARNOTIFY));
   Wait({.seconds = 2.5});
   EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
-  EXPECT_FALSE(game().star.Showing());
+  EXPECT_FALSE(game().Get<Star>().Showing());
   // The next new contact has a banner of its own, and the one before is not told again.
-  ASSERT_TRUE(game().star.UnlockStar(78));
+  ASSERT_TRUE(game().Get<Star>().UnlockStar(78));
   Wait({.seconds = 0.1});
   ASSERT_TRUE(IsOpen(UI_STARNOTIFY));
   EXPECT_EQ(TextOf(UI_STARNOTIFY, "TxtName"), "霍云深");
@@ -89,7 +89,7 @@ TEST_F(StarBanner, ATouchWhileItSlidesInOpensTheContactBookAndFreesTheSlot) {
   Tap("BtnPhone");
   EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
   EXPECT_TRUE(IsOpen(UI_STARCONTACT));
-  EXPECT_FALSE(game().star.Showing());
+  EXPECT_FALSE(game().Get<Star>().Showing());
   Wait({.seconds = 5});
   EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
 }
@@ -100,14 +100,14 @@ TEST_F(StarBanner, ABannerLeftWaitingAtTheLogoutIsNotShownAtTheNextLogin) {
   Enter(/*lockFive=*/true);
   UnlockCelebrity();
   ASSERT_TRUE(IsOpen(UI_STARNOTIFY));
-  ASSERT_TRUE(game().star.UnlockStar(78));
+  ASSERT_TRUE(game().Get<Star>().UnlockStar(78));
   Wait({.seconds = 0.1});
   EXPECT_EQ(TextOf(UI_STARNOTIFY, "TxtName"), "苏晚晴");
   Logout();
   LoginAgain();
   Wait({.seconds = 1});
   EXPECT_FALSE(IsOpen(UI_STARNOTIFY));
-  ASSERT_TRUE(game().star.UnlockStar(5));
+  ASSERT_TRUE(game().Get<Star>().UnlockStar(5));
   Wait({.seconds = 0.1});
   ASSERT_TRUE(IsOpen(UI_STARNOTIFY));
   EXPECT_EQ(TextOf(UI_STARNOTIFY, "TxtName"), "裴景行");

@@ -138,9 +138,9 @@ TEST_F(Stars, TheContactPages) {
                    "check": {"week": 2922, "msec": 266400000}},
                   {"id": 4, "favor": 50, "favor_lv": 2, "active_time": {"week": 2922, "msec": 266400000},
                    "check": {"week": 2922, "msec": 266400000}}])");
-  EXPECT_EQ(Ids(game().star.GetStarContact(7)), (std::vector<int>{7, 1, 4, 3}));
-  EXPECT_EQ(Ids(game().star.GetStarContact(std::nullopt)), (std::vector<int>{1, 4, 3}));
-  const std::vector<StarContact> celebrities = game().star.GetNpcContact();
+  EXPECT_EQ(Ids(game().Get<Star>().GetStarContact(7)), (std::vector<int>{7, 1, 4, 3}));
+  EXPECT_EQ(Ids(game().Get<Star>().GetStarContact(std::nullopt)), (std::vector<int>{1, 4, 3}));
+  const std::vector<StarContact> celebrities = game().Get<Star>().GetNpcContact();
   EXPECT_EQ(Ids(celebrities), (std::vector<int>{5, 6, 78}));
   EXPECT_FALSE(celebrities[0].bLocked);
   EXPECT_TRUE(celebrities[1].bLocked);
@@ -241,7 +241,7 @@ TEST_F(Stars, ACelebrityIsUnlockedWithDiamondsFromTheBook) {
   Tap("确定");
   Tap("BtnClose");
   Wait({.seconds = 1});
-  EXPECT_TRUE(game().star.Showing());
+  EXPECT_TRUE(game().Get<Star>().Showing());
 }
 
 // Diamonds spent while the price was asked leave the celebrity locked, and the book says so.
@@ -310,14 +310,15 @@ TEST_F(Stars, AStarAskedForThatIsNotListedSelectsNone) {
                                                    "check": {"week": 2922, "msec": 266400000}}]})"));
   Login(save);
   Wait({.seconds = 5});
-  ASSERT_FALSE(game().star.GetStarContact(std::nullopt).empty());
+  ASSERT_FALSE(game().Get<Star>().GetStarContact(std::nullopt).empty());
   Open(UI_STARCONTACT, {.nSelectedStarId = 999});
   for (const char* stage : {"ImgLight", "ImgNameBase", "TxtName", "ImgDesc"}) {
     EXPECT_FALSE(At(UI_STARCONTACT, stage).IsVisible()) << stage;
   }
   Tap("BtnClose");
   Open(UI_STARCONTACT);
-  EXPECT_EQ(TextOf(UI_STARCONTACT, "TxtName"), game().star.GetStarContact(std::nullopt)[0].sName) << "else the first";
+  EXPECT_EQ(TextOf(UI_STARCONTACT, "TxtName"), game().Get<Star>().GetStarContact(std::nullopt)[0].sName)
+      << "else the first";
 }
 
 // Without a star to select, the book opens on a star whose whisper has a line due rather than on the first.
@@ -332,11 +333,11 @@ TEST_F(Stars, TheBookOpensOnAStarWithALineDue) {
   Login(save);
   Wait({.seconds = 5});
   // The menu's mark is looked for at each scene load after the login's own.
-  EXPECT_EQ(game().star.CheckStarMsg(), std::nullopt);
-  game().scene.LoadScene("sh_nanjing_road");
+  EXPECT_EQ(game().Get<Star>().CheckStarMsg(), std::nullopt);
+  game().Get<Scene>().LoadScene("sh_nanjing_road");
   Wait({.seconds = 5});
-  EXPECT_EQ(game().star.CheckStarMsg(), 2);
-  const std::vector<StarContact> stars = game().star.GetStarContact(std::nullopt);
+  EXPECT_EQ(game().Get<Star>().CheckStarMsg(), 2);
+  const std::vector<StarContact> stars = game().Get<Star>().GetStarContact(std::nullopt);
   ASSERT_EQ(Ids(stars), (std::vector<int>{1, 2}));
   Open(UI_STARCONTACT);
   EXPECT_EQ(TextOf(UI_STARCONTACT, "TxtName"), stars[1].sName);
@@ -398,9 +399,9 @@ TEST_F(Stars, TheStarterEditionKeepsTheBookToItsStars) {
 // An unlocked star wears its own outfit over its looks; a locked one the costume of its NPC.
 TEST_F(Stars, AStarWearsItsOwnOutfit) {
   Enter();
-  const std::vector<int> spouse = game().star.GetStarWearing(1);
+  const std::vector<int> spouse = game().Get<Star>().GetStarWearing(1);
   for (const int piece : {510002, 520001, 534001}) EXPECT_TRUE(Contains(spouse, piece)) << piece;
-  const std::vector<int> locked = game().star.GetStarWearing(2);
+  const std::vector<int> locked = game().Get<Star>().GetStarWearing(2);
   EXPECT_FALSE(Contains(locked, 510002));
   EXPECT_NE(locked, spouse);
 }
@@ -418,23 +419,23 @@ TEST_F(Stars, TheBookShowsTheSelectedStarDressed) {
 // A celebrity thanks for the help with one of her own lines, the item named in it; a star without lines says nothing.
 TEST_F(Stars, TheHonorariumThanksNameTheItem) {
   Enter();
-  const std::string thanks = game().star.GetStarHonorariumDialog(5, 4003);
+  const std::string thanks = game().Get<Star>().GetStarHonorariumDialog(5, 4003);
   EXPECT_THAT(thanks,
               testing::AnyOf("多亏了你送来的心语卡，这次真的帮了大忙。", "收到心语卡的那一刻，我就知道可以信任你。"));
-  EXPECT_EQ(game().star.GetStarHonorariumDialog(6, 4003), "谢谢你的心语卡，下次演唱会给你留最好的位置！");
-  EXPECT_EQ(game().star.GetStarHonorariumDialog(1, 4003), "");
+  EXPECT_EQ(game().Get<Star>().GetStarHonorariumDialog(6, 4003), "谢谢你的心语卡，下次演唱会给你留最好的位置！");
+  EXPECT_EQ(game().Get<Star>().GetStarHonorariumDialog(1, 4003), "");
 }
 
 // At a party a star speaks her own lines; one without lines of her own speaks one of the common lines of each kind.
 TEST_F(Stars, APartysLinesAreTheStarsOwnOrCommonOnesOfTheirKind) {
   files.Override("/common/star/gu_yanzhou/party_chat.csv", "first,normal,unfamiliar\n");
   Enter();
-  const StarPartyLines own = game().star.GetStarChat(3);
+  const StarPartyLines own = game().Get<Star>().GetStarChat(3);
   EXPECT_EQ(own.first, "你好，我是沈知夏，欢迎来到星途的派对。");
   EXPECT_EQ(own.normal, "又见面了，今晚玩得开心点。");
   EXPECT_EQ(own.unfamiliar, "我们好像在哪里见过？");
   for (int draw = 0; draw < 6; ++draw) {
-    const StarPartyLines common = game().star.GetStarChat(1);
+    const StarPartyLines common = game().Get<Star>().GetStarChat(1);
     EXPECT_THAT(common.first, testing::AnyOf("初次见面，欢迎来到我的派对！", "很高兴认识你，派对马上开始。"));
     EXPECT_THAT(common.normal, testing::AnyOf("又见面了，今晚玩得开心！", "你来了，派对就完整了。"));
     EXPECT_THAT(common.unfamiliar, testing::AnyOf("你好，我们好像不太熟呢。", "请随意，不必拘束。"));
@@ -462,8 +463,8 @@ TEST_F(Stars, TheBookSelectsTheLastStarWithAnUnreadNewWhisper) {
   Enter(R"({"message": {"msg_list": [], "cur_msg": []}})",
         R"([{"id": 4, "favor": 50, "favor_lv": 2, "active_time": {"week": 2922, "msec": 266400000},
              "check": {"week": 2922, "msec": 266400000}}])");
-  ASSERT_EQ(Ids(game().star.GetStarContact(std::nullopt)), (std::vector<int>{1, 4}));
-  ASSERT_TRUE(game().star.CheckNewMsg(1) && game().star.CheckNewMsg(4));
+  ASSERT_EQ(Ids(game().Get<Star>().GetStarContact(std::nullopt)), (std::vector<int>{1, 4}));
+  ASSERT_TRUE(game().Get<Star>().CheckNewMsg(1) && game().Get<Star>().CheckNewMsg(4));
   Open(UI_STARCONTACT);
   EXPECT_EQ(TextOf(UI_STARCONTACT, "TxtName"), "温若岚");
 }
@@ -473,11 +474,11 @@ TEST_F(Stars, TheNewMarkOfOneWhisperLooksAtItAlone) {
   Enter();
   const std::vector<const core::WhisperSetting*>& news = core().whisper.GetNewMsgList();
   const auto counted = std::ranges::find_if(news, [this](const core::WhisperSetting* whisper) {
-    return whisper->star_id && game().star.CheckNewMsg(whisper->star_id, whisper->msg_id);
+    return whisper->star_id && game().Get<Star>().CheckNewMsg(whisper->star_id, whisper->msg_id);
   });
   ASSERT_NE(counted, news.end());
-  EXPECT_TRUE(game().star.CheckNewMsg(std::nullopt, (*counted)->msg_id));
-  EXPECT_FALSE(game().star.CheckNewMsg(std::nullopt, -1));
+  EXPECT_TRUE(game().Get<Star>().CheckNewMsg(std::nullopt, (*counted)->msg_id));
+  EXPECT_FALSE(game().Get<Star>().CheckNewMsg(std::nullopt, -1));
 }
 
 // A line whose star is no number is refused at its own row and column.
@@ -494,7 +495,7 @@ TEST_F(Stars, AnHonorariumLineOfNoStarIsRefusedWhereItStands) {
 TEST_F(Stars, TheOtherTabsMarkLeavesThisTabsWhispersOut) {
   Enter(R"({"message": {"msg_list": [{"msg_id": 1, "label": "a|b1|c"}, {"msg_id": 2, "label": ""}],
                         "cur_msg": [{"star_id": 1, "msg_id": 1}]}})");
-  ASSERT_EQ(game().star.CheckCanStartMsg(true, 1), 1);
+  ASSERT_EQ(game().Get<Star>().CheckCanStartMsg(true, 1), 1);
   Open(UI_STARCONTACT, {.nSelectedStarId = 1});
   EXPECT_TRUE(At(UI_STARCONTACT, "ImgBtnStarMsgNotify").IsVisible()) << "her own button tells of it";
   EXPECT_FALSE(At(UI_STARCONTACT, "ImgNpcMsgNotify").IsVisible());
@@ -515,7 +516,7 @@ TEST_F(Stars, AForcedCheckOfOneStarKeepsTheAnswerForAll) {
   } cases[] = {{&Star::CheckStarMsg, 1, 2}, {&Star::CheckCanStartMsg, 2, 1}};
   for (const auto& [check, found, other] : cases) {
     SCOPED_TRACE(found);
-    Star& star = game().star;
+    Star& star = game().Get<Star>();
     ASSERT_EQ((star.*check)(true, std::nullopt), found);
     EXPECT_EQ((star.*check)(true, other), std::nullopt);
     EXPECT_EQ((star.*check)(false, other), std::nullopt);
@@ -528,15 +529,15 @@ TEST_F(Stars, WhisperMarks) {
   Enter(R"({"message": {"msg_list": [{"msg_id": 2, "label": "a", "last_time": {"week": 2922, "msec": 266400000}},
                                      {"msg_id": 3, "label": ""}],
                         "cur_msg": [{"star_id": 1, "msg_id": 2}]}})");
-  EXPECT_FALSE(game().star.CheckCanStartMsg(true, 1));
-  EXPECT_EQ(game().star.CheckCanStartMsg(), std::nullopt);
-  EXPECT_EQ(game().star.CheckCanStartMsg(true), 2);
-  EXPECT_EQ(game().star.CheckCanStartMsg(), 2);
-  EXPECT_TRUE(game().star.CheckSingleMsgCanStart(2, 3));
+  EXPECT_FALSE(game().Get<Star>().CheckCanStartMsg(true, 1));
+  EXPECT_EQ(game().Get<Star>().CheckCanStartMsg(), std::nullopt);
+  EXPECT_EQ(game().Get<Star>().CheckCanStartMsg(true), 2);
+  EXPECT_EQ(game().Get<Star>().CheckCanStartMsg(), 2);
+  EXPECT_TRUE(game().Get<Star>().CheckSingleMsgCanStart(2, 3));
   Wait({.seconds = 10});
-  EXPECT_EQ(game().star.CheckStarMsg(true), 1);
-  EXPECT_EQ(game().star.CheckStarMsg(), 1);
-  EXPECT_EQ(game().star.CheckStarMsg(false, 1), 1);
+  EXPECT_EQ(game().Get<Star>().CheckStarMsg(true), 1);
+  EXPECT_EQ(game().Get<Star>().CheckStarMsg(), 1);
+  EXPECT_EQ(game().Get<Star>().CheckStarMsg(false, 1), 1);
   // The book marks her whisper button with the red dot.
   Open(UI_STARCONTACT, {.nSelectedStarId = 1});
   EXPECT_TRUE(At(UI_STARCONTACT, "ImgBtnStarMsgNotify").IsVisible()) << Screen();
@@ -545,8 +546,8 @@ TEST_F(Stars, WhisperMarks) {
 
   // A star whose only whisper is her current one, started with no line chosen yet, can't start another.
   Enter(R"({"message": {"msg_list": [{"msg_id": 3, "label": ""}], "cur_msg": [{"star_id": 2, "msg_id": 3}]}})");
-  EXPECT_EQ(game().star.CheckCanStartMsg(true, 2), std::nullopt);
-  EXPECT_EQ(game().star.CheckCanStartMsg(true), std::nullopt);
+  EXPECT_EQ(game().Get<Star>().CheckCanStartMsg(true, 2), std::nullopt);
+  EXPECT_EQ(game().Get<Star>().CheckCanStartMsg(true), std::nullopt);
 }
 
 }  // namespace

@@ -207,12 +207,12 @@ TEST_F(Whispers, ClosingLooksAgainAtTheDueLines) {
             "cur_msg": [{"star_id": 1, "msg_id": 1}]})");
   OpenFromBook();
   Wait({.seconds = 3});
-  ASSERT_EQ(game().star.CheckStarMsg(true), GU) << "as a scene load finds it: the player's reply is due";
+  ASSERT_EQ(game().Get<Star>().CheckStarMsg(true), GU) << "as a scene load finds it: the player's reply is due";
   Tap("BtnInput");
   Tap("BtnSlt1");
   Tap("BtnSend");
   Tap("BtnClose");
-  EXPECT_EQ(game().star.CheckStarMsg(), std::nullopt);
+  EXPECT_EQ(game().Get<Star>().CheckStarMsg(), std::nullopt);
 }
 
 // A finished whisper opens from the list for reading again, though another of the star's whispers runs.
@@ -235,7 +235,7 @@ TEST_F(Whispers, ACelebritysWhisperOpenedByItsIdIsHerOwn) {
   files.AppendTo("/common/message/msg_list.csv", "9900,片场趣事,5,,1,assistant,,,,,,,,,\n");
   files.AppendTo("/common/message/message_content/assistant.csv", "9900,a,5,,,今天片场好热闹。,,,,\n");
   Enter(R"({"msg_list": [{"msg_id": 9900, "label": "a"}], "cur_msg": [{"star_id": 5, "msg_id": 9900}]})");
-  const std::optional<StarContact> pei = game().star.GetNpcContact(PEI);
+  const std::optional<StarContact> pei = game().Get<Star>().GetNpcContact(PEI);
   ASSERT_TRUE(pei);
   Open(UI_MESSAGE, {.nMsgId = 9900});
   ASSERT_TRUE(IsOpen(UI_MESSAGE));
@@ -337,7 +337,7 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   EXPECT_TRUE(IsOpen(UI_MESSAGE)) << "the conversation stays beneath";
   EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "TxtName"), "顾言舟的悄悄话");
   EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "TxtItemCount"), "3");
-  EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "ImgItemImg"), game().item.GetItemIcon(KISS_ITEM, 1));
+  EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "ImgItemImg"), game().Get<Item>().GetItemIcon(KISS_ITEM, 1));
   const std::vector<std::string> cells = At(UI_MESSAGE_LIST, "GridList").Cells(true);
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_THAT(cells[0], HasSubstr("image/ui/msg/icon_msg_base_hl "));
@@ -502,7 +502,7 @@ TEST_F(Whispers, AnEndedTaskWhisperIsDeletedFromTheMailbox) {
       R"({"message": {"msg_list": [{"msg_id": 101, "label": "gone"}]}, "task": {"message_list": [{"id": 101}]}})");
   save.AsRecord()->Set("star", TestJson("saves/star.json"));
   EnterGame(save);
-  game().msg.RefreshMsg();
+  game().Get<Msg>().RefreshMsg();
   Settle();
   Open(UI_MSG);
   Tap("PageMsg/4");
@@ -609,13 +609,13 @@ TEST_F(ActivityWhispers, TheActivityLineComesFirst) {
   Value save = PastGuideSave();
   save.AsRecord()->Set("star", TestJson("saves/star.json"));
   EnterGame(save);
-  ASSERT_TRUE(game().star.CheckActivityStarMsg());
+  ASSERT_TRUE(game().Get<Star>().CheckActivityStarMsg());
   Open(UI_MESSAGE, {.tbStar = StarContact{.nStarId = 1, .sName = "顾言舟", .nNpcId = 4001}});
   const std::vector<std::string> lines = At(UI_MESSAGE, "TbvChatList").Cells(true);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_THAT(lines[0], HasSubstr("情人节快乐！今晚我在老地方等你。"));
   EXPECT_TRUE(core().me.GetStarMsg(901001)) << "the activity whisper's thread is started";
-  EXPECT_FALSE(game().star.CheckActivityStarMsg());
+  EXPECT_FALSE(game().Get<Star>().CheckActivityStarMsg());
 }
 
 // Without a spouse the activity whisper comes from its own star while she is a contact, and from star 64 while she is
@@ -628,13 +628,13 @@ TEST_F(ActivityWhispers, ItsSenderWithoutASpouse) {
                           R"(, "active_time": {"week": 2922, "msec": 266000000},
                                                 "check": {"week": 2922, "msec": 266000000}}]})")));
     EnterGame(save);
-    const std::optional<WaitingActivityWhispers> waiting = game().star.CheckActivityStarMsg();
+    const std::optional<WaitingActivityWhispers> waiting = game().Get<Star>().CheckActivityStarMsg();
     ASSERT_TRUE(waiting) << locked;
     EXPECT_EQ(waiting->first.star_id, sender) << locked;
     EXPECT_EQ(waiting->stars, std::set<int>{sender}) << locked;
     // The whisper button of that sender alone tells of it.
-    EXPECT_TRUE(game().star.CheckActivityStarMsg(sender)) << locked;
-    EXPECT_FALSE(game().star.CheckActivityStarMsg(sender == 1 ? 64 : 1)) << locked;
+    EXPECT_TRUE(game().Get<Star>().CheckActivityStarMsg(sender)) << locked;
+    EXPECT_FALSE(game().Get<Star>().CheckActivityStarMsg(sender == 1 ? 64 : 1)) << locked;
   }
 }
 

@@ -12,8 +12,8 @@ void EnterWithTrouble(EveryWindow& test, std::string_view items) {
   save.AsRecord()->Set("star", TestJson("saves/star.json"));
   test.Login(save);
   test.Wait({.seconds = 5});
-  test.game().ui.CloseOtherWindow();
-  test.game().ui.SaveGuideRecord("date_trouble");
+  test.game().Get<Ui>().CloseOtherWindow();
+  test.game().Get<Ui>().SaveGuideRecord("date_trouble");
 }
 
 }  // namespace

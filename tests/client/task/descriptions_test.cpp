@@ -50,7 +50,7 @@ TEST_F(SubTaskLines, EveryKindHasItsLine) {
       "再领养一个孩子",
   };
   for (int subTask = 1; subTask <= static_cast<int>(lines.size()); ++subTask) {
-    EXPECT_EQ(game().task.GetSubTaskDesc(EVERY_KIND, subTask), lines[subTask - 1]) << subTask;
+    EXPECT_EQ(game().Get<Task>().GetSubTaskDesc(EVERY_KIND, subTask), lines[subTask - 1]) << subTask;
   }
 }
 
@@ -93,7 +93,7 @@ TEST_F(SubTaskLines, AStarAndAJobAreNamedWhereTheyAreGiven) {
   files.Override("/common/task/task_condition.json", host.world.services.codecs.WriteJson(conditions));
   Login(PastGuideSave());
   for (int subTask = 1; subTask <= Count(kinds); ++subTask) {
-    EXPECT_EQ(game().task.GetSubTaskDesc(NAMED, subTask), kinds[subTask - 1].second) << kinds[subTask - 1].first;
+    EXPECT_EQ(game().Get<Task>().GetSubTaskDesc(NAMED, subTask), kinds[subTask - 1].second) << kinds[subTask - 1].first;
   }
 }
 

@@ -18,7 +18,7 @@ class TaskDetail : public Journey {
     Login(PastGuideSave());
     Wait({.seconds = 3});
     OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
-    ASSERT_TRUE(game().task.StartTask(PHONE_TASK));
+    ASSERT_TRUE(game().Get<Task>().StartTask(PHONE_TASK));
   }
   void OpenDetail(std::optional<int> slot = {}) {
     Open(UI_TASKINFO,
@@ -56,7 +56,7 @@ TEST_F(TaskDetail, TheScreenMarksADoneSubTaskBelowItsLine) {
   Enter();
   OpenDetail(1);
   EXPECT_THAT(Screen(), HasSubstr("  去王府井找店员小艾了解情况\n  ?????"));
-  ASSERT_TRUE(game().task.SelectDialogTask(PHONE_TASK, 1, 1));
+  ASSERT_TRUE(game().Get<Task>().SelectDialogTask(PHONE_TASK, 1, 1));
   Settle();
   EXPECT_THAT(Screen(), HasSubstr("  去王府井找店员小艾了解情况\n  <✓>\n  收拾房间(0/3)\n"));
 }
@@ -81,7 +81,7 @@ TEST_F(TaskDetail, HidesWhatLiesAheadAndOffersNavigation) {
   ASSERT_TRUE(At(UI_TASKINFO, "BtnTaskGuide").IsVisible());
 
   // The sub-task done while the detail shows gets its mark, and the next line comes to light.
-  ASSERT_TRUE(game().task.SelectDialogTask(PHONE_TASK, 1, 1));
+  ASSERT_TRUE(game().Get<Task>().SelectDialogTask(PHONE_TASK, 1, 1));
   Settle();
   EXPECT_TRUE(At(UI_TASKINFO, "ImgCheckBox1").IsVisible());
   EXPECT_EQ(TextOf(UI_TASKINFO, "TxtSubTask2"), "收拾房间(0/3)");
@@ -89,12 +89,12 @@ TEST_F(TaskDetail, HidesWhatLiesAheadAndOffersNavigation) {
   Tap("BtnTaskGuide");
   EXPECT_FALSE(IsOpen(UI_TASKINFO));
   EXPECT_FALSE(ui().IsExclusiveWindowShowed());
-  EXPECT_EQ(game().task_guide.GetCurGuideTask(), PHONE_TASK);
+  EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideTask(), PHONE_TASK);
   EXPECT_EQ(results, std::vector<bool>{false});
   OpenDetail();
   EXPECT_TRUE(At(UI_TASKINFO, "BtnCancelTaskGuide").IsVisible());
   Tap("BtnCancelTaskGuide");
-  EXPECT_FALSE(game().task_guide.GetCurGuideTask());
+  EXPECT_FALSE(game().Get<TaskGuide>().GetCurGuideTask());
   EXPECT_TRUE(At(UI_TASKINFO, "BtnTaskGuide").IsVisible());
   EXPECT_FALSE(At(UI_TASKINFO, "BtnCancelTaskGuide").IsVisible());
   Tap("BtnClose");
@@ -119,14 +119,14 @@ TEST_F(TaskDetail, EachCategoryHasItsLabelAndIcon) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
   for (const Category& category : categories) {
-    EXPECT_EQ(game().task.GetTaskTypeImg(category.task), category.icon) << category.task;
+    EXPECT_EQ(game().Get<Task>().GetTaskTypeImg(category.task), category.icon) << category.task;
     Open(UI_TASKINFO, {.nTaskId = category.task, .fnCallback = [](bool) {}});
     const std::vector<host::TextRun> runs = At(UI_TASKINFO, "TxtTitle").Runs();
     ASSERT_EQ(runs.size(), 2u) << category.task;
     EXPECT_EQ(runs[0], (host::TextRun{category.label, category.colour})) << category.task;
     ui().CloseWindow(UI_TASKINFO);
   }
-  EXPECT_EQ(game().task.GetTaskTypeImg(999999), std::nullopt);
+  EXPECT_EQ(game().Get<Task>().GetTaskTypeImg(999999), std::nullopt);
 }
 
 // Beside the tracker's button it was opened from, frame and arrow alike; opened from elsewhere, without the arrow.

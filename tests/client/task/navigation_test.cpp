@@ -27,11 +27,11 @@ class Navigation : public Journey {
     Login(PastGuideSave());
     Wait({.seconds = 3});
     OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
-    ASSERT_TRUE(game().task.StartTask(PHONE_TASK));
+    ASSERT_TRUE(game().Get<Task>().StartTask(PHONE_TASK));
     Settle();
   }
-  TaskGuide& guide() { return game().task_guide; }
-  std::string Here() { return game().scene.GetCurrentScene(); }
+  TaskGuide& guide() { return game().Get<TaskGuide>(); }
+  std::string Here() { return game().Get<Scene>().GetCurrentScene(); }
 };
 
 TEST_F(Navigation, LeadsAcrossTwoCitiesToTheNpc) {
@@ -48,7 +48,7 @@ TEST_F(Navigation, LeadsAcrossTwoCitiesToTheNpc) {
   EXPECT_EQ(guide().GetGuideNextScene(false), "bj_wangfujing");
   EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));
   // A load of the same scene clears the arrow, and the next step places it anew.
-  game().scene.LoadScene("sh_new_world");
+  game().Get<Scene>().LoadScene("sh_new_world");
   Wait({.seconds = 4});
   EXPECT_THAT(Screen(), HasSubstr("marks: guide_down_arrows"));
   // A talk pauses it: no arrow while the dialogue is open, and it is back once the dialogue closes.
@@ -94,7 +94,7 @@ TEST_F(Navigation, LeadsAcrossTwoCitiesToTheNpc) {
 TEST_F(Navigation, AKindItCannotLeadToEndsItOnTheFirstStep) {
   Enter();
   OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", game().Now()); });
-  ASSERT_TRUE(game().task.StartTask(77002));
+  ASSERT_TRUE(game().Get<Task>().StartTask(77002));
   EXPECT_FALSE(guide().StartGuide(77002));
   EXPECT_EQ(BoxText(), "当前任务尚未开启引导功能，敬请期待！");
   EXPECT_FALSE(guide().GetCurGuideTask());
@@ -119,7 +119,7 @@ TEST_F(Navigation, ATaskNotUnderWayIsNotLedTo) {
 
 TEST_F(Navigation, AlreadyThereAtTheBubbles) {
   Enter();
-  ASSERT_TRUE(game().task.SelectDialogTask(PHONE_TASK, 1, 1));
+  ASSERT_TRUE(game().Get<Task>().SelectDialogTask(PHONE_TASK, 1, 1));
   Settle();
   ASSERT_TRUE(guide().StartGuide(PHONE_TASK));
   EXPECT_EQ(BoxText(), "点击当前场景中的气泡完成子任务！");
@@ -128,7 +128,7 @@ TEST_F(Navigation, AlreadyThereAtTheBubbles) {
 TEST_F(Navigation, SwitchedOffInThePreferences) {
   Enter();
   ASSERT_TRUE(guide().StartGuide(PHONE_TASK));
-  game().client.GetSystemSetting().task_guide = false;
+  game().Get<Client>().GetSystemSetting().task_guide = false;
   Settle();
   EXPECT_FALSE(guide().GetCurGuideTask());
 }
@@ -156,11 +156,11 @@ class GuidedKinds : public JobJourney {
   std::pair<bool, std::string> Guide(int id) {
     if (!core().me.GetTaskInfo(id)) {
       OnBoth([&](core::Core& side) { side.me.SetTaskProperty(Text("guided_", id), game().Now()); });
-      EXPECT_TRUE(game().task.StartTask(id));
+      EXPECT_TRUE(game().Get<Task>().StartTask(id));
     }
     Settle();
     ui().CloseOtherWindow();
-    const bool started = game().task_guide.StartGuide(id);
+    const bool started = game().Get<TaskGuide>().StartGuide(id);
     const std::string box = BoxText();
     if (!box.empty()) CloseBox();
     return {started, box};
@@ -188,20 +188,20 @@ TEST_F(GuidedKinds, EachKindLeadsToItsPlaceOrSaysWhy) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
   EXPECT_EQ(Guide(77913), (std::pair<bool, std::string>{false, "没有找到未完成的子任务！"}));
-  EXPECT_FALSE(game().task_guide.GetCurGuideTask());
+  EXPECT_FALSE(game().Get<TaskGuide>().GetCurGuideTask());
   // A star with no place to date.
   EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{false, "没有找到可以约会的场景！"}));
   EXPECT_EQ(Guide(77901), (std::pair<bool, std::string>{false, "当前任务类型尚未开放任务引导，敬请期待！"}));
   EXPECT_EQ(Guide(77902), (std::pair<bool, std::string>{false, "您需要加入学院才能参加星访谈（通过菜单-学院加入）"}));
   // A date with any star leads to the restaurant, by way of Wangfujing, where it is done by dating.
   EXPECT_EQ(Guide(77903), (std::pair<bool, std::string>{true, ""}));
-  EXPECT_EQ(game().task_guide.GetGuideNextScene(false), "bj_wangfujing");
-  game().task_guide.StopGuide();
-  game().scene.LoadScene("bj_restaurant");
+  EXPECT_EQ(game().Get<TaskGuide>().GetGuideNextScene(false), "bj_wangfujing");
+  game().Get<TaskGuide>().StopGuide();
+  game().Get<Scene>().LoadScene("bj_restaurant");
   Wait({.seconds = 5});
   EXPECT_EQ(Guide(77903), (std::pair<bool, std::string>{true, "您已经在约会场景中，约会完成即可！"}));
-  game().task_guide.StopGuide();
-  game().scene.LoadScene("bj_wangfujing");
+  game().Get<TaskGuide>().StopGuide();
+  game().Get<Scene>().LoadScene("bj_wangfujing");
   Wait({.seconds = 5});
   const std::size_t pans = host.scenes.pans.size();
   EXPECT_EQ(Guide(77904), (std::pair<bool, std::string>{true, "您已经在北京·王府井，与角色对话即可完成任务。"}));
@@ -224,12 +224,12 @@ TEST_F(GuidedKinds, APlaceAboveHerLevelOrFameSaysWhichSheLacksAndStops) {
                                                   "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  ASSERT_NE(game().scene.GetCurrentScene(), "sh_nanjing_road");
-  ASSERT_NE(game().scene.GetCurrentScene(), "bj_wangfujing");
+  ASSERT_NE(game().Get<Scene>().GetCurrentScene(), "sh_nanjing_road");
+  ASSERT_NE(game().Get<Scene>().GetCurrentScene(), "bj_wangfujing");
   EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{false, "您当前的等级不足，无法到达上海·南京路"}));
-  EXPECT_FALSE(game().task_guide.GetCurGuideTask()) << "the guide stops";
+  EXPECT_FALSE(game().Get<TaskGuide>().GetCurGuideTask()) << "the guide stops";
   EXPECT_EQ(Guide(77906), (std::pair<bool, std::string>{false, "您当前的名望不足，无法到达北京·王府井"}));
-  EXPECT_FALSE(game().task_guide.GetCurGuideTask()) << "the guide stops";
+  EXPECT_FALSE(game().Get<TaskGuide>().GetCurGuideTask()) << "the guide stops";
 }
 
 // Nobody stands at the task position of a talk in this very street: each step loads the street again, which places
@@ -238,16 +238,16 @@ TEST_F(GuidedKinds, ATalkWithNobodyAtItsPlaceLoadsTheStreetAgain) {
   AddTask(77802, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 99999, "scene": "bj_wangfujing", "posid": 1},
                                                   "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
   Login(PastGuideSave());
-  game().scene.LoadScene("bj_wangfujing");
+  game().Get<Scene>().LoadScene("bj_wangfujing");
   Wait({.seconds = 5});
-  const int loads = game().scene.GetLoadSceneCount();
+  const int loads = game().Get<Scene>().GetLoadSceneCount();
   EXPECT_EQ(Guide(77802), (std::pair<bool, std::string>{true, ""}));
-  const int reloaded = game().scene.GetLoadSceneCount();
+  const int reloaded = game().Get<Scene>().GetLoadSceneCount();
   EXPECT_GT(reloaded, loads);
   Wait({.seconds = 5});
-  EXPECT_GT(game().scene.GetLoadSceneCount(), reloaded) << "and again once that load is over";
-  EXPECT_EQ(game().scene.GetCurrentScene(), "bj_wangfujing");
-  EXPECT_EQ(game().task_guide.GetCurGuideTask(), 77802);
+  EXPECT_GT(game().Get<Scene>().GetLoadSceneCount(), reloaded) << "and again once that load is over";
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "bj_wangfujing");
+  EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideTask(), 77802);
 }
 
 // A member's star interview is booked on the academy's screens, which navigation marks; it leads nowhere.
@@ -255,41 +255,41 @@ TEST_F(GuidedKinds, AMembersInterviewIsBookedOnTheAcademysScreens) {
   AddTask(77912, R"({"type": "interview", "cond": 1})");
   Login(PastGuideSave(R"({"base": {"level": 20}})"));
   Wait({.seconds = 3});
-  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
   Settle();
   EXPECT_EQ(Guide(77912), (std::pair<bool, std::string>{true, ""}));
-  EXPECT_TRUE(game().task_guide.GetGuideInterviewStatus());
-  EXPECT_FALSE(game().task_guide.GetGuideNextScene(false));
+  EXPECT_TRUE(game().Get<TaskGuide>().GetGuideInterviewStatus());
+  EXPECT_FALSE(game().Get<TaskGuide>().GetGuideNextScene(false));
 
   // Once booked, the interview is held in the studio in Wudaokou, where navigation leads, but not while the academy's
   // screens are open. The studio's door takes its destination only as the street is loaded, so no way there is known:
   // each step that looks for one says so in the log.
-  game().scene.LoadScene("bj_wudaokou");
+  game().Get<Scene>().LoadScene("bj_wudaokou");
   Wait({.seconds = 5});
   const auto lookedFor = [this] {
     return std::ranges::count(log.warnings, "任务引导：从bj_wudaokou未找到去studio_live的路线");
   };
-  const std::optional<core::InterviewTheme> theme = game().guild.GetCurThemeInfo();
+  const std::optional<core::InterviewTheme> theme = game().Get<Guild>().GetCurThemeInfo();
   ASSERT_TRUE(theme);
   Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});
-  ASSERT_TRUE(game().guild.StartInterview(theme->id));
+  ASSERT_TRUE(game().Get<Guild>().StartInterview(theme->id));
   Settle();
   CloseBox();
   Wait({.seconds = 2});
   ASSERT_TRUE(IsOpen(UI_GUILD_VIEW));
-  EXPECT_TRUE(game().task_guide.GetGuideInterviewStatus());
+  EXPECT_TRUE(game().Get<TaskGuide>().GetGuideInterviewStatus());
   EXPECT_EQ(lookedFor(), 0);
   ui().CloseOtherWindow();
   Open(UI_GUILD_HOME);
   Wait({.seconds = 2});
   ASSERT_TRUE(IsOpen(UI_GUILD_HOME));
-  EXPECT_TRUE(game().task_guide.GetGuideInterviewStatus());
+  EXPECT_TRUE(game().Get<TaskGuide>().GetGuideInterviewStatus());
   EXPECT_EQ(lookedFor(), 0);
   ui().CloseOtherWindow();
   Wait({.seconds = 2});
-  EXPECT_FALSE(game().task_guide.GetGuideInterviewStatus());
+  EXPECT_FALSE(game().Get<TaskGuide>().GetGuideInterviewStatus());
   EXPECT_GE(lookedFor(), 1);
-  EXPECT_EQ(game().task_guide.GetCurGuideTask(), 77912);
+  EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideTask(), 77912);
 }
 
 // A held job whose studio is entered from no known scene holds up no other: the agent books the job led to.
@@ -301,7 +301,7 @@ TEST_F(GuidedKinds, AHeldJobWithoutAWayToItsStudioLeavesTheAgentToBook) {
   Enter();
   Book("凤仪天下");
   EXPECT_EQ(Guide(ORDER), (std::pair<bool, std::string>{true, ""}));
-  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nJobId, 4);
+  EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideInfo().nJobId, 4);
 }
 
 // A held job that the job descriptions lack has no studio to lead to: a sub-task of another job is refused without a
@@ -335,9 +335,9 @@ TEST_F(GuidedKinds, AHeldJobThatTheDescriptionsLackHasNoStudioToLeadTo) {
     Login(PastGuideSave(Text(R"({"scene": "agent_office", "job": {"current": )", held, "}}")));
     Wait({.seconds = 5});
     ASSERT_TRUE(core().me.GetCurrentJob());
-    ASSERT_EQ(game().job.GetJobName(1), "");
+    ASSERT_EQ(game().Get<Job>().GetJobName(1), "");
     EXPECT_EQ(Guide(task), (std::pair<bool, std::string>{started, ""}));
-    EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, status);
+    EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideInfo().nStatus, status);
     Logout();
   }
 }
@@ -352,13 +352,13 @@ TEST_F(GuidedKinds, AJobIsLedToByTheAgentAndTheScriptOnHisDesk) {
   AddTask(ANY_JOB, R"({"type": "finishjob", "cond": 0})");
   AddTask(CITY_LIGHTS, R"({"type": "finishjob", "cond": 4})");
   Enter();
-  const auto status = [this] { return game().task_guide.GetCurGuideInfo().nStatus; };
+  const auto status = [this] { return game().Get<TaskGuide>().GetCurGuideInfo().nStatus; };
   EXPECT_EQ(Guide(ORDER), (std::pair<bool, std::string>{true, ""}));
   EXPECT_EQ(status(), GUIDE_STATUS_CLICK_AGENT_POP);
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{2, 0.39799, 0.68039}}));
-  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nJobId, 4);
+  EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideInfo().nJobId, 4);
   // The agent's list puts the job led to first, its button flickering, and the others after it in their order.
-  const std::vector<core::JobEntry> plain = game().job.GetOrderList();
+  const std::vector<core::JobEntry> plain = game().Get<Job>().GetOrderList();
   ASSERT_NE(RowOf("城市之光"), 0);
   Tap("npc/78002");
   Tap("接拍影视剧");
@@ -368,10 +368,10 @@ TEST_F(GuidedKinds, AJobIsLedToByTheAgentAndTheScriptOnHisDesk) {
   ASSERT_EQ(rows.Cells().size(), plain.size());
   EXPECT_EQ(rows.Layer(0, TITLE).Words(), "城市之光");
   EXPECT_EQ(rows.Layer(0, FLICKER).Picture(), "image/ui/guide/icon_flicker");
-  EXPECT_EQ(rows.Layer(1, TITLE).Words(), game().job.GetJobName(plain[0].id));
+  EXPECT_EQ(rows.Layer(1, TITLE).Words(), game().Get<Job>().GetJobName(plain[0].id));
   EXPECT_EQ(rows.Layer(1, FLICKER).Picture(), "");
   ui().CloseWindow(UI_ORDERJOB);
-  game().task_guide.StopGuide();
+  game().Get<TaskGuide>().StopGuide();
 
   Book("凤仪天下");
   const std::string refused = "请先前往“香港·九龙”完成拍摄凤仪天下";  // the way into its studio
@@ -383,16 +383,16 @@ TEST_F(GuidedKinds, AJobIsLedToByTheAgentAndTheScriptOnHisDesk) {
   EXPECT_EQ(status(), GUIDE_STATUS_CLICK_READ_TEXT);
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{3, 0.26015, 0.619531}}));
   EXPECT_EQ(host.scenes.pans.size(), pans);
-  game().task_guide.StopGuide();
+  game().Get<TaskGuide>().StopGuide();
 
   Tap("pop/0");
   Tap("BtnClose");
   EXPECT_EQ(Guide(ANY_JOB), (std::pair<bool, std::string>{true, ""}));
-  EXPECT_EQ(game().task_guide.GetGuideNextScene(false), "bj_wangfujing");
+  EXPECT_EQ(game().Get<TaskGuide>().GetGuideNextScene(false), "bj_wangfujing");
   EXPECT_THAT(Arrows(), testing::Not(testing::Contains(std::tuple<int, Number, Number>{3, 0.26015, 0.619531})));
   // The job given up, the way out gives place to the agent's arrow.
   ASSERT_EQ(Arrows().size(), 1u);
-  ASSERT_TRUE(game().job.QuitJob());
+  ASSERT_TRUE(game().Get<Job>().QuitJob());
   Settle();
   EXPECT_EQ(status(), GUIDE_STATUS_CLICK_AGENT_POP);
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{2, 0.39799, 0.68039}}));
@@ -430,11 +430,11 @@ TEST_F(GuidedKinds, AJobWhoseStudioSheIsInIsShotThere) {
   Tap("BtnClose");
   const core::JobRecord* job = core().me.GetCurrentJob();
   ASSERT_TRUE(job && job->tbScript);
-  const std::optional<std::string> studio = game().job.GetJobScene(job->nJobId);
+  const std::optional<std::string> studio = game().Get<Job>().GetJobScene(job->nJobId);
   ASSERT_TRUE(studio);
-  game().scene.LoadScene(*studio);
+  game().Get<Scene>().LoadScene(*studio);
   Wait({.seconds = 5});
-  ASSERT_EQ(game().scene.GetCurrentScene(), *studio);
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), *studio);
   EXPECT_EQ(Guide(ANY_JOB), (std::pair<bool, std::string>{true, "您已经在凤仪天下片场，拍摄完成即可。"}));
 }
 
@@ -452,20 +452,20 @@ TEST_F(GuidedKinds, ADateOrAPartyHeldElsewhereComesFirst) {
   EXPECT_EQ(Guide(77931), (std::pair<bool, std::string>{false, "请先前往“北京·夜色酒吧”完成约会！"}));
   // Her own first spot is the restaurant; a date with any star takes the one that runs.
   EXPECT_EQ(Guide(77932), (std::pair<bool, std::string>{true, "您已经在和陆星河的约会场景中，约会完成即可！"}));
-  game().task_guide.StopGuide();
+  game().Get<TaskGuide>().StopGuide();
   EXPECT_EQ(Guide(77935), (std::pair<bool, std::string>{true, "您已经在约会场景中，约会完成即可！"}));
-  game().task_guide.StopGuide();
+  game().Get<TaskGuide>().StopGuide();
 
   EXPECT_EQ(Guide(77933), (std::pair<bool, std::string>{true, ""})) << "no party held: on the way to the Waldorf";
-  game().task_guide.StopGuide();
-  game().scene.LoadScene("sh_waldorf");
+  game().Get<TaskGuide>().StopGuide();
+  game().Get<Scene>().LoadScene("sh_waldorf");
   Wait({.seconds = 5});
   EXPECT_EQ(Guide(77933), (std::pair<bool, std::string>{true, "您已经在派对场景中，参加完成即可！"}));
-  game().task_guide.StopGuide();
+  game().Get<TaskGuide>().StopGuide();
   // The charity dinner becomes the first party the player may join.
   OnBoth([this](core::Core& side) { side.me.SetTaskProperty("party_3", game().Now()); });
   EXPECT_EQ(Guide(77933), (std::pair<bool, std::string>{false, "请先前往“上海·思南公馆”完成派对！"}));
-  game().scene.LoadScene("sh_sinan_mansions");
+  game().Get<Scene>().LoadScene("sh_sinan_mansions");
   Wait({.seconds = 5});
   EXPECT_EQ(Guide(77934), (std::pair<bool, std::string>{true, "您已经在慈善晚宴内，参加完成即可！"}));
 }
@@ -478,7 +478,7 @@ TEST_F(GuidedKinds, TheManagerTheLuckyCatAndAMessage) {
   AddTask(77923, R"({"type": "push_message", "desc": "回复助理的短信", "cond": {"msg_id": 101}})");
   Login(PastGuideSave(R"({"scene": "sh_magazine"})"));
   Wait({.seconds = 5});
-  const auto status = [this] { return game().task_guide.GetCurGuideInfo().nStatus; };
+  const auto status = [this] { return game().Get<TaskGuide>().GetCurGuideInfo().nStatus; };
   const std::size_t pans = host.scenes.pans.size();
   EXPECT_EQ(Guide(77921), (std::pair<bool, std::string>{true, ""}));
   EXPECT_EQ(status(), GUIDE_STATUS_CLICK_MANAGER_POP);
@@ -497,9 +497,9 @@ TEST_F(GuidedKinds, TheManagerTheLuckyCatAndAMessage) {
   Wait({.seconds = 2});
   EXPECT_EQ(host.scenes.pans.size(), pans + 1) << "the camera is taken there once, and left to the player then";
   EXPECT_EQ(arrowId(), arrow) << "the arrow stays as it was put";
-  game().task_guide.StopGuide();
+  game().Get<TaskGuide>().StopGuide();
 
-  game().scene.LoadScene("japan_osaka");
+  game().Get<Scene>().LoadScene("japan_osaka");
   Wait({.seconds = 5});
   EXPECT_EQ(Guide(77922), (std::pair<bool, std::string>{true, ""}));
   EXPECT_EQ(status(), GUIDE_STATUS_CLICK_LUCKY_CAT);
@@ -508,11 +508,11 @@ TEST_F(GuidedKinds, TheManagerTheLuckyCatAndAMessage) {
   EXPECT_EQ(layer, 4);
   EXPECT_NEAR(x, 0.34, 1e-9);
   EXPECT_NEAR(y, 0.56 + 0.05, 1e-9) << "just above the cat";
-  game().task_guide.StopGuide();
+  game().Get<TaskGuide>().StopGuide();
 
   Guide(77923);
   EXPECT_TRUE(IsOpen(UI_MESSAGE));
-  EXPECT_FALSE(game().task_guide.GetCurGuideTask());
+  EXPECT_FALSE(game().Get<TaskGuide>().GetCurGuideTask());
 }
 
 // Once the shoot's briefing is heard, a shoot is led to the art director in the studio.
@@ -523,13 +523,13 @@ TEST_F(GuidedKinds, AShootBriefedIsLedToTheArtDirector) {
   Wait({.seconds = 5});
   const std::size_t pans = host.scenes.pans.size();
   EXPECT_EQ(Guide(77924), (std::pair<bool, std::string>{true, ""}));
-  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_ART_DIRECTOR_POP);
+  EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_ART_DIRECTOR_POP);
   // The camera pans to the art director's mouth, the arrow stands above his head.
   ASSERT_EQ(host.scenes.pans.size(), pans + 1);
   EXPECT_NEAR(host.scenes.pans.back().x, 0.681966, 1e-9);
   EXPECT_NEAR(host.scenes.pans.back().y, 0.048177 + 0.6182 * 0.6, 1e-9);
   EXPECT_EQ(Arrows(), (std::vector<std::tuple<int, Number, Number>>{{2, 0.63497, 0.88039}}));
-  game().task_guide.StopGuide();
+  game().Get<TaskGuide>().StopGuide();
   // Another theme waits for the one being shot.
   EXPECT_EQ(Guide(77923), (std::pair<bool, std::string>{false, "请先前往“上海·封面摄影棚”完成杂志《盛装晚宴》"}));
 }
@@ -543,12 +543,12 @@ TEST_F(GuidedKinds, TheBookingListFlickersOnTheShootLedToUntilTheGuideStops) {
   Login(PastGuideSave(R"({"scene": "sh_magazine"})"));
   Wait({.seconds = 5});
   ASSERT_TRUE(Guide(77923).first);
-  ASSERT_EQ(game().task_guide.GetGuideEstimateId(), THEME);
+  ASSERT_EQ(game().Get<TaskGuide>().GetGuideEstimateId(), THEME);
   const auto flickering = [this] {
     Open(UI_ORDERESTIMATE);
     std::vector<int> themes;
     int row = 0;
-    for (const EstimateListEntry& entry : game().estimate.GetEstimateList()) {
+    for (const EstimateListEntry& entry : game().Get<Estimate>().GetEstimateList()) {
       if (entry.nBabySex) continue;
       if (At(UI_ORDERESTIMATE, "TbvRoleList").Layer(row++, FLICKER).Picture() == "image/ui/guide/icon_flicker") {
         themes.push_back(entry.nEstimateId);
@@ -559,8 +559,8 @@ TEST_F(GuidedKinds, TheBookingListFlickersOnTheShootLedToUntilTheGuideStops) {
     return themes;
   };
   EXPECT_EQ(flickering(), std::vector<int>{THEME});
-  game().task_guide.StopGuide();
-  EXPECT_EQ(game().task_guide.GetGuideEstimateId(), std::nullopt);
+  game().Get<TaskGuide>().StopGuide();
+  EXPECT_EQ(game().Get<TaskGuide>().GetGuideEstimateId(), std::nullopt);
   EXPECT_EQ(flickering(), std::vector<int>{});
 }
 
@@ -578,7 +578,7 @@ TEST_F(GuidedKinds, APlaceWithoutAWayIsLookedForAgainAtEveryStep) {
   EXPECT_GE(once, 1);
   host.Frame();
   EXPECT_EQ(warned(), once + 1);
-  EXPECT_EQ(game().task_guide.GetCurGuideTask(), 77907);
+  EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideTask(), 77907);
 }
 
 // The bar is entered by talking to its doorman, so the arrow stands over his talk bubble: he is a man, mirrored, of
@@ -589,11 +589,11 @@ TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
   AddTask(77906, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_wangfujing", "posid": 1},
                                                   "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
   Login(PastGuideSave());
-  game().scene.LoadScene("bj_wudaokou");
+  game().Get<Scene>().LoadScene("bj_wudaokou");
   Wait({.seconds = 5});
   const std::size_t pans = host.scenes.pans.size();
   EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{true, ""}));
-  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_NPC);
+  EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_NPC);
   // The camera pans once to the doorman's mouth, of a figure 0.6 high.
   ASSERT_EQ(host.scenes.pans.size(), pans + 1);
   EXPECT_NEAR(host.scenes.pans.back().x, 0.55, 1e-9);
@@ -620,12 +620,12 @@ TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
   const std::vector<SceneId> placed = arrowIds();
   for (int frame = 0; frame < 3; ++frame) host.Frame();
   EXPECT_EQ(arrowIds(), placed);
-  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_NPC);
+  EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_NPC);
 
   // Any other way out of the street is a door or a transport, whoever stands there.
-  game().task_guide.StopGuide();
+  game().Get<TaskGuide>().StopGuide();
   EXPECT_EQ(Guide(77906), (std::pair<bool, std::string>{true, ""}));
-  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_TRAGGER);
+  EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_TRAGGER);
 }
 
 // The scenes place their NPCs in the order of the scene list, a later scene's row replacing an earlier one's: the
@@ -650,7 +650,7 @@ TEST_F(GuidedKinds, TheDoormanPlacedTwiceStandsWhereTheLaterSceneOfTheListPutsHi
     files.AppendTo(Text("/client/scene/", scene, "/npc.csv"), "181,2,0.3,0.2,0\n");
     if (host.IsRunning()) Do("restart");  // the scenes are read as the app starts
     Login(PastGuideSave());
-    game().scene.LoadScene("bj_wudaokou");
+    game().Get<Scene>().LoadScene("bj_wudaokou");
     Wait({.seconds = 5});
     const std::size_t pans = host.scenes.pans.size();
     EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{true, ""}));
@@ -666,12 +666,12 @@ TEST_F(GuidedKinds, TheWayIntoTheParisRestaurantPointsAtItsDoorman) {
   AddTask(77905, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "paris_restaurant_vefour",
                                                   "posid": 1}, "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
   Login(PastGuideSave(R"({"base": {"level": 30, "fame": 1000000}})"));
-  game().scene.LoadScene("paris_downtown_eight");
+  game().Get<Scene>().LoadScene("paris_downtown_eight");
   Wait({.seconds = 5});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "paris_downtown_eight");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "paris_downtown_eight");
   const std::size_t pans = host.scenes.pans.size();
   EXPECT_EQ(Guide(77905), (std::pair<bool, std::string>{true, ""}));
-  EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_NPC);
+  EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideInfo().nStatus, GUIDE_STATUS_CLICK_NPC);
   ASSERT_EQ(host.scenes.pans.size(), pans + 1);
   EXPECT_NEAR(host.scenes.pans.back().x, 0.55, 1e-9);
   EXPECT_NEAR(host.scenes.pans.back().y, 0.15 + 0.6182 * 0.6, 1e-9);
@@ -691,9 +691,9 @@ namespace {
 class Routes : public Journey {
  protected:
   void Line(const std::string& from, const std::string& to, int level = 1, int rank = 1) {
-    game().task_guide.addTrafficWay(from, {.scene = to, .req_lv = level, .req_rank = rank}, {1, 0.5, 0.5});
+    game().Get<TaskGuide>().addTrafficWay(from, {.scene = to, .req_lv = level, .req_rank = rank}, {1, 0.5, 0.5});
   }
-  TaskGuide& graph() { return game().task_guide; }
+  TaskGuide& graph() { return game().Get<TaskGuide>(); }
 };
 
 TEST_F(Routes, TenHopsAtMostAndGatesOnTheWay) {
@@ -740,7 +740,7 @@ TEST_F(Routes, TenHopsAtMostAndGatesOnTheWay) {
 TEST_F(Routes, ThePlaneBoardsEverywhereButHereOnlyByItsButton) {
   Login(PastGuideSave(R"({"home": [{"id": 1}, {"id": 22}]})"));
   Wait({.seconds = 3});
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_new_world");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_new_world");
   const auto aboard = [this](const std::string& from) { return graph().SearchWay(from, "airplane_home").size(); };
   EXPECT_EQ(aboard("sh_new_world"), 2u);
   EXPECT_EQ(aboard("bj_wangfujing"), 2u);

@@ -96,11 +96,11 @@ TEST_F(TaskShops, ThePromptListsWhereTasksAreTaken) {
   EXPECT_FALSE(IsOpen(UI_TASK_PROMPT));
   Tap("确定");
 
-  ASSERT_TRUE(game().client.PostSync(core::action::BUY_TASK_PROMPT));
+  ASSERT_TRUE(game().Get<Client>().PostSync(core::action::BUY_TASK_PROMPT));
   Unlock("sample_prompt");
   Open(UI_TASK_PROMPT, {.sOpener = UI_ATTRIBUTE});
   ASSERT_TRUE(IsOpen(UI_TASK_PROMPT));
-  const std::vector<PromptTaskEntry> entries = game().task.GetPromptTask();
+  const std::vector<PromptTaskEntry> entries = game().Get<Task>().GetPromptTask();
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].id, 77004);  // daily before main
   EXPECT_EQ(entries[1].id, 77005);
@@ -124,9 +124,9 @@ TEST_F(TaskShops, ThePromptSaysATaskComesByACallOutdoors) {
                             R"("accept_property": "sample_prompt", "outdoor": 1)"));
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  ASSERT_TRUE(game().client.PostSync(core::action::BUY_TASK_PROMPT));
+  ASSERT_TRUE(game().Get<Client>().PostSync(core::action::BUY_TASK_PROMPT));
   Unlock("sample_prompt");
-  game().scene.LoadScene("agent_office");
+  game().Get<Scene>().LoadScene("agent_office");
   Wait({.seconds = 5});
   Open(UI_TASK_PROMPT, {.sOpener = UI_ATTRIBUTE});
   ASSERT_TRUE(IsOpen(UI_TASK_PROMPT));

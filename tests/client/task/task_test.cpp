@@ -28,12 +28,12 @@ class Tasks : public Journey {
   void Unlock(std::string_view property) {
     const std::string name(property);
     OnBoth([this, name](core::Core& side) { side.me.SetTaskProperty(name, game().Now()); });
-    game().task.TaskRefresh();
+    game().Get<Task>().TaskRefresh();
     Settle();
   }
 
   const core::TaskRecord* Record(int taskId) { return core().me.GetTaskInfo(taskId); }
-  Task& task() { return game().task; }
+  Task& task() { return game().Get<Task>(); }
 
   // A branch task of the player's own, with these conditions and one sub-task, by default one that is done at once.
   // Before the start.
@@ -54,7 +54,7 @@ class Tasks : public Journey {
   }
 
   void GoTo(std::string_view scene) {
-    game().scene.LoadScene(scene);
+    game().Get<Scene>().LoadScene(scene);
     Wait({.seconds = 4});
   }
 };
@@ -332,16 +332,16 @@ TEST_F(Tasks, ACallRingsAboveTheMainScreenOfTheSceneThatLoadsAndOneBrokenOffRing
     const auto at = [&open](WindowKey window) { return std::ranges::find(open, window.name) - open.begin(); };
     return at(call) > at(UI_MAIN);
   };
-  game().scene.LoadScene("sh_new_world");
+  game().Get<Scene>().LoadScene("sh_new_world");
   Unlock("sample_phone_call");
   EXPECT_FALSE(IsOpen(UI_TELNOTIFY)) << "due during the load";
   Wait({.seconds = 4});
-  ASSERT_FALSE(game().scene.IsLoading());
+  ASSERT_FALSE(game().Get<Scene>().IsLoading());
   ASSERT_TRUE(IsOpen(UI_TELNOTIFY)) << Screen();
   EXPECT_TRUE(above(UI_TELNOTIFY));
 
   // The loading screen closes the call before it is answered.
-  game().scene.LoadScene("bj_wangfujing");
+  game().Get<Scene>().LoadScene("bj_wangfujing");
   Settle();
   EXPECT_FALSE(IsOpen(UI_TELNOTIFY));
   Wait({.seconds = 4});
@@ -371,7 +371,7 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   ASSERT_FALSE(Record(PHONE_TASK)->FindOpen(1));
   EXPECT_TRUE(task().GetOpenNewPuzzleFlag(PHONE_TASK));
 
-  game().scene.LoadScene("sh_new_world");
+  game().Get<Scene>().LoadScene("sh_new_world");
   Wait({.seconds = 3});
   TaskPops pops = task().LoadTaskPop();
   ASSERT_EQ(pops.pops.size(), 2u);
@@ -427,7 +427,7 @@ TEST_F(Tasks, TheNextRoundOfBubblesStandsInTheStreetOnceTheLastOneGoes) {
   ui().CloseWindow(UI_TASKINFO);
   ASSERT_TRUE(task().SelectDialogTask(PHONE_TASK, 1, 1));
   Settle();
-  game().scene.LoadScene("sh_new_world");
+  game().Get<Scene>().LoadScene("sh_new_world");
   Wait({.seconds = 3});
   const auto round = [this] {
     std::vector<std::pair<std::string, int>> pops;
@@ -703,7 +703,7 @@ TEST_F(Tasks, TheListHandsOnTheTaskWhoseRewardIsTaken) {
   EXPECT_DOUBLE_EQ(bar->fraction, 1.0 / 3);
 
   // Even while it is navigated to, the detail then offers no navigation button.
-  ASSERT_TRUE(game().task_guide.StartGuide(BARE));
+  ASSERT_TRUE(game().Get<TaskGuide>().StartGuide(BARE));
   Tap(Text("TbvTaskList/", row(BARE), "/2"));
   ASSERT_TRUE(IsOpen(UI_TASKINFO));
   Settle();
@@ -869,7 +869,7 @@ TEST_F(Tasks, AFinishAboveLevelFifteenKeepsOutdoorTasksAwayForTwoOutdoorScenes) 
     ASSERT_FALSE(Record(taskId)->bActive);
   };
   Unlock("outdoor_call");
-  ASSERT_EQ(game().scene.GetCurrentScene(), "sh_new_world");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_new_world");
   EXPECT_TRUE(isNew());
   GoTo("agent_office");
   EXPECT_FALSE(isNew()) << "indoors";
@@ -923,11 +923,11 @@ TEST_F(Tasks, OnlyATasksFirstOpenTalkComesByItself) {
 TEST_F(Tasks, AnOfferedTaskCallsItsNpcOverOnceItIsNewAndWheneverThePlayerIsThere) {
   constexpr int OFFERED = 77005;
   const auto callsOver = [this] {
-    const auto* npc = Find(game().scene.GetTaskPosList(), 1);  // her place
+    const auto* npc = Find(game().Get<Scene>().GetTaskPosList(), 1);  // her place
     return npc && (*npc)->bTaskStatus;
   };
   const auto goTo = [this](std::string_view scene) {
-    game().scene.LoadScene(scene);
+    game().Get<Scene>().LoadScene(scene);
     Wait({.seconds = 4});
   };
 
@@ -964,7 +964,7 @@ TEST_F(Tasks, ASubTaskEndsInTheFrameAfterTheChangeThatLetsItEnd) {
   ASSERT_TRUE(Record(EVERY_KIND)->FindOpen(GO_TO_WANGFUJING));
   ASSERT_TRUE(Record(EVERY_KIND)->FindOpen(GET_MONEY));
   // By an action.
-  game().scene.LoadScene("bj_wangfujing");
+  game().Get<Scene>().LoadScene("bj_wangfujing");
   Wait({.seconds = 4});
   EXPECT_FALSE(Record(EVERY_KIND)->FindOpen(GO_TO_WANGFUJING));
   // By hand, behind the client's back.
@@ -1067,7 +1067,7 @@ TEST_F(Tasks, AStarsTalkDropsItsFavourAndAnAnswerThatCostsAnItemShowsIt) {
   Tap("npc/4001");
   ASSERT_THAT(Screen(), HasSubstr("好久不见。"));
   EXPECT_EQ(TextOf(UI_CHAT, "TxtSelect1"), "通用快速卡×2");
-  EXPECT_EQ(TextOf(UI_CHAT, "ImgSelect1"), game().item.GetItemShowPic(701, SHOW_TYPE_SIZE1));
+  EXPECT_EQ(TextOf(UI_CHAT, "ImgSelect1"), game().Get<Item>().GetItemShowPic(701, SHOW_TYPE_SIZE1));
   EXPECT_EQ(TextOf(UI_CHAT, "ImgSelect1"), "image/ui/common/item_box_size_1");
   Tap("是啊");
   Settle();
@@ -1307,7 +1307,7 @@ TEST_F(Tasks, ASubTaskThatWaitsOnAWindowEndsInTheFrameAfterTheWindowClosesThough
   Tap("BtnOk");
   Tap("BtnEnterGame");
   Wait({.seconds = 3});
-  ASSERT_GE(game().relation.GetFriendNum(), 3);
+  ASSERT_GE(game().Get<Relation>().GetFriendNum(), 3);
   Open(UI_MSG);
   OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", START_TIME); });
   ASSERT_TRUE(task().StartTask(EVERY_KIND));

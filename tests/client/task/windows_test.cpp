@@ -16,7 +16,7 @@ void LoginWithFullTracker(EveryWindow& test) {
                                                  {"id": 5002, "active": true, "sub": []},
                                                  {"id": 5003, "active": true, "sub": []},
                                                  {"id": 1, "active": true, "sub": [{"id": 1}]}]}})"));
-  test.game().ui.CloseOtherWindow();
+  test.game().Get<Ui>().CloseOtherWindow();
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ WINDOW_ROWS(Task,
                           test.OnBoth([&](core::Core& side) {
                             side.me.SetTaskProperty("sample_phone_call", test.game().Now());
                           });
-                          test.game().task.StartTask(77001);
+                          test.game().Get<Task>().StartTask(77001);
                           test.Open(UI_TASKINFO, {.nIndex = 2, .nTaskId = 77001});
                         }),
             Row(UI_TASKLIST), Row(UI_TASKNAVIGATE),
@@ -47,8 +47,8 @@ WINDOW_ROWS(Task,
             RowOpenedBy(UI_TASKINFO, "Navigated",
                         [](EveryWindow& test) {
                           LoginWithFullTracker(test);
-                          test.game().task_guide.StartGuide(1);
-                          test.game().ui.CloseOtherWindow();
+                          test.game().Get<TaskGuide>().StartGuide(1);
+                          test.game().Get<Ui>().CloseOtherWindow();
                           test.Open(UI_TASKINFO, {.nTaskId = 1});
                         }),
             RowOpenedBy(UI_TASKLIST, "Full",
@@ -63,7 +63,7 @@ WINDOW_ROWS(Task,
                               {"id": 1, "active": true, "sub": [{"id": 1}]},
                               {"id": 4, "active": true, "sub": [{"id": 1}]},
                               {"id": 9840, "active": true, "sub": [{"id": 1}]}]}})"));
-                          test.game().ui.CloseOtherWindow();
+                          test.game().Get<Ui>().CloseOtherWindow();
                           test.Open(UI_TASKLIST);
                         }),
             RowOpenedBy(UI_TASKNAVIGATE, "Full",

@@ -20,9 +20,9 @@ class GuideArrows : public Journey {
     if (!added_) AddTask();
     Login(PastGuideSave(changes));
     Wait({.seconds = 3});
-    ASSERT_EQ(game().scene.GetCurrentScene(), "sh_new_world");
+    ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_new_world");
     OnBoth([this](core::Core& side) { side.me.SetTaskProperty("far_talk", game().Now()); });
-    ASSERT_TRUE(game().task.StartTask(TASK));
+    ASSERT_TRUE(game().Get<Task>().StartTask(TASK));
     Settle();
     ui().CloseOtherWindow();
     Line("sh_new_world", "far_hall", {2, 0.3, 0.4});
@@ -56,7 +56,7 @@ class GuideArrows : public Journey {
     guide().AddTrigger(from, row);
   }
 
-  TaskGuide& guide() { return game().task_guide; }
+  TaskGuide& guide() { return game().Get<TaskGuide>(); }
   std::optional<GuideStatus> status() { return guide().GetCurGuideInfo().nStatus; }
 
   // The arrows in the scene: layer, x and y.

@@ -24,8 +24,8 @@ TEST_F(GuideRefusals, ATaskWithNoStepToLeadToEndsTheGuide) {
     Wait({.seconds = 3});
     ui().CloseOtherWindow();
     ASSERT_TRUE(core().me.GetTaskInfo(PHONE_TASK));
-    EXPECT_FALSE(game().task_guide.StartGuide(PHONE_TASK));
-    EXPECT_FALSE(game().task_guide.GetCurGuideTask());
+    EXPECT_FALSE(game().Get<TaskGuide>().StartGuide(PHONE_TASK));
+    EXPECT_FALSE(game().Get<TaskGuide>().GetCurGuideTask());
     EXPECT_EQ(BoxText(), c.box);
     EXPECT_THAT(Screen(), Not(HasSubstr("guide_down_arrows")));
   }

@@ -71,9 +71,9 @@ TEST_F(UpdateTexts, AListThatNoAnswerBringsIsAskedForAgain) {
   Wait({.seconds = 20});
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "版本更新");
   EXPECT_EQ(BoxText(), "获得文件更新列表失败，可能是您的网络连接不稳定。");
-  EXPECT_FALSE(game().client.IsStarted());
+  EXPECT_FALSE(game().Get<Client>().IsStarted());
   Tap("重试");
-  EXPECT_TRUE(game().client.IsStarted());
+  EXPECT_TRUE(game().Get<Client>().IsStarted());
 }
 
 // The log tells of the avatar images unpacked, and of them found unpacked at the next start; a debug build that
@@ -111,7 +111,7 @@ TEST_F(UpdateTexts, TheLogTellsOfABrokenArchive) {
   Start();
   EXPECT_TRUE(Contains(log.lines, "v2/big pack.zip is broken and is downloaded again"))
       << testing::PrintToString(log.lines);
-  EXPECT_TRUE(game().client.IsStarted());
+  EXPECT_TRUE(game().Get<Client>().IsStarted());
 }
 
 // A file that can't be moved into place names itself under the update's title; trying again starts the app afresh,
@@ -120,7 +120,7 @@ TEST_F(UpdateTexts, AFileThatCantBeMovedIntoPlaceNamesItself) {
   host.updates.Publish(2, "a.zip", {{"res/good", "x"}, {"res/gone", "y"}});
   const int version = host.app.data.nPackageVersion;
   host.Start();
-  for (int frame = 0; game().update.GetWaitStatus() != STATUS_REPLACING; ++frame, host.Frame()) {
+  for (int frame = 0; game().Get<Update>().GetWaitStatus() != STATUS_REPLACING; ++frame, host.Frame()) {
     ASSERT_LT(frame, 1000) << Screen();
   }
   host.files.DeleteFile({host::KV_FS_TEMPORARY, "autoupdate/uncompress/res/gone"});
@@ -129,10 +129,10 @@ TEST_F(UpdateTexts, AFileThatCantBeMovedIntoPlaceNamesItself) {
   EXPECT_EQ(BoxText(), "移动更新文件\"res/gone\"失败！");
   EXPECT_EQ(std::ranges::count(log.lines, "移动更新文件\"res/gone\"失败！"), 1) << "the update stops there";
   EXPECT_EQ(host.app.data.nPackageVersion, version);
-  EXPECT_FALSE(game().client.IsStarted());
+  EXPECT_FALSE(game().Get<Client>().IsStarted());
   Tap("重试");
   Settle();
-  EXPECT_TRUE(game().client.IsStarted()) << Screen();
+  EXPECT_TRUE(game().Get<Client>().IsStarted()) << Screen();
   EXPECT_EQ(host.app.data.nPackageVersion, 2);
 }
 
@@ -150,7 +150,7 @@ TEST_F(UpdateTexts, AnEntryThatOnlyDeletesAddsNothingToUnpack) {
     if (shown.empty() || shown.back() != line) shown.push_back(line);
   }
   EXPECT_EQ(shown, std::vector<std::string>{"100.00%"});
-  EXPECT_TRUE(game().client.IsStarted()) << Screen();
+  EXPECT_TRUE(game().Get<Client>().IsStarted()) << Screen();
 }
 
 // An entry without a file unpacks nothing, so the paths it would add or change are neither checked nor moved: the
@@ -161,7 +161,7 @@ TEST_F(UpdateTexts, AnEntryWithoutAFileHasNoPathsOfItsOwn) {
   host.Start();
   Settle();
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << Screen();
-  EXPECT_TRUE(game().client.IsStarted()) << Screen();
+  EXPECT_TRUE(game().Get<Client>().IsStarted()) << Screen();
   EXPECT_EQ(host.app.data.nPackageVersion, 2);
 }
 
@@ -193,7 +193,7 @@ TEST_F(UpdateTexts, TheUnpackingGoesOnToTheNextArchiveAtOnce) {
       shown.push_back(TextOf(UI_UPDATING, "TxtProgress"));
     }
     EXPECT_EQ(shown, expected);
-    EXPECT_TRUE(game().client.IsStarted()) << Screen();
+    EXPECT_TRUE(game().Get<Client>().IsStarted()) << Screen();
   }
 }
 
@@ -223,7 +223,7 @@ TEST_F(UpdateTexts, TheReplacingMovesMoreFilesAStepTheMoreThereAre) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), first);
     EXPECT_EQ(shown.back(), "100.00%");
-    EXPECT_TRUE(game().client.IsStarted()) << Screen();
+    EXPECT_TRUE(game().Get<Client>().IsStarted()) << Screen();
   }
 }
 
@@ -244,7 +244,7 @@ TEST_F(UpdateTexts, EachStageOfAnUpdateIsTold) {
                          "资源更新处理中……", "正在解包更新文件……", "正在替换资源，请耐心等待……",
                          // The app starts afresh on the new version, and the avatar stays unpacked.
                          "正在检查客户端是否正确……", "正在检查资源是否需要更新……", "正在初始化游戏，请稍候……"));
-  EXPECT_TRUE(game().client.IsStarted()) << Screen();
+  EXPECT_TRUE(game().Get<Client>().IsStarted()) << Screen();
 }
 
 }  // namespace

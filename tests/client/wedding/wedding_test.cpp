@@ -61,8 +61,8 @@ TEST_F(WeddingJourney, TheVowsMarryTheCoupleAndTakeThemHome) {
   EXPECT_TRUE(Married());
   EXPECT_TRUE(IsOpen(UI_LOADINGRECALL)) << "the one-line loading screen takes the couple home";
   Wait({.seconds = 5});
-  EXPECT_FALSE(game().wedding.GetSceneChange()) << "the home clears the mark";
-  EXPECT_NE(game().scene.GetCurrentScene(), "wedding_island");
+  EXPECT_FALSE(game().Get<Wedding>().GetSceneChange()) << "the home clears the mark";
+  EXPECT_NE(game().Get<Scene>().GetCurrentScene(), "wedding_island");
 }
 
 // In the third wedding the emcee hands out candy before the marriage: more of it costs diamonds and brings fame, and
@@ -84,7 +84,7 @@ TEST_F(WeddingJourney, TheThirdWeddingHandsOutCandyFirst) {
     // More candy is paid in diamonds alone: she has no cash.
     OnBoth([](core::Core& core) { core.me.CostMoney(core.me.GetBaseAttrib().nMoney1, 0); });
     EXPECT_FALSE(Married()) << extra;
-    EXPECT_TRUE(game().wedding.CanRewardCandy());
+    EXPECT_TRUE(game().Get<Wedding>().CanRewardCandy());
     Tap(Text("npc/", EMCEE));
     EXPECT_THAT(Screen(), HasSubstr(Text(core::WEDDING_CANDY_DEFAULT, "份喜糖")));
     const Number diamonds = base().Diamonds();
@@ -98,7 +98,7 @@ TEST_F(WeddingJourney, TheThirdWeddingHandsOutCandyFirst) {
     EXPECT_EQ(core().me.GetItemCount(core::WEDDING_CANDY_ITEM_ID), core::WEDDING_CANDY_DEFAULT + extra);
     EXPECT_EQ(core().me.GetItemCount(core::WEDDING_CANDY_RCV_ITEM_ID), extra + core::WEDDING_CANDY_USE_DEFAULT);
     // The move home waits for the pop-up's last reward.
-    EXPECT_EQ(game().scene.GetCurrentScene(), "wedding_island");
+    EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "wedding_island");
     std::vector<std::string> shown;
     while (IsOpen(UI_RECVREWARD)) {
       shown.push_back(TextOf(UI_RECVREWARD, "TxtDesc"));
@@ -110,9 +110,9 @@ TEST_F(WeddingJourney, TheThirdWeddingHandsOutCandyFirst) {
     expected.push_back(Text("收到的喜糖×", extra + core::WEDDING_CANDY_USE_DEFAULT));
     EXPECT_EQ(shown, expected) << extra;
     Wait({.seconds = 5});
-    EXPECT_NE(game().scene.GetCurrentScene(), "wedding_island");
-    EXPECT_FALSE(game().wedding.CanRewardCandy());
-    EXPECT_FALSE(game().wedding.GetCandyCount());
+    EXPECT_NE(game().Get<Scene>().GetCurrentScene(), "wedding_island");
+    EXPECT_FALSE(game().Get<Wedding>().CanRewardCandy());
+    EXPECT_FALSE(game().Get<Wedding>().GetCandyCount());
   }
 }
 
@@ -156,9 +156,9 @@ TEST_F(WeddingJourney, WithoutAHomeTheCandyWaitsForTheMarriage) {
   EXPECT_EQ(Sent("reward_candy"), List{Value(core::WEDDING_CANDY_10_MONEY2)});
   EXPECT_FALSE(Married());
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
-  EXPECT_EQ(game().scene.GetCurrentScene(), "wedding_island");
-  EXPECT_TRUE(game().wedding.CanRewardCandy());
-  EXPECT_EQ(game().wedding.GetCandyCount(), core::WEDDING_CANDY_DEFAULT + 10);
+  EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "wedding_island");
+  EXPECT_TRUE(game().Get<Wedding>().CanRewardCandy());
+  EXPECT_EQ(game().Get<Wedding>().GetCandyCount(), core::WEDDING_CANDY_DEFAULT + 10);
   Logout();
 
   Enter(true, true);
@@ -173,7 +173,7 @@ TEST_F(WeddingJourney, WithoutAHomeTheCandyWaitsForTheMarriage) {
 // candy was handed out opens nothing there and ends the wedding.
 TEST_F(WeddingJourney, TheEmceeHandsOutTheCandyOnlyForItsOwnWeddingAndOnce) {
   Enter(false);
-  game().wedding.SetRewardCandy(true);
+  game().Get<Wedding>().SetRewardCandy(true);
   Tap(Text("npc/", EMCEE));
   EXPECT_THAT(Screen(), HasSubstr("你愿意嫁给你身边的这个男人"));
   ui().CloseOtherWindow();
@@ -188,7 +188,7 @@ TEST_F(WeddingJourney, TheEmceeHandsOutTheCandyOnlyForItsOwnWeddingAndOnce) {
   Logout();
 
   Enter(true, true);
-  game().wedding.SetRewardCandy(true);
+  game().Get<Wedding>().SetRewardCandy(true);
   Tap(Text("npc/", EMCEE));
   EXPECT_FALSE(IsOpen(UI_CHAT));
   Settle();

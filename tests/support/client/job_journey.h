@@ -24,16 +24,16 @@ class JobJourney : public Journey {
     Tap("接拍影视剧");
     ASSERT_TRUE(IsOpen(UI_ORDERJOB));
     const int row = RowOf(title);
-    ASSERT_LT(row, Count(game().job.GetOrderList())) << title;
+    ASSERT_LT(row, Count(game().Get<Job>().GetOrderList())) << title;
     Tap(Text("TbvJobList/", row, "/", ORDER_BUTTON));
     Tap("确定");
   }
 
   // The row of the agent's list; past its end when the list lacks the job.
   int RowOf(std::string_view title) {
-    const std::vector<core::JobEntry> list = game().job.GetOrderList();
+    const std::vector<core::JobEntry> list = game().Get<Job>().GetOrderList();
     int row = 0;
-    while (row < Count(list) && game().job.GetJobName(list[row].id) != title) ++row;
+    while (row < Count(list) && game().Get<Job>().GetJobName(list[row].id) != title) ++row;
     return row;
   }
 };

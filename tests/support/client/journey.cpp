@@ -85,7 +85,8 @@ void Journey::LoginAgain(std::string_view account) {
 
 void Journey::LoginSteps(std::string_view account) {
   if (!host.IsRunning()) Start();
-  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(account).value());
+  game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
+                                        server.FindAccount(account).value());
   Settle();
   if (!core().me.GetPlayer()) Insist("the login failed");
   // The loading screen keeps the main screen back for a moment.
@@ -102,7 +103,7 @@ void Journey::LoginSteps(std::string_view account) {
 
 void Journey::Logout() {
   Sync();
-  game().login.Logout();
+  game().Get<client::Login>().Logout();
   Settle();
 }
 
@@ -143,8 +144,8 @@ void Journey::NoteStep(std::string_view step) {
 }
 
 void Journey::DragDuringFill(host::SceneId bar) {
-  game().scene.OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar});
-  game().scene.OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar});
+  game().Get<Scene>().OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
   Settle();
 }
 
@@ -191,7 +192,7 @@ void Journey::Wait(const Time::Span& span) {
 }
 
 void Journey::Sync() {
-  game().client.DoSync();
+  game().Get<Client>().DoSync();
   Settle();
 }
 

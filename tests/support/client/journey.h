@@ -107,7 +107,7 @@ class Journey : public testing::Test {
   List Sent(std::string_view action);
 
   Game& game() const { return host.game(); }
-  Ui& ui() const { return game().ui; }
+  Ui& ui() const { return game().Get<Ui>(); }
   const core::View& core() const { return game().core; }
   const core::BaseAttrib& base() const { return core().me.GetBaseAttrib(); }
 

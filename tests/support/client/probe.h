@@ -38,7 +38,7 @@ template <class Screen = Probe, class Args, class Api>
 void Replace(standin::Host& host, WindowId<Args, Api> id, std::string layout = "[]") {
   host.world.services.settings.Override(Text("/client/ui/", GetWindowRow(id.name).ClassName, ".json"),
                                         std::move(layout));
-  host.game().ui.AddClass<Screen>(WindowId<Args>(id.name));
+  host.game().Get<Ui>().AddClass<Screen>(WindowId<Args>(id.name));
 }
 
 }  // namespace perlan::client

@@ -103,8 +103,8 @@ void RandomPartner::End() {
   host.link.lag = 0;
   host.Start();
   host.Settle();
-  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
-                         host.server.FindAccount(ACCOUNT).value());
+  game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
+                                        host.server.FindAccount(ACCOUNT).value());
   host.Settle();
   host.Quit();
 }
@@ -125,36 +125,38 @@ std::string RandomPartner::TargetName() const {
   return face ? face->name : target_;
 }
 
-void RandomPartner::AskFriend() { game().relation.AddFriend(target_); }
+void RandomPartner::AskFriend() { game().Get<client::Relation>().AddFriend(target_); }
 
-void RandomPartner::GiveGift() { game().gift.SendGift(target_, TargetName(), rand_.Random(3)); }
+void RandomPartner::GiveGift() { game().Get<client::Gift>().SendGift(target_, TargetName(), rand_.Random(3)); }
 
-void RandomPartner::SendPresent() { game().gift.SendPresent({.account = target_, .present_id = rand_.Random(3)}); }
+void RandomPartner::SendPresent() {
+  game().Get<client::Gift>().SendPresent({.account = target_, .present_id = rand_.Random(3)});
+}
 
-void RandomPartner::Whisper() { game().chat.SendChat(target_, TargetName(), Math::Pick(rand_, LINES)); }
+void RandomPartner::Whisper() { game().Get<client::Chat>().SendChat(target_, TargetName(), Math::Pick(rand_, LINES)); }
 
 void RandomPartner::ChatInPublic() {
-  game().channel.SendChannelMsg(std::string(Math::Pick(rand_, LINES)), false, false, false);
+  game().Get<client::Channel>().SendChannelMsg(std::string(Math::Pick(rand_, LINES)), false, false, false);
 }
 
 // The first's party, as the party list shows it; the list is asked for first.
 void RandomPartner::ApplyToParty() {
-  const std::vector<core::BeeSummary>& parties = game().bee.GetBeeList().tbBeeList;
+  const std::vector<core::BeeSummary>& parties = game().Get<client::Bee>().GetBeeList().tbBeeList;
   const auto party = std::ranges::find(parties, target_, &core::BeeSummary::account);
   if (party == parties.end()) {
-    game().bee.QueryBeeList();
+    game().Get<client::Bee>().QueryBeeList();
   } else {
-    game().bee.BeeApply({.bee_id = party->id});
+    game().Get<client::Bee>().BeeApply({.bee_id = party->id});
   }
 }
 
 // Into the partner's own party, once the server has said which that is.
 void RandomPartner::InviteToParty() {
-  const core::BeeRecord* party = game().bee.GetBeeInfo();
+  const core::BeeRecord* party = game().Get<client::Bee>().GetBeeInfo();
   if (!party) {
-    game().bee.QueryBeeInfo();
+    game().Get<client::Bee>().QueryBeeInfo();
   } else {
-    game().bee.BeeInvite({.account = target_, .bee_id = party->id});
+    game().Get<client::Bee>().BeeInvite({.account = target_, .bee_id = party->id});
   }
 }
 
@@ -162,16 +164,16 @@ void RandomPartner::InviteToParty() {
 void RandomPartner::ApplyToAcademy() {
   const client::Game* first = FirstGame();
   const core::GuildMembership* membership = first ? first->core.me.GetPlayerGuildInfo() : nullptr;
-  if (membership && membership->sGuildId) game().guild.RequestJoinGuild(*membership->sGuildId);
+  if (membership && membership->sGuildId) game().Get<client::Guild>().RequestJoinGuild(*membership->sGuildId);
 }
 
-void RandomPartner::AskBestie() { game().bestie.BestieApply({.account = target_}); }
+void RandomPartner::AskBestie() { game().Get<client::Bestie>().BestieApply({.account = target_}); }
 
 void RandomPartner::VisitGarden() {
-  game().garden.SetVisitAccount(target_);
-  game().scene.LoadScene("sh_others_garden");
+  game().Get<client::Garden>().SetVisitAccount(target_);
+  game().Get<client::Scene>().LoadScene("sh_others_garden");
 }
 
-void RandomPartner::VoteInContest() { game().dress.DressVote(target_, false); }
+void RandomPartner::VoteInContest() { game().Get<client::Dress>().DressVote(target_, false); }
 
 }  // namespace perlan::test

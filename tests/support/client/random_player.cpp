@@ -182,7 +182,7 @@ std::vector<Identity> Identify(const standin::Page& page, std::string_view scene
 }
 
 std::vector<RandomPlayer::Thing> RandomPlayer::ThingsOn(const standin::Page& page) {
-  const std::vector<Identity> identities = Identify(page, host_.game().scene.GetCurrentScene());
+  const std::vector<Identity> identities = Identify(page, host_.game().Get<client::Scene>().GetCurrentScene());
   std::vector<Thing> things;
   for (int index = 0; index < Count(identities); ++index) {
     things.push_back({.name = Text(page.choices[index].owner, ".", page.choices[index].name),

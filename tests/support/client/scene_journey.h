@@ -22,7 +22,7 @@ class SceneJourney : public Journey {
   void Arrive() { Wait({.seconds = 4}); }
 
   void GoTo(std::string_view scene) {
-    game().scene.LoadScene(scene);
+    game().Get<Scene>().LoadScene(scene);
     Arrive();
   }
 

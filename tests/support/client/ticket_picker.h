@@ -28,7 +28,7 @@ template <core::MoneyType MONEY, int TICKET>
 void PickTicketsInTheBackpack(standin::Host& host) {
   standin::FolderSettings& files = host.world.services.settings;
   if (!files.GetSetting("/client/ui/item.json")) files.Override("/client/ui/item.json", "[]");
-  host.game().ui.AddClass<TicketPicker<MONEY, TICKET>>(UI_ITEM);
+  host.game().Get<Ui>().AddClass<TicketPicker<MONEY, TICKET>>(UI_ITEM);
 }
 
 }  // namespace perlan::client

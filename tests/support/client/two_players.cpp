@@ -17,22 +17,23 @@ void PlayerPhone::Login(const Value& save) {
   server.AddPlayer(account, save);
   if (!host.IsRunning()) host.Start();
   host.Settle();
-  game().login.LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, server.FindAccount(account).value());
+  game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
+                                        server.FindAccount(account).value());
   host.Settle();
   ASSERT_TRUE(core().me.GetPlayer()) << "the login of " << account << " failed\n" << Screen();
   for (int second = 0; second < 10 && host.windows.IsFrameOpen(UI_LOADING.name); ++second) host.Wait(1);
   // The daily windows, and the event hub that waits behind them.
   for (int round = 0; round < 3; ++round) {
-    game().ui.CloseWindow(UI_DAILY_SIGNIN);
-    game().ui.CloseWindow(UI_DAILYREWARD);
-    game().ui.CloseWindow(UI_ACTIVITY);
+    game().Get<Ui>().CloseWindow(UI_DAILY_SIGNIN);
+    game().Get<Ui>().CloseWindow(UI_DAILYREWARD);
+    game().Get<Ui>().CloseWindow(UI_ACTIVITY);
     host.Settle();
   }
 }
 
 void PlayerPhone::Logout() {
   Sync();
-  game().login.Logout();
+  game().Get<client::Login>().Logout();
   host.Settle();
 }
 
@@ -41,7 +42,7 @@ void PlayerPhone::Tap(std::string_view target) {
 }
 
 void PlayerPhone::Sync() {
-  game().client.DoSync();
+  game().Get<Client>().DoSync();
   host.Settle();
 }
 

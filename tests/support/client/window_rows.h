@@ -39,8 +39,8 @@ template <class Args, class Api>
 WindowCase Row(WindowId<Args, Api> id, std::type_identity_t<Args> args = {}) {
   return {id, [id, args](EveryWindow& test) {
             test.Login();
-            test.game().ui.CloseOtherWindow();
-            test.game().ui.OpenWindow(id, args);
+            test.game().Get<Ui>().CloseOtherWindow();
+            test.game().Get<Ui>().OpenWindow(id, args);
           }};
 }
 

@@ -57,8 +57,8 @@ class AchievementScreen final : public Window {
     AchievePage page = ACHIEVE_PAGE_NORMAL;
     if (args.nPageNo) {
       page = *args.nPageNo;
-    } else if (!game.achievement.HasClaimable(ACHIEVE_PAGE_NORMAL) &&
-               game.achievement.HasClaimable(ACHIEVE_PAGE_LIFE)) {
+    } else if (!game.Get<Achievement>().HasClaimable(ACHIEVE_PAGE_NORMAL) &&
+               game.Get<Achievement>().HasClaimable(ACHIEVE_PAGE_LIFE)) {
       page = ACHIEVE_PAGE_LIFE;
     }
     pages_.SetActivePageIdx(page);
@@ -73,7 +73,7 @@ class AchievementScreen final : public Window {
   const Table& Selected() const { return page_ == ACHIEVE_PAGE_LIFE ? life_ : normal_; }
 
   void RefreshList() {
-    entries_ = game.achievement.GetAchieveList(page_);
+    entries_ = game.Get<Achievement>().GetAchieveList(page_);
     Selected().Fill(Count(entries_), [this](const Cell& cell, int index) { Draw(cell, entries_[index]); });
     const auto kept = std::ranges::find(entries_, keep_, &AchievementListEntry::nId);
     if (keep_ && kept != entries_.end()) Selected().ScrollTo(static_cast<int>(kept - entries_.begin()));
@@ -82,8 +82,8 @@ class AchievementScreen final : public Window {
   void Claim(int index) {
     if (index < 0 || index >= Count(entries_)) return;
     const AchievementListEntry entry = entries_[index];
-    if (!game.achievement.AchieveUp(entry.nId)) return;
-    game.achievement.CanGetAchieveReward(true);
+    if (!game.Get<Achievement>().AchieveUp(entry.nId)) return;
+    game.Get<Achievement>().CanGetAchieveReward(true);
     const core::AchievementLevel& row = *entry.row;
     RewardRecord reward;
     if (row.costumeid) {
@@ -96,7 +96,7 @@ class AchievementScreen final : public Window {
                 .nPhotoFrame = row.reward_photo_frame,
                 .nChatPop = row.reward_chat_pop};
     }
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = std::move(reward)});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = std::move(reward)});
     RefreshList();
   }
 
@@ -174,7 +174,7 @@ class AchieveNotify final : public Window {
     record_ = record;
     const core::AchievementLevel* row = core.achievement.GetAchievementSetting(record.nId, record.nLevel);
     if (!row) return false;
-    if (game.guide.IsFemaleAt(GUIDE_SHOP_STEP)) game.ui.OpenWindow(UI_RIGHTMENU);
+    if (game.Get<Guide>().IsFemaleAt(GUIDE_SHOP_STEP)) game.Get<Ui>().OpenWindow(UI_RIGHTMENU);
     page_ = IsLifeClass(row->achieveClass) ? ACHIEVE_PAGE_LIFE : ACHIEVE_PAGE_NORMAL;
     SetImage("ImgAchieve", row->pic);
     if (record.nPoint >= record.nMaxPoint) {
@@ -189,7 +189,7 @@ class AchieveNotify final : public Window {
     }
     OnClick("BtnBackground", [this] { OpenScreen(); });
     OnClick("BtnAchieve", [this] { OpenScreen(); });
-    if (const auto menu = game.ui.FindOpenWindow(UI_RIGHTMENU)) menu->SetBeeMenuStatus(false);
+    if (const auto menu = game.Get<Ui>().FindOpenWindow(UI_RIGHTMENU)) menu->SetBeeMenuStatus(false);
     banner_.MoveTo({1.0, 0.0}, SLIDE_SECONDS, [this] {
       timer_ = SetTimer(SHOW_SECONDS, [this] { banner_.MoveTo({1.415625, 0.0}, SLIDE_SECONDS, [this] { Close(); }); });
     });
@@ -199,13 +199,14 @@ class AchieveNotify final : public Window {
  private:
   void OnClose() override {
     EndTimer(timer_);
-    game.achievement.CloseShow();
-    if (game.guide.IsFemaleAt(GUIDE_SHOP_STEP) && game.ui.WindowVisible(UI_SHOP)) game.ui.CloseWindow(UI_RIGHTMENU);
-    if (const auto menu = game.ui.FindOpenWindow(UI_RIGHTMENU)) menu->SetBeeMenuStatus(true);
+    game.Get<Achievement>().CloseShow();
+    if (game.Get<Guide>().IsFemaleAt(GUIDE_SHOP_STEP) && game.Get<Ui>().WindowVisible(UI_SHOP))
+      game.Get<Ui>().CloseWindow(UI_RIGHTMENU);
+    if (const auto menu = game.Get<Ui>().FindOpenWindow(UI_RIGHTMENU)) menu->SetBeeMenuStatus(true);
   }
 
   void OpenScreen() {
-    game.ui.OpenWindow(UI_ACHIEVEMENT, {.nPageNo = page_, .nAchieveId = record_.nId});
+    game.Get<Ui>().OpenWindow(UI_ACHIEVEMENT, {.nPageNo = page_, .nAchieveId = record_.nId});
     Close();
   }
 

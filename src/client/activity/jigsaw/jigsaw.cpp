@@ -31,7 +31,7 @@ class Jigsaw final : public Window, public JigsawApi {
     fragments_ = setting->item_list;
     OnClick("BtnClose", [this] { Close(); });
     OnClick("BtnPuzzleCreated", [this] { Complete(); });
-    OnClick("BtnPuzzleRewardShow", [this] { game.ui.OpenWindow(UI_JIGSAW_REWARD, {.tbSetting = event_}); });
+    OnClick("BtnPuzzleRewardShow", [this] { game.Get<Ui>().OpenWindow(UI_JIGSAW_REWARD, {.tbSetting = event_}); });
     for (int pos = 1; pos <= core::JIGSAW_PLACES; ++pos) {
       OnClick(Text("btnpuzzle", pos), [this, pos] { PressSlot(pos); });
     }
@@ -50,19 +50,19 @@ class Jigsaw final : public Window, public JigsawApi {
       reward.nItemId = won->item_id;
       reward.nItemCount = won->item_count;
     }
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = reward});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = reward});
   }
 
  private:
   void OnClose() override {
-    if (const auto hub = game.ui.FindOpenWindow(UI_ACTIVITY)) hub->ReloadEvent();
+    if (const auto hub = game.Get<Ui>().FindOpenWindow(UI_ACTIVITY)) hub->ReloadEvent();
   }
 
   core::JigsawEventRecord Record() const { return {.id = event_.id, .fields = event_.fields}; }
 
   // The player's board and rewards; the first look at the board sets them up.
   void puzzleInfoUpdate() {
-    if (!core.me.GetJigsawInfo(event_.id)) game.activity.JigsawTableChange(Record());
+    if (!core.me.GetJigsawInfo(event_.id)) game.Get<Activity>().JigsawTableChange(Record());
     const std::span<const core::JigsawRewardEntry> rewards = core.me.GetPuzzleReward(event_.id);
     rewards_.assign(rewards.begin(), rewards.end());
     const std::span<const bool> slots = core.me.GetPuzzle(event_.id);
@@ -102,12 +102,13 @@ class Jigsaw final : public Window, public JigsawApi {
   }
 
   void PressSlot(int pos) {
-    if (left_ == 0) return game.ui.Notice("提示", "你已经获得了所有奖励!");
+    if (left_ == 0) return game.Get<Ui>().Notice("提示", "你已经获得了所有奖励!");
     const std::span<const bool> slots = core.me.GetPuzzle(event_.id);
     const bool* lit = Nth(slots, pos);
-    if (lit && *lit) return game.ui.Notice("提示", "该位置点亮成功，请勿重复点亮");
-    game.ui.OpenWindow(UI_ITEM, {.pick = PickPuzzlePiece{
-                                     .nAcId = event_.id, .pos = pos, .fnCallback = Keep([this, pos] { Lit(pos); })}});
+    if (lit && *lit) return game.Get<Ui>().Notice("提示", "该位置点亮成功，请勿重复点亮");
+    game.Get<Ui>().OpenWindow(
+        UI_ITEM,
+        {.pick = PickPuzzlePiece{.nAcId = event_.id, .pos = pos, .fnCallback = Keep([this, pos] { Lit(pos); })}});
   }
 
   void Lit(int pos) {
@@ -118,9 +119,9 @@ class Jigsaw final : public Window, public JigsawApi {
 
   void Complete() {
     puzzleInfoUpdate();
-    if (left_ == 0) return game.ui.Notice("提示", "你已经获得了所有奖励!");
-    if (lit_ < core::JIGSAW_PLACES) return game.ui.Notice("提示", "你还没有集齐所有拼图碎片！");
-    game.activity.Jigsaw(Record());
+    if (left_ == 0) return game.Get<Ui>().Notice("提示", "你已经获得了所有奖励!");
+    if (lit_ < core::JIGSAW_PLACES) return game.Get<Ui>().Notice("提示", "你还没有集齐所有拼图碎片！");
+    game.Get<Activity>().Jigsaw(Record());
   }
 
   core::EventSetting event_;

@@ -46,11 +46,11 @@ class JigsawReward final : public Window {
     label.SetColor(NAME_COLOR);
     if (entry->costume_id) {
       const auto view = Bind<AvatarView>(avatar);
-      view.SetClipped(game.avatar.GetCostumeIcon(*entry->costume_id, COSTUME_BOX));
+      view.SetClipped(game.Get<Avatar>().GetCostumeIcon(*entry->costume_id, COSTUME_BOX));
       view.Show();
       label.SetTxt(CostumeName(game, *entry->costume_id));
     } else if (entry->item_id) {
-      SetImage(image, game.item.GetItemIcon(*entry->item_id, 2));
+      SetImage(image, game.Get<Item>().GetItemIcon(*entry->item_id, 2));
       Show(image);
       label.SetTxt(Text(ItemName(game, *entry->item_id), "×", entry->item_count.value_or(1)));
     }

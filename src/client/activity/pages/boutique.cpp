@@ -58,7 +58,7 @@ class BoutiqueView final : public Window, public BoutiqueApi {
     grid_.FillRows(0, ROWS, COLUMNS, {});
     OnClick("BtnRefresh", [this] { AskRefresh(); });
     state_ = core.me.GetBoutiqueInfo();
-    if (state_ && core.activity.CheckBoutiqueRefresh(*state_, game.Now()) && game.activity.GetBoutiqueItem()) {
+    if (state_ && core.activity.CheckBoutiqueRefresh(*state_, game.Now()) && game.Get<Activity>().GetBoutiqueItem()) {
       state_.reset();
     }
     if (state_) UpdateBoutique();
@@ -66,7 +66,7 @@ class BoutiqueView final : public Window, public BoutiqueApi {
   }
 
   void UpdateBoutique() override {
-    if (!state_ && !game.activity.GetBoutiqueInfo()) return;
+    if (!state_ && !game.Get<Activity>().GetBoutiqueInfo()) return;
     state_ = core.me.GetBoutiqueInfo();
     if (!state_) return;
     const int shown = std::min(Count(state_->tbList), SHOWN);
@@ -127,7 +127,7 @@ class BoutiqueView final : public Window, public BoutiqueApi {
   bool NextRenewal() {
     if (!state_) return false;
     if (core.activity.CheckBoutiqueRefresh(*state_, game.Now())) {
-      game.activity.GetBoutiqueItem();
+      game.Get<Activity>().GetBoutiqueItem();
       state_.reset();
       SetTxt("TxtRefreshTime", "下次刷新时间：00:00");
       return false;
@@ -148,32 +148,33 @@ class BoutiqueView final : public Window, public BoutiqueApi {
   void Buy(int index) {
     const std::optional<Shown> shown = At(index);
     if (!shown) return;
-    if (shown->soldOut) return game.ui.Notice("精品商店", Text(shown->item->name, " 已售罄！"));
-    if (!game.player.CheckMoney(shown->price->cost_money1, shown->price->cost_money2)) return;
+    if (shown->soldOut) return game.Get<Ui>().Notice("精品商店", Text(shown->item->name, " 已售罄！"));
+    if (!game.Get<Player>().CheckMoney(shown->price->cost_money1, shown->price->cost_money2)) return;
     const int itemId = shown->itemId;
     const int count = shown->price->item_count;
-    game.ui.Confirm("精品商店", Text("确定花费", Cost(*shown->price), "购买", count, "个", shown->item->name, "吗？"),
-                    {"购买", "不了"}, Keep([this, itemId, count] {
-                      const auto callback = page_->fnCallback;
-                      if (!callback || !callback(itemId)) return;
-                      game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = itemId, .nItemCount = count}});
-                      UpdateBoutique();
-                    }));
+    game.Get<Ui>().Confirm(
+        "精品商店", Text("确定花费", Cost(*shown->price), "购买", count, "个", shown->item->name, "吗？"),
+        {"购买", "不了"}, Keep([this, itemId, count] {
+          const auto callback = page_->fnCallback;
+          if (!callback || !callback(itemId)) return;
+          game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = itemId, .nItemCount = count}});
+          UpdateBoutique();
+        }));
   }
 
   void AskRefresh() {
     if (!state_) return;
     const core::BoutiqueInfo kept = *state_;
     const Number price = kept.nRefreshMoney2.value_or(0);
-    game.ui.Confirm("精品商店", Text("确定要花费", price, "钻石刷新精品商店吗？"), {"刷新", "不了"},
-                    Keep([this, kept, price] {
-                      if (!game.player.CheckMoney(0, price)) return;
-                      if (core.activity.CheckBoutiqueRefresh(kept, game.Now())) {
-                        return game.ui.Notice("精品商店", "刷新失败，服务器已经自动刷新，请确认是否有需要购买的商品！");
-                      }
-                      // The page does not wait: the old list stays shown and buyable until the answer replaces it.
-                      if (!game.activity.RefreshBoutiqueItem()) game.ui.Notice("精品商店", "刷新失败！");
-                    }));
+    game.Get<Ui>().Confirm(
+        "精品商店", Text("确定要花费", price, "钻石刷新精品商店吗？"), {"刷新", "不了"}, Keep([this, kept, price] {
+          if (!game.Get<Player>().CheckMoney(0, price)) return;
+          if (core.activity.CheckBoutiqueRefresh(kept, game.Now())) {
+            return game.Get<Ui>().Notice("精品商店", "刷新失败，服务器已经自动刷新，请确认是否有需要购买的商品！");
+          }
+          // The page does not wait: the old list stays shown and buyable until the answer replaces it.
+          if (!game.Get<Activity>().RefreshBoutiqueItem()) game.Get<Ui>().Notice("精品商店", "刷新失败！");
+        }));
   }
 
   std::shared_ptr<const EventEntry> entry_;

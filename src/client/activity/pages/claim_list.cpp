@@ -108,7 +108,7 @@ class ClaimListView final : public Window {
       cell.SetImageObj(tag - 3, image, place);
       cell.SetTextObj(tag - 2, Text("×", value), {}, {.x = place.x, .y = 0.2});
     };
-    if (prize.item_id) return amount(game.item.GetItemIcon(*prize.item_id, 2), prize.item_count);
+    if (prize.item_id) return amount(game.Get<Item>().GetItemIcon(*prize.item_id, 2), prize.item_count);
     if (prize.money2 > 0) return amount("image/ui/common/money2_reward_size_3", prize.money2);
     if (prize.energy > 0) return amount("image/ui/common/energy_reward_size_3", prize.energy);
     if (prize.money1 > 0) amount("image/ui/common/money1_reward_size_3", prize.money1);
@@ -163,14 +163,14 @@ class ClaimListView final : public Window {
     const std::vector<core::RewardEntry>& rewards = RewardsOf(rows_[index]);
     if ((tag - FIRST_SLOT_TAG) % SLOT_TAG_STEP != 0 || slot < 0 || slot >= std::min(Count(rewards), SLOTS)) return;
     const core::RewardEntry& prize = rewards[slot];
-    game.ui.OpenWindow(UI_SIGNIN_DETAIL, {.tbReward = {.money1 = prize.money1,
-                                                       .money2 = prize.money2,
-                                                       .energy = prize.energy,
-                                                       .item_id = prize.item_id,
-                                                       .item_count = prize.item_count,
-                                                       .costume = prize.costume,
-                                                       .star_costume = prize.star_costume,
-                                                       .status = STATUS_VIP_WELFARE}});
+    game.Get<Ui>().OpenWindow(UI_SIGNIN_DETAIL, {.tbReward = {.money1 = prize.money1,
+                                                              .money2 = prize.money2,
+                                                              .energy = prize.energy,
+                                                              .item_id = prize.item_id,
+                                                              .item_count = prize.item_count,
+                                                              .costume = prize.costume,
+                                                              .star_costume = prize.star_costume,
+                                                              .status = STATUS_VIP_WELFARE}});
   }
 
   void Press(const ClaimRow& row) {
@@ -182,24 +182,24 @@ class ClaimListView final : public Window {
     }
     if (const auto* day = std::get_if<core::SeriesLoginRow>(&row)) {
       const core::SeriesLoginDay now = core.me.GetSeriesLoginDay(eventId_, game.Now());
-      if (day->day > now.loginDays) return game.ui.Notice("提示", "登录天数不足！");
-      if (day->day > now.day) return game.ui.Notice("提示", "请先按顺序领取奖励！");
-      if (day->day < now.day || now.taken) return game.ui.Notice("提示", "奖励已经领取！");
+      if (day->day > now.loginDays) return game.Get<Ui>().Notice("提示", "登录天数不足！");
+      if (day->day > now.day) return game.Get<Ui>().Notice("提示", "请先按顺序领取奖励！");
+      if (day->day < now.day || now.taken) return game.Get<Ui>().Notice("提示", "奖励已经领取！");
       return ClaimRowOf(row);
     }
     const auto& welfare = std::get<core::VipWelfareSetting>(row);
     if (core.me.IsGetVipWelfare(game.Now(), welfare.id)) {
-      return game.ui.Notice("提示", "当前奖励已领取，请不要重复领取！");
+      return game.Get<Ui>().Notice("提示", "当前奖励已领取，请不要重复领取！");
     }
     if (core.me.GetBaseAttrib().nVipLevel < welfare.req_vip) {
-      return game.ui.Confirm("提示", "您未达到领取会员礼包条件，请充值提升会员等级领取大礼包！", {"充值", "确定"},
-                             Keep([this] { OpenMall(); }));
+      return game.Get<Ui>().Confirm("提示", "您未达到领取会员礼包条件，请充值提升会员等级领取大礼包！",
+                                    {"充值", "确定"}, Keep([this] { OpenMall(); }));
     }
     ClaimRowOf(row);
   }
 
   void OpenMall() {
-    game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2, .fnCallback = Keep([this] { Reload(); })});
+    game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2, .fnCallback = Keep([this] { Reload(); })});
   }
 
   void ClaimRowOf(const ClaimRow& row) {
@@ -218,7 +218,7 @@ class ClaimListView final : public Window {
         reward.nEnergy += prize.energy;
       }
     }
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = reward});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = reward});
   }
 
   std::shared_ptr<const EventEntry> entry_;

@@ -137,7 +137,7 @@ class ExchangeView final : public Window {
     if (index >= Count(rows_)) return;
     const core::EventGoods goods = rows_[index].goods;
     if (tag == TAG_DETAIL) {
-      game.ui.OpenWindow(UI_EXHIBITION_DETAIL, {.goods = goods.goods});
+      game.Get<Ui>().OpenWindow(UI_EXHIBITION_DETAIL, {.goods = goods.goods});
     } else if (tag == TAG_EXCHANGE) {
       Trade(goods);
     }
@@ -168,20 +168,21 @@ class ExchangeView final : public Window {
       return Tell(Text("您的", material->name, "不足"));
     }
     const std::string what = Text(kind == core::GoodsKind::Item && !energy ? "1件" : "", GoodsName(game, goods.goods));
-    game.ui.Confirm("兑换信息", Text("是否愿意花费", goods.require_count, "个", material->name, "兑换", what),
-                    Keep([this, goods] { Done(goods, 1); }));
+    game.Get<Ui>().Confirm("兑换信息", Text("是否愿意花费", goods.require_count, "个", material->name, "兑换", what),
+                           Keep([this, goods] { Done(goods, 1); }));
   }
 
-  void Tell(const std::string& text) { game.ui.Notice("兑换信息", text); }
+  void Tell(const std::string& text) { game.Get<Ui>().Notice("兑换信息", text); }
 
   // The dialog shows today's count against the limit and confirms the cost itself.
   void ExchangeDaily(const core::EventGoods& goods) {
-    game.ui.OpenWindow(UI_ITEM_EXCHANGE, {.goods = goods.goods,
-                                          .terms =
-                                              client::Exchange<TYPE_DAILY_EXCHANGE>{
-                                                  .cost_item = {page_->nEventItemID, goods.require_count},
-                                                  .fnCallback = Keep([this, goods](int count) { Done(goods, count); })},
-                                          .daily = goods.limit_count});
+    game.Get<Ui>().OpenWindow(
+        UI_ITEM_EXCHANGE,
+        {.goods = goods.goods,
+         .terms = client::Exchange<TYPE_DAILY_EXCHANGE>{.cost_item = {page_->nEventItemID, goods.require_count},
+                                                        .fnCallback =
+                                                            Keep([this, goods](int count) { Done(goods, count); })},
+         .daily = goods.limit_count});
   }
 
   void Done(core::EventGoods goods, int count) {
@@ -203,7 +204,7 @@ class ExchangeView final : public Window {
     } else {
       reward.nBabyCostumeId = goods.goods.id;
     }
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = reward});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = reward});
   }
 
   std::shared_ptr<const EventEntry> entry_;

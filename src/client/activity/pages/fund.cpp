@@ -31,7 +31,7 @@ class FundView final : public Window {
     SetTxt("TxtTitle", page_->sTitle);
     SetImage("ImgFundTitle", Text("image/ui/activity/", page_->sFundTitleImg));
     OnClick("BtnInvest", [this] { AskInvest(); });
-    OnClick("BtnInvested", [this] { game.ui.Notice("提示", "已经投资过此基金，不能重复投资！"); });
+    OnClick("BtnInvested", [this] { game.Get<Ui>().Notice("提示", "已经投资过此基金，不能重复投资！"); });
     rows_.OnCellButton([this](int index, int tag) {
       if (tag == TAG_CLAIM) Claim(index);
     });
@@ -48,7 +48,7 @@ class FundView final : public Window {
       Show("BtnInvest");
       SetTxt("TxtMoneyNum", page_->nInvestMoney2);
     }
-    SetImage("ImgVip", game.scene.GetVipImg(core.me.GetBaseAttrib().nVipLevel, 2));
+    SetImage("ImgVip", game.Get<Scene>().GetVipImg(core.me.GetBaseAttrib().nVipLevel, 2));
     rows_.Fill(Count(page_->tbReward), [this](const Cell& cell, int index) { Draw(cell, index); });
   }
 
@@ -66,12 +66,12 @@ class FundView final : public Window {
   }
 
   void AskInvest() {
-    game.ui.Confirm("提示", Text("您确定要花费", page_->nInvestMoney2, "钻石投资此基金吗？"), Keep([this] {
-                      const auto callback = page_->fnCallback;
-                      if (!callback || !callback(std::nullopt, page_->nNeedVip, page_->nInvestMoney2)) return;
-                      game.ui.Notice("提示", "投资成功！");
-                      UpdateButtons();
-                    }));
+    game.Get<Ui>().Confirm("提示", Text("您确定要花费", page_->nInvestMoney2, "钻石投资此基金吗？"), Keep([this] {
+                             const auto callback = page_->fnCallback;
+                             if (!callback || !callback(std::nullopt, page_->nNeedVip, page_->nInvestMoney2)) return;
+                             game.Get<Ui>().Notice("提示", "投资成功！");
+                             UpdateButtons();
+                           }));
   }
 
   // A refused claim leaves the rows as they are, redrawn all the same.
@@ -80,7 +80,7 @@ class FundView final : public Window {
     const core::FundReward row = page_->tbReward[index];
     const auto callback = page_->fnCallback;
     if (callback && callback(row, page_->nNeedVip, page_->nInvestMoney2)) {
-      game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = row.reward_money2}});
+      game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = row.reward_money2}});
     }
     rows_.ReloadData();
   }

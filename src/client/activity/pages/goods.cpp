@@ -91,8 +91,8 @@ void AnnouncePoses(Game& game, std::vector<std::string> names) {
   if (names.empty()) return;
   const std::string first = names.front();
   names.erase(names.begin());
-  game.ui.Notice("奖励信息", Text("恭喜你获得了“", first, "”，可在化妆间查看。"),
-                 [&game, names] { AnnouncePoses(game, names); });
+  game.Get<Ui>().Notice("奖励信息", Text("恭喜你获得了“", first, "”，可在化妆间查看。"),
+                        [&game, names] { AnnouncePoses(game, names); });
 }
 
 class GoodsView final : public Window, public DiscountApi {
@@ -117,7 +117,7 @@ class GoodsView final : public Window, public DiscountApi {
     grid_.Fill(Count(rows_), COLUMNS, [this](const Cell& cell, int index) { Draw(cell, index); });
     RunCountdown(*this, "TxtLeftTime", page_->tbEndTime, GOODS_COUNTDOWN);
     if (page_->bDiscountBuy && page_->nId && core.activity.GetBuyDiscount(*page_->nId) == 1) {
-      game.activity.GetDiscountBuy(*page_->nId);
+      game.Get<Activity>().GetDiscountBuy(*page_->nId);
     }
     RefreshDiscount();
     if (page_->tbRareBuyInfo) HomeNotice(*page_->tbRareBuyInfo);
@@ -288,7 +288,9 @@ class GoodsView final : public Window, public DiscountApi {
     if (tag == TAG_BUY) Buy(index);
   }
 
-  void ShowDetail(const core::EventGoods& goods) { game.ui.OpenWindow(UI_EXHIBITION_DETAIL, {.goods = goods.goods}); }
+  void ShowDetail(const core::EventGoods& goods) {
+    game.Get<Ui>().OpenWindow(UI_EXHIBITION_DETAIL, {.goods = goods.goods});
+  }
 
   // Purchases.
 
@@ -301,34 +303,35 @@ class GoodsView final : public Window, public DiscountApi {
   }
 
   void BuyDaily(core::EventGoods goods) {
-    const bool enough = goods.require_money3 > 0 ? game.player.CheckMoney3(goods.require_money3)
-                                                 : game.player.CheckMoney(goods.require_money1, goods.require_money2);
+    const bool enough = goods.require_money3 > 0
+                            ? game.Get<Player>().CheckMoney3(goods.require_money3)
+                            : game.Get<Player>().CheckMoney(goods.require_money1, goods.require_money2);
     if (!enough) return;
     const MoneyCost cost{goods.require_money1, goods.require_money2, goods.require_money3};
-    game.ui.OpenWindow(UI_ITEM_EXCHANGE,
-                       {.goods = goods.goods,
-                        .terms = Exchange<TYPE_DAILY_BUY>{.cost = cost, .fnCallback = Keep([this, goods](int count) {
-                                                                          BuyCounted(goods, count);
-                                                                        })},
-                        .daily = goods.limit_count});
+    game.Get<Ui>().OpenWindow(
+        UI_ITEM_EXCHANGE, {.goods = goods.goods,
+                           .terms = Exchange<TYPE_DAILY_BUY>{.cost = cost, .fnCallback = Keep([this, goods](int count) {
+                                                                             BuyCounted(goods, count);
+                                                                           })},
+                           .daily = goods.limit_count});
   }
 
   void BuyForMoney3(core::EventGoods goods) {
     const int bought = core.activity.GetMoney3BuyCount(page_->nId.value_or(0), goods.goods.id);
     const int left = goods.limit_count > 0 ? goods.limit_count - bought : 0;
-    game.ui.OpenWindow(UI_ITEM_EXCHANGE,
-                       {.goods = goods.goods,
-                        .terms = Exchange<TYPE_MONEY3_BUY>{
-                            .cost_money3 = goods.cost_money3,
-                            .limit_count = left,
-                            .fnCallback = Keep([this, goods](int count) { BuyCounted(goods, count); })}});
+    game.Get<Ui>().OpenWindow(UI_ITEM_EXCHANGE,
+                              {.goods = goods.goods,
+                               .terms = Exchange<TYPE_MONEY3_BUY>{
+                                   .cost_money3 = goods.cost_money3,
+                                   .limit_count = left,
+                                   .fnCallback = Keep([this, goods](int count) { BuyCounted(goods, count); })}});
   }
 
   void BuyCounted(core::EventGoods goods, int count) {
     goods.buy_count = count;
     if (!Purchase(goods)) return;
     grid_.ReloadData();
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = goods.goods.id, .nItemCount = count}});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = goods.goods.id, .nItemCount = count}});
   }
 
   bool Purchase(const core::EventGoods& goods) {
@@ -338,7 +341,7 @@ class GoodsView final : public Window, public DiscountApi {
 
   // Costumes of every kind, and items: each once.
   void BuyOnce(const core::EventGoods& goods) {
-    if (core::OwnsGoods(core, goods.goods)) return game.ui.Notice("购买信息", OwnedText(goods.goods.kind));
+    if (core::OwnsGoods(core, goods.goods)) return game.Get<Ui>().Notice("购买信息", OwnedText(goods.goods.kind));
     const std::vector<std::string> poses = MissingPoses(game, goods.goods);
     const std::optional<OfferPrice> price = PriceOf(goods);
     if (!price) return;
@@ -349,14 +352,15 @@ class GoodsView final : public Window, public DiscountApi {
                    core.me.GetBaseAttrib().nMoney3, "个，免费钻石", core.me.GetBaseAttrib().nMoney2, "个）");
     }
     if (!CanUseCoupon(goods, *price)) {
-      return game.ui.Confirm("购买信息", text, Keep([this, goods, price = *price, poses] {
-                               Finish(goods, price.real, price.paid, std::nullopt, poses);
-                             }));
+      return game.Get<Ui>().Confirm("购买信息", text, Keep([this, goods, price = *price, poses] {
+                                      Finish(goods, price.real, price.paid, std::nullopt, poses);
+                                    }));
     }
-    game.ui.Ask("购买信息", text, {"购买", "打折券", "取消"}, Keep([this, goods, price = *price, poses](int button) {
-                  if (button == 1) Finish(goods, price.real, price.paid, std::nullopt, poses);
-                  if (button == 2) PickCouponFor(goods, price, poses);
-                }));
+    game.Get<Ui>().Ask("购买信息", text, {"购买", "打折券", "取消"},
+                       Keep([this, goods, price = *price, poses](int button) {
+                         if (button == 1) Finish(goods, price.real, price.paid, std::nullopt, poses);
+                         if (button == 2) PickCouponFor(goods, price, poses);
+                       }));
   }
 
   static std::string OwnedText(core::GoodsKind kind) {
@@ -393,11 +397,12 @@ class GoodsView final : public Window, public DiscountApi {
   }
 
   void PickCouponFor(const core::EventGoods& goods, const OfferPrice& price, const std::vector<std::string>& poses) {
-    game.ui.OpenWindow(UI_ITEM, {.pick = PickCoupon{.event_type = page_->sEventType,
-                                                    .money_type = MoneyTypeOf(price.list, price.paid),
-                                                    .fnCallback = Keep([this, goods, price, poses](int couponId) {
-                                                      AskWithCoupon(goods, price, couponId, poses);
-                                                    })}});
+    game.Get<Ui>().OpenWindow(UI_ITEM,
+                              {.pick = PickCoupon{.event_type = page_->sEventType,
+                                                  .money_type = MoneyTypeOf(price.list, price.paid),
+                                                  .fnCallback = Keep([this, goods, price, poses](int couponId) {
+                                                    AskWithCoupon(goods, price, couponId, poses);
+                                                  })}});
   }
 
   void AskWithCoupon(const core::EventGoods& goods, const OfferPrice& price, int couponId,
@@ -405,24 +410,24 @@ class GoodsView final : public Window, public DiscountApi {
     const core::CouponPrice cash = core.item.GetRealPriceUseDiscount(price.list.cash, couponId);
     const core::CouponPrice diamonds = core.item.GetRealPriceUseDiscount(price.list.diamonds, couponId);
     const core::Price lowered{cash.price, diamonds.price};
-    game.ui.Confirm("购买信息",
-                    Text("是否愿意花费", PriceWords(lowered, price.paid), "购买此件服饰（原价",
-                         PriceWords(price.list, price.paid), "，打", diamonds.discount, "折）"),
-                    Keep([this, goods, lowered, paid = price.paid, couponId, poses] {
-                      if (Finish(goods, lowered, paid, couponId, poses)) game.ui.CloseWindow(UI_ITEM);
-                    }));
+    game.Get<Ui>().Confirm("购买信息",
+                           Text("是否愿意花费", PriceWords(lowered, price.paid), "购买此件服饰（原价",
+                                PriceWords(price.list, price.paid), "，打", diamonds.discount, "折）"),
+                           Keep([this, goods, lowered, paid = price.paid, couponId, poses] {
+                             if (Finish(goods, lowered, paid, couponId, poses)) game.Get<Ui>().CloseWindow(UI_ITEM);
+                           }));
   }
 
   bool Finish(core::EventGoods goods, const core::Price& price, bool paid, std::optional<int> couponId,
               const std::vector<std::string>& poses) {
     if (couponId && core.item.GetRealPriceUseDiscount(0, couponId, game.Now()).outOfDate) {
-      game.ui.Notice("购买信息", "此优惠券已过期！");
+      game.Get<Ui>().Notice("购买信息", "此优惠券已过期！");
       return false;
     }
     // A discount page's callback tests the discounted price itself.
     if (!page_->bDiscountBuy) {
-      const bool enough =
-          paid ? game.player.CheckMoney3(price.diamonds) : game.player.CheckMoney(price.cash, price.diamonds);
+      const bool enough = paid ? game.Get<Player>().CheckMoney3(price.diamonds)
+                               : game.Get<Player>().CheckMoney(price.cash, price.diamonds);
       if (!enough) return false;
     }
     goods.discount_item = couponId;
@@ -440,8 +445,8 @@ class GoodsView final : public Window, public DiscountApi {
       reward.nBabyCostumeId = goods.goods.id;
     }
     Game& owner = game;
-    game.ui.OpenWindow(UI_RECVREWARD,
-                       {.tbReward = reward, .fnCallback = [&owner, poses] { AnnouncePoses(owner, poses); }});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD,
+                              {.tbReward = reward, .fnCallback = [&owner, poses] { AnnouncePoses(owner, poses); }});
     return true;
   }
 
@@ -450,26 +455,26 @@ class GoodsView final : public Window, public DiscountApi {
   void HomeNotice(const RareBuyInfo& info) {
     const core::HomeSetting* home = core.home.GetHomeSetting(info.need_homeid);
     if (!home) return;
-    const std::string place = game.scene.GetSceneDesc(home->scene);
+    const std::string place = game.Get<Scene>().GetSceneDesc(home->scene);
     const std::string figure = DiscountFigure(info.discount);
     if (!core.me.GetHomeInfo(info.need_homeid)) {
       const std::string scene = home->scene;
       const int needLevel = info.need_level;
-      game.ui.Ask("提示", Text("您还未获得", place, "，是否前往购买？购买可获得", figure, "折优惠"),
-                  {"前往购买", "不了"}, Keep([this, scene, needLevel, place, figure](int button) {
-                    if (button != 1) return;
-                    if (core.me.GetBaseAttrib().nLevel < needLevel) {
-                      return game.ui.Notice("提示", Text("当前等级不足，提升等级可以购买", place, "，享受城市限定服装",
-                                                         figure, "折优惠"));
-                    }
-                    game.scene.LoadScene(scene);
-                  }));
+      game.Get<Ui>().Ask("提示", Text("您还未获得", place, "，是否前往购买？购买可获得", figure, "折优惠"),
+                         {"前往购买", "不了"}, Keep([this, scene, needLevel, place, figure](int button) {
+                           if (button != 1) return;
+                           if (core.me.GetBaseAttrib().nLevel < needLevel) {
+                             return game.Get<Ui>().Notice("提示", Text("当前等级不足，提升等级可以购买", place,
+                                                                       "，享受城市限定服装", figure, "折优惠"));
+                           }
+                           game.Get<Scene>().LoadScene(scene);
+                         }));
       return;
     }
     const std::string key = Text("activity_rare_", page_->nId.value_or(0));
-    if (game.ui.CheckGuideRecord(key)) return;
-    game.ui.SaveGuideRecord(key);
-    game.ui.Notice("提示", Text("您已获得", place, "，购买同款服装可享受", figure, "折优惠"));
+    if (game.Get<Ui>().CheckGuideRecord(key)) return;
+    game.Get<Ui>().SaveGuideRecord(key);
+    game.Get<Ui>().Notice("提示", Text("您已获得", place, "，购买同款服装可享受", figure, "折优惠"));
   }
 
   std::shared_ptr<const EventEntry> entry_;

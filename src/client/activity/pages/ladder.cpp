@@ -52,7 +52,7 @@ class LadderView final : public Window {
     if (Countdown().ended) DisableRefresh();
     RunCountdown(*this, "TxtLeftTime", page_->tbEndTime, LADDER_COUNTDOWN);
     // A refused query leaves the last answer in place, which is then shown at once.
-    game.activity.QueryLotteryLadder(core::LOTTERY_RANK_TYPE);
+    game.Get<Activity>().QueryLotteryLadder(core::LOTTERY_RANK_TYPE);
     Show("ImgLoading");
     ReadItem();
     list_.OnTouch([this](int index) { Touch(index); });
@@ -85,7 +85,7 @@ class LadderView final : public Window {
   }
 
   void RefreshLadder() {
-    const core::LotteryLadderInfo* info = game.activity.GetLotteryLadderInfo();
+    const core::LotteryLadderInfo* info = game.Get<Activity>().GetLotteryLadderInfo();
     if (!info) return;
     rows_ = info->ladder;
     portraits_.Reset();
@@ -109,10 +109,10 @@ class LadderView final : public Window {
     cell.SetImageObj(LAYER_FRAME, own ? "image/ui/common/frame_blue_9sprite" : "image/ui/common/frame_size_21_9sprite");
     const int rank = core.player.FameToRank(row.fame).rank;
     cell.SetImageObj(LAYER_RING, Text("image/ui/player/round_rank_", rank, "_size_3"), {.x = 0.12});
-    if (const auto pendant = game.player.GetPhotoFramePic(row.photo_frame, 3)) {
+    if (const auto pendant = game.Get<Player>().GetPhotoFramePic(row.photo_frame, 3)) {
       cell.SetImageObj(LAYER_PENDANT, *pendant, {.x = 0.12});
     }
-    cell.SetImageObj(LAYER_BADGE, game.scene.GetRankImg(rank, 2), {.x = 0.2, .y = 0.2});
+    cell.SetImageObj(LAYER_BADGE, game.Get<Scene>().GetRankImg(rank, 2), {.x = 0.2, .y = 0.2});
     const int place = index + 1;
     if (place <= TOP_CROWNS) {
       cell.SetImageObj(LAYER_CROWN, Text("image/ui/player/crown_", place), {.x = 0.03});
@@ -131,10 +131,10 @@ class LadderView final : public Window {
   void Refresh() {
     if (Countdown().ended) {
       DisableRefresh();
-      return game.ui.Notice("活动信息", "活动已结束，请留意活动信息。");
+      return game.Get<Ui>().Notice("活动信息", "活动已结束，请留意活动信息。");
     }
-    if (!game.activity.QueryLotteryLadder(core::LOTTERY_RANK_TYPE)) {
-      return game.ui.Notice("刷新失败", "刷新过于频繁，请稍后再试。");
+    if (!game.Get<Activity>().QueryLotteryLadder(core::LOTTERY_RANK_TYPE)) {
+      return game.Get<Ui>().Notice("刷新失败", "刷新过于频繁，请稍后再试。");
     }
     Show("ImgLoading");
     rows_.reset();
@@ -145,7 +145,7 @@ class LadderView final : public Window {
     if (!rows_ || index >= Count(*rows_)) return;
     const core::LotteryLadderRow& row = (*rows_)[index];
     if (row.account == core.me.GetAccount()) return;
-    game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = row.account});
+    game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = row.account});
   }
 
   std::shared_ptr<const EventEntry> entry_;
@@ -154,7 +154,7 @@ class LadderView final : public Window {
   std::optional<std::vector<core::LotteryLadderRow>> rows_;
   std::string icon_;
   Table list_ = Bind<Table>("TbvLadderList");
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string& account) {
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string& account) {
                               if (portraits_.State(account) == PORTRAIT_SUCCEEDED) list_.ReloadData();
                             }};
 };

@@ -76,14 +76,14 @@ class MonthCardView final : public Window {
   void Press(int slot) {
     const core::MonthCard* card = CardOf(slot);
     if (!card || DaysLeft(*card) <= 0) {
-      game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
+      game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
       if (const auto hub = entry_->host.lock()) hub->CloseHub();
       return;
     }
     if (card->ReturnedOn(game.Now())) return;
     const core::RechargeGoods* goods = core.ibshop.GetRechargeSetting(GoodsOf(slot));
-    if (game.activity.EventAction(entry_->nType, entry_->nId, Value(GoodsOf(slot)))) {
-      game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = goods ? goods->daily_money2 : 0}});
+    if (game.Get<Activity>().EventAction(entry_->nType, entry_->nId, Value(GoodsOf(slot)))) {
+      game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = goods ? goods->daily_money2 : 0}});
       const auto button = Bind<Button>("BtnItem", slot);
       button.SetLabel("已领取");
       button.SetEnabled(false);

@@ -306,17 +306,17 @@ class ProgressView final : public Window {
       if (callback) callback(row);
       return Refresh();
     }
-    if (type_ == "collect_exchange") return game.ui.Notice("材料不足", "您收集的材料不足！");
-    game.ui.Notice("活动信息", "还未达到领取条件，无法领取。");
+    if (type_ == "collect_exchange") return game.Get<Ui>().Notice("材料不足", "您收集的材料不足！");
+    game.Get<Ui>().Notice("活动信息", "还未达到领取条件，无法领取。");
   }
 
   void TouchCard(int index) {
     if ((type_ != "daily_cost" && type_ != "daily_active") || index < 0 || index >= Count(rows_)) return;
     const ProgressReward& row = page_->tbReward[index];
     if (row.show_item) {
-      game.ui.OpenWindow(UI_EXHIBITION_DETAIL, {.goods = {core::GoodsKind::Item, *row.show_item}});
+      game.Get<Ui>().OpenWindow(UI_EXHIBITION_DETAIL, {.goods = {core::GoodsKind::Item, *row.show_item}});
     } else if (row.goods) {
-      game.ui.OpenWindow(UI_EXHIBITION_DETAIL, {.goods = *row.goods});
+      game.Get<Ui>().OpenWindow(UI_EXHIBITION_DETAIL, {.goods = *row.goods});
     }
   }
 

@@ -60,7 +60,7 @@ class RandomBuyView final : public Window, public RandomBuyApi {
     OnClick("BtnItemShow", [this] { ShowGoods(); });
     const bool randomBuy = page_->nType == "random_buy";
     SetVisible("BtnItemShow", randomBuy);
-    if (randomBuy && IsFree()) game.ui.Notice("提示", page_->tbSetting.GetText("free_desc").value_or(""));
+    if (randomBuy && IsFree()) game.Get<Ui>().Notice("提示", page_->tbSetting.GetText("free_desc").value_or(""));
     return true;
   }
 
@@ -121,17 +121,18 @@ class RandomBuyView final : public Window, public RandomBuyApi {
   }
 
   void Look(int box) {
-    if (const core::EventGoods* goods = Found(box)) game.ui.OpenWindow(UI_EXHIBITION_DETAIL, {.goods = goods->goods});
+    if (const core::EventGoods* goods = Found(box))
+      game.Get<Ui>().OpenWindow(UI_EXHIBITION_DETAIL, {.goods = goods->goods});
   }
 
   void OpenBox(int box) {
     if (box > Count(shop_->goods) || core.draw.GetRandomBuy(EventId(), box)) return;
     if (!IsFree()) {
-      const bool enough =
-          shop_->money2 > 0 ? game.player.CheckMoney(0, shop_->money2) : game.player.CheckMoney3(shop_->money3);
+      const bool enough = shop_->money2 > 0 ? game.Get<Player>().CheckMoney(0, shop_->money2)
+                                            : game.Get<Player>().CheckMoney3(shop_->money3);
       if (!enough) return;
     }
-    game.activity.RandomBuy(EventId(), box);
+    game.Get<Activity>().RandomBuy(EventId(), box);
   }
 
   void ShowGoods() {
@@ -143,7 +144,7 @@ class RandomBuyView final : public Window, public RandomBuyApi {
         show.tbList.push_back({.costume_id = goods.goods.id});
       }
     }
-    game.ui.OpenWindow(UI_REWARD_SHOW, show);
+    game.Get<Ui>().OpenWindow(UI_REWARD_SHOW, show);
   }
 
   std::shared_ptr<const EventEntry> entry_;

@@ -32,9 +32,9 @@ class FestivalBubbles final : public BubbleKind {
 void FestivalBubbles::Load() {
   FestivalPopInfo.clear();
   animations_.clear();
-  if (IsFemaleBefore(GUIDE_FESTIVAL_OPEN) || game.client.IsStarterEdition()) return;
+  if (IsFemaleBefore(GUIDE_FESTIVAL_OPEN) || game.Get<Client>().IsStarterEdition()) return;
   int id = OBJ_ID_BASE_FESTIVAL;
-  for (const FestivalPop& pop : game.activity.GetFestivalActivitySetting(scene.GetCurrentScene())) {
+  for (const FestivalPop& pop : game.Get<Activity>().GetFestivalActivitySetting(scene.GetCurrentScene())) {
     FestivalPopInfo[++id] = pop;
     pop.used ? LeaveFinishPicture(id) : Add(id, {pop, pop.pop_init_img});
   }
@@ -54,7 +54,7 @@ void FestivalBubbles::OnBarTouched(int id) {
   Fill(id, 1, 1);
   const FestivalPop& pop = FestivalPopInfo.at(id);
   const core::FestivalActivitySetting* festival = core.daily_reward.GetFestivalActivitySetting(game.Now());
-  if (game.client.PostSync(core::action::FESTIVAL_POP) && festival) {
+  if (game.Get<Client>().PostSync(core::action::FESTIVAL_POP) && festival) {
     scene.DropObj(core::PLAYER_DROP_MONEY1, festival->reward_money1, pop);
     scene.DropObj(core::PLAYER_DROP_MONEY2, festival->reward_money2, pop);
     scene.DropObj(core::PLAYER_DROP_FAME, festival->reward_fame, pop);
@@ -62,7 +62,7 @@ void FestivalBubbles::OnBarTouched(int id) {
     if (festival->reward_item_id)
       scene.DropObj(core::PLAYER_DROP_ITEM, *festival->reward_item_id, festival->reward_item_count, pop);
   }
-  game.activity.SaveUsedFestivalPopTable(pop.activity_id, pop.id);
+  game.Get<Activity>().SaveUsedFestivalPopTable(pop.activity_id, pop.id);
 }
 
 void FestivalBubbles::OnFillEnd(int id) {
@@ -89,10 +89,10 @@ void FestivalBubbles::LeaveFinishPicture(int id) {
 
 // They come once the new scene shows, after the steps of the other features.
 void AddFestivalBubbles(Game& game) {
-  auto kind = std::make_unique<FestivalBubbles>(game, game.scene);
+  auto kind = std::make_unique<FestivalBubbles>(game, game.Get<Scene>());
   FestivalBubbles& festival = *kind;
-  game.scene.AddBubbleKind(BubbleSlot::FESTIVAL, std::move(kind));
-  game.scene.AddStep(ChangeShown::FESTIVAL, [&festival] { festival.Load(); });
+  game.Get<Scene>().AddBubbleKind(BubbleSlot::FESTIVAL, std::move(kind));
+  game.Get<Scene>().AddStep(ChangeShown::FESTIVAL, [&festival] { festival.Load(); });
 }
 
 }  // namespace perlan::client

@@ -45,7 +45,7 @@ class ReturnRewardView final : public Window {
       if (setting) SetImage(Text("ImgIcon", slot), Text(setting->pic, "_size_1"));
       SetTxt(Text("TxtCount", slot), Text("×", item.item_count));
       OnClick(Text("BtnReward", slot), [this, item] {
-        game.ui.OpenWindow(UI_EXHIBITION_DETAIL, {.goods = {core::GoodsKind::Item, item.item_id}});
+        game.Get<Ui>().OpenWindow(UI_EXHIBITION_DETAIL, {.goods = {core::GoodsKind::Item, item.item_id}});
       });
     }
     if (!page_->bHidePagger) OpenEventPager(game, entry_, args.page);
@@ -104,12 +104,12 @@ class FullPackageView final : public Window {
 
   // Whether to look again in a second.
   bool Refresh() {
-    if (!game.client.IsStarterEdition()) {
+    if (!game.Get<Client>().IsStarterEdition()) {
       const bool taken = core.me.IsGetStarterReward();
       SetStatus(taken ? BTN_STATUS_REWARDED : BTN_STATUS_REWARD, taken ? "已领奖" : "领奖", !taken, 100, 100);
       return false;
     }
-    const std::optional<UpdateStatus> wait = game.update.GetWaitStatus();
+    const std::optional<UpdateStatus> wait = game.Get<Update>().GetWaitStatus();
     if (wait == STATUS_DOWNLOADED) {
       SetStatus(BTN_STATUS_INSTALL, "安装", true, 100, 100);
       return false;
@@ -119,7 +119,7 @@ class FullPackageView final : public Window {
       return false;
     }
     const UpdateProgress progress =
-        wait == STATUS_UPDATING ? game.update.GetDownloadProgress() : UpdateProgress{0, 100};
+        wait == STATUS_UPDATING ? game.Get<Update>().GetDownloadProgress() : UpdateProgress{0, 100};
     SetStatus(BTN_STATUS_DOWNLOADING, "下载中", false, progress.done, progress.total);
     return true;
   }
@@ -138,32 +138,32 @@ class FullPackageView final : public Window {
   void Press() {
     switch (status_) {
       case BTN_STATUS_DOWNLOAD:
-        return game.ui.Confirm("完整包", "是否下载完整包（此处下载会产生流量，建议在wifi环境下点击下载）",
-                               {"立即下载", "下次再说"}, Keep([this] {
-                                 game.update.UpgradeByHand();
-                                 StartRefresh();
-                                 game.client.GetSystemSetting().downloading_upgrade_package = true;
-                                 game.client.SaveSystemSetting();
-                                 game.activity.SetUpgradeLoadStatus(true);
-                               }));
+        return game.Get<Ui>().Confirm("完整包", "是否下载完整包（此处下载会产生流量，建议在wifi环境下点击下载）",
+                                      {"立即下载", "下次再说"}, Keep([this] {
+                                        game.Get<Update>().UpgradeByHand();
+                                        StartRefresh();
+                                        game.Get<Client>().GetSystemSetting().downloading_upgrade_package = true;
+                                        game.Get<Client>().SaveSystemSetting();
+                                        game.Get<Activity>().SetUpgradeLoadStatus(true);
+                                      }));
       case BTN_STATUS_INSTALL:
-        return game.ui.Confirm("完整包", "是否立即安装完整包，安装完成后体验更多精彩内容还可领取钻石奖励。",
-                               {"立即安装", "下次再说"}, Keep([this] {
-                                 game.client.GetSystemSetting().RequireUpgrade = true;
-                                 game.client.SaveSystemSetting();
-                                 // The restart would take the queued actions with it.
-                                 game.client.DoSync();
-                                 game.host.app.RequireUpgrade();
-                               }));
+        return game.Get<Ui>().Confirm("完整包", "是否立即安装完整包，安装完成后体验更多精彩内容还可领取钻石奖励。",
+                                      {"立即安装", "下次再说"}, Keep([this] {
+                                        game.Get<Client>().GetSystemSetting().RequireUpgrade = true;
+                                        game.Get<Client>().SaveSystemSetting();
+                                        // The restart would take the queued actions with it.
+                                        game.Get<Client>().DoSync();
+                                        game.host.app.RequireUpgrade();
+                                      }));
       case BTN_STATUS_REWARD: {
         if (!callback_) return;
         const auto callback = callback_;
         const StarterClaim claim = callback();
         if (claim.accepted) {
-          game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = core::STARTER_REWARD_MONEY2}});
+          game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = core::STARTER_REWARD_MONEY2}});
           StartRefresh();
         } else if (!claim.told) {
-          game.ui.Notice("提示", "奖励领取失败！");
+          game.Get<Ui>().Notice("提示", "奖励领取失败！");
         }
         return;
       }

@@ -37,7 +37,7 @@ constexpr int NIXA_APP = 2;
 
 // The continue button covers the whole screen.
 void CoverScreen(const Window& window, Game& game) {
-  window.Bind("BtnContinue").SetSize({game.ui.GetWidthFactor(), 1});
+  window.Bind("BtnContinue").SetSize({game.Get<Ui>().GetWidthFactor(), 1});
 }
 
 class EventImage final : public Window {
@@ -69,15 +69,16 @@ class FreeOrderImage final : public Window, public ShareSource {
     ShowBonus();
     OnClick("BtnContinue", [this] { Close(then_); });
     OnClick("BtnCamera", [this] {
-      game.ui.OpenWindow(UI_SHARE_PLATFORM, {.source = std::dynamic_pointer_cast<ShareSource>(shared_from_this()),
-                                             .fnCallback = Keep([this](bool shared) { OnShared(shared); })});
+      game.Get<Ui>().OpenWindow(UI_SHARE_PLATFORM,
+                                {.source = std::dynamic_pointer_cast<ShareSource>(shared_from_this()),
+                                 .fnCallback = Keep([this](bool shared) { OnShared(shared); })});
     });
   }
 
   ShareContent GenerateShareContent(std::string_view channel, int platform) override {
     std::string text = "我正在#珀岚学院#享受免费买买买的活动，快来和我一起享受肆意购物的快乐吧~ ";
     if (platform != NIXA_APP) {
-      text += Text(" 安卓手机下载链接：", game.share.ShareUrl(), " 苹果手机下载链接：", IPHONE_DOWNLOAD_URL);
+      text += Text(" 安卓手机下载链接：", game.Get<Share>().ShareUrl(), " 苹果手机下载链接：", IPHONE_DOWNLOAD_URL);
     }
     return {snapshot(channel, platform), std::move(text)};
   }
@@ -88,7 +89,7 @@ class FreeOrderImage final : public Window, public ShareSource {
  private:
   std::string snapshot(std::string_view channel, int platform) {
     Show("ImgShareDeco", "Img2DCode", "ImgHint");
-    SetImage("Img2DCode", Text("image/ui/share/", game.share.Get2DCodePath(channel)));
+    SetImage("Img2DCode", Text("image/ui/share/", game.Get<Share>().Get2DCodePath(channel)));
     if (platform == MOMENTS) {
       Bind("Img2DCode").SetPosition({0.1571969696969697, 0.1875});
     } else {
@@ -115,16 +116,16 @@ class FreeOrderImage final : public Window, public ShareSource {
   }
 
   void OnShared(bool shared) {
-    if (game.client.IsIOSPerlanOem()) ShowBonus();
-    if (!shared) return game.ui.Notice("分享信息", "分享失败");
-    game.ui.Notice("分享信息", "分享成功", Keep([this] { ClaimShareReward(); }));
+    if (game.Get<Client>().IsIOSPerlanOem()) ShowBonus();
+    if (!shared) return game.Get<Ui>().Notice("分享信息", "分享失败");
+    game.Get<Ui>().Notice("分享信息", "分享成功", Keep([this] { ClaimShareReward(); }));
   }
 
   // Only the first amount shows, though the claim gives them all.
   void ClaimShareReward() {
     const core::ShareRewardSetting* next = core.share.GetNextDailyReward(core::SHARE_DAILY_REWARD_SHARE, game.Now());
     const std::optional<core::ShareRewardSetting> row = next ? std::optional(*next) : std::nullopt;
-    if (row && game.share.ShareDailyReward(core::SHARE_DAILY_REWARD_SHARE)) {
+    if (row && game.Get<Share>().ShareDailyReward(core::SHARE_DAILY_REWARD_SHARE)) {
       RewardRecord reward;
       if (row->reward_money1 > 0) {
         reward.nMoney1 = row->reward_money1;
@@ -133,7 +134,7 @@ class FreeOrderImage final : public Window, public ShareSource {
       } else {
         reward.nEnergy = row->reward_energy;
       }
-      game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = reward});
+      game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = reward});
     }
     ShowBonus();
   }

@@ -55,7 +55,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
   using Window::Window;
 
   void OnOpen(const ActivityArgs& args) {
-    game.ui.CloseWindow(UI_RETURN);
+    game.Get<Ui>().CloseWindow(UI_RETURN);
     recharge_ = core.me.GetBaseAttrib().nRecharge;
     entries_.clear();
     current_.reset();
@@ -71,7 +71,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
     OnClick("BtnReadBook", [this] { Read(); });
     for (const char* button : {"BtnRecharge", "BtnRechargeBg"}) {
       OnClick(button, [this] {
-        game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
+        game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
         CloseHub();
       });
     }
@@ -111,7 +111,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
   };
 
   void OnClose() override {
-    game.activity.CloseEventWindow();
+    game.Get<Activity>().CloseEventWindow();
     // The entries' callbacks hold the hub.
     entries_.clear();
   }
@@ -126,7 +126,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
 
   void OnPageActive(int tab) {
     if (tab == TAB_EVENTS) return UpdateEventList();
-    game.activity.CloseEventWindow();
+    game.Get<Activity>().CloseEventWindow();
     if (tab == TAB_VIP) return RefreshVip();
     RefreshReadBook();
   }
@@ -137,11 +137,11 @@ class Hub final : public Window, public ActivityApi, public EventHub {
     const TimeStamp now = game.Now();
     const std::weak_ptr<EventHost> host = std::dynamic_pointer_cast<EventHost>(shared_from_this());
     for (const core::EventTypeRow& row : core.activity.GetEventOrder()) {
-      const core::EventSet* events = game.activity.GetEventSetting(row.type, row.name);
+      const core::EventSet* events = game.Get<Activity>().GetEventSetting(row.type, row.name);
       if (!events) continue;
       std::shared_ptr<EventEntry> web;
       for (const core::EventSetting* event : InShowOrder(*events)) {
-        const auto status = game.activity.CheckEventStatus(row.type, row.name, event->id, now);
+        const auto status = game.Get<Activity>().CheckEventStatus(row.type, row.name, event->id, now);
         if (!status || !status->shown) continue;
         if (row.name == "open_web_page") {
           if (!web) {
@@ -157,15 +157,16 @@ class Hub final : public Window, public ActivityApi, public EventHub {
             web->tbPages.push_back(std::move(page));
           continue;
         }
-        auto entry = std::make_shared<EventEntry>(EventEntry{.nType = row.type,
-                                                             .nId = event->id,
-                                                             .sLabel = event->GetText("label").value_or(""),
-                                                             .sIcon = event->GetText("icon"),
-                                                             .bHot = event->hot && status->working,
-                                                             .nHint = status->hint,
-                                                             .bNew = game.activity.IsNewActivity(row.type, event->id),
-                                                             .nTypeName = row.name,
-                                                             .host = host});
+        auto entry =
+            std::make_shared<EventEntry>(EventEntry{.nType = row.type,
+                                                    .nId = event->id,
+                                                    .sLabel = event->GetText("label").value_or(""),
+                                                    .sIcon = event->GetText("icon"),
+                                                    .bHot = event->hot && status->working,
+                                                    .nHint = status->hint,
+                                                    .bNew = game.Get<Activity>().IsNewActivity(row.type, event->id),
+                                                    .nTypeName = row.name,
+                                                    .host = host});
         // Each plan works on a copy of the event.
         const core::EventSetting copy = *event;
         entry->tbPages = plans_.MakePages(row.name, *entry, copy);
@@ -193,7 +194,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
     if (entries_.empty()) {
       current_.reset();
       events_.Fill(0, {});
-      return game.activity.CloseEventWindow();
+      return game.Get<Activity>().CloseEventWindow();
     }
     if (!Current()) current_ = byDefault;
     MarkViewed(*entries_[*current_ - 1]);
@@ -207,7 +208,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
 
   // Page 1, or the rules of the lottery ranking; an entry without pages shows none.
   void ShowCurrent() {
-    game.activity.CloseEventWindow();
+    game.Get<Activity>().CloseEventWindow();
     const int index = *current_ - 1;
     OpenEventPage(game, entries_[index], FirstPage(*entries_[index]));
   }
@@ -222,8 +223,8 @@ class Hub final : public Window, public ActivityApi, public EventHub {
 
   // Only the entry shown is marked.
   bool MarkViewed(EventEntry& entry) {
-    if (!entry.nTypeName || !game.activity.IsNewActivity(entry.nType, entry.nId)) return false;
-    game.activity.SaveViewedActivityTable(entry.nType, entry.nId);
+    if (!entry.nTypeName || !game.Get<Activity>().IsNewActivity(entry.nType, entry.nId)) return false;
+    game.Get<Activity>().SaveViewedActivityTable(entry.nType, entry.nId);
     entry.bNew = false;
     UpdateUnread();
     return true;
@@ -240,17 +241,17 @@ class Hub final : public Window, public ActivityApi, public EventHub {
   Unread UpdateUnread() {
     // The list holds the events that have something to claim: an entry that it leaves out has nothing left, such as
     // the one just claimed.
-    const EventHints hints = game.activity.EventHintNum();
+    const EventHints hints = game.Get<Activity>().EventHintNum();
     for (const auto& entry : entries_) {
       const auto listed = std::ranges::find_if(
           hints.list, [&entry](const EventHint& hint) { return hint.nType == entry->nType && hint.nId == entry->nId; });
       entry->nHint = listed == hints.list.end() ? 0 : listed->nHint;
     }
-    const Unread counts{hints.total, game.activity.RewardVipNum(), game.activity.RewardReadNum()};
+    const Unread counts{hints.total, game.Get<Activity>().RewardVipNum(), game.Get<Activity>().RewardReadNum()};
     ShowBadge("ImgExActivityUnread", "TxtExActivityUnread", counts.events);
     ShowBadge("ImgVipUnread", "TxtVipUnread", counts.vip);
     ShowBadge("ImgBookUnread", "TxtBookUnread", counts.read);
-    SetVisible("ImgExActivityNew", game.activity.CheckUnViewedActivity());
+    SetVisible("ImgExActivityNew", game.Get<Activity>().CheckUnViewedActivity());
     return counts;
   }
 
@@ -266,12 +267,12 @@ class Hub final : public Window, public ActivityApi, public EventHub {
     SetVisible("WndVipFrame", recharged);
     SetVisible("BtnRechargeBg", !recharged);
     if (recharged) {
-      SetImage("ImgCurrentVip", game.scene.GetVipImg(base.nVipLevel, 2));
+      SetImage("ImgCurrentVip", game.Get<Scene>().GetVipImg(base.nVipLevel, 2));
       Number threshold = 0;
       if (const core::VipLevelSetting* next = core.vip.GetVipLevelSetting(base.nVipLevel + 1)) {
         threshold = next->recharge;
         Show("ImgNextVip");
-        SetImage("ImgNextVip", game.scene.GetVipImg(base.nVipLevel + 1, 2));
+        SetImage("ImgNextVip", game.Get<Scene>().GetVipImg(base.nVipLevel + 1, 2));
         SetTxt("TxtRechargeTip", Text("再充值", FloorToInt(threshold - base.nRecharge), "钻石，即获赠会员",
                                       base.nVipLevel + 1, "大礼包，成为："));
       } else {
@@ -287,14 +288,14 @@ class Hub final : public Window, public ActivityApi, public EventHub {
   }
 
   void DrawVipPacks() {
-    packs_ = game.activity.GetVipActList();
+    packs_ = game.Get<Activity>().GetVipActList();
     vip_.Fill(Count(packs_), [this](const Cell& cell, int row) { DrawVipPack(cell, row); });
   }
 
   void DrawVipPack(const Cell& cell, int row) const {
     if (row >= Count(packs_)) return;
     const VipAct& pack = packs_[row];
-    cell.SetImageObj(TAG_VIP_ICON, game.scene.GetVipImg(pack.nVipLevel, 2));
+    cell.SetImageObj(TAG_VIP_ICON, game.Get<Scene>().GetVipImg(pack.nVipLevel, 2));
     cell.SetTextObj(TAG_VIP_TITLE, pack.nVipLevel == 0 ? "首充大礼包" : Text("会员", pack.nVipLevel, "大礼包"));
     cell.SetTextObj(TAG_VIP_DESC, pack.sDesc);
     if (pack.nPetId) {
@@ -337,7 +338,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
     if (pack.nVipLevel == 0 && base.nRecharge <= 0) {
       return AskToRecharge("您还未充值，不能领取首充大礼包，请充值后领取大礼包！");
     }
-    if (!game.activity.RewardVipPack(pack.nVipLevel)) return;
+    if (!game.Get<Activity>().RewardVipPack(pack.nVipLevel)) return;
     DrawVipPacks();
     std::string text = Text("恭喜你获得了会员", pack.nVipLevel, "礼包！");
     if (pack.nCostumeId) {
@@ -345,24 +346,25 @@ class Hub final : public Window, public ActivityApi, public EventHub {
       text = Text("恭喜你获得了", costume ? costume->name : "");
     }
     Callback then;
-    if (pack.nPetId) then = [this] { game.ui.Notice("领取成功", "快去上海的家中看看可爱的鹦鹉吧！"); };
-    game.ui.Notice("领取成功", text, then ? Keep(std::move(then)) : Callback{});
+    if (pack.nPetId) then = [this] { game.Get<Ui>().Notice("领取成功", "快去上海的家中看看可爱的鹦鹉吧！"); };
+    game.Get<Ui>().Notice("领取成功", text, then ? Keep(std::move(then)) : Callback{});
     UpdateUnread();
   }
 
   void AskToRecharge(std::string text) {
-    game.ui.Confirm("提示", std::move(text), {"充值", "确定"}, Keep([this] {
-                      game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
-                      CloseHub();
-                    }));
+    game.Get<Ui>().Confirm("提示", std::move(text), {"充值", "确定"}, Keep([this] {
+                             game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
+                             CloseHub();
+                           }));
   }
 
   void RefreshReadBook() {
     SetTxt("TxtEnergy", core::ACT_READ_REWARD_ENERGY);
-    SetTxt("TxtBookTip", Text("读书养性，让气质、性格、涵养都得以升华，使人温文尔雅。\n\n",
-                              "每日的阅读时间为12-14点和18-20点\n今天的读物是 ", game.activity.GetBook().value_or("")));
+    SetTxt("TxtBookTip",
+           Text("读书养性，让气质、性格、涵养都得以升华，使人温文尔雅。\n\n",
+                "每日的阅读时间为12-14点和18-20点\n今天的读物是 ", game.Get<Activity>().GetBook().value_or("")));
     const Button read = Bind<Button>("BtnReadBook");
-    if (game.activity.CanRead()) {
+    if (game.Get<Activity>().CanRead()) {
       read.SetImages(WithHighlight("image/ui/common/btn_size_4_9sprite"));
     } else {
       read.SetImages({.normal = "image/ui/common/btn_size_4_uu_9sprite"});
@@ -370,7 +372,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
   }
 
   void Read() {
-    if (!game.activity.CanRead()) {
+    if (!game.Get<Activity>().CanRead()) {
       const int hour = Time::BuildTime(core.calendar, game.Now()).nHour;
       const core::ReadHours& last = core::READ_HOUR_LIST.back();
       std::string text = "每日中午12点至14点以及晚上18点至20点书屋开放，现在时间未到，请耐心等待";
@@ -381,10 +383,10 @@ class Hub final : public Window, public ActivityApi, public EventHub {
                  })) {
         text = "您已经阅读过了，无法重复阅读，请在下次阅读时间再来！";
       }
-      return game.ui.Notice("提示", text);
+      return game.Get<Ui>().Notice("提示", text);
     }
-    if (game.activity.ReadBook()) {
-      game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nEnergy = core::ACT_READ_REWARD_ENERGY}});
+    if (game.Get<Activity>().ReadBook()) {
+      game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nEnergy = core::ACT_READ_REWARD_ENERGY}});
       RefreshReadBook();
     }
     UpdateUnread();

@@ -58,7 +58,7 @@ class EventView : public Window {
     if (!large) return;
     picture.SetScale(factor);
     OnClick("BtnItemFrame",
-            [this, image, kind] { game.ui.OpenWindow(UI_EVENT_IMAGE, {.sImage = image, .nKind = kind}); });
+            [this, image, kind] { game.Get<Ui>().OpenWindow(UI_EVENT_IMAGE, {.sImage = image, .nKind = kind}); });
   }
 
   void ShowLines(const TextLines& lines, Number width) {
@@ -72,7 +72,7 @@ class EventView : public Window {
               cell.SetTextObj(1, line.sTxt, {.color = line.sColor.value_or(std::string(LINE_COLOR))});
             },
             [this, textWidth](int row) {
-              return game.ui.CalcTextSize(1, lines_[row].sTxt, textWidth).height + LINE_SPACING;
+              return game.Get<Ui>().CalcTextSize(1, lines_[row].sTxt, textWidth).height + LINE_SPACING;
             });
   }
 
@@ -161,7 +161,7 @@ class TextView final : public EventView<TextPage> {
     if (reward.item_id) {
       const core::ItemSetting* item = core.item.GetItemSetting(*reward.item_id);
       Show("ImgReward", "TxtReward");
-      SetImage("ImgReward", game.item.GetItemShowPic(*reward.item_id, SHOW_TYPE_SIZE1));
+      SetImage("ImgReward", game.Get<Item>().GetItemShowPic(*reward.item_id, SHOW_TYPE_SIZE1));
       SetTxt("TxtReward", Text(item ? item->name : "", "×", reward.item_count));
     } else if (reward.costume) {
       const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*reward.costume);
@@ -318,8 +318,8 @@ class BannerView final : public EventView<BannerPage> {
       if (page().fnCallback) Call(page().fnCallback);
     });
     OnClick("BtnActionLeft", [this] {
-      if (ended_) return game.ui.Notice("提示", "活动已结束！");
-      game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
+      if (ended_) return game.Get<Ui>().Notice("提示", "活动已结束！");
+      game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
     });
     OnClick("BtnActionRight", [this] {
       if (page().fnCallback) Call(page().fnCallback);

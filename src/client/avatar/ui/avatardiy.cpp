@@ -36,7 +36,7 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
 
   void OnOpen(const AvatarArgs& args) {
     DoEstimate = args.bEstimate;
-    if (!game.avatar.GetNewCostumeTipsStatus()) Hide("BtnNewCostume");
+    if (!game.Get<Avatar>().GetNewCostumeTipsStatus()) Hide("BtnNewCostume");
     Hide("ImgNewCostume", "BtnChangeBody");
     if (DoEstimate) {
       Hide("ImgShareRewardBg", "BtnUndress", "BtnCamera", "BtnNewCostume");
@@ -63,7 +63,7 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
     }
     ShowShareReward(*this, !DoEstimate);
     UpdateVipSale(*this);
-    if (game.client.IsNixaAudit()) Hide("BtnCamera", "ImgShareRewardBg");
+    if (game.Get<Client>().IsNixaAudit()) Hide("BtnCamera", "ImgShareRewardBg");
     lastCheck_ = game.host.clock.GetProcessTime();
     EachFrame([this] {
       if (game.host.clock.GetProcessTime() - lastCheck_ <= NEW_MARK_CHECK_SECONDS) return;
@@ -82,8 +82,8 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
     OpenCover(game, GUIDECOVER_RIGHTTOP, "完美，可以去参加晚宴了", {0.934570313, 0.82421875, 0.076171875, 0.1015625},
               {0.896484375, 0.7734375}, Keep([this] {
                 PressClose();
-                game.guide.GuideNext();
-                game.ui.CloseWindow(UI_GUIDECOVER);
+                game.Get<Guide>().GuideNext();
+                game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
               }));
   }
 
@@ -94,17 +94,17 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
     OpenCover(game, GUIDECOVER_LEFTBOTTOM, "准备就绪，有点小期待", {0.600765625, 0.076822917, 0.134765625, 0.080729167},
               {0.668148438, 0.1171875}, Keep([this] {
                 LeaveBy(Exit::Ready);
-                game.ui.CloseWindow(UI_GUIDECOVER);
+                game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
               }));
   }
 
   // New make-up.
 
-  bool IsNew(int costumeId) const { return game.avatar.IsNewCostume(costumeId, false); }
+  bool IsNew(int costumeId) const { return game.Get<Avatar>().IsNewCostume(costumeId, false); }
 
   void BeforeTouch(const DiyCell& shown) override {
     if (!IsNew(shown.tbSetting->id)) return;
-    game.ui.SaveNewCostume({shown.tbSetting->id});
+    game.Get<Ui>().SaveNewCostume({shown.tbSetting->id});
     UpdateNewMarks();
   }
 
@@ -115,7 +115,7 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
   }
 
   void UpdateNewMarks() {
-    if (!game.avatar.GetNewCostumeTipsStatus()) return;
+    if (!game.Get<Avatar>().GetNewCostumeTipsStatus()) return;
     for (const std::string_view mark : TAB_MARKS) Hide(mark);
     const int level = core.me.GetBaseAttrib().nLevel;
     if (level > CurLevel) {
@@ -136,7 +136,7 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
   void ShowNewMakeUp() {
     UpdateNewMarks();
     if (!NewList || NewList->empty()) {
-      return game.ui.Notice("服饰信息", "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
+      return game.Get<Ui>().Notice("服饰信息", "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
     }
     ShowList(*NewList);
   }
@@ -146,7 +146,7 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
   }
 
   void OnListHidden() override {
-    game.ui.SaveNewCostume({}, {.diy_level = CurLevel});
+    game.Get<Ui>().SaveNewCostume({}, {.diy_level = CurLevel});
     UpdateNewMarks();
   }
 
@@ -165,14 +165,14 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
   // Leaving.
 
   void PressClose() {
-    game.task_guide.RemoveIntermit();
+    game.Get<TaskGuide>().RemoveIntermit();
     LeaveBy(Exit::Close);
   }
 
   void LeaveBy(Exit exit) {
     Leave(Keep([this, exit](bool bought) {
             const core::WornList outfit = WornNow();
-            if (!bought || exit == Exit::Ready) game.scene.RefreshPlayer(outfit);
+            if (!bought || exit == Exit::Ready) game.Get<Scene>().RefreshPlayer(outfit);
             Close();
             GoOn(exit, outfit, !bought);
           }),
@@ -189,15 +189,15 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
       case Exit::Close:
         return;
       case Exit::Share:
-        game.ui.OpenWindow(UI_SHARE, {.sLastUI = UI_AVATARDIY});
+        game.Get<Ui>().OpenWindow(UI_SHARE, {.sLastUI = UI_AVATARDIY});
         return;
       case Exit::Ready:
-        if (game.estimate.DoEstimate(outfit, BabyInfo.tbWearing) && guiding && AtGuideStep(GUIDE_SCHOOL_STEP)) {
-          game.guide.GuideNext();
+        if (game.Get<Estimate>().DoEstimate(outfit, BabyInfo.tbWearing) && guiding && AtGuideStep(GUIDE_SCHOOL_STEP)) {
+          game.Get<Guide>().GuideNext();
         }
         return;
       case Exit::Wardrobe:
-        game.ui.OpenWindow(UI_AVATAR, {.bEstimate = true, .tbWearing = outfit, .tbBaby = BabyInfo});
+        game.Get<Ui>().OpenWindow(UI_AVATAR, {.bEstimate = true, .tbWearing = outfit, .tbBaby = BabyInfo});
         return;
       case Exit::Child:
         return OpenBabyAvatar(outfit.value_or(core.me.GetWearing()));
@@ -209,11 +209,11 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
   }
 
   void OnMakeUpClose() override {
-    if (ListShown()) game.ui.SaveNewCostume({}, {.diy_level = CurLevel});
-    game.avatar.CheckNewCostumeStatus(true);
+    if (ListShown()) game.Get<Ui>().SaveNewCostume({}, {.diy_level = CurLevel});
+    game.Get<Avatar>().CheckNewCostumeStatus(true);
     if (DoEstimate || IsDropped()) return;
-    game.avatar.SetWearing(WornNow());
-    game.scene.RefreshPlayer();
+    game.Get<Avatar>().SetWearing(WornNow());
+    game.Get<Scene>().RefreshPlayer();
   }
 
   std::optional<std::vector<DiyCell>> NewList;

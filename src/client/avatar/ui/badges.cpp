@@ -45,12 +45,12 @@ void SetUpShoot(const Window& window, ShootChild& child) {
   const auto button = window.Bind<Button>("BtnChangeBody");
   button.SetImages({image, image + "_hl", image + "_hl"});
   button.Show();
-  if (!child.tbWearing) child.tbWearing = window.owner().baby.GetBabyWearing(*child.nSex);
+  if (!child.tbWearing) child.tbWearing = window.owner().Get<Baby>().GetBabyWearing(*child.nSex);
 }
 
 void ShowShootFigures(const Window& window, std::array<UiPaintNpc*, 3> painters, const core::WornList& outfit,
                       const ShootChild* child) {
-  Avatar& avatar = window.owner().avatar;
+  Avatar& avatar = window.owner().Get<Avatar>();
   const core::Sex sex = window.owner().core.me.GetPlayerSex();
   const core::WornList player = avatar.WithUnderwear(outfit, sex);
   if (child && child->nSex && child->tbWearing) {
@@ -67,11 +67,11 @@ void ShowShootFigures(const Window& window, std::array<UiPaintNpc*, 3> painters,
 
 void OpenChildWardrobe(Game& game, const ShootChild& child, const core::WornList& playerOutfit, WindowKey from) {
   if (!child.nSex) return;
-  game.ui.OpenWindow(UI_BABYAVATAR, {.nSex = *child.nSex,
-                                     .bEstimate = true,
-                                     .tbBabyWearing = child.tbWearing,
-                                     .tbPlayerWearing = playerOutfit,
-                                     .sUi = from});
+  game.Get<Ui>().OpenWindow(UI_BABYAVATAR, {.nSex = *child.nSex,
+                                            .bEstimate = true,
+                                            .tbBabyWearing = child.tbWearing,
+                                            .tbPlayerWearing = playerOutfit,
+                                            .sUi = from});
 }
 
 }  // namespace perlan::client

@@ -113,10 +113,10 @@ DressUp::~DressUp() = default;
 
 void DressUp::Start(DressUpOptions options, const core::WornList& outfit) {
   options_ = std::move(options);
-  game.scene.HideAllNpc();
+  game.Get<Scene>().HideAllNpc();
   if (core.me.IsAuditor()) Hide("BtnShowPart");
 
-  Wearing_ = game.avatar.MakeTryOn(outfit);
+  Wearing_ = game.Get<Avatar>().MakeTryOn(outfit);
   OriginalWearing_ = Wearing_;
   DisplayAvatar();
 
@@ -368,14 +368,14 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
 }
 
 ImageStack DressUp::IconOf(const core::CostumeSetting& costume) const {
-  if (game.client.IsStarterEdition() && !Owns(costume.id) && costume.req_lv >= Update::UPGRADE_LEVEL) {
+  if (game.Get<Client>().IsStarterEdition() && !Owns(costume.id) && costume.req_lv >= Update::UPGRADE_LEVEL) {
     return StarterPlaceholder();
   }
-  return game.avatar.GetCostumeIcon(costume, ICON_BOX);
+  return game.Get<Avatar>().GetCostumeIcon(costume, ICON_BOX);
 }
 
 ImageStack DressUp::StarterPlaceholder() const {
-  ImageStack placeholder = game.avatar.GetCostumeIcon(STARTER_PLACEHOLDER_CROP, ICON_BOX);
+  ImageStack placeholder = game.Get<Avatar>().GetCostumeIcon(STARTER_PLACEHOLDER_CROP, ICON_BOX);
   placeholder.images = {STARTER_PLACEHOLDER};
   return placeholder;
 }
@@ -420,7 +420,7 @@ void DressUp::DrawPrice(const Cell& cell, const core::CostumeSetting& costume) c
 Number DressUp::Discount() const { return core.vip.GetOwnVipSetting().avatar_discounts; }
 
 Number DressUp::PriceOf(Number listPrice) const {
-  return options_.vipPrices ? game.avatar.vip_sale(listPrice) : listPrice;
+  return options_.vipPrices ? game.Get<Avatar>().vip_sale(listPrice) : listPrice;
 }
 
 bool DressUp::Owns(int costumeId) const { return core.me.GetCostumeStatus(costumeId).has_value(); }
@@ -435,28 +435,30 @@ void DressUp::OnTouch(std::string_view grid, int cell) {
   if (!goods) return;
   const core::CostumeSetting& costume = *goods->tbSetting;
   if (!BeforeTouch(*goods)) return;
-  if (LeavesSpecialSuit() && game.avatar.CheckSpecialAvatar(Wearing_)) {
-    Wearing_ = game.avatar.WearingLastWearing();
+  if (LeavesSpecialSuit() && game.Get<Avatar>().CheckSpecialAvatar(Wearing_)) {
+    Wearing_ = game.Get<Avatar>().WearingLastWearing();
     Redraw();
     ShownGrid().ReloadData();
-    if (!game.avatar.CheckSpecialAvatar(Wearing_)) OnTouch(grid, cell);
+    if (!game.Get<Avatar>().CheckSpecialAvatar(Wearing_)) OnTouch(grid, cell);
     return;
   }
 
   if (!NewBoby) {
     const TryOnEntry* body = Find(Wearing_, core::CLASS_BODY);
-    const std::optional<int> pose = body ? game.avatar.IsWearGoof(costume.id, body->tbSetting->id) : std::nullopt;
+    const std::optional<int> pose =
+        body ? game.Get<Avatar>().IsWearGoof(costume.id, body->tbSetting->id) : std::nullopt;
     if (pose) {
-      game.ui.Confirm("换装信息", Text("“", costume.name, "”与您当前姿势不匹配，穿着将会替换您的姿势，是否穿着？"),
-                      Keep([this, pose, name = std::string(grid), cell] {
-                        NewBoby = pose;
-                        OnTouch(name, cell);
-                      }));
+      game.Get<Ui>().Confirm("换装信息",
+                             Text("“", costume.name, "”与您当前姿势不匹配，穿着将会替换您的姿势，是否穿着？"),
+                             Keep([this, pose, name = std::string(grid), cell] {
+                               NewBoby = pose;
+                               OnTouch(name, cell);
+                             }));
       return;
     }
   } else {
     if (const core::CostumeSetting* body = core.avatar.GetCostumeSetting(*NewBoby))
-      game.avatar.ModifyCostume(Wearing_, {body});
+      game.Get<Avatar>().ModifyCostume(Wearing_, {body});
     NewBoby.reset();
     Redraw();
   }
@@ -483,7 +485,7 @@ void DressUp::OnCellButton(std::string_view grid, int cell, int tag) {
 }
 
 void DressUp::ChangeAvatarCostume(const DressUpGoods& goods) {
-  game.avatar.ModifyCostume(Wearing_, {goods.tbSetting, goods.nGoodsIndex});
+  game.Get<Avatar>().ModifyCostume(Wearing_, {goods.tbSetting, goods.nGoodsIndex});
   Redraw();
 }
 
@@ -505,7 +507,7 @@ void DressUp::Strip(const DressUpGoods& goods) {
 
 void DressUp::Like(const DressUpGoods& goods) {
   const int id = goods.tbSetting->id;
-  game.client.PostSync(core::action::MARK_LIKE_COSTUME, {.costume = id, .like = !core.me.GetLikeCostume(id)});
+  game.Get<Client>().PostSync(core::action::MARK_LIKE_COSTUME, {.costume = id, .like = !core.me.GetLikeCostume(id)});
   ReloadShown();
 }
 
@@ -539,13 +541,13 @@ bool DressUp::BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int
     total.cash += row ? core::SalePrice(costume.price1, row->discount) : PriceOf(costume.price1);
     total.diamonds += row ? core::SalePrice(costume.price2, row->discount) : PriceOf(costume.price2);
   }
-  if (!game.player.CheckMoney(total.cash, total.diamonds, Keep([this] {
-                                if (IsOpen()) AfterMall();
-                              })))
+  if (!game.Get<Player>().CheckMoney(total.cash, total.diamonds, Keep([this] {
+                                       if (IsOpen()) AfterMall();
+                                     })))
     return false;
   for (const DressUpGoods& piece : goods) {
     const core::CostumeOrder order{.id = piece.tbSetting->id, .sale_item = row ? ticket : std::nullopt};
-    if (!game.client.PostSync(core::action::COSTUME_BUY, order)) return false;
+    if (!game.Get<Client>().PostSync(core::action::COSTUME_BUY, order)) return false;
   }
   return true;
 }
@@ -558,27 +560,29 @@ core::Sex DressUp::sex() const { return core.me.GetPlayerSex(); }
 
 UiPaintNpc& DressUp::painter(int view) { return figures_[FigureView(view)]; }
 
-void DressUp::DisplayAvatar() { painter(0).Show(sex(), game.avatar.WithUnderwear(WornNow(), sex()), Shadow::None); }
+void DressUp::DisplayAvatar() {
+  painter(0).Show(sex(), game.Get<Avatar>().WithUnderwear(WornNow(), sex()), Shadow::None);
+}
 
 void DressUp::Redraw() {
   if (IsOpen()) DisplayAvatar();
 }
 
 void DressUp::ResetOutfit(const core::WornList& outfit) {
-  Wearing_ = game.avatar.MakeTryOn(outfit);
+  Wearing_ = game.Get<Avatar>().MakeTryOn(outfit);
   Redraw();
   if (!SearchList()) return RefreshTab();
   SearchGrid().ReloadData();
 }
 
 void DressUp::WearOutfit(const core::WornList& outfit) {
-  Wearing_ = game.avatar.MakeTryOn(outfit);
+  Wearing_ = game.Get<Avatar>().MakeTryOn(outfit);
   Redraw();
   RefreshLists();
 }
 
 void DressUp::Undress(const core::WornList& outfit) {
-  Wearing_ = game.avatar.MakeTryOn(outfit);
+  Wearing_ = game.Get<Avatar>().MakeTryOn(outfit);
   Redraw();
   ClearSelection();
   ReloadShown();
@@ -648,30 +652,30 @@ void DressUp::Leave(DressUpLeave leave) {
   if (bill.goods.empty()) return Check(leave);
   // Pieces that cost nothing need no box.
   if (bill.price.cash <= 0 && bill.price.diamonds <= 0) return options_.freePiecesPass ? Check(leave) : void();
-  game.ui.MsgBox("支付信息", PaymentText(bill.price),
-                 {.nType = MB_YESNOCANCEL,
-                  .tbLabel = {"立即购买", "宽衣离开", "继续挑选"},
-                  .bNoSfx = true,
-                  .fnCallback = Keep([this, leave, goods = bill.goods](int button) {
-                    if (button == 2 && leave.undressed) return leave.undressed();
-                    if (button != 1 || !BuyGoods(goods)) return;
-                    TryOnAgain(goods);
-                    RefreshLists();
-                    Check(leave);
-                  })});
+  game.Get<Ui>().MsgBox("支付信息", PaymentText(bill.price),
+                        {.nType = MB_YESNOCANCEL,
+                         .tbLabel = {"立即购买", "宽衣离开", "继续挑选"},
+                         .bNoSfx = true,
+                         .fnCallback = Keep([this, leave, goods = bill.goods](int button) {
+                           if (button == 2 && leave.undressed) return leave.undressed();
+                           if (button != 1 || !BuyGoods(goods)) return;
+                           TryOnAgain(goods);
+                           RefreshLists();
+                           Check(leave);
+                         })});
 }
 
 void DressUp::Check(const DressUpLeave& leave) {
-  const std::optional<WearingFault> fault = game.avatar.CheckWearing(WornNow());
+  const std::optional<WearingFault> fault = game.Get<Avatar>().CheckWearing(WornNow());
   if (!fault) return leave.dressed ? leave.dressed() : void();
-  game.ui.Ask(leave.check.title, fault == WEARING_NO_SHOES ? leave.check.noShoes : leave.check.naked,
-              {"恢复原装", "继续挑选"}, Keep([leave](int button) {
-                if (button == 1 && leave.restored) leave.restored();
-              }));
+  game.Get<Ui>().Ask(leave.check.title, fault == WEARING_NO_SHOES ? leave.check.noShoes : leave.check.naked,
+                     {"恢复原装", "继续挑选"}, Keep([leave](int button) {
+                       if (button == 1 && leave.restored) leave.restored();
+                     }));
 }
 
 void DressUp::OnClose() {
-  game.scene.ShowAllNpc();
+  game.Get<Scene>().ShowAllNpc();
   figures_.HideAll();
   OnDressUpClose();
 }
@@ -699,7 +703,7 @@ void AskWithTickets(Window& window, TicketQuestion question) {
     if (question.after) question.after();
   };
   if (!tickets) {
-    return game.ui.MsgBox(
+    return game.Get<Ui>().MsgBox(
         "购买信息", question.text,
         {.nType = MB_OKCANCEL, .nGuideIndex = question.guideIndex, .fnCallback = window.Keep([buy](int button) {
            if (button == 1) buy(std::nullopt);
@@ -711,23 +715,24 @@ void AskWithTickets(Window& window, TicketQuestion question) {
     const std::string_view word = MoneyWord(question.money);
     const std::string text = Text("是否愿意花费", core::SalePrice(question.listPrice, row->discount), word,
                                   "购买此件服饰（原价", question.listPrice, word, "，打", row->discount * 10, "折）");
-    game.ui.MsgBox(
+    game.Get<Ui>().MsgBox(
         "购买信息", text,
         {.nType = MB_OKCANCEL, .nGuideIndex = question.guideIndex, .fnCallback = [&game, buy, itemId](int button) {
            if (button != 1) return;
            buy(itemId);
-           game.ui.CloseWindow(UI_ITEM);
+           game.Get<Ui>().CloseWindow(UI_ITEM);
          }});
   });
-  game.ui.MsgBox("购买信息", question.text,
-                 {.nType = MB_YESNOCANCEL,
-                  .tbLabel = {"购买", "贵宾券", "取消"},
-                  .nGuideIndex = question.guideIndex,
-                  .fnCallback = window.Keep([&game, buy, picked, money = question.money](int button) {
-                    if (button == 1) return buy(std::nullopt);
-                    if (button != 2) return;
-                    game.ui.OpenWindow(UI_ITEM, {.pick = PickSaleTicket{.money_type = money, .fnCallback = picked}});
-                  })});
+  game.Get<Ui>().MsgBox("购买信息", question.text,
+                        {.nType = MB_YESNOCANCEL,
+                         .tbLabel = {"购买", "贵宾券", "取消"},
+                         .nGuideIndex = question.guideIndex,
+                         .fnCallback = window.Keep([&game, buy, picked, money = question.money](int button) {
+                           if (button == 1) return buy(std::nullopt);
+                           if (button != 2) return;
+                           game.Get<Ui>().OpenWindow(
+                               UI_ITEM, {.pick = PickSaleTicket{.money_type = money, .fnCallback = picked}});
+                         })});
 }
 
 }  // namespace perlan::client

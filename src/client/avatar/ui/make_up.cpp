@@ -53,7 +53,7 @@ MakeUp::~MakeUp() = default;
 
 void MakeUp::Start(MakeUpOptions options, const core::WornList& outfit) {
   options_ = options;
-  game.scene.HideAllNpc();
+  game.Get<Scene>().HideAllNpc();
   if (core.me.IsAuditor()) Hide("BtnShowPart");
   for (const auto& [button, arrow, classId] : Filters()) {
     Hide(button);
@@ -70,7 +70,7 @@ void MakeUp::Start(MakeUpOptions options, const core::WornList& outfit) {
   SearchGrid().OnTouch([this](int cell) { OnTouch(SearchGrid().name(), cell); });
   SearchGrid().OnCellButton([this](int cell, int tag) { OnCellButton(SearchGrid().name(), cell, tag); });
 
-  TryOnList_ = game.avatar.MakeTryOn(outfit);
+  TryOnList_ = game.Get<Avatar>().MakeTryOn(outfit);
   Redraw();
   if (const TryOnEntry* body = Find(TryOnList_, core::CLASS_BODY)) {
     for (const auto& [rowId, row] : core.avatar.GetDiyList(core::CLASS_BODY)) {
@@ -147,7 +147,7 @@ void MakeUp::BuildLists() {
       if (costume->classid == core::CLASS_BODY || costume->classid == core::CLASS_FACE) continue;
       std::vector<const core::DiySetting*> rows;
       if (costume->classid == core::CLASS_HAIR) {
-        for (const core::DiySetting* row : game.avatar.GetHairDiy(id)) rows.push_back(row);
+        for (const core::DiySetting* row : game.Get<Avatar>().GetHairDiy(id)) rows.push_back(row);
       } else {
         for (const auto& [rowId, row] : core.avatar.GetDiyList(costume->classid)) {
           if (row.costume.front() == id) rows.push_back(&row);
@@ -334,13 +334,13 @@ void MakeUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
 
 void MakeUp::DrawIcon(const Cell& cell, const core::CostumeSetting& costume) const {
   const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
-  if (game.client.IsStarterEdition() && costume.classid == core::CLASS_HAIR && !owned &&
+  if (game.Get<Client>().IsStarterEdition() && costume.classid == core::CLASS_HAIR && !owned &&
       costume.req_lv >= Update::UPGRADE_LEVEL) {
-    ImageStack placeholder = game.avatar.GetCostumeIcon(HAIR_PLACEHOLDER_CROP, ICON_BOX);
+    ImageStack placeholder = game.Get<Avatar>().GetCostumeIcon(HAIR_PLACEHOLDER_CROP, ICON_BOX);
     placeholder.images = {HAIR_PLACEHOLDER};
     return cell.SetImageObj(1, placeholder);
   }
-  ImageStack icon = game.avatar.GetCostumeIcon(costume.id, ICON_BOX);
+  ImageStack icon = game.Get<Avatar>().GetCostumeIcon(costume.id, ICON_BOX);
   if (CurrentPage_ == PAGE_SKIN && !ListShown()) {
     core::WornList figure;
     const core::WornList* mixed = Find(BodyMixAvatarTable, costume.id);
@@ -359,7 +359,7 @@ void MakeUp::DrawIcon(const Cell& cell, const core::CostumeSetting& costume) con
         figure.push_back(id);
       }
     }
-    icon.images = game.avatar.GetFigureImages(game.avatar.WithUnderwear(figure, sex()));
+    icon.images = game.Get<Avatar>().GetFigureImages(game.Get<Avatar>().WithUnderwear(figure, sex()));
   }
   cell.SetImageObj(1, icon);
 }
@@ -374,19 +374,19 @@ void MakeUp::OnTouch(std::string_view grid, int cell) {
   const DiyCell shown = *found;
   const core::CostumeSetting& costume = *shown.tbSetting;
   BeforeTouch(shown);
-  if (LeavesSpecialSuit() && game.avatar.CheckSpecialAvatar(TryOnList_)) {
-    TryOnList_ = game.avatar.WearingLastWearing();
+  if (LeavesSpecialSuit() && game.Get<Avatar>().CheckSpecialAvatar(TryOnList_)) {
+    TryOnList_ = game.Get<Avatar>().WearingLastWearing();
     Redraw();
     Bind<Grid>(grid).ReloadData();
-    if (!game.avatar.CheckSpecialAvatar(TryOnList_)) OnTouch(grid, cell);
+    if (!game.Get<Avatar>().CheckSpecialAvatar(TryOnList_)) OnTouch(grid, cell);
     return;
   }
   if (costume.classid == core::CLASS_BODY) {
     for (const auto& [classId, entry] : TryOnList_) {
       const std::optional<int>& style = entry.tbSetting->body_style;
       if (classId == core::CLASS_BODY || !style || style == costume.body_style) continue;
-      return game.ui.Notice("换装信息", Text("您当前的穿着(", entry.tbSetting->name, ")不可以使用“", costume.name,
-                                             "”，请前往衣帽间切换服装。"));
+      return game.Get<Ui>().Notice("换装信息", Text("您当前的穿着(", entry.tbSetting->name, ")不可以使用“",
+                                                    costume.name, "”，请前往衣帽间切换服装。"));
     }
   }
   const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
@@ -447,12 +447,12 @@ void MakeUp::OnCellButton(std::string_view grid, int cell, int tag) {
   if (tag == BTN_BUY_TAG_IN_CELL) return AskToBuy(*shown);
   if (tag != BTN_LIKE_TAG_IN_CELL) return;
   const int id = shown->tbSetting->id;
-  game.client.PostSync(core::action::MARK_LIKE_COSTUME, {.costume = id, .like = !core.me.GetLikeCostume(id)});
+  game.Get<Client>().PostSync(core::action::MARK_LIKE_COSTUME, {.costume = id, .like = !core.me.GetLikeCostume(id)});
   Bind<Grid>(grid).ReloadData();
 }
 
 void MakeUp::ChangeAvatarCostume(const TryOnEntry& entry) {
-  game.avatar.ModifyCostume(TryOnList_, entry);
+  game.Get<Avatar>().ModifyCostume(TryOnList_, entry);
   Redraw();
 }
 
@@ -485,11 +485,11 @@ bool MakeUp::BuyDiy(const std::vector<TryOnEntry>& entries, std::optional<int> t
     total.diamonds += row ? core::SalePrice(entry.tbSetting->price2, row->discount) : PriceOf(entry.tbSetting->price2);
     if (const std::optional<int> rowId = RowIdOf(entry)) order.diy.push_back(*rowId);
   }
-  if (!game.player.CheckMoney(total.cash, total.diamonds, Keep([this] {
-                                if (IsOpen()) AfterMall();
-                              })))
+  if (!game.Get<Player>().CheckMoney(total.cash, total.diamonds, Keep([this] {
+                                       if (IsOpen()) AfterMall();
+                                     })))
     return false;
-  return game.client.PostSync(core::action::DIY_BUY, order);
+  return game.Get<Client>().PostSync(core::action::DIY_BUY, order);
 }
 
 void MakeUp::AfterMall() {
@@ -498,7 +498,7 @@ void MakeUp::AfterMall() {
 }
 
 Number MakeUp::PriceOf(Number listPrice) const {
-  return options_.vipPrices ? game.avatar.vip_sale(listPrice) : listPrice;
+  return options_.vipPrices ? game.Get<Avatar>().vip_sale(listPrice) : listPrice;
 }
 
 // Leaving.
@@ -529,16 +529,16 @@ void MakeUp::Leave(std::function<void(bool bought)> paid, Callback gaveUp) {
     sum.diamonds += PriceOf(entry.tbSetting->price2);
   }
   if (unpaid.empty() || (sum.cash <= 0 && sum.diamonds <= 0)) return paid(false);
-  game.ui.MsgBox("支付信息", PayText(sum, "购买身上的装扮，或者卸妆离开。"),
-                 {.nType = MB_YESNOCANCEL,
-                  .tbLabel = {"立即购买", "卸妆离开", "继续打扮"},
-                  .bNoSfx = true,
-                  .fnCallback = Keep([this, unpaid, paid, gaveUp](int button) {
-                    if (button == 2) return gaveUp();
-                    if (button != 1 || !BuyDiy(unpaid)) return;
-                    for (const TryOnEntry& entry : unpaid) ChangeAvatarCostume(entry);
-                    paid(true);
-                  })});
+  game.Get<Ui>().MsgBox("支付信息", PayText(sum, "购买身上的装扮，或者卸妆离开。"),
+                        {.nType = MB_YESNOCANCEL,
+                         .tbLabel = {"立即购买", "卸妆离开", "继续打扮"},
+                         .bNoSfx = true,
+                         .fnCallback = Keep([this, unpaid, paid, gaveUp](int button) {
+                           if (button == 2) return gaveUp();
+                           if (button != 1 || !BuyDiy(unpaid)) return;
+                           for (const TryOnEntry& entry : unpaid) ChangeAvatarCostume(entry);
+                           paid(true);
+                         })});
 }
 
 // The figure.
@@ -547,14 +547,16 @@ core::Sex MakeUp::sex() const { return core.me.GetPlayerSex(); }
 
 UiPaintNpc& MakeUp::painter(int view) { return figures_[FigureView(view)]; }
 
-void MakeUp::DisplayAvatar() { painter(0).Show(sex(), game.avatar.WithUnderwear(WornNow(), sex()), Shadow::None); }
+void MakeUp::DisplayAvatar() {
+  painter(0).Show(sex(), game.Get<Avatar>().WithUnderwear(WornNow(), sex()), Shadow::None);
+}
 
 void MakeUp::Redraw() {
   if (IsOpen()) DisplayAvatar();
 }
 
 void MakeUp::ResetOutfit(const core::WornList& outfit) {
-  TryOnList_ = game.avatar.MakeTryOn(outfit);
+  TryOnList_ = game.Get<Avatar>().MakeTryOn(outfit);
   Redraw();
   ClearSelection();
   PageGrid().ReloadData();
@@ -591,7 +593,7 @@ void MakeUp::BackToTabs() {
 }
 
 void MakeUp::OnClose() {
-  game.scene.ShowAllNpc();
+  game.Get<Scene>().ShowAllNpc();
   figures_.HideAll();
   OnMakeUpClose();
 }

@@ -36,7 +36,8 @@ struct SuitEntry {
 
 // Not when the mall closes because the player is leaving the game for the main menu.
 void ReopenAfterMall(Game& game) {
-  if (game.login.GetEnterGameStatus() && !game.ui.WindowVisible(UI_MAINMENU)) game.ui.OpenWindow(UI_SUIT);
+  if (game.Get<Login>().GetEnterGameStatus() && !game.Get<Ui>().WindowVisible(UI_MAINMENU))
+    game.Get<Ui>().OpenWindow(UI_SUIT);
 }
 
 class Suit final : public Window {
@@ -44,7 +45,7 @@ class Suit final : public Window {
   using Window::Window;
 
   void OnOpen(const SuitArgs& args) {
-    game.scene.HideAllNpc();
+    game.Get<Scene>().HideAllNpc();
     grid_.OnTouch([this](int cell) { OnTouch(cell + 1); });
     grid_.OnCellButton([this](int cell, int tag) { OnCellButton(cell + 1, tag); });
     OnClick("BtnClose", [this] { AskToLeave(); });
@@ -55,14 +56,14 @@ class Suit final : public Window {
     SetVisible("BtnChangeName", HasOutfit() && !Selected()->id);
     SetName();
     ShowShareReward(*this, true);
-    if (game.client.IsNixaAudit()) Hide("BtnCamera", "ImgShareRewardBg");
+    if (game.Get<Client>().IsNixaAudit()) Hide("BtnCamera", "ImgShareRewardBg");
   }
 
  private:
   void OnClose() override {
-    game.scene.ShowAllNpc();
+    game.Get<Scene>().ShowAllNpc();
     painter_.Hide();
-    game.scene.RefreshPlayer();
+    game.Get<Scene>().RefreshPlayer();
   }
 
   void GetSuitList(std::optional<int> slot, std::optional<int> specialId) {
@@ -142,8 +143,8 @@ class Suit final : public Window {
     if (entry->wearing.empty()) {
       cell.SetImageObj(1, "image/ui/avatar/avatar_bg_base");
     } else {
-      ImageStack figure = game.avatar.GetCostumeIcon(SKIN_COLOR_ID, CELL_BOX);
-      figure.images = game.avatar.GetFigureImages(entry->wearing);
+      ImageStack figure = game.Get<Avatar>().GetCostumeIcon(SKIN_COLOR_ID, CELL_BOX);
+      figure.images = game.Get<Avatar>().GetFigureImages(entry->wearing);
       cell.SetImageObj(1, figure);
       if (SelectedPos == p) {
         cell.SetBtnObj(BTN_CHANGE_SUIT_CELL,
@@ -161,7 +162,8 @@ class Suit final : public Window {
 
   void DisplayAvatar() {
     core::WornList outfit = HasOutfit() ? Selected()->wearing : core.me.GetWearing();
-    painter_.Show(core.me.GetPlayerSex(), game.avatar.WithUnderwear(outfit, core.me.GetPlayerSex()), Shadow::None);
+    painter_.Show(core.me.GetPlayerSex(), game.Get<Avatar>().WithUnderwear(outfit, core.me.GetPlayerSex()),
+                  Shadow::None);
   }
 
   void SetName() {
@@ -175,11 +177,12 @@ class Suit final : public Window {
     const int usable = GetSetCount();
     if (p == usable + 1) return;
     if (p > usable + 1) {
-      return game.ui.Ask("提示", "会员等级不足，请充值提升会员等级！", {"充值", "取消"}, Keep([this](int button) {
-                           if (button != 1) return;
-                           game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2,
-                                                          .fnCallback = [&game = game] { ReopenAfterMall(game); }});
-                         }));
+      return game.Get<Ui>().Ask(
+          "提示", "会员等级不足，请充值提升会员等级！", {"充值", "取消"}, Keep([this](int button) {
+            if (button != 1) return;
+            game.Get<Ui>().OpenWindow(
+                UI_IBSHOP, {.nPage = IBSHOP_MONEY2, .fnCallback = [&game = game] { ReopenAfterMall(game); }});
+          }));
     }
     if (entry->wearing.empty()) return Edit(p);
     grid_.ReloadData();
@@ -202,72 +205,74 @@ class Suit final : public Window {
     Close();
     if (specialId) {
       const core::SpecialSuitSetting* suit = core.avatar.GetSpecialSuitSetting(*specialId);
-      if (!suit || suit->can_dress_class.empty()) return game.ui.Notice("套装", "该套装暂不支持搭配其他部件哦！");
+      if (!suit || suit->can_dress_class.empty())
+        return game.Get<Ui>().Notice("套装", "该套装暂不支持搭配其他部件哦！");
     }
-    game.ui.OpenWindow(
+    game.Get<Ui>().OpenWindow(
         UI_SUIT_AVATAR,
         {.tbWearing = outfit, .nSelectedPos = specialId ? SUIT_POS_SPECIAL : SlotOf(p), .nSpecialId = specialId});
   }
 
   void Extend() {
     if (core.me.GetBuyCostumeSet() >= core::COSTUME_SET_MAX_COUNT) {
-      return game.ui.Notice("扩充套装", "您的套装已经扩充到了最大数量，暂时无法继续扩充，敬请期待！");
+      return game.Get<Ui>().Notice("扩充套装", "您的套装已经扩充到了最大数量，暂时无法继续扩充，敬请期待！");
     }
-    game.ui.Confirm("扩充套装", Text("确定要花费", core::COSTUME_SET_EXTEND_COST_MONEY2, "钻石扩充套装栏？"),
-                    Keep([this] {
-                      if (!game.player.CheckMoney(0, core::COSTUME_SET_EXTEND_COST_MONEY2)) return;
-                      if (!game.client.PostSync(core::action::EXTEND_COSTUME_SET)) {
-                        return game.ui.Notice("扩充套装", "操作失败！");
-                      }
-                      game.ui.Notice("扩充套装", "扩充成功！");
-                      const std::optional<int> slot = SelectedPos ? std::optional(SlotOf(*SelectedPos)) : std::nullopt;
-                      GetSuitList(slot, std::nullopt);
-                    }));
+    game.Get<Ui>().Confirm(
+        "扩充套装", Text("确定要花费", core::COSTUME_SET_EXTEND_COST_MONEY2, "钻石扩充套装栏？"), Keep([this] {
+          if (!game.Get<Player>().CheckMoney(0, core::COSTUME_SET_EXTEND_COST_MONEY2)) return;
+          if (!game.Get<Client>().PostSync(core::action::EXTEND_COSTUME_SET)) {
+            return game.Get<Ui>().Notice("扩充套装", "操作失败！");
+          }
+          game.Get<Ui>().Notice("扩充套装", "扩充成功！");
+          const std::optional<int> slot = SelectedPos ? std::optional(SlotOf(*SelectedPos)) : std::nullopt;
+          GetSuitList(slot, std::nullopt);
+        }));
   }
 
   void Rename() {
-    if (!HasOutfit()) return game.ui.Notice("套装名修改", "该套装没有任何服饰，请先搭配服饰!");
+    if (!HasOutfit()) return game.Get<Ui>().Notice("套装名修改", "该套装没有任何服饰，请先搭配服饰!");
     const int slot = SlotOf(*SelectedPos);
-    game.ui.OpenWindow(UI_GUILD_CHANGENAME,
-                       {.nType = TYPE_SUIT,
-                        .fnCallback = Keep([this, slot](const std::string& name, int) {
-                          if (!game.client.PostSync(core::action::CHANGE_COSTUME_SET, {.index = slot, .name = name}))
-                            return;
-                          if (SuitEntry* entry = Nth(SuitList, slot + SpecialSuitCount)) entry->name = name;
-                          grid_.ReloadData();
-                          SetName();
-                        }),
-                        .sLastName = Selected()->name});
+    game.Get<Ui>().OpenWindow(UI_GUILD_CHANGENAME, {.nType = TYPE_SUIT,
+                                                    .fnCallback = Keep([this, slot](const std::string& name, int) {
+                                                      if (!game.Get<Client>().PostSync(core::action::CHANGE_COSTUME_SET,
+                                                                                       {.index = slot, .name = name}))
+                                                        return;
+                                                      if (SuitEntry* entry = Nth(SuitList, slot + SpecialSuitCount))
+                                                        entry->name = name;
+                                                      grid_.ReloadData();
+                                                      SetName();
+                                                    }),
+                                                    .sLastName = Selected()->name});
   }
 
   void AskToLeave() {
     if (!HasOutfit() || core::Avatar::CompareCostumeList(Selected()->wearing, core.me.GetWearing())) return Close();
-    game.ui.MsgBox("换装信息", "你是否要穿上这套服饰离开",
-                   {.nType = MB_YESNOCANCEL,
-                    .tbLabel = {"换上套装", "恢复原装", "继续挑选"},
-                    .bNoSfx = true,
-                    .fnCallback = Keep([this](int button) {
-                      if (button == 2) return Close();
-                      if (button != 1 || !HasOutfit()) return;
-                      for (const int id : Selected()->wearing) {
-                        if (!core.me.IsDyeUsedCostume(id)) continue;
-                        const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
-                        return game.ui.Notice("换装信息",
-                                              Text("无法更换，需要脱下被染色的服装", costume ? costume->name : ""));
-                      }
-                      game.avatar.SetWearing(Selected()->wearing);
-                      Close();
-                    })});
+    game.Get<Ui>().MsgBox("换装信息", "你是否要穿上这套服饰离开",
+                          {.nType = MB_YESNOCANCEL,
+                           .tbLabel = {"换上套装", "恢复原装", "继续挑选"},
+                           .bNoSfx = true,
+                           .fnCallback = Keep([this](int button) {
+                             if (button == 2) return Close();
+                             if (button != 1 || !HasOutfit()) return;
+                             for (const int id : Selected()->wearing) {
+                               if (!core.me.IsDyeUsedCostume(id)) continue;
+                               const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+                               return game.Get<Ui>().Notice(
+                                   "换装信息", Text("无法更换，需要脱下被染色的服装", costume ? costume->name : ""));
+                             }
+                             game.Get<Avatar>().SetWearing(Selected()->wearing);
+                             Close();
+                           })});
   }
 
   void Share() {
     std::optional<int> slot;
     if (HasOutfit()) {
-      game.avatar.SetWearing(Selected()->wearing);
+      game.Get<Avatar>().SetWearing(Selected()->wearing);
       slot = SlotOf(*SelectedPos);
     }
     Close();
-    game.ui.OpenWindow(UI_SHARE, {.sLastUI = UI_SUIT, .nSlot = slot});
+    game.Get<Ui>().OpenWindow(UI_SHARE, {.sLastUI = UI_SUIT, .nSlot = slot});
   }
 
   std::vector<SuitEntry> SuitList;

@@ -66,27 +66,27 @@ class SuitAvatar final : public DressUp {
     const std::string text =
         Text("是否愿意花费", cash ? costume.price1 : costume.price2, cash ? "现金" : "钻石", "购买此件服饰");
     const bool guiding = AtGuideStep(GUIDE_DRESS_STEP);
-    game.ui.MsgBox("购买信息", text,
-                   {.nType = MB_OKCANCEL,
-                    .nGuideIndex = guiding && cell == 0 ? std::optional(1) : std::nullopt,
-                    .fnCallback = Keep([this, goods, guiding](int button) {
-                      if (button != 1) return;
-                      BuyGoods({goods});
-                      ChangeAvatarCostume(goods);
-                      ReloadShown();
-                      if (!guiding) return;
-                      OpenCover(game, GUIDECOVER_LEFT, "换上我的高跟鞋", Bind("ImgBtnShoes"), Keep([this] {
-                                  game.ui.CloseWindow(UI_GUIDECOVER);
-                                  ActivatePage(0, GUIDE_PAGE_IDX);
-                                }));
-                    })});
+    game.Get<Ui>().MsgBox("购买信息", text,
+                          {.nType = MB_OKCANCEL,
+                           .nGuideIndex = guiding && cell == 0 ? std::optional(1) : std::nullopt,
+                           .fnCallback = Keep([this, goods, guiding](int button) {
+                             if (button != 1) return;
+                             BuyGoods({goods});
+                             ChangeAvatarCostume(goods);
+                             ReloadShown();
+                             if (!guiding) return;
+                             OpenCover(game, GUIDECOVER_LEFT, "换上我的高跟鞋", Bind("ImgBtnShoes"), Keep([this] {
+                                         game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
+                                         ActivatePage(0, GUIDE_PAGE_IDX);
+                                       }));
+                           })});
   }
 
   void Save() {
     for (const int id : WornNow()) {
       if (!core.me.IsDyeUsedCostume(id)) continue;
-      return game.ui.Notice("换装信息",
-                            Text("无法保存，需要更换被染色的服装", core.avatar.GetCostumeSetting(id)->name));
+      return game.Get<Ui>().Notice("换装信息",
+                                   Text("无法保存，需要更换被染色的服装", core.avatar.GetCostumeSetting(id)->name));
     }
     Leave({.dressed = Keep([this] { edit_->Leave(WornNow()); }),
            .undressed = Keep([this] {
@@ -106,7 +106,7 @@ class SuitAvatar final : public DressUp {
   void ToMakeUp() {
     const auto open = [this](const core::WornList& outfit) {
       Close();
-      game.ui.OpenWindow(UI_SUIT_AVATARDIY, edit_->Handed(outfit));
+      game.Get<Ui>().OpenWindow(UI_SUIT_AVATARDIY, edit_->Handed(outfit));
     };
     Leave({.check = {"换装信息", "开始化妆前，必须穿好鞋子", "开始化妆前，不能穿着睡衣"},
            .dressed = Keep([this, open] { open(WornNow()); }),
@@ -119,14 +119,14 @@ class SuitAvatar final : public DressUp {
 
   void AskToClose() {
     if (core::Avatar::CompareCostumeList(WornNow(), edit_->args().tbWearing)) return edit_->Leave(std::nullopt);
-    game.ui.MsgBox("搭配信息", "当前搭配已经改变，是否保存当前搭配",
-                   {.nType = MB_YESNOCANCEL,
-                    .tbLabel = {"保存套装", "宽衣离开", "继续挑选"},
-                    .bNoSfx = true,
-                    .fnCallback = Keep([this](int button) {
-                      if (button == 1) return Save();
-                      if (button == 2) edit_->Leave(std::nullopt);
-                    })});
+    game.Get<Ui>().MsgBox("搭配信息", "当前搭配已经改变，是否保存当前搭配",
+                          {.nType = MB_YESNOCANCEL,
+                           .tbLabel = {"保存套装", "宽衣离开", "继续挑选"},
+                           .bNoSfx = true,
+                           .fnCallback = Keep([this](int button) {
+                             if (button == 1) return Save();
+                             if (button == 2) edit_->Leave(std::nullopt);
+                           })});
   }
 
   void OnDressUpClose() override { edit_->OnClose(); }

@@ -30,7 +30,7 @@ class SuitAvatarDiy final : public MakeUp {
       OpenCover(game, GUIDECOVER_LEFT, "点击换上这个发型", {0.603027344, 0.627604167, 0.13671875, 0.260416667},
                 {0.671386719, 0.627604167}, Keep([this] {
                   TouchCell("GrdHairStyle", 0);
-                  game.ui.CloseWindow(UI_GUIDECOVER);
+                  game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
                 }));
     }
   }
@@ -44,7 +44,7 @@ class SuitAvatarDiy final : public MakeUp {
     const bool cash = costume.price1 > 0;
     if (!cash && costume.price2 <= 0) return;
     const TryOnEntry entry{&costume, 0, shown.nDiyId};
-    game.ui.Confirm(
+    game.Get<Ui>().Confirm(
         "购买信息",
         Text("是否愿意花费", cash ? costume.price1 : costume.price2, cash ? "现金" : "钻石", "购买此件外形装扮"),
         Keep([this, entry] {
@@ -64,7 +64,7 @@ class SuitAvatarDiy final : public MakeUp {
   void ToClothes() {
     const auto open = [this](const core::WornList& outfit) {
       Close();
-      game.ui.OpenWindow(UI_SUIT_AVATAR, edit_->Handed(outfit));
+      game.Get<Ui>().OpenWindow(UI_SUIT_AVATAR, edit_->Handed(outfit));
     };
     Leave(Keep([this, open](bool) { open(WornNow()); }), Keep([this, open] {
             DropOutfit();
@@ -74,14 +74,14 @@ class SuitAvatarDiy final : public MakeUp {
 
   void AskToClose() {
     if (core::Avatar::CompareCostumeList(WornNow(), edit_->args().tbWearing)) return edit_->Leave(std::nullopt);
-    game.ui.MsgBox("搭配信息", "当前搭配已经改变，是否保存当前搭配",
-                   {.nType = MB_YESNOCANCEL,
-                    .tbLabel = {"保存套装", "卸妆离开", "继续打扮"},
-                    .bNoSfx = true,
-                    .fnCallback = Keep([this](int button) {
-                      if (button == 1) return Save();
-                      if (button == 2) edit_->Leave(std::nullopt);
-                    })});
+    game.Get<Ui>().MsgBox("搭配信息", "当前搭配已经改变，是否保存当前搭配",
+                          {.nType = MB_YESNOCANCEL,
+                           .tbLabel = {"保存套装", "卸妆离开", "继续打扮"},
+                           .bNoSfx = true,
+                           .fnCallback = Keep([this](int button) {
+                             if (button == 1) return Save();
+                             if (button == 2) edit_->Leave(std::nullopt);
+                           })});
   }
 
   void OnMakeUpClose() override { edit_->OnClose(); }

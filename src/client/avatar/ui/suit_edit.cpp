@@ -24,7 +24,7 @@ void SuitEdit::Leave(const std::optional<core::WornList>& saved) {
   Game& game = window_.owner();
   const int slot = args_.nSelectedPos;
   if (slot == SUIT_POS_DRESS_CONTEST) {
-    if (saved) game.dress.ChangeDress(*saved);
+    if (saved) game.Get<Dress>().ChangeDress(*saved);
     return window_.Close();
   }
   if (slot < SUIT_POS_DRESS_CONTEST) {
@@ -37,12 +37,12 @@ void SuitEdit::Leave(const std::optional<core::WornList>& saved) {
   }
   if (saved) {
     const core::CostumeSetChange change{.index = slot, .id = args_.nSpecialId, .wearing = *saved};
-    if (!game.client.PostSync(core::action::CHANGE_COSTUME_SET, change)) {
-      return game.ui.Notice("换装信息", "无法保存这套搭配，请检查身上的服饰");
+    if (!game.Get<Client>().PostSync(core::action::CHANGE_COSTUME_SET, change)) {
+      return game.Get<Ui>().Notice("换装信息", "无法保存这套搭配，请检查身上的服饰");
     }
   }
   window_.Close();
-  game.ui.OpenWindow(UI_SUIT, {.nSlot = slot, .nSpecialId = args_.nSpecialId});
+  game.Get<Ui>().OpenWindow(UI_SUIT, {.nSlot = slot, .nSpecialId = args_.nSpecialId});
 }
 
 void SuitEdit::OnClose() const {

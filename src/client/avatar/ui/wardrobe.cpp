@@ -60,11 +60,11 @@ Rect CoverRect(const Control& control) {
 }
 
 void OpenCover(Game& game, GuideCoverFrame frame, std::string tip, Rect cutOut, Point framePos, Callback touched) {
-  game.ui.OpenWindow(UI_GUIDECOVER, {.nFrameType = frame,
-                                     .sTip = std::move(tip),
-                                     .tbCutOut = cutOut,
-                                     .tbFramePos = framePos,
-                                     .fnCallback = std::move(touched)});
+  game.Get<Ui>().OpenWindow(UI_GUIDECOVER, {.nFrameType = frame,
+                                            .sTip = std::move(tip),
+                                            .tbCutOut = cutOut,
+                                            .tbFramePos = framePos,
+                                            .fnCallback = std::move(touched)});
 }
 
 void OpenCover(Game& game, GuideCoverFrame frame, std::string tip, const Control& over, Callback touched) {
@@ -80,7 +80,7 @@ class Wardrobe final : public ShootScreen<DressUp> {
 
   void OnOpen(const AvatarArgs& args) {
     DoEstimate = args.bEstimate;
-    if (!game.avatar.GetNewCostumeTipsStatus()) Hide("BtnNewCostume");
+    if (!game.Get<Avatar>().GetNewCostumeTipsStatus()) Hide("BtnNewCostume");
     Hide("ImgNewCostume", "BtnChangeBody");
     std::optional<core::WornList> outfit = args.tbWearing;
     if (DoEstimate) {
@@ -104,7 +104,7 @@ class Wardrobe final : public ShootScreen<DressUp> {
     OpenGuideCovers();
     ShowShareReward(*this, !DoEstimate);
     UpdateVipSale(*this);
-    if (game.client.IsNixaAudit()) Hide("BtnCamera", "ImgShareRewardBg");
+    if (game.Get<Client>().IsNixaAudit()) Hide("BtnCamera", "ImgShareRewardBg");
     lastCheck_ = game.host.clock.GetProcessTime();
     EachFrame([this] {
       if (game.host.clock.GetProcessTime() - lastCheck_ <= NEW_COSTUME_CHECK_SECONDS) return;
@@ -164,15 +164,15 @@ class Wardrobe final : public ShootScreen<DressUp> {
     if (AtGuideStep(GUIDE_FLICKER_STEP) && index == 0 && ActiveTab(0) == GUIDE_PAGE_IDX) {
       cell.SetImageObj(7, "image/ui/guide/icon_flicker", {.x = 0.2, .y = 0.1});
     }
-    if (game.avatar.IsNewCostume(*goods.tbSetting, true) && !ListShown()) {
+    if (game.Get<Avatar>().IsNewCostume(*goods.tbSetting, true) && !ListShown()) {
       cell.SetImageObj(21, "image/ui/common/remind_new_icon", {.x = 0.85, .y = 0.85});
     }
   }
 
   bool BeforeTouch(const DressUpGoods& goods) override {
     const int id = goods.tbSetting->id;
-    if (!game.avatar.IsNewCostume(id, true)) return true;
-    game.ui.SaveNewCostume({id});
+    if (!game.Get<Avatar>().IsNewCostume(id, true)) return true;
+    game.Get<Ui>().SaveNewCostume({id});
     UpdateNewCostume();
     return true;
   }
@@ -189,10 +189,10 @@ class Wardrobe final : public ShootScreen<DressUp> {
 
   void AfterTryOn(std::string_view grid, int cell) override {
     if (!AtGuideStep(GUIDE_DRESS_STEP) || grid != "GrdShoes" || cell != 0) return;
-    game.guide.GuideNext();
+    game.Get<Guide>().GuideNext();
     OpenCover(game, GUIDECOVER_RIGHTTOP, "打扮好啦，去采访杰吧", Bind("BtnClose"), Keep([this] {
                 PressClose();
-                game.ui.CloseWindow(UI_GUIDECOVER);
+                game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
               }));
   }
 
@@ -201,7 +201,7 @@ class Wardrobe final : public ShootScreen<DressUp> {
     if (grid == "GrdSuit") return CoverShoesTab("再换双鞋子");
     if (grid == "GrdShoes") {
       OpenCover(game, GUIDECOVER_RIGHTBOTTOM, "换个发型就更完美了", Bind("BtnMakeup"), Keep([this] {
-                  game.ui.CloseWindow(UI_GUIDECOVER);
+                  game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
                   LeaveBy(Exit::Makeup);
                 }));
     }
@@ -216,14 +216,14 @@ class Wardrobe final : public ShootScreen<DressUp> {
 
   void CoverShoesTab(std::string tip) {
     OpenCover(game, GUIDECOVER_LEFT, std::move(tip), Bind("ImgBtnShoes"), Keep([this] {
-                game.ui.CloseWindow(UI_GUIDECOVER);
+                game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
                 ActivatePage(0, GUIDE_PAGE_IDX);
               }));
   }
 
   void CoverFirstCell(std::string grid, std::string tip, Callback then = {}) {
     OpenCover(game, GUIDECOVER_LEFT, std::move(tip), Bind(grid), Keep([this, grid, then] {
-                game.ui.CloseWindow(UI_GUIDECOVER);
+                game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
                 TouchCell(grid, 0);
                 if (then) then();
               }));
@@ -236,18 +236,18 @@ class Wardrobe final : public ShootScreen<DressUp> {
       } else {
         CoverFirstCell("GrdSuit", "点击换上这件衣服", [this] {
           OpenCover(game, GUIDECOVER_LEFT, "就是这件了，点击购买", Bind("GrdSuit"), Keep([this] {
-                      game.ui.CloseWindow(UI_GUIDECOVER);
+                      game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
                       PressCellButton("GrdSuit", 0, BTN_BUY_TAG_IN_CELL);
                     }));
         });
       }
     }
     if (AtGuideStep(GUIDE_SCHOOL_STEP)) CoverFirstCell("GrdSuit", "换上“复古的校服”");
-    if (DoEstimate && BabyInfo.nSex && !game.ui.CheckGuideRecord("baby_estimate")) {
+    if (DoEstimate && BabyInfo.nSex && !game.Get<Ui>().CheckGuideRecord("baby_estimate")) {
       OpenCover(game, GUIDECOVER_LEFT, "点击这里给宝宝换衣服", Bind("BtnChangeBody"), Keep([this] {
-                  game.ui.CloseWindow(UI_GUIDECOVER);
+                  game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
                   LeaveBy(Exit::ChangeBody);
-                  game.ui.SaveGuideRecord("baby_estimate");
+                  game.Get<Ui>().SaveGuideRecord("baby_estimate");
                 }));
     }
   }
@@ -262,13 +262,15 @@ class Wardrobe final : public ShootScreen<DressUp> {
   // New costumes.
 
   void UpdateNewCostume() {
-    if (!game.avatar.GetNewCostumeTipsStatus()) return;
+    if (!game.Get<Avatar>().GetNewCostumeTipsStatus()) return;
     const int level = core.me.GetBaseAttrib().nLevel;
     if (level > CurLevel) {
       CurLevel = level;
       NewCostumeList.reset();
     }
-    const auto isNew = [this](const DressUpGoods& goods) { return game.avatar.IsNewCostume(*goods.tbSetting, true); };
+    const auto isNew = [this](const DressUpGoods& goods) {
+      return game.Get<Avatar>().IsNewCostume(*goods.tbSetting, true);
+    };
     if (!NewCostumeList) {
       NewCostumeList.emplace();
       for (const DressUpGoods& goods : AllListed()) {
@@ -283,13 +285,13 @@ class Wardrobe final : public ShootScreen<DressUp> {
   void ShowNewCostume() {
     UpdateNewCostume();
     if (!NewCostumeList || NewCostumeList->empty()) {
-      return game.ui.Notice("服饰信息", "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
+      return game.Get<Ui>().Notice("服饰信息", "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
     }
     ShowList(*NewCostumeList);
   }
 
   void OnListHidden() override {
-    game.ui.SaveNewCostume({}, {.avatar_level = CurLevel});
+    game.Get<Ui>().SaveNewCostume({}, {.avatar_level = CurLevel});
     UpdateNewCostume();
   }
 
@@ -313,7 +315,7 @@ class Wardrobe final : public ShootScreen<DressUp> {
   }
 
   void PressClose() {
-    game.task_guide.RemoveIntermit();
+    game.Get<TaskGuide>().RemoveIntermit();
     LeaveBy(Exit::Close);
   }
 
@@ -326,17 +328,17 @@ class Wardrobe final : public ShootScreen<DressUp> {
         Close();
         return OpenBabyAvatar(outfit);
       case Exit::Ready:
-        game.scene.RefreshPlayer(outfit);
+        game.Get<Scene>().RefreshPlayer(outfit);
         Close();
-        game.estimate.DoEstimate(outfit, BabyInfo.tbWearing);
+        game.Get<Estimate>().DoEstimate(outfit, BabyInfo.tbWearing);
         return;
       case Exit::Camera:
         Close();
-        game.ui.OpenWindow(UI_SHARE, {.sLastUI = UI_AVATAR});
+        game.Get<Ui>().OpenWindow(UI_SHARE, {.sLastUI = UI_AVATAR});
         return;
       case Exit::Makeup:
         Close();
-        game.ui.OpenWindow(UI_AVATARDIY, {.bEstimate = true, .tbWearing = outfit, .tbBaby = BabyInfo});
+        game.Get<Ui>().OpenWindow(UI_AVATARDIY, {.bEstimate = true, .tbWearing = outfit, .tbBaby = BabyInfo});
         return;
     }
   }
@@ -352,17 +354,17 @@ class Wardrobe final : public ShootScreen<DressUp> {
       case Exit::Ready:
         DropOutfit();
         Close();
-        game.estimate.DoEstimate(std::nullopt, BabyInfo.tbWearing);
+        game.Get<Estimate>().DoEstimate(std::nullopt, BabyInfo.tbWearing);
         return;
       case Exit::Camera:
         DropOutfit();
         Close();
-        game.ui.OpenWindow(UI_SHARE, {.sLastUI = UI_AVATAR});
+        game.Get<Ui>().OpenWindow(UI_SHARE, {.sLastUI = UI_AVATAR});
         return;
       case Exit::Makeup:
         DropOutfit();
         Close();
-        game.ui.OpenWindow(UI_AVATARDIY, {.bEstimate = true, .tbBaby = BabyInfo});
+        game.Get<Ui>().OpenWindow(UI_AVATARDIY, {.bEstimate = true, .tbBaby = BabyInfo});
         return;
     }
   }
@@ -372,13 +374,13 @@ class Wardrobe final : public ShootScreen<DressUp> {
   }
 
   void OnDressUpClose() override {
-    if (ListShown()) game.ui.SaveNewCostume({}, {.avatar_level = CurLevel});
-    game.avatar.CheckNewCostumeStatus(true);
+    if (ListShown()) game.Get<Ui>().SaveNewCostume({}, {.avatar_level = CurLevel});
+    game.Get<Avatar>().CheckNewCostumeStatus(true);
     if (DoEstimate || IsDropped()) return;
     const core::WornList outfit = WornNow();
-    if (game.avatar.CheckWearing(outfit)) return;
-    game.avatar.SetWearing(outfit);
-    game.scene.RefreshPlayer();
+    if (game.Get<Avatar>().CheckWearing(outfit)) return;
+    game.Get<Avatar>().SetWearing(outfit);
+    game.Get<Scene>().RefreshPlayer();
   }
 
   std::optional<std::vector<DressUpGoods>> NewCostumeList;

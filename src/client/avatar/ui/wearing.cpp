@@ -46,8 +46,8 @@ class Wearing final : public Window {
 
   void OnOpen(const WearingArgs& args) {
     args_ = args;
-    if (args_.sLastUI && game.ui.WindowVisible(*args_.sLastUI)) game.ui.CloseWindow(*args_.sLastUI);
-    game.scene.HideAllNpc();
+    if (args_.sLastUI && game.Get<Ui>().WindowVisible(*args_.sLastUI)) game.Get<Ui>().CloseWindow(*args_.sLastUI);
+    game.Get<Scene>().HideAllNpc();
     grid_.OnTouch([this](int cell) { Select(cell); });
     grid_.OnCellButton([this](int cell, int tag) {
       Select(cell);
@@ -63,11 +63,11 @@ class Wearing final : public Window {
 
  private:
   void OnClose() override {
-    game.scene.ShowAllNpc();
+    game.Get<Scene>().ShowAllNpc();
     for (UiPaintNpc& painter : painters_) painter.Hide();
   }
 
-  bool Babies() const { return !args_.baby.empty() && !game.client.IsStarterEdition(); }
+  bool Babies() const { return !args_.baby.empty() && !game.Get<Client>().IsStarterEdition(); }
 
   void GetWearingList() {
     const auto add = [this](const core::CostumeSetting* costume, CostumeOwner owner) {
@@ -87,12 +87,12 @@ class Wearing final : public Window {
   void DisplayAvatar() {
     for (UiPaintNpc& painter : painters_) painter.Hide();
     const core::Sex sex = core.me.GetPlayerSex();
-    const core::WornList adult = game.avatar.WithUnderwear(args_.wearing, sex);
+    const core::WornList adult = game.Get<Avatar>().WithUnderwear(args_.wearing, sex);
     const auto show = [](UiPaintNpc& painter, core::Sex figureSex, const core::WornList& worn) {
       painter.Show(figureSex, worn, Shadow::None);
     };
     const auto child = [this](const WearingBaby& baby) {
-      return game.avatar.WithUnderwear(baby.wearing, baby.sex, core::CHILD);
+      return game.Get<Avatar>().WithUnderwear(baby.wearing, baby.sex, core::CHILD);
     };
     Hide("AvtLeft", "AvtMiddle", "AvtRight");
     if (!Babies()) {
@@ -117,7 +117,7 @@ class Wearing final : public Window {
     const WornPiece* piece = Nth(WearingList, index + 1);
     if (!piece) return;
     cell.SetImageObj(1, "image/ui/avatar/costume_bg_9sprite");
-    cell.SetImageObj(2, game.avatar.GetCostumeIcon(piece->setting->id, ICON_BOX));
+    cell.SetImageObj(2, game.Get<Avatar>().GetCostumeIcon(piece->setting->id, ICON_BOX));
     cell.SetImageObj(3, "image/ui/avatar/costume_outline_9sprite");
     cell.SetImageObj(4, "image/ui/avatar/costume_base_outline_9sprite");
     if (SelectedPos == index) {
@@ -141,7 +141,7 @@ class Wearing final : public Window {
 
   void GetSource() {
     const WornPiece* piece = SelectedPos ? Nth(WearingList, *SelectedPos + 1) : nullptr;
-    if (piece) game.ui.Notice(piece->setting->name, SourceOf(*piece->setting));
+    if (piece) game.Get<Ui>().Notice(piece->setting->name, SourceOf(*piece->setting));
   }
 
   std::string SourceOf(const core::CostumeSetting& costume) const {
@@ -177,7 +177,7 @@ class Wearing final : public Window {
     for (const auto& [shopId, goods] : core.shop.GetShopSetting()) {
       if (!Contains(goods, id)) continue;
       const core::ShopInfo* shop = Nth(core.shop.GetShopInfo(), shopId);
-      const SceneSetting* scene = shop ? game.scene.GetSceneSetting(shop->scene) : nullptr;
+      const SceneSetting* scene = shop ? game.Get<Scene>().GetSceneSetting(shop->scene) : nullptr;
       if (scene) return Text("可以在", scene->citydesc, "·", scene->scenedesc, "的商店购买");
     }
     return std::nullopt;
@@ -205,11 +205,11 @@ class Wearing final : public Window {
           maps && FindIf(*maps, [&](const core::LotteryExchangeGoods& goods) { return IsDesignMapOf(goods, id); });
       if (found && title(type)) return Text("可以在星愿兑换获得图纸制作（", *title(type), "）");
     }
-    for (const auto& [type, shown] : game.item.GetExhibitionList()) {
+    for (const auto& [type, shown] : game.Get<Item>().GetExhibitionList()) {
       const std::vector<int>* costumes = Find(shown, TYPE_COSTUME);
       if (costumes && Contains(*costumes, id) && title(type)) return Text("可以在星愿购买获得（", *title(type), "）");
     }
-    for (const auto& [type, shown] : game.item.GetExhibitionList()) {
+    for (const auto& [type, shown] : game.Get<Item>().GetExhibitionList()) {
       const std::vector<int>* maps = Find(shown, TYPE_DRAWING);
       const bool found = maps && FindIf(*maps, [&](int itemId) {
                            const core::ItemSetting* item = core.item.GetItemSetting(itemId);

@@ -53,10 +53,10 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
   void OnPopProgressTouched(SceneId bar) override {
     if (!bubbles_.IsOpen(bar) || bubbles_.IsFilling() || !type_) return;
     const std::optional<core::LessonCostAndSkill> pop = core.baby.GetLessonPopCostAndSkill();
-    if (!pop || !game.player.CheckMoney(pop->cash, 0)) return;
+    if (!pop || !game.Get<Player>().CheckMoney(pop->cash, 0)) return;
     bubbles_.Animate(1, FILL_SECONDS);
     bubbles_.HideAll();
-    if (!game.baby.DoLesson(bar.id)) return;
+    if (!game.Get<Baby>().DoLesson(bar.id)) return;
     bubbles_.CountHit();
     scene.DropObj(SKILL_DROP[*type_], pop->skill, bubbles_.Open()->place.spot);
   }
@@ -74,7 +74,7 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
   bool OnNpcChatTouched(SceneId figure) override {
     const core::RunningLesson* lesson = core.baby.GetCurrentLesson();
     if (!teacher_ || !teacher_->IsSameNpc(figure) || !lesson || !lesson->bDialog) return false;
-    const LessonDialog* row = game.baby.GetLessionDialog();
+    const LessonDialog* row = game.Get<Baby>().GetLessionDialog();
     if (!row) return false;
     std::vector<DialogMenuRow> answers;
     if (row->right) answers.push_back({*row->right, Keep([this] { return Answer(true); })});
@@ -100,7 +100,7 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
   }
 
   AfterRow Answer(bool right) {
-    if (!type_ || !game.baby.ChatLesson(right)) return AfterRow::Close;
+    if (!type_ || !game.Get<Baby>().ChatLesson(right)) return AfterRow::Close;
     const std::optional<core::LessonCostAndSkill> pop = core.baby.GetLessonPopCostAndSkill();
     if (right && pop) scene.DropObj(SKILL_DROP[*type_], pop->skill);
     if (teacher_) scene.SetNpcEmoji(teacher_->nNpcId, right ? EMOJI_RIGHT : EMOJI_WRONG);
@@ -115,7 +115,7 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
       if (!child->bGrowup) continue;
       const std::optional<ScenePosition>& place =
           child->nSort == 1 ? setting->child1_position : setting->child2_position;
-      if (place) game.scene.PlaceNpc(core::GROWUP_BABY[child->nSex], *place);
+      if (place) game.Get<Scene>().PlaceNpc(core::GROWUP_BABY[child->nSex], *place);
     }
   }
 
@@ -151,7 +151,7 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
       const core::StarSetting* star = teacher ? core.star.GetStarSetting(teacher->id) : nullptr;
       const SceneSetting* setting = scene.GetCurrentSetting();
       if (!star || !setting || !setting->star_position) return;
-      teacher_ = game.scene.PlaceNpc(star->npcid, *setting->star_position);
+      teacher_ = game.Get<Scene>().PlaceNpc(star->npcid, *setting->star_position);
       if (!teacher_) return;
     }
     if (lesson.bDialog) {
@@ -162,7 +162,7 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
   }
 
   void HideStar() {
-    if (teacher_) game.scene.ClearNpc(teacher_->nNpcId);
+    if (teacher_) game.Get<Scene>().ClearNpc(teacher_->nNpcId);
     teacher_.reset();
   }
 

@@ -39,7 +39,7 @@ class DisneyPark final : public SceneClass, private TapBubbleScript {
 
   void OnLeave() override {
     bubbles_.Forget();
-    for (const auto& [sex, npc] : children_) game.scene.ClearNpc(npc->nNpcId);
+    for (const auto& [sex, npc] : children_) game.Get<Scene>().ClearNpc(npc->nNpcId);
     children_.clear();
   }
 
@@ -49,10 +49,10 @@ class DisneyPark final : public SceneClass, private TapBubbleScript {
     for (const auto& [sex, npc] : children_) {
       if (!npc->IsSameNpc(figure)) continue;
       const int* type = Nth(outing->tbDialog, outing->nDialog);
-      const DisneyChat* chat = type ? game.baby.GetDisneyDialog(sex, *type) : nullptr;
+      const DisneyChat* chat = type ? game.Get<Baby>().GetDisneyDialog(sex, *type) : nullptr;
       if (!chat) return true;
       scene.Dialog(*npc, {chat->msg, {{chat->answer, Keep([this] {
-                                         if (game.baby.DisneyChatWithBaby()) RefreshPop();
+                                         if (game.Get<Baby>().DisneyChatWithBaby()) RefreshPop();
                                          return AfterRow::CloseNoBubble;
                                        })}}});
       return true;
@@ -71,14 +71,14 @@ class DisneyPark final : public SceneClass, private TapBubbleScript {
   void OnPopProgressTouched(SceneId bar) override {
     const core::RunningOuting* outing = core.me.GetDisneyCurInfo();
     if (!outing || !bubbles_.IsOpen(bar) || bubbles_.IsFilling()) return;
-    if (!game.player.CheckMoney(core::DISNEY_POP_COST_MONEY1, 0)) return;
+    if (!game.Get<Player>().CheckMoney(core::DISNEY_POP_COST_MONEY1, 0)) return;
     // The rule may end the turn, or the outing: what the finish shows is taken first.
     const core::Sex child = outing->TurnChild();
     const int* type = Nth(outing->tbDialog, outing->nDialog);
     turnType_ = type ? *type : 0;
     bubbles_.Animate(1, TAP_SECONDS);
     bubbles_.HideAll();
-    if (!game.baby.DisneyHitPop(bar.id)) return;
+    if (!game.Get<Baby>().DisneyHitPop(bar.id)) return;
     scene.DropObj(child == core::PLAYER_FEMALE ? core::PLAYER_DROP_BABYCLOSE_GIRL : core::PLAYER_DROP_BABYCLOSE_BOY,
                   core::DISNEY_POP_REWARD_CLOSE, bubbles_.Open()->place.spot);
     bubbles_.CountHit();
@@ -126,7 +126,7 @@ class DisneyPark final : public SceneClass, private TapBubbleScript {
       const std::optional<ScenePosition>& place =
           child->nSort == 1 ? setting->child1_position : setting->child2_position;
       if (!place) continue;
-      if (auto npc = game.scene.PlaceNpc(core::GROWUP_BABY[child->nSex], *place)) children_[child->nSex] = npc;
+      if (auto npc = game.Get<Scene>().PlaceNpc(core::GROWUP_BABY[child->nSex], *place)) children_[child->nSex] = npc;
     }
   }
 

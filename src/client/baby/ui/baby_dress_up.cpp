@@ -59,7 +59,7 @@ void BabyDressUp::StartWith(DressUpOptions options, const core::WornList& outfit
   Start(std::move(options), outfit);
 }
 
-core::WornList BabyDressUp::SavedWearing() const { return game.baby.GetBabyWearing(BabySex()); }
+core::WornList BabyDressUp::SavedWearing() const { return game.Get<Baby>().GetBabyWearing(BabySex()); }
 
 const core::CostumeSetting* BabyDressUp::Priced(int costumeId) const {
   return core.baby.GetBabyCostumeSetting(costumeId);
@@ -99,9 +99,9 @@ bool BabyDressUp::BuyGoods(const std::vector<DressUpGoods>& goods, std::optional
     total.cash += price.cash;
     total.diamonds += price.diamonds;
   }
-  if (!game.player.CheckMoney(total.cash, total.diamonds)) return false;
+  if (!game.Get<Player>().CheckMoney(total.cash, total.diamonds)) return false;
   for (const DressUpGoods& piece : goods) {
-    if (!game.client.PostSync(core::action::UNLOCK_BABY_COSTUME, piece.tbSetting->id)) return false;
+    if (!game.Get<Client>().PostSync(core::action::UNLOCK_BABY_COSTUME, piece.tbSetting->id)) return false;
   }
   ReloadShown();
   return true;
@@ -112,12 +112,12 @@ void BabyDressUp::AskToBuy(const DressUpGoods& goods, int /*cell*/) {
   if (price.cash <= 0 && price.diamonds <= 0) return ReloadShown();
   const std::string text = price.cash > 0 ? Text("是否愿意花费", price.cash, "现金购买", texts_.buyTail)
                                           : Text("是否愿意花费", price.diamonds, "钻石购买", texts_.buyTail);
-  game.ui.MsgBox(texts_.buyTitle, text, {.nType = MB_OKCANCEL, .fnCallback = Keep([this, goods](int button) {
-                                                                 if (button != 1 || !IsOpen() || !BuyGoods({goods}))
-                                                                   return;
-                                                                 ChangeAvatarCostume(goods);
-                                                                 ReloadShown();
-                                                               })});
+  game.Get<Ui>().MsgBox(texts_.buyTitle, text,
+                        {.nType = MB_OKCANCEL, .fnCallback = Keep([this, goods](int button) {
+                                                 if (button != 1 || !IsOpen() || !BuyGoods({goods})) return;
+                                                 ChangeAvatarCostume(goods);
+                                                 ReloadShown();
+                                               })});
 }
 
 void BabyDressUp::DrawStatus(const Cell& cell, const DressUpGoods& goods, int /*index*/) {
@@ -138,7 +138,7 @@ void BabyDressUp::DrawStatus(const Cell& cell, const DressUpGoods& goods, int /*
   }
   if (base.nRank < costume.req_rank) {
     lock();
-    return cell.SetImageObj(15, game.scene.GetRankImg(costume.req_rank, 2));
+    return cell.SetImageObj(15, game.Get<Scene>().GetRankImg(costume.req_rank, 2));
   }
   cell.SetImageObj(6, "image/ui/common/shade_base_9sprite", {.y = 0.1});
   if (costume.price2 > 0) {
@@ -154,7 +154,7 @@ bool BabyDressUp::BeforeTouch(const DressUpGoods& goods) {
   const core::CostumeSetting& costume = *goods.tbSetting;
   if (Owns(costume.id)) return true;
   if (const int need = costume.req_baby_lv.value_or(1); NowBaby.nLevel < need) {
-    game.ui.Notice("装扮信息", Text("您需要培养", NowBaby.sName, "的等级达成", need, "级以上才可以解锁。"));
+    game.Get<Ui>().Notice("装扮信息", Text("您需要培养", NowBaby.sName, "的等级达成", need, "级以上才可以解锁。"));
     return false;
   }
   const core::BaseAttrib& base = core.me.GetBaseAttrib();
@@ -162,12 +162,12 @@ bool BabyDressUp::BeforeTouch(const DressUpGoods& goods) {
 }
 
 void BabyDressUp::DisplayAvatar() {
-  const core::WornList child = game.avatar.WithUnderwear(WornNow(), BabySex(), core::CHILD);
+  const core::WornList child = game.Get<Avatar>().WithUnderwear(WornNow(), BabySex(), core::CHILD);
   if (IsShoot() && PlayerWearing) {
     Hide("AvtTry");
     Show("AvtTryLeft", "AvtTryRight");
     const core::Sex sex = core.me.GetPlayerSex();
-    painter(AVT_TRY_LEFT).Show(sex, game.avatar.WithUnderwear(*PlayerWearing, sex), Shadow::None);
+    painter(AVT_TRY_LEFT).Show(sex, game.Get<Avatar>().WithUnderwear(*PlayerWearing, sex), Shadow::None);
     painter(AVT_TRY_RIGHT).Show(BabySex(), child, Shadow::None);
     return;
   }
@@ -177,7 +177,7 @@ void BabyDressUp::DisplayAvatar() {
 }
 
 void BabyDressUp::OnDressUpClose() {
-  game.scene.RefreshBaby(BabySex());
+  game.Get<Scene>().RefreshBaby(BabySex());
   if (CallbackFn) CallbackFn(std::nullopt);
 }
 
@@ -202,22 +202,22 @@ void BabyDressUp::SetUpButtons(std::string_view twin) {
 }
 
 void BabyDressUp::LeaveBy(BabyLeave button) {
-  if (button == BabyLeave::Close) game.task_guide.RemoveIntermit();
+  if (button == BabyLeave::Close) game.Get<TaskGuide>().RemoveIntermit();
   const DressUpBill bill = Bill();
   // Pieces that cost nothing are unlocked for nothing on the way out, so that the outfit can be saved.
   if (bill.goods.empty() || (bill.price.cash <= 0 && bill.price.diamonds <= 0)) return BuyAndLeave(bill.goods, button);
-  game.ui.MsgBox("支付信息", PaymentText(bill.price),
-                 {.nType = MB_YESNOCANCEL,
-                  .tbLabel = {"立即购买", texts_.giveUp, texts_.goOn},
-                  .bNoSfx = true,
-                  .fnCallback = Keep([this, button, goods = bill.goods](int pressed) {
-                    if (!IsOpen()) return;
-                    if (pressed == 1) return BuyAndLeave(goods, button);
-                    if (pressed != 2) return;
-                    const core::WornList original = OriginalWorn();
-                    RestoreOriginal();
-                    Close(Keep([this, button, original] { FollowUp(button, LeftBy::Undressed, original); }));
-                  })});
+  game.Get<Ui>().MsgBox("支付信息", PaymentText(bill.price),
+                        {.nType = MB_YESNOCANCEL,
+                         .tbLabel = {"立即购买", texts_.giveUp, texts_.goOn},
+                         .bNoSfx = true,
+                         .fnCallback = Keep([this, button, goods = bill.goods](int pressed) {
+                           if (!IsOpen()) return;
+                           if (pressed == 1) return BuyAndLeave(goods, button);
+                           if (pressed != 2) return;
+                           const core::WornList original = OriginalWorn();
+                           RestoreOriginal();
+                           Close(Keep([this, button, original] { FollowUp(button, LeftBy::Undressed, original); }));
+                         })});
 }
 
 void BabyDressUp::BuyAndLeave(const std::vector<DressUpGoods>& goods, BabyLeave button) {
@@ -226,19 +226,19 @@ void BabyDressUp::BuyAndLeave(const std::vector<DressUpGoods>& goods, BabyLeave 
     TryOnAgain(goods);
   }
   if (texts_.decency) {
-    if (const std::optional<WearingFault> fault = game.avatar.CheckWearing(WornNow())) {
+    if (const std::optional<WearingFault> fault = game.Get<Avatar>().CheckWearing(WornNow())) {
       const std::string text = fault == WEARING_NO_SHOES
                                    ? Text("你不能让", NowBaby.sName, "光着脚丫出去，这会毁了他的名声")
                                    : Text("你不能让", NowBaby.sName, "穿着睡衣出去，这会毁了他的名声");
-      game.ui.MsgBox("换装信息", text,
-                     {.nType = MB_OKCANCEL,
-                      .tbLabel = {"恢复原装", "继续挑选"},
-                      .fnCallback = Keep([this, button](int b) {
-                        if (b != 1 || !IsOpen()) return;
-                        const core::WornList original = OriginalWorn();
-                        RestoreOriginal();
-                        Close(Keep([this, button, original] { FollowUp(button, LeftBy::Restored, original); }));
-                      })});
+      game.Get<Ui>().MsgBox("换装信息", text,
+                            {.nType = MB_OKCANCEL,
+                             .tbLabel = {"恢复原装", "继续挑选"},
+                             .fnCallback = Keep([this, button](int b) {
+                               if (b != 1 || !IsOpen()) return;
+                               const core::WornList original = OriginalWorn();
+                               RestoreOriginal();
+                               Close(Keep([this, button, original] { FollowUp(button, LeftBy::Restored, original); }));
+                             })});
       return;
     }
   }
@@ -254,7 +254,8 @@ void BabyDressUp::Save(const core::WornList& outfit) {
     if (core.baby.GetBabyCostumeRow(id)) own.push_back(id);
   }
   if (core::Avatar::CompareCostumeList(own, OriginalCostume)) return;
-  if (game.client.PostSync(core::action::DRESS_UP_BABY, {.sex = BabySex(), .wearing = own})) OriginalCostume = own;
+  if (game.Get<Client>().PostSync(core::action::DRESS_UP_BABY, {.sex = BabySex(), .wearing = own}))
+    OriginalCostume = own;
 }
 
 void BabyDressUp::FollowUp(BabyLeave button, LeftBy how, const core::WornList& outfit) {
@@ -267,15 +268,15 @@ void BabyDressUp::FollowUp(BabyLeave button, LeftBy how, const core::WornList& o
         BabyAvatarArgs args = args_;
         args.tbBabyWearing = how == LeftBy::Undressed && texts_.decency ? SavedWearing() : outfit;
         args.nPage.reset();
-        game.ui.OpenWindow(texts_.twin, std::move(args));
+        game.Get<Ui>().OpenWindow(texts_.twin, std::move(args));
         return;
       }
     case BabyLeave::ChangeBaby:
-      game.ui.OpenWindow(texts_.self, {.nSex = OtherSex});
+      game.Get<Ui>().OpenWindow(texts_.self, {.nSex = OtherSex});
       return;
     case BabyLeave::ChangeBody: {
       const WindowId<AvatarArgs> back{LastUi ? LastUi->name : UI_AVATAR.name};
-      game.ui.OpenWindow(
+      game.Get<Ui>().OpenWindow(
           back, {.bEstimate = true, .tbWearing = PlayerWearing, .tbBaby = {.nSex = BabySex(), .tbWearing = outfit}});
       return;
     }
@@ -284,7 +285,7 @@ void BabyDressUp::FollowUp(BabyLeave button, LeftBy how, const core::WornList& o
         if (how == LeftBy::Bought && CallbackFn) std::exchange(CallbackFn, {})(outfit);
         return;
       }
-      game.estimate.DoEstimate(PlayerWearing, outfit);
+      game.Get<Estimate>().DoEstimate(PlayerWearing, outfit);
       return;
   }
 }

@@ -58,27 +58,27 @@ class ChangeBabyName final : public Window {
     if (BabyName == child->sName) return Close();
     if (!CheckBabyName(BabyName)) return;
     const bool paid = child->bRenameFlag;
-    game.ui.Confirm(TITLE, Text("确定修改宝宝名为", BabyName, "吗？"), Keep([this, paid, name = BabyName] {
-                      if (paid && !game.player.CheckMoney(0, core::BABY_RENAME_COST_MONEY2)) return;
-                      if (game.channel.CheckNameFilter(name)) {
-                        game.ui.Notice(TITLE, "您请求的宝宝名中含有非法字词！");
-                        return;
-                      }
-                      // Only a request that went out is answered, and only its answer closes the window.
-                      if (game.baby.RenameBaby(NowSex, name)) NeedCallback = true;
-                    }));
+    game.Get<Ui>().Confirm(TITLE, Text("确定修改宝宝名为", BabyName, "吗？"), Keep([this, paid, name = BabyName] {
+                             if (paid && !game.Get<Player>().CheckMoney(0, core::BABY_RENAME_COST_MONEY2)) return;
+                             if (game.Get<Channel>().CheckNameFilter(name)) {
+                               game.Get<Ui>().Notice(TITLE, "您请求的宝宝名中含有非法字词！");
+                               return;
+                             }
+                             // Only a request that went out is answered, and only its answer closes the window.
+                             if (game.Get<Baby>().RenameBaby(NowSex, name)) NeedCallback = true;
+                           }));
   }
 
   bool CheckBabyName(const std::string& name) const {
     const NameFault fault = Names::Judge(name);
     if (fault != NameFault::None) {
-      game.ui.Notice(TITLE, fault == NameFault::Blank ? "请输入您的宝宝的名字。" : "请输入有效的宝宝名。");
+      game.Get<Ui>().Notice(TITLE, fault == NameFault::Blank ? "请输入您的宝宝的名字。" : "请输入有效的宝宝名。");
       return false;
     }
     const int length = game.host.codecs.CharNum(name);
     if (length < core::PLAYER_NAME_MIN_CHARS || length > core::PLAYER_NAME_MAX_CHARS) {
-      game.ui.Notice(TITLE,
-                     Text("宝宝名必须为", core::PLAYER_NAME_MIN_CHARS, "至", core::PLAYER_NAME_MAX_CHARS, "个字符。"));
+      game.Get<Ui>().Notice(
+          TITLE, Text("宝宝名必须为", core::PLAYER_NAME_MIN_CHARS, "至", core::PLAYER_NAME_MAX_CHARS, "个字符。"));
       return false;
     }
     return true;

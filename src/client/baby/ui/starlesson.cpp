@@ -82,7 +82,7 @@ class StarLesson final : public Window {
 
     CloseOn("BtnClose");
     OnClick("BtnGuide",
-            [this] { game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "明星课堂小规则", .tbContent = RULES}); });
+            [this] { game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "明星课堂小规则", .tbContent = RULES}); });
     OnClick("BtnChangeBaby", [this] { ChangeBaby(); });
   }
 
@@ -116,7 +116,7 @@ class StarLesson final : public Window {
     cell.SetImageObj(3, "image/ui/star/star_name_base");
     cell.SetTextObj(4, teacher.name, {.color = "#FFFFFF"});
     cell.SetImageObj(5, "image/ui/star/star_pic_frame");
-    cell.SetImageObj(6, game.scene.GetRankImg(teacher.rank, 2));
+    cell.SetImageObj(6, game.Get<Scene>().GetRankImg(teacher.rank, 2));
     const core::StarStatus* star = core.me.GetStarStatus(teacher.id);
     const int favor = star ? star->nFavorLevel : 0;
     for (int heart = 1; heart <= 6; ++heart) {
@@ -147,21 +147,22 @@ class StarLesson final : public Window {
     const core::Sex other = BabySex == core::PLAYER_FEMALE ? core::PLAYER_MALE : core::PLAYER_FEMALE;
     const std::string word = other == core::PLAYER_FEMALE ? "女宝宝" : "男宝宝";
     const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(other);
-    if (!child) return game.ui.Notice(TITLE, Text("您还没有", word, "，请先领养宝宝！"));
-    if (!child->bGrowup) return game.ui.Notice(TITLE, Text("您的", word, "还没有长大，请先培养宝宝长大！"));
-    Close(Keep([this, other] { game.ui.OpenWindow(UI_STARLESSON, {.nSex = other}); }));
+    if (!child) return game.Get<Ui>().Notice(TITLE, Text("您还没有", word, "，请先领养宝宝！"));
+    if (!child->bGrowup) return game.Get<Ui>().Notice(TITLE, Text("您的", word, "还没有长大，请先培养宝宝长大！"));
+    Close(Keep([this, other] { game.Get<Ui>().OpenWindow(UI_STARLESSON, {.nSex = other}); }));
   }
 
   void OnTableCellBtnTouched(int index, int tag) {
     if (index < 0 || index >= Count(LessonList) || (tag != START_TAG && tag != QUICK_TAG)) return;
     const core::ArtSkill type = LessonList[index].type;
     if (CheckInLesson()) {
-      if (CheckInLesson(type) && tag == START_TAG) return game.scene.LoadScene("child_study");
-      return game.ui.Notice(TITLE, "您的课程还未结束，请先完成进行中的课程。");
+      if (CheckInLesson(type) && tag == START_TAG) return game.Get<Scene>().LoadScene("child_study");
+      return game.Get<Ui>().Notice(TITLE, "您的课程还未结束，请先完成进行中的课程。");
     }
-    if (CheckTaskNoFinish()) return game.ui.Notice(TITLE, "您需要先领取上次课程的任务奖励，才能开启新的课程。");
+    if (CheckTaskNoFinish()) return game.Get<Ui>().Notice(TITLE, "您需要先领取上次课程的任务奖励，才能开启新的课程。");
     if (!core.baby.CanStartLesson(type)) {
-      return game.ui.Notice(TITLE, Format("宝宝的%s等级不能超过宝宝的等级，请先提升宝宝的等级。", RowOf(type).label));
+      return game.Get<Ui>().Notice(TITLE,
+                                   Format("宝宝的%s等级不能超过宝宝的等级，请先提升宝宝的等级。", RowOf(type).label));
     }
     if (tag == START_TAG) return Start(type);
     Quick(type);
@@ -171,10 +172,10 @@ class StarLesson final : public Window {
   bool CheckNoneLeft() {
     if (FreeDailyNumLeft > 0 || ExtraPossible()) return true;
     if (core.me.GetBaseAttrib().nVipLevel < core::PLAYER_VIP_MAX) {
-      game.ui.Confirm("提示", "您今日的开课次数不足，是否提升会员等级来增加开课次数？", {"去提升", "不了"},
-                      [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+      game.Get<Ui>().Confirm("提示", "您今日的开课次数不足，是否提升会员等级来增加开课次数？", {"去提升", "不了"},
+                             [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
     } else {
-      game.ui.Notice("提示", "今日开课次数已经用完，请明日再来开课。");
+      game.Get<Ui>().Notice("提示", "今日开课次数已经用完，请明日再来开课。");
     }
     return false;
   }
@@ -182,23 +183,23 @@ class StarLesson final : public Window {
   void Start(core::ArtSkill type) {
     if (!CheckNoneLeft()) return;
     if (FreeDailyNumLeft > 0) {
-      if (game.baby.StarLesson(type)) GoToClass();
+      if (game.Get<Baby>().StarLesson(type)) GoToClass();
       return;
     }
     const Number price = ExtraPrice();
-    game.ui.MsgBox(TITLE, Text("是否花费", price, "钻石立即明星开课（今日已购买", -FreeDailyNumLeft, "次）"),
-                   {.nType = MB_OKCANCEL,
-                    .tbLabel = {"立即开课", "取消"},
-                    .bNoSfx = true,
-                    .fnCallback = Keep([this, type, price](int button) {
-                      if (button != 1 || !game.player.CheckMoney(0, price)) return;
-                      if (game.baby.StarLesson(type)) GoToClass();
-                    })});
+    game.Get<Ui>().MsgBox(TITLE, Text("是否花费", price, "钻石立即明星开课（今日已购买", -FreeDailyNumLeft, "次）"),
+                          {.nType = MB_OKCANCEL,
+                           .tbLabel = {"立即开课", "取消"},
+                           .bNoSfx = true,
+                           .fnCallback = Keep([this, type, price](int button) {
+                             if (button != 1 || !game.Get<Player>().CheckMoney(0, price)) return;
+                             if (game.Get<Baby>().StarLesson(type)) GoToClass();
+                           })});
   }
 
   void GoToClass() {
     Close();
-    game.scene.LoadScene("child_study");
+    game.Get<Scene>().LoadScene("child_study");
   }
 
   void Quick(core::ArtSkill type) {
@@ -214,15 +215,15 @@ class StarLesson final : public Window {
     if (!whole) return;
     std::string text = Text("本次课程加速需要消耗", whole->cash, "现金");
     if (diamonds > 0) text += Text("和", diamonds, "钻石");
-    game.ui.Confirm("提示", text + note, {"确定", "取消"},
-                    Keep([this, type, cash = whole->cash, diamonds, skill = whole->skill] {
-                      if (!game.player.CheckMoney(cash, diamonds) || !game.baby.QuickLesson(type)) return;
-                      const core::Sex sex = BabySex;
-                      Close(Keep([this, sex, type, skill] {
-                        game.ui.OpenWindow(UI_STARLESSON, {.nSex = sex});
-                        game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nBabySkillExp = skill, .nBabyType = type}});
-                      }));
-                    }));
+    game.Get<Ui>().Confirm(
+        "提示", text + note, {"确定", "取消"}, Keep([this, type, cash = whole->cash, diamonds, skill = whole->skill] {
+          if (!game.Get<Player>().CheckMoney(cash, diamonds) || !game.Get<Baby>().QuickLesson(type)) return;
+          const core::Sex sex = BabySex;
+          Close(Keep([this, sex, type, skill] {
+            game.Get<Ui>().OpenWindow(UI_STARLESSON, {.nSex = sex});
+            game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nBabySkillExp = skill, .nBabyType = type}});
+          }));
+        }));
   }
 
   core::Sex BabySex = core::PLAYER_FEMALE;

@@ -37,7 +37,7 @@ void HoldParty::OnEnter() {
   slots_.clear();
   furnitureShown_ = false;
   membersShown_ = false;
-  const std::string& current = game.scene.GetCurrentScene();
+  const std::string& current = game.Get<Scene>().GetCurrentScene();
   for (const core::BeeSceneSetting& row : core.bee.GetBeeSceneSetting()) {
     if (row.hold_scene != current) continue;
     const core::HomeSetting* home = core.home.GetHomeSetting(row.scene);
@@ -47,7 +47,7 @@ void HoldParty::OnEnter() {
     }
   }
   if (!styles_.empty()) venue_ = current;
-  const SceneSetting* setting = game.scene.GetCurrentSetting();
+  const SceneSetting* setting = game.Get<Scene>().GetCurrentSetting();
   if (!setting) return;
   for (int n = 1; n <= 10; ++n) {
     const ScenePosition* place = Find(setting->member_position, n);
@@ -66,7 +66,7 @@ void HoldParty::OnRefresh() {
 // Once a party is known, whether or not it is held here. A style that the home doesn't offer is left out.
 void HoldParty::FurnitureShow() {
   if (furnitureShown_ || !venue_) return;
-  const core::BeeRecord* party = game.bee.GetBeeInfo();
+  const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
   if (!party) return;
   furnitureShown_ = true;
   const core::BeeSceneSetting* row = core.bee.GetBeeSceneSetting(party->holder.scene);
@@ -81,7 +81,7 @@ void HoldParty::FurnitureShow() {
 void HoldParty::MemberShow(bool refresh) {
   if (!refresh && membersShown_) return;
   HideMembers(!refresh);
-  const core::BeeRecord* party = game.bee.GetBeeInfo();
+  const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
   if (!party) return;
   membersShown_ = true;
   const std::string& self = core.me.GetAccount();
@@ -146,7 +146,7 @@ void HoldParty::ShowNpc(const std::string& account, const std::vector<int>& wear
   slot->sprite = slot->painter.Show(core.me.GetPlayerSex(), wearing, place);
   const core::BubbleAnchor& talk = core::NPC_DEFALUT_TALKPOS[core::PLAYER_FEMALE];
   stage.SetNpcStatus(slot->sprite, {place.flip ? -talk.flip_x : talk.x, talk.y}, CHAT_POP);
-  const BeePlayerInfo* brief = game.bee.GetPlayerInfo(account);
+  const BeePlayerInfo* brief = game.Get<Bee>().GetPlayerInfo(account);
   slot->account = account;
   slot->name = brief ? brief->name : account;
   slot->rank = brief ? brief->rank : 0;
@@ -168,7 +168,7 @@ bool HoldParty::OnNpcChatTouched(SceneId figure) {
   Slot* slot = SlotOf(figure);
   if (!slot) return false;
   const std::string line = scene.PickGreeting();
-  const core::BeeRecord* party = game.bee.GetBeeInfo();
+  const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
   if (!party) return false;
   const std::string account = *slot->account;
   const std::string name = slot->name;
@@ -193,18 +193,18 @@ bool HoldParty::OnNpcChatTouched(SceneId figure) {
   DialogMenuRow leave = row("离开", MENU_LEAVE);
   leave.style = CHAT_CANCEL;
   dialogue.rows.push_back(std::move(leave));
-  game.scene.Dialog(figure, name, slot->rank, std::move(dialogue));
+  game.Get<Scene>().Dialog(figure, name, slot->rank, std::move(dialogue));
   return true;
 }
 
 void HoldParty::OnMemberDialog(int select, const std::string& account, const std::string& name) {
-  if (!game.bee.GetBeeInfo()) return;
+  if (!game.Get<Bee>().GetBeeInfo()) return;
   switch (select) {
     case MENU_PROFILE:
-      game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
+      game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
       return;
     case MENU_PRAISE:
-      game.bee.BeePraise({.account = account});
+      game.Get<Bee>().BeePraise({.account = account});
       return;
     case MENU_GIFT:
       AskToGive(account, name);
@@ -215,7 +215,7 @@ void HoldParty::OnMemberDialog(int select, const std::string& account, const std
 }
 
 void HoldParty::AskToGive(const std::string& account, const std::string& name) {
-  const core::BeeRecord* party = game.bee.GetBeeInfo();
+  const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
   if (!party) return;
   const std::string& self = core.me.GetAccount();
   const int free = FreeGiftsLeft(*party, self);
@@ -223,13 +223,13 @@ void HoldParty::AskToGive(const std::string& account, const std::string& name) {
   const bool paid = free <= 0 && price > 0;
   const std::string question = paid ? Text("是否赠送礼物给", name, "?(本次需花费", price, "钻石)")
                                     : Text("是否赠送礼物给", name, "?（剩余免费", free, "次）");
-  game.ui.Confirm(
-      "提示", question, {"赠送", "取消"}, Keep([this, account, paid, price] {
-        if (paid && !game.player.CheckMoney(0, price)) return;
-        const core::BeeRecord* now = game.bee.GetBeeInfo();
-        const core::BeeMember* member = now ? Find(now->member_list, core.me.GetAccount()) : nullptr;
-        game.bee.BeeSendGift({.account = account, .send_gift_count = (member ? member->send_gift_count : 0) + 1});
-      }));
+  game.Get<Ui>().Confirm("提示", question, {"赠送", "取消"}, Keep([this, account, paid, price] {
+                           if (paid && !game.Get<Player>().CheckMoney(0, price)) return;
+                           const core::BeeRecord* now = game.Get<Bee>().GetBeeInfo();
+                           const core::BeeMember* member = now ? Find(now->member_list, core.me.GetAccount()) : nullptr;
+                           game.Get<Bee>().BeeSendGift(
+                               {.account = account, .send_gift_count = (member ? member->send_gift_count : 0) + 1});
+                         }));
 }
 
 }  // namespace perlan::client

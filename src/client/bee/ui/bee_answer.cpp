@@ -42,7 +42,7 @@ class BeeAnswer final : public Window, public BeeMsgListApi {
 
   void UpdateMsgList(bool) override {
     lastBuild_ = game.Now();
-    const core::BeeRecord* party = game.bee.GetBeeInfo();
+    const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
     const core::BeeGameState* state = party ? Find(party->game, QUIZ) : nullptr;
     if (!state) return;
     AnswerRows built = BuildAnswerRows(game, *state, SHOWN_ANSWERS);
@@ -61,7 +61,7 @@ class BeeAnswer final : public Window, public BeeMsgListApi {
 
  private:
   bool UpdateQuestion() {
-    const std::optional<core::BeeRunGame> running = game.bee.GetBeeRunGame(QUIZ);
+    const std::optional<core::BeeRunGame> running = game.Get<Bee>().GetBeeRunGame(QUIZ);
     const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(QUIZ);
     SetTxt("TxtTitle", setting ? setting->name : "");
     const Label question = Bind<Label>("TxtQuestion");
@@ -71,7 +71,7 @@ class BeeAnswer final : public Window, public BeeMsgListApi {
     question.SetTxt("");
     question.SetColor(PURPLE);
     if (!running) {
-      question.SetTxt(Text("此轮已结束！您回答正确了", game.bee.GetCurRoundRightCount(QUIZ), "道题。"));
+      question.SetTxt(Text("此轮已结束！您回答正确了", game.Get<Bee>().GetCurRoundRightCount(QUIZ), "道题。"));
       return true;
     }
     const std::string clock = FormatClock(running->secondsLeft);
@@ -81,7 +81,7 @@ class BeeAnswer final : public Window, public BeeMsgListApi {
     }
     left.SetTxt(Text("剩余时间：", clock));
     left.SetColor(running->secondsLeft < 10 ? RED : PURPLE);
-    SetTxt("TxtRightCount", Text("当前您已经答对了", game.bee.GetCurRoundRightCount(QUIZ), "道题"));
+    SetTxt("TxtRightCount", Text("当前您已经答对了", game.Get<Bee>().GetCurRoundRightCount(QUIZ), "道题"));
     const core::BeeQuestion& live = *running->question;
     const core::BeeGameQuestionSetting* row = live.id ? core.bee.GetBeeGameQuestionSetting(*live.id) : nullptr;
     if (row) question.SetTxt(Text(live.index, ".", row->desc));
@@ -90,9 +90,9 @@ class BeeAnswer final : public Window, public BeeMsgListApi {
 
   // Sent or held back by the busy flag, the typed answer is gone.
   void Send() {
-    if (Trim(input_.Line()).empty()) return game.ui.Notice("提示", "消息内容不能为空！");
-    if (!game.bee.CanAnswerQuestion(QUIZ)) return game.ui.Notice("提示", "发送过于频繁！");
-    game.bee.BeeAnswer({.type = QUIZ, .msg = input_.Line()});
+    if (Trim(input_.Line()).empty()) return game.Get<Ui>().Notice("提示", "消息内容不能为空！");
+    if (!game.Get<Bee>().CanAnswerQuestion(QUIZ)) return game.Get<Ui>().Notice("提示", "发送过于频繁！");
+    game.Get<Bee>().BeeAnswer({.type = QUIZ, .msg = input_.Line()});
     input_.Clear();
   }
 
@@ -100,7 +100,7 @@ class BeeAnswer final : public Window, public BeeMsgListApi {
   TimeStamp lastBuild_;
   bool complete_ = true;
   Table table_ = Bind<Table>("TbvChatList");
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { table_.ReloadData(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string&) { table_.ReloadData(); }};
   TalkInput input_{*this, "TxtMsg", TYPED_MAX_CHARS};
 };
 

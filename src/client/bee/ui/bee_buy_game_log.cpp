@@ -32,7 +32,7 @@ class BeeBuyGameLog final : public Window {
     const core::BeeGameSetting* row = core.bee.GetBeeGameSetting(type);
     SetTxt("TxtTitle", Text(row ? row->name : "", "的购买记录"));
     if (!GetLogList()) {
-      game.ui.Notice("提示", "还没有成员购买此游戏！");
+      game.Get<Ui>().Notice("提示", "还没有成员购买此游戏！");
       return false;
     }
     CloseOn("BtnClose");
@@ -44,13 +44,13 @@ class BeeBuyGameLog final : public Window {
  private:
   // A buyer whose brief is not known is left out: the party's answers bring the briefs of all its members.
   bool GetLogList() {
-    const core::BeeRecord* party = game.bee.GetBeeInfo();
+    const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
     const core::BeeGameState* state = party ? Find(party->game, type_) : nullptr;
     if (!state) return false;
     for (const core::BeeGamePurchase& purchase : state->buy_list) {
       BuyerRow* row = FindIf(rows_, [&](const BuyerRow& held) { return held.brief.account == purchase.account; });
       if (!row) {
-        const BeePlayerInfo* brief = game.bee.GetPlayerInfo(purchase.account);
+        const BeePlayerInfo* brief = game.Get<Bee>().GetPlayerInfo(purchase.account);
         if (!brief) continue;
         row = &rows_.emplace_back(BuyerRow{.brief = *brief, .is_self = purchase.account == core.me.GetAccount()});
         row->brief.account = purchase.account;
@@ -77,7 +77,7 @@ class BeeBuyGameLog final : public Window {
                                 : row->is_self     ? "image/ui/common/frame_blue_9sprite"
                                                    : "image/ui/common/frame_size_21_9sprite");
     cell.SetBtnObj(TAG_RING, {Text("image/ui/player/round_rank_", row->brief.rank, "_size_3")});
-    if (const auto frame = game.player.GetPhotoFramePic(row->brief.photo_frame, 3)) {
+    if (const auto frame = game.Get<Player>().GetPhotoFramePic(row->brief.photo_frame, 3)) {
       cell.SetImageObj(TAG_PHOTO_FRAME, *frame);
     }
     cell.SetImageObj(TAG_SEX, row->brief.sex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2"
@@ -97,7 +97,7 @@ class BeeBuyGameLog final : public Window {
     if (!row) return;
     selected_ = index;
     if (tag == TAG_RING && !row->is_self) {
-      game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = row->brief.account});
+      game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = row->brief.account});
       return;
     }
     log_.ReloadData();
@@ -107,7 +107,7 @@ class BeeBuyGameLog final : public Window {
   std::vector<BuyerRow> rows_;
   std::optional<int> selected_;
   Table log_ = Bind<Table>("TbvLog");
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { log_.ReloadData(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string&) { log_.ReloadData(); }};
 };
 
 }  // namespace

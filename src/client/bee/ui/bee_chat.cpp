@@ -36,26 +36,26 @@ class BeeChat final : public Window, public BeeMsgListApi {
       const std::optional<std::string> window = RunningGame();
       if (!window) return;
       Close();
-      game.ui.OpenWindow(WindowNamed<NoArgs, BeeMsgListApi>(*window));
+      game.Get<Ui>().OpenWindow(WindowNamed<NoArgs, BeeMsgListApi>(*window));
     });
     table_.OnCellButton([this](int index, int tag) { OpenTalkProfile(game, rows_, index, tag); });
     return true;
   }
 
   void UpdateMsgList(bool) override {
-    const core::BeeRecord* party = game.bee.GetBeeInfo();
+    const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
     if (!party) return;
     pending_ = false;
     partyId_ = party->id;
     std::vector<TalkRow> rows;
     for (const core::BeeChatMessage& line : party->msg_list) {
-      const BeePlayerInfo* brief = game.bee.GetPlayerInfo(line.account);
+      const BeePlayerInfo* brief = game.Get<Bee>().GetPlayerInfo(line.account);
       if (!brief) continue;
       rows.push_back({.account = line.account,
                       .portrait = brief->portrait,
                       .rank = core.player.FameToRank(brief->fame).rank,
                       .photoFrame = brief->photo_frame,
-                      .pop = game.channel.GetChatPopSetting(brief->chat_pop),
+                      .pop = game.Get<Channel>().GetChatPopSetting(brief->chat_pop),
                       .name = brief->name,
                       .text = line.msg,
                       .time = line.time});
@@ -77,18 +77,18 @@ class BeeChat final : public Window, public BeeMsgListApi {
  private:
   // The window of a game under way, while the player stands in the venue, entered.
   std::optional<std::string> RunningGame() const {
-    if (!game.scene.IsHoldBeeScene() || !game.bee.IsJoinBee()) return std::nullopt;
+    if (!game.Get<Scene>().IsHoldBeeScene() || !game.Get<Bee>().IsJoinBee()) return std::nullopt;
     for (const core::BeeGameType type : core::BEE_GAME_LIST) {
       const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(type);
-      if (setting && game.bee.GetBeeRunGame(type)) return setting->ui;
+      if (setting && game.Get<Bee>().GetBeeRunGame(type)) return setting->ui;
     }
     return std::nullopt;
   }
 
   // A line sent within the chat's interval is dropped without a word; the field is emptied either way.
   void Send() {
-    if (Trim(input_.Line()).empty()) return game.ui.Notice("提示", "消息内容不能为空！");
-    game.bee.BeeSendChat({.msg = input_.Line(), .bee_id = partyId_});
+    if (Trim(input_.Line()).empty()) return game.Get<Ui>().Notice("提示", "消息内容不能为空！");
+    game.Get<Bee>().BeeSendChat({.msg = input_.Line(), .bee_id = partyId_});
     input_.Clear();
   }
 
@@ -96,7 +96,7 @@ class BeeChat final : public Window, public BeeMsgListApi {
   bool pending_ = true;
   std::string partyId_;
   Table table_ = Bind<Table>("TbvChatList");
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { table_.ReloadData(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string&) { table_.ReloadData(); }};
   TalkInput input_{*this, "TxtMsg", TYPED_MAX_CHARS};
 };
 

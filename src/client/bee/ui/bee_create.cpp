@@ -34,7 +34,7 @@ class BeeCreate final : public Window {
     for (const core::BeeTypeSetting& type : core.bee.GetBeeTypeSetting()) types_.push_back(type);
     OnClick("BtnClose", [this] {
       Close();
-      game.ui.OpenWindow(UI_BEE, page_);
+      game.Get<Ui>().OpenWindow(UI_BEE, page_);
     });
     OnClick("BtnFuncOpen", [this] { Fold(false); });
     OnClick("BtnFuncClose", [this] { Fold(true); });
@@ -47,13 +47,13 @@ class BeeCreate final : public Window {
     OnClick("BtnThemeInput", [this] {
       input_.Ask(theme_, core::BEE_THEME_MAX_CHARS, [this](const std::string& typed) {
         theme_ = FilterReturn(typed);
-        SetTxt("TxtTheme", game.chat.FilterText(theme_));
+        SetTxt("TxtTheme", game.Get<Chat>().FilterText(theme_));
       });
     });
     OnClick("BtnNoticeInput", [this] {
       input_.Ask(notice_, core::BEE_NOTICE_MAX_CHARS, [this](const std::string& typed) {
         notice_ = FilterReturn(typed);
-        SetTxt("TxtNotice", game.chat.FilterText(notice_));
+        SetTxt("TxtNotice", game.Get<Chat>().FilterText(notice_));
       });
     });
     OnClick("BtnStart", [this] { Create(); });
@@ -141,27 +141,27 @@ class BeeCreate final : public Window {
 
   void Create() {
     const SceneRow* scene = Nth(scenes_, current_ + 1);
-    if (game.bee.GetBeeInfo()) return game.ui.Notice(TITLE, "您已经有派对了，无法举办新的派对");
+    if (game.Get<Bee>().GetBeeInfo()) return game.Get<Ui>().Notice(TITLE, "您已经有派对了，无法举办新的派对");
     if (core.me.GetBaseAttrib().nLevel < core::BEE_JOIN_MIN_LEVEL) {
-      return game.ui.Notice(TITLE, Text("您的等级未达到", core::BEE_JOIN_MIN_LEVEL, "级，还不能创建派对！"));
+      return game.Get<Ui>().Notice(TITLE, Text("您的等级未达到", core::BEE_JOIN_MIN_LEVEL, "级，还不能创建派对！"));
     }
-    if (!core::Bee::CanManageBee(game.Now())) return game.ui.Notice(TITLE, "目前不在举办时间内，无法举办派对");
+    if (!core::Bee::CanManageBee(game.Now())) return game.Get<Ui>().Notice(TITLE, "目前不在举办时间内，无法举办派对");
     if (!scene) return;
     if (!scene->home || !core.me.GetHomeInfo(*scene->home)) {
-      game.ui.Confirm(TITLE, "您还没有购买此场景，不能在此场景中举行派对！", {"去购买", "不了"},
-                      [&game = game, home = scene->setting.scene] { game.scene.LoadScene(home); });
+      game.Get<Ui>().Confirm(TITLE, "您还没有购买此场景，不能在此场景中举行派对！", {"去购买", "不了"},
+                             [&game = game, home = scene->setting.scene] { game.Get<Scene>().LoadScene(home); });
       return;
     }
     const core::BeeTypeSetting* type = Chosen();
-    if (!type) return game.ui.Notice("提示", "请先选择派对类型");
-    if (theme_.empty()) return game.ui.Notice("提示", "请先填写派对主题");
+    if (!type) return game.Get<Ui>().Notice("提示", "请先选择派对类型");
+    if (theme_.empty()) return game.Get<Ui>().Notice("提示", "请先填写派对主题");
     const std::string notice = notice_.empty() ? "主人很懒，什么都没留下" : notice_;
-    if (!game.player.CheckMoney(type->cost_money1, type->cost_money2)) return;
-    game.bee.CreatBee({.scene = scene->setting.scene, .type = type->id, .theme = theme_, .notice = notice});
+    if (!game.Get<Player>().CheckMoney(type->cost_money1, type->cost_money2)) return;
+    game.Get<Bee>().CreatBee({.scene = scene->setting.scene, .type = type->id, .theme = theme_, .notice = notice});
   }
 
   void ShowRules() {
-    game.ui.OpenWindow(
+    game.Get<Ui>().OpenWindow(
         UI_LESSONRULE,
         {.sTitle = "派对介绍",
          .tbContent = {"每周三、六、日8:00-18:30申请举办派对或者加入其他人举办的派对。晚上19:00-21:"

@@ -45,15 +45,15 @@ class BeeFashion final : public Window, public BeeMsgListApi {
 
   bool OnOpen() {
     if (!EnteredParty(game)) return false;
-    hidNpc_ = game.scene.HideAllNpc();
+    hidNpc_ = game.Get<Scene>().HideAllNpc();
     CloseOn("BtnClose");
     OnClick("BtnHere", [this] {
       if (Throttled()) return;
-      game.bee.BeeAnswer({.type = FASHION, .msg = "在我这"});
+      game.Get<Bee>().BeeAnswer({.type = FASHION, .msg = "在我这"});
     });
     OnClick("BtnBad", [this] {
       if (Throttled() || grid_.empty()) return;
-      game.bee.BeeAnswer({.type = FASHION, .msg = Text("在", Math::Pick(game.random, grid_).brief.name, "这")});
+      game.Get<Bee>().BeeAnswer({.type = FASHION, .msg = Text("在", Math::Pick(game.random, grid_).brief.name, "这")});
     });
     OnClick("BtnChatInput", [this] { input_.Ask(); });
     OnClick("BtnChatSend", [this] { Send(); });
@@ -90,13 +90,13 @@ class BeeFashion final : public Window, public BeeMsgListApi {
   }
 
   void OnClose() override {
-    if (hidNpc_) game.scene.ShowAllNpc();
+    if (hidNpc_) game.Get<Scene>().ShowAllNpc();
     podium_.Hide();
   }
 
  private:
   bool UpdateQuestion() {
-    const std::optional<core::BeeRunGame> running = game.bee.GetBeeRunGame(FASHION);
+    const std::optional<core::BeeRunGame> running = game.Get<Bee>().GetBeeRunGame(FASHION);
     const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(FASHION);
     const Label title = Bind<Label>("TxtTitle");
     title.SetTxt(setting ? setting->name : "");
@@ -105,7 +105,7 @@ class BeeFashion final : public Window, public BeeMsgListApi {
     SetTxt("TxtTerm", "");
     SetTxt("TxtRightCount", "");
     SetTxt("TxtLeftTime", "");
-    const int right = game.bee.GetCurRoundRightCount(FASHION);
+    const int right = game.Get<Bee>().GetCurRoundRightCount(FASHION);
     if (!running) {
       title.SetTxt(Text("此轮已结束！您回答正确了", right, "道题。"));
       return true;
@@ -121,7 +121,7 @@ class BeeFashion final : public Window, public BeeMsgListApi {
     SetTxt("TxtRightCount", Text("当前您已经答对了", right, "道题"));
     if (running->question->costume) {
       const AvatarView icon = Bind<AvatarView>("AvtCostume");
-      icon.SetClipped(game.avatar.GetCostumeIcon(*running->question->costume, icon.GetSize()));
+      icon.SetClipped(game.Get<Avatar>().GetCostumeIcon(*running->question->costume, icon.GetSize()));
       icon.Show();
     }
     return true;
@@ -129,13 +129,13 @@ class BeeFashion final : public Window, public BeeMsgListApi {
 
   // Once a round, from its beginning: every question's first wearer, in the order of accounts, then others at random.
   void UpdateMemberList() {
-    const core::BeeRecord* party = game.bee.GetBeeInfo();
+    const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
     const core::BeeGameState* state = party ? Find(party->game, FASHION) : nullptr;
     if (!state || !state->begin_time || (gridTime_ && *state->begin_time < *gridTime_)) return;
     gridTime_ = game.Now();
     std::vector<GridMember> candidates;
     for (const auto& [account, member] : party->member_list) {
-      const BeePlayerInfo* brief = game.bee.GetPlayerInfo(account);
+      const BeePlayerInfo* brief = game.Get<Bee>().GetPlayerInfo(account);
       if (!member.wearing || !member.enter_time || !brief) continue;
       candidates.push_back({account, *brief, *member.wearing, *member.enter_time});
     }
@@ -191,21 +191,21 @@ class BeeFashion final : public Window, public BeeMsgListApi {
   }
 
   bool Throttled() {
-    if (game.bee.CanAnswerQuestion(FASHION)) return false;
-    game.ui.Notice("提示", "发送过于频繁！");
+    if (game.Get<Bee>().CanAnswerQuestion(FASHION)) return false;
+    game.Get<Ui>().Notice("提示", "发送过于频繁！");
     return true;
   }
 
   void Pick(int index) {
     const GridMember* member = Nth(grid_, index + 1);
     if (!member || Throttled()) return;
-    game.bee.BeeAnswer({.type = FASHION, .account = member->account});
+    game.Get<Bee>().BeeAnswer({.type = FASHION, .account = member->account});
   }
 
   void Send() {
     if (Throttled()) return;
-    if (Trim(input_.Line()).empty()) return game.ui.Notice("提示", "消息内容不能为空！");
-    game.bee.BeeAnswer({.type = FASHION, .msg = input_.Line()});
+    if (Trim(input_.Line()).empty()) return game.Get<Ui>().Notice("提示", "消息内容不能为空！");
+    game.Get<Bee>().BeeAnswer({.type = FASHION, .msg = input_.Line()});
     input_.Clear();
   }
 
@@ -221,7 +221,8 @@ class BeeFashion final : public Window, public BeeMsgListApi {
   Table table_ = Bind<Table>("TbvChatList");
   Grid members_ = Bind<Grid>("GrdSelectList");
   Podium podium_{*this, {.middle = "AvtStar"}};
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { members_.ReloadData(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY,
+                            [this](const std::string&) { members_.ReloadData(); }};
   TalkInput input_{*this, "TxtInput", core::CHANNEL_MSG_MAX_CHARS};
 };
 

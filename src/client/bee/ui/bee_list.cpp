@@ -58,10 +58,10 @@ class BeeList final : public Window, public BeeListApi {
   using Window::Window;
 
   bool OnOpen(std::optional<int> page) {
-    game.bee.CleanBeeList();
+    game.Get<Bee>().CleanBeeList();
     Hide("ImgChangeNoticeBg");
-    if (!page) page = game.bee.GetBeeInfo() ? TAB_MINE : TAB_ALL;
-    game.bee.CleanBeeInfo();
+    if (!page) page = game.Get<Bee>().GetBeeInfo() ? TAB_MINE : TAB_ALL;
+    game.Get<Bee>().CleanBeeInfo();
     tab_ = *page == TAB_MINE ? TAB_MINE : TAB_ALL;
     CloseOn("BtnClose");
     OnClick("BtnInputNotice", [this] { AskNotice(); });
@@ -91,7 +91,7 @@ class BeeList final : public Window, public BeeListApi {
     rows_[TAB_ALL].reset();
     rows_[TAB_MINE].reset();
     if (page == TAB_CREATE) {
-      game.ui.OpenWindow(UI_BEE_CREATE, tab_);
+      game.Get<Ui>().OpenWindow(UI_BEE_CREATE, tab_);
       return;
     }
     tab_ = page == TAB_MINE ? TAB_MINE : TAB_ALL;
@@ -106,10 +106,10 @@ class BeeList final : public Window, public BeeListApi {
     }
     row.full = party.num >= row.capacity;
     if (const core::BeeSceneSetting* scene = core.bee.GetBeeSceneSetting(party.scene)) row.sceneIcon = scene->icon;
-    if (const BeePlayerInfo* host = game.bee.GetPlayerInfo(party.account)) row.host = host->name;
+    if (const BeePlayerInfo* host = game.Get<Bee>().GetPlayerInfo(party.account)) row.host = host->name;
     std::vector<FurnishedPosition> furniture;
     for (const core::BeeFurniture& entry : party.furniture) furniture.push_back({entry.pos, entry.style});
-    row.decorate = party.scene.empty() ? "" : game.scene.GetDecorateLevel(party.scene, furniture);
+    row.decorate = party.scene.empty() ? "" : game.Get<Scene>().GetDecorateLevel(party.scene, furniture);
     return row;
   }
 
@@ -117,11 +117,11 @@ class BeeList final : public Window, public BeeListApi {
   // would leave the tab blank after a minute. The busy flag keeps one request on its way.
   void BuildAll() {
     rows_[TAB_ALL].reset();
-    const BeeListCache& cache = game.bee.GetBeeList();
+    const BeeListCache& cache = game.Get<Bee>().GetBeeList();
     const bool fresh =
         cache.tbQueryTime && Time::CalcTimeStampDiff(game.Now(), *cache.tbQueryTime) <= LIST_FRESH_SECONDS;
     if (!asked_[TAB_ALL] || !fresh) {
-      if (game.bee.QueryBeeList()) {
+      if (game.Get<Bee>().QueryBeeList()) {
         asked_[TAB_ALL] = true;
         return;
       }
@@ -140,11 +140,11 @@ class BeeList final : public Window, public BeeListApi {
   void BuildMine(bool update) {
     if (!update && rows_[TAB_MINE]) return ShowRows(TAB_MINE, std::move(*rows_[TAB_MINE]), "您还没有加入或申请派对！");
     rows_[TAB_MINE].reset();
-    if (!asked_[TAB_MINE] && game.bee.QueryBeeInfo()) {
+    if (!asked_[TAB_MINE] && game.Get<Bee>().QueryBeeInfo()) {
       asked_[TAB_MINE] = true;
       return;
     }
-    const BeeInfoCache& cache = game.bee.GetBeeCache();
+    const BeeInfoCache& cache = game.Get<Bee>().GetBeeCache();
     if (!cache.tbQueryTime) return;
     std::vector<PartyRow> rows;
     if (cache.tbBeeInfo) {
@@ -185,8 +185,8 @@ class BeeList final : public Window, public BeeListApi {
       cell.SetTextObj(TAG_DECORATE, row->decorate);
     }
     cell.SetTextObj(TAG_HOST, row->host);
-    cell.SetTextObj(TAG_THEME, game.chat.FilterText(party.theme));
-    cell.SetTextObj(TAG_NOTICE, game.chat.FilterText(party.notice));
+    cell.SetTextObj(TAG_THEME, game.Get<Chat>().FilterText(party.theme));
+    cell.SetTextObj(TAG_NOTICE, game.Get<Chat>().FilterText(party.notice));
     cell.SetTextObj(TAG_COUNT, Text("当前人数：", party.num, "/", row->capacity));
     if (tab == TAB_ALL) {
       cell.SetBtnObj(TAG_VIEW, {BUTTON}, "查看");
@@ -216,42 +216,45 @@ class BeeList final : public Window, public BeeListApi {
     const core::BeeSummary party = row->party;
     switch (tag) {
       case TAG_VIEW:
-        game.ui.OpenWindow(UI_BEE_MEMBER, {.sBeeId = party.id, .sLastUI = UI_BEE, .reopen = [&game = game, tab = tab_] {
-                                             game.ui.OpenWindow(UI_BEE, tab);
-                                           }});
+        game.Get<Ui>().OpenWindow(UI_BEE_MEMBER,
+                                  {.sBeeId = party.id, .sLastUI = UI_BEE, .reopen = [&game = game, tab = tab_] {
+                                     game.Get<Ui>().OpenWindow(UI_BEE, tab);
+                                   }});
         return;
       case TAG_APPLY:
-        game.bee.BeeApply({.bee_id = party.id});
+        game.Get<Bee>().BeeApply({.bee_id = party.id});
         return;
       case TAG_EDIT:
         return StartEdit(party);
       case TAG_INVITE:
-        game.ui.OpenWindow(UI_FRIEND,
-                           FriendPickerOption{.sLabel = "邀请",
-                                              .fnBtnCallback =
-                                                  [&game = game, id = party.id](const FriendEntry& friendly) {
-                                                    if (game.bee.CanInvite(friendly.sAccount)) {
-                                                      game.bee.BeeInvite({.account = friendly.sAccount, .bee_id = id});
-                                                    }
-                                                    return true;
-                                                  },
-                                              .sType = "invite_bee"});
+        game.Get<Ui>().OpenWindow(
+            UI_FRIEND,
+            FriendPickerOption{.sLabel = "邀请",
+                               .fnBtnCallback =
+                                   [&game = game, id = party.id](const FriendEntry& friendly) {
+                                     if (game.Get<Bee>().CanInvite(friendly.sAccount)) {
+                                       game.Get<Bee>().BeeInvite({.account = friendly.sAccount, .bee_id = id});
+                                     }
+                                     return true;
+                                   },
+                               .sType = "invite_bee"});
         return;
       case TAG_CANCEL:
-        game.ui.Confirm("提示", Text("您确定要取消申请", party.theme, "派对吗？"), {"确定", "不了"},
-                        Keep([this, id = party.id] { game.bee.BeeApply({.bee_id = id, .cancel = true}); }));
+        game.Get<Ui>().Confirm(
+            "提示", Text("您确定要取消申请", party.theme, "派对吗？"), {"确定", "不了"},
+            Keep([this, id = party.id] { game.Get<Bee>().BeeApply({.bee_id = id, .cancel = true}); }));
         return;
       case TAG_ENTER:
-        game.bee.BeeEnter();
+        game.Get<Bee>().BeeEnter();
         return;
       case TAG_QUIT:
-        game.ui.MsgBox("提示", "您确定要退出派对吗？",
-                       {.nType = MB_OKCANCEL,
-                        .tbLabel = {"退出", "不了"},
-                        .nBtnColor = BTN_COLOR_OO,
-                        .fnCallback = Keep([this, id = party.id](int button) {
-                          if (button == 1) game.bee.BeeQuit({.bee_id = id});
-                        })});
+        game.Get<Ui>().MsgBox("提示", "您确定要退出派对吗？",
+                              {.nType = MB_OKCANCEL,
+                               .tbLabel = {"退出", "不了"},
+                               .nBtnColor = BTN_COLOR_OO,
+                               .fnCallback = Keep([this, id = party.id](int button) {
+                                 if (button == 1) game.Get<Bee>().BeeQuit({.bee_id = id});
+                               })});
         return;
       default:
         return;
@@ -261,7 +264,7 @@ class BeeList final : public Window, public BeeListApi {
   void StartEdit(const core::BeeSummary& party) {
     notice_ = party.notice;
     editId_ = party.id;
-    SetTxt("TxtInputNotice", game.chat.FilterText(notice_));
+    SetTxt("TxtInputNotice", game.Get<Chat>().FilterText(notice_));
     Show("ImgChangeNoticeBg");
   }
 
@@ -270,13 +273,13 @@ class BeeList final : public Window, public BeeListApi {
       const std::string text(Trim(typed));
       if (text.empty() || text == notice_) return;
       notice_ = text;
-      SetTxt("TxtInputNotice", game.chat.FilterText(notice_));
+      SetTxt("TxtInputNotice", game.Get<Chat>().FilterText(notice_));
     });
   }
 
   void SaveNotice() {
-    if (Trim(notice_).empty()) return game.ui.Notice("提示", "目标内容不能为空！");
-    game.bee.BeeChangeInfo({.bee_id = editId_, .notice = notice_});
+    if (Trim(notice_).empty()) return game.Get<Ui>().Notice("提示", "目标内容不能为空！");
+    game.Get<Bee>().BeeChangeInfo({.bee_id = editId_, .notice = notice_});
     Hide("ImgChangeNoticeBg");
   }
 

@@ -57,15 +57,15 @@ class BeeMember final : public Window, public BeeMemberApi {
   using Window::Window;
 
   bool OnOpen(const BeeMemberArgs& args) {
-    if (!args.sBeeId && !game.bee.GetBeeInfo()) {
-      game.ui.Notice("提示", "您当前没有参加派对！");
+    if (!args.sBeeId && !game.Get<Bee>().GetBeeInfo()) {
+      game.Get<Ui>().Notice("提示", "您当前没有参加派对！");
       return false;
     }
     args_ = args;
-    if (args_.sLastUI) game.ui.CloseWindow(*args_.sLastUI);
+    if (args_.sLastUI) game.Get<Ui>().CloseWindow(*args_.sLastUI);
     Hide("ImgChangeNoticeBg");
-    hidNpc_ = game.scene.HideAllNpc();
-    game.bee.QueryBeeInfo(args_.sBeeId ? core::BeeInfoQuery{.bee_id = args_.sBeeId} : core::BeeInfoQuery{});
+    hidNpc_ = game.Get<Scene>().HideAllNpc();
+    game.Get<Bee>().QueryBeeInfo(args_.sBeeId ? core::BeeInfoQuery{.bee_id = args_.sBeeId} : core::BeeInfoQuery{});
     OnClick("BtnClose", [this] { Back(); });
     OnClick("BtnInputNotice", [this] { AskRemark(); });
     OnClick("BtnNoticeSave", [this] { SaveRemark(); });
@@ -76,7 +76,8 @@ class BeeMember final : public Window, public BeeMemberApi {
   }
 
   void UpdateList() override {
-    const BeeInfoCache* cache = args_.sBeeId ? game.bee.GetBeeCache(*args_.sBeeId) : &game.bee.GetBeeCache();
+    const BeeInfoCache* cache =
+        args_.sBeeId ? game.Get<Bee>().GetBeeCache(*args_.sBeeId) : &game.Get<Bee>().GetBeeCache();
     if (!cache || !cache->tbQueryTime) return;
     if (!cache->tbBeeInfo) return Back();
     const core::BeeRecord& party = *cache->tbBeeInfo;
@@ -85,7 +86,7 @@ class BeeMember final : public Window, public BeeMemberApi {
     hosting_ = party.holder.account == self;
     std::vector<MemberRow> rows;
     for (const auto& [account, member] : party.member_list) {
-      const BeePlayerInfo* brief = game.bee.GetPlayerInfo(account);
+      const BeePlayerInfo* brief = game.Get<Bee>().GetPlayerInfo(account);
       if (!brief) continue;
       rows.push_back({.bee_id = party.id,
                       .account = account,
@@ -115,7 +116,7 @@ class BeeMember final : public Window, public BeeMemberApi {
   }
 
   void OnClose() override {
-    if (hidNpc_) game.scene.ShowAllNpc();
+    if (hidNpc_) game.Get<Scene>().ShowAllNpc();
     podium_.Hide();
   }
 
@@ -124,7 +125,7 @@ class BeeMember final : public Window, public BeeMemberApi {
   void Back() {
     Close();
     if (args_.reopen) args_.reopen();
-    game.scene.RefreshBeeMember();
+    game.Get<Scene>().RefreshBeeMember();
   }
 
   const MemberRow* RowAt(int index) const { return rows_ ? Nth(*rows_, index + 1) : nullptr; }
@@ -145,14 +146,14 @@ class BeeMember final : public Window, public BeeMemberApi {
       cell.SetImageObj(TAG_LOADING, "image/ui/common/network_connect_size_3");
     }
     cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", row->brief.rank, "_size_3"));
-    if (const std::optional<std::string> frame = game.player.GetPhotoFramePic(row->brief.photo_frame, 3)) {
+    if (const std::optional<std::string> frame = game.Get<Player>().GetPhotoFramePic(row->brief.photo_frame, 3)) {
       cell.SetImageObj(TAG_FRAME, *frame);
     }
     cell.SetImageObj(TAG_SEX, row->brief.sex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2"
                                                                     : "image/ui/player/male_icon_size_2");
     cell.SetTextObj(TAG_NAME, row->brief.name);
     if (!member_) return;
-    if (game.bee.IsJoinBee()) {
+    if (game.Get<Bee>().IsJoinBee()) {
       const bool off = row->is_self || !row->enter_time;
       if (row->holder) {
         cell.SetImageObj(TAG_HOST, "image/ui/party/holder_label");
@@ -191,18 +192,19 @@ class BeeMember final : public Window, public BeeMemberApi {
         if (row.is_self) return;
         remembered_ = index;
         ClearSelection();
-        game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = row.account, .fnClose = Keep([this] {
-                                                                         if (remembered_ && IsOpen())
-                                                                           Select(*remembered_);
-                                                                       })});
+        game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = row.account, .fnClose = Keep([this] {
+                                                                                if (remembered_ && IsOpen())
+                                                                                  Select(*remembered_);
+                                                                              })});
         return;
       case TAG_SHOW:
         return ToggleShow(row);
       case TAG_QUIT: {
         const std::string text = row.is_self ? "您确定要退出派对？" : Text("您确定要将", row.brief.name, "踢出派对?");
-        game.ui.Confirm(
+        game.Get<Ui>().Confirm(
             "提示", text, {"确定", "取消"}, Keep([this, row] {
-              game.bee.BeeQuit({.bee_id = row.bee_id, .account = hosting_ ? std::optional(row.account) : std::nullopt});
+              game.Get<Bee>().BeeQuit(
+                  {.bee_id = row.bee_id, .account = hosting_ ? std::optional(row.account) : std::nullopt});
             }));
         return;
       }
@@ -211,7 +213,7 @@ class BeeMember final : public Window, public BeeMemberApi {
         return StartRemark(row);
       case TAG_CHAT:
         if (row.is_self) return;
-        game.ui.OpenWindow(UI_MESSAGECHAT, {.sAccount = row.account, .sName = row.brief.name});
+        game.Get<Ui>().OpenWindow(UI_MESSAGECHAT, {.sAccount = row.account, .sName = row.brief.name});
         return;
       default:
         return;
@@ -223,15 +225,15 @@ class BeeMember final : public Window, public BeeMemberApi {
     if (row.is_self || !row.enter_time) return;
     const bool show = !IsShown(row.account);
     if (show) {
-      const int capacity = game.bee.GetMaxShowCount() + (hosting_ ? 1 : 0);
+      const int capacity = game.Get<Bee>().GetMaxShowCount() + (hosting_ ? 1 : 0);
       const int shown = static_cast<int>(std::ranges::count_if(
           *rows_, [this](const MemberRow& other) { return other.enter_time && IsShown(other.account); }));
       if (shown >= capacity) {
-        return game.ui.Notice("提示",
-                              Text("当前场景显示人数已经到达上限，想要显示", row.brief.name, "需要先隐藏其他玩家！"));
+        return game.Get<Ui>().Notice(
+            "提示", Text("当前场景显示人数已经到达上限，想要显示", row.brief.name, "需要先隐藏其他玩家！"));
       }
     }
-    if (game.bee.BeeSetShow({.account = row.account, .show = show})) table_.ReloadData();
+    if (game.Get<Bee>().BeeSetShow({.account = row.account, .show = show})) table_.ReloadData();
   }
 
   void StartRemark(const MemberRow& row) {
@@ -247,13 +249,13 @@ class BeeMember final : public Window, public BeeMemberApi {
       const std::string text(Trim(typed));
       if (text.empty() || text == remark_) return;
       remark_ = text;
-      SetTxt("TxtInputNotice", game.chat.FilterText(remark_));
+      SetTxt("TxtInputNotice", game.Get<Chat>().FilterText(remark_));
     });
   }
 
   void SaveRemark() {
-    if (Trim(remark_).empty()) return game.ui.Notice("提示", "评语内容不能为空！");
-    game.bee.BeeRemark({.account = remarkFor_, .msg = remark_});
+    if (Trim(remark_).empty()) return game.Get<Ui>().Notice("提示", "评语内容不能为空！");
+    game.Get<Bee>().BeeRemark({.account = remarkFor_, .msg = remark_});
     Hide("ImgChangeNoticeBg");
   }
 
@@ -268,7 +270,7 @@ class BeeMember final : public Window, public BeeMemberApi {
   std::string remarkFor_;
   Table table_ = Bind<Table>("TbvMemberList");
   Podium podium_{*this, {.middle = "AvtStar"}};
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { table_.ReloadData(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string&) { table_.ReloadData(); }};
   InputBox input_{*this};
 };
 

@@ -32,7 +32,7 @@ class BeeQuestion final : public Window, public BeeQuestionApi {
     OnClick("BtnStartGame", [this] { Start(); });
     OnClick("BtnBuyGame", [this] { BuyGame(); });
     OnClick("BtnGuide", [this] { ShowRules(); });
-    OnClick("BtnBuyRecord", [this] { game.ui.OpenWindow(UI_BEE_BUY_GAME_LOG, Type()); });
+    OnClick("BtnBuyRecord", [this] { game.Get<Ui>().OpenWindow(UI_BEE_BUY_GAME_LOG, Type()); });
     SelectPage(page && *page >= 1 && *page <= Count(TABS) ? *page : 1);
     return true;
   }
@@ -41,13 +41,13 @@ class BeeQuestion final : public Window, public BeeQuestionApi {
     for (int tab = 1; tab <= Count(TABS); ++tab) Bind<Button>(TABS[tab - 1]).SetEnabled(tab != page_);
     const core::BeeGameSetting* row = Row();
     SetTxt("TxtTitle", row ? row->name : "");
-    const core::BeeRecord* party = game.bee.GetBeeInfo();
+    const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
     const core::BeeGameState* state = party ? Find(party->game, Type()) : nullptr;
     const Label count = Bind<Label>("TxtCount");
     count.RichTextSetText(MakeRichText({" "}));
     const core::BeeOpening* price = nullptr;
     if (state) {
-      const Number hot = game.bee.BeeTotalHot();
+      const Number hot = game.Get<Bee>().BeeTotalHot();
       const core::BeeOpenCount open =
           core.bee.GameAbleOpenCount(Type(), hot, state->round, state->buy_count).value_or(core::BeeOpenCount{});
       const bool hotEnough = open.needHot <= hot;
@@ -74,23 +74,23 @@ class BeeQuestion final : public Window, public BeeQuestionApi {
 
   // The paid opening that comes next, after the price, the diamonds and the hot.
   void BuyGame() override {
-    const core::BeeRecord* party = game.bee.GetBeeInfo();
+    const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
     const core::BeeGameState* state = party ? Find(party->game, Type()) : nullptr;
     const core::BeeOpening* opening = state ? core.bee.GetBeeGameBuySetting(Type(), state->buy_count + 1) : nullptr;
-    if (!opening) return game.ui.Notice(TITLE, "当前无法购买，或已经达到购买上限！");
-    if (!game.player.CheckMoney(0, opening->cost_money2)) return;
-    if (game.bee.BeeTotalHot() < opening->need_hot) {
-      return game.ui.Notice(TITLE, Text("当前派对热力不足", opening->need_hot, "，无法继续购买！"));
+    if (!opening) return game.Get<Ui>().Notice(TITLE, "当前无法购买，或已经达到购买上限！");
+    if (!game.Get<Player>().CheckMoney(0, opening->cost_money2)) return;
+    if (game.Get<Bee>().BeeTotalHot() < opening->need_hot) {
+      return game.Get<Ui>().Notice(TITLE, Text("当前派对热力不足", opening->need_hot, "，无法继续购买！"));
     }
-    game.ui.Confirm(TITLE, Text("确定要花费", opening->cost_money2, "钻石购买一次派对游戏吗？"), {"购买", "不了"},
-                    Keep([this, type = Type(), count = state->buy_count + 1] {
-                      game.bee.BeeBuyGame({.type = type, .buy_count = count});
-                    }));
+    game.Get<Ui>().Confirm(TITLE, Text("确定要花费", opening->cost_money2, "钻石购买一次派对游戏吗？"),
+                           {"购买", "不了"}, Keep([this, type = Type(), count = state->buy_count + 1] {
+                             game.Get<Bee>().BeeBuyGame({.type = type, .buy_count = count});
+                           }));
   }
 
  protected:
   void OnRefresh() override {
-    const char* label = game.bee.GetBeeRunGame(Type()) ? "进入游戏" : "开始游戏";
+    const char* label = game.Get<Bee>().GetBeeRunGame(Type()) ? "进入游戏" : "开始游戏";
     if (startLabel_ == label) return;
     startLabel_ = label;
     Bind<Button>("BtnStartGame").SetLabel(label);
@@ -108,14 +108,14 @@ class BeeQuestion final : public Window, public BeeQuestionApi {
   void Start() {
     const core::BeeGameSetting* row = Row();
     if (!row) return;
-    if (game.bee.GetBeeRunGame(Type())) {
+    if (game.Get<Bee>().GetBeeRunGame(Type())) {
       const std::string window = row->ui;
       Close();
-      game.ui.OpenWindow(WindowNamed<NoArgs, BeeMsgListApi>(window));
+      game.Get<Ui>().OpenWindow(WindowNamed<NoArgs, BeeMsgListApi>(window));
       return;
     }
-    game.ui.Confirm(TITLE, "您确定要开始游戏吗？", {"开始", "不了"},
-                    Keep([this, type = Type()] { game.bee.BeeStartGame({.type = type}); }));
+    game.Get<Ui>().Confirm(TITLE, "您确定要开始游戏吗？", {"开始", "不了"},
+                           Keep([this, type = Type()] { game.Get<Bee>().BeeStartGame({.type = type}); }));
   }
 
   void ShowRules() {
@@ -142,9 +142,9 @@ class BeeQuestion final : public Window, public BeeQuestionApi {
           "等级与目前开放的最高等级相差",
           down, "级之内，则会获得名望、经验和热力值奖励）");
     }
-    game.ui.OpenWindow(UI_LESSONRULE,
-                       {.sTitle = row ? row->name : "",
-                        .tbContent = {Text("派对达到指定热力值可以由举办者开启。\n", second, "\n", third)}});
+    game.Get<Ui>().OpenWindow(UI_LESSONRULE,
+                              {.sTitle = row ? row->name : "",
+                               .tbContent = {Text("派对达到指定热力值可以由举办者开启。\n", second, "\n", third)}});
   }
 
   int page_ = 1;

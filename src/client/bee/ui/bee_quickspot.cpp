@@ -39,7 +39,7 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
 
   bool OnOpen() {
     if (!EnteredParty(game)) return false;
-    hidNpc_ = game.scene.HideAllNpc();
+    hidNpc_ = game.Get<Scene>().HideAllNpc();
     CloseOn("BtnClose");
     OnClick("BtnOpen", [this] { Fold(false); });
     OnClick("BtnShut", [this] { Fold(true); });
@@ -83,20 +83,20 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
   }
 
   void OnClose() override {
-    if (hidNpc_) game.scene.ShowAllNpc();
+    if (hidNpc_) game.Get<Scene>().ShowAllNpc();
     left_.Hide();
     right_.Hide();
   }
 
  private:
   bool UpdateQuestion() {
-    const std::optional<core::BeeRunGame> running = game.bee.GetBeeRunGame(QUICKSPOT);
+    const std::optional<core::BeeRunGame> running = game.Get<Bee>().GetBeeRunGame(QUICKSPOT);
     const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(QUICKSPOT);
     SetTxt("TxtTitle", setting ? setting->name : "");
     SetTxt("TxtDesc", "");
     const Label line = Bind<Label>("TxtLeftTime");
     line.SetColor(PURPLE);
-    const int right = game.bee.GetCurRoundRightCount(QUICKSPOT);
+    const int right = game.Get<Bee>().GetCurRoundRightCount(QUICKSPOT);
     if (!running) {
       SetTxt("TxtDesc", Text("本轮游戏已经结束，您答对了", right, "道题"));
       line.SetTxt("");
@@ -123,8 +123,8 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
     shown_ = std::move(pair);
     Show("PnlLeft", "PnlRight", "ImgLine");
     const core::Sex sex = core.me.GetPlayerSex();
-    left_.Show(sex, game.avatar.WithUnderwear(given, sex), Shadow::None);
-    right_.Show(sex, game.avatar.WithUnderwear(compared, sex), Shadow::None);
+    left_.Show(sex, game.Get<Avatar>().WithUnderwear(given, sex), Shadow::None);
+    right_.Show(sex, game.Get<Avatar>().WithUnderwear(compared, sex), Shadow::None);
   }
 
   void HideStages() {
@@ -141,22 +141,23 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
   }
 
   void Send() {
-    if (Trim(input_.Line()).empty()) return game.ui.Notice("提示", "消息内容不能为空！");
-    if (!game.bee.CanAnswerQuestion(QUICKSPOT)) return game.ui.Notice("提示", "发送过于频繁！");
-    game.bee.BeeAnswer({.type = QUICKSPOT, .msg = input_.Line()});
+    if (Trim(input_.Line()).empty()) return game.Get<Ui>().Notice("提示", "消息内容不能为空！");
+    if (!game.Get<Bee>().CanAnswerQuestion(QUICKSPOT)) return game.Get<Ui>().Notice("提示", "发送过于频繁！");
+    game.Get<Bee>().BeeAnswer({.type = QUICKSPOT, .msg = input_.Line()});
     input_.Clear();
   }
 
   void QuickAnswer(int number) {
-    if (!game.bee.CanAnswerQuestion(QUICKSPOT)) return game.ui.Notice("提示", "发送过于频繁！");
-    game.ui.Confirm(
+    if (!game.Get<Bee>().CanAnswerQuestion(QUICKSPOT)) return game.Get<Ui>().Notice("提示", "发送过于频繁！");
+    game.Get<Ui>().Confirm(
         "提示", Text("每", core::ANSWER_QUESTION_TIME_INTERVAL, "秒只有回答一次，您确定要选 ", number, " ？"),
-        {"确定", "不了"}, Keep([this, number] { game.bee.BeeAnswer({.type = QUICKSPOT, .msg = Text(number)}); }));
+        {"确定", "不了"},
+        Keep([this, number] { game.Get<Bee>().BeeAnswer({.type = QUICKSPOT, .msg = Text(number)}); }));
   }
 
   void ShowRules() {
     const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(QUICKSPOT);
-    game.ui.OpenWindow(
+    game.Get<Ui>().OpenWindow(
         UI_LESSONRULE,
         {.sTitle = setting ? setting->name : "",
          .tbContent = {

@@ -71,9 +71,9 @@ class BeeRank final : public Window {
 
   bool OnOpen(const BeeRankArgs& args) {
     last_ = args.bLast;
-    game.bee.CleanBeeList();
+    game.Get<Bee>().CleanBeeList();
     BuildRewardTexts();
-    hidNpc_ = game.scene.HideAllNpc();
+    hidNpc_ = game.Get<Scene>().HideAllNpc();
     CloseOn("BtnClose");
     OnClick("BtnLastPhase", [this] { SwitchPeriod(); });
     OnClick("BtnDesc", [this] { ShowRules(); });
@@ -98,7 +98,7 @@ class BeeRank final : public Window {
   }
 
   void OnClose() override {
-    if (hidNpc_) game.scene.ShowAllNpc();
+    if (hidNpc_) game.Get<Scene>().ShowAllNpc();
     podium_.Hide();
   }
 
@@ -144,16 +144,16 @@ class BeeRank final : public Window {
     SetTxt("TxtRankTips", page_ == PAGE_PARTIES ? "您的派对还没进入排行榜" : "您还没进入排行榜");
     std::vector<RankRow> rows;
     if (page_ == PAGE_PARTIES) {
-      const BeeListCache& list = game.bee.GetBeeList(last_);
+      const BeeListCache& list = game.Get<Bee>().GetBeeList(last_);
       if (!list.tbQueryTime) {
         if (!asked_) {
-          game.bee.QueryBeeList({.last = last_});
+          game.Get<Bee>().QueryBeeList({.last = last_});
           asked_ = true;
         }
         return;
       }
       for (const core::BeeSummary& party : list.tbBeeList) {
-        const BeePlayerInfo* brief = game.bee.GetPlayerInfo(party.account);
+        const BeePlayerInfo* brief = game.Get<Bee>().GetPlayerInfo(party.account);
         if (!brief) continue;
         RankRow row = RowOf(party.account, *brief, party.hot, party.hot_time);
         row.theme = party.theme;
@@ -166,10 +166,10 @@ class BeeRank final : public Window {
       PlaceLine();
     } else {
       Hide("BeeTotal");
-      const BeeInfoCache& cache = game.bee.GetBeeCache(last_);
+      const BeeInfoCache& cache = game.Get<Bee>().GetBeeCache(last_);
       if (!cache.tbBeeInfo && !cache.tbQueryTime) {
         if (!asked_) {
-          game.bee.QueryBeeInfo({.last = last_});
+          game.Get<Bee>().QueryBeeInfo({.last = last_});
           asked_ = true;
         }
         return;
@@ -179,7 +179,7 @@ class BeeRank final : public Window {
         Number total = 0;
         for (const auto& [account, member] : party->member_list) {
           total += member.hot;
-          const BeePlayerInfo* brief = game.bee.GetPlayerInfo(account);
+          const BeePlayerInfo* brief = game.Get<Bee>().GetPlayerInfo(account);
           if (!brief) continue;
           rows.push_back(RowOf(account, *brief, member.hot, member.hot_time));
           if (account == party->holder.account) holder_ = rows.back();
@@ -232,10 +232,10 @@ class BeeRank final : public Window {
         holder_->brief.portrait ? portraits_.Get(holder_->account, *holder_->brief.portrait) : std::nullopt;
     SetImage("ImgPhoto", portrait.value_or("image/ui/player/base_pic_size_3"));
     SetImage("ImgPhotoRound", Text("image/ui/player/round_rank_", holder_->brief.rank, "_size_3"));
-    const std::optional<std::string> frame = game.player.GetPhotoFramePic(holder_->brief.photo_frame, 3);
+    const std::optional<std::string> frame = game.Get<Player>().GetPhotoFramePic(holder_->brief.photo_frame, 3);
     SetVisible("ImgPhotoFrame", frame.has_value());
     if (frame) SetImage("ImgPhotoFrame", *frame);
-    SetTxt("TxtBeeName", game.chat.FilterText(holder_->theme));
+    SetTxt("TxtBeeName", game.Get<Chat>().FilterText(holder_->theme));
     SetTxt("TxtSweat", holder_->hot);
     SetImage("ImgBeeType", holder_->typeIcon);
   }
@@ -256,7 +256,7 @@ class BeeRank final : public Window {
                                 : IsOwnRow(*row)   ? "image/ui/common/frame_blue_9sprite"
                                                    : "image/ui/common/frame_size_21_9sprite");
     cell.SetBtnObj(TAG_RING, {Text("image/ui/player/round_rank_", row->brief.rank, "_size_3")});
-    if (const auto frame = game.player.GetPhotoFramePic(row->brief.photo_frame, 3)) {
+    if (const auto frame = game.Get<Player>().GetPhotoFramePic(row->brief.photo_frame, 3)) {
       cell.SetImageObj(TAG_PHOTO_FRAME, *frame);
     }
     const int place = index + 1;
@@ -268,7 +268,7 @@ class BeeRank final : public Window {
     }
     if (page_ == PAGE_PARTIES) {
       cell.SetImageObj(TAG_ICON, row->typeIcon);
-      cell.SetTextObj(TAG_NAME, game.chat.FilterText(row->theme));
+      cell.SetTextObj(TAG_NAME, game.Get<Chat>().FilterText(row->theme));
       cell.SetImageObj(TAG_HOT_ICON, "image/ui/party/hot_icon");
       cell.SetTextObj(TAG_HOT_CAPTION, "总热力");
     } else {
@@ -302,9 +302,9 @@ class BeeRank final : public Window {
     const std::string account = row->account;
     const int remembered = index;
     ClearSelection();
-    game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account, .fnClose = Keep([this, remembered] {
-                                                                 if (IsOpen()) Select(remembered);
-                                                               })});
+    game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account, .fnClose = Keep([this, remembered] {
+                                                                        if (IsOpen()) Select(remembered);
+                                                                      })});
   }
 
   void BuildRewardTexts() {
@@ -329,7 +329,7 @@ class BeeRank final : public Window {
   void ShowRules() {
     constexpr char SETTLED[] = "奖励以次为单位，在每次派对结束后2小时内结算，通过“系统消息”发放给每位获奖的学员！\n";
     if (page_ == PAGE_PARTIES) {
-      game.ui.OpenWindow(
+      game.Get<Ui>().OpenWindow(
           UI_LESSONRULE,
           {.sTitle = "派对热力值排行",
            .tbContent = {
@@ -342,7 +342,7 @@ class BeeRank final : public Window {
       return;
     }
     if (page_ == PAGE_MEMBERS) {
-      game.ui.OpenWindow(
+      game.Get<Ui>().OpenWindow(
           UI_LESSONRULE,
           {.sTitle = "我的派对热力排行",
            .tbContent = {
@@ -354,7 +354,7 @@ class BeeRank final : public Window {
                     "以上，才能得到哦，奖励会在派对结束后2个小时内，通过“消息”发放给每位学员。）")}});
       return;
     }
-    game.ui.OpenWindow(UI_LESSONRULE, {});
+    game.Get<Ui>().OpenWindow(UI_LESSONRULE, {});
   }
 
   bool last_ = false;
@@ -367,7 +367,7 @@ class BeeRank final : public Window {
   bool asked_ = false;
   std::map<core::BeeRankKind, std::string> rewards_;
   Podium podium_{*this, {.middle = "AvtStar"}};
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string& account) {
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string& account) {
                               Current().ReloadData();
                               if (page_ == PAGE_MEMBERS && holder_ && holder_->account == account) PlaceLine();
                             }};

@@ -35,8 +35,8 @@ class BeeRecord final : public Window, public BeeRecordApi {
   using Window::Window;
 
   bool OnOpen(std::optional<int> page) {
-    if (!game.bee.GetBeeInfo()) {
-      game.ui.Notice("提示", "您当前没有参加派对！");
+    if (!game.Get<Bee>().GetBeeInfo()) {
+      game.Get<Ui>().Notice("提示", "您当前没有参加派对！");
       return false;
     }
     CloseOn("BtnClose");
@@ -51,25 +51,25 @@ class BeeRecord final : public Window, public BeeRecordApi {
       Bind<Table>(name).OnCellButton([this](int index, int tag) {
         const RecordRow* row = Nth(rows_[page_], index + 1);
         if (row && tag == TAG_CLAIM && row->claimable && row->type) {
-          game.bee.BeeGetGameReward({.type = *row->type, .round = row->round, .bee_id = row->bee_id});
+          game.Get<Bee>().BeeGetGameReward({.type = *row->type, .round = row->round, .bee_id = row->bee_id});
         }
       });
     }
-    page_ = page                          ? std::clamp(*page, static_cast<int>(PAGE_MINE), static_cast<int>(PAGE_GAMES))
-            : game.bee.CanGetReward() > 0 ? PAGE_GAMES
-                                          : PAGE_MINE;
+    page_ = page ? std::clamp(*page, static_cast<int>(PAGE_MINE), static_cast<int>(PAGE_GAMES))
+            : game.Get<Bee>().CanGetReward() > 0 ? PAGE_GAMES
+                                                 : PAGE_MINE;
     Hide("TxtNoData");
     return true;
   }
 
   void UpdateList() override {
-    const core::BeeRecord* party = game.bee.GetBeeInfo();
+    const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
     if (!party) return;
     built_ = true;
     for (auto& [page, rows] : rows_) rows.clear();
     const std::string& self = core.me.GetAccount();
     const auto name = [this](const std::string& account) -> std::optional<std::string> {
-      const BeePlayerInfo* brief = game.bee.GetPlayerInfo(account);
+      const BeePlayerInfo* brief = game.Get<Bee>().GetPlayerInfo(account);
       return brief ? std::optional(brief->name) : std::nullopt;
     };
     const auto add = [this](int page, TimeStamp time, std::string text) {
@@ -82,7 +82,7 @@ class BeeRecord final : public Window, public BeeRecordApi {
         add(PAGE_ALL, *member.enter_time, Text(*who, "进入了派对贡献了", core::BEE_ENTER_REWARD_HOT, "点热力。"));
       for (const core::BeeRightRecord& right : member.right_list) {
         if (right.right_count <= 0) continue;
-        const std::optional<core::BeeRunGame> running = game.bee.GetBeeRunGame(right.type);
+        const std::optional<core::BeeRunGame> running = game.Get<Bee>().GetBeeRunGame(right.type);
         if (running && running->game->round <= right.round) continue;
         const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(right.type);
         const std::string game = setting ? setting->name : "";
@@ -130,7 +130,7 @@ class BeeRecord final : public Window, public BeeRecordApi {
         const std::optional<std::string> w = name(writer);
         const std::optional<std::string> t = name(remark.account);
         if (!w || !t) continue;
-        const std::string masked = game.chat.FilterText(remark.msg);
+        const std::string masked = game.Get<Chat>().FilterText(remark.msg);
         if (writer == self) {
           add(PAGE_MINE, remark.time, Text("你对", *t, "：", masked, "（评语消息）"));
         } else if (remark.account == self) {
@@ -197,14 +197,15 @@ class BeeRecord final : public Window, public BeeRecordApi {
     if (!row) return 0;
     // In parts of the design's width and height.
     const Number width = 0.546875;
-    return game.ui.CalcTextSize(1, row->shown, width).height + game.ui.CalcTextSize(1, row->text, width).height + 0.02;
+    return game.Get<Ui>().CalcTextSize(1, row->shown, width).height +
+           game.Get<Ui>().CalcTextSize(1, row->text, width).height + 0.02;
   }
 
   void ClaimAll() {
-    if (game.bee.CanGetReward() <= 0) return game.ui.Notice("提示", "您暂时没有派对游戏奖励可领取");
-    const core::BeeRecord* party = game.bee.GetBeeInfo();
+    if (game.Get<Bee>().CanGetReward() <= 0) return game.Get<Ui>().Notice("提示", "您暂时没有派对游戏奖励可领取");
+    const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
     if (!party) return;
-    game.bee.BeeGetAllReward({.bee_id = party->id});
+    game.Get<Bee>().BeeGetAllReward({.bee_id = party->id});
   }
 
   int page_ = PAGE_MINE;

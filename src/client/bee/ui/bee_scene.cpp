@@ -51,10 +51,11 @@ class BeeScene final : public Window {
   // The home scene, where its furniture is bought; the loading screen closes this window.
   void Enter() {
     if (core.me.GetBaseAttrib().nLevel < core::BEE_JOIN_MIN_LEVEL) {
-      return game.ui.Notice("派对场景", Text("您的等级未达到", core::BEE_JOIN_MIN_LEVEL, "级，不能进入派对场景！"));
+      return game.Get<Ui>().Notice("派对场景",
+                                   Text("您的等级未达到", core::BEE_JOIN_MIN_LEVEL, "级，不能进入派对场景！"));
     }
     if (const core::BeeSceneSetting* scene = Nth(core.bee.GetBeeSceneSetting(), current_ + 1)) {
-      game.scene.LoadScene(scene->scene);
+      game.Get<Scene>().LoadScene(scene->scene);
     }
   }
 

@@ -44,8 +44,8 @@ Placement Side(bool right, Number x, Number y, Number scale = 1) {
 }  // namespace
 
 bool EnteredParty(Game& game) {
-  if (game.bee.IsJoinBee()) return true;
-  game.ui.Notice("提示", "您当前没有进入派对！");
+  if (game.Get<Bee>().IsJoinBee()) return true;
+  game.Get<Ui>().Notice("提示", "您当前没有进入派对！");
   return false;
 }
 
@@ -66,8 +66,9 @@ void DrawTalkRow(Game& game, const Cell& cell, const TalkRow& row, PortraitLoade
   }
   cell.SetImageObj(TAG_SHADE, "image/ui/chat/pic_shade", place);
   cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", row.rank, "_size_3"), place);
-  if (const auto frame = game.player.GetPhotoFramePic(row.photoFrame, 3)) cell.SetImageObj(TAG_FRAME, *frame, place);
-  cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(row.rank, 2), Side(own, 0.14, 0.8));
+  if (const auto frame = game.Get<Player>().GetPhotoFramePic(row.photoFrame, 3))
+    cell.SetImageObj(TAG_FRAME, *frame, place);
+  cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(row.rank, 2), Side(own, 0.14, 0.8));
   if (bubble) {
     // The style's pictures come with their folder.
     cell.SetImageObj(TAG_BUBBLE, own ? row.pop.img_frame_right : row.pop.img_frame_left, Side(own, 0.45, 0.45));
@@ -77,26 +78,27 @@ void DrawTalkRow(Game& game, const Cell& cell, const TalkRow& row, PortraitLoade
     cell.SetImageObj(TAG_BUBBLE, "image/ui/common/frame_size_7_9sprite", Side(own, 0.45, 0.45));
   }
   const Align align = own ? Align::RIGHT : Align::LEFT;
-  cell.SetTextObj(TAG_NAME, own ? row.name : game.chat.FilterText(row.name), {.color = BROWN, .align = align},
+  cell.SetTextObj(TAG_NAME, own ? row.name : game.Get<Chat>().FilterText(row.name), {.color = BROWN, .align = align},
                   Side(own, 0.2, 0.2));
-  cell.SetTextObj(TAG_TEXT, game.chat.FilterText(row.text), {.color = BROWN, .align = align}, Side(own, 0.45, 0.6));
+  cell.SetTextObj(TAG_TEXT, game.Get<Chat>().FilterText(row.text), {.color = BROWN, .align = align},
+                  Side(own, 0.45, 0.6));
   if (row.right) cell.SetImageObj(TAG_RIGHT, "image/ui/common/complete_label", Side(own, 0.85, 0.5));
 }
 
 AnswerRows BuildAnswerRows(Game& game, const core::BeeGameState& state, int keep) {
   AnswerRows built;
   const TimeStamp now = game.Now();
-  const core::ChatPopSetting pop = game.channel.GetChatPopSetting(1);
+  const core::ChatPopSetting pop = game.Get<Channel>().GetChatPopSetting(1);
   for (const core::BeeAnswerMessage& answer : state.msg) {
     if (now < answer.time) {
       built.complete = false;
       continue;
     }
-    const BeePlayerInfo* brief = game.bee.GetPlayerInfo(answer.account);
+    const BeePlayerInfo* brief = game.Get<Bee>().GetPlayerInfo(answer.account);
     if (!brief) continue;
     std::string text = answer.msg.value_or("");
     if (answer.answer) {
-      if (const BeePlayerInfo* picked = game.bee.GetPlayerInfo(*answer.answer)) {
+      if (const BeePlayerInfo* picked = game.Get<Bee>().GetPlayerInfo(*answer.answer)) {
         text = Text("我找到了，在", picked->name, "身上！！");
       }
     }
@@ -116,9 +118,9 @@ AnswerRows BuildAnswerRows(Game& game, const core::BeeGameState& state, int keep
 
 std::optional<const core::BeeGameState*> AnswersOf(Window& window, core::BeeGameType type, bool& asked) {
   Game& game = window.owner();
-  const BeeInfoCache& cache = game.bee.GetBeeCache();
+  const BeeInfoCache& cache = game.Get<Bee>().GetBeeCache();
   if (!cache.tbQueryTime) {
-    if (!asked) game.bee.QueryBeeInfo();
+    if (!asked) game.Get<Bee>().QueryBeeInfo();
     asked = true;
     return std::nullopt;
   }
@@ -142,7 +144,7 @@ void KeepNewest(std::vector<TalkRow>& rows, int keep) {
 void OpenTalkProfile(Game& game, const std::optional<std::vector<TalkRow>>& rows, int index, int tag) {
   const TalkRow* row = rows ? Nth(*rows, index + 1) : nullptr;
   if (row && tag == TALK_PORTRAIT && row->account != game.core.me.GetAccount()) {
-    game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = row->account});
+    game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = row->account});
   }
 }
 
@@ -154,7 +156,7 @@ void TalkInput::Ask() {
     Game& game = window_.owner();
     typed_ = FilterReturn(text);
     const Number width = window_.Bind<Control>(display_).GetSize().width;
-    window_.SetTxt(display_, game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(typed_), width));
+    window_.SetTxt(display_, game.Get<Ui>().CalcTextInSizeWithLines(3, game.Get<Chat>().FilterText(typed_), width));
   });
 }
 

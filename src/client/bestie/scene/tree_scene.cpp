@@ -60,7 +60,7 @@ class BestieTree final : public SceneClass {
   using SceneClass::SceneClass;
 
   void OnEnter() override {
-    const SceneSetting* setting = game.scene.GetCurrentSetting();
+    const SceneSetting* setting = game.Get<Scene>().GetCurrentSetting();
     position_ = setting ? setting->closefriend_position : std::nullopt;
     ShowTree();
   }
@@ -72,7 +72,7 @@ class BestieTree final : public SceneClass {
   }
 
   void OnPopTouched(SceneId pop) override {
-    if (pop.id != CARE_POP || !game.bestie.CheckBestie(true) || !mode_) return;
+    if (pop.id != CARE_POP || !game.Get<Bestie>().CheckBestie(true) || !mode_) return;
     if (menu_) stage.DelSelectList(std::exchange(menu_, std::nullopt)->id);
     std::vector<host::SelectionRow> rows;
     if (*mode_ == PopMode::Plant) {
@@ -80,7 +80,7 @@ class BestieTree final : public SceneClass {
       hintDismissed_ = true;
       rows = {BlueRow("种树"), RedRow("取消")};
     } else {
-      if (animation_) return game.ui.Notice("提示", Text("当前正在", animation_->name, "，请稍后重试！"));
+      if (animation_) return game.Get<Ui>().Notice("提示", Text("当前正在", animation_->name, "，请稍后重试！"));
       host::SelectionRow soil = BlueRow("松土");
       soil.icons.push_back({CHAT_MONEY1_URL, Text(CarePrice(core::BESTIE_TREE_CARE_TYPE_SOIL).cost_money1)});
       host::SelectionRow prune = BlueRow("修剪");
@@ -94,9 +94,9 @@ class BestieTree final : public SceneClass {
     if (!menu_ || list != menu_->id) return;
     const PopMode mode = menu_->mode;
     stage.DelSelectList(std::exchange(menu_, std::nullopt)->id);
-    if (!game.bestie.CheckBestie(true)) return;
+    if (!game.Get<Bestie>().CheckBestie(true)) return;
     if (mode == PopMode::Plant) {
-      if (row == 1) game.bestie.BestiePlant();
+      if (row == 1) game.Get<Bestie>().BestiePlant();
       return;
     }
     switch (row) {
@@ -115,7 +115,7 @@ class BestieTree final : public SceneClass {
 
   bool OnNpcChatTouched(SceneId figure) override {
     if (!figureShown_ || !painter_.IsSameNpc(figure)) return false;
-    game.scene.Dialog(
+    game.Get<Scene>().Dialog(
         figure, partnerName_, partnerRank_,
         BestiePartnerDialogue(game, *this, partnerAccount_, std::string(Math::Pick(game.random, BESTIE_LINES))));
     return true;
@@ -154,9 +154,9 @@ class BestieTree final : public SceneClass {
 
   // Nothing is drawn before the first record of the login; the layer is touched only when the picture changes.
   void ShowTree() {
-    const core::BestieNews* news = game.bestie.GetBestieInfo();
+    const core::BestieNews* news = game.Get<Bestie>().GetBestieInfo();
     if (!news || !news->time) return;
-    if (!game.bestie.GetBestieTree()) {
+    if (!game.Get<Bestie>().GetBestieTree()) {
       if (mode_ != PopMode::Plant) {
         RemoveTree();
         if (!hintDismissed_) {
@@ -183,7 +183,7 @@ class BestieTree final : public SceneClass {
 
   // By the tree's level; its health doesn't change the picture.
   std::string_view GetTreeImg() const {
-    return core::Bestie::GetTreeLevelSetting(game.bestie.GetBestieTreeLevel().level).img;
+    return core::Bestie::GetTreeLevelSetting(game.Get<Bestie>().GetBestieTreeLevel().level).img;
   }
 
   void RemoveTree() {
@@ -227,26 +227,26 @@ class BestieTree final : public SceneClass {
     // Watering and soil are paid in cash, pruning in diamonds.
     const Number cash = type == core::BESTIE_TREE_CARE_TYPE_PRUNE ? 0 : row.cost_money1;
     const Number diamonds = type == core::BESTIE_TREE_CARE_TYPE_PRUNE ? row.cost_money2 : 0;
-    game.ui.Confirm(title, text, Keep([this, type, cash, diamonds] {
-                      if (!game.player.CheckMoney(cash, diamonds)) return;
-                      game.bestie.BestieCareTree({.type = type});
-                    }));
+    game.Get<Ui>().Confirm(title, text, Keep([this, type, cash, diamonds] {
+                             if (!game.Get<Player>().CheckMoney(cash, diamonds)) return;
+                             game.Get<Bestie>().BestieCareTree({.type = type});
+                           }));
   }
 
   void ChooseFertilizer() {
-    game.ui.OpenWindow(UI_ITEM,
-                       {.pick = PickTreeFertilizer{Keep([this](int item) {
-                          game.ui.CloseWindow(UI_ITEM);
-                          game.bestie.BestieCareTree({.type = core::BESTIE_TREE_CARE_TYPE_FERTILIZER, .item_id = item});
-                        })}});
+    game.Get<Ui>().OpenWindow(UI_ITEM, {.pick = PickTreeFertilizer{Keep([this](int item) {
+                                          game.Get<Ui>().CloseWindow(UI_ITEM);
+                                          game.Get<Bestie>().BestieCareTree(
+                                              {.type = core::BESTIE_TREE_CARE_TYPE_FERTILIZER, .item_id = item});
+                                        })}});
   }
 
   // Drawn once a visit, and again after the scene's figures were shown again.
   void BestieShow() {
     if (figureShown_) return;
     if (painter_.figure()) painter_.Hide();
-    const core::BestieRecord* pair = game.bestie.GetBestieRecord();
-    const core::BestieNews* news = game.bestie.GetBestieInfo();
+    const core::BestieRecord* pair = game.Get<Bestie>().GetBestieRecord();
+    const core::BestieNews* news = game.Get<Bestie>().GetBestieInfo();
     if (!news || !news->time || !pair || !pair->player_info || !position_) return;
     figureShown_ = true;
     const core::BestiePartner& partner = *pair->player_info;

@@ -86,45 +86,46 @@ class BestieEntry final : public Window {
   using Window::Window;
 
   bool OnOpen() {
-    if (game.bestie.GetBestieAccount()) {
+    if (game.Get<Bestie>().GetBestieAccount()) {
       redirected_ = true;
-      game.scene.LoadScene(core::BESTIE_SCENE);
+      game.Get<Scene>().LoadScene(core::BESTIE_SCENE);
       return false;
     }
-    game.scene.HideAllNpc();
+    game.Get<Scene>().HideAllNpc();
     Hide("TxtNoMsg");
-    if (game.bestie.QueryBestieList(true)) loading_ = Loading::Loading;
+    if (game.Get<Bestie>().QueryBestieList(true)) loading_ = Loading::Loading;
     Show("ImgLoading");
     friends_.OnTouch([this](int index) { SelectPlayer(index); });
     friends_.OnCellButton([this](int index, int tag) { OnCellButton(index, tag); });
     CloseOn("BtnClose");
-    OnClick("BtnGuide", [this] { game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "闺蜜系统", .tbContent = RULES}); });
+    OnClick("BtnGuide",
+            [this] { game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "闺蜜系统", .tbContent = RULES}); });
     return true;
   }
 
  private:
   void OnClose() override {
     if (redirected_) return;
-    game.scene.ShowAllNpc();
+    game.Get<Scene>().ShowAllNpc();
     podium_.Hide();
   }
 
   void OnRefresh() override {
     if (loading_ == Loading::Loading) return RefreshFriendList();
-    if (loading_ == Loading::Init && game.bestie.QueryBestieList(true)) loading_ = Loading::Loading;
+    if (loading_ == Loading::Init && game.Get<Bestie>().QueryBestieList(true)) loading_ = Loading::Loading;
   }
 
   void RefreshFriendList() {
     if (rows_) return;
-    const TextMap<core::BestieCandidate>* list = game.bestie.GetFriendList();
+    const TextMap<core::BestieCandidate>* list = game.Get<Bestie>().GetFriendList();
     if (!list) return;
     if (list->empty()) {
-      game.ui.Ask("提示", "您暂时没有好友，可以尝试打开周围玩家列表，浏览照片，交一些新的朋友。", {"打开列表", "确定"},
-                  Keep([this](int button) {
-                    if (button != 1) return;
-                    game.ui.OpenWindow(UI_LBS);
-                    Close();
-                  }));
+      game.Get<Ui>().Ask("提示", "您暂时没有好友，可以尝试打开周围玩家列表，浏览照片，交一些新的朋友。",
+                         {"打开列表", "确定"}, Keep([this](int button) {
+                           if (button != 1) return;
+                           game.Get<Ui>().OpenWindow(UI_LBS);
+                           Close();
+                         }));
       SetTxt("TxtNoMsg", "寂寞如雪，您现在还没有好友哦");
       Show("TxtNoMsg");
     } else {
@@ -133,7 +134,7 @@ class BestieEntry final : public Window {
     Hide("ImgLoading");
     friends_.Show();
     rows_.emplace();
-    const bool starter = game.client.IsStarterEdition();
+    const bool starter = game.Get<Client>().IsStarterEdition();
     for (const auto& [account, candidate] : *list) {
       rows_->push_back({.sAccount = account,
                         .sName = candidate.name,
@@ -143,7 +144,7 @@ class BestieEntry final : public Window {
                         .nRank = candidate.rank,
                         .tbActiveTime = candidate.active_time,
                         .sPortrait = candidate.portrait,
-                        .tbWearing = starter ? game.lbs.GetLbsWearingTable(account) : candidate.wearing,
+                        .tbWearing = starter ? game.Get<Lbs>().GetLbsWearingTable(account) : candidate.wearing,
                         .nPhotoFrame = candidate.photo_frame,
                         .friendship_point = core.me.GetFriendshipPoint(account),
                         .sBestieAccount = candidate.bestie_account});
@@ -208,60 +209,63 @@ class BestieEntry final : public Window {
   }
 
   void OpenCard(const std::string& account) {
-    game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account,
-                                          .fnClose = Keep([this] { friends_.ReloadData(); }),
-                                          .fnChange = Keep([this, account] {
-                                            if (!IsOpen() || game.relation.IsFriend(account) || !rows_) return;
-                                            const auto found = std::find_if(
-                                                rows_->begin(), rows_->end(),
-                                                [&](const FriendRow& row) { return row.sAccount == account; });
-                                            if (found == rows_->end()) return;
-                                            if (selected_ == found - rows_->begin()) UnselectPlayer();
-                                            rows_->erase(found);
-                                            Fill();
-                                          })});
+    game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account,
+                                                 .fnClose = Keep([this] { friends_.ReloadData(); }),
+                                                 .fnChange = Keep([this, account] {
+                                                   if (!IsOpen() || game.Get<Relation>().IsFriend(account) || !rows_)
+                                                     return;
+                                                   const auto found = std::find_if(
+                                                       rows_->begin(), rows_->end(),
+                                                       [&](const FriendRow& row) { return row.sAccount == account; });
+                                                   if (found == rows_->end()) return;
+                                                   if (selected_ == found - rows_->begin()) UnselectPlayer();
+                                                   rows_->erase(found);
+                                                   Fill();
+                                                 })});
   }
 
   // Each check that fails tells why, and nothing is sent.
   void Apply(const FriendRow& row) {
-    if (const std::optional<std::string> bestie = game.bestie.GetBestieAccount()) {
-      if (*bestie == row.sAccount) return game.scene.LoadScene(core::BESTIE_SCENE);
-      return game.ui.Notice("提示", "您已经有闺蜜了，无须添加闺蜜！");
+    if (const std::optional<std::string> bestie = game.Get<Bestie>().GetBestieAccount()) {
+      if (*bestie == row.sAccount) return game.Get<Scene>().LoadScene(core::BESTIE_SCENE);
+      return game.Get<Ui>().Notice("提示", "您已经有闺蜜了，无须添加闺蜜！");
     }
-    if (row.sBestieAccount) return game.ui.Notice("提示", "好友已经有闺蜜咯！尝试与其它好友建立关系吧");
-    const std::string name = game.relation.GetFriendRemark(row.sAccount, row.sName);
+    if (row.sBestieAccount) return game.Get<Ui>().Notice("提示", "好友已经有闺蜜咯！尝试与其它好友建立关系吧");
+    const std::string name = game.Get<Relation>().GetFriendRemark(row.sAccount, row.sName);
     if (row.friendship_point < core::BESTIE_FRIENDSHIP_POINT) {
-      game.ui.Confirm("提示",
-                      Text("需要您与对方的亲密度达到", core::BESTIE_FRIENDSHIP_POINT,
-                           "，才能建立闺蜜关系。您可以赠送礼物快速增加亲密度"),
-                      {"去送礼", "不了"}, Keep([this, account = row.sAccount, name] {
-                        game.ui.OpenWindow(UI_GIFT, {.sAccount = account, .sName = name});
-                        Close();
-                      }));
+      game.Get<Ui>().Confirm("提示",
+                             Text("需要您与对方的亲密度达到", core::BESTIE_FRIENDSHIP_POINT,
+                                  "，才能建立闺蜜关系。您可以赠送礼物快速增加亲密度"),
+                             {"去送礼", "不了"}, Keep([this, account = row.sAccount, name] {
+                               game.Get<Ui>().OpenWindow(UI_GIFT, {.sAccount = account, .sName = name});
+                               Close();
+                             }));
       return;
     }
-    if (row.nLevel < core::BESTIE_OPEN_LEVEL) return game.ui.Notice("提示", "好友等级过低！尝试与其它好友建立关系吧");
+    if (row.nLevel < core::BESTIE_OPEN_LEVEL)
+      return game.Get<Ui>().Notice("提示", "好友等级过低！尝试与其它好友建立关系吧");
     const core::ItemSetting* gift = core.item.GetItemSetting(core::BESTIE_APPLY_ITEM_ID);
-    game.ui.Confirm("建立闺蜜",
-                    Text("是否想与", name, "成为闺蜜？成为闺蜜需消耗", core::BESTIE_APPLY_ITEM_COUNT, "个",
-                         gift ? gift->name : std::string()),
-                    {"确定", "取消"}, Keep([this, account = row.sAccount] { ConfirmGift(account); }));
+    game.Get<Ui>().Confirm("建立闺蜜",
+                           Text("是否想与", name, "成为闺蜜？成为闺蜜需消耗", core::BESTIE_APPLY_ITEM_COUNT, "个",
+                                gift ? gift->name : std::string()),
+                           {"确定", "取消"}, Keep([this, account = row.sAccount] { ConfirmGift(account); }));
   }
 
   void ConfirmGift(const std::string& account) {
     Exchange<TYPE_BUILD_BESTIE> terms{.limit_count = core::BESTIE_APPLY_ITEM_COUNT,
                                       .cost_money2 = core::BESTIE_APPLY_ITEM_MONEY2};
     terms.fnCallback = Keep([this, account](int count) {
-      if (!game.player.CheckMoney(0, count * core::BESTIE_APPLY_ITEM_MONEY2)) return;
-      game.bestie.BestieApply({.account = account});
+      if (!game.Get<Player>().CheckMoney(0, count * core::BESTIE_APPLY_ITEM_MONEY2)) return;
+      game.Get<Bestie>().BestieApply({.account = account});
     });
-    game.ui.OpenWindow(UI_ITEM_EXCHANGE, {{core::GoodsKind::Item, core::BESTIE_APPLY_ITEM_ID}, std::move(terms)});
+    game.Get<Ui>().OpenWindow(UI_ITEM_EXCHANGE,
+                              {{core::GoodsKind::Item, core::BESTIE_APPLY_ITEM_ID}, std::move(terms)});
   }
 
   Table friends_ = Bind<Table>("TbvFriendList");
   Podium podium_{*this};
   // Each portrait that comes in puts the first row back on the stage, even when none was chosen.
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_MIDDLE, [this](const std::string&) {
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_MIDDLE, [this](const std::string&) {
                               friends_.ReloadData();
                               selected_.reset();
                               SelectPlayer(0);

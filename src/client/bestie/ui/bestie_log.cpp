@@ -40,9 +40,9 @@ class BestieLog final : public Window {
 
   // Only a newer record than the last one drawn builds the rows again.
   void GetLogList() {
-    const core::BestieNews* news = game.bestie.GetBestieInfo();
+    const core::BestieNews* news = game.Get<Bestie>().GetBestieInfo();
     if (!news || !news->time || Time::CompareTimeStamp(*news->time, builtAt_) <= 0) return;
-    const core::BestieTree* tree = game.bestie.GetBestieTree();
+    const core::BestieTree* tree = game.Get<Bestie>().GetBestieTree();
     if (!tree) return;
     builtAt_ = *news->time;
     rows_.clear();
@@ -63,11 +63,11 @@ class BestieLog final : public Window {
   }
 
   std::string Message(const core::BestieCareEntry& care) const {
-    const core::BestieRecord* pair = game.bestie.GetBestieRecord();
+    const core::BestieRecord* pair = game.Get<Bestie>().GetBestieRecord();
     const std::string name = care.account == core.me.GetAccount() ? std::string("我")
                              : pair && pair->player_info          ? pair->player_info->name
                                                                   : std::string();
-    std::string text = game.relation.GetFriendRemark(care.account, name) + "为小树";
+    std::string text = game.Get<Relation>().GetFriendRemark(care.account, name) + "为小树";
     switch (care.type) {
       case core::BESTIE_TREE_CARE_TYPE_WATER:
         text += " 浇水";
@@ -87,13 +87,13 @@ class BestieLog final : public Window {
   }
 
   Number Height(const LogRow& row) const {
-    return game.ui.CalcTextSize(1, row.date, MESSAGE_WIDTH).height +
-           game.ui.CalcTextSize(1, row.message, MESSAGE_WIDTH).height + ROW_SPACING;
+    return game.Get<Ui>().CalcTextSize(1, row.date, MESSAGE_WIDTH).height +
+           game.Get<Ui>().CalcTextSize(1, row.message, MESSAGE_WIDTH).height + ROW_SPACING;
   }
 
   void DrawRow(const Cell& cell, int index) const {
     const LogRow& row = rows_[index];
-    const Number date = game.ui.CalcTextSize(1, row.date, MESSAGE_WIDTH).height;
+    const Number date = game.Get<Ui>().CalcTextSize(1, row.date, MESSAGE_WIDTH).height;
     const Number height = Height(row);
     if (index > 0) cell.SetImageObj(TAG_LINE, "image/ui/common/line_9sprite", {.y = 1, .anchorY = 1, .width = 1});
     const TextStyle style{.color = TEXT_COLOR, .font = 1, .align = Align::LEFT};

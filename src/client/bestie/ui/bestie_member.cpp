@@ -32,7 +32,7 @@ class BestieMember final : public Window {
 
   void OnOpen(const BestieMemberArgs& args) {
     args_ = args;
-    game.scene.HideAllNpc();
+    game.Get<Scene>().HideAllNpc();
     if (!args_.person_list) args_.person_list = std::make_shared<std::vector<core::PhotoPerson>>();
     std::vector<core::PhotoPerson>& persons = *args_.person_list;
     for (std::size_t i = 0; i < persons.size(); ++i) {
@@ -49,7 +49,8 @@ class BestieMember final : public Window {
       Close();
       if (callback) callback(list);
     });
-    OnClick("BtnGuide", [this] { game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "成员说明", .tbContent = NOTES}); });
+    OnClick("BtnGuide",
+            [this] { game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "成员说明", .tbContent = NOTES}); });
     Hide("BtnAvatar");
     table_.Fill(Count(members_), [this](const Cell& cell, int row) { DrawRow(cell, row); });
     SelectPlayer(0);
@@ -57,7 +58,7 @@ class BestieMember final : public Window {
 
  private:
   void OnClose() override {
-    game.scene.ShowAllNpc();
+    game.Get<Scene>().ShowAllNpc();
     painter_.Hide();
   }
 
@@ -66,7 +67,7 @@ class BestieMember final : public Window {
     if (!remembered_) return;
     for (const WindowKey window : {WindowKey(UI_SUIT_AVATAR), WindowKey(UI_SUIT_AVATARDIY), WindowKey(UI_BABYAVATAR),
                                    WindowKey(UI_BABYAVATARDIY)}) {
-      if (game.ui.WindowVisible(window)) return;
+      if (game.Get<Ui>().WindowVisible(window)) return;
     }
     SelectPlayer(*std::exchange(remembered_, std::nullopt));
   }
@@ -98,8 +99,8 @@ class BestieMember final : public Window {
     if (tag == TAG_SHOW) {
       Person(row).show = !Person(row).show;
     } else if (tag == TAG_EDIT) {
-      game.ui.OpenWindow(UI_BESTIE_PHOTO_EDIT,
-                         {.person = std::shared_ptr<core::PhotoPerson>(args_.person_list, &Person(row))});
+      game.Get<Ui>().OpenWindow(UI_BESTIE_PHOTO_EDIT,
+                                {.person = std::shared_ptr<core::PhotoPerson>(args_.person_list, &Person(row))});
     }
     table_.ReloadData();
   }
@@ -113,7 +114,8 @@ class BestieMember final : public Window {
     Show("ImgLight", "ImgNameBase", "TxtName", "ImgStep", "AvtStar");
     SetTxt("TxtName", person.name.value_or(""));
     if (!person.childsex) {
-      Append(person.wearing, game.avatar.MakeSureUnderWearing(person.wearing, core.me.GetPlayerSex(), core::ADULT));
+      Append(person.wearing,
+             game.Get<Avatar>().MakeSureUnderWearing(person.wearing, core.me.GetPlayerSex(), core::ADULT));
     }
     painter_.Show(person.childsex.value_or(core::PLAYER_FEMALE), person.wearing, Shadow::None);
   }
@@ -135,17 +137,18 @@ class BestieMember final : public Window {
     const auto dressed = Keep([this, person, row](const std::optional<core::WornList>& outfit) {
       if (!outfit) return;
       person->wearing = *outfit;
-      game.ui.Notice("提示", "换装成功！");
+      game.Get<Ui>().Notice("提示", "换装成功！");
       if (!IsOpen()) return;
       remembered_.reset();
       SelectPlayer(row);
     });
     if (person->childsex) {
-      game.ui.OpenWindow(UI_BABYAVATAR,
-                         {.nSex = *person->childsex, .nType = USE_TYPE_BESTIE_PHOTO, .fnCallback = dressed});
+      game.Get<Ui>().OpenWindow(UI_BABYAVATAR,
+                                {.nSex = *person->childsex, .nType = USE_TYPE_BESTIE_PHOTO, .fnCallback = dressed});
     } else {
-      game.ui.OpenWindow(UI_SUIT_AVATAR,
-                         {.tbWearing = core.me.GetWearing(), .nSelectedPos = SUIT_POS_CALLBACK, .fnCallback = dressed});
+      game.Get<Ui>().OpenWindow(
+          UI_SUIT_AVATAR,
+          {.tbWearing = core.me.GetWearing(), .nSelectedPos = SUIT_POS_CALLBACK, .fnCallback = dressed});
     }
     UnselectPlayer();
   }

@@ -44,7 +44,8 @@ class BestiePhoto final : public Window, public BestiePhotoApi {
     grid_.OnCellButton([this](int index, int tag) { Touch(index + 1, tag); });
     grid_.OnTouch([this](int index) { Touch(index + 1, TAG_FRAME); });
     CloseOn("BtnClose");
-    OnClick("BtnGuide", [this] { game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "相册说明", .tbContent = NOTES}); });
+    OnClick("BtnGuide",
+            [this] { game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "相册说明", .tbContent = NOTES}); });
     UpdateList();
   }
 
@@ -58,8 +59,8 @@ class BestiePhoto final : public Window, public BestiePhotoApi {
   void DrawSlot(const Cell& cell, int slot) const {
     const core::BestiePhotoSlots* row = core::Bestie::GetBestiePhotoSlotSetting(slot);
     if (!row) return;
-    const BestiePhotoRef photo = game.bestie.GetBestiePhoto(slot);
-    const int level = game.bestie.GetBestieTreeLevel().level;
+    const BestiePhotoRef photo = game.Get<Bestie>().GetBestiePhoto(slot);
+    const int level = game.Get<Bestie>().GetBestieTreeLevel().level;
     const core::BestiePhotoBgSetting* background =
         photo && photo->bg ? core.bestie.GetBestiePhotoBgSetting(*photo->bg) : nullptr;
     if (level < row->level) {
@@ -86,13 +87,13 @@ class BestiePhoto final : public Window, public BestiePhotoApi {
     if (!row || slot > slots_) return;
     current_ = slot;
     grid_.ReloadData();
-    const BestiePhotoRef photo = game.bestie.GetBestiePhoto(slot);
+    const BestiePhotoRef photo = game.Get<Bestie>().GetBestiePhoto(slot);
     if (tag == TAG_BUY) return Buy(slot, *row);
     if (tag != TAG_FRAME) return;
     if (photo && photo->bg) {
-      game.ui.OpenWindow(UI_BESTIE_VIEW, {.photo = photo});
+      game.Get<Ui>().OpenWindow(UI_BESTIE_VIEW, {.photo = photo});
     } else if (slot <= row->free_count || photo) {
-      game.bestie.UpdateBestiePhoto(
+      game.Get<Bestie>().UpdateBestiePhoto(
           {.pos = slot, .busy = true},
           photo ? photo : std::make_shared<core::BestiePhoto>(core::BestiePhoto{.pos = slot}));
     }
@@ -100,11 +101,11 @@ class BestiePhoto final : public Window, public BestiePhotoApi {
 
   void Buy(int slot, const core::BestiePhotoSlots& row) {
     const Number price = row.money2;
-    game.ui.Confirm("提示", Text("您确定花费", price, "钻石解锁相册位置吗？"), {"解锁", "取消"},
-                    Keep([this, slot, price] {
-                      if (!game.player.CheckMoney(0, price)) return;
-                      game.bestie.BuyBestiePhotoPos({.pos = slot});
-                    }));
+    game.Get<Ui>().Confirm("提示", Text("您确定花费", price, "钻石解锁相册位置吗？"), {"解锁", "取消"},
+                           Keep([this, slot, price] {
+                             if (!game.Get<Player>().CheckMoney(0, price)) return;
+                             game.Get<Bestie>().BuyBestiePhotoPos({.pos = slot});
+                           }));
   }
 
   Grid grid_ = Bind<Grid>("GridList");

@@ -37,7 +37,7 @@ class BestiePhotoBg final : public Window, public BestiePhotoBgApi {
       const core::BestiePhotoBgSetting* background = Row(row);
       if (!background) return;
       if (tag == TAG_BUY) return Buy(*background);
-      if (tag == TAG_USE && game.bestie.GetBestiePhotoBg(background->id)) Use(background->id);
+      if (tag == TAG_USE && game.Get<Bestie>().GetBestiePhotoBg(background->id)) Use(background->id);
     });
     CloseOn("BtnClose");
     UpdateBgList();
@@ -64,9 +64,9 @@ class BestiePhotoBg final : public Window, public BestiePhotoBgApi {
     const core::BestiePhotoBgSetting& background = Rows()[row];
     const bool selected = selected_ == row;
     cell.SetImageObj(TAG_ICON, background.icon.value_or(""));
-    if (game.bestie.GetBestiePhotoBg(background.id)) {
+    if (game.Get<Bestie>().GetBestiePhotoBg(background.id)) {
       if (selected) cell.SetBtnObj(TAG_USE, WithHighlight("image/ui/common/btn_size_1"), "使用");
-    } else if (game.bestie.GetBestieTreeLevel().level < background.bestie_level) {
+    } else if (game.Get<Bestie>().GetBestieTreeLevel().level < background.bestie_level) {
       cell.SetImageObj(TAG_LOCK, "image/ui/common/lock");
       cell.SetImageObj(TAG_LEVEL_ICON, "image/ui/player/lv_size_2");
       cell.SetTextObj(TAG_PRICE, background.bestie_level);
@@ -92,25 +92,26 @@ class BestiePhotoBg final : public Window, public BestiePhotoBgApi {
   }
 
   void Buy(const core::BestiePhotoBgSetting& background) {
-    if (game.bestie.GetBestieTreeLevel().level < background.bestie_level) {
-      return game.ui.Notice(
+    if (game.Get<Bestie>().GetBestieTreeLevel().level < background.bestie_level) {
+      return game.Get<Ui>().Notice(
           "提示", Text("等级不足！闺蜜树等级需要达到", background.bestie_level, "级才能购买", background.name, "！"));
     }
     const std::string coin = ItemName(game, core::BESTIE_COIN_ITEM);
     const std::string text = background.bestie_coin > 0
                                  ? Text("确定要花费", background.bestie_coin, coin, "购买", background.name, "？")
                                  : Text("确定要花费", background.money2, "钻石购买", background.name, "？");
-    game.ui.Confirm("提示", text, {"确定", "取消"},
-                    Keep([this, id = background.id, money2 = background.money2, coins = background.bestie_coin, coin] {
-                      if (!game.player.CheckMoney(0, money2)) return;
-                      if (core.me.GetItemCount(core::BESTIE_COIN_ITEM) < coins) {
-                        return game.ui.Notice("提示", Text("当前", coin, "不足！"));
-                      }
-                      if (!game.client.PostSync(core::action::BUY_BESTIE_PHOTO_BG, {.id = id}, Send::Now)) {
-                        return game.ui.Notice("提示", "操作失败！");
-                      }
-                      game.ui.ShowWaiting();
-                    }));
+    game.Get<Ui>().Confirm(
+        "提示", text, {"确定", "取消"},
+        Keep([this, id = background.id, money2 = background.money2, coins = background.bestie_coin, coin] {
+          if (!game.Get<Player>().CheckMoney(0, money2)) return;
+          if (core.me.GetItemCount(core::BESTIE_COIN_ITEM) < coins) {
+            return game.Get<Ui>().Notice("提示", Text("当前", coin, "不足！"));
+          }
+          if (!game.Get<Client>().PostSync(core::action::BUY_BESTIE_PHOTO_BG, {.id = id}, Send::Now)) {
+            return game.Get<Ui>().Notice("提示", "操作失败！");
+          }
+          game.Get<Ui>().ShowWaiting();
+        }));
   }
 
   void Use(int id) {

@@ -32,7 +32,7 @@ class BestiePreview final : public Window {
     OnClick("BtnDelete", [this] { Delete(); });
     OnClick("BtnBack", [this] {
       Close();
-      game.ui.OpenWindow(UI_BESTIE_PHOTO);
+      game.Get<Ui>().OpenWindow(UI_BESTIE_PHOTO);
     });
     ShowName();
     ShowImg();
@@ -42,14 +42,14 @@ class BestiePreview final : public Window {
  private:
   void OnClose() override {
     figures_.Hide();
-    if (locked_) game.bestie.UpdateBestiePhoto({.pos = work_.pos, .no_busy = true});
+    if (locked_) game.Get<Bestie>().UpdateBestiePhoto({.pos = work_.pos, .no_busy = true});
   }
 
   void FitScreen() const {
-    const Number k = game.ui.GetWidthFactor();
+    const Number k = game.Get<Ui>().GetWidthFactor();
     const Control top = Bind("ImgTopBg");
     top.SetSize({k, top.GetSize().height});
-    const Number x = 0.54 - k / 2 + (game.ui.IsWideScreen() ? 0.04 : 0);
+    const Number x = 0.54 - k / 2 + (game.Get<Ui>().IsWideScreen() ? 0.04 : 0);
     Bind("BtnPause").SetPosition({x, 0.58});
     Bind("BtnUseItem").SetPosition({x, 0.42});
     Bind("BtnBack").SetPosition({k - 0.3, 0.95229});
@@ -83,51 +83,53 @@ class BestiePreview final : public Window {
   }
 
   void OpenMembers() {
-    game.ui.OpenWindow(UI_BESTIE_MEMBER,
-                       {.person_list = persons_, .fnCallback = Keep([this](const BestiePersonList& list) {
-                                                   if (list) persons_ = list;
-                                                   figures_.Show(*persons_);
-                                                 })});
+    game.Get<Ui>().OpenWindow(UI_BESTIE_MEMBER,
+                              {.person_list = persons_, .fnCallback = Keep([this](const BestiePersonList& list) {
+                                                          if (list) persons_ = list;
+                                                          figures_.Show(*persons_);
+                                                        })});
   }
 
   void ChooseBackground() {
-    game.ui.OpenWindow(UI_BESTIE_PHOTO_BG, {.fnCallback = Keep([this](int background) {
-                                              work_.bg = background;
-                                              ShowBg();
-                                              ShowName();
-                                              game.ui.Notice("提示", "更换背景成功！");
-                                            })});
+    game.Get<Ui>().OpenWindow(UI_BESTIE_PHOTO_BG, {.fnCallback = Keep([this](int background) {
+                                                     work_.bg = background;
+                                                     ShowBg();
+                                                     ShowName();
+                                                     game.Get<Ui>().Notice("提示", "更换背景成功！");
+                                                   })});
   }
 
   // A saved photo is renamed at once; a new one takes its name with the save.
   void Rename() {
-    game.ui.OpenWindow(UI_GUILD_CHANGENAME,
-                       {.nType = TYPE_BESTIE_PHOTO, .fnCallback = Keep([this](const std::string& name, int) {
-                                                      work_.name = name;
-                                                      if (opened_->bg)
-                                                        game.bestie.UpdateBestiePhoto({.pos = work_.pos, .name = name});
-                                                      ShowName();
-                                                    })});
+    game.Get<Ui>().OpenWindow(
+        UI_GUILD_CHANGENAME,
+        {.nType = TYPE_BESTIE_PHOTO, .fnCallback = Keep([this](const std::string& name, int) {
+                                       work_.name = name;
+                                       if (opened_->bg)
+                                         game.Get<Bestie>().UpdateBestiePhoto({.pos = work_.pos, .name = name});
+                                       ShowName();
+                                     })});
   }
 
   void Save() {
-    if (!work_.bg || !game.bestie.GetBestiePhotoBg(*work_.bg)) {
-      game.ui.Ask("提示", "您的背景尚未解锁，请先解锁背景", {"去解锁", "不了"}, Keep([this](int button) {
-                    if (button == 1) ChooseBackground();
-                  }));
+    if (!work_.bg || !game.Get<Bestie>().GetBestiePhotoBg(*work_.bg)) {
+      game.Get<Ui>().Ask("提示", "您的背景尚未解锁，请先解锁背景", {"去解锁", "不了"}, Keep([this](int button) {
+                           if (button == 1) ChooseBackground();
+                         }));
       return;
     }
     core::BestiePhoto copy = work_;
     copy.person_list = *persons_;
     if (!copy.name) copy.name = ShownName();
-    game.bestie.UpdateBestiePhoto({.info = std::move(copy)});
+    game.Get<Bestie>().UpdateBestiePhoto({.info = std::move(copy)});
   }
 
   void Delete() {
-    if (!opened_->bg) return game.ui.Notice("提示", "当前位置尚未拍照，无须删除！");
-    game.ui.Ask("提示", Text("您是否确定删除照片“", ShownName(), "”"), {"删除", "不了"}, Keep([this](int button) {
-                  if (button == 1) game.bestie.UpdateBestiePhoto({.pos = work_.pos, .remove = true});
-                }));
+    if (!opened_->bg) return game.Get<Ui>().Notice("提示", "当前位置尚未拍照，无须删除！");
+    game.Get<Ui>().Ask("提示", Text("您是否确定删除照片“", ShownName(), "”"), {"删除", "不了"},
+                       Keep([this](int button) {
+                         if (button == 1) game.Get<Bestie>().UpdateBestiePhoto({.pos = work_.pos, .remove = true});
+                       }));
   }
 
   BestiePhotoRef opened_;

@@ -53,7 +53,7 @@ class BestieShop final : public Window {
   using Window::Window;
 
   void OnOpen() {
-    treeLevel_ = game.bestie.GetBestieTreeLevel().level;
+    treeLevel_ = game.Get<Bestie>().GetBestieTreeLevel().level;
     for (std::size_t tab = 0; tab < TABS.size(); ++tab) {
       for (const core::BestieGoods& goods : core.bestie.GetExchangeSetting(TABS[tab].kind)) {
         lists_[tab].push_back(&goods);
@@ -181,16 +181,17 @@ class BestieShop final : public Window {
     if (static_cast<int>(tab) != tab_ || pager_.first() + index >= Count(lists_[tab])) return;
     const core::BestieGoods& goods = *lists_[tab][pager_.first() + index];
     if (goods.bestie_level > treeLevel_) {
-      return game.ui.Notice("购买信息", Text("需要闺蜜树等级", goods.bestie_level, "以上才能购买"));
+      return game.Get<Ui>().Notice("购买信息", Text("需要闺蜜树等级", goods.bestie_level, "以上才能购买"));
     }
-    if (!game.bestie.CheckBestie(true)) return;
+    if (!game.Get<Bestie>().CheckBestie(true)) return;
     Exchange<TYPE_BESTIE_SHOP> terms{.goods_type = goods.goods_type,
                                      .cost_money2 = goods.cost_money2,
                                      .item_icon = COIN_IMAGE,
                                      .no_send = goods.no_send,
                                      .fnCallback = Keep([this] { RefreshStuffCount(); })};
     if (goods.cost_item_id) terms.cost_item = core::ItemStack{*goods.cost_item_id, goods.cost_item_count};
-    game.ui.OpenWindow(UI_ITEM_EXCHANGE, {.goods = goods.goods(), .terms = std::move(terms), .daily = goods.daily});
+    game.Get<Ui>().OpenWindow(UI_ITEM_EXCHANGE,
+                              {.goods = goods.goods(), .terms = std::move(terms), .daily = goods.daily});
   }
 
   Pages pages_ = Bind<Pages>("PageExchange");

@@ -21,13 +21,13 @@ class BestieView final : public Window {
     photo_ = args.photo;
     SetTxt("TxtTitle", photo_->name.value_or(""));
     ShowImg();
-    game.ui.CloseWindow(UI_BESTIE_PHOTO);
+    game.Get<Ui>().CloseWindow(UI_BESTIE_PHOTO);
     OnClick("BtnClose", [this] {
       Close();
-      game.ui.OpenWindow(UI_BESTIE_PHOTO);
+      game.Get<Ui>().OpenWindow(UI_BESTIE_PHOTO);
     });
-    OnClick("BtnEdit", [this] { game.bestie.UpdateBestiePhoto({.pos = photo_->pos, .busy = true}, photo_); });
-    OnClick("BtnShare", [this] { game.ui.Notice("提示", "暂未开放"); });
+    OnClick("BtnEdit", [this] { game.Get<Bestie>().UpdateBestiePhoto({.pos = photo_->pos, .busy = true}, photo_); });
+    OnClick("BtnShare", [this] { game.Get<Ui>().Notice("提示", "暂未开放"); });
     return true;
   }
 

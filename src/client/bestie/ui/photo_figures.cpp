@@ -54,7 +54,7 @@ void PhotoFigures::Show(std::vector<core::PhotoPerson>& persons, Number size) {
     view.Show();
     if (!person->childsex) {
       Append(person->wearing,
-             game.avatar.MakeSureUnderWearing(person->wearing, game.core.me.GetPlayerSex(), core::ADULT));
+             game.Get<Avatar>().MakeSureUnderWearing(person->wearing, game.core.me.GetPlayerSex(), core::ADULT));
     }
     painters_[i]->Show(person->childsex.value_or(core::PLAYER_FEMALE), person->wearing);
     view.PlaceFigure({person->x, person->y}, person->scale * person->flip * size, person->scale * size);
@@ -85,9 +85,9 @@ std::vector<core::PhotoPerson> NewPhotoPersons(const Game& game) {
       child.wearing = baby->tbWearing;
     }
   }
-  const core::BestieRecord* pair = game.bestie.GetBestieRecord();
+  const core::BestieRecord* pair = game.Get<Bestie>().GetBestieRecord();
   const core::BestiePartner* partner = pair && pair->player_info ? &*pair->player_info : nullptr;
-  const std::string bestie = game.bestie.GetBestieAccount().value_or("");
+  const std::string bestie = game.Get<Bestie>().GetBestieAccount().value_or("");
   persons[3].account = bestie;
   if (partner) {
     persons[3].name = partner->name;

@@ -97,28 +97,28 @@ class CasualGameList final : public Window, public CasualGameListApi {
     table_.OnCellButton([this](int index, int tag) { OnCellButton(index, tag); });
     Fill();
     if (IsFemaleAt(GUIDE_LESSON_STEP)) {
-      game.ui.OpenWindow(UI_GUIDECOVER, {.nFrameType = GUIDECOVER_RIGHT,
-                                         .sTip = "参加礼仪课可以提升“气质”，还有几率获得体力哦",
-                                         .tbCutOut = {0.729570313, 0.611822917, 0.196765625, 0.100729167},
-                                         .tbFramePos = {0.62706875, 0.6071875},
-                                         .fnCallback = Keep([this] {
-                                           game.ui.CloseWindow(UI_GUIDECOVER);
-                                           game.casual_game.enterGame(GUIDE_STAGE);
-                                         })});
+      game.Get<Ui>().OpenWindow(UI_GUIDECOVER, {.nFrameType = GUIDECOVER_RIGHT,
+                                                .sTip = "参加礼仪课可以提升“气质”，还有几率获得体力哦",
+                                                .tbCutOut = {0.729570313, 0.611822917, 0.196765625, 0.100729167},
+                                                .tbFramePos = {0.62706875, 0.6071875},
+                                                .fnCallback = Keep([this] {
+                                                  game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
+                                                  game.Get<CasualGame>().enterGame(GUIDE_STAGE);
+                                                })});
     }
   }
 
   void onRefreshData() override {
     refreshed_ = true;
     if (IsFemaleAt(GUIDE_AFTER_LESSON_STEP) && IsOpen()) {
-      game.ui.OpenWindow(UI_GUIDECOVER, {.nFrameType = GUIDECOVER_RIGHTTOP,
-                                         .sTip = "气质提升了，现在去上海·思南公馆找导演吧！",
-                                         .tbCutOut = {0.841070313, 0.8203125, 0.076171875, 0.1015625},
-                                         .tbFramePos = {0.802984375, 0.767578125},
-                                         .fnCallback = Keep([this] {
-                                           game.ui.CloseWindow(UI_GUIDECOVER);
-                                           Close();
-                                         })});
+      game.Get<Ui>().OpenWindow(UI_GUIDECOVER, {.nFrameType = GUIDECOVER_RIGHTTOP,
+                                                .sTip = "气质提升了，现在去上海·思南公馆找导演吧！",
+                                                .tbCutOut = {0.841070313, 0.8203125, 0.076171875, 0.1015625},
+                                                .tbFramePos = {0.802984375, 0.767578125},
+                                                .fnCallback = Keep([this] {
+                                                  game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
+                                                  Close();
+                                                })});
     }
     Fill();
   }
@@ -136,7 +136,7 @@ class CasualGameList final : public Window, public CasualGameListApi {
     const TimeStamp now = game.Now();
     const int level = core.me.GetBaseAttrib().nLevel;
     rows_.clear();
-    for (const auto& [id, setting] : game.casual_game.getGameSettings()) {
+    for (const auto& [id, setting] : game.Get<CasualGame>().getGameSettings()) {
       const core::StageHistory* history = core.me.GetStageHistory(id);
       const core::StageHistory plain;
       const core::StageHistory& stage = history ? *history : plain;
@@ -221,17 +221,18 @@ class CasualGameList final : public Window, public CasualGameListApi {
   void Start(const Row& row) {
     const core::StageCost price = core.stage.GetStageCost(row.id, game.Now()).value_or(core::StageCost{});
     if (price.diamonds <= 0) return Enter(row.id);
-    game.ui.MsgBox("课程购买",
-                   Text("是否花费", price.diamonds, "钻石，开始一次额外课程吗？（今天已购买",
-                        row.playsToday - core::STAGE_DAILY_TIME_LIMIT, "次）"),
-                   {.nType = MB_OKCANCEL, .bNoSfx = true, .fnCallback = Keep([this, id = row.id](int button) {
-                                                            if (button == 1) Enter(id);
-                                                          })});
+    game.Get<Ui>().MsgBox("课程购买",
+                          Text("是否花费", price.diamonds, "钻石，开始一次额外课程吗？（今天已购买",
+                               row.playsToday - core::STAGE_DAILY_TIME_LIMIT, "次）"),
+                          {.nType = MB_OKCANCEL, .bNoSfx = true, .fnCallback = Keep([this, id = row.id](int button) {
+                                                                   if (button == 1) Enter(id);
+                                                                 })});
   }
 
   // The list closes whether or not the game starts, and comes back with the same arguments when the game is over.
   void Enter(int id) {
-    game.casual_game.enterGame(id, [&ui = game.ui, args = args_] { ui.OpenWindow(UI_CASUALGAME_LIST, args); });
+    game.Get<CasualGame>().enterGame(id,
+                                     [&ui = game.Get<Ui>(), args = args_] { ui.OpenWindow(UI_CASUALGAME_LIST, args); });
     callbackOn_ = false;
     Close();
   }
@@ -242,34 +243,35 @@ class CasualGameList final : public Window, public CasualGameListApi {
     const core::ItemSetting* common = core.item.GetQuickCardItemSetting(core::QUICK_CARD_TYPE_COMMON);
     const int commons = common ? core.me.GetItemCount(common->id) : 0;
     if (commons <= 0) return ConfirmDiamonds(id);
-    game.ui.MsgBox(TITLE, Text("发现有未使用的", common->name, ",请选择是否使用?(拥有", commons, "张)"),
-                   {.nType = MB_YESNOCANCEL,
-                    .tbLabel = {"使用" + common->name, "使用钻石", "取消"},
-                    .fnCallback = Keep([this, id, card = *common](int button) {
-                      if (button == 1) ConfirmCard(id, card, core::QUICK_FINISH_BY_COMMON_CARD);
-                      if (button == 2) ConfirmDiamonds(id);
-                    })});
+    game.Get<Ui>().MsgBox(TITLE, Text("发现有未使用的", common->name, ",请选择是否使用?(拥有", commons, "张)"),
+                          {.nType = MB_YESNOCANCEL,
+                           .tbLabel = {"使用" + common->name, "使用钻石", "取消"},
+                           .fnCallback = Keep([this, id, card = *common](int button) {
+                             if (button == 1) ConfirmCard(id, card, core::QUICK_FINISH_BY_COMMON_CARD);
+                             if (button == 2) ConfirmDiamonds(id);
+                           })});
   }
 
   void ConfirmCard(int id, const core::ItemSetting& card, int type) {
     const core::StageCost price = core.stage.GetStageCost(id, game.Now()).value_or(core::StageCost{});
-    if (!game.player.CheckMoney(price.cash, price.diamonds)) return;
-    game.ui.Confirm(TITLE,
-                    Text("您确定花费", PriceText(price), "和一张", card.name, "直接完美通关吗？(拥有",
-                         core.me.GetItemCount(card.id), "张)"),
-                    [&casual = game.casual_game, id, type] { casual.QuickStage(id, type); });
+    if (!game.Get<Player>().CheckMoney(price.cash, price.diamonds)) return;
+    game.Get<Ui>().Confirm(TITLE,
+                           Text("您确定花费", PriceText(price), "和一张", card.name, "直接完美通关吗？(拥有",
+                                core.me.GetItemCount(card.id), "张)"),
+                           [&casual = game.Get<CasualGame>(), id, type] { casual.QuickStage(id, type); });
   }
 
   void ConfirmDiamonds(int id) {
     const core::StageCost price = core.stage.GetStageCost(id, game.Now()).value_or(core::StageCost{});
     const Number total = price.diamonds + core::STAGE_FINISH_COST_MONEY2;
-    if (!game.player.CheckMoney(price.cash, total)) return;
+    if (!game.Get<Player>().CheckMoney(price.cash, total)) return;
     const std::string cash = price.cash > 0 ? Text(price.cash, "现金和") : "";
     const std::string entry = price.cash > 0 ? Text(price.cash, "现金") : Text(price.diamonds, "钻石");
-    game.ui.Confirm(TITLE,
-                    Text("您确定花费", cash, total, "钻石直接完美通关吗？", "（其中进入游戏", entry, "，直接通关",
-                         core::STAGE_FINISH_COST_MONEY2, "钻石）"),
-                    [&casual = game.casual_game, id] { casual.QuickStage(id, core::QUICK_FINISH_BY_MONEY2); });
+    game.Get<Ui>().Confirm(
+        TITLE,
+        Text("您确定花费", cash, total, "钻石直接完美通关吗？", "（其中进入游戏", entry, "，直接通关",
+             core::STAGE_FINISH_COST_MONEY2, "钻石）"),
+        [&casual = game.Get<CasualGame>(), id] { casual.QuickStage(id, core::QUICK_FINISH_BY_MONEY2); });
   }
 
   Table table_ = Bind<Table>("TbvGameList");

@@ -185,7 +185,7 @@ class CasualGameResult final : public Window {
     OnClick("BtnBonus", [this] { Collect(); });
     OnClick("BtnReturn", [this] {
       Close();
-      game.casual_game.exitGame();
+      game.Get<CasualGame>().exitGame();
     });
     if (result_.stars <= 0) return Fail();
     if (args.first) return Celebrate();
@@ -232,9 +232,10 @@ class CasualGameResult final : public Window {
     }
     for (const GameResult::Item& item : result_.item) list.push_back(ItemBonus(item.id, item.count));
     Close();
-    game.ui.OpenWindow(UI_BONUS, {.tbList = std::move(list), .fnCallback = [&ui = game.ui, result = result_] {
-                                    ui.OpenWindow(UI_CASUALGAME_RESULT, {.result = result});
-                                  }});
+    game.Get<Ui>().OpenWindow(UI_BONUS,
+                              {.tbList = std::move(list), .fnCallback = [&ui = game.Get<Ui>(), result = result_] {
+                                 ui.OpenWindow(UI_CASUALGAME_RESULT, {.result = result});
+                               }});
   }
 
   GameResult result_;
@@ -286,9 +287,9 @@ class CasualGameBonus final : public Window {
     Close();
     const Number energy = args_.result.bonus ? args_.result.bonus->energy : 0;
     if (args_.step == 1 && energy > 0) {
-      game.ui.OpenWindow(UI_CASUALGAME_BONUS, {.result = args_.result, .step = 2});
+      game.Get<Ui>().OpenWindow(UI_CASUALGAME_BONUS, {.result = args_.result, .step = 2});
     } else {
-      game.ui.OpenWindow(UI_CASUALGAME_RESULT, {.result = args_.result});
+      game.Get<Ui>().OpenWindow(UI_CASUALGAME_RESULT, {.result = args_.result});
     }
   }
 

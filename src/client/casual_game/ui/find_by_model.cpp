@@ -51,7 +51,7 @@ class GameFindByModel final : public Window, public GameWindow {
       SetVisible(Text("default", card), card <= cards_);
       Hide(Text("cloth", card, "_1"), Text("cloth", card, "_2"));
     }
-    if (curGame.firstTime) game.casual_game.SetModelTutorialDue(true);
+    if (curGame.firstTime) game.Get<CasualGame>().SetModelTutorialDue(true);
     ModelQuestion* first = MakeQuestion();
     if (first && TutorialDue() && first->right_answer_pos > 0 && Count(first->display_answer) >= tutorial_default_pos) {
       std::swap(first->display_answer[first->right_answer_pos - 1], first->display_answer[tutorial_default_pos - 1]);
@@ -84,10 +84,10 @@ class GameFindByModel final : public Window, public GameWindow {
  private:
   // A tutorial cover is the screen's own: it goes when the screen does.
   void OnClose() override {
-    if (tutorialCover_) game.ui.CloseWindow(*tutorialCover_);
+    if (tutorialCover_) game.Get<Ui>().CloseWindow(*tutorialCover_);
   }
 
-  bool TutorialDue() const { return game.casual_game.IsModelTutorialDue(); }
+  bool TutorialDue() const { return game.Get<CasualGame>().IsModelTutorialDue(); }
 
   void LoadQuestions() {
     std::vector<core::WornList> rows;
@@ -100,7 +100,7 @@ class GameFindByModel final : public Window, public GameWindow {
       }
       rows.push_back(std::move(outfit));
     });
-    questions_.Load(core.avatar.GetCostumeSetting(), rows, game.client.IsStarterEdition());
+    questions_.Load(core.avatar.GetCostumeSetting(), rows, game.Get<Client>().IsStarterEdition());
   }
 
   ModelQuestion* MakeQuestion() {
@@ -115,7 +115,7 @@ class GameFindByModel final : public Window, public GameWindow {
       const AvatarView image = Bind<AvatarView>("cloth", card, "_", preload_cloth_);
       if (question && card <= Count(question->display_answer)) {
         image.SetClipped(
-            game.avatar.GetCostumeIcon(question->display_answer[card - 1], IconBox(game.host.config.display)));
+            game.Get<Avatar>().GetCostumeIcon(question->display_answer[card - 1], IconBox(game.host.config.display)));
       } else {
         image.Clear();
       }
@@ -134,7 +134,7 @@ class GameFindByModel final : public Window, public GameWindow {
     const ModelQuestion* question = questions_.current();
     const AvatarView girl = Bind<AvatarView>("imgGirl");
     girl.Show();
-    if (question) return girl.SetParts(game.avatar.GetStaticImageList(question->display));
+    if (question) return girl.SetParts(game.Get<Avatar>().GetStaticImageList(question->display));
     girl.Clear();
   }
 
@@ -223,7 +223,7 @@ class GameFindByModel final : public Window, public GameWindow {
         return {GUIDECOVER_LEFTTOP,
                 false,
                 "在游戏时间内，得到的星级越高奖励越好！",
-                {0.5, 0.93, 0.68 * game.ui.GetWidthFactor(), 0.14},
+                {0.5, 0.93, 0.68 * game.Get<Ui>().GetWidthFactor(), 0.14},
                 {0.5, 0.87}};
       default:
         return {GUIDECOVER_LEFT, false, "看清模特身上的服装和配饰，选出正确的服饰和配饰", MODEL, {0.26, 0.5}};
@@ -233,21 +233,21 @@ class GameFindByModel final : public Window, public GameWindow {
   // The clock stands still from the first step to the end of the last.
   void Tutorial(int step) {
     if (step == 1) {
-      game.casual_game.SetModelTutorialDue(true);
-      game.casual_game.pauseGame(false);
+      game.Get<CasualGame>().SetModelTutorialDue(true);
+      game.Get<CasualGame>().pauseGame(false);
     }
     const TutorialStep shown = StepOf(step);
     const GuideCoverWindow cover = shown.ringed ? UI_GUIDECOVER : UI_GUIDECOVER2;
     tutorialCover_ = cover;
-    game.ui.OpenWindow(cover, {.nFrameType = shown.frame,
-                               .sTip = shown.tip,
-                               .tbCutOut = shown.highlight,
-                               .tbFramePos = shown.framePos,
-                               .fnCallback = Keep([this, step, cover] {
-                                 tutorialCover_.reset();
-                                 game.ui.CloseWindow(cover);
-                                 TutorialTapped(step);
-                               })});
+    game.Get<Ui>().OpenWindow(cover, {.nFrameType = shown.frame,
+                                      .sTip = shown.tip,
+                                      .tbCutOut = shown.highlight,
+                                      .tbFramePos = shown.framePos,
+                                      .fnCallback = Keep([this, step, cover] {
+                                        tutorialCover_.reset();
+                                        game.Get<Ui>().CloseWindow(cover);
+                                        TutorialTapped(step);
+                                      })});
   }
 
   void TutorialTapped(int step) {
@@ -260,8 +260,8 @@ class GameFindByModel final : public Window, public GameWindow {
       case 3:
         return FlipCard();
       default:
-        game.casual_game.SetModelTutorialDue(false);
-        game.casual_game.resumeGame(false);
+        game.Get<CasualGame>().SetModelTutorialDue(false);
+        game.Get<CasualGame>().resumeGame(false);
     }
   }
 

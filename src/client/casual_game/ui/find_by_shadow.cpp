@@ -97,7 +97,7 @@ class GameFindByShadow final : public Window, public GameWindow {
  private:
   void BuildPool() {
     pool_.clear();
-    const bool starter = game.client.IsStarterEdition();
+    const bool starter = game.Get<Client>().IsStarterEdition();
     for (const auto& [id, costume] : core.avatar.GetCostumeSetting()) {
       if (!costume.outline || costume.sex != core::PLAYER_FEMALE) continue;
       if (starter && !costume.start) continue;
@@ -132,13 +132,13 @@ class GameFindByShadow final : public Window, public GameWindow {
   Size IconBox() const { return client::IconBox(game.host.config.display); }
 
   void setIcon(const std::string& view, int costumeId) const {
-    Bind<AvatarView>(view).SetClipped(game.avatar.GetCostumeIcon(costumeId, IconBox()));
+    Bind<AvatarView>(view).SetClipped(game.Get<Avatar>().GetCostumeIcon(costumeId, IconBox()));
   }
 
   // The silhouette of a garment; one without an outline shows its colours.
   void setShadow(int slot, int costumeId) const {
     const std::string view = Text("imgShadow", queue_[slot - 1]);
-    std::optional<ImageStack> outline = game.avatar.GetCostumeOutline(costumeId);
+    std::optional<ImageStack> outline = game.Get<Avatar>().GetCostumeOutline(costumeId);
     if (!outline) return setIcon(view, costumeId);
     const Size box = IconBox();
     outline->scale = Avatar::CalcCostumeIconScale(outline->rect, box.width, box.height).value_or(1);

@@ -79,7 +79,7 @@ class CasualGameBg final : public Window {
   void OnOpen(const CasualGameBgArgs& args) {
     const Image backdrop = Bind<Image>("Image_2");
     backdrop.SetAnchor({0.5, 0.5});
-    backdrop.SetScale(BG_WIDTH * game.ui.GetWidthFactor(), 1);
+    backdrop.SetScale(BG_WIDTH * game.Get<Ui>().GetWidthFactor(), 1);
     SetVisible("Image_7", args.showFloor);
     game.host.sound.PlayMusic("audio/music/bgm_login_scene", true);
   }
@@ -87,7 +87,7 @@ class CasualGameBg final : public Window {
  private:
   // The scene gets its own music back.
   void OnClose() override {
-    const SceneSetting* scene = game.scene.GetCurrentSetting();
+    const SceneSetting* scene = game.Get<Scene>().GetCurrentSetting();
     if (scene && scene->music) return game.host.sound.PlayMusic("audio/music/" + *scene->music, true);
     game.host.sound.StopMusic();
   }
@@ -178,7 +178,7 @@ class CasualGameCommon final : public Window, public CasualGameCommonApi {
   }
 
   void Layout() {
-    const Number scaleX = game.ui.GetWidthFactor();
+    const Number scaleX = game.Get<Ui>().GetWidthFactor();
     for (const char* bar : {"ImgTopBg", "ImgBottom"}) Bind<Control>(bar).SetSize({scaleX, 0.14});
     for (const char* bar : {"ImgScorePrgBg", "PrgScore"}) Bind<Control>(bar).SetSize({0.55 * scaleX, 0.046875});
     const Number top = thresholds_[2];
@@ -187,7 +187,7 @@ class CasualGameCommon final : public Window, public CasualGameCommonApi {
       Bind<Control>("ImgStarBg", mark).SetPosition({x, 0.4});
     }
     Bind<Control>("ImgStarBg3").SetPosition({0.7, 0.4});
-    const Number left = 0.5 - 0.5 * scaleX + (game.ui.IsWideScreen() ? 0.04 : 0);
+    const Number left = 0.5 - 0.5 * scaleX + (game.Get<Ui>().IsWideScreen() ? 0.04 : 0);
     Bind<Control>("ImgMenu").SetPosition({left, 0.86});
   }
 
@@ -257,12 +257,12 @@ class CasualGamePause final : public Window {
   void OnOpen() {
     const Image backdrop = Bind<Image>("ImgBg");
     backdrop.SetAnchor({0.5, 0.5});
-    backdrop.SetScale(BG_WIDTH * game.ui.GetWidthFactor(), 1);
+    backdrop.SetScale(BG_WIDTH * game.Get<Ui>().GetWidthFactor(), 1);
     OnClick("BtnContinue", [this] {
-      game.casual_game.resumeGame(true);
+      game.Get<CasualGame>().resumeGame(true);
       Close();
     });
-    OnClick("BtnQuit", [this] { game.casual_game.quitGame(); });
+    OnClick("BtnQuit", [this] { game.Get<CasualGame>().quitGame(); });
   }
 };
 

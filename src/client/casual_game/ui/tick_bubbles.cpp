@@ -93,8 +93,8 @@ class GameTickBubbles final : public Window, public GameWindow {
   }
 
   void OnClose() override {
-    for (TimerId& freeze : freezeTimers_) game.timer.EndTimer(freeze);
-    for (TimerId& chain : chains_) game.timer.EndTimer(chain);
+    for (TimerId& freeze : freezeTimers_) game.Get<Timer>().EndTimer(freeze);
+    for (TimerId& chain : chains_) game.Get<Timer>().EndTimer(chain);
   }
 
   void onShow(CurGame& curGame) override {
@@ -140,9 +140,9 @@ class GameTickBubbles final : public Window, public GameWindow {
     isFrozen_ = true;
     running_ = false;
     // The waves stop now, so that the thaw starts the only chains there are.
-    for (TimerId& chain : chains_) game.timer.EndTimer(chain);
+    for (TimerId& chain : chains_) game.Get<Timer>().EndTimer(chain);
     // Each hint has its own timer, and any of them ends the freeze that is on when it fires.
-    freezeTimers_.push_back(game.timer.SetTimer(FROZEN_TIME, Keep([this] { unFreeze(); })));
+    freezeTimers_.push_back(game.Get<Timer>().SetTimer(FROZEN_TIME, Keep([this] { unFreeze(); })));
   }
 
   void onEnd() override {
@@ -170,11 +170,12 @@ class GameTickBubbles final : public Window, public GameWindow {
   void spawnBubbles(int kind) {
     const auto found = settings_.find(KINDS[kind]);
     if (found == settings_.end()) return;
-    chains_[kind] = game.timer.SetTimer(Uniform(found->second.timeMin, found->second.timeMax), Keep([this, kind] {
-                                          if (!running_ || over_) return;
-                                          popupBubble(kind);
-                                          spawnBubbles(kind);
-                                        }));
+    chains_[kind] =
+        game.Get<Timer>().SetTimer(Uniform(found->second.timeMin, found->second.timeMax), Keep([this, kind] {
+                                     if (!running_ || over_) return;
+                                     popupBubble(kind);
+                                     spawnBubbles(kind);
+                                   }));
   }
 
   void popupBubble(int kind) {
@@ -195,7 +196,7 @@ class GameTickBubbles final : public Window, public GameWindow {
     bubbleImage_[name] = look;
     const FlyingBubble bubble = Bind<FlyingBubble>(name);
     bubble.SetImages({.normal = LOOKS[look - 1].bubble});
-    const Size screen = game.ui.GetResolution();
+    const Size screen = game.Get<Ui>().GetResolution();
     const host::DisplayConfig& display = game.host.config.display;
     const Number s = screen.height * display.resource_design_width / (screen.width * display.resource_design_height);
     const Number y = screen.height * Uniform(Y_MIN, Y_MAX);

@@ -78,9 +78,9 @@ class ChannelChat final : public Window, public ChannelChatApi {
     SetReportBtn();
     Show("ImgLoading");
     waiting_ = {true, true};
-    game.channel.QueryChannelList();
+    game.Get<Channel>().QueryChannelList();
     const int first = page == PAGE_GUILD ? PAGE_GUILD : PAGE_PUBLIC;
-    game.guild.QueryMyGuild(true);
+    game.Get<Guild>().QueryMyGuild(true);
     for (int index = 0; index < Count(TABLES); ++index) {
       const Table table = Bind<Table>(TABLES[index]);
       table.OnCellButton([this, index](int row, int tag) {
@@ -95,8 +95,8 @@ class ChannelChat final : public Window, public ChannelChatApi {
       Hide("BtnGuildChat");
       Bind<Control>("BtnReport").SetPosition(Bind<Control>("BtnGuildChat").GetPosition());
     } else {
-      game.guild.QueryGuildChatList();
-      if (first == PAGE_PUBLIC && game.guild.IsGuildMsgUnread()) Show("ImgChatNotify");
+      game.Get<Guild>().QueryGuildChatList();
+      if (first == PAGE_PUBLIC && game.Get<Guild>().IsGuildMsgUnread()) Show("ImgChatNotify");
     }
     OfferGuide();
   }
@@ -118,15 +118,15 @@ class ChannelChat final : public Window, public ChannelChatApi {
     });
     OnClick("BtnHorn", [this] {
       Close();
-      game.ui.OpenWindow(UI_CHANNELHORN);
+      game.Get<Ui>().OpenWindow(UI_CHANNELHORN);
     });
     OnClick("BtnSceneEffect", [this] {
-      if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("场景特效");
+      if (game.Get<Client>().IsStarterEdition()) return game.Get<Ui>().ShowUpgradeMsg("场景特效");
       OpenSceneEffect();
     });
     OnClick("BtnChatPop", [this] {
-      if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("聊天气泡");
-      game.ui.OpenWindow(UI_CHAT_POP);
+      if (game.Get<Client>().IsStarterEdition()) return game.Get<Ui>().ShowUpgradeMsg("聊天气泡");
+      game.Get<Ui>().OpenWindow(UI_CHAT_POP);
     });
     for (const char* button : {"BtnFuncOpen", "BtnFuncClose"}) {
       OnClick(button, [this] {
@@ -142,7 +142,7 @@ class ChannelChat final : public Window, public ChannelChatApi {
   }
 
   void OnClose() override {
-    game.channel.CloseChannel();
+    game.Get<Channel>().CloseChannel();
     text_.clear();
   }
 
@@ -154,37 +154,39 @@ class ChannelChat final : public Window, public ChannelChatApi {
   void OpenSceneEffect() {
     const int page = page_;
     Close();
-    game.ui.OpenWindow(UI_SCENE_EFFECT, {.nPageActive = page});
+    game.Get<Ui>().OpenWindow(UI_SCENE_EFFECT, {.nPageActive = page});
   }
 
   void OfferGuide() {
-    if (game.ui.CheckGuideRecord(GUIDE_KEY) || game.client.IsStarterEdition() || game.client.IsNixaAudit()) return;
+    if (game.Get<Ui>().CheckGuideRecord(GUIDE_KEY) || game.Get<Client>().IsStarterEdition() ||
+        game.Get<Client>().IsNixaAudit())
+      return;
     const Control button = Bind<Control>("BtnSceneEffect");
     const Point at = button.GetPosition();
     const Size size = button.GetSize();
-    game.ui.OpenWindow(UI_GUIDECOVER, {.nFrameType = GUIDECOVER_RIGHT,
-                                       .sTip = "点击进入梦幻意境给场景增加特殊效果",
-                                       .tbCutOut = {at.x, at.y, size.width, size.height},
-                                       .tbFramePos = {at.x - 0.2, at.y},
-                                       .fnCallback = Keep([this] {
-                                         game.ui.CloseWindow(UI_GUIDECOVER);
-                                         game.ui.SaveGuideRecord(GUIDE_KEY);
-                                         OpenSceneEffect();
-                                       })});
+    game.Get<Ui>().OpenWindow(UI_GUIDECOVER, {.nFrameType = GUIDECOVER_RIGHT,
+                                              .sTip = "点击进入梦幻意境给场景增加特殊效果",
+                                              .tbCutOut = {at.x, at.y, size.width, size.height},
+                                              .tbFramePos = {at.x - 0.2, at.y},
+                                              .fnCallback = Keep([this] {
+                                                game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
+                                                game.Get<Ui>().SaveGuideRecord(GUIDE_KEY);
+                                                OpenSceneEffect();
+                                              })});
   }
 
   void OnPageActive(int index) {
     page_ = index == PAGE_GUILD ? PAGE_GUILD : PAGE_PUBLIC;
     if (page_ == PAGE_PUBLIC) {
-      game.red_envelope.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true);
+      game.Get<RedEnvelope>().QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true);
       const int horns = core.me.GetChannelHornCount();
       SetVisible("ImgHornCountBg", horns > 0);
       SetVisible("TxtHornCount", horns > 0);
       if (horns > 0) SetTxt("TxtHornCount", horns);
       Show("BtnReport");
     } else {
-      if (waiting_[PAGE_GUILD]) game.guild.QueryGuildChatList();
-      game.red_envelope.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD, true);
+      if (waiting_[PAGE_GUILD]) game.Get<Guild>().QueryGuildChatList();
+      game.Get<RedEnvelope>().QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD, true);
       Hide("ImgChatNotify", "BtnReport");
       report_ = false;
     }
@@ -194,7 +196,7 @@ class ChannelChat final : public Window, public ChannelChatApi {
   }
 
   const std::vector<ChannelMessage>* TakeList() {
-    return page_ == PAGE_PUBLIC ? game.channel.GetChannelMsgList() : game.guild.GetGuildMsgList();
+    return page_ == PAGE_PUBLIC ? game.Get<Channel>().GetChannelMsgList() : game.Get<Guild>().GetGuildMsgList();
   }
 
   void OnRefresh() override {
@@ -207,7 +209,7 @@ class ChannelChat final : public Window, public ChannelChatApi {
       return;
     }
     const std::optional<ChannelMessage> newest =
-        page_ == PAGE_PUBLIC ? game.channel.GetChannelNewMsg() : game.guild.GetGuildNewMsg();
+        page_ == PAGE_PUBLIC ? game.Get<Channel>().GetChannelNewMsg() : game.Get<Guild>().GetGuildNewMsg();
     if (!newest) return;
     if (const std::vector<ChannelMessage>* list = TakeList()) ShowList(*list);
   }
@@ -231,16 +233,16 @@ class ChannelChat final : public Window, public ChannelChatApi {
   void TakeText(const std::string& typed) {
     text_ = FilterReturn(typed);
     const Number width = Bind<Control>("TxtMsg").GetSize().width;
-    SetTxt("TxtMsg", game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(text_), width));
+    SetTxt("TxtMsg", game.Get<Ui>().CalcTextInSizeWithLines(3, game.Get<Chat>().FilterText(text_), width));
   }
 
   void SendChat(const std::string& text) {
     if (page_ == PAGE_GUILD) {
-      if (!Trim(text).empty()) game.guild.SendGuildMsg(text);
+      if (!Trim(text).empty()) game.Get<Guild>().SendGuildMsg(text);
       return;
     }
     SendChannelText(game, text, SilenceNotice::OwnLine, [this](const std::string& line, bool punish) {
-      return game.channel.SendChannelMsg(line, false, false, punish);
+      return game.Get<Channel>().SendChannelMsg(line, false, false, punish);
     });
   }
 
@@ -257,7 +259,7 @@ class ChannelChat final : public Window, public ChannelChatApi {
     const ChannelMessage* entry = EntryAt(page, row);
     if (!entry) return;
     cell.ClearObj();
-    const core::ChatPopSetting pop = game.channel.GetChatPopSetting(entry->nChatPop);
+    const core::ChatPopSetting pop = game.Get<Channel>().GetChatPopSetting(entry->nChatPop);
     if (entry->sRedEnvelopeNo) {
       const bool right = IsOwn(*entry) && !(IsWelfare(*entry));
       return DrawEnvelope(cell, *entry, right);
@@ -286,10 +288,10 @@ class ChannelChat final : public Window, public ChannelChatApi {
     const Placement place = Side(right, 0.08, 0.5);
     cell.SetImageObj(TAG_SHADE, "image/ui/chat/pic_shade", place);
     cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", entry.nRank, "_size_3"), place);
-    if (const auto frame = game.player.GetPhotoFramePic(entry.nPhotoFrame, 3)) {
+    if (const auto frame = game.Get<Player>().GetPhotoFramePic(entry.nPhotoFrame, 3)) {
       cell.SetImageObj(TAG_PHOTO_FRAME, *frame, place);
     }
-    if (rankIcon) cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(entry.nRank, 2), Side(right, 0.14, 0.8));
+    if (rankIcon) cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(entry.nRank, 2), Side(right, 0.14, 0.8));
   }
 
   void DrawMessage(const Cell& cell, const ChannelMessage& entry, const core::ChatPopSetting& pop, bool right) {
@@ -300,11 +302,12 @@ class ChannelChat final : public Window, public ChannelChatApi {
     if (pop.img_arrow) cell.SetImageObj(TAG_ARROW, *pop.img_arrow, Side(right, 0.18, 0.5));
     if (pop.img_adorn) cell.SetImageObj(TAG_ADORN, *pop.img_adorn, Side(right, 0.7, 0.2));
     const std::string name =
-        right ? entry.sName : game.chat.FilterText(game.relation.GetFriendRemark(entry.sAccount, entry.sName));
+        right ? entry.sName
+              : game.Get<Chat>().FilterText(game.Get<Relation>().GetFriendRemark(entry.sAccount, entry.sName));
     const Align align = right ? Align::RIGHT : Align::LEFT;
     cell.SetTextObj(TAG_NAME, name, {.color = BROWN, .align = align}, Side(right, 0.2, 0.2));
     const bool effect = entry.nSceneEffect || entry.nPresentId;
-    cell.SetTextObj(TAG_MSG, game.chat.FilterText(entry.sMsg), {.color = effect ? BLUE : BROWN, .align = align},
+    cell.SetTextObj(TAG_MSG, game.Get<Chat>().FilterText(entry.sMsg), {.color = effect ? BLUE : BROWN, .align = align},
                     Side(right, 0.45, 0.6));
     if (entry.bHorn) {
       cell.SetImageObj(TAG_HORN, "image/ui/item/collect_stuff_icon_46_size_1", Side(right, 0.5, 0.2, 0.7));
@@ -315,7 +318,7 @@ class ChannelChat final : public Window, public ChannelChatApi {
                      Side(right, 0.8, 0.6));
     }
     if (report_ && !right && !effect) {
-      const bool reported = game.ui.IsReportMsg(entry.sAccount, entry.sMsg);
+      const bool reported = game.Get<Ui>().IsReportMsg(entry.sAccount, entry.sMsg);
       const ButtonImages images =
           reported ? ButtonImages{BTN_CORNER_GRAY_LOCK} : ButtonImages{BTN_CORNER_PURPLE, BTN_CORNER_PURPLE_HL};
       cell.SetBtnObj(TAG_REPORT, images, reported ? "已举报" : "举报", {}, Side(right, 0.92, 0.5));
@@ -323,9 +326,10 @@ class ChannelChat final : public Window, public ChannelChatApi {
   }
 
   void DrawEnvelope(const Cell& cell, const ChannelMessage& entry, bool right) {
-    const core::GuildRecord* guild = IsWelfare(entry) ? game.guild.GetGuildInfo() : nullptr;
+    const core::GuildRecord* guild = IsWelfare(entry) ? game.Get<Guild>().GetGuildInfo() : nullptr;
     const bool system = entry.bSystem || guild;
-    std::string name = right ? core.me.GetPlayerName() : game.relation.GetFriendRemark(entry.sAccount, entry.sName);
+    std::string name =
+        right ? core.me.GetPlayerName() : game.Get<Relation>().GetFriendRemark(entry.sAccount, entry.sName);
     if (!right && system) {
       cell.SetImageObj(TAG_PORTRAIT, "image/ui/msg/system_portrait", Side(right, 0.08, 0.5));
       name = "系统红包";
@@ -340,19 +344,19 @@ class ChannelChat final : public Window, public ChannelChatApi {
     cell.SetImageObj(TAG_BUBBLE, "image/ui/chat/chat_content_frame_9sprite", Side(right, 0.4, 0.5));
     cell.SetImageObj(TAG_ARROW, right ? "image/ui/chat/chat_arrows_right" : "image/ui/chat/chat_arrows_left",
                      Side(right, 0.18, 0.5));
-    cell.SetTextObj(TAG_NAME, game.chat.FilterText(name), {.color = BROWN}, Side(right, 0.2, 0.2));
-    const EnvelopePtr cached = game.red_envelope.GetRedInfo(*entry.sRedEnvelopeNo);
+    cell.SetTextObj(TAG_NAME, game.Get<Chat>().FilterText(name), {.color = BROWN}, Side(right, 0.2, 0.2));
+    const EnvelopePtr cached = game.Get<RedEnvelope>().GetRedInfo(*entry.sRedEnvelopeNo);
     const bool closed = !cached || (cached->record.bCanGrab && cached->record.nGrab < cached->record.nNumber);
     cell.SetBtnObj(TAG_ENVELOPE, {closed ? "image/ui/guild/img_red_packets" : "image/ui/guild/img_red_packetson"}, "",
                    {}, Side(right, 0.4, 0.55));
     const std::optional<core::RedEnvelopeSetting> content =
         cached ? std::optional(cached->setting)
-               : game.red_envelope.GetRedContent({.sRedEnvelopeNo = *entry.sRedEnvelopeNo,
-                                                  .nId = entry.nId.value_or(0),
-                                                  .bSystem = entry.bSystem,
-                                                  .nMoney1 = entry.nMoney1,
-                                                  .nEnergy = entry.nEnergy,
-                                                  .nMoney2 = entry.nMoney2});
+               : game.Get<RedEnvelope>().GetRedContent({.sRedEnvelopeNo = *entry.sRedEnvelopeNo,
+                                                        .nId = entry.nId.value_or(0),
+                                                        .bSystem = entry.bSystem,
+                                                        .nMoney1 = entry.nMoney1,
+                                                        .nEnergy = entry.nEnergy,
+                                                        .nMoney2 = entry.nMoney2});
     if (!content) return;
     const char* picture = content->content_money1 > 0   ? "image/ui/player/money1_size_1"
                           : content->content_energy > 0 ? "image/ui/player/energy_size_1"
@@ -365,9 +369,9 @@ class ChannelChat final : public Window, public ChannelChatApi {
     const ChannelMessage* entry = EntryAt(page, row);
     if (!entry) return 0;
     if (entry->sRedEnvelopeNo) return ENVELOPE_ROW;
-    const Number width = MESSAGE_WIDTH * game.ui.GetWidthFactor();
-    const Number name = game.ui.CalcTextSize(1, entry->sName, width).height;
-    const Number text = game.ui.CalcTextSize(1, entry->sMsg, width).height;
+    const Number width = MESSAGE_WIDTH * game.Get<Ui>().GetWidthFactor();
+    const Number name = game.Get<Ui>().CalcTextSize(1, entry->sName, width).height;
+    const Number text = game.Get<Ui>().CalcTextSize(1, entry->sMsg, width).height;
     return std::max(name, entry->bHorn ? HORN_PICTURE : 0) + text + ROW_MARGIN;
   }
 
@@ -378,13 +382,13 @@ class ChannelChat final : public Window, public ChannelChatApi {
     switch (tag) {
       case TAG_PLAY:
         if (entry.nPresentId)
-          game.channel.AddHorn(ChannelMessage{.nPresentId = entry.nPresentId, .bRightNow = true}, -1);
+          game.Get<Channel>().AddHorn(ChannelMessage{.nPresentId = entry.nPresentId, .bRightNow = true}, -1);
         return;
       case TAG_PORTRAIT:
-        game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = entry.sAccount});
+        game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = entry.sAccount});
         return;
       case TAG_ENVELOPE:
-        if (entry.sRedEnvelopeNo) game.red_envelope.GrabRedEnvelope(*entry.sRedEnvelopeNo);
+        if (entry.sRedEnvelopeNo) game.Get<RedEnvelope>().GrabRedEnvelope(*entry.sRedEnvelopeNo);
         return;
       case TAG_REPORT:
         return Report(entry);
@@ -394,17 +398,18 @@ class ChannelChat final : public Window, public ChannelChatApi {
   }
 
   void Report(const ChannelMessage& entry) {
-    Ui& ui = game.ui;
+    Ui& ui = game.Get<Ui>();
     const int reported = core.me.GetReportCount(game.Now());
     if (reported >= core::REPORT_DAILY_COUNT) return ui.Notice("提示", "举报失败，当天举报次数已用完！");
     if (ui.IsReportMsg(entry.sAccount, entry.sMsg)) return ui.Notice("提示", "举报失败，您已经举报过此信息！");
-    if (!game.client.PostSync(core::action::REPORT, {.account = entry.sAccount, .msg = entry.sMsg}, Send::Now)) return;
+    if (!game.Get<Client>().PostSync(core::action::REPORT, {.account = entry.sAccount, .msg = entry.sMsg}, Send::Now))
+      return;
     ui.AddReportMsg(entry.sAccount, entry.sMsg);
     const int left = core::REPORT_DAILY_COUNT - core.me.GetReportCount(game.Now());
     ui.Ask("提示",
            Text("举报成功（今天还可以举报", left, "/", core::REPORT_DAILY_COUNT, "次）,是否暂时屏蔽该玩家的信息？"),
            {"屏蔽", "取消"}, Keep([this, account = entry.sAccount](int button) {
-             if (button == 1) game.channel.AddFilterAccount(account);
+             if (button == 1) game.Get<Channel>().AddFilterAccount(account);
              ReloadTableView();
            }));
   }
@@ -413,9 +418,9 @@ class ChannelChat final : public Window, public ChannelChatApi {
   void UpdateFuncShow() {
     Hide("BtnSceneEffect", "BtnChatPop", "BtnFuncOpen", "BtnFuncClose", "ImgFuncListBg");
     std::vector<const char*> offered;
-    if (!game.client.IsNixaAudit()) {
+    if (!game.Get<Client>().IsNixaAudit()) {
       offered.push_back("BtnSceneEffect");
-      if (game.ui.CheckGuideRecord(GUIDE_KEY)) offered.push_back("BtnChatPop");
+      if (game.Get<Ui>().CheckGuideRecord(GUIDE_KEY)) offered.push_back("BtnChatPop");
     }
     if (offered.empty()) return;
     const Control open = Bind<Control>("BtnFuncOpen");
@@ -448,7 +453,7 @@ class ChannelChat final : public Window, public ChannelChatApi {
 
   Pages pages_ = Bind<Pages>("PageChat");
   InputBox input_{*this};
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { ReloadTableView(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string&) { ReloadTableView(); }};
   std::string text_;
   std::array<std::vector<ChannelMessage>, 2> copies_;
   std::array<bool, 2> waiting_{true, true};

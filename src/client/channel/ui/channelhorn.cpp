@@ -27,13 +27,13 @@ class ChannelHorn final : public Window, public ChannelHornApi {
     SetHornCount();
     OnClick("BtnClose", [this] {
       Close();
-      game.ui.OpenWindow(UI_CHANNELCHAT, 0);
+      game.Get<Ui>().OpenWindow(UI_CHANNELCHAT, 0);
     });
     OnClick("BtnChatInput", [this] {
       input_.Ask(text_, core::CHANNEL_MSG_MAX_CHARS, [this](const std::string& typed) {
         text_ = FilterReturn(typed);
         const Number width = Bind<Control>("TxtMsg").GetSize().width;
-        SetTxt("TxtMsg", game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(text_), width));
+        SetTxt("TxtMsg", game.Get<Ui>().CalcTextInSizeWithLines(3, game.Get<Chat>().FilterText(text_), width));
       });
     });
     OnClick("BtnChatSend", [this] {
@@ -63,10 +63,10 @@ class ChannelHorn final : public Window, public ChannelHornApi {
     const core::FreeUses daily = core.vip.GetDailyHorn(game.Now());
     const bool free = daily.used < daily.allowed;
     if (!free && core.me.GetChannelHornCount() <= 0) {
-      return game.ui.Confirm("提示", "喇叭数量不足，是否需要购买?", Keep([this] { BuyHorn(); }));
+      return game.Get<Ui>().Confirm("提示", "喇叭数量不足，是否需要购买?", Keep([this] { BuyHorn(); }));
     }
     SendChannelText(game, text, SilenceNotice::Box, Keep([this, free](const std::string& line, bool punish) {
-                      const bool sent = game.channel.SendChannelMsg(line, true, free, punish);
+                      const bool sent = game.Get<Channel>().SendChannelMsg(line, true, free, punish);
                       if (sent) SetHornCount();
                       return sent;
                     }));
@@ -74,17 +74,18 @@ class ChannelHorn final : public Window, public ChannelHornApi {
 
   void BuyHorn() {
     if (core.me.GetBaseAttrib().nLevel < core::CHANNEL_HORN_BUY_LEVEL) {
-      return game.ui.Notice("提示", Text("需要将等级提升到", core::CHANNEL_HORN_BUY_LEVEL, "级才能购买!"));
+      return game.Get<Ui>().Notice("提示", Text("需要将等级提升到", core::CHANNEL_HORN_BUY_LEVEL, "级才能购买!"));
     }
-    game.ui.OpenWindow(UI_ITEM_EXCHANGE,
-                       {.goods = {core::GoodsKind::Item, core::ITEM_ID_CHANNEL_HORN},
-                        .terms = Exchange<TYPE_HORN>{.fnCallback = Keep([this](int count) { Bought(count); })}});
+    game.Get<Ui>().OpenWindow(UI_ITEM_EXCHANGE,
+                              {.goods = {core::GoodsKind::Item, core::ITEM_ID_CHANNEL_HORN},
+                               .terms = Exchange<TYPE_HORN>{.fnCallback = Keep([this](int count) { Bought(count); })}});
   }
 
   void Bought(int count) {
     if (count <= 0) return;
-    if (!game.client.PostSync(core::action::BUY_CHANNEL_HORN, count)) return game.ui.Notice("提示", "购买失败！");
-    game.ui.Notice("提示", Text("成功购买个了", count, "个喇叭！"));
+    if (!game.Get<Client>().PostSync(core::action::BUY_CHANNEL_HORN, count))
+      return game.Get<Ui>().Notice("提示", "购买失败！");
+    game.Get<Ui>().Notice("提示", Text("成功购买个了", count, "个喇叭！"));
     SetHornCount();
   }
 

@@ -100,11 +100,11 @@ class ChatPop final : public Window {
   void Touch(int index) {
     const core::ChatPopSetting* style = StyleAt(index);
     if (!style) return;
-    if (Locked(*style)) return game.ui.Notice("提示", LOCKED);
+    if (Locked(*style)) return game.Get<Ui>().Notice("提示", LOCKED);
     if (core.me.GetChatPop(style->id)) {
-      game.client.PostSync(core::action::USE_CHAT_POP, style->id);
+      game.Get<Client>().PostSync(core::action::USE_CHAT_POP, style->id);
     } else if (style->price_garden_money <= 0) {
-      game.client.PostSync(core::action::BUY_CHAT_POP, style->id);
+      game.Get<Client>().PostSync(core::action::BUY_CHAT_POP, style->id);
     }
     selected_ = index;
     grid_.ReloadData();
@@ -113,17 +113,17 @@ class ChatPop final : public Window {
   void Buy(int index) {
     const core::ChatPopSetting* style = StyleAt(index);
     if (!style) return;
-    if (Locked(*style)) return game.ui.Notice("提示", LOCKED);
-    if (style->price_garden_money > core.me.GetGardenCoin()) return game.ui.Notice("提示", "花园币不足!");
-    game.ui.Confirm("提示", Text("确定要花费", style->price_garden_money, "花园币购买吗？"),
-                    Keep([this, id = style->id] {
-                      if (!game.client.PostSync(core::action::BUY_CHAT_POP, id)) {
-                        return game.ui.Notice("提示", "购买失败！");
-                      }
-                      game.ui.Notice("提示", "购买成功！");
-                      Bind<Label>("TxtCount").RollTo(core.me.GetGardenCoin(), 1);
-                      grid_.ReloadData();
-                    }));
+    if (Locked(*style)) return game.Get<Ui>().Notice("提示", LOCKED);
+    if (style->price_garden_money > core.me.GetGardenCoin()) return game.Get<Ui>().Notice("提示", "花园币不足!");
+    game.Get<Ui>().Confirm("提示", Text("确定要花费", style->price_garden_money, "花园币购买吗？"),
+                           Keep([this, id = style->id] {
+                             if (!game.Get<Client>().PostSync(core::action::BUY_CHAT_POP, id)) {
+                               return game.Get<Ui>().Notice("提示", "购买失败！");
+                             }
+                             game.Get<Ui>().Notice("提示", "购买成功！");
+                             Bind<Label>("TxtCount").RollTo(core.me.GetGardenCoin(), 1);
+                             grid_.ReloadData();
+                           }));
     selected_ = index;
     grid_.ReloadData();
   }

@@ -61,12 +61,12 @@ class SystemMsg final : public Window {
     if (const auto* notice = std::get_if<SystemNotice>(&entry)) return ScrollText(notice->sMsg);
     if (const auto* contest = std::get_if<ContestNotice>(&entry)) return ScrollText(contest->sMsg);
     ChannelMessage line = std::get<ChannelMessage>(entry);
-    line.sName = game.relation.GetFriendRemark(line.sAccount, line.sName);
-    line.sRecvName = game.relation.GetFriendRemark(line.sRecvAccount.value_or(""), line.sRecvName.value_or(""));
+    line.sName = game.Get<Relation>().GetFriendRemark(line.sAccount, line.sName);
+    line.sRecvName = game.Get<Relation>().GetFriendRemark(line.sRecvAccount.value_or(""), line.sRecvName.value_or(""));
     if (line.bHorn || line.sRedEnvelopeNo || line.nSceneEffect || line.nLotteryType || line.nRechargeFree) {
       return HornBar(line);
     }
-    if (line.nPresentId && !game.client.IsStarterEdition()) return PlayPresent(line);
+    if (line.nPresentId && !game.Get<Client>().IsStarterEdition()) return PlayPresent(line);
     return false;
   }
 
@@ -83,7 +83,7 @@ class SystemMsg final : public Window {
 
   bool HornBar(const ChannelMessage& line) {
     // The fame on the ground is the rule's already: it shows even when the effect can't be told.
-    if (line.nSceneEffect) game.scene.DropObj(core::PLAYER_DROP_FAME, SCENE_EFFECT_FAME);
+    if (line.nSceneEffect) game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, SCENE_EFFECT_FAME);
     const std::optional<HornText> text = HornTextOf(line);
     if (!text) return false;
     Hide("ImgSystemFrame");
@@ -148,12 +148,12 @@ class SystemMsg final : public Window {
     Append(text, line.sName, RED);
     Append(text, "说:");
     if (!line.sRedEnvelopeNo) {
-      Append(text, game.chat.FilterText(line.sMsg));
+      Append(text, game.Get<Chat>().FilterText(line.sMsg));
       return text;
     }
     // The badge is placed by the plain text, in which the tip is masked along with the message.
-    Append(text, game.chat.FilterText(line.sMsg));
-    text.plain = Text("   ", line.sName, "说:", game.chat.FilterText(line.sMsg + "(快去领取红包)"));
+    Append(text, game.Get<Chat>().FilterText(line.sMsg));
+    text.plain = Text("   ", line.sName, "说:", game.Get<Chat>().FilterText(line.sMsg + "(快去领取红包)"));
     AppendRich(text, "(快去领取红包)", RED);
     return text;
   }
@@ -162,10 +162,10 @@ class SystemMsg final : public Window {
   void PlaceVip(int vip, const std::string& plain) const {
     Hide("ImgVip1", "ImgVip2");
     if (vip <= 0) return;
-    const Number height = game.ui.CalcTextSize(1, plain, TXT_MSG_WIDTH).height;
-    const Number line = game.ui.CalcTextSize(1, "1", TXT_MSG_WIDTH).height;
+    const Number height = game.Get<Ui>().CalcTextSize(1, plain, TXT_MSG_WIDTH).height;
+    const Number line = game.Get<Ui>().CalcTextSize(1, "1", TXT_MSG_WIDTH).height;
     const char* place = height - line > 0.000001 ? "ImgVip1" : "ImgVip2";
-    SetImage(place, game.scene.GetVipImg(vip, 2));
+    SetImage(place, game.Get<Scene>().GetVipImg(vip, 2));
     Show(place);
   }
 
@@ -201,7 +201,7 @@ class SystemMsg final : public Window {
                        .param2 = row.param2});
       length = std::max(length, row.delay.value_or(0) + row.time.value_or(0));
     }
-    if (!game.client.GetSystemSetting().animation && !line.bRightNow) {
+    if (!game.Get<Client>().GetSystemSetting().animation && !line.bRightNow) {
       SetTimer(length, [this] { Close(); });
       return true;
     }

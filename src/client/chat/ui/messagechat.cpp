@@ -54,16 +54,16 @@ class MessageChat final : public Window {
 
   void OnOpen(const MessageChatArgs& args) {
     args_ = args;
-    name_ = game.relation.GetFriendRemark(args.sAccount, args.sName);
-    game.lbs.AccountProfile(args.sAccount);
-    if (args.sLastUI) game.ui.CloseWindow(*args.sLastUI);
+    name_ = game.Get<Relation>().GetFriendRemark(args.sAccount, args.sName);
+    game.Get<Lbs>().AccountProfile(args.sAccount);
+    if (args.sLastUI) game.Get<Ui>().CloseWindow(*args.sLastUI);
     SetTxt("TxtName", name_);
     SetTxt("TxtInput", "");
     CloseOn("BtnClose");
     OnClick("BtnInput", [this] { AskText(); });
     OnClick("BtnSend", [this] { Send(); });
     lines_.OnCellButton([this](int, int tag) {
-      if (tag == TAG_PORTRAIT) game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = args_.sAccount});
+      if (tag == TAG_PORTRAIT) game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = args_.sAccount});
     });
     // The portraits are asked for one at a time: the player's own first, then the peer's.
     portraits_.GetByAccount(core.me.GetAccount());
@@ -74,13 +74,13 @@ class MessageChat final : public Window {
  protected:
   void OnRefresh() override {
     if (!profile_) {
-      if (const core::PlayerProfile* profile = game.lbs.GetAccountProfile(args_.sAccount)) {
+      if (const core::PlayerProfile* profile = game.Get<Lbs>().GetAccountProfile(args_.sAccount)) {
         profile_ = *profile;
-        game.chat.SetPhotoFrame(args_.sAccount, profile->photo_frame, game.Now());
+        game.Get<Chat>().SetPhotoFrame(args_.sAccount, profile->photo_frame, game.Now());
         lines_.ReloadData();
       }
     }
-    if (game.chat.GetChatFreshFlag(args_.sAccount)) {
+    if (game.Get<Chat>().GetChatFreshFlag(args_.sAccount)) {
       Fill();
       lines_.ScrollTo(0);
     }
@@ -88,12 +88,12 @@ class MessageChat final : public Window {
 
   // Lines that come while the window is open count as unread again.
   void OnClose() override {
-    game.chat.SetCurrentChatUser(std::nullopt);
+    game.Get<Chat>().SetCurrentChatUser(std::nullopt);
     if (args_.fnReopen) args_.fnReopen();
   }
 
  private:
-  const std::vector<ChatLine>& History() { return game.chat.GetChatInfoByAccount(args_.sAccount); }
+  const std::vector<ChatLine>& History() { return game.Get<Chat>().GetChatInfoByAccount(args_.sAccount); }
 
   // Newest first.
   const ChatLine* LineAt(int row) {
@@ -107,8 +107,8 @@ class MessageChat final : public Window {
         [this](int row) {
           const ChatLine* line = LineAt(row);
           if (!line) return Number(0);
-          const Size time = game.ui.CalcTextSize(FONT, GetDiffTimeDesc(game.Now(), line->time), TEXT_WIDTH);
-          const Size text = game.ui.CalcTextSize(FONT, game.chat.FilterText(line->msg), TEXT_WIDTH);
+          const Size time = game.Get<Ui>().CalcTextSize(FONT, GetDiffTimeDesc(game.Now(), line->time), TEXT_WIDTH);
+          const Size text = game.Get<Ui>().CalcTextSize(FONT, game.Get<Chat>().FilterText(line->msg), TEXT_WIDTH);
           return time.height + text.height + SIDE_SPACING + ROW_SPACING;
         });
   }
@@ -116,7 +116,8 @@ class MessageChat final : public Window {
   void AskText() {
     input_.Ask(typed_, core::CHANNEL_MSG_MAX_CHARS, [this](const std::string& text) {
       typed_ = FilterReturn(text);
-      SetTxt("TxtInput", game.ui.CalcTextInSizeWithLines(INPUT_LINES, game.chat.FilterText(typed_), INPUT_WIDTH));
+      SetTxt("TxtInput",
+             game.Get<Ui>().CalcTextInSizeWithLines(INPUT_LINES, game.Get<Chat>().FilterText(typed_), INPUT_WIDTH));
     });
   }
 
@@ -125,7 +126,7 @@ class MessageChat final : public Window {
     const std::string text = std::exchange(typed_, {});
     SetTxt("TxtInput", "");
     if (!CheckSendText(game, text, core::CHANNEL_MSG_MAX_CHARS)) return;
-    if (game.chat.SendChat(args_.sAccount, name_, text)) Fill();
+    if (game.Get<Chat>().SendChat(args_.sAccount, name_, text)) Fill();
   }
 
   void DrawPortrait(const Cell& cell, const std::string& account, bool button) {
@@ -143,9 +144,9 @@ class MessageChat final : public Window {
     const ChatLine* line = LineAt(row);
     if (!line) return;
     const std::string time = GetDiffTimeDesc(game.Now(), line->time);
-    const std::string text = line->post ? line->msg : game.chat.FilterText(line->msg);
-    const Size timeSize = game.ui.CalcTextSize(FONT, time, TEXT_WIDTH);
-    const Size textSize = game.ui.CalcTextSize(FONT, text, TEXT_WIDTH);
+    const std::string text = line->post ? line->msg : game.Get<Chat>().FilterText(line->msg);
+    const Size timeSize = game.Get<Ui>().CalcTextSize(FONT, time, TEXT_WIDTH);
+    const Size textSize = game.Get<Ui>().CalcTextSize(FONT, text, TEXT_WIDTH);
     const Number width = std::max(timeSize.width, textSize.width) + 2 * SIDE_SPACING;
     const Number height = timeSize.height + textSize.height + SIDE_SPACING;
     const bool own = line->post;
@@ -157,20 +158,20 @@ class MessageChat final : public Window {
       DrawPortrait(cell, core.me.GetAccount(), false);
       rank = core.me.GetBaseAttrib().nRank;
       frame = core.me.GetPhotoFrame().nWear;
-      pop = game.channel.GetChatPopSetting(core.me.GetCurChatPop());
+      pop = game.Get<Channel>().GetChatPopSetting(core.me.GetCurChatPop());
     } else {
       DrawPortrait(cell, args_.sAccount, true);
       if (profile_) {
         rank = core.player.FameToRank(profile_->fame).rank;
         frame = profile_->photo_frame;
       }
-      pop = game.channel.GetChatPopSetting(profile_ ? profile_->chat_pop : std::nullopt);
+      pop = game.Get<Channel>().GetChatPopSetting(profile_ ? profile_->chat_pop : std::nullopt);
     }
     cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", rank, "_size_3"));
-    if (const std::optional<std::string> picture = game.player.GetPhotoFramePic(frame, 3)) {
+    if (const std::optional<std::string> picture = game.Get<Player>().GetPhotoFramePic(frame, 3)) {
       cell.SetImageObj(TAG_FRAME, *picture);
     }
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(rank, 2));
+    cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(rank, 2));
     const Number mirror = own ? -1 : 1;
     cell.SetImageObj(TAG_BUBBLE, own ? pop.img_frame_right : pop.img_frame_left,
                      {.x = own ? 0.8 : 0.2, .anchorX = own ? 1.0 : 0.0, .width = width, .height = height});
@@ -188,7 +189,7 @@ class MessageChat final : public Window {
   std::optional<core::PlayerProfile> profile_;
   Table lines_ = Bind<Table>("TbvChatList");
   InputBox input_{*this};
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { lines_.ReloadData(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string&) { lines_.ReloadData(); }};
 };
 
 }  // namespace

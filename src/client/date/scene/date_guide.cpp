@@ -35,7 +35,7 @@ void DateSpot::AddInviteGuide(bool starInvited) {
     return;
   }
   if (DateStatus != STATUS_NONE && DateStatus != STATUS_ENTER) return;
-  if (game.ui.WindowVisible(UI_STARCONTACT)) return;
+  if (game.Get<Ui>().WindowVisible(UI_STARCONTACT)) return;
   guide_.frame = stage.AddImage(GUIDE_FRAME, {GUIDE_LAYER, 0.447701, 0.537708}, {.anchor = Point{0.5, 0}});
   guide_.text = stage.AddText("点击爱心图标可邀请你喜欢的明星约会，增加与他的好感值。",
                               {GUIDE_LAYER, 0.414701, 0.507708}, HINT_SIZE, HINT_COLOR);
@@ -53,7 +53,7 @@ void DateSpot::ShowMixBarArrow() {
 void DateSpot::RefreshGuideArrow() {
   if (scene.GetCurrentScene() != GUIDE_SPOT || !TaskRunning()) return;
   const core::DateRecord* date = core.me.GetCurrentDate();
-  if (date && date->tbStartTime) return game.ui.CloseWindow(UI_GUIDEARROW);
+  if (date && date->tbStartTime) return game.Get<Ui>().CloseWindow(UI_GUIDEARROW);
   HoldGuideArrow(game, GUIDE_LAYER, 0.438232, 0.550143);
 }
 

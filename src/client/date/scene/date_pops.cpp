@@ -58,11 +58,11 @@ void DateSpot::OnPopTouched(SceneId pop) {
 void DateSpot::OnPopProgressTouched(SceneId bar) {
   if (DateStatus != STATUS_DOING || !core.me.GetCurrentDate() || !bubbles_.IsOpen(bar)) return;
   const core::DateStage* stage = Stage();
-  if (!stage || !game.player.CheckEnergy(stage->pop.cost_energy)) return;
+  if (!stage || !game.Get<Player>().CheckEnergy(stage->pop.cost_energy)) return;
   const std::optional<Number> cash = bubbles_.FirstTapCash(stage->pop.cost_money1);
-  if (cash && !game.player.CheckMoney(*cash, 0)) return;
+  if (cash && !game.Get<Player>().CheckMoney(*cash, 0)) return;
   HideAllPop();
-  if (!game.date.DoDate(bar.id)) return;
+  if (!game.Get<Date>().DoDate(bar.id)) return;
   bubbles_.Fill(FILL_SECONDS);
   scene.DropObj(core::PLAYER_DROP_EXP, stage->pop.exp, bubbles_.Open()->place.spot);
 }

@@ -24,7 +24,7 @@ constexpr char TITLE[] = "提示";
 DateSpot::DateSpot(Game& owner) : SceneClass(owner), bubbles_(stage, *this) {}
 
 void DateSpot::OnSpecialize(SceneSetting& setting) {
-  if (const NpcRow* receptionist = game.date.GetReceptionist(setting.name)) setting.npc.push_back(*receptionist);
+  if (const NpcRow* receptionist = game.Get<Date>().GetReceptionist(setting.name)) setting.npc.push_back(*receptionist);
 }
 
 void DateSpot::OnEnter() {
@@ -40,10 +40,10 @@ void DateSpot::OnEnter() {
   bubbles_.Forget();
 
   const std::string& name = scene.GetCurrentScene();
-  if (const std::optional<int> spot = game.date.GetSceneSpot(name)) {
+  if (const std::optional<int> spot = game.Get<Date>().GetSceneSpot(name)) {
     if (const core::SpotSetting* setting = core.date.GetSpotSetting(*spot)) SpotSetting = *setting;
   }
-  if (const NpcRow* row = game.date.GetReceptionist(name)) Receptionist = scene.GetNpc(row->npcid);
+  if (const NpcRow* row = game.Get<Date>().GetReceptionist(name)) Receptionist = scene.GetNpc(row->npcid);
   RefreshAll();
   ShowMixBarArrow();
 }
@@ -54,7 +54,7 @@ void DateSpot::OnRefresh() {
 }
 
 void DateSpot::OnLeave() {
-  game.date.QuitDate();
+  game.Get<Date>().QuitDate();
   EndTimer(DateOverTimer);
   SpotSetting.reset();
   HideStar();
@@ -95,7 +95,7 @@ void DateSpot::RefreshAll() {
     return;
   }
   if (DateStatus != STATUS_DOING) return RecoverDate(*date);
-  if (!game.date.GetLeftTime()) return;
+  if (!game.Get<Date>().GetLeftTime()) return;
   if (date->nStar >= TopProgress(*date)) {
     FinishDate();
     return EndTimer(DateOverTimer);
@@ -150,54 +150,54 @@ void DateSpot::HideStar() {
 
 void DateSpot::ShowStarContact() {
   if (const core::DateRecord* date = core.me.GetCurrentDate(); date && date->nSpotId != SpotSetting->id) {
-    const SceneSetting* there = scene.GetSceneSetting(game.date.GetSpotScene(date->nSpotId));
+    const SceneSetting* there = scene.GetSceneSetting(game.Get<Date>().GetSpotScene(date->nSpotId));
     const core::StarSetting* star = date->tbStartTime ? core.star.GetStarSetting(date->nStarId) : nullptr;
     const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
-    return game.ui.Notice("约会信息",
-                          Text("您此时在", there ? there->citydesc : "", "的", there ? there->scenedesc : "", "与",
-                               npc ? npc->name : "他人", "有约，不能同时和两人约会"));
+    return game.Get<Ui>().Notice(
+        "约会信息", Text("您此时在", there ? there->citydesc : "", "的", there ? there->scenedesc : "", "与",
+                         npc ? npc->name : "他人", "有约，不能同时和两人约会"));
   }
   if (TaskRunning()) RemoveGuide();
-  game.ui.OpenWindow(UI_STARCONTACT,
-                     {.fnBtnCallback = Keep([this](const StarContact& contact) { return OnInvite(contact); })});
+  game.Get<Ui>().OpenWindow(UI_STARCONTACT,
+                            {.fnBtnCallback = Keep([this](const StarContact& contact) { return OnInvite(contact); })});
 }
 
 // True keeps the contact book open.
 bool DateSpot::OnInvite(const StarContact& contact) {
   const core::StarSetting* star = core.star.GetStarSetting(contact.nStarId);
   if (!star) {
-    game.ui.Notice(TITLE, "名人信息获取失败。");
+    game.Get<Ui>().Notice(TITLE, "名人信息获取失败。");
     return true;
   }
   const core::StarStatus* status = core.me.GetStarStatus(contact.nStarId);
   const int favorLevel = status ? status->nFavorLevel : 1;
   if (star->special) {
     if (favorLevel > star->special->max_level) {
-      game.ui.Notice(TITLE, "当前版本暂时未开放，敬请期待后续开放！");
+      game.Get<Ui>().Notice(TITLE, "当前版本暂时未开放，敬请期待后续开放！");
       return true;
     }
     const int level = star->special->RequiredLevel(favorLevel);
     if (core.me.GetBaseAttrib().nLevel < level) {
-      game.ui.Notice(TITLE, Text("您的等级未达到", level, "级不能与该名人约会"));
+      game.Get<Ui>().Notice(TITLE, Text("您的等级未达到", level, "级不能与该名人约会"));
       return true;
     }
     if (const std::optional<core::DueTrouble> trouble = core.date.CheckNowTrouble(contact.nStarId)) {
-      game.client.PostSync(core::action::REFRESH_TROUBLE, contact.nStarId);
-      game.ui.OpenWindow(UI_TELNOTIFY,
-                         {.nNpcId = star->npcid,
-                          .tbDialogInfo = std::vector<PhoneLine>{
-                              {.sTalkMsg = trouble->setting->date_call, .sReply = trouble->setting->date_reply}}});
+      game.Get<Client>().PostSync(core::action::REFRESH_TROUBLE, contact.nStarId);
+      game.Get<Ui>().OpenWindow(
+          UI_TELNOTIFY, {.nNpcId = star->npcid,
+                         .tbDialogInfo = std::vector<PhoneLine>{
+                             {.sTalkMsg = trouble->setting->date_call, .sReply = trouble->setting->date_reply}}});
       return true;
     }
   }
   if (!core.date.CheckDateSpot(contact.nStarId, SpotSetting->id)) {
-    game.ui.OpenWindow(UI_TELNOTIFY,
-                       {.nNpcId = star->npcid,
-                        .tbDialogInfo = std::vector<PhoneLine>{
-                            {.sTalkMsg = star->date_call.value_or(""), .sReply = star->date_reply.value_or("")}}});
+    game.Get<Ui>().OpenWindow(
+        UI_TELNOTIFY, {.nNpcId = star->npcid,
+                       .tbDialogInfo = std::vector<PhoneLine>{
+                           {.sTalkMsg = star->date_call.value_or(""), .sReply = star->date_reply.value_or("")}}});
     return false;
   }
-  game.date.EnterSpot(SpotSetting->id);
+  game.Get<Date>().EnterSpot(SpotSetting->id);
   RefreshInvite(contact.nStarId);
   return false;
 }
@@ -252,7 +252,7 @@ void DateSpot::RecoverDate(const core::DateRecord& date) {
   if (const core::DateSetting* setting = core.date.GetDateSetting(date.nStarId)) DateSetting = *setting;
   DateStatus = STATUS_DOING;
   StarId = date.nStarId;
-  const std::optional<Number> left = game.date.GetLeftTime();
+  const std::optional<Number> left = game.Get<Date>().GetLeftTime();
   if (!left || date.nStar >= TopProgress(date)) return FinishDate();
   if (*left > 0) DateOverTimer = SetTimer(*left, [this] { OnDateOver(); });
   scene.HideNeighbor();
@@ -279,8 +279,8 @@ void DateSpot::FinishDate() {
   HideStar();
   RecoverScene();
   DateSetting.reset();
-  game.date.EndDate();
-  game.ui.CloseWindow(UI_CHAT);
+  game.Get<Date>().EndDate();
+  game.Get<Ui>().CloseWindow(UI_CHAT);
 }
 
 void DateSpot::OnObjActionOver(SceneId object, int action) { bubbles_.OnObjActionOver(object, action); }

@@ -57,12 +57,12 @@ Dialogue DateSpot::GetStarDialog() {
       trouble && trouble->nStatus == core::DATE_TROUBLE_STATUS_REQUIRE_DONE) {
     return GetHonorariumDialog(*trouble);
   }
-  Dialogue dialogue{.message = game.date.GetStarDialog(starId)};
+  Dialogue dialogue{.message = game.Get<Date>().GetStarDialog(starId)};
   dialogue.rows.push_back({.label = "开始约会", .select = Keep([this, starId] {
-                                                  game.date.BeginDate(starId);
+                                                  game.Get<Date>().BeginDate(starId);
                                                   return AfterRow::CloseNoBubble;
                                                 })});
-  if (game.scene.GetCurrentScene() == "bj_restaurant" && TaskRunning()) return dialogue;
+  if (game.Get<Scene>().GetCurrentScene() == "bj_restaurant" && TaskRunning()) return dialogue;
   const std::string name = StarNpc ? StarNpc->sName : "";
   dialogue.rows.push_back({.label = "取消约会",
                            .update = Keep([this, name] {
@@ -81,7 +81,7 @@ Dialogue DateSpot::GetStarDialog() {
 
 // The spot is given up and the star goes.
 void DateSpot::CancelDate() {
-  game.date.QuitDate();
+  game.Get<Date>().QuitDate();
   stage.OverlayFadeOut();
   HideStar();
   RecoverScene();
@@ -94,25 +94,26 @@ Dialogue DateSpot::GetHonorariumDialog(const core::DateTroubleRecord& trouble) {
   const int starId = trouble.nStarId;
   const core::DateTroubleSetting* row = core.date.GetTroubleSetting(starId, trouble.nTroubleNo);
   const int itemId = row ? row->display_id : 0;
-  return {.message = game.star.GetStarHonorariumDialog(starId, itemId),
-          .rows = {{.label = "谢谢", .select = Keep([this, starId, trouble] {
-                                       const core::DateTroubleSetting* row =
-                                           core.date.GetTroubleSetting(starId, trouble.nTroubleNo);
-                                       if (!row || !game.client.PostSync(core::action::REWARD_HONORARIUM, starId))
-                                         return AfterRow::Close;
-                                       std::vector<BonusEntry> bonus;
-                                       if (row->reward_money1 > 0)
-                                         bonus.push_back(AmountBonus(BonusType::Money1, row->reward_money1));
-                                       if (row->reward_money2 > 0)
-                                         bonus.push_back(AmountBonus(BonusType::Money2, row->reward_money2));
-                                       if (row->reward_energy > 0)
-                                         bonus.push_back(AmountBonus(BonusType::Energy, row->reward_energy));
-                                       if (row->reward_costume) bonus.push_back(CostumeBonus(*row->reward_costume));
-                                       if (row->reward_item_id)
-                                         bonus.push_back(ItemBonus(*row->reward_item_id, row->reward_item_count));
-                                       game.ui.OpenWindow(UI_BONUS, {.tbList = std::move(bonus)});
-                                       return AfterRow::Close;
-                                     })}}};
+  return {
+      .message = game.Get<Star>().GetStarHonorariumDialog(starId, itemId),
+      .rows = {{.label = "谢谢", .select = Keep([this, starId, trouble] {
+                                   const core::DateTroubleSetting* row =
+                                       core.date.GetTroubleSetting(starId, trouble.nTroubleNo);
+                                   if (!row || !game.Get<Client>().PostSync(core::action::REWARD_HONORARIUM, starId))
+                                     return AfterRow::Close;
+                                   std::vector<BonusEntry> bonus;
+                                   if (row->reward_money1 > 0)
+                                     bonus.push_back(AmountBonus(BonusType::Money1, row->reward_money1));
+                                   if (row->reward_money2 > 0)
+                                     bonus.push_back(AmountBonus(BonusType::Money2, row->reward_money2));
+                                   if (row->reward_energy > 0)
+                                     bonus.push_back(AmountBonus(BonusType::Energy, row->reward_energy));
+                                   if (row->reward_costume) bonus.push_back(CostumeBonus(*row->reward_costume));
+                                   if (row->reward_item_id)
+                                     bonus.push_back(ItemBonus(*row->reward_item_id, row->reward_item_count));
+                                   game.Get<Ui>().OpenWindow(UI_BONUS, {.tbList = std::move(bonus)});
+                                   return AfterRow::Close;
+                                 })}}};
 }
 
 Dialogue DateSpot::GetEventDialog() {
@@ -142,7 +143,7 @@ Dialogue DateSpot::GetEventDialog() {
 }
 
 void DateSpot::AnswerEvent(bool right, int emoji) {
-  if (!game.date.ChatNpc(right)) return;
+  if (!game.Get<Date>().ChatNpc(right)) return;
   if (const core::DateStage* stage = Stage(); stage && StarId) {
     const core::CompanyReward& reward = right ? stage->event_right : stage->event_wrong;
     scene.DropObj(core::PLAYER_DROP_FAME, reward.fame);
@@ -171,37 +172,37 @@ void DateSpot::OnQuickDate() {
   ChatShow = false;
   const core::DateRecord* date = core.me.GetCurrentDate();
   const core::StarSetting* star = date && date->tbStartTime ? core.star.GetStarSetting(date->nStarId) : nullptr;
-  if (!star) return game.ui.Notice(DATE_TITLE, "目前没有进行中的约会。");
+  if (!star) return game.Get<Ui>().Notice(DATE_TITLE, "目前没有进行中的约会。");
   const core::NpcSetting* npc = core.npc.GetNpcSetting(star->npcid);
   const std::string name = npc ? npc->name : "";
   const core::DateHistory* history = core.me.GetDateHistory(date->nStarId);
   const int best = history ? history->nBestStar : 0;
   if (best < core::DATE_STAR_MAX) {
-    return game.ui.Notice(DATE_TITLE,
-                          Text("与", name, "快速约会需要与", name, "约会单次约会达到过五星（当前最高", best, "星）。"));
+    return game.Get<Ui>().Notice(
+        DATE_TITLE, Text("与", name, "快速约会需要与", name, "约会单次约会达到过五星（当前最高", best, "星）。"));
   }
   const core::ItemSetting* ticket = core.item.GetItemSetting(core::QUICK_DATE_TICKET);
   const std::string ticketName = ticket ? ticket->name : "";
   if (core.me.GetItemCount(core::QUICK_DATE_TICKET) < 1)
-    return game.ui.Notice(DATE_TITLE, Text("您没有“", ticketName, "”不能快速约会啦。"));
+    return game.Get<Ui>().Notice(DATE_TITLE, Text("您没有“", ticketName, "”不能快速约会啦。"));
   const core::DateStage* stage = Stage();
   if (!stage) return;
   const core::BaseAttrib& attrib = core.me.GetBaseAttrib();
   if (attrib.nEnergy < stage->pop.cost_energy)
-    return game.ui.Notice(DATE_TITLE, "您的体力不足，无法使用快速约会。先努力积攒体力哦。");
+    return game.Get<Ui>().Notice(DATE_TITLE, "您的体力不足，无法使用快速约会。先努力积攒体力哦。");
   if (attrib.nMoney1 < stage->pop.cost_money1)
-    return game.ui.Notice(DATE_TITLE, "您的现金不足，无法使用快速约会。先努力积攒现金哦。");
+    return game.Get<Ui>().Notice(DATE_TITLE, "您的现金不足，无法使用快速约会。先努力积攒现金哦。");
 
   const Number earned = date->nStar + core.me.GetPlayerDropReward(core::PLAYER_DROP_DATESTAR).amount;
   const Number left = date->nMaxStar - earned;
   // A stage whose taps give no progress would never finish: it is estimated at no tap.
   const int taps = stage->pop.star > 0 ? CeilToInt(left / stage->pop.star) : 0;
-  game.ui.MsgBox(
+  game.Get<Ui>().MsgBox(
       DATE_TITLE,
       Text("您是否使用“", ticketName, "”与", name, "快速约会。（完成约会预计需要消耗", taps * stage->pop.cost_energy,
            "点体力和", taps * stage->pop.cost_money1, "现金）"),
       {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = Keep([this, left](int button) {
-                                                            if (button != 1 || !game.date.QuickDate()) return;
+                                                            if (button != 1 || !game.Get<Date>().QuickDate()) return;
                                                             const core::DateRecord* date = core.me.GetCurrentDate();
                                                             if (!date || !date->QuickDateReward) return;
                                                             const core::QuickDateResult reward = *date->QuickDateReward;

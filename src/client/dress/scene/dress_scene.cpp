@@ -28,14 +28,14 @@ class DressScene final : public SceneClass {
 
   void OnSpecialize(SceneSetting& setting) override {
     if (!core::Dress::InDressRange(game.Now())) return;
-    if (const DressHost* host = game.dress.GetNpcInfo()) setting.npc.push_back(host->row);
+    if (const DressHost* host = game.Get<Dress>().GetNpcInfo()) setting.npc.push_back(host->row);
   }
 
   void OnEnter() override {
     drawn_ = false;
-    DressHost* host = game.dress.GetNpcInfo();
+    DressHost* host = game.Get<Dress>().GetNpcInfo();
     if (host) host->npc = scene.GetNpc(host->row.npcid);
-    if (!game.dress.GetDressInfo()) game.dress.QueryDressInfo(false);
+    if (!game.Get<Dress>().GetDressInfo()) game.Get<Dress>().QueryDressInfo(false);
     stands_.clear();
     const SceneSetting* setting = scene.GetCurrentSetting();
     if (!setting) return;
@@ -46,11 +46,11 @@ class DressScene final : public SceneClass {
   }
 
   void OnLeave() override {
-    if (DressHost* host = game.dress.GetNpcInfo()) host->npc.reset();
+    if (DressHost* host = game.Get<Dress>().GetNpcInfo()) host->npc.reset();
   }
 
   void OnRefresh() override {
-    game.dress.GetDressInfo();
+    game.Get<Dress>().GetDressInfo();
     Draw(false);
     ShowHost();
   }
@@ -64,7 +64,7 @@ class DressScene final : public SceneClass {
   void ShowAllNpc() override { drawn_ = false; }
 
   bool OnNpcChatTouched(SceneId figure) override {
-    const DressHost* host = game.dress.GetNpcInfo();
+    const DressHost* host = game.Get<Dress>().GetNpcInfo();
     if (host && host->npc && host->npc->figure() == figure && core::Dress::InDressRange(game.Now())) {
       TalkToHost(*host->npc);
       return true;
@@ -98,7 +98,7 @@ class DressScene final : public SceneClass {
       HideStand(stand);
       if (!redraw) stand.account.reset();
     }
-    const CachedDressInfo* info = game.dress.PeekDressInfo();
+    const CachedDressInfo* info = game.Get<Dress>().PeekDressInfo();
     if (!info) return;
     drawn_ = true;
     for (int i = 0; i < Count(stands_); ++i) {
@@ -123,7 +123,7 @@ class DressScene final : public SceneClass {
 
   // The host follows the day once his row is in the scene.
   void ShowHost() {
-    const DressHost* host = game.dress.GetNpcInfo();
+    const DressHost* host = game.Get<Dress>().GetNpcInfo();
     if (!host || !host->npc) return;
     const SceneSetting* setting = scene.GetCurrentSetting();
     if (!setting || !FindBy(setting->npc, &NpcRow::npcid, host->row.npcid)) return;
@@ -136,7 +136,7 @@ class DressScene final : public SceneClass {
   }
 
   void TalkToHost(NpcObject& host) {
-    const CachedDressInfo* info = game.dress.PeekDressInfo();
+    const CachedDressInfo* info = game.Get<Dress>().PeekDressInfo();
     const core::DressChangePrice price = core::Dress::GetChangeDressMoney(
         game.Now(), info ? info->change_time : std::nullopt, info ? info->change_count : 0);
     DialogMenuRow enter{.label = "我要参赛", .select = Keep([this] { return Enter(); })};
@@ -152,23 +152,24 @@ class DressScene final : public SceneClass {
                .iconText = Text(price.cost.cost_money2)};
     }
     scene.Dialog(
-        host,
-        {.message = Text("欢迎参加本届搭配赛！本周主题是“", game.dress.GetTheme(), "”，本届的“最美女神”本周日揭晓！"),
-         .rows = {enter, {.label = "我要评比", .select = Keep([this] { return Vote(); })}, CancelRow("取消")}});
+        host, {.message = Text("欢迎参加本届搭配赛！本周主题是“", game.Get<Dress>().GetTheme(),
+                               "”，本届的“最美女神”本周日揭晓！"),
+               .rows = {enter, {.label = "我要评比", .select = Keep([this] { return Vote(); })}, CancelRow("取消")}});
   }
 
   AfterRow Enter() {
-    if (!game.dress.CheckChangeDress()) return AfterRow::Close;
-    game.ui.OpenWindow(UI_SUIT_AVATAR, {.tbWearing = core.me.GetWearing(), .nSelectedPos = SUIT_POS_DRESS_CONTEST});
+    if (!game.Get<Dress>().CheckChangeDress()) return AfterRow::Close;
+    game.Get<Ui>().OpenWindow(UI_SUIT_AVATAR,
+                              {.tbWearing = core.me.GetWearing(), .nSelectedPos = SUIT_POS_DRESS_CONTEST});
     return AfterRow::Close;
   }
 
   AfterRow Vote() {
-    const CachedDressInfo* info = game.dress.PeekDressInfo();
+    const CachedDressInfo* info = game.Get<Dress>().PeekDressInfo();
     if (!info || info->join_count <= core::DRESS_VOTE_DAILY_MAX_COUNT + 2) {
-      game.ui.Notice("提示", "当前参赛人数过少，请稍后再试！");
+      game.Get<Ui>().Notice("提示", "当前参赛人数过少，请稍后再试！");
     } else {
-      game.ui.OpenWindow(UI_DRESS_VOTE);
+      game.Get<Ui>().OpenWindow(UI_DRESS_VOTE);
     }
     return AfterRow::Close;
   }
@@ -184,9 +185,9 @@ class DressScene final : public SceneClass {
 
   AfterRow Profile(const std::string& account) {
     if (account == core.me.GetAccount()) {
-      game.ui.OpenWindow(UI_ATTRIBUTE);
+      game.Get<Ui>().OpenWindow(UI_ATTRIBUTE);
     } else {
-      game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
+      game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
     }
     return AfterRow::Close;
   }
@@ -198,6 +199,6 @@ class DressScene final : public SceneClass {
 
 }  // namespace
 
-void RegisterDressScene(Game& game) { game.scene.AddClass<DressScene>("dress"); }
+void RegisterDressScene(Game& game) { game.Get<Scene>().AddClass<DressScene>("dress"); }
 
 }  // namespace perlan::client

@@ -75,7 +75,7 @@ class DressExchange final : public Window {
       const Grid grid = Bind<Grid>(TABS[tab].grid);
       grid.OnTouch([this, tab](int index) { Touch(tab, index); });
     }
-    token_ = game.item.GetItemIcon(core::DRESS_SHOP_COST_ITEM_ID);
+    token_ = game.Get<Item>().GetItemIcon(core::DRESS_SHOP_COST_ITEM_ID);
     SetImage("Image_35", token_);
     SetVisible("BtnStuff", !goods_[1].empty() || !goods_[2].empty());
     SetVisible("BtnDrawing", !goods_[2].empty());
@@ -143,9 +143,10 @@ class DressExchange final : public Window {
   void Touch(int tab, int index) {
     const core::DressGoods* goods = Nth(goods_[tab], pager_.first() + index + 1);
     if (!goods) return;
-    if (const std::optional<std::string> refusal = Refusal(core, game, *goods)) return game.ui.Notice(TITLE, *refusal);
+    if (const std::optional<std::string> refusal = Refusal(core, game, *goods))
+      return game.Get<Ui>().Notice(TITLE, *refusal);
     const core::DressGoods chosen = *goods;
-    game.ui.OpenWindow(
+    game.Get<Ui>().OpenWindow(
         UI_ITEM_EXCHANGE,
         {.goods = chosen.goods(),
          .terms = Exchange<TYPE_DRESS>{.cost_count = chosen.cost_count,
@@ -154,7 +155,7 @@ class DressExchange final : public Window {
   }
 
   bool Buy(const core::DressGoods& goods, int count) {
-    if (!game.dress.ExchangeItem(goods.goods_type, goods.id, count)) return false;
+    if (!game.Get<Dress>().ExchangeItem(goods.goods_type, goods.id, count)) return false;
     WriteTokens();
     Fill();
     return true;
@@ -173,10 +174,10 @@ class DressExchange final : public Window {
 void RegisterDressExchange(Ui& ui) { ui.AddClass<DressExchange>(UI_DRESS_EXCHANGE); }
 
 void RegisterDressScreens(Game& game) {
-  RegisterDressVote(game.ui);
-  RegisterDressRecord(game.ui);
-  RegisterDressRank(game.ui);
-  RegisterDressExchange(game.ui);
+  RegisterDressVote(game.Get<Ui>());
+  RegisterDressRecord(game.Get<Ui>());
+  RegisterDressRank(game.Get<Ui>());
+  RegisterDressExchange(game.Get<Ui>());
   RegisterDressScene(game);
 }
 

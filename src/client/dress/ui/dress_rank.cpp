@@ -65,12 +65,12 @@ class DressRank final : public Window, public DressRankApi {
     last_ = false;
     selected_.reset();
     rewardText_ = RewardText(core);
-    game.scene.HideAllNpc();
-    game.dress.QueryDressRank(false, false);
+    game.Get<Scene>().HideAllNpc();
+    game.Get<Dress>().QueryDressRank(false, false);
     CloseOn("BtnClose");
     OnClick("BtnLastRank", [this] { SwitchContest(); });
     OnClick("BtnTips",
-            [this] { game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "搭配赛奖励", .tbContent = rewardText_}); });
+            [this] { game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "搭配赛奖励", .tbContent = rewardText_}); });
     table_.OnTouch([this](int row) { Select(row); });
     table_.OnCellButton([this](int row, int) { OnPortrait(row); });
   }
@@ -84,13 +84,13 @@ class DressRank final : public Window, public DressRankApi {
 
   // As the vote's: the contest stage has no player figure, so the hiding's answer can't say whether to undo it.
   void OnClose() override {
-    game.scene.ShowAllNpc();
+    game.Get<Scene>().ShowAllNpc();
     podium_.Hide();
   }
 
  private:
   void TakeRanking() {
-    const auto& ranking = game.dress.GetDressRank();
+    const auto& ranking = game.Get<Dress>().GetDressRank();
     if (!ranking) return;
     Hide("ImgLoading");
     shown_ = *ranking;
@@ -107,7 +107,7 @@ class DressRank final : public Window, public DressRankApi {
   }
 
   std::string NameOf(const DressRankEntry& entry) const {
-    return game.relation.GetFriendRemark(entry.account, entry.info.name);
+    return game.Get<Relation>().GetFriendRemark(entry.account, entry.info.name);
   }
 
   void DrawRow(const Cell& cell, int row) {
@@ -128,7 +128,7 @@ class DressRank final : public Window, public DressRankApi {
     cell.SetImageObj(TAG_FRAME_BG, frame);
     cell.SetBtnObj(TAG_RING,
                    {Text("image/ui/player/round_rank_", core.player.FameToRank(entry->info.fame).rank, "_size_3")});
-    if (const auto framePic = game.player.GetPhotoFramePic(entry->info.photo_frame, 3)) {
+    if (const auto framePic = game.Get<Player>().GetPhotoFramePic(entry->info.photo_frame, 3)) {
       cell.SetImageObj(TAG_PHOTO_FRAME, *framePic);
     }
     if (row < 3) {
@@ -162,23 +162,23 @@ class DressRank final : public Window, public DressRankApi {
     if (!entry || entry->account == core.me.GetAccount()) return;
     remembered_ = row;
     Select(std::nullopt);
-    game.ui.OpenWindow(UI_LBSDETAILINFO,
-                       {.sAccount = entry->account, .fnClose = Keep([this] {
-                                                      if (remembered_)
-                                                        Select(*std::exchange(remembered_, std::nullopt));
-                                                    })});
+    game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO,
+                              {.sAccount = entry->account, .fnClose = Keep([this] {
+                                                             if (remembered_)
+                                                               Select(*std::exchange(remembered_, std::nullopt));
+                                                           })});
   }
 
   void SwitchContest() {
     shown_.reset();
     last_ = !last_;
     Bind<Button>("BtnLastRank").SetLabel(last_ ? "本期排行" : "上期排行");
-    game.dress.QueryDressRank(last_, true);
+    game.Get<Dress>().QueryDressRank(last_, true);
   }
 
   Table table_ = Bind<Table>("TbvTopFameFemaleList");
   Podium podium_{*this, {.middle = "AvtLeader"}};
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { table_.ReloadData(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string&) { table_.ReloadData(); }};
   std::optional<std::vector<DressRankEntry>> shown_;
   std::vector<std::string> rewardText_;
   std::optional<int> selected_;

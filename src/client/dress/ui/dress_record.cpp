@@ -32,7 +32,7 @@ class DressRecord final : public Window {
 
   void OnOpen(int page) {
     pages_.reset();
-    game.dress.QueryDressVoteRecord(false);
+    game.Get<Dress>().QueryDressVoteRecord(false);
     Hide("TxtNoData");
     OnClick("BtnOne", [this] { Select(PAGE_CAST); });
     OnClick("BtnTwo", [this] { Select(PAGE_RECEIVED); });
@@ -43,8 +43,8 @@ class DressRecord final : public Window {
  protected:
   void OnRefresh() override {
     if (pages_) return;
-    const auto& cast = game.dress.GetDressVoteRecord();
-    const auto& received = game.dress.GetDressVotedRecord();
+    const auto& cast = game.Get<Dress>().GetDressVoteRecord();
+    const auto& received = game.Get<Dress>().GetDressVotedRecord();
     if (!cast || !received) return;
     pages_.emplace();
     (*pages_)[0] = Rows(*cast, [](const std::string& name) {
@@ -90,8 +90,8 @@ class DressRecord final : public Window {
           cell.SetTextObj(TAG_DESC, row.desc, {}, {.width = DESC_WIDTH});
         },
         [this, &rows](int index) {
-          const Number lines = game.ui.CalcTextSize(1, rows[index].datetime, DESC_WIDTH).height +
-                               game.ui.CalcTextSize(1, rows[index].desc, DESC_WIDTH).height;
+          const Number lines = game.Get<Ui>().CalcTextSize(1, rows[index].datetime, DESC_WIDTH).height +
+                               game.Get<Ui>().CalcTextSize(1, rows[index].desc, DESC_WIDTH).height;
           return lines + ROW_SPACING;
         });
   }

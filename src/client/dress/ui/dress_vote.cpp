@@ -21,9 +21,9 @@ class DressVoteScreen final : public Window, public DressVoteApi {
   void OnOpen() {
     pair_.reset();
     painted_ = true;
-    game.scene.HideAllNpc();
-    Bind<Image>("ImgBg").SetScale(game.ui.GetSize(true).scale);
-    SetTxt("TxtTitle", game.dress.GetTheme());
+    game.Get<Scene>().HideAllNpc();
+    Bind<Image>("ImgBg").SetScale(game.Get<Ui>().GetSize(true).scale);
+    SetTxt("TxtTitle", game.Get<Dress>().GetTheme());
     ShowVotesLeft();
     Bind<AvatarView>("AvtRight").SetScale(-1, 1);
     Hide("PnlLeft", "PnlRight");
@@ -31,12 +31,12 @@ class DressVoteScreen final : public Window, public DressVoteApi {
     OnClick("BtnVoteRight", [this] { VoteFor(1); });
     OnClick("BtnChange", [this] { NextPair(); });
     CloseOn("BtnReturn");
-    if (!TakePair()) game.dress.GetVotedPlayer(false);
+    if (!TakePair()) game.Get<Dress>().GetVotedPlayer(false);
   }
 
   void NextPair() override {
     if (TakePair()) return;
-    game.dress.GetVotedPlayer(true);
+    game.Get<Dress>().GetVotedPlayer(true);
     pair_.reset();
   }
 
@@ -49,27 +49,27 @@ class DressVoteScreen final : public Window, public DressVoteApi {
   // The stage is given back even where the scene has no player figure of its own, for which the hiding told nothing.
   void OnClose() override {
     if (!painted_) return;
-    game.scene.ShowAllNpc();
+    game.Get<Scene>().ShowAllNpc();
     left_.Hide();
     right_.Hide();
   }
 
  private:
   bool TakePair() {
-    pair_ = game.dress.GetVotedTarget();
+    pair_ = game.Get<Dress>().GetVotedTarget();
     if (!pair_) return false;
     Show("PnlLeft", "PnlRight");
     SetTxt("TxtNameLeft", (*pair_)[0].name);
     SetTxt("TxtNameRight", (*pair_)[1].name);
     const core::Sex sex = core.me.GetPlayerSex();
-    left_.Show(sex, game.avatar.WithUnderwear((*pair_)[0].wearing, sex), Shadow::None);
-    right_.Show(sex, game.avatar.WithUnderwear((*pair_)[1].wearing, sex), Shadow::None);
+    left_.Show(sex, game.Get<Avatar>().WithUnderwear((*pair_)[0].wearing, sex), Shadow::None);
+    right_.Show(sex, game.Get<Avatar>().WithUnderwear((*pair_)[1].wearing, sex), Shadow::None);
     return true;
   }
 
   // A record of an earlier day still holds that day's count.
   void ShowVotesLeft() {
-    const CachedDressInfo* info = game.dress.GetDressInfo();
+    const CachedDressInfo* info = game.Get<Dress>().GetDressInfo();
     const bool today = info && info->vote_time && Time::CompareDay(*info->vote_time, game.Now()) == 0;
     const int used = today ? info->vote_count : 0;
     if (used == shownUsed_) return;
@@ -79,7 +79,7 @@ class DressVoteScreen final : public Window, public DressVoteApi {
   }
 
   void VoteFor(int side) {
-    if (pair_) game.dress.DressVote((*pair_)[side].account, true);
+    if (pair_) game.Get<Dress>().DressVote((*pair_)[side].account, true);
   }
 
   UiPaintNpc left_{game, Bind<AvatarView>("AvtLeft")};

@@ -98,7 +98,7 @@ class DyeFactory final : public SceneClass {
     redDot_ = !core.shop.GetRandomShopInfo() || CheckRandomShopSelfRefreshTime();
     dyeFactoryRefresh();
     RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_TIME_REFRESH});
-    game.ui.OpenWindow(UI_RANLIAO_VIM, {.fnAdd = Keep([this] { AddVim(); })});
+    game.Get<Ui>().OpenWindow(UI_RANLIAO_VIM, {.fnAdd = Keep([this] { AddVim(); })});
   }
 
   void OnRefresh() override {
@@ -118,10 +118,10 @@ class DyeFactory final : public SceneClass {
       case POP_PICK:
         return OnPick();
       case POP_CATALOGUE:
-        game.ui.OpenWindow(UI_RANSE_TUJIAN);
+        game.Get<Ui>().OpenWindow(UI_RANSE_TUJIAN);
         return;
       case POP_RULES:
-        game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "染色工坊", .tbContent = RULES});
+        game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "染色工坊", .tbContent = RULES});
         return;
       case POP_STIR:
         return OnStir();
@@ -131,11 +131,11 @@ class DyeFactory final : public SceneClass {
         Guide(4);
         redDot_ = false;
         stage.DelPop({CONTROL_LAYER, POP_RED_DOT});
-        game.ui.OpenWindow(UI_RANDOM_SHOP);
+        game.Get<Ui>().OpenWindow(UI_RANDOM_SHOP);
         return;
       case POP_DYEING:
         Guide(5);
-        game.ui.OpenWindow(UI_RANSE, NPC_ID);
+        game.Get<Ui>().OpenWindow(UI_RANSE, NPC_ID);
         return;
       default:
         if (pop.id >= POP_BOTTLE && pop.id < POP_BOTTLE + 3) OnBottle(pop.id - POP_BOTTLE + 1);
@@ -153,13 +153,13 @@ class DyeFactory final : public SceneClass {
       return;
     }
     const int bottle = menu.bottle;
-    game.ui.OpenWindow(UI_RANLIAO_BAG,
-                       {.fnChoose = Keep([this, bottle](const core::DyePowder& powder) {
-                          if (Vim() < powder.cost_vim) {
-                            return Notice("当前精力值不足，休息一会吧（PS:食用能量甜甜圈可以快速提示精力值哦）");
-                          }
-                          RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_ADDT2, .nbottle = bottle, .nId = powder.id});
-                        })});
+    game.Get<Ui>().OpenWindow(UI_RANLIAO_BAG,
+                              {.fnChoose = Keep([this, bottle](const core::DyePowder& powder) {
+                                 if (Vim() < powder.cost_vim) {
+                                   return Notice("当前精力值不足，休息一会吧（PS:食用能量甜甜圈可以快速提示精力值哦）");
+                                 }
+                                 RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_ADDT2, .nbottle = bottle, .nId = powder.id});
+                               })});
   }
 
   void OnRanSeCaiLiao(const core::RanliaoAnswer& answer) override {
@@ -195,7 +195,7 @@ class DyeFactory final : public SceneClass {
       default:
         break;
     }
-    if (const auto panel = game.ui.FindWindow(UI_RANLIAO_VIM)) panel->UpdateVim();
+    if (const auto panel = game.Get<Ui>().FindWindow(UI_RANLIAO_VIM)) panel->UpdateVim();
     dyeFactoryRefresh();
   }
 
@@ -223,14 +223,14 @@ class DyeFactory final : public SceneClass {
   const core::DyeWorkshopRecord& Workshop() const { return core.shop.GetRanSeCaiLiao(); }
   int GuideStep() const { return Workshop().nGuide; }
   int Vim() const { return core.me.GetVim(game.Now()); }
-  void Notice(std::string text) { game.ui.Notice(TITLE, std::move(text)); }
+  void Notice(std::string text) { game.Get<Ui>().Notice(TITLE, std::move(text)); }
 
   bool RanSeCaiLiao(const core::RanliaoRequest& request) {
-    if (!game.client.PostSync(core::action::RANSE_CAILIAO, request, Send::Now)) {
+    if (!game.Get<Client>().PostSync(core::action::RANSE_CAILIAO, request, Send::Now)) {
       Notice("操作失败，请重试！");
       return false;
     }
-    game.ui.ShowWaiting();
+    game.Get<Ui>().ShowWaiting();
     return true;
   }
 
@@ -240,7 +240,7 @@ class DyeFactory final : public SceneClass {
   }
 
   void Reward(int item, std::optional<int> count) {
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = item, .nItemCount = count}});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = item, .nItemCount = count}});
   }
 
   bool CheckRandomShopSelfRefreshTime() {
@@ -249,8 +249,8 @@ class DyeFactory final : public SceneClass {
     if (core::Zone8Stamp::Of(game.Now()).SecondsSince(*shop->tbSelfRefreshTime) < core::RANDOM_SHOP_PERIOD) {
       return false;
     }
-    game.ui.OpenWindow(UI_RANDOM_SHOP);
-    if (const auto screen = game.ui.FindOpenWindow(UI_RANDOM_SHOP)) {
+    game.Get<Ui>().OpenWindow(UI_RANDOM_SHOP);
+    if (const auto screen = game.Get<Ui>().FindOpenWindow(UI_RANDOM_SHOP)) {
       screen->RandomShop({.ntype = core::RANDOM_SHOP_SELF_REFRESH});
     }
     return true;
@@ -349,10 +349,10 @@ class DyeFactory final : public SceneClass {
     const core::VipLevelSetting& vip = core.vip.GetOwnVipSetting();
     const core::DyePicks picks = core.shop.GetDyePicks(game.Now());
     if (picks.all >= vip.max_collect) {
-      return game.ui.Confirm(TITLE, "今日采摘数量已用完，明日再来采摘吧（PS:使用采摘券可以继续采摘）",
-                             {"采摘券", "取消"}, Keep([this] { UseTickets(); }));
+      return game.Get<Ui>().Confirm(TITLE, "今日采摘数量已用完，明日再来采摘吧（PS:使用采摘券可以继续采摘）",
+                                    {"采摘券", "取消"}, Keep([this] { UseTickets(); }));
     }
-    game.ui.Ask(
+    game.Get<Ui>().Ask(
         TITLE,
         Text("今日可采摘次数", vip.max_collect - picks.all, "/", vip.max_collect, "(其中免费次数", vip.max_free_collect,
              "次),是否进行一次采摘?（使用采摘券可进行一次采摘，并且不消耗今日可采摘次数）"),
@@ -369,21 +369,21 @@ class DyeFactory final : public SceneClass {
       return;
     }
     const Number price = core.shop.GetRanseCailiaoSetting().collectMoney;
-    game.ui.Confirm(TITLE, Text("是否消耗", price, "钞票收集材料？"), Keep([this, price] {
-                      if (core.me.GetBaseAttrib().nMoney1 < price) return Notice("免费次数已用完且钱不够");
-                      RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_GETT1});
-                    }));
+    game.Get<Ui>().Confirm(TITLE, Text("是否消耗", price, "钞票收集材料？"), Keep([this, price] {
+                             if (core.me.GetBaseAttrib().nMoney1 < price) return Notice("免费次数已用完且钱不够");
+                             RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_GETT1});
+                           }));
   }
 
   void UseTickets() {
     const int ticket = core.shop.GetRanseCailiaoSetting().addCollectItemId;
     if (core.me.GetItemCount(ticket) < 1) return Notice("当前采摘券数量不足");
-    game.ui.OpenWindow(UI_ITEM_EXCHANGE,
-                       {.goods = {core::GoodsKind::Item, ticket},
-                        .terms = Exchange<TYPE_ITEM_USE>{.fnCallback = Keep([this](int count) {
-                                                           RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_USECOLLECTITEM,
-                                                                         .useCollectItem_count = count});
-                                                         })}});
+    game.Get<Ui>().OpenWindow(
+        UI_ITEM_EXCHANGE, {.goods = {core::GoodsKind::Item, ticket},
+                           .terms = Exchange<TYPE_ITEM_USE>{.fnCallback = Keep([this](int count) {
+                                                              RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_USECOLLECTITEM,
+                                                                            .useCollectItem_count = count});
+                                                            })}});
   }
 
   void OnStir() {
@@ -397,10 +397,10 @@ class DyeFactory final : public SceneClass {
     if (petals < setting.costT1count) {
       return Notice(Text("当前原材料的数量不足（当前拥有", petals, "个），采摘可以获得更多的原材料哦。"));
     }
-    game.ui.Confirm(TITLE,
-                    Text(" 是否消耗", setting.costT1count, "数量的原材料进行一次搅拌（当前拥有", petals,
-                         "个），搅拌可随机获得一种染料。"),
-                    Keep([this] { RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_GETT2}); }));
+    game.Get<Ui>().Confirm(TITLE,
+                           Text(" 是否消耗", setting.costT1count, "数量的原材料进行一次搅拌（当前拥有", petals,
+                                "个），搅拌可随机获得一种染料。"),
+                           Keep([this] { RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_GETT2}); }));
   }
 
   void CreateStirAnimation(std::function<void()> then) {
@@ -416,12 +416,12 @@ class DyeFactory final : public SceneClass {
   void OnBottle(int n) {
     const core::DyeBottle& bottle = Workshop().bottle_list[n - 1];
     if (!bottle.owner) {
-      return game.ui.Confirm(TITLE, "200钻解锁一个染料制作瓶，解锁染色瓶可以大大加速制作染料的工作效率",
-                             Keep([this, n] {
-                               if (game.player.CheckMoney(0, core::DYE_BOTTLE_COST_MONEY2)) {
-                                 RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_BUYBOTTLE, .nbottle = n});
-                               }
-                             }));
+      return game.Get<Ui>().Confirm(TITLE, "200钻解锁一个染料制作瓶，解锁染色瓶可以大大加速制作染料的工作效率",
+                                    Keep([this, n] {
+                                      if (game.Get<Player>().CheckMoney(0, core::DYE_BOTTLE_COST_MONEY2)) {
+                                        RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_BUYBOTTLE, .nbottle = n});
+                                      }
+                                    }));
     }
     if (n == 1) Guide(2);
     if (bottle.style == core::BOTTLE_PROCESSING) {
@@ -442,7 +442,7 @@ class DyeFactory final : public SceneClass {
       return Notice("当前没有可加速的染料制作！");
     }
     const int cost = core.shop.GetRanseCailiaoSetting().costVimAllReduceTime;
-    game.ui.Confirm(
+    game.Get<Ui>().Confirm(
         TITLE,
         Text("是否消耗", cost, "精力值，进行一键加速，一键加速可使所有制作中的染料制作瓶中的完成时间减去60分钟。"),
         Keep([this, cost] {
@@ -458,7 +458,7 @@ class DyeFactory final : public SceneClass {
     const int donut = setting.addVimItemId;
     if (core.me.GetItemCount(donut) >= 1) {
       const int per = setting.addVimValue;
-      game.ui.OpenWindow(
+      game.Get<Ui>().OpenWindow(
           UI_ITEM_EXCHANGE,
           {.goods = {core::GoodsKind::Item, donut},
            .terms = Exchange<TYPE_ITEM_USE>{
@@ -469,18 +469,19 @@ class DyeFactory final : public SceneClass {
                  }
                  int used = (core::VIM_MAX - vim) / per;
                  if (vim + per * used < core::VIM_MAX) ++used;
-                 game.ui.Confirm(
+                 game.Get<Ui>().Confirm(
                      TITLE, Text("当前使用能量甜甜圈只能加到100，是否继续食用？(只会使用", used, "个)"),
                      Keep([this, count] { RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_USE99, .use99_count = count}); }));
                })}});
       return;
     }
     const core::ItemSetting* item = core.item.GetItemSetting(donut);
-    game.ui.OpenWindow(UI_ITEM_EXCHANGE,
-                       {.goods = {core::GoodsKind::Item, donut},
-                        .terms = Exchange<TYPE_GARDEN_SHOP>{
-                            .price = {.price1 = item ? item->buy1 : 0, .price2 = item ? item->buy2 : 0},
-                            .fnCallback = Keep([this, donut](int count) { game.item.BuyItem(donut, count); })}});
+    game.Get<Ui>().OpenWindow(
+        UI_ITEM_EXCHANGE,
+        {.goods = {core::GoodsKind::Item, donut},
+         .terms = Exchange<TYPE_GARDEN_SHOP>{
+             .price = {.price1 = item ? item->buy1 : 0, .price2 = item ? item->buy2 : 0},
+             .fnCallback = Keep([this, donut](int count) { game.Get<Item>().BuyItem(donut, count); })}});
   }
 
   std::optional<Stir> stir_;
@@ -492,6 +493,6 @@ class DyeFactory final : public SceneClass {
 
 }  // namespace
 
-void RegisterDyeFactory(Game& game) { game.scene.AddClass<DyeFactory>("dye_factory"); }
+void RegisterDyeFactory(Game& game) { game.Get<Scene>().AddClass<DyeFactory>("dye_factory"); }
 
 }  // namespace perlan::client

@@ -43,11 +43,11 @@ class RandomShopScreen final : public Window, public RandomShopApi {
   }
 
   bool RandomShop(const core::RandomShopRequest& request) override {
-    if (!game.client.PostSync(core::action::RANDOM_SHOP, request, Send::Now)) {
-      game.ui.Notice(TITLE, "操作失败，请重试！");
+    if (!game.Get<Client>().PostSync(core::action::RANDOM_SHOP, request, Send::Now)) {
+      game.Get<Ui>().Notice(TITLE, "操作失败，请重试！");
       return false;
     }
-    game.ui.ShowWaiting();
+    game.Get<Ui>().ShowWaiting();
     return true;
   }
 
@@ -127,7 +127,7 @@ class RandomShopScreen final : public Window, public RandomShopApi {
       icon.Show();
       SetTxt(Text("txtSellItemName", i), CostumeName(game, *goods->costume));
     } else if (goods->item_id) {
-      SetImage(Text("imgSell", i), game.item.GetItemIcon(*goods->item_id, 2));
+      SetImage(Text("imgSell", i), game.Get<Item>().GetItemIcon(*goods->item_id, 2));
       Show(Text("imgSell", i));
       SetTxt(Text("txtSellItemName", i), Text(ItemName(game, *goods->item_id), "x", goods->item_count.value_or(1)));
     }
@@ -154,31 +154,33 @@ class RandomShopScreen final : public Window, public RandomShopApi {
 
   void Refresh() {
     if (core.shop.GetLeftRefreshItemCount().value_or(0) > 0) {
-      return game.ui.Confirm("使用刷新劵", "是否使用一张刷新券进行一次刷新？",
-                             Keep([this] { RandomShop({.ntype = core::RANDOM_SHOP_REFRESH, .vTicket = true}); }));
+      return game.Get<Ui>().Confirm("使用刷新劵", "是否使用一张刷新券进行一次刷新？", Keep([this] {
+                                      RandomShop({.ntype = core::RANDOM_SHOP_REFRESH, .vTicket = true});
+                                    }));
     }
     const Number price = core.shop.GetRandomShopRefreshPrice();
-    if (!game.player.CheckMoney(0, price)) return;
-    game.ui.Confirm("使用钻石", Text("是否消耗", price, "钻石进行一次刷新？"),
-                    Keep([this, price] { RandomShop({.ntype = core::RANDOM_SHOP_REFRESH, .nDiamond = price}); }));
+    if (!game.Get<Player>().CheckMoney(0, price)) return;
+    game.Get<Ui>().Confirm("使用钻石", Text("是否消耗", price, "钻石进行一次刷新？"), Keep([this, price] {
+                             RandomShop({.ntype = core::RANDOM_SHOP_REFRESH, .nDiamond = price});
+                           }));
   }
 
   void Buy(int i) {
     const core::RandomShopRecord* shop = core.shop.GetRandomShopInfo();
     const core::RandomShopGoods* slot = shop ? Nth(shop->tbSellItems, i) : nullptr;
     if (!slot || (!slot->costume && !slot->item_id)) return;
-    if (slot->single_limit_count == 0) return game.ui.Notice(TITLE, "操作失败，已达到单次购买上限！");
+    if (slot->single_limit_count == 0) return game.Get<Ui>().Notice(TITLE, "操作失败，已达到单次购买上限！");
     const core::RandomShopGoods goods = *slot;
     if (goods.costume) {
-      game.ui.OpenWindow(UI_ITEM_EXCHANGE,
-                         {.goods = {core::GoodsKind::Costume, *goods.costume},
-                          .terms = Exchange<TYPE_RANDOM_SHOP_COSTUME>{
-                              .price = {.price1 = goods.money1.value_or(0), .price2 = goods.money2.value_or(0)},
-                              .fnCallback = Keep([this, i, goods](int) { BuyCostume(i, goods); })}});
+      game.Get<Ui>().OpenWindow(UI_ITEM_EXCHANGE,
+                                {.goods = {core::GoodsKind::Costume, *goods.costume},
+                                 .terms = Exchange<TYPE_RANDOM_SHOP_COSTUME>{
+                                     .price = {.price1 = goods.money1.value_or(0), .price2 = goods.money2.value_or(0)},
+                                     .fnCallback = Keep([this, i, goods](int) { BuyCostume(i, goods); })}});
       return;
     }
     const bool cash = goods.money1.has_value();
-    game.ui.OpenWindow(
+    game.Get<Ui>().OpenWindow(
         UI_ITEM_EXCHANGE,
         {.goods = {core::GoodsKind::Item, *goods.item_id},
          .terms = Exchange<TYPE_GARDEN_SHOP>{
@@ -190,18 +192,18 @@ class RandomShopScreen final : public Window, public RandomShopApi {
   void BuyCostume(int i, core::RandomShopGoods goods) {
     const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*goods.costume);
     if (!costume || !core.shop.MeetsShopRequirements(*costume)) {
-      return game.ui.Notice(TITLE, "等级或名望或vip等级不符!");
+      return game.Get<Ui>().Notice(TITLE, "等级或名望或vip等级不符!");
     }
     goods.buy_count = 1;
     if (!Send(i, goods)) return;
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nCostumeId = goods.costume}});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nCostumeId = goods.costume}});
   }
 
   void BuyItem(int i, core::RandomShopGoods goods, int count) {
     goods.buy_count = std::max(count, 1);
     if (!Send(i, goods)) return;
-    game.ui.OpenWindow(UI_RECVREWARD,
-                       {.tbReward = {.nItemId = goods.item_id, .nItemCount = goods.item_count.value_or(1) * count}});
+    game.Get<Ui>().OpenWindow(
+        UI_RECVREWARD, {.tbReward = {.nItemId = goods.item_id, .nItemCount = goods.item_count.value_or(1) * count}});
   }
 
   // The client's run of the rule has lowered the limit already, so the slots are drawn at once.
@@ -223,13 +225,13 @@ class RandomShopScreen final : public Window, public RandomShopApi {
 void RegisterRandomShop(Ui& ui) { ui.AddClass<RandomShopScreen>(UI_RANDOM_SHOP); }
 
 void RegisterDyeScreens(Game& game) {
-  RegisterRandomShop(game.ui);
-  RegisterRanse(game.ui);
-  RegisterRanseBag(game.ui);
-  RegisterRanliaoVim(game.ui);
-  RegisterRanliaoBag(game.ui);
-  RegisterRanseTujian(game.ui);
-  RegisterDyeReward(game.ui);
+  RegisterRandomShop(game.Get<Ui>());
+  RegisterRanse(game.Get<Ui>());
+  RegisterRanseBag(game.Get<Ui>());
+  RegisterRanliaoVim(game.Get<Ui>());
+  RegisterRanliaoBag(game.Get<Ui>());
+  RegisterRanseTujian(game.Get<Ui>());
+  RegisterDyeReward(game.Get<Ui>());
   RegisterDyeFactory(game);
 }
 

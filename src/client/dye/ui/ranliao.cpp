@@ -85,7 +85,7 @@ class RanliaoBag final : public Window {
     const core::DyePowder& powder = powders_[index];
     counts_[index] = core.me.GetItemCount(powder.id);
     cell.SetImageObj(TAG_BG, CELL_BACKGROUND);
-    cell.SetImageObj(TAG_ICON, game.item.GetItemIcon(powder.id, 2));
+    cell.SetImageObj(TAG_ICON, game.Get<Item>().GetItemIcon(powder.id, 2));
     cell.SetTextObj(TAG_COUNT, counts_[index]);
     if (index == selected_) cell.SetImageObj(TAG_SELECTED, CELL_SELECTED);
   }
@@ -94,7 +94,7 @@ class RanliaoBag final : public Window {
     const core::DyePowder* powder = Nth(powders_, selected_ + 1);
     if (!powder) return;
     const core::ItemSetting* item = core.item.GetItemSetting(powder->id);
-    SetImage("ImgIcon", game.item.GetItemIcon(powder->id, 2));
+    SetImage("ImgIcon", game.Get<Item>().GetItemIcon(powder->id, 2));
     SetTxt("TxtName", item ? item->name : "");
     ShowLevelStars(*this, item ? item->level : 1);
     SetTxt("TxtCount", Text("拥有", core.me.GetItemCount(powder->id), "件"));
@@ -103,7 +103,7 @@ class RanliaoBag final : public Window {
 
   void Choose() {
     const core::DyePowder* powder = Nth(powders_, selected_ + 1);
-    if (!powder || counts_[selected_] <= 0) return game.ui.Notice("提示", "材料数量不足!");
+    if (!powder || counts_[selected_] <= 0) return game.Get<Ui>().Notice("提示", "材料数量不足!");
     const core::DyePowder chosen = *powder;
     const auto choose = choose_;
     if (choose) choose(chosen);

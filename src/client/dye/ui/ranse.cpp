@@ -69,8 +69,8 @@ class Ranse final : public Window, public RanSeApi {
     CloseOn("BtnClose");
     // Each paragraph of the rules is followed by an empty line.
     OnClick("BtnGuide", [this] {
-      game.ui.OpenWindow(UI_LESSONRULE,
-                         {.sTitle = "染色step",
+      game.Get<Ui>().OpenWindow(
+          UI_LESSONRULE, {.sTitle = "染色step",
                           .tbContent = {"1.点击【添加服饰】，选择需要染色的样品服饰。\n",
                                         "2.每件样品服饰都有各自的染色方案，选择一种方案后，收集方案所需的材料。\n",
                                         "3.点击所需的材料可以查看获取途径，收集齐材料即可把样品染成所选的颜色。\n"}});
@@ -79,15 +79,15 @@ class Ranse final : public Window, public RanSeApi {
     // touch on it is a touch on the frame.
     for (const char* control : {"btnCostumeBeforeKuang", "btnAddCostume"}) {
       OnClick(control, [this] {
-        game.ui.OpenWindow(UI_RANSE_BAG,
-                           {.fnCallback = Keep([this](const DyeSample& chosen) { ChooseSample(chosen); })});
+        game.Get<Ui>().OpenWindow(UI_RANSE_BAG,
+                                  {.fnCallback = Keep([this](const DyeSample& chosen) { ChooseSample(chosen); })});
       });
     }
     OnClick("BtnRanSe", [this] { Dye(); });
   }
 
   void OnRanSe(const core::DyeOrder& answer) override {
-    game.ui.OpenWindow(
+    game.Get<Ui>().OpenWindow(
         UI_RECVREWARD,
         {.tbReward = {.nCostumeId = answer.tobeCostumeId ? std::optional(answer.tobeCostumeId) : std::nullopt}});
     if (!sample_) return;
@@ -180,7 +180,7 @@ class Ranse final : public Window, public RanSeApi {
       }
       const core::ItemSetting* item = core.item.GetItemSetting(material->id);
       SetTxt(Text("txtCaiLiaoName", k), item ? item->name : "");
-      SetImage(Text("ImgCaiLiao", k), game.item.GetItemIcon(material->id, 2));
+      SetImage(Text("ImgCaiLiao", k), game.Get<Item>().GetItemIcon(material->id, 2));
       SetTxt(Text("txtCaiLiao", k), Text(core.me.GetItemCount(material->id), "/", material->count));
       Show(Text("txtCaiLiaoName", k), Text("ImgCaiLiao", k), Text("ImgCaiLiaoKuang", k), Text("txtCaiLiao", k));
     }
@@ -204,32 +204,32 @@ class Ranse final : public Window, public RanSeApi {
   void OpenMaterial(int k) {
     const core::DyeRecipe* recipe = Recipe();
     const core::ItemStack* material = recipe ? Nth(recipe->material, k) : nullptr;
-    if (material) game.ui.OpenWindow(UI_ITEM_DETAIL, {.nItemId = material->id});
+    if (material) game.Get<Ui>().OpenWindow(UI_ITEM_DETAIL, {.nItemId = material->id});
   }
 
   void Dye() {
     if (!sample_) return;
     const std::optional<int> target = Target();
-    if (!target) return game.ui.Notice(TITLE, "未选择要染色的衣服!");
-    if (core.me.GetCostumeStatus(*target)) return game.ui.Notice(TITLE, "已染色!");
+    if (!target) return game.Get<Ui>().Notice(TITLE, "未选择要染色的衣服!");
+    if (core.me.GetCostumeStatus(*target)) return game.Get<Ui>().Notice(TITLE, "已染色!");
     if (const core::DyeRecipe* recipe = Recipe()) {
       for (const core::ItemStack& material : recipe->material) {
-        if (core.me.GetItemCount(material.id) < material.count) return game.ui.Notice(TITLE, "材料不够！");
+        if (core.me.GetItemCount(material.id) < material.count) return game.Get<Ui>().Notice(TITLE, "材料不够！");
       }
     }
-    if (sample_->copies < 1) return game.ui.Notice(TITLE, "服装不存在");
+    if (sample_->copies < 1) return game.Get<Ui>().Notice(TITLE, "服装不存在");
     if (sample_->copies == 1 && core.avatar.isCostumeWear(sample_->id)) {
-      return game.ui.Notice(TITLE, "染色前需要将衣服脱下!");
+      return game.Get<Ui>().Notice(TITLE, "染色前需要将衣服脱下!");
     }
     RanSe({.ranseCostumeId = sample_->id, .tobeCostumeId = *target});
   }
 
   bool RanSe(const core::DyeOrder& order) {
-    if (!game.client.PostSync(core::action::RANSE, order, Send::Now)) {
-      game.ui.Notice(TITLE, "操作失败，请重试！");
+    if (!game.Get<Client>().PostSync(core::action::RANSE, order, Send::Now)) {
+      game.Get<Ui>().Notice(TITLE, "操作失败，请重试！");
       return false;
     }
-    game.ui.ShowWaiting();
+    game.Get<Ui>().ShowWaiting();
     return true;
   }
 

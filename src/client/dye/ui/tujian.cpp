@@ -42,7 +42,7 @@ class RanseTujian final : public Window {
     cards.Fill(Count(sets_), std::max(1, Count(sets_)), [this](const Cell& cell, int index) { DrawCard(cell, index); });
     cards.OnTouch([this](int index) {
       if (const core::IllutrateSet* set = core.shop.GetIllutrateList(index + 1))
-        game.ui.OpenWindow(UI_DYE_REWARD, *set);
+        game.Get<Ui>().OpenWindow(UI_DYE_REWARD, *set);
     });
     CloseOn("BtnClose");
   }
@@ -72,24 +72,24 @@ class DyeReward final : public Window {
     selected_.reset();
     SetTxt("TxtCount", Text("收集度：", core.shop.CountOwned(set_), "/", Count(set_.costume_list)));
     SetImage("ImgReward",
-             set_.reward_pic.empty() ? game.item.GetItemIcon(set_.reward_item.value_or(0), 2) : set_.reward_pic);
+             set_.reward_pic.empty() ? game.Get<Item>().GetItemIcon(set_.reward_item.value_or(0), 2) : set_.reward_pic);
     SetTxt("TxtItemCount", Amount());
     SetTxt("TxtName", "");
     // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
-    npcHidden_ = !game.scene.AreAllNpcHidden();
-    game.scene.HideAllNpc();
+    npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
+    game.Get<Scene>().HideAllNpc();
     figure_.Show(core.me.GetPlayerSex(), core.avatar.SupplyAvatar(set_.costume_list));
     grid_.Fill(Count(set_.costume_list), GRID_COLUMNS, [this](const Cell& cell, int index) { DrawCell(cell, index); });
     grid_.OnTouch([this](int index) { Select(index); });
     grid_.OnCellButton([this](int index, int) { Select(index); });
     ShowClaimed(core.shop.GetRanSeTujianGetInfo(set_.id));
     OnClick("BtnInfo", [this] {
-      game.ui.OpenWindow(UI_SIGNIN_DETAIL, {.tbReward = {.money1 = set_.reward_money1.value_or(0),
-                                                         .money2 = set_.reward_money2.value_or(0),
-                                                         .fame = set_.reward_fame.value_or(0),
-                                                         .item_id = set_.reward_item,
-                                                         .item_count = set_.reward_count,
-                                                         .status = STATUS_VIP_WELFARE}});
+      game.Get<Ui>().OpenWindow(UI_SIGNIN_DETAIL, {.tbReward = {.money1 = set_.reward_money1.value_or(0),
+                                                                .money2 = set_.reward_money2.value_or(0),
+                                                                .fame = set_.reward_fame.value_or(0),
+                                                                .item_id = set_.reward_item,
+                                                                .item_count = set_.reward_count,
+                                                                .status = STATUS_VIP_WELFARE}});
     });
     OnClick("BtnFunc", [this] { Claim(); });
     CloseOn("BtnClose");
@@ -97,7 +97,7 @@ class DyeReward final : public Window {
 
  protected:
   void OnClose() override {
-    if (npcHidden_) game.scene.ShowAllNpc();
+    if (npcHidden_) game.Get<Scene>().ShowAllNpc();
     figure_.Hide();
   }
 
@@ -145,15 +145,15 @@ class DyeReward final : public Window {
 
   void Claim() {
     if (core.shop.GetRanSeTujianGetInfo(set_.id)) {
-      return game.ui.Notice(FAILED, "你已经领取过该奖励，请勿重复领取！");
+      return game.Get<Ui>().Notice(FAILED, "你已经领取过该奖励，请勿重复领取！");
     }
     if (core.shop.CountOwned(set_) < Count(set_.costume_list)) {
-      return game.ui.Notice(FAILED, "该服装还未收集全，继续努力吧！");
+      return game.Get<Ui>().Notice(FAILED, "该服装还未收集全，继续努力吧！");
     }
-    if (!game.client.PostSync(core::action::RANSE_TUJIAN, {.id = set_.id})) {
-      return game.ui.Notice("提示", "操作失败，请重试！");
+    if (!game.Get<Client>().PostSync(core::action::RANSE_TUJIAN, {.id = set_.id})) {
+      return game.Get<Ui>().Notice("提示", "操作失败，请重试！");
     }
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = Paid()});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = Paid()});
     ShowClaimed(true);
   }
 

@@ -64,11 +64,11 @@ class ShootStudio final : public SceneClass {
   using SceneClass::SceneClass;
 
   void OnSpecialize(SceneSetting& setting) override {
-    const StudioSetting* studio = game.estimate.GetSceneSetting(setting.name);
+    const StudioSetting* studio = game.Get<Estimate>().GetSceneSetting(setting.name);
     if (!studio) return;
     setting.npc.push_back(studio->director);
     setting.trigger.push_back(studio->trigger);
-    game.task_guide.AddTrigger(setting.name, studio->trigger);
+    game.Get<TaskGuide>().AddTrigger(setting.name, studio->trigger);
   }
 
   void OnEnter() override {
@@ -79,7 +79,7 @@ class ShootStudio final : public SceneClass {
     guideFrame_ = guideText_ = guideArrow_ = std::nullopt;
     child_.reset();
     shownBubble_.reset();
-    studio_ = game.estimate.GetSceneSetting(scene.GetCurrentScene());
+    studio_ = game.Get<Estimate>().GetSceneSetting(scene.GetCurrentScene());
     director_ = studio_ ? scene.GetNpc(studio_->director.npcid) : nullptr;
     if (core.estimate.GetEstimateReward() && studio_) {
       if (director_) director_->ClearBubble();
@@ -93,7 +93,7 @@ class ShootStudio final : public SceneClass {
     RefreshGuide();
     RefreshDirectorBubble();
     if (running_ || !core.estimate.GetEstimateReward()) return;
-    if (FemaleStep(core) == 39 && !game.guide.GuideNext()) return;
+    if (FemaleStep(core) == 39 && !game.Get<Guide>().GuideNext()) return;
     StartShow();
   }
 
@@ -119,7 +119,7 @@ class ShootStudio final : public SceneClass {
 
   void OnEndEstimateSucess() override {
     running_ = false;
-    game.estimate.SetAgainFlag(false);
+    game.Get<Estimate>().SetAgainFlag(false);
     if (studio_) scene.RecoverSceneTrigger(studio_->entry);
     scene.CameraRecoverPlayer();
     scene.RecoverPlayer();
@@ -127,7 +127,7 @@ class ShootStudio final : public SceneClass {
     stage.OffsetLayer(VIEW_LAYER, VIEW_AFTER);
     if (director_) director_->SetBubble(BUBBLE_SHOOT);
     shownBubble_ = BUBBLE_SHOOT;
-    game.task.TaskRefresh();
+    game.Get<Task>().TaskRefresh();
   }
 
  private:
@@ -148,7 +148,7 @@ class ShootStudio final : public SceneClass {
     if (!core.me.GetBabyBaseAttrib(*theme->baby_sex)) return;
     child_ = scene.GetNpc(core::GROWUP_BABY[*theme->baby_sex]);
     if (!child_) return;
-    child_->tbWearing = game.baby.GetBabyWearing(*theme->baby_sex);
+    child_->tbWearing = game.Get<Baby>().GetBabyWearing(*theme->baby_sex);
     child_->Show(*setting->child1_position);
     scene.SetLayerNpc(child_->figure(), core::GROWUP_BABY[*theme->baby_sex]);
   }
@@ -164,7 +164,7 @@ class ShootStudio final : public SceneClass {
     } else if (step == 39 && guideFrame_) {
       stage.DelImage(*std::exchange(guideFrame_, std::nullopt));
       if (guideText_) stage.DelText(*std::exchange(guideText_, std::nullopt));
-      game.ui.CloseWindow(UI_GUIDEARROW);
+      game.Get<Ui>().CloseWindow(UI_GUIDEARROW);
     } else if (step == 40) {
       const core::TaskRecord* task = core.me.GetTaskInfo(GUIDE_TASK);
       if (task && (task->tbSubTask.empty() || !task->bActive)) {
@@ -251,7 +251,7 @@ class ShootStudio final : public SceneClass {
     for (const SceneId image : cameramen_) stage.DelImage(image);
     cameramen_.clear();
     EndTimers();
-    game.estimate.EndEstimate();
+    game.Get<Estimate>().EndEstimate();
   }
 
   void EndTimers() {
@@ -291,7 +291,7 @@ class ArtDirector final : public NpcClass {
                                     : "把衣服准备好，就点“准备好了，去换衣”吧。",
               .rows = std::move(rows)};
     }
-    const bool free = game.estimate.HasShootLeft();
+    const bool free = game.Get<Estimate>().HasShootLeft();
     const std::optional<int> last = core.me.GetLastEstimateId();
     const core::EstimateHistory* history = last ? core.me.GetEstimateHistory(*last) : nullptr;
     std::optional<std::string> line;
@@ -318,9 +318,10 @@ class ArtDirector final : public NpcClass {
 
   AfterRow OnDress() {
     const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
-    if (!shoot || (!shoot->bTips && !game.estimate.GetAgainFlag())) return AfterRow::Stay;
+    if (!shoot || (!shoot->bTips && !game.Get<Estimate>().GetAgainFlag())) return AfterRow::Stay;
     const core::EstimateTheme* theme = Find(core.estimate.GetEstimateList(), shoot->nId);
-    game.ui.OpenWindow(UI_AVATAR, {.bEstimate = true, .tbBaby = {.nSex = theme ? theme->baby_sex : std::nullopt}});
+    game.Get<Ui>().OpenWindow(UI_AVATAR,
+                              {.bEstimate = true, .tbBaby = {.nSex = theme ? theme->baby_sex : std::nullopt}});
     return AfterRow::Close;
   }
 
@@ -364,9 +365,9 @@ class ArtDirector final : public NpcClass {
     row.iconText = Text(advanced ? core::ESTIMATE_ADVANCED : core::ESTIMATE_SUPER);
     row.select = Keep([this, tip, advanced] {
       failed_ = false;
-      const bool paid = advanced ? game.player.CheckMoney(core::ESTIMATE_ADVANCED, 0)
-                                 : game.player.CheckMoney(0, core::ESTIMATE_SUPER);
-      failed_ = !paid || !game.estimate.BuyTips(tip);
+      const bool paid = advanced ? game.Get<Player>().CheckMoney(core::ESTIMATE_ADVANCED, 0)
+                                 : game.Get<Player>().CheckMoney(0, core::ESTIMATE_SUPER);
+      failed_ = !paid || !game.Get<Estimate>().BuyTips(tip);
       return AfterRow::Stay;
     });
     row.update = Keep([this, page] { return failed_ ? TipMenu() : TipPage(page); });
@@ -395,18 +396,19 @@ class ArtDirector final : public NpcClass {
   void ShootAgain() {
     const std::optional<int> last = core.me.GetLastEstimateId();
     if (!last) return;
-    game.estimate.OrderEstimate(*last);
-    game.estimate.ReadTips();
-    game.estimate.SetAgainFlag(true);
+    game.Get<Estimate>().OrderEstimate(*last);
+    game.Get<Estimate>().ReadTips();
+    game.Get<Estimate>().SetAgainFlag(true);
   }
 
   void AskToPay() {
-    game.ui.MsgBox("杂志拍摄", Text("你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"),
-                   {.nType = MB_OKCANCEL, .fnCallback = Keep([this](int button) {
-                                            if (button == 1 && game.player.CheckMoney(0, core::ESTIMATE_DEPOSIT) &&
-                                                game.estimate.DepositEstimate())
-                                              ShootAgain();
-                                          })});
+    game.Get<Ui>().MsgBox("杂志拍摄", Text("你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"),
+                          {.nType = MB_OKCANCEL, .fnCallback = Keep([this](int button) {
+                                                   if (button == 1 &&
+                                                       game.Get<Player>().CheckMoney(0, core::ESTIMATE_DEPOSIT) &&
+                                                       game.Get<Estimate>().DepositEstimate())
+                                                     ShootAgain();
+                                                 })});
   }
 
   DialogMenuRow WeiboRow() {
@@ -421,8 +423,8 @@ class ArtDirector final : public NpcClass {
 }  // namespace
 
 void RegisterShootStudio(Game& game) {
-  game.scene.AddClass<ShootStudio>("estimate");
-  game.npc.AddClass<ArtDirector>("artdirector");
+  game.Get<Scene>().AddClass<ShootStudio>("estimate");
+  game.Get<Npc>().AddClass<ArtDirector>("artdirector");
 }
 
 }  // namespace perlan::client

@@ -39,7 +39,8 @@ class Magazine final : public SceneClass {
   using SceneClass::SceneClass;
 
   void OnSpecialize(SceneSetting& setting) override {
-    if (const ManagerSetting* manager = game.estimate.GetManagerSetting(setting.name)) setting.npc.push_back(*manager);
+    if (const ManagerSetting* manager = game.Get<Estimate>().GetManagerSetting(setting.name))
+      setting.npc.push_back(*manager);
     const auto door = std::ranges::find(setting.trigger, SCENE_TYPE_MAGAZINE, &TriggerRow::type);
     if (door != setting.trigger.end()) door->lock = true;
   }
@@ -47,7 +48,7 @@ class Magazine final : public SceneClass {
   void OnEnter() override {
     hint_ = hintText_ = arrow_ = shootArrow_ = std::nullopt;
     bHide = false;
-    const ManagerSetting* row = game.estimate.GetManagerSetting(scene.GetCurrentScene());
+    const ManagerSetting* row = game.Get<Estimate>().GetManagerSetting(scene.GetCurrentScene());
     manager_ = row ? scene.GetNpc(row->npcid) : nullptr;
     if (!manager_) return;
     sUrl = BUBBLE_TALK;
@@ -76,7 +77,7 @@ class Magazine final : public SceneClass {
   }
 
   void ShowHint(std::string_view text) {
-    if (game.ui.WindowVisible(UI_CHAT) || game.ui.WindowVisible(UI_ORDERESTIMATE)) return RemoveHint();
+    if (game.Get<Ui>().WindowVisible(UI_CHAT) || game.Get<Ui>().WindowVisible(UI_ORDERESTIMATE)) return RemoveHint();
     if (hint_) return;
     hint_ = stage.AddImage("image/ui/guide/guide_frame_bottom_right", {HINT_LAYER, 0.7, 0.45});
     hintText_ = stage.AddText(text, {HINT_LAYER, 0.6, 0.47}, HINT_SIZE, HINT_COLOR);
@@ -104,7 +105,7 @@ class Magazine final : public SceneClass {
       const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
       if (shoot && shoot->bTips && !shootArrow_) {
         shootArrow_ = stage.AddImage(DOWN_ARROWS, SHOOT_ARROW_POINT);
-        game.ui.CloseWindow(UI_GUIDEARROW);
+        game.Get<Ui>().CloseWindow(UI_GUIDEARROW);
       } else if (!shoot && shootArrow_) {
         stage.DelImage(*std::exchange(shootArrow_, std::nullopt));
       }
@@ -135,9 +136,9 @@ class Manager final : public NpcClass {
     if (core.me.GetPlayerSex() != core::PLAYER_FEMALE)
       return {.message = "下次再来看看吧，再见！", .rows = {CancelRow("再见")}};
     if (const core::EstimateShoot* shoot = core.me.GetCurrentEstimate()) {
-      const EstimateDesc* desc = game.estimate.GetEstimateDesc(shoot->nId);
+      const EstimateDesc* desc = game.Get<Estimate>().GetEstimateDesc(shoot->nId);
       std::vector<DialogMenuRow> rows{{.label = "知道了", .select = Keep([this] {
-                                                            game.estimate.ReadTips();
+                                                            game.Get<Estimate>().ReadTips();
                                                             return AfterRow::Close;
                                                           })}};
       if (shoot->bTips && core.me.GetGuideInfo() != 37) {
@@ -145,7 +146,7 @@ class Manager final : public NpcClass {
       }
       return {.message = desc ? desc->tips : "", .rows = std::move(rows)};
     }
-    const bool left = game.estimate.HasShootLeft();
+    const bool left = game.Get<Estimate>().HasShootLeft();
     std::vector<DialogMenuRow> rows{BookRow("拍摄杂志封面", false, left)};
     if (core.me.GetGuideInfo() >= 50) {
       rows.push_back(BookRow("闪拍", true, left));
@@ -159,7 +160,7 @@ class Manager final : public NpcClass {
 
  private:
   std::string Opening() const {
-    if (const std::optional<std::string> academy = game.guild.GetAdviserBelong(core::ADVISER_REWARD_ESTIMATE)) {
+    if (const std::optional<std::string> academy = game.Get<Guild>().GetAdviserBelong(core::ADVISER_REWARD_ESTIMATE)) {
       const std::array<std::string, 2> lines{Text("我是", *academy, "的形象顾问，封面的事交给我吧！"),
                                              Text("作为", *academy, "的形象顾问，我会帮你拍出最美的封面。")};
       return Math::Pick(game.random, lines);
@@ -179,37 +180,38 @@ class Manager final : public NpcClass {
     return row;
   }
 
-  void OpenBooking(bool quick) { game.ui.OpenWindow(UI_ORDERESTIMATE, {.bQuick = quick}); }
+  void OpenBooking(bool quick) { game.Get<Ui>().OpenWindow(UI_ORDERESTIMATE, {.bQuick = quick}); }
 
   void AskToDeposit(bool quick) {
-    game.ui.MsgBox(TITLE, Text("你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"),
-                   {.nType = MB_OKCANCEL, .fnCallback = Keep([this, quick](int button) {
-                                            if (button != 1 || !game.player.CheckMoney(0, core::ESTIMATE_DEPOSIT))
-                                              return;
-                                            if (game.estimate.DepositEstimate()) OpenBooking(quick);
-                                          })});
+    game.Get<Ui>().MsgBox(
+        TITLE, Text("你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"),
+        {.nType = MB_OKCANCEL, .fnCallback = Keep([this, quick](int button) {
+                                 if (button != 1 || !game.Get<Player>().CheckMoney(0, core::ESTIMATE_DEPOSIT)) return;
+                                 if (game.Get<Estimate>().DepositEstimate()) OpenBooking(quick);
+                               })});
   }
 
   AfterRow AskToQuit() {
-    game.ui.MsgBox(TITLE, "您确认放弃本次拍摄吗？", {.nType = MB_OKCANCEL, .fnCallback = Keep([this](int button) {
-                                                                             if (button == 1) Quit();
-                                                                           })});
+    game.Get<Ui>().MsgBox(TITLE, "您确认放弃本次拍摄吗？",
+                          {.nType = MB_OKCANCEL, .fnCallback = Keep([this](int button) {
+                                                   if (button == 1) Quit();
+                                                 })});
     return AfterRow::Close;
   }
 
   // The door to the studio locks again at once.
   void Quit() {
     const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
-    const EstimateDesc* desc = shoot ? game.estimate.GetEstimateDesc(shoot->nId) : nullptr;
-    const StudioSetting* studio = desc ? game.estimate.GetStudioSetting(desc->studio) : nullptr;
+    const EstimateDesc* desc = shoot ? game.Get<Estimate>().GetEstimateDesc(shoot->nId) : nullptr;
+    const StudioSetting* studio = desc ? game.Get<Estimate>().GetStudioSetting(desc->studio) : nullptr;
     const std::string target = desc ? desc->scene : "";
-    if (!game.estimate.QuitEstimate()) return;
-    if (studio && studio->entry == game.scene.GetCurrentScene()) {
-      for (const TriggerRow& door : game.scene.GetCurrentSetting()->trigger) {
-        if (!door.lock && door.scene == target) game.scene.LockTrigger(door.id);
+    if (!game.Get<Estimate>().QuitEstimate()) return;
+    if (studio && studio->entry == game.Get<Scene>().GetCurrentScene()) {
+      for (const TriggerRow& door : game.Get<Scene>().GetCurrentSetting()->trigger) {
+        if (!door.lock && door.scene == target) game.Get<Scene>().LockTrigger(door.id);
       }
     }
-    game.task_guide.StopGuide();
+    game.Get<TaskGuide>().StopGuide();
   }
 
   Dialogue FollowWeibo() {
@@ -220,8 +222,8 @@ class Manager final : public NpcClass {
 }  // namespace
 
 void RegisterEstimateScenes(Game& game) {
-  game.scene.AddClass<Magazine>("sh_magazine");
-  game.npc.AddClass<Manager>("manager");
+  game.Get<Scene>().AddClass<Magazine>("sh_magazine");
+  game.Get<Npc>().AddClass<Manager>("manager");
   RegisterShootStudio(game);
 }
 

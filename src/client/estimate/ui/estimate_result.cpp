@@ -39,11 +39,11 @@ class EstimateResult final : public Window {
     args_ = args;
     next_ = 1;
     // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
-    npcHidden_ = !game.scene.AreAllNpcHidden();
-    game.scene.HideAllNpc();
+    npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
+    game.Get<Scene>().HideAllNpc();
     firstStar_ = SetTimer(FIRST_STAR_SECONDS, [this] { ShowStar(); });
     SetImage("ImgDirector", Mood(args_.tbReward.nStar));
-    if (const std::vector<std::string>* comments = game.estimate.GetCommentSetting(args_.tbReward.nStar);
+    if (const std::vector<std::string>* comments = game.Get<Estimate>().GetCommentSetting(args_.tbReward.nStar);
         comments && !comments->empty()) {
       SetTxt("TxtEstimate", Math::Pick(game.random, *comments));
     }
@@ -114,10 +114,10 @@ class EstimateResult final : public Window {
 
   // The rules dropped the rewards when the shoot ended; this shows them on the ground.
   void OnClose() override {
-    if (npcHidden_) game.scene.ShowAllNpc();
+    if (npcHidden_) game.Get<Scene>().ShowAllNpc();
     if (args_.fnCallback) args_.fnCallback();
     const core::EstimateReward& reward = args_.tbReward;
-    Scene& scene = game.scene;
+    Scene& scene = game.Get<Scene>();
     scene.DropObj(core::PLAYER_DROP_MONEY1, reward.nMoney1);
     scene.DropObj(core::PLAYER_DROP_MONEY2, reward.nMoney2);
     scene.DropObj(core::PLAYER_DROP_FAME, reward.FameWithBonus());

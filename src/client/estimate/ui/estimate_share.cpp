@@ -31,10 +31,10 @@ class EstimateShare final : public ShareWindow {
                   .sDesc = Text("我在《珀岚》等你！进入游戏后输入我的编号", core.me.GetAccount(),
                                 "接受招募，成为我的直属学妹，一起获得更多成长经验！#珀岚学院#")};
     } else if (args.tbNewsInfo) {
-      comment_ = game.share.GetEstimateComment(args.tbNewsInfo->nEstimateId).value_or(ShareComment{});
+      comment_ = game.Get<Share>().GetEstimateComment(args.tbNewsInfo->nEstimateId).value_or(ShareComment{});
     }
     BeginShare(recruiting_ ? std::nullopt : std::optional(core::SHARE_DAILY_REWARD_JOB));
-    if (!game.client.IsNixaOem()) Hide("BtnNixa");
+    if (!game.Get<Client>().IsNixaOem()) Hide("BtnNixa");
     DrawPicture();
     DrawBonusLine();
     BindTargets();
@@ -56,7 +56,7 @@ class EstimateShare final : public ShareWindow {
     SetImage("ImgScreenBg", comment_.sPic);
     if (recruiting_) {
       SetTxt("TxtName", core.me.GetPlayerName());
-      const ZoneInfo* zone = game.login.GetZoneInfo();
+      const ZoneInfo* zone = game.Get<Login>().GetZoneInfo();
       SetTxt("TxtServer", Text("服务器：", zone ? zone->name : ""));
       SetTxt("TxtAccount", Text("ID：", core.me.GetAccount()));
       return;
@@ -64,10 +64,10 @@ class EstimateShare final : public ShareWindow {
     const core::EstimateHistory* history =
         args_.tbNewsInfo ? core.me.GetEstimateHistory(args_.tbNewsInfo->nEstimateId) : nullptr;
     const core::WornList worn = history && history->tbCostume ? *history->tbCostume : core.me.GetWearing();
-    Bind<AvatarView>("AvtPlayer").SetParts(game.avatar.GetStaticImageList(worn));
+    Bind<AvatarView>("AvtPlayer").SetParts(game.Get<Avatar>().GetStaticImageList(worn));
     Hide("AvtBaby");
     if (history && history->tbBabyCostume) {
-      Bind<AvatarView>("AvtBaby").SetParts(game.avatar.GetStaticImageList(*history->tbBabyCostume));
+      Bind<AvatarView>("AvtBaby").SetParts(game.Get<Avatar>().GetStaticImageList(*history->tbBabyCostume));
       Show("AvtBaby");
     }
     if (comment_.sPicFore) SetImage("ImgScreenForeBg", *comment_.sPicFore);
@@ -79,7 +79,7 @@ class EstimateShare final : public ShareWindow {
     const std::optional<RewardRecord> reward = ClaimReward();
     if (!reward) return Close();
     DrawBonusLine();
-    Close([&ui = game.ui, record = *reward] { ui.OpenWindow(UI_RECVREWARD, {.tbReward = record}); });
+    Close([&ui = game.Get<Ui>(), record = *reward] { ui.OpenWindow(UI_RECVREWARD, {.tbReward = record}); });
   }
 
   EstimateShareArgs args_;

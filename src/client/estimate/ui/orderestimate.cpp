@@ -49,9 +49,9 @@ class OrderEstimate final : public Window {
   using Window::Window;
 
   void OnOpen(const OrderEstimateArgs& args) {
-    game.task_guide.ClearGuide(true);
+    game.Get<TaskGuide>().ClearGuide(true);
     quick_ = args.bQuick;
-    for (const EstimateListEntry& entry : game.estimate.GetEstimateList())
+    for (const EstimateListEntry& entry : game.Get<Estimate>().GetEstimateList())
       lists_[entry.nBabySex ? 1 : 0].push_back(entry);
     const bool childPage = core.me.GetBaseAttrib().nLevel >= CHILD_PAGE_LEVEL;
     if (!childPage) Hide("BtnBaby");
@@ -63,7 +63,7 @@ class OrderEstimate final : public Window {
   }
 
  private:
-  void OnClose() override { game.task_guide.RemoveIntermit(); }
+  void OnClose() override { game.Get<TaskGuide>().RemoveIntermit(); }
 
   bool IsGuided() const {
     return core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_BOOK_SHOOT;
@@ -83,7 +83,7 @@ class OrderEstimate final : public Window {
   void DrawRow(const Cell& cell, const EstimateListEntry& entry) const {
     const core::EstimateShoot* booked = core.me.GetCurrentEstimate();
     const bool isBooked = booked && booked->nId == entry.nEstimateId;
-    const EstimateDesc* desc = game.estimate.GetEstimateDesc(entry.nEstimateId);
+    const EstimateDesc* desc = game.Get<Estimate>().GetEstimateDesc(entry.nEstimateId);
     const core::EstimateHistory* history = core.me.GetEstimateHistory(entry.nEstimateId);
     DrawBookingRow(cell, isBooked, desc, "image/ui/estimate/estimate_pic_base");
     const int best = history ? history->nMaxStar : 0;
@@ -92,7 +92,7 @@ class OrderEstimate final : public Window {
                                                          : "image/ui/estimate/order_estimate_star_dull");
     }
     cell.SetTextObj(TAG_PLACE_CAPTION, "地点：");
-    if (const SceneSetting* scene = desc ? game.scene.GetSceneSetting(desc->scene) : nullptr) {
+    if (const SceneSetting* scene = desc ? game.Get<Scene>().GetSceneSetting(desc->scene) : nullptr) {
       cell.SetTextObj(TAG_PLACE, Text(scene->citydesc, "·", scene->scenedesc));
     }
     cell.SetTextObj(TAG_CONDITION_CAPTION, "条件：");
@@ -105,7 +105,7 @@ class OrderEstimate final : public Window {
     if (isBooked) return cell.SetImageObj(TAG_ORDER, "image/ui/common/order_complete_text");
     if (booked) return;
     cell.SetBtnObj(TAG_ORDER, WithHighlight("image/ui/common/btn_size_2_uu_9sprite"), label);
-    if (IsGuided() || game.task_guide.GetGuideEstimateId() == entry.nEstimateId) {
+    if (IsGuided() || game.Get<TaskGuide>().GetGuideEstimateId() == entry.nEstimateId) {
       cell.SetImageObj(TAG_FLICKER, "image/ui/guide/icon_flicker");
     }
   }
@@ -143,7 +143,7 @@ class OrderEstimate final : public Window {
   }
 
   void Press(const EstimateListEntry& entry) {
-    Ui& ui = game.ui;
+    Ui& ui = game.Get<Ui>();
     if (entry.bLocked) return ui.MsgBox(TITLE, "您未满足拍摄条件，无法参加此次拍摄！", {.bNoSfx = true});
     const bool vipRight = core.vip.GetOwnVipSetting().unlock_quick_estimate;
     const core::ItemSetting* card = core.item.GetQuickCardItemSetting(core::QUICK_CARD_TYPE_COMMON);
@@ -151,12 +151,12 @@ class OrderEstimate final : public Window {
     if (quick_ && !vipRight && cards <= 0) return AskToRaiseVip();
     const core::EstimateHistory* history = core.me.GetEstimateHistory(entry.nEstimateId);
     if (quick_ && history && history->nMaxStar == core::ESTIMATE_STAR_MAX) {
-      if (vipRight) return game.estimate.QuickEstimate(entry.nEstimateId);
+      if (vipRight) return game.Get<Estimate>().QuickEstimate(entry.nEstimateId);
       ui.MsgBox(QUICK_TITLE, Text("发现有未使用的", card->name, ",请选择是否使用？(拥有", cards, "张)"),
                 {.nType = MB_OKCANCEL,
                  .tbLabel = {"使用", "不使用"},
                  .fnCallback = Keep([this, id = entry.nEstimateId](int button) {
-                   button == 1 ? game.estimate.QuickEstimate(id) : AskToRaiseVip();
+                   button == 1 ? game.Get<Estimate>().QuickEstimate(id) : AskToRaiseVip();
                  })});
       return;
     }
@@ -172,22 +172,24 @@ class OrderEstimate final : public Window {
   }
 
   void Book(int themeId) {
-    if (!game.estimate.OrderEstimate(themeId)) return;
-    if (IsGuided()) game.guide.GuideNext();
+    if (!game.Get<Estimate>().OrderEstimate(themeId)) return;
+    if (IsGuided()) game.Get<Guide>().GuideNext();
     const core::EstimateCount* count = core.me.GetEstimateCountInfo();
     const int left = core.vip.GetOwnVipSetting().max_estimate - (count ? count->On(game.Now()) : 0);
-    const EstimateDesc* desc = game.estimate.GetEstimateDesc(themeId);
+    const EstimateDesc* desc = game.Get<Estimate>().GetEstimateDesc(themeId);
     if (left >= 0) {
-      game.ui.Notice(TITLE, Text("您已经成功预约", desc ? desc->desc : "", "，您今日还剩", left, "次免费拍摄机会。"));
+      game.Get<Ui>().Notice(TITLE,
+                            Text("您已经成功预约", desc ? desc->desc : "", "，您今日还剩", left, "次免费拍摄机会。"));
     }
     Close();
   }
 
   void AskToRaiseVip() {
-    game.ui.MsgBox(QUICK_TITLE, "您的会员等级不足无法进行闪拍，是否提升会员等级开通此功能？",
-                   {.nType = MB_OKCANCEL, .tbLabel = {"去提升", "不了"}, .fnCallback = [&ui = game.ui](int button) {
-                      if (button == 1) ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
-                    }});
+    game.Get<Ui>().MsgBox(
+        QUICK_TITLE, "您的会员等级不足无法进行闪拍，是否提升会员等级开通此功能？",
+        {.nType = MB_OKCANCEL, .tbLabel = {"去提升", "不了"}, .fnCallback = [&ui = game.Get<Ui>()](int button) {
+           if (button == 1) ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
+         }});
   }
 
   Pages pages_ = Bind<Pages>("PageEstimate");

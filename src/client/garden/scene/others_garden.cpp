@@ -60,10 +60,10 @@ class OthersGarden final : public SceneClass {
     pots_.clear();
     surprises_.clear();
     spots_.clear();
-    for (const SurpriseSetting& spot : game.garden.GetSurpriseSetting()) spots_.push_back({spot, std::nullopt});
+    for (const SurpriseSetting& spot : game.Get<Garden>().GetSurpriseSetting()) spots_.push_back({spot, std::nullopt});
     ownerDrawn_ = false;
     EndTimer(timer_);
-    game.garden.VisitGarden();
+    game.Get<Garden>().VisitGarden();
   }
 
   void OnLeave() override {
@@ -72,8 +72,8 @@ class OthersGarden final : public SceneClass {
   }
 
   void OnRefresh() override {
-    game.garden.CheckGardenRecordTime();
-    const core::GardenVisitRecord* visit = game.garden.GetVisitGardenInfo();
+    game.Get<Garden>().CheckGardenRecordTime();
+    const core::GardenVisitRecord* visit = game.Get<Garden>().GetVisitGardenInfo();
     if (!visit || view_) return;
     scene.LoadWeddingPhoto(visit);
     view_ = *visit;
@@ -97,20 +97,20 @@ class OthersGarden final : public SceneClass {
       const int tub = pop.id - SURPRISE_POP;
       const Surprise* surprise = Find(surprises_, tub);
       if (!surprise) return;
-      game.garden.GetSurpriseFlower(owner, tub, surprise->flower);
+      game.Get<Garden>().GetSurpriseFlower(owner, tub, surprise->flower);
       return Revisit();
     }
     if (pop.id <= POT_POP || pop.id >= POT_POP + POP_RANGE) return;
     const int tub = pop.id - POT_POP;
     const core::VisitedPlant* plant = Find(plants_, tub);
     const TimeStamp now = game.Now();
-    if (!plant || !game.garden.CheckCanHelpWarerFlower(plant, now)) return;
+    if (!plant || !game.Get<Garden>().CheckCanHelpWarerFlower(plant, now)) return;
     const Number wait = core.garden.GetHelpWaterCD(owner, tub, now, plant->time);
     if (wait > 0) {
-      return game.ui.Notice("帮助信息", Text("距离上次帮助她需要间隔", core::GARDEN_HELP_WATER_CD / 60, "分钟(剩余",
-                                             std::floor(wait / 60), "分钟)"));
+      return game.Get<Ui>().Notice("帮助信息", Text("距离上次帮助她需要间隔", core::GARDEN_HELP_WATER_CD / 60,
+                                                    "分钟(剩余", std::floor(wait / 60), "分钟)"));
     }
-    game.garden.HelpWaterFlower(owner, tub);
+    game.Get<Garden>().HelpWaterFlower(owner, tub);
     Revisit();
   }
 
@@ -144,7 +144,7 @@ class OthersGarden final : public SceneClass {
   // Asks for the garden again, also when the controller turned the post down, so that the view shows what changed.
   void Revisit() {
     view_.reset();
-    game.garden.VisitGarden();
+    game.Get<Garden>().VisitGarden();
   }
 
   void DrawOwner() {
@@ -170,7 +170,7 @@ class OthersGarden final : public SceneClass {
     if (!view_) return;
     const TimeStamp now = game.Now();
     for (int tub = 1; tub <= view_->tubs && tub < POP_RANGE; ++tub) {
-      const TubPosSetting* place = game.garden.GetTubPosSetting(tub);
+      const TubPosSetting* place = game.Get<Garden>().GetTubPosSetting(tub);
       if (!place) continue;
       const host::Spot spot{place->tub_layer, place->tub_posx, place->tub_posy};
       auto [found, fresh] = pots_.try_emplace(tub);
@@ -185,14 +185,14 @@ class OthersGarden final : public SceneClass {
         continue;
       }
       const core::PlantRecord record = AsPlant(*plant);
-      const FlowerLook look = game.garden.GetFlowerStatus(&record, now, true);
+      const FlowerLook look = game.Get<Garden>().GetFlowerStatus(&record, now, true);
       if (!pot.flower || pot.status != look.status || pot.seed != record.nGardenSeed) {
         if (pot.flower) stage.DelImage(*pot.flower);
         pot.flower = stage.AddImage(look.image, spot);
       }
       pot.status = look.status;
       pot.seed = record.nGardenSeed;
-      const bool water = game.garden.CheckCanHelpWarerFlower(plant, now) &&
+      const bool water = game.Get<Garden>().CheckCanHelpWarerFlower(plant, now) &&
                          core.garden.GetHelpWaterCD(view_->account, tub, now, plant->time) <= 0;
       if (water && !pot.mark) {
         pot.mark = stage.AddImage(WATER_MARK, {place->status_layer, place->status_posx, place->status_posy});
@@ -245,7 +245,7 @@ class OthersGarden final : public SceneClass {
       }
       if (!drawn) {
         const SurpriseSetting& place = spots_[*spot].place;
-        const std::string icon = game.item.GetItemIcon(entry.flower.item_id, 1);
+        const std::string icon = game.Get<Item>().GetItemIcon(entry.flower.item_id, 1);
         stage.AddPop(SURPRISE_POP + entry.tub, {place.layer, place.x, place.y}, {icon, icon});
         const SceneId pop{place.layer, SURPRISE_POP + entry.tub};
         surprises_.insert_or_assign(entry.tub, Surprise{pop, entry.flower.item_id, *spot});
@@ -266,12 +266,12 @@ class OthersGarden final : public SceneClass {
     const std::string line = lines.empty() ? "欢迎来我的花园！" : lines[game.random.Random(Count(lines)) - 1];
     const std::string account = view_->account;
     Game& owner = game;
-    scene.Dialog(owner_.figure(), game.relation.GetFriendRemark(account, view_->name), view_->rank,
+    scene.Dialog(owner_.figure(), game.Get<Relation>().GetFriendRemark(account, view_->name), view_->rank,
                  {.message = line,
                   .rows = {{.label = "查看名片",
                             .select =
                                 [&owner, account] {
-                                  owner.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
+                                  owner.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
                                   return AfterRow::Close;
                                 }},
                            CancelRow("离开")}});
@@ -289,6 +289,6 @@ class OthersGarden final : public SceneClass {
 
 }  // namespace
 
-void RegisterOthersGarden(Game& game) { game.scene.AddClass<OthersGarden>("sh_others_garden"); }
+void RegisterOthersGarden(Game& game) { game.Get<Scene>().AddClass<OthersGarden>("sh_others_garden"); }
 
 }  // namespace perlan::client

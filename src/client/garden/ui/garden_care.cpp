@@ -68,13 +68,13 @@ class GardenCare final : public Window, public GardenCareApi {
   using Window::Window;
 
   void OnOpen() {
-    SetVisible("ImgTips", game.garden.GetGardenRecordTimeStatus());
+    SetVisible("ImgTips", game.Get<Garden>().GetGardenRecordTimeStatus());
     // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
-    npcHidden_ = !game.scene.AreAllNpcHidden();
-    game.scene.HideAllNpc();
+    npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
+    game.Get<Scene>().HideAllNpc();
     CloseOn("BtnClose");
     OnClick("BtnRefresh", [this] { Refresh(); });
-    OnClick("BtnLog", [this] { game.ui.OpenWindow(UI_GARDEN_LOG); });
+    OnClick("BtnLog", [this] { game.Get<Ui>().OpenWindow(UI_GARDEN_LOG); });
     for (int page = 0; page < PAGE_COUNT; ++page) {
       const Table list = Bind<Table>(PAGES[page].list);
       list.OnTouch([this, page](int row) { Select(page, row); });
@@ -87,9 +87,9 @@ class GardenCare final : public Window, public GardenCareApi {
   // Builds the current page from the cached list, or asks for it.
   void GetCareList() override {
     const int page = awaited_.value_or(current_);
-    const TextMap<core::GardenCareEntry>* list = game.garden.GetGardenCareList(PAGES[page].type);
+    const TextMap<core::GardenCareEntry>* list = game.Get<Garden>().GetGardenCareList(PAGES[page].type);
     if (!list) {
-      if (awaited_ != page && game.garden.QueryGardenCareList(PAGES[page].type)) awaited_ = page;
+      if (awaited_ != page && game.Get<Garden>().QueryGardenCareList(PAGES[page].type)) awaited_ = page;
       return;
     }
     awaited_.reset();
@@ -106,15 +106,15 @@ class GardenCare final : public Window, public GardenCareApi {
 
  private:
   void OnClose() override {
-    if (npcHidden_) game.scene.ShowAllNpc();
+    if (npcHidden_) game.Get<Scene>().ShowAllNpc();
     podium_.Hide();
-    game.garden.EraseGardenCareList();
+    game.Get<Garden>().EraseGardenCareList();
   }
 
   void OnRefresh() override {
     const bool built = rows_[current_].has_value();
     if (built != loadingHidden_) SetVisible("ImgLoading", !(loadingHidden_ = built));
-    const bool news = game.garden.GetGardenRecordTimeStatus();
+    const bool news = game.Get<Garden>().GetGardenRecordTimeStatus();
     if (news != news_) SetVisible("ImgTips", news_ = news);
     if (awaited_ || !built) GetCareList();
   }
@@ -178,12 +178,12 @@ class GardenCare final : public Window, public GardenCareApi {
     cell.SetImageObj(TAG_FRAME, selected_ == index ? "image/ui/common/frame_size_21_sl_9sprite"
                                                    : "image/ui/common/frame_size_21_9sprite");
     cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", row->nRank, "_size_3"), {.x = 0.1});
-    if (const auto frame = game.player.GetPhotoFramePic(row->nPhotoFrame, 3)) {
+    if (const auto frame = game.Get<Player>().GetPhotoFramePic(row->nPhotoFrame, 3)) {
       cell.SetImageObj(TAG_PHOTO_FRAME, *frame, {.x = 0.1});
     }
     cell.SetImageObj(TAG_SEX, row->nSex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2"
                                                                : "image/ui/player/male_icon_size_2");
-    cell.SetTextObj(TAG_NAME, game.relation.GetFriendRemark(row->sAccount, row->sName));
+    cell.SetTextObj(TAG_NAME, game.Get<Relation>().GetFriendRemark(row->sAccount, row->sName));
     cell.SetImageObj(TAG_LEVEL_ICON, "image/ui/player/level_icon");
     cell.SetTextObj(TAG_LEVEL, row->nLevel);
     cell.SetBtnObj(OPER_CARE, {.normal = row->tbGarden ? "image/ui/garden/btn_visit" : "image/ui/garden/btn_visit_dis"},
@@ -222,9 +222,9 @@ class GardenCare final : public Window, public GardenCareApi {
   }
 
   void Refresh() {
-    game.garden.QueryGardenCareList(PAGES[current_].type);
+    game.Get<Garden>().QueryGardenCareList(PAGES[current_].type);
     Bind<Table>(PAGES[current_].list).ReloadData();
-    game.ui.Notice("刷新", "刷新成功!");
+    game.Get<Ui>().Notice("刷新", "刷新成功!");
   }
 
   void Press(int page, int index, int tag) {
@@ -232,19 +232,19 @@ class GardenCare final : public Window, public GardenCareApi {
     const CareRow* row = RowAt(page, index);
     if (!row) return;
     if (tag == OPER_CARE) {
-      if (!row->tbGarden || !row->tbGarden->account) return game.ui.Notice("提示", "她还没有开放花园！");
-      game.garden.SetVisitAccount(row->sAccount);
-      return game.scene.LoadScene("sh_others_garden");
+      if (!row->tbGarden || !row->tbGarden->account) return game.Get<Ui>().Notice("提示", "她还没有开放花园！");
+      game.Get<Garden>().SetVisitAccount(row->sAccount);
+      return game.Get<Scene>().LoadScene("sh_others_garden");
     }
     if (tag != OPER_PROFILE) return;
     const std::string account = row->sAccount;
     if (PAGES[page].type == core::GARDEN_CARE_LIST_TYPE_RECOMMEND) {
-      game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
+      game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
       return;
     }
-    game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account, .fnChange = Keep([this, page, account] {
-                                                                 if (IsOpen()) Dropped(page, account);
-                                                               })});
+    game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account, .fnChange = Keep([this, page, account] {
+                                                                        if (IsOpen()) Dropped(page, account);
+                                                                      })});
   }
 
   // A portrait that came in shows at once in the row of its player, in the placeholder's place and without the loading
@@ -268,7 +268,7 @@ class GardenCare final : public Window, public GardenCareApi {
 
   // A friend deleted or a follow ended on the card takes the row away at once.
   void Dropped(int page, const std::string& account) {
-    const bool still = PAGES[page].type == core::GARDEN_CARE_LIST_TYPE_FRIEND ? game.relation.IsFriend(account)
+    const bool still = PAGES[page].type == core::GARDEN_CARE_LIST_TYPE_FRIEND ? game.Get<Relation>().IsFriend(account)
                                                                               : core.me.GetFollowList(account);
     if (still || !rows_[page]) return;
     std::vector<CareRow>& rows = *rows_[page];
@@ -288,9 +288,9 @@ class GardenCare final : public Window, public GardenCareApi {
 
   Pages pages_ = Bind<Pages>("PageFriend");
   Podium podium_{*this, {.middle = "AvtTry"}};
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY,
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY,
                             [this](const std::string& account) { PortraitLoaded(account); },
-                            &game.garden.GetCarePortraits()};
+                            &game.Get<Garden>().GetCarePortraits()};
   std::optional<std::vector<CareRow>> rows_[PAGE_COUNT];
   TextMap<int> rowOf_[PAGE_COUNT];  // the row of each player of a page's list
   int current_ = 0;

@@ -150,12 +150,12 @@ class GardenExchange final : public Window {
     if (page != page_ || position >= Count(goods_[page])) return;
     const StarGoods goods = goods_[page][position];
     if (Owned(goods)) {
-      if (page == PAGE_COSTUME) return game.ui.Notice(TITLE, Text("您已经拥有了", goods.name, "，无法再次兑换"));
-      if (page == PAGE_DRAWING) return game.ui.Notice(TITLE, Text("您已经合成了", goods.name, "，无法再次兑换"));
+      if (page == PAGE_COSTUME) return game.Get<Ui>().Notice(TITLE, Text("您已经拥有了", goods.name, "，无法再次兑换"));
+      if (page == PAGE_DRAWING) return game.Get<Ui>().Notice(TITLE, Text("您已经合成了", goods.name, "，无法再次兑换"));
       const core::ItemSetting* item = core.item.GetItemSetting(goods.goods.id);
-      if (item && item->unique) return game.ui.Notice(TITLE, Text("您已经兑换过", goods.name, "，无法再次兑换"));
+      if (item && item->unique) return game.Get<Ui>().Notice(TITLE, Text("您已经兑换过", goods.name, "，无法再次兑换"));
     }
-    game.ui.OpenWindow(
+    game.Get<Ui>().OpenWindow(
         UI_ITEM_EXCHANGE,
         {.goods = goods.goods,
          .terms = Exchange<TYPE_STAR_EXCHANGE>{
@@ -166,10 +166,10 @@ class GardenExchange final : public Window {
     if (count <= 0) return;
     core::StarExchangeOrder order = goods.order;
     order.item_count = count;
-    if (game.client.PostSync(core::action::GARDEN_STAR_EXCHANGE, order)) {
+    if (game.Get<Client>().PostSync(core::action::GARDEN_STAR_EXCHANGE, order)) {
       const BonusEntry prize =
           goods.goods.kind == core::GoodsKind::Item ? ItemBonus(goods.goods.id, count) : CostumeBonus(goods.goods.id);
-      game.ui.OpenWindow(UI_BONUS, {.tbList = {prize}});
+      game.Get<Ui>().OpenWindow(UI_BONUS, {.tbList = {prize}});
     }
     Bind<Label>("TxtCount").RollTo(core.me.GetItemCount(core::GARDEN_STAR_EXCHANGE_COIN), 1);
     Draw();

@@ -66,7 +66,7 @@ class GardenLog final : public Window {
   }
 
   std::string RowText(int page, const core::GardenLogEntry& entry) const {
-    const std::string name = game.relation.GetFriendRemark(entry.account, entry.name);
+    const std::string name = game.Get<Relation>().GetFriendRemark(entry.account, entry.name);
     const core::ItemSetting* seed = entry.garden_seed ? core.item.GetItemSetting(*entry.garden_seed) : nullptr;
     if (page == 0 && seed) {
       const core::ItemSetting* flower = core.item.GetItemSetting(seed->flower_id);
@@ -79,11 +79,11 @@ class GardenLog final : public Window {
 
   void Build() {
     const int page = *current_;
-    const std::vector<core::GardenLogEntry>* log = game.garden.GetGardenLog(std::string(PAGES[page].type));
+    const std::vector<core::GardenLogEntry>* log = game.Get<Garden>().GetGardenLog(std::string(PAGES[page].type));
     if (!log) {
       if (!asked_[page]) {
         asked_[page] = true;
-        game.garden.QueryGardenLog(std::string(PAGES[page].type));
+        game.Get<Garden>().QueryGardenLog(std::string(PAGES[page].type));
       }
       return;
     }
@@ -118,8 +118,8 @@ class GardenLog final : public Window {
   // Whether the visitor's garden is open is for the visited garden to find out.
   void Visit(int page, int index) {
     if (!rows_[page] || index < 0 || index >= Count(*rows_[page])) return;
-    game.garden.SetVisitAccount((*rows_[page])[index].sAccount);
-    game.scene.LoadScene("sh_others_garden");
+    game.Get<Garden>().SetVisitAccount((*rows_[page])[index].sAccount);
+    game.Get<Scene>().LoadScene("sh_others_garden");
   }
 
   Pages pages_ = Bind<Pages>("PageLog");

@@ -101,7 +101,7 @@ class GardenOrder final : public Window, public GardenOrderApi {
   void RefreshByItself(const core::GardenOrderType& type) {
     refreshing_.insert(type.type);
     cells_.erase(type.type);
-    game.client.PostSync(core::action::REFRESH_GARDEN_ORDER, {.type = type.type, .automatic = true}, Send::Now);
+    game.Get<Client>().PostSync(core::action::REFRESH_GARDEN_ORDER, {.type = type.type, .automatic = true}, Send::Now);
   }
 
   void Redraw() {
@@ -138,7 +138,7 @@ class GardenOrder final : public Window, public GardenOrderApi {
     }
     for (const core::ItemStack& item : setting.reward_item_list) {
       const core::ItemSetting* row = core.item.GetItemSetting(item.id);
-      lines.push_back({game.item.GetItemIcon(item.id, 3), Text(row ? row->name : "", "×", item.count)});
+      lines.push_back({game.Get<Item>().GetItemIcon(item.id, 3), Text(row ? row->name : "", "×", item.count)});
     }
     if (Count(lines) > REWARD_LINES) lines.resize(REWARD_LINES);
     return lines;
@@ -216,50 +216,50 @@ class GardenOrder final : public Window, public GardenOrderApi {
     const core::GardenOrderType* type = TypeAt(index);
     const OrderCell* order = type ? Find(cells_, type->type) : nullptr;
     if (!order) return;
-    if (refreshing_.contains(type->type)) return game.ui.Notice(TITLE, "操作繁忙，请稍后再试！");
+    if (refreshing_.contains(type->type)) return game.Get<Ui>().Notice(TITLE, "操作繁忙，请稍后再试！");
     if (core.me.GetGardenOrderCount(game.Now()) >= core::GARDEN_ORDER_DAILY_MAX_COUNT) {
-      return game.ui.Notice(TITLE, "今天没有订单次数了，明天再来吧！");
+      return game.Get<Ui>().Notice(TITLE, "今天没有订单次数了，明天再来吧！");
     }
-    if (order->finish) return game.ui.Notice(TITLE, "此订单已经完成，不能重复完成！");
+    if (order->finish) return game.Get<Ui>().Notice(TITLE, "此订单已经完成，不能重复完成！");
     for (const core::ItemStack& wanted : order->setting.cost_item_list) {
       if (core.me.GetItemCount(wanted.id) < wanted.count) {
         const core::ItemSetting* item = core.item.GetItemSetting(wanted.id);
-        return game.ui.Notice(TITLE, Text(item ? item->name : "", "不足，无法完成订单!"));
+        return game.Get<Ui>().Notice(TITLE, Text(item ? item->name : "", "不足，无法完成订单!"));
       }
     }
-    game.ui.Confirm(TITLE, "确定要完成此订单吗？", Keep([this, setting = order->setting] { Finish(setting); }));
+    game.Get<Ui>().Confirm(TITLE, "确定要完成此订单吗？", Keep([this, setting = order->setting] { Finish(setting); }));
   }
 
   void Finish(const core::GardenOrderSetting& setting) {
-    if (!game.client.PostSync(core::action::FINISH_GARDEN_ORDER, {.id = setting.id})) {
-      return game.ui.Notice(TITLE, "操作失败！");
+    if (!game.Get<Client>().PostSync(core::action::FINISH_GARDEN_ORDER, {.id = setting.id})) {
+      return game.Get<Ui>().Notice(TITLE, "操作失败！");
     }
     RewardRecord reward{.nMoney1 = setting.reward_money1,
                         .nMoney2 = setting.reward_money2,
                         .nGardenCoin = setting.reward_garden_coin,
                         .nGardenExp = setting.reward_garden_exp,
                         .tbItemList = setting.reward_item_list};
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = std::move(reward)});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = std::move(reward)});
     GetOrderList();
   }
 
   void AskToRefresh(int index) {
     const core::GardenOrderType* type = TypeAt(index);
     if (!type || (!cells_.contains(type->type) && !(idle_.contains(type->type) && HasOpenRow(type->type)))) return;
-    if (refreshing_.contains(type->type)) return game.ui.Notice(TITLE, "操作繁忙，请稍后再试！");
+    if (refreshing_.contains(type->type)) return game.Get<Ui>().Notice(TITLE, "操作繁忙，请稍后再试！");
     std::string question;
     if (core.me.GetItemCount(core::GARDEN_ORDER_REFRESH_TICKET) > 0) {
       const core::ItemSetting* ticket = core.item.GetItemSetting(core::GARDEN_ORDER_REFRESH_TICKET);
       question = Text("确定要消耗一个", ticket ? ticket->name : "", "刷新订单吗？");
     } else {
-      if (!game.player.CheckMoney(0, type->refresh_money2)) return;
+      if (!game.Get<Player>().CheckMoney(0, type->refresh_money2)) return;
       question = Text("确定要花费", type->refresh_money2, "钻石刷新订单吗？");
     }
     const int kind = type->type;
-    game.ui.Confirm(TITLE, question, Keep([this, kind] {
-                      refreshing_.insert(kind);
-                      game.client.PostSync(core::action::REFRESH_GARDEN_ORDER, {.type = kind}, Send::Now);
-                    }));
+    game.Get<Ui>().Confirm(TITLE, question, Keep([this, kind] {
+                             refreshing_.insert(kind);
+                             game.Get<Client>().PostSync(core::action::REFRESH_GARDEN_ORDER, {.type = kind}, Send::Now);
+                           }));
   }
 
   Grid grid_ = Bind<Grid>("GrdList");

@@ -46,12 +46,12 @@ class GardenRank final : public Window {
 
   void OnOpen(const GardenRankArgs& args) {
     lastDay_ = args.bLastDay;
-    game.garden.ClearGardenRank();
+    game.Get<Garden>().ClearGardenRank();
     rewards_ = GardenRankRewardTexts(core);
     SetTxt("TxtRankTips", " ");
     // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
-    npcHidden_ = !game.scene.AreAllNpcHidden();
-    game.scene.HideAllNpc();
+    npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
+    game.Get<Scene>().HideAllNpc();
     Hide("ImgVip", "BtnRate");
     const char* label = lastDay_ ? "上期排行" : "辛勤排行";
     SetVisible("BtnLastDay", !lastDay_);
@@ -60,11 +60,11 @@ class GardenRank final : public Window {
     OnClick("BtnClose", [this] {
       const bool last = lastDay_;
       Close();
-      if (last) game.ui.OpenWindow(UI_GARDEN_RANK);
+      if (last) game.Get<Ui>().OpenWindow(UI_GARDEN_RANK);
     });
     OnClick("BtnLastDay", [this] {
       Close();
-      game.ui.OpenWindow(UI_GARDEN_RANK, {.bLastDay = true});
+      game.Get<Ui>().OpenWindow(UI_GARDEN_RANK, {.bLastDay = true});
     });
     OnClick("BtnTips", [this] { ShowRules(); });
     OnClick("BtnSweat", [this] { pages_.SetActivePageIdx(0); });
@@ -84,7 +84,7 @@ class GardenRank final : public Window {
 
  private:
   void OnClose() override {
-    if (npcHidden_) game.scene.ShowAllNpc();
+    if (npcHidden_) game.Get<Scene>().ShowAllNpc();
     rows_.Unselect(false);
   }
 
@@ -103,9 +103,9 @@ class GardenRank final : public Window {
 
   void Fetch() {
     const core::GardenRankType type = PAGES[current_].type;
-    const GardenRankList* rank = game.garden.GetGardenRank(type, lastDay_);
+    const GardenRankList* rank = game.Get<Garden>().GetGardenRank(type, lastDay_);
     if (!rank) {
-      if (!queried_[current_] && game.garden.QueryGardenRank(type, lastDay_)) {
+      if (!queried_[current_] && game.Get<Garden>().QueryGardenRank(type, lastDay_)) {
         Show("ImgLoading");
         queried_[current_] = true;
       }
@@ -141,10 +141,10 @@ class GardenRank final : public Window {
     if (PAGES[current_].type == core::GARDEN_RANK_SWEAT) {
       std::string text;
       for (const char* line : SWEAT_RULES) text += Text(line, "\n");
-      game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "花园辛勤值奖励", .tbContent = {text}});
+      game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "花园辛勤值奖励", .tbContent = {text}});
       return;
     }
-    game.ui.OpenWindow(
+    game.Get<Ui>().OpenWindow(
         UI_LESSONRULE,
         {.sTitle = "人气宝贝奖励",
          .tbContent = {Text("珀岚学院为奖励“人气排行”上榜学员，特别发出排名奖励啦！\n",

@@ -76,7 +76,7 @@ class GardenShop final : public Window {
       Bind<Grid>(GRIDS[page]).OnTouch([this](int index) { Touch(index); });
     }
     int page = args.nPage.value_or(0);
-    if (game.client.IsNixaAudit()) {
+    if (game.Get<Client>().IsNixaAudit()) {
       Hide("BtnPop");
       if (page == PAGE_BUBBLES) page = 0;
     }
@@ -96,7 +96,7 @@ class GardenShop final : public Window {
   void Activate(int page) {
     if (page == PAGE_BUBBLES) {
       Game& owner = game;
-      game.ui.OpenWindow(UI_CHAT_POP, {.fnReopen = [&owner] { owner.ui.OpenWindow(UI_GARDEN_SHOP); }});
+      game.Get<Ui>().OpenWindow(UI_CHAT_POP, {.fnReopen = [&owner] { owner.Get<Ui>().OpenWindow(UI_GARDEN_SHOP); }});
       return Close();
     }
     if (page < 0 || page >= Count(GRIDS)) return;
@@ -230,57 +230,58 @@ class GardenShop final : public Window {
     if (position >= Count(goods_)) return;
     const ShopGoods goods = goods_[position];
     if (core.me.GetGardenLevel().level < goods.garden_level) {
-      return game.ui.Notice(TITLE, "您的花园等级不足，赶快提升花园等级吧！");
+      return game.Get<Ui>().Notice(TITLE, "您的花园等级不足，赶快提升花园等级吧！");
     }
     if (goods.req_rank && core.me.GetBaseAttrib().nRank < *goods.req_rank) {
       const core::RankSetting* rank = core.player.GetRankSetting(*goods.req_rank);
-      return game.ui.Notice(TITLE,
-                            Text("当前名望不够，购买", goods.name, "需要名望达到", rank ? rank->name : std::string()));
+      return game.Get<Ui>().Notice(
+          TITLE, Text("当前名望不够，购买", goods.name, "需要名望达到", rank ? rank->name : std::string()));
     }
     if (page_ == PAGE_POTS) return TouchPot(position);
-    game.ui.OpenWindow(UI_ITEM_EXCHANGE,
-                       {.goods = {core::GoodsKind::Item, *goods.id},
-                        .terms = Exchange<TYPE_GARDEN_SHOP>{
-                            .price = {goods.price1, goods.price2, goods.price_garden_money},
-                            .fnCallback = Keep([this, id = *goods.id](int count) { BuyItem(id, count); })}});
+    game.Get<Ui>().OpenWindow(UI_ITEM_EXCHANGE,
+                              {.goods = {core::GoodsKind::Item, *goods.id},
+                               .terms = Exchange<TYPE_GARDEN_SHOP>{
+                                   .price = {goods.price1, goods.price2, goods.price_garden_money},
+                                   .fnCallback = Keep([this, id = *goods.id](int count) { BuyItem(id, count); })}});
   }
 
   void TouchPot(int position) {
     const ShopGoods pot = goods_[position];
     if (core.me.GetGardenTub(*pot.pos)) return;
     if (nextPot_ && *nextPot_ != position) {
-      return game.ui.Notice(TITLE, Text("请先购买", *nextPot_ < Count(goods_) ? goods_[*nextPot_].name : ""));
+      return game.Get<Ui>().Notice(TITLE, Text("请先购买", *nextPot_ < Count(goods_) ? goods_[*nextPot_].name : ""));
     }
     if (*pot.pos > VipPots()) {
-      return game.ui.Confirm("解锁", "您的会员等级不足，无法解锁！", {"去提升", "确定"}, Keep([this] {
-                               game.ui.OpenWindow(UI_IBSHOP,
-                                                  {.nPage = IBSHOP_MONEY2, .fnCallback = Keep([this] { Draw(); })});
-                             }));
+      return game.Get<Ui>().Confirm("解锁", "您的会员等级不足，无法解锁！", {"去提升", "确定"}, Keep([this] {
+                                      game.Get<Ui>().OpenWindow(
+                                          UI_IBSHOP, {.nPage = IBSHOP_MONEY2, .fnCallback = Keep([this] { Draw(); })});
+                                    }));
     }
-    if ((pot.price1 > 0 || pot.price2 > 0) && !game.player.CheckMoney(pot.price1, pot.price2)) return;
+    if ((pot.price1 > 0 || pot.price2 > 0) && !game.Get<Player>().CheckMoney(pot.price1, pot.price2)) return;
     const std::string cost = pot.price1 > 0   ? Text("花费", pot.price1, "现金")
                              : pot.price2 > 0 ? Text("花费", pot.price2, "钻石")
                                               : std::string();
-    game.ui.Confirm(TITLE, Text("确定要", cost, "购买", pot.name, "吗？"), Keep([this, pot] { BuyPot(pot); }));
+    game.Get<Ui>().Confirm(TITLE, Text("确定要", cost, "购买", pot.name, "吗？"), Keep([this, pot] { BuyPot(pot); }));
   }
 
   void BuyPot(const ShopGoods& pot) {
-    if (!game.client.PostSync(core::action::BUY_GARDEN_ITEM, {.flowerpot = pot.pos, .count = 1})) {
-      return game.ui.Notice(TITLE, "购买失败！");
+    if (!game.Get<Client>().PostSync(core::action::BUY_GARDEN_ITEM, {.flowerpot = pot.pos, .count = 1})) {
+      return game.Get<Ui>().Notice(TITLE, "购买失败！");
     }
     Game& owner = game;
-    game.ui.Notice(TITLE, Text("成功购买了", pot.name),
-                   [&owner, fame = pot.fame] { owner.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nFame = fame}}); });
+    game.Get<Ui>().Notice(TITLE, Text("成功购买了", pot.name), [&owner, fame = pot.fame] {
+      owner.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nFame = fame}});
+    });
     nextPot_.reset();
     Draw();
   }
 
   void BuyItem(int id, int count) {
     if (count <= 0) return;
-    if (!game.client.PostSync(core::action::BUY_GARDEN_ITEM, {.id = id, .count = count})) {
-      return game.ui.Notice(TITLE, "购买失败！");
+    if (!game.Get<Client>().PostSync(core::action::BUY_GARDEN_ITEM, {.id = id, .count = count})) {
+      return game.Get<Ui>().Notice(TITLE, "购买失败！");
     }
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = id, .nItemCount = count}});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = id, .nItemCount = count}});
     RefreshGardenCoin(false);
   }
 

@@ -71,28 +71,28 @@ class GardenStar final : public Window, public GardenStarApi {
     lastWeek_ = args.bLastWeek.value_or(false);
     firstStar_ = args.nStarId;
     // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
-    npcHidden_ = !game.scene.AreAllNpcHidden();
-    game.scene.HideAllNpc();
+    npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
+    game.Get<Scene>().HideAllNpc();
     SetTxt("TxtTitle", lastWeek_ ? "上周守护天使排行榜" : "守护天使");
     for (const char* button : {"BtnGuide", "BtnItemExchange", "BtnOwner", "BtnOwnerTips", "BtnRank"}) {
       SetVisible(button, !lastWeek_);
     }
     Show("ImgLoading");
-    game.garden.QueryGardenStar(std::nullopt, lastWeek_);
+    game.Get<Garden>().QueryGardenStar(std::nullopt, lastWeek_);
     OnClick("BtnClose", [this] {
       const Callback back = args_.fnCallback;
       Close();
-      game.garden.CallStarFollow();
+      game.Get<Garden>().CallStarFollow();
       if (back) back();
     });
     OnClick("BtnRank", [this] { OpenRank(selected_); });
     OnClick("BtnGuide", [this] {
       std::string text;
       for (int line = 0; line < Count(GUIDE); ++line) text += Text(GUIDE[line], line + 1 < Count(GUIDE) ? "\n" : "");
-      game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "守护天使", .tbContent = {text}});
+      game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "守护天使", .tbContent = {text}});
     });
     OnClick("BtnOwnerTips", [this] { OwnerTips(); });
-    OnClick("BtnItemExchange", [this] { game.ui.OpenWindow(UI_GARDEN_EXCHANGE); });
+    OnClick("BtnItemExchange", [this] { game.Get<Ui>().OpenWindow(UI_GARDEN_EXCHANGE); });
     OnClick("BtnOwner", [this] { Follow(); });
     list_.OnTouch([this](int row) {
       if (row >= 0 && row < Count(rows_)) SelectStar(rows_[row].nStarId);
@@ -102,14 +102,14 @@ class GardenStar final : public Window, public GardenStarApi {
 
   void RefreshStarList() override {
     Show("ImgLoading");
-    game.garden.QueryGardenStar(std::nullopt, false);
+    game.Get<Garden>().QueryGardenStar(std::nullopt, false);
     refresh_ = true;
   }
 
  private:
   void OnClose() override {
     painter_.Hide();
-    if (npcHidden_) game.scene.ShowAllNpc();
+    if (npcHidden_) game.Get<Scene>().ShowAllNpc();
   }
 
   void OnRefresh() override {
@@ -129,7 +129,7 @@ class GardenStar final : public Window, public GardenStarApi {
   }
 
   void UpdateStarList() {
-    const std::vector<core::GardenStarEntry>* answer = game.garden.GetGardenStar(lastWeek_);
+    const std::vector<core::GardenStarEntry>* answer = game.Get<Garden>().GetGardenStar(lastWeek_);
     if (!answer) return;
     Hide("ImgLoading");
     const TimeStamp now = game.Now();
@@ -210,7 +210,7 @@ class GardenStar final : public Window, public GardenStarApi {
     cell.SetImageObj(TAG_FRAME, selected_ == star.nStarId ? "image/ui/common/frame_size_4_sl_9sprite"
                                                           : "image/ui/common/frame_size_4_9sprite");
     cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", star.nRank, "_size_1"), {.x = 0.15});
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(star.nRank), {.x = 0.3});
+    cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(star.nRank), {.x = 0.3});
     cell.SetTextObj(TAG_NAME, star.sName, {}, {.x = 0.45, .y = 0.3});
     cell.SetImageObj(TAG_FAVOR_ICON, "image/ui/garden/garden_favor_icon_1", {.x = 0.4, .y = 0.7});
     cell.SetTextObj(TAG_FAVOR, star.nMyPoint, {}, {.x = 0.45, .y = 0.7});
@@ -233,7 +233,7 @@ class GardenStar final : public Window, public GardenStarApi {
     SelectStar(star.nStarId);
     if (lastWeek_) return OpenRank(star.nStarId);
     if (!MayGiveTo(star)) return;
-    game.ui.OpenWindow(UI_ITEM, {.pick = PickFlower{.nStarId = star.nStarId, .nMyPoint = star.nMyPoint}});
+    game.Get<Ui>().OpenWindow(UI_ITEM, {.pick = PickFlower{.nStarId = star.nStarId, .nMyPoint = star.nMyPoint}});
   }
 
   void OpenRank(std::optional<int> starId) {
@@ -243,9 +243,10 @@ class GardenStar final : public Window, public GardenStarApi {
     Game& owner = game;
     const GardenStarArgs again{.bLastWeek = lastWeek_, .nStarId = info.nStarId, .fnCallback = args_.fnCallback};
     Close();
-    game.ui.OpenWindow(UI_GARDEN_STAR_RANK, {.tbStar = info, .bLastWeek = lastWeek_, .fnCallback = [&owner, again] {
-                                               owner.ui.OpenWindow(UI_GARDEN_STAR, again);
-                                             }});
+    game.Get<Ui>().OpenWindow(UI_GARDEN_STAR_RANK,
+                              {.tbStar = info, .bLastWeek = lastWeek_, .fnCallback = [&owner, again] {
+                                 owner.Get<Ui>().OpenWindow(UI_GARDEN_STAR, again);
+                               }});
   }
 
   void SelectStar(int starId) {
@@ -267,33 +268,34 @@ class GardenStar final : public Window, public GardenStarApi {
                                 : std::string(" "));
     }
     Show("AvtStar");
-    if (const std::shared_ptr<NpcObject> npc = game.scene.GetNpc(star.nNpcId); npc && npc->tbPictures) {
+    if (const std::shared_ptr<NpcObject> npc = game.Get<Scene>().GetNpc(star.nNpcId); npc && npc->tbPictures) {
       painter_.Hide();
       painter_.ShowStaticNpc(*npc->tbPictures);
     } else if (npc) {
       painter_.Show(npc->nSex, npc->tbWearing, Shadow::None);
     }
-    if (!star.tbVoice.empty()) game.voice.Play(star.tbVoice[game.random.Random(Count(star.tbVoice)) - 1]);
+    if (!star.tbVoice.empty()) game.Get<Voice>().Play(star.tbVoice[game.random.Random(Count(star.tbVoice)) - 1]);
   }
 
   void OwnerTips() const {
     const auto star = selected_ ? GetStar(*selected_) : std::nullopt;
     if (!star) return;
     const GardenStarInfo& info = *star->first;
-    if (info.sOwnerName.empty()) return game.ui.Notice("守护天使", Text(info.sName, "暂时还未守护任何人!"));
-    game.ui.Notice("守护天使", Text(info.sName, "是",
-                                    game.relation.GetFriendRemark(info.sOwnerAccount.value_or(""), info.sOwnerName),
-                                    "的守护天使!"));
+    if (info.sOwnerName.empty()) return game.Get<Ui>().Notice("守护天使", Text(info.sName, "暂时还未守护任何人!"));
+    game.Get<Ui>().Notice(
+        "守护天使",
+        Text(info.sName, "是", game.Get<Relation>().GetFriendRemark(info.sOwnerAccount.value_or(""), info.sOwnerName),
+             "的守护天使!"));
   }
 
   void Follow() {
     const auto star = selected_ ? GetStar(*selected_) : std::nullopt;
     if (!star) return;
     const GardenStarInfo& info = *star->first;
-    if (core.garden.GetFollowStar(game.Now()) == info.nStarId) return game.garden.StarUnfollow();
-    if (info.sOwnerAccount == core.me.GetAccount()) return game.garden.StarFollow(info.nStarId);
-    game.ui.Notice("守护信息", Text(info.sName, "暂时无法守护您，想要", info.sName,
-                                    "成为你的守护天使，就快努力增加与他的友好值吧"));
+    if (core.garden.GetFollowStar(game.Now()) == info.nStarId) return game.Get<Garden>().StarUnfollow();
+    if (info.sOwnerAccount == core.me.GetAccount()) return game.Get<Garden>().StarFollow(info.nStarId);
+    game.Get<Ui>().Notice("守护信息", Text(info.sName, "暂时无法守护您，想要", info.sName,
+                                           "成为你的守护天使，就快努力增加与他的友好值吧"));
   }
 
   Table list_ = Bind<Table>("TbvStarList");

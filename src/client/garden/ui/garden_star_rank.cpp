@@ -22,13 +22,13 @@ class GardenStarRank final : public Window {
     rewards_ = FindOr(GardenRankRewardTexts(core), core::GARDEN_RANK_SEND_FLOWER);
     SetTxt("TxtRankTips", "您还没进入排行榜！");
     // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
-    npcHidden_ = !game.scene.AreAllNpcHidden();
-    game.scene.HideAllNpc();
+    npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
+    game.Get<Scene>().HideAllNpc();
     SetTxt("TxtTitle", Text(star_.sName, args.bLastWeek ? "的上周友好值排行榜" : "的友好值排行榜"));
     SetVisible("BtnLastWeek", !args.bLastWeek);
     Show("ImgLoading");
     DrawHeader();
-    game.garden.QueryGardenStar(star_.nStarId, args.bLastWeek);
+    game.Get<Garden>().QueryGardenStar(star_.nStarId, args.bLastWeek);
     rows_.SetTable("TbvStarList");
     const Table list = Bind<Table>("TbvStarList");
     list.OnTouch([this](int row) { rows_.Select(row); });
@@ -41,7 +41,7 @@ class GardenStarRank final : public Window {
       if (back) back();
     });
     OnClick("BtnDesc", [this] {
-      game.ui.OpenWindow(
+      game.Get<Ui>().OpenWindow(
           UI_LESSONRULE,
           {.sTitle = "守护天使奖励",
            .tbContent = {Text("总人气前5明星为奖励“友好度”上榜粉丝，可以获得应援礼包，打开就可以获得‘爱心应援瓶’，"
@@ -54,7 +54,7 @@ class GardenStarRank final : public Window {
 
  private:
   void OnClose() override {
-    if (npcHidden_) game.scene.ShowAllNpc();
+    if (npcHidden_) game.Get<Scene>().ShowAllNpc();
     rows_.Unselect(false);
   }
 
@@ -71,7 +71,7 @@ class GardenStarRank final : public Window {
 
   // Once shown, the list stays as it is.
   void Fetch() {
-    const GardenStarFans* fans = game.garden.GetGardenStar(star_.nStarId, args_.bLastWeek);
+    const GardenStarFans* fans = game.Get<Garden>().GetGardenStar(star_.nStarId, args_.bLastWeek);
     if (!fans) return;
     pending_ = false;
     Hide("ImgLoading");
@@ -97,9 +97,9 @@ class GardenStarRank final : public Window {
     const GardenStarRankArgs again{.tbStar = star_, .bLastWeek = false, .fnCallback = args_.fnCallback};
     Game& owner = game;
     Close();
-    game.ui.OpenWindow(UI_GARDEN_STAR, {.bLastWeek = true, .fnCallback = [&owner, again] {
-                                          owner.ui.OpenWindow(UI_GARDEN_STAR_RANK, again);
-                                        }});
+    game.Get<Ui>().OpenWindow(UI_GARDEN_STAR, {.bLastWeek = true, .fnCallback = [&owner, again] {
+                                                 owner.Get<Ui>().OpenWindow(UI_GARDEN_STAR_RANK, again);
+                                               }});
   }
 
   GardenRankRows rows_{

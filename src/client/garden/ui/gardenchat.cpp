@@ -78,29 +78,29 @@ class GardenChat final : public Window, public GardenChatApi {
     if (!own && whispers > 0) SetTxt("TxtWhisperCount", whispers);
     OnClick("BtnClose", [this] {
       Close();
-      if (lastAccount_) game.ui.OpenWindow(UI_GARDENCHAT, {.sAccount = *lastAccount_});
+      if (lastAccount_) game.Get<Ui>().OpenWindow(UI_GARDENCHAT, {.sAccount = *lastAccount_});
     });
     OnClick("BtnChatInput", [this] {
       input_.Ask(text_, core::CHANNEL_MSG_MAX_CHARS, [this](const std::string& typed) {
         text_ = FilterReturn(typed);
         const Number width = Bind<Control>("TxtMsg").GetSize().width;
-        SetTxt("TxtMsg", game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(text_), width));
+        SetTxt("TxtMsg", game.Get<Ui>().CalcTextInSizeWithLines(3, game.Get<Chat>().FilterText(text_), width));
       });
     });
     OnClick("BtnChatSend", [this] {
-      game.garden.SendGardenChat(text_, account_);
+      game.Get<Garden>().SendGardenChat(text_, account_);
       text_.clear();
       SetTxt("TxtMsg", "");
     });
     OnClick("BtnClear", [this] { AskToClear(); });
     OnClick("BtnWhisper", [this] { Whisper(); });
-    OnClick("BtnChatPop", [this] { game.ui.OpenWindow(UI_CHAT_POP); });
+    OnClick("BtnChatPop", [this] { game.Get<Ui>().OpenWindow(UI_CHAT_POP); });
     list_.OnCellButton([this](int row, int tag) { Press(row, tag); });
-    game.garden.QueryGardenChat(account_);
+    game.Get<Garden>().QueryGardenChat(account_);
   }
 
   void UpdateMsgList() override {
-    const std::optional<core::GardenChatBoard> board = game.garden.GetGardenChat(account_);
+    const std::optional<core::GardenChatBoard> board = game.Get<Garden>().GetGardenChat(account_);
     if (!board) return;
     built_ = true;
     hostName_ = board->host_name;
@@ -114,7 +114,7 @@ class GardenChat final : public Window, public GardenChatApi {
                        .sPortrait = writer->portrait,
                        .nRank = core.player.FameToRank(writer->fame).rank,
                        .nPhotoFrame = writer->photo_frame,
-                       .tbChatPop = game.channel.GetChatPopSetting(writer->chat_pop),
+                       .tbChatPop = game.Get<Channel>().GetChatPopSetting(writer->chat_pop),
                        .sName = writer->name,
                        .sMsg = message.msg,
                        .bWhisper = message.whisper,
@@ -146,8 +146,8 @@ class GardenChat final : public Window, public GardenChatApi {
   Number RowHeight(int index) const {
     if (index < 0 || index >= Count(rows_)) return 0;
     const BoardRow& row = rows_[index];
-    const Number name = game.ui.CalcTextSize(1, row.sName, WRAP_WIDTH).height;
-    const Number text = game.ui.CalcTextSize(1, game.chat.FilterText(row.sMsg), WRAP_WIDTH).height;
+    const Number name = game.Get<Ui>().CalcTextSize(1, row.sName, WRAP_WIDTH).height;
+    const Number text = game.Get<Ui>().CalcTextSize(1, game.Get<Chat>().FilterText(row.sMsg), WRAP_WIDTH).height;
     if (row.bWhisper) return std::max(name, WHISPER_NAME_HEIGHT) + text + BUBBLE_MARGIN + 0.03;
     return name + text + 0.04 + 0.03;
   }
@@ -173,10 +173,10 @@ class GardenChat final : public Window, public GardenChatApi {
     }
     cell.SetImageObj(TAG_SHADE, "image/ui/chat/pic_shade", {.x = side});
     cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", row.nRank, "_size_3"), {.x = side});
-    if (const auto frame = game.player.GetPhotoFramePic(row.nPhotoFrame, 3)) {
+    if (const auto frame = game.Get<Player>().GetPhotoFramePic(row.nPhotoFrame, 3)) {
       cell.SetImageObj(TAG_PHOTO_FRAME, *frame, {.x = side});
     }
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(row.nRank, 2), {.x = side});
+    cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(row.nRank, 2), {.x = side});
     const core::ChatPopSetting& pop = row.tbChatPop;
     const Number bubble = right ? 0.55 : 0.45;
     // The style's pictures come with their folder. On the owner's side the arrow, the adornment and the whisper's
@@ -186,9 +186,9 @@ class GardenChat final : public Window, public GardenChatApi {
     if (pop.img_arrow) cell.SetImageObj(TAG_ARROW, *pop.img_arrow, {.x = bubble, .scale = mirror});
     if (pop.img_adorn) cell.SetImageObj(TAG_ADORN, *pop.img_adorn, {.x = bubble, .scale = mirror});
     const std::string name =
-        right ? row.sName : game.chat.FilterText(game.relation.GetFriendRemark(row.sAccount, row.sName));
+        right ? row.sName : game.Get<Chat>().FilterText(game.Get<Relation>().GetFriendRemark(row.sAccount, row.sName));
     cell.SetTextObj(TAG_NAME, name, {}, {.x = bubble, .y = 0.3});
-    cell.SetTextObj(TAG_TEXT, game.chat.FilterText(row.sMsg), {}, {.x = bubble, .y = 0.7});
+    cell.SetTextObj(TAG_TEXT, game.Get<Chat>().FilterText(row.sMsg), {}, {.x = bubble, .y = 0.7});
     if (row.bWhisper) {
       cell.SetImageObj(TAG_WHISPER, "image/ui/item/collect_stuff_icon_59_size_1", {.x = bubble, .scale = 0.7 * mirror});
     }
@@ -205,43 +205,43 @@ class GardenChat final : public Window, public GardenChatApi {
     if (tag == TAG_DELETE) return AskToDelete(row.sId);
     if (tag == TAG_REPLY && row.sAccount != core.me.GetAccount()) {
       Close();
-      game.ui.OpenWindow(UI_GARDENCHAT, {.sAccount = row.sAccount, .sLastAccount = account_});
+      game.Get<Ui>().OpenWindow(UI_GARDENCHAT, {.sAccount = row.sAccount, .sLastAccount = account_});
       return;
     }
     if (tag == TAG_PORTRAIT && row.sAccount != account_ && row.sAccount != core.me.GetAccount()) {
-      game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = row.sAccount});
+      game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = row.sAccount});
     }
   }
 
   void AskToDelete(int id) {
-    game.ui.Confirm("删除留言", "你确定删除这条留言么，删除后你和好友均无法再看到", Keep([this, id] {
-                      if (!game.garden.ClearGardenChat(account_, id)) return;
-                      std::erase_if(rows_, [id](const BoardRow& row) { return row.sId == id; });
-                      ReloadTableView();
-                    }));
+    game.Get<Ui>().Confirm("删除留言", "你确定删除这条留言么，删除后你和好友均无法再看到", Keep([this, id] {
+                             if (!game.Get<Garden>().ClearGardenChat(account_, id)) return;
+                             std::erase_if(rows_, [id](const BoardRow& row) { return row.sId == id; });
+                             ReloadTableView();
+                           }));
   }
 
   void AskToClear() {
     if (!IsOwnBoard()) return;
-    game.ui.Confirm("清空留言板", "清空留言板后将无法恢复，是否确定清空？", {"清空", "取消"}, Keep([this] {
-                      if (!game.garden.ClearGardenChat(account_, std::nullopt, true)) return;
-                      game.ui.Notice("清空留言板", "留言板已清空!");
-                      rows_.clear();
-                      ReloadTableView();
-                    }));
+    game.Get<Ui>().Confirm("清空留言板", "清空留言板后将无法恢复，是否确定清空？", {"清空", "取消"}, Keep([this] {
+                             if (!game.Get<Garden>().ClearGardenChat(account_, std::nullopt, true)) return;
+                             game.Get<Ui>().Notice("清空留言板", "留言板已清空!");
+                             rows_.clear();
+                             ReloadTableView();
+                           }));
   }
 
   void Whisper() {
     if (IsOwnBoard()) return;
     Close();
-    game.ui.OpenWindow(UI_GARDENWHISPER, {.sAccount = account_,
-                                          .sHostName = game.relation.GetFriendRemark(account_, hostName_),
-                                          .sLastAccount = lastAccount_});
+    game.Get<Ui>().OpenWindow(UI_GARDENWHISPER, {.sAccount = account_,
+                                                 .sHostName = game.Get<Relation>().GetFriendRemark(account_, hostName_),
+                                                 .sLastAccount = lastAccount_});
   }
 
   Table list_ = Bind<Table>("TbvChatList");
   InputBox input_{*this};
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { list_.ReloadData(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string&) { list_.ReloadData(); }};
   std::string account_;
   std::optional<std::string> lastAccount_;
   std::string hostName_;

@@ -35,13 +35,13 @@ class GardenWhisper final : public Window {
     SetWhisperCount();
     OnClick("BtnClose", [this] {
       Close();
-      game.ui.OpenWindow(UI_GARDENCHAT, {.sAccount = account_, .sLastAccount = lastAccount_});
+      game.Get<Ui>().OpenWindow(UI_GARDENCHAT, {.sAccount = account_, .sLastAccount = lastAccount_});
     });
     OnClick("BtnChatInput", [this] {
       input_.Ask(text_, core::CHANNEL_MSG_MAX_CHARS, [this](const std::string& typed) {
         text_ = FilterReturn(typed);
         const Number width = Bind<Control>("TxtMsg").GetSize().width;
-        SetTxt("TxtMsg", game.ui.CalcTextInSizeWithLines(3, game.chat.FilterText(text_), width));
+        SetTxt("TxtMsg", game.Get<Ui>().CalcTextInSizeWithLines(3, game.Get<Chat>().FilterText(text_), width));
       });
     });
     OnClick("BtnChatSend", [this] { SendChat(); });
@@ -70,21 +70,22 @@ class GardenWhisper final : public Window {
     const core::FreeUses daily = core.vip.GetDailyWhisper(game.Now());
     const bool usedUp = daily.used >= daily.allowed;
     if (usedUp && core.me.GetItemCount(core::ITEM_ID_GARDEN_WHISPER) <= 0) {
-      return game.ui.Confirm("提示", Text(itemName_, "数量不足，是否需要购买?"), Keep([this] { Buy(); }));
+      return game.Get<Ui>().Confirm("提示", Text(itemName_, "数量不足，是否需要购买?"), Keep([this] { Buy(); }));
     }
-    if (game.garden.SendGardenChat(text, account_, true, usedUp).value_or(false)) SetWhisperCount();
+    if (game.Get<Garden>().SendGardenChat(text, account_, true, usedUp).value_or(false)) SetWhisperCount();
   }
 
   void Buy() {
-    game.ui.OpenWindow(UI_ITEM_EXCHANGE,
-                       {.goods = {core::GoodsKind::Item, core::ITEM_ID_GARDEN_WHISPER},
-                        .terms = Exchange<TYPE_HORN>{.fnCallback = Keep([this](int count) { Bought(count); })}});
+    game.Get<Ui>().OpenWindow(UI_ITEM_EXCHANGE,
+                              {.goods = {core::GoodsKind::Item, core::ITEM_ID_GARDEN_WHISPER},
+                               .terms = Exchange<TYPE_HORN>{.fnCallback = Keep([this](int count) { Bought(count); })}});
   }
 
   void Bought(int count) {
     if (count <= 0) return;
-    if (!game.client.PostSync(core::action::BUY_GARDEN_WHISPER, count)) return game.ui.Notice("提示", "购买失败！");
-    game.ui.Notice("提示", Text("成功购买个了", count, "个", itemName_, "！"));
+    if (!game.Get<Client>().PostSync(core::action::BUY_GARDEN_WHISPER, count))
+      return game.Get<Ui>().Notice("提示", "购买失败！");
+    game.Get<Ui>().Notice("提示", Text("成功购买个了", count, "个", itemName_, "！"));
     SetWhisperCount();
   }
 

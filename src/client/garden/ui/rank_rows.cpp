@@ -35,7 +35,7 @@ GardenRankRows::GardenRankRows(Window& window, GardenRankLook look)
     : window_(window),
       look_(look),
       podium_(window, {.middle = "AvtLeader"}),
-      portraits_(window, window.owner().ui.PHOTO_SIZE_TINY, [this](const std::string&) { Reload(); }) {}
+      portraits_(window, window.owner().Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string&) { Reload(); }) {}
 
 void GardenRankRows::SetTable(std::string list) { list_ = std::move(list); }
 
@@ -80,7 +80,7 @@ void GardenRankRows::Draw(const Cell& cell, int index) {
                                                                     : "image/ui/common/frame_size_21_9sprite");
   const int rank = core.player.FameToRank(who.fame).rank;
   cell.SetBtnObj(GARDEN_RANK_FRAME_TAG, {Text("image/ui/player/round_rank_", rank, "_size_3")}, "", {}, {.x = 0.15});
-  if (const auto frame = game.player.GetPhotoFramePic(who.photo_frame, 3)) {
+  if (const auto frame = game.Get<Player>().GetPhotoFramePic(who.photo_frame, 3)) {
     cell.SetImageObj(TAG_PHOTO_FRAME, *frame, {.x = 0.15});
   }
   if (index < 3) {
@@ -91,7 +91,7 @@ void GardenRankRows::Draw(const Cell& cell, int index) {
   }
   cell.SetImageObj(TAG_SEX, who.sex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2"
                                                            : "image/ui/player/male_icon_size_2");
-  cell.SetTextObj(TAG_NAME, game.relation.GetFriendRemark(who.account, who.name));
+  cell.SetTextObj(TAG_NAME, game.Get<Relation>().GetFriendRemark(who.account, who.name));
   cell.SetImageObj(TAG_VALUE_ICON, look_.valueIcon, {.x = 0.8});
   cell.SetTextObj(TAG_VALUE, row.value, {}, {.x = 0.9});
 }
@@ -102,7 +102,7 @@ void GardenRankRows::Select(int index) {
   Reload();
   const Game& game = window_.owner();
   const core::Gardener& who = rows_[index].who;
-  const std::string name = look_.remarkOnStage ? game.relation.GetFriendRemark(who.account, who.name) : who.name;
+  const std::string name = look_.remarkOnStage ? game.Get<Relation>().GetFriendRemark(who.account, who.name) : who.name;
   podium_.Show(name, who.vip, {game.core.me.GetPlayerSex(), who.wearing});
 }
 
@@ -120,9 +120,9 @@ void GardenRankRows::PressFrame(int index) {
   Game& game = window_.owner();
   if (account == game.core.me.GetAccount()) return;
   remembered_ = selected_;
-  game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account, .fnClose = window_.Keep([this] {
-                                          if (remembered_) Select(*remembered_);
-                                        })});
+  game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account, .fnClose = window_.Keep([this] {
+                                                 if (remembered_) Select(*remembered_);
+                                               })});
   Unselect(look_.unselectRedraws);
 }
 

@@ -5,16 +5,16 @@
 namespace perlan::client {
 
 void RegisterGardenScreens(Game& game) {
-  RegisterGardenOrder(game.ui);
-  RegisterGardenShop(game.ui);
-  RegisterGardenCare(game.ui);
-  RegisterGardenLog(game.ui);
-  RegisterGardenChat(game.ui);
-  RegisterGardenWhisper(game.ui);
-  RegisterGardenRank(game.ui);
-  RegisterGardenStar(game.ui);
-  RegisterGardenStarRank(game.ui);
-  RegisterGardenExchange(game.ui);
+  RegisterGardenOrder(game.Get<Ui>());
+  RegisterGardenShop(game.Get<Ui>());
+  RegisterGardenCare(game.Get<Ui>());
+  RegisterGardenLog(game.Get<Ui>());
+  RegisterGardenChat(game.Get<Ui>());
+  RegisterGardenWhisper(game.Get<Ui>());
+  RegisterGardenRank(game.Get<Ui>());
+  RegisterGardenStar(game.Get<Ui>());
+  RegisterGardenStarRank(game.Get<Ui>());
+  RegisterGardenExchange(game.Get<Ui>());
   RegisterOthersGarden(game);
 }
 

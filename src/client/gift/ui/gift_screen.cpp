@@ -57,7 +57,7 @@ class GiftScreen final : public Window {
     std::vector<const core::GiftSetting*> rows;
     for (const auto& [id, gift] : core.gift.GetGiftSetting()) rows.push_back(&gift);
     std::ranges::stable_sort(rows, {}, &core::GiftSetting::index);
-    const bool review = game.client.IsNixaOem() && game.client.IsNixaAudit();
+    const bool review = game.Get<Client>().IsNixaOem() && game.Get<Client>().IsNixaAudit();
     for (const core::GiftSetting* gift : rows) {
       if (gift->is_show && (!review || gift->IsFree())) gifts_.push_back(gift->id);
     }
@@ -85,7 +85,7 @@ class GiftScreen final : public Window {
     const core::BaseAttrib& base = core.me.GetBaseAttrib();
     shownMoney_ = base.nMoney2 + base.nMoney3;
     SetTxt("TxtMoney", Text(shownMoney_, "（", base.nMoney3, "付费钻石，", base.nMoney2, "免费钻石）"));
-    const bool review = game.client.IsNixaOem() && game.client.IsNixaAudit();
+    const bool review = game.Get<Client>().IsNixaOem() && game.Get<Client>().IsNixaAudit();
     SetVisible("TxtDesc", review);
     for (const char* control : {"TxtDesc1", "ImgMoney", "TxtMoney", "TxtDesc3"}) SetVisible(control, !review);
   }
@@ -113,7 +113,7 @@ class GiftScreen final : public Window {
       // Without a daily limit there is no count to show.
       const int limit = core.vip.GetOwnVipSetting().max_send_gift;
       cell.SetTextObj(TAG_TEXT, limit > 0 ? Text("今日可免费赠送个数：",
-                                                 std::max(0, limit - game.gift.GetGiftTodayInfo(gift->id).nSent))
+                                                 std::max(0, limit - game.Get<Gift>().GetGiftTodayInfo(gift->id).nSent))
                                           : gift->desc);
       cell.SetBtnObj(TAG_BTN, WithHighlight("image/ui/common/btn_size_4_9sprite"), "免费赠送");
       return;
@@ -125,23 +125,24 @@ class GiftScreen final : public Window {
   }
 
   void Press(int row) {
-    const bool starter = game.client.IsStarterEdition();
+    const bool starter = game.Get<Client>().IsStarterEdition();
     const PresentArgs player{.account = args_.sAccount, .name = args_.sName};
     if (row == SCENE_EFFECT_ROW) {
-      if (starter) return game.ui.ShowUpgradeMsg("赠送场景");
-      return void(game.ui.OpenWindow(UI_SCENE_EFFECT, {.tbFriend = EffectReceiver{args_.sAccount, args_.sName}}));
+      if (starter) return game.Get<Ui>().ShowUpgradeMsg("赠送场景");
+      return void(
+          game.Get<Ui>().OpenWindow(UI_SCENE_EFFECT, {.tbFriend = EffectReceiver{args_.sAccount, args_.sName}}));
     }
     if (row == PRESENT_ROW) {
-      if (starter) return game.ui.ShowUpgradeMsg("赠送特殊礼物");
-      return void(game.ui.OpenWindow(UI_PRESENT, player));
+      if (starter) return game.Get<Ui>().ShowUpgradeMsg("赠送特殊礼物");
+      return void(game.Get<Ui>().OpenWindow(UI_PRESENT, player));
     }
     const int* id = Nth(gifts_, row - FIRST_BOX_ROW + 1);
     const core::GiftSetting* gift = id ? core.gift.GetGiftSetting(*id) : nullptr;
-    if (!gift || !game.gift.CheckSendLimit(*gift) || !game.player.CheckMoney3(gift->price3)) return;
+    if (!gift || !game.Get<Gift>().CheckSendLimit(*gift) || !game.Get<Player>().CheckMoney3(gift->price3)) return;
     const int giftId = gift->id;
-    game.ui.Confirm("赠送信息", Text("你要赠送", gift->name, "给", args_.sName, "吗？"), Keep([this, giftId] {
-                      if (game.gift.SendGift(args_.sAccount, args_.sName, giftId)) list_.ReloadData();
-                    }));
+    game.Get<Ui>().Confirm("赠送信息", Text("你要赠送", gift->name, "给", args_.sName, "吗？"), Keep([this, giftId] {
+                             if (game.Get<Gift>().SendGift(args_.sAccount, args_.sName, giftId)) list_.ReloadData();
+                           }));
   }
 
   GiftArgs args_;

@@ -38,7 +38,7 @@ class GuideCover final : public Window {
       SetTxt(frame.text, args.sTip);
     }
     // Wide enough for any screen, whatever its shape.
-    const Size whole{game.ui.GetWidthFactor(), 1.0};
+    const Size whole{game.Get<Ui>().GetWidthFactor(), 1.0};
     cover_.SetSize(whole);
     if constexpr (RINGED) {
       Bind("ImgFlacker").SetPosition({args.tbCutOut.x, args.tbCutOut.y});

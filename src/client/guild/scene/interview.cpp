@@ -40,7 +40,7 @@ class Interview final : public SceneClass {
 
   bool OnNpcChatTouched(SceneId figure) override {
     if (!star_ || !star_->IsSameNpc(figure)) return false;
-    game.scene.DisplayNpcDialog(INTERVIEW_STAR_NPC, Talk());
+    game.Get<Scene>().DisplayNpcDialog(INTERVIEW_STAR_NPC, Talk());
     return true;
   }
 
@@ -49,7 +49,7 @@ class Interview final : public SceneClass {
     const core::InterviewRecord* interview = core.guild.GetCurInterview();
     if (!interview || !interview->tbTalkList || !interview->dialog) return nullptr;
     const int* talkId = Nth(*interview->tbTalkList, interview->nIndex);
-    return talkId ? game.guild.GetTalkStep(*talkId, *interview->dialog) : nullptr;
+    return talkId ? game.Get<Guild>().GetTalkStep(*talkId, *interview->dialog) : nullptr;
   }
 
   // Empty without a running interview, which leaves the star her own lines.
@@ -71,15 +71,15 @@ class Interview final : public SceneClass {
     if (!interview || !step) return AfterRow::Stay;
     const core::InterviewAnswer chosen = step->answer[answer - 1];
     nextIndex_ = interview->nIndex + core.guild.InterviewDialogNum(*interview, answer);
-    if (!game.guild.SelectDialog(answer, nextIndex_)) return AfterRow::Close;
-    if (chosen.emoji) game.scene.SetNpcEmoji(INTERVIEW_STAR_NPC, *chosen.emoji);
-    game.scene.DropObj(core::PLAYER_DROP_EXP, chosen.exp);
-    game.scene.DropObj(core::PLAYER_DROP_MONEY1, chosen.rewardmoney1);
-    game.scene.DropObj(core::PLAYER_DROP_MONEY2, chosen.rewardmoney2);
-    game.scene.DropObj(core::PLAYER_DROP_ENERGY, chosen.rewardenergy);
-    game.scene.DropObj(core::PLAYER_DROP_FAME, chosen.rewardfame);
+    if (!game.Get<Guild>().SelectDialog(answer, nextIndex_)) return AfterRow::Close;
+    if (chosen.emoji) game.Get<Scene>().SetNpcEmoji(INTERVIEW_STAR_NPC, *chosen.emoji);
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_EXP, chosen.exp);
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_MONEY1, chosen.rewardmoney1);
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_MONEY2, chosen.rewardmoney2);
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_ENERGY, chosen.rewardenergy);
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, chosen.rewardfame);
     if (chosen.rewarditem && chosen.rewarditem->count > 0) {
-      game.scene.DropObj(core::PLAYER_DROP_ITEM, chosen.rewarditem->id, chosen.rewarditem->count);
+      game.Get<Scene>().DropObj(core::PLAYER_DROP_ITEM, chosen.rewarditem->id, chosen.rewarditem->count);
     }
     if (nextIndex_ > core::MAX_TALK_IN_INTERVIEW) {
       iconShown_ = false;

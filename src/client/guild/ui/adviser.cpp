@@ -57,35 +57,37 @@ class GuildAdviser final : public Window, public GuildAdviserApi {
   void OnOpen(std::optional<core::AdviserType> type) {
     lastType_ = type;
     // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
-    npcHidden_ = !game.scene.AreAllNpcHidden();
-    game.scene.HideAllNpc();
+    npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
+    game.Get<Scene>().HideAllNpc();
     ReloadDate();
-    game.guild.QueryAdviserFavor();
+    game.Get<Guild>().QueryAdviserFavor();
     Bind<Button>("BtnRank").SetEnabled(false);
     Bind<Button>("BtnRecord").SetEnabled(false);
-    SetVisible("ImgRecordNotify", game.guild.CheckAttackedIsNew());
+    SetVisible("ImgRecordNotify", game.Get<Guild>().CheckAttackedIsNew());
     list_.OnTouch([this](int index) { SelectStar(index + 1); });
     list_.OnCellButton([this](int index, int tag) {
       SelectStar(index + 1);
       if (index >= Count(stars_)) return;
       if (tag == TAG_LOWER)
-        return LeaveFor([type = stars_[index].type](Game& game) { game.ui.OpenWindow(UI_GUILD_ADVISER_BAD, type); });
+        return LeaveFor(
+            [type = stars_[index].type](Game& game) { game.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_BAD, type); });
       if (tag == TAG_RAISE) Raise(stars_[index].type);
     });
-    OnClick("BtnClose", [this] { LeaveFor([](Game& game) { game.ui.OpenWindow(UI_GUILD_HOME); }); });
-    OnClick("BtnGuide",
-            [this] { game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "玩法说明", .tbContent = {Join(RULES, "")}}); });
+    OnClick("BtnClose", [this] { LeaveFor([](Game& game) { game.Get<Ui>().OpenWindow(UI_GUILD_HOME); }); });
+    OnClick("BtnGuide", [this] {
+      game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "玩法说明", .tbContent = {Join(RULES, "")}});
+    });
     OnClick("BtnRank", [this] {
       if (const std::optional<core::AdviserType> type = SelectedType()) {
-        LeaveFor([type = *type](Game& game) { game.ui.OpenWindow(UI_GUILD_ADVISER_LADDER, type); });
+        LeaveFor([type = *type](Game& game) { game.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_LADDER, type); });
       }
     });
     OnClick("BtnRecord", [this] {
-      const bool attacked = game.guild.CheckAttackedIsNew();
+      const bool attacked = game.Get<Guild>().CheckAttackedIsNew();
       const core::AdviserType type = SelectedType().value_or(core::ADVISER_REWARD_ESTIMATE);
-      if (attacked) game.guild.SaveViewAttackedTime();
+      if (attacked) game.Get<Guild>().SaveViewAttackedTime();
       LeaveFor([type, attacked](Game& game) {
-        game.ui.OpenWindow(UI_GUILD_ADVISER_RECORD, {.nType = type, .nPage = attacked ? 3 : 2});
+        game.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_RECORD, {.nType = type, .nPage = attacked ? 3 : 2});
       });
     });
     OnClick("BtnInfo", [this] { OpenHall(false); });
@@ -101,7 +103,7 @@ class GuildAdviser final : public Window, public GuildAdviserApi {
   void OnClose() override {
     EndTimer(refreshTimer_);
     EndTimer(leftTimer_);
-    if (npcHidden_) game.scene.ShowAllNpc();
+    if (npcHidden_) game.Get<Scene>().ShowAllNpc();
     figure_.Hide();
   }
 
@@ -115,7 +117,7 @@ class GuildAdviser final : public Window, public GuildAdviserApi {
   }
 
   void UpdateList() {
-    std::map<core::AdviserType, core::AdviserFavorEntry>* favor = game.guild.GetAdviserFavor();
+    std::map<core::AdviserType, core::AdviserFavorEntry>* favor = game.Get<Guild>().GetAdviserFavor();
     if (!favor) return;
     Hide("ImgLoading");
     Bind<Button>("BtnRank").SetEnabled(true);
@@ -159,7 +161,7 @@ class GuildAdviser final : public Window, public GuildAdviserApi {
     lastType_ = row.type;
     EndTimer(refreshTimer_);
     const core::AdviserStar& star = core::ADVISER_STAR.at(row.type);
-    SetTxt("TxtStarName", game.guild.AdviserName(row.type));
+    SetTxt("TxtStarName", game.Get<Guild>().AdviserName(row.type));
     const std::optional<core::AdviserBelongInfo>& belong = row.entry.belong;
     if (belong && belong->guild_name) {
       Show("ImgGuildIcon");
@@ -176,7 +178,7 @@ class GuildAdviser final : public Window, public GuildAdviserApi {
     SetImage("ImgReward", std::string(star.reward_icon));
     SetTxt("TxtRewardName", std::string(star.reward_name));
     SetTxt("TxtReward", Text("+", RatePercent(star.reward), "%"));
-    if (const std::shared_ptr<NpcObject> npc = game.scene.GetNpc(star.id)) {
+    if (const std::shared_ptr<NpcObject> npc = game.Get<Scene>().GetNpc(star.id)) {
       if (npc->tbPictures) {
         figure_.ShowStaticNpc(*npc->tbPictures);
       } else {
@@ -199,7 +201,7 @@ class GuildAdviser final : public Window, public GuildAdviserApi {
         return true;
       }
       staleAskedAt_ = clock;
-      game.guild.QueryAdviserFavor();
+      game.Get<Guild>().QueryAdviserFavor();
       ReloadDate();
       return false;
     }
@@ -230,32 +232,34 @@ class GuildAdviser final : public Window, public GuildAdviserApi {
       if (owned.size() == 2) break;
     }
     const auto open = [&game = game, type](int item) {
-      game.ui.OpenWindow(UI_GUILD_ADVISER_ITEM, {.nItemId = item, .nType = type});
+      game.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_ITEM, {.nItemId = item, .nType = type});
     };
     if (owned.size() == 2) {
-      return game.ui.Ask("拉拢", "请选择您要使用的道具", {ItemName(game, owned[0]), ItemName(game, owned[1]), "取消"},
-                         [open, owned](int button) {
-                           if (button <= 2) open(owned[button - 1]);
-                         });
+      return game.Get<Ui>().Ask("拉拢", "请选择您要使用的道具",
+                                {ItemName(game, owned[0]), ItemName(game, owned[1]), "取消"},
+                                [open, owned](int button) {
+                                  if (button <= 2) open(owned[button - 1]);
+                                });
     }
     if (owned.size() == 1) return open(owned[0]);
-    game.ui.Confirm("拉拢", "当前没有可使用道具，是否去学院商店购买道具？", {"去购买", "不了"},
-                    Keep([this] { LeaveFor([](Game& game) { game.ui.OpenWindow(UI_GUILD_EXCHANGE_LIST); }); }));
+    game.Get<Ui>().Confirm("拉拢", "当前没有可使用道具，是否去学院商店购买道具？", {"去购买", "不了"}, Keep([this] {
+                             LeaveFor([](Game& game) { game.Get<Ui>().OpenWindow(UI_GUILD_EXCHANGE_LIST); });
+                           }));
   }
 
   void OpenHall(bool total) {
-    const core::GuildRecord* record = game.guild.GetGuildInfo();
-    if (!record) return game.ui.Notice(INFO_TITLE, "您的当前没有加入学院！");
+    const core::GuildRecord* record = game.Get<Guild>().GetGuildInfo();
+    if (!record) return game.Get<Ui>().Notice(INFO_TITLE, "您的当前没有加入学院！");
     if (record->member_type != core::GUILD_MEMBER_TYPE_MASTER &&
         record->member_type != core::GUILD_MEMBER_TYPE_ELDERS) {
-      return game.ui.Notice(
+      return game.Get<Ui>().Notice(
           INFO_TITLE, total ? "只有校长和辅导员才能查看星顾问汇总详情！" : "只有校长和辅导员才能查看星顾问详情！");
     }
     const std::optional<core::AdviserType> type = SelectedType();
-    if (!total && !type) return game.ui.Notice(INFO_TITLE, "请选择有效的明星！");
+    if (!total && !type) return game.Get<Ui>().Notice(INFO_TITLE, "请选择有效的明星！");
     GuildHallArgs args{.nShowType = SHOW_TYPE_ADVISER, .nType = type, .sName = "总贡献", .bTotal = total};
-    if (!total) args.sName = game.guild.AdviserName(*type);
-    LeaveFor([args](Game& game) { game.ui.OpenWindow(UI_GUILD_HALL, args); });
+    if (!total) args.sName = game.Get<Guild>().AdviserName(*type);
+    LeaveFor([args](Game& game) { game.Get<Ui>().OpenWindow(UI_GUILD_HALL, args); });
   }
 
   void LeaveFor(std::function<void(Game&)> then) {
@@ -339,16 +343,16 @@ class GuildAdviserItem final : public Window {
   void Use() {
     const int item = args_.nItemId;
     if (core::ADVISER_ITEM_ADD_FAVOR.contains(item)) {
-      game.guild.AddAdviserFavor({.type = args_.nType, .item_id = item, .item_count = count_});
+      game.Get<Guild>().AddAdviserFavor({.type = args_.nType, .item_id = item, .item_count = count_});
     } else if (item == core::ADVISER_ITEM_ADD_FAVOR_TASK) {
-      game.guild.StartAdviserTask(args_.nType);
+      game.Get<Guild>().StartAdviserTask(args_.nType);
     } else if (core::ADVISER_ITEM_SUB_FAVOR.contains(item)) {
       core::AdviserLowering lowering;
       lowering.type = args_.nType;
       lowering.item_id = item;
       lowering.item_count = count_;
       lowering.target_guild = args_.sGuildId.value_or("");
-      game.guild.SubAdviserFavor(lowering);
+      game.Get<Guild>().SubAdviserFavor(lowering);
     }
     Close();
   }

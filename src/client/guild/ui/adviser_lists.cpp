@@ -37,11 +37,11 @@ class AdviserLadder : public Window {
     type_ = type;
     own_ = OwnAcademy(core);
     Hide("TxtNoData");
-    if (kind_ != LadderKind::Lowering) SetTxt("TxtTitle", Text(game.guild.AdviserName(type), "友好度排行榜"));
+    if (kind_ != LadderKind::Lowering) SetTxt("TxtTitle", Text(game.Get<Guild>().AdviserName(type), "友好度排行榜"));
     if (kind_ == LadderKind::Last) {
-      game.guild.QueryAdviserLadderHis(type);
+      game.Get<Guild>().QueryAdviserLadderHis(type);
     } else {
-      game.guild.QueryAdviserLadder(type);
+      game.Get<Guild>().QueryAdviserLadder(type);
     }
     list_.OnCellButton([this](int index, int tag) {
       if (tag == TAG_LOWER && index < Count(ladder_)) Lower(ladder_[index]);
@@ -54,8 +54,9 @@ class AdviserLadder : public Window {
     }
     if (kind_ == LadderKind::Last) {
       OnClick("BtnInfo", [this] {
-        game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = Text(game.guild.AdviserName(type_), "星顾问奖励说明"),
-                                           .tbContent = {GetText(type_)}});
+        game.Get<Ui>().OpenWindow(
+            UI_LESSONRULE,
+            {.sTitle = Text(game.Get<Guild>().AdviserName(type_), "星顾问奖励说明"), .tbContent = {GetText(type_)}});
       });
     }
   }
@@ -89,8 +90,9 @@ class AdviserLadder : public Window {
  private:
   void OnRefresh() override {
     if (shown_) return;
-    const std::vector<core::AdviserLadderEntry>* ladder =
-        kind_ == LadderKind::Last ? game.guild.GetAdviserLadderHis(type_) : game.guild.GetAdviserLadder(type_);
+    const std::vector<core::AdviserLadderEntry>* ladder = kind_ == LadderKind::Last
+                                                              ? game.Get<Guild>().GetAdviserLadderHis(type_)
+                                                              : game.Get<Guild>().GetAdviserLadder(type_);
     if (!ladder) return;
     shown_ = true;
     ladder_ = *ladder;
@@ -129,23 +131,24 @@ class AdviserLadder : public Window {
   }
 
   void Lower(const core::AdviserLadderEntry& row) {
-    if (row.sGuildId == own_) return game.ui.Notice("抹黑", "不能抹黑自己所在的学院！");
+    if (row.sGuildId == own_) return game.Get<Ui>().Notice("抹黑", "不能抹黑自己所在的学院！");
     std::vector<int> owned;
     for (const int item : {core::ADVISER_ITEM_SUB_FAVOR_LOW, core::ADVISER_ITEM_SUB_FAVOR_HIGH}) {
       const core::InventoryEntry* entry = core.item.GetItemInfo(item);
       if (entry && entry->nCount > 0) owned.push_back(item);
     }
     const auto open = [&game = game, type = type_, target = row.sGuildId](int item) {
-      game.ui.OpenWindow(UI_GUILD_ADVISER_ITEM, {.nItemId = item, .nType = type, .sGuildId = target});
+      game.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_ITEM, {.nItemId = item, .nType = type, .sGuildId = target});
     };
     if (owned.size() == 2) {
-      return game.ui.Ask("抹黑", "请选择您要使用的道具", {ItemName(game, owned[0]), ItemName(game, owned[1]), "取消"},
-                         [open, owned](int button) {
-                           if (button <= 2) open(owned[button - 1]);
-                         });
+      return game.Get<Ui>().Ask("抹黑", "请选择您要使用的道具",
+                                {ItemName(game, owned[0]), ItemName(game, owned[1]), "取消"},
+                                [open, owned](int button) {
+                                  if (button <= 2) open(owned[button - 1]);
+                                });
     }
     if (owned.size() == 1) return open(owned[0]);
-    game.ui.Notice("抹黑", "抱歉，当前版本暂不能抹黑，敬请期待！");
+    game.Get<Ui>().Notice("抹黑", "抱歉，当前版本暂不能抹黑，敬请期待！");
   }
 
   // An empty key is the adviser screen.
@@ -153,9 +156,9 @@ class AdviserLadder : public Window {
     Game& owner = game;
     const core::AdviserType type = type_;
     Close();
-    if (next == UI_GUILD_ADVISER_LADDER) return owner.ui.OpenWindow(UI_GUILD_ADVISER_LADDER, type), void();
-    if (next == UI_GUILD_ADVISER_HISTORY) return owner.ui.OpenWindow(UI_GUILD_ADVISER_HISTORY, type), void();
-    owner.ui.OpenWindow(UI_GUILD_ADVISER, type);
+    if (next == UI_GUILD_ADVISER_LADDER) return owner.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_LADDER, type), void();
+    if (next == UI_GUILD_ADVISER_HISTORY) return owner.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_HISTORY, type), void();
+    owner.Get<Ui>().OpenWindow(UI_GUILD_ADVISER, type);
   }
 
   const LadderKind kind_;
@@ -211,7 +214,7 @@ class AdviserRecord final : public Window {
     type_ = args.nType;
     page_ = std::clamp(args.nPage, int(PAGE_ONE), int(PAGE_THREE));
     Hide("TxtNoData");
-    game.guild.QueryAdviserEvent();
+    game.Get<Guild>().QueryAdviserEvent();
     for (int page = PAGE_ONE; page <= PAGE_THREE; ++page) {
       OnClick(Tab(page), [this, page] {
         page_ = page;
@@ -222,7 +225,7 @@ class AdviserRecord final : public Window {
       Game& owner = game;
       const core::AdviserType type = type_;
       Close();
-      owner.ui.OpenWindow(UI_GUILD_ADVISER, type);
+      owner.Get<Ui>().OpenWindow(UI_GUILD_ADVISER, type);
     });
   }
 
@@ -231,7 +234,7 @@ class AdviserRecord final : public Window {
 
   void OnRefresh() override {
     if (built_) return;
-    const std::map<int, core::AdviserEventRecord>* events = game.guild.GetAdviserEvent();
+    const std::map<int, core::AdviserEventRecord>* events = game.Get<Guild>().GetAdviserEvent();
     if (!events) return;
     built_ = true;
     for (const auto& [key, record] : *events) Add(record);
@@ -250,7 +253,7 @@ class AdviserRecord final : public Window {
 
   // A deed whose item or sentence the settings don't know shows its time and member alone.
   void Add(const core::AdviserEventRecord& record) {
-    const std::string star = game.guild.AdviserName(record.type);
+    const std::string star = game.Get<Guild>().AdviserName(record.type);
     for (const core::AdviserDeed& deed : record.contribute) {
       const std::string item = ItemNameOf(deed.item_id);
       std::optional<std::string> text;
@@ -294,8 +297,8 @@ class AdviserRecord final : public Window {
         },
         [this, width](int index) {
           const RecordRow& row = pages_[page_ - 1][index];
-          return game.ui.CalcTextSize(1, row.time, width).height + game.ui.CalcTextSize(1, row.text, width).height +
-                 ROW_SPACING;
+          return game.Get<Ui>().CalcTextSize(1, row.time, width).height +
+                 game.Get<Ui>().CalcTextSize(1, row.text, width).height + ROW_SPACING;
         });
   }
 

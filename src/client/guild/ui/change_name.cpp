@@ -34,8 +34,8 @@ class GuildChangeName final : public Window {
     if (!name_.empty()) SetTxt("TxtInputName", name_);
     Hide("WndCost");
     if (args_.nType == TYPE_BESTIE) {
-      renames_ = game.bestie.GetChangeNameCount();
-      price_ = game.bestie.GetChangeNamePrice();
+      renames_ = game.Get<Bestie>().GetChangeNameCount();
+      price_ = game.Get<Bestie>().GetChangeNamePrice();
     }
     ShowTitle();
     OnClick("BtnInputName", [this] {
@@ -100,8 +100,8 @@ class GuildChangeName final : public Window {
   }
 
   bool Filtered(std::string_view text) const {
-    if (!game.chat.CheckFilter(name_)) return false;
-    game.ui.Notice(args_.nType == TYPE_REMARK ? "好友备注" : "闺蜜树改名", std::string(text));
+    if (!game.Get<Chat>().CheckFilter(name_)) return false;
+    game.Get<Ui>().Notice(args_.nType == TYPE_REMARK ? "好友备注" : "闺蜜树改名", std::string(text));
     return true;
   }
 
@@ -117,7 +117,7 @@ class GuildChangeName final : public Window {
     if (!check) return true;
     const NameFault fault = Names::Judge(name_);
     if (fault == NameFault::None) return true;
-    game.ui.Notice(check->title, fault == NameFault::Blank ? check->empty : check->invalid);
+    game.Get<Ui>().Notice(check->title, fault == NameFault::Blank ? check->empty : check->invalid);
     return false;
   }
 
@@ -128,7 +128,7 @@ class GuildChangeName final : public Window {
     if (type == TYPE_GUILD_NAME) {
       title = "学院名修改";
       question = Text("确定修改学院名为 ", name_, " 吗？");
-      if (args_.bGuildRename && !game.player.CheckMoney(0, core::GUILD_RENAME_COST_MONEY2)) return;
+      if (args_.bGuildRename && !game.Get<Player>().CheckMoney(0, core::GUILD_RENAME_COST_MONEY2)) return;
     } else if (type == TYPE_SUIT) {
       title = "套装名修改";
       question = Text("确定修改套装名为 ", name_, " 吗？");
@@ -140,16 +140,16 @@ class GuildChangeName final : public Window {
       title = "闺蜜树改名";
       if (Filtered("您的闺蜜树名中含有非法字词！")) return;
       question = Text("确定将闺蜜树名修改为 ", name_, " 吗？");
-      if (price_ && price_->money2 > 0 && !game.player.CheckMoney(0, price_->money2)) return;
+      if (price_ && price_->money2 > 0 && !game.Get<Player>().CheckMoney(0, price_->money2)) return;
     } else {
       title = "闺蜜照片改名";
       question = Text("确定修改闺蜜照片名为 ", name_, " 吗？");
     }
     if (!CheckGuildName()) return;
-    game.ui.Confirm(title, question, Keep([this] {
-                      wanted_ = true;
-                      Close();
-                    }));
+    game.Get<Ui>().Confirm(title, question, Keep([this] {
+                             wanted_ = true;
+                             Close();
+                           }));
   }
 
   GuildChangeNameArgs args_;

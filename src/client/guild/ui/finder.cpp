@@ -31,14 +31,14 @@ class GuildFinder final : public Window, public GuildFinderApi {
   void OnOpen(int page) {
     const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
     if (!membership || !membership->bSynced) {
-      game.ui.Notice("学院信息", "学院信息正在同步中，暂时不能使用学院功能，请稍后再试");
+      game.Get<Ui>().Notice("学院信息", "学院信息正在同步中，暂时不能使用学院功能，请稍后再试");
       return Close();
     }
     member_ = membership->sGuildId.has_value();
     if (member_) {
       Hide("BtnGuildSearch", "BtnGuildCreate");
     } else {
-      game.red_envelope.InitRedList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
+      game.Get<RedEnvelope>().InitRedList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
     }
     pages_.OnPageActive([this](int active) { OnPageActive(active); });
     ladderList_.OnCellButton([this](int index, int) { Join(ladder_, index); });
@@ -64,7 +64,7 @@ class GuildFinder final : public Window, public GuildFinderApi {
     });
     OnClick("BtnIconSured", [this] { CloseIcons(true); });
     OnClick("BtnIconClose", [this] { CloseIcons(false); });
-    OnClick("BtnSearchBox", [this] { Edit(Field::Search, searchText_, game.player.GetIDLength()); });
+    OnClick("BtnSearchBox", [this] { Edit(Field::Search, searchText_, game.Get<Player>().GetIDLength()); });
     OnClick("BtnGuildNameBox", [this] { Edit(Field::Name, name_, GUILD_NAME_MAX_CHARS); });
     OnClick("BtnGuildNoticeInput", [this] { Edit(Field::Notice, notice_, GUILD_NOTICE_MAX_CHARS); });
     OnClick("BtnCreate", [this] { Create(); });
@@ -101,7 +101,7 @@ class GuildFinder final : public Window, public GuildFinderApi {
       Hide("TxtNoRankData", "ImgGuildLoading");
       Show(member_ ? "TableHeadRank" : "TableHead");
       ladderWaiting_ = true;
-      if (!game.guild.QueryLadder()) return RefreshLadder();
+      if (!game.Get<Guild>().QueryLadder()) return RefreshLadder();
       Show("ImgGuildLoading");
       return DrawLadder();
     }
@@ -110,13 +110,13 @@ class GuildFinder final : public Window, public GuildFinderApi {
       SetTxt("TxtSearchContent", searchText_);
       if (!recommend_) {
         recommending_ = true;
-        game.guild.QueryRandomRecommend();
+        game.Get<Guild>().QueryRandomRecommend();
       }
       return;
     }
     if (icon_ > 0) Hide("TxtSelectIcon");
     SetTxt("TxtGuildNameInput", name_);
-    SetTxt("TxtNoticeContent", game.chat.FilterText(notice_));
+    SetTxt("TxtNoticeContent", game.Get<Chat>().FilterText(notice_));
     SetTxt("TxtCondContent", Text("等级需达到", core::CREATE_GUILD_LEVEL_LIMIT, "级"));
     SetTxt("TxtMoneyNum", core::CREATE_GUILD_COST_MONEY3);
     const core::BaseAttrib& base = core.me.GetBaseAttrib();
@@ -125,7 +125,7 @@ class GuildFinder final : public Window, public GuildFinderApi {
   }
 
   void RefreshLadder() {
-    const std::vector<core::GuildEntry>* ladder = game.guild.GetLadderInfo();
+    const std::vector<core::GuildEntry>* ladder = game.Get<Guild>().GetLadderInfo();
     if (!ladder) return;
     ladder_ = *ladder;
     ladderWaiting_ = false;
@@ -137,7 +137,7 @@ class GuildFinder final : public Window, public GuildFinderApi {
 
   // The ladder is the cached one, which a join request marks.
   void DrawLadder() {
-    if (const std::vector<core::GuildEntry>* ladder = game.guild.GetLadderInfo()) ladder_ = *ladder;
+    if (const std::vector<core::GuildEntry>* ladder = game.Get<Guild>().GetLadderInfo()) ladder_ = *ladder;
     ladderList_.Fill(Count(ladder_), [this](const Cell& cell, int index) { DrawLadderRow(cell, index); });
   }
 
@@ -151,7 +151,7 @@ class GuildFinder final : public Window, public GuildFinderApi {
     cell.SetImageObj(TAG_RANK, Text("image/ui/player/crown_", std::min(rank, 4)));
     if (rank >= 4) cell.SetTextObj(TAG_RANK_NUMBER, rank);
     DrawAcademy(cell, entry);
-    cell.SetTextObj(TAG_MASTER, game.relation.GetFriendRemark(entry.master_account, entry.master));
+    cell.SetTextObj(TAG_MASTER, game.Get<Relation>().GetFriendRemark(entry.master_account, entry.master));
     cell.SetTextObj(TAG_ACTIVE, entry.active);
     if (!member_) DrawJoin(cell, entry);
   }
@@ -174,17 +174,17 @@ class GuildFinder final : public Window, public GuildFinderApi {
     if (index >= Count(shown_)) return;
     const core::GuildEntry& entry = shown_[index];
     DrawAcademy(cell, entry);
-    cell.SetTextObj(TAG_NOTICE, game.chat.FilterText(entry.notice), {}, {.width = 0.5});
+    cell.SetTextObj(TAG_NOTICE, game.Get<Chat>().FilterText(entry.notice), {}, {.width = 0.5});
     DrawJoin(cell, entry);
   }
 
   void Join(const std::vector<core::GuildEntry>& list, int index) {
-    if (index < Count(list)) game.guild.RequestJoinGuild(list[index].guild_id);
+    if (index < Count(list)) game.Get<Guild>().RequestJoinGuild(list[index].guild_id);
   }
 
   void Search() {
-    if (searchText_.empty()) return game.ui.Notice("学院信息", "请输入您要查找的学院编号");
-    if (!game.guild.SearchGuild(searchText_)) return;
+    if (searchText_.empty()) return game.Get<Ui>().Notice("学院信息", "请输入您要查找的学院编号");
+    if (!game.Get<Guild>().SearchGuild(searchText_)) return;
     Show("ImgSearchLoading");
     shown_.clear();
     FillSearch();
@@ -192,19 +192,19 @@ class GuildFinder final : public Window, public GuildFinderApi {
   }
 
   void PollSearch() {
-    const auto* answer = game.guild.getSearchGuildInfo();
+    const auto* answer = game.Get<Guild>().getSearchGuildInfo();
     if (!answer) return;
     searching_ = false;
     Hide("ImgSearchLoading");
     const auto* found = std::get_if<core::GuildSearchResult>(answer);
-    if (!found) return game.ui.Notice("学院信息", "未找到您输入的学院编号，请重新输入");
+    if (!found) return game.Get<Ui>().Notice("学院信息", "未找到您输入的学院编号，请重新输入");
     shown_ = found->entries;
     Hide("TxtNoSearchData");
     FillSearch();
   }
 
   void PollRecommend() {
-    const std::vector<core::GuildEntry>* list = game.guild.GetRandomRecommendList();
+    const std::vector<core::GuildEntry>* list = game.Get<Guild>().GetRandomRecommendList();
     if (!list) return;
     recommending_ = false;
     recommend_ = *list;
@@ -262,17 +262,18 @@ class GuildFinder final : public Window, public GuildFinderApi {
       target = text;
       if (field == Field::Search) SetTxt("TxtSearchContent", text);
       if (field == Field::Name) SetTxt("TxtGuildNameInput", text);
-      if (field == Field::Notice) SetTxt("TxtNoticeContent", game.chat.FilterText(text));
+      if (field == Field::Notice) SetTxt("TxtNoticeContent", game.Get<Chat>().FilterText(text));
     });
   }
 
   void Create() {
     const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
-    if (membership && membership->sGuildId) return game.ui.Notice("创建学院", "创建学院失败，您已经属于其他学院");
-    if (name_.empty()) return game.ui.Notice("创建学院", "请填写学院名称");
-    if (icon_ <= 0) return game.ui.Notice("创建学院", "请选择学院图标");
-    if (!game.player.CheckMoney3(core::CREATE_GUILD_COST_MONEY3)) return;
-    game.guild.CreateGuild(name_, icon_, notice_.empty() ? std::nullopt : std::optional(notice_));
+    if (membership && membership->sGuildId)
+      return game.Get<Ui>().Notice("创建学院", "创建学院失败，您已经属于其他学院");
+    if (name_.empty()) return game.Get<Ui>().Notice("创建学院", "请填写学院名称");
+    if (icon_ <= 0) return game.Get<Ui>().Notice("创建学院", "请选择学院图标");
+    if (!game.Get<Player>().CheckMoney3(core::CREATE_GUILD_COST_MONEY3)) return;
+    game.Get<Guild>().CreateGuild(name_, icon_, notice_.empty() ? std::nullopt : std::optional(notice_));
   }
 
   Pages pages_ = Bind<Pages>("PageGuild");

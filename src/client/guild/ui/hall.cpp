@@ -59,13 +59,13 @@ class GuildHall final : public Window {
       args_.nShowType = SHOW_TYPE_ACTIVE;
     }
     // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
-    npcHidden_ = !game.scene.AreAllNpcHidden();
-    game.scene.HideAllNpc();
+    npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
+    game.Get<Scene>().HideAllNpc();
     SetTxt("TxtTitle", args_.nShowType == SHOW_TYPE_ACTIVE    ? std::string("学院大厅")
                        : args_.nShowType == SHOW_TYPE_WELFARE ? std::string("星福利")
                                                               : Text("星顾问-", args_.sName));
     list_.Hide();
-    game.guild.QueryMemberDetail();
+    game.Get<Guild>().QueryMemberDetail();
     waiting_ = true;
     Show("ImgLoading");
     list_.OnTouch([this](int index) { Select(index); });
@@ -76,7 +76,7 @@ class GuildHall final : public Window {
 
  private:
   void OnClose() override {
-    if (npcHidden_) game.scene.ShowAllNpc();
+    if (npcHidden_) game.Get<Scene>().ShowAllNpc();
     for (UiPaintNpc* painter : {&middle_, &left_, &right_}) painter->Hide();
   }
 
@@ -85,7 +85,7 @@ class GuildHall final : public Window {
   }
 
   void Build() {
-    const std::vector<core::GuildMember>* members = game.guild.GetMemberDetail();
+    const std::vector<core::GuildMember>* members = game.Get<Guild>().GetMemberDetail();
     if (!members) return;
     waiting_ = false;
     Hide("ImgLoading");
@@ -155,14 +155,14 @@ class GuildHall final : public Window {
     list_.ReloadData();
     const core::GuildMember& member = rows_[index].member;
     Show("ImgLight", "ImgNameBase", "ImgStep");
-    SetTxt("TxtName", game.relation.GetFriendRemark(member.account, member.name));
+    SetTxt("TxtName", game.Get<Relation>().GetFriendRemark(member.account, member.name));
     SetVisible("ImgVip", member.vip > 0);
-    if (member.vip > 0) SetImage("ImgVip", game.scene.GetVipImg(member.vip, 2));
+    if (member.vip > 0) SetImage("ImgVip", game.Get<Scene>().GetVipImg(member.vip, 2));
     for (UiPaintNpc* painter : {&middle_, &left_, &right_}) painter->Hide();
     const core::Sex sex = core.me.GetPlayerSex();
-    const std::vector<int> worn = game.avatar.WithUnderwear(member.wearing, sex);
+    const std::vector<int> worn = game.Get<Avatar>().WithUnderwear(member.wearing, sex);
     const auto child = [&](const core::GuildMemberBaby& baby, UiPaintNpc& painter) {
-      painter.Show(baby.sex, game.avatar.WithUnderwear(baby.wearing, baby.sex, core::CHILD), Shadow::None);
+      painter.Show(baby.sex, game.Get<Avatar>().WithUnderwear(baby.wearing, baby.sex, core::CHILD), Shadow::None);
     };
     if (member.baby.empty()) {
       middle_.Show(sex, worn, Shadow::None);
@@ -185,17 +185,18 @@ class GuildHall final : public Window {
     if (index >= Count(rows_)) return;
     const core::GuildMember& member = rows_[index].member;
     if (member.account == core.me.GetAccount()) return;
-    if (tag == ORDER_CHAT) game.ui.OpenWindow(UI_MESSAGECHAT, {.sAccount = member.account, .sName = member.name});
-    if (tag == ORDER_PORTRAIT) game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = member.account});
+    if (tag == ORDER_CHAT)
+      game.Get<Ui>().OpenWindow(UI_MESSAGECHAT, {.sAccount = member.account, .sName = member.name});
+    if (tag == ORDER_PORTRAIT) game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = member.account});
   }
 
   void Leave() {
     Game& owner = game;
     const GuildHallArgs args = args_;
     Close();
-    if (args.nShowType == SHOW_TYPE_WELFARE) return owner.ui.OpenWindow(UI_GUILD_WELFARE), void();
-    if (args.nShowType == SHOW_TYPE_ADVISER) return owner.ui.OpenWindow(UI_GUILD_ADVISER, args.nType), void();
-    owner.ui.OpenWindow(UI_GUILD_HOME);
+    if (args.nShowType == SHOW_TYPE_WELFARE) return owner.Get<Ui>().OpenWindow(UI_GUILD_WELFARE), void();
+    if (args.nShowType == SHOW_TYPE_ADVISER) return owner.Get<Ui>().OpenWindow(UI_GUILD_ADVISER, args.nType), void();
+    owner.Get<Ui>().OpenWindow(UI_GUILD_HOME);
   }
 
   GuildHallArgs args_;
@@ -205,7 +206,7 @@ class GuildHall final : public Window {
   UiPaintNpc right_{game, Bind<AvatarView>("AvtBaby")};
   std::vector<HallRow> rows_;
   // A picture is fetched for a row as it is drawn; when it comes, the list is drawn again and the first row chosen.
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_MIDDLE, [this](const std::string&) {
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_MIDDLE, [this](const std::string&) {
                               list_.ReloadData();
                               Select(0);
                             }};

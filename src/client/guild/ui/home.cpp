@@ -50,7 +50,7 @@ class GuildHome final : public Window {
     membership_ = CopyMembership();
     if (!membership_.sGuildId) {
       Close();
-      game.ui.OpenWindow(UI_GUILD);
+      game.Get<Ui>().OpenWindow(UI_GUILD);
       return;
     }
     Ask();
@@ -69,17 +69,17 @@ class GuildHome final : public Window {
       if (Post() != core::GUILD_MEMBER_TYPE_NORMAL) Edit(Field::Announcement, GUILD_ANNOUNCEMENT_MAX_CHARS);
     });
     OnClick("BtnAnnouncementSave", [this] {
-      if (Post() == core::GUILD_MEMBER_TYPE_NORMAL) return game.ui.Notice("公告栏", "您没有权限修改学院公告！");
+      if (Post() == core::GUILD_MEMBER_TYPE_NORMAL) return game.Get<Ui>().Notice("公告栏", "您没有权限修改学院公告！");
       if (record_) Change(Field::Announcement);
     });
     OnClick("BtnAnnouncementClose", [this] {
       Hide("ImgChangeAnnouncementBg");
       announcement_.reset();
     });
-    OnClick("BtnRank", [this] { game.ui.OpenWindow(UI_GUILD, 0); });
+    OnClick("BtnRank", [this] { game.Get<Ui>().OpenWindow(UI_GUILD, 0); });
     OnClick("BtnChat", [this] {
       Hide("ImgChatNotify");
-      game.ui.OpenWindow(UI_CHANNELCHAT, 1);
+      game.Get<Ui>().OpenWindow(UI_CHANNELCHAT, 1);
     });
     OnClick("BtnQuit", [this] { Quit(); });
     OnClick("BtnManage", [this] { Manage(); });
@@ -96,14 +96,15 @@ class GuildHome final : public Window {
 
   void Ask() {
     askedAt_ = game.host.clock.GetProcessTime();
-    game.guild.QueryMyGuild(retried_);
+    game.Get<Guild>().QueryMyGuild(retried_);
   }
 
   // The home shows the academy's record as it is now: what a push or a new answer changes is drawn as it comes, and
   // the buttons go by it.
   void OnRefresh() override {
-    if (!record_ || (shownRevision_ != game.guild.GetGuildInfoRevision() && game.guild.GetGuildInfo())) Load();
-    if (const bool unread = game.guild.IsGuildMsgUnread(); unread != chatUnread_) {
+    if (!record_ || (shownRevision_ != game.Get<Guild>().GetGuildInfoRevision() && game.Get<Guild>().GetGuildInfo()))
+      Load();
+    if (const bool unread = game.Get<Guild>().IsGuildMsgUnread(); unread != chatUnread_) {
       chatUnread_ = unread;
       SetVisible("ImgChatNotify", unread);
     }
@@ -111,16 +112,16 @@ class GuildHome final : public Window {
 
   // A home whose answer held no record asks again, a few seconds later.
   void Load() {
-    core::GuildRecord* record = game.guild.GetGuildInfo();
+    core::GuildRecord* record = game.Get<Guild>().GetGuildInfo();
     if (!record) {
-      if (!game.guild.IsQueryingMyGuild() && game.host.clock.GetProcessTime() - askedAt_ >= RETRY_SECONDS) {
+      if (!game.Get<Guild>().IsQueryingMyGuild() && game.host.clock.GetProcessTime() - askedAt_ >= RETRY_SECONDS) {
         retried_ = true;
         Ask();
       }
       return;
     }
     record_ = *record;
-    shownRevision_ = game.guild.GetGuildInfoRevision();
+    shownRevision_ = game.Get<Guild>().GetGuildInfoRevision();
     if (Post() == core::GUILD_MEMBER_TYPE_MASTER) Show("BtnChangeName");
     const bool unread =
         record_->modify_announcement_time &&
@@ -141,7 +142,7 @@ class GuildHome final : public Window {
     const int most = core.guild.GetMemberMaxByExp(record_->exp);
     SetTxt("TxtCount", Text(record_->member_count, "/", most));
     SetTxt("TxtActive", record_->active);
-    SetTxt("TxtNotice", game.chat.FilterText(record_->notice));
+    SetTxt("TxtNotice", game.Get<Chat>().FilterText(record_->notice));
     const bool requests =
         record_->member_request_count > 0 && Post() != core::GUILD_MEMBER_TYPE_NORMAL && record_->member_count < most;
     SetVisible("ImgPoint", requests);
@@ -159,35 +160,35 @@ class GuildHome final : public Window {
       cell.SetImageObj(TAG_BUTTON, act.image);
     }
     if (n == 2) {
-      if (record_ && game.guild.IsEnableGetReward(record_->interview_yesterday, membership_)) {
+      if (record_ && game.Get<Guild>().IsEnableGetReward(record_->interview_yesterday, membership_)) {
         cell.SetImageObj(TAG_BADGE, "image/ui/common/notify_point");
         cell.SetTextObj(TAG_BADGE_TEXT, "1");
       }
-      if (game.task_guide.GetGuideInterviewStatus()) cell.SetImageObj(TAG_FLICKER, "image/ui/guide/flicker");
+      if (game.Get<TaskGuide>().GetGuideInterviewStatus()) cell.SetImageObj(TAG_FLICKER, "image/ui/guide/flicker");
     }
-    if (n == 4 && record_ && game.guild.CheckAttackedIsNew(record_->attacked_time)) {
+    if (n == 4 && record_ && game.Get<Guild>().CheckAttackedIsNew(record_->attacked_time)) {
       cell.SetImageObj(TAG_BADGE, "image/ui/common/notify_point");
     }
-    if (n == 5 && game.guild.CheckWelfare()) cell.SetImageObj(TAG_BADGE, "image/ui/common/notify_point");
+    if (n == 5 && game.Get<Guild>().CheckWelfare()) cell.SetImageObj(TAG_BADGE, "image/ui/common/notify_point");
   }
 
   void Touch(int n) {
     if (!record_) return;
-    if (n == 1) return Leave([](Game& game) { game.ui.OpenWindow(UI_GUILD_HALL); });
+    if (n == 1) return Leave([](Game& game) { game.Get<Ui>().OpenWindow(UI_GUILD_HALL); });
     if (n == 2) {
       return Leave([count = record_->interview_count, yesterday = record_->interview_yesterday](Game& game) {
-        game.ui.OpenWindow(UI_GUILD_VIEW, {.nCount = count, .nYesterdayCount = yesterday});
+        game.Get<Ui>().OpenWindow(UI_GUILD_VIEW, {.nCount = count, .nYesterdayCount = yesterday});
       });
     }
-    if (n == 3) return Leave([](Game& game) { game.ui.OpenWindow(UI_GUILD_EXCHANGE_LIST); });
+    if (n == 3) return Leave([](Game& game) { game.Get<Ui>().OpenWindow(UI_GUILD_EXCHANGE_LIST); });
     if (n == 4 || n == 5) {
       const Activity& act = ACTIVITIES[n - 1];
       if (level_ < act.level) {
-        return game.ui.Notice("学院信息", Text("您的学院等级不足", act.level,
-                                               n == 4 ? "级，尚未开启星顾问功能" : "级，尚未开启星福利功能"));
+        return game.Get<Ui>().Notice("学院信息", Text("您的学院等级不足", act.level,
+                                                      n == 4 ? "级，尚未开启星顾问功能" : "级，尚未开启星福利功能"));
       }
-      if (n == 4) return Leave([](Game& game) { game.ui.OpenWindow(UI_GUILD_ADVISER); });
-      return Leave([](Game& game) { game.ui.OpenWindow(UI_GUILD_WELFARE); });
+      if (n == 4) return Leave([](Game& game) { game.Get<Ui>().OpenWindow(UI_GUILD_ADVISER); });
+      return Leave([](Game& game) { game.Get<Ui>().OpenWindow(UI_GUILD_WELFARE); });
     }
   }
 
@@ -199,11 +200,11 @@ class GuildHome final : public Window {
 
   void OpenNotice() {
     if (Post() != core::GUILD_MEMBER_TYPE_MASTER) {
-      return game.ui.Notice("修改宣言", "对不起，只有校长才能修改宣言!");
+      return game.Get<Ui>().Notice("修改宣言", "对不起，只有校长才能修改宣言!");
     }
     if (!record_) return;
     notice_ = record_->notice;
-    SetTxt("TxtInputNotice", game.chat.FilterText(notice_));
+    SetTxt("TxtInputNotice", game.Get<Chat>().FilterText(notice_));
     Show("ImgChangeNoticeBg");
   }
 
@@ -213,11 +214,11 @@ class GuildHome final : public Window {
     if (announcementUnread_) MarkAnnouncementRead();
     if (!announcement_) announcement_ = record_->announcement;
     SetTxt("TxtInputAnnouncement",
-           announcement_->empty() ? std::string("暂无学院公告") : game.chat.FilterText(*announcement_));
+           announcement_->empty() ? std::string("暂无学院公告") : game.Get<Chat>().FilterText(*announcement_));
   }
 
   void MarkAnnouncementRead() {
-    if (core.guild.IsMember()) game.client.PostSync(core::action::UPDATE_VIEW_ANNOUNCEMENT_TIME);
+    if (core.guild.IsMember()) game.Get<Client>().PostSync(core::action::UPDATE_VIEW_ANNOUNCEMENT_TIME);
     membership_ = CopyMembership();
     announcementUnread_ = false;
     Hide("ImgAnnouncementNotify");
@@ -231,63 +232,64 @@ class GuildHome final : public Window {
       if (text.empty() || text == current) return;
       if (field == Field::Notice) {
         notice_ = text;
-        SetTxt("TxtInputNotice", game.chat.FilterText(text));
+        SetTxt("TxtInputNotice", game.Get<Chat>().FilterText(text));
       } else {
         announcement_ = text;
-        SetTxt("TxtInputAnnouncement", game.chat.FilterText(text));
+        SetTxt("TxtInputAnnouncement", game.Get<Chat>().FilterText(text));
       }
     });
   }
 
   void Change(Field field) {
     if (field == Field::Notice) {
-      if (!game.guild.ChangeGuildInfo({.notice = notice_})) return;
+      if (!game.Get<Guild>().ChangeGuildInfo({.notice = notice_})) return;
       record_->notice = notice_;
-      if (core::GuildRecord* cached = game.guild.GetGuildInfo()) cached->notice = notice_;
-      SetTxt("TxtNotice", game.chat.FilterText(notice_));
+      if (core::GuildRecord* cached = game.Get<Guild>().GetGuildInfo()) cached->notice = notice_;
+      SetTxt("TxtNotice", game.Get<Chat>().FilterText(notice_));
       return;
     }
     const std::string text = announcement_.value_or("");
-    if (!game.guild.ChangeGuildInfo({.announcement = text})) return;
+    if (!game.Get<Guild>().ChangeGuildInfo({.announcement = text})) return;
     record_->announcement = text;
-    if (core::GuildRecord* cached = game.guild.GetGuildInfo()) cached->announcement = text;
+    if (core::GuildRecord* cached = game.Get<Guild>().GetGuildInfo()) cached->announcement = text;
     MarkAnnouncementRead();
   }
 
   void Rename() {
     if (!record_ || Post() != core::GUILD_MEMBER_TYPE_MASTER) return;
-    game.ui.OpenWindow(UI_GUILD_CHANGENAME,
-                       {.nType = TYPE_GUILD_NAME,
-                        .bGuildRename = record_->rename,
-                        .fnCallback = [&game = game, old = record_->name](const std::string& name, int) {
-                          if (name != old) game.guild.ChangeGuildName(name);
-                        }});
+    game.Get<Ui>().OpenWindow(UI_GUILD_CHANGENAME,
+                              {.nType = TYPE_GUILD_NAME,
+                               .bGuildRename = record_->rename,
+                               .fnCallback = [&game = game, old = record_->name](const std::string& name, int) {
+                                 if (name != old) game.Get<Guild>().ChangeGuildName(name);
+                               }});
   }
 
   void Quit() {
     if (!record_) return;
-    const auto quit = [&game = game] { game.guild.QuitGuild(); };
+    const auto quit = [&game = game] { game.Get<Guild>().QuitGuild(); };
     if (Post() == core::GUILD_MEMBER_TYPE_MASTER && record_->member_count == 1) {
-      return game.ui.Confirm(QUIT_TITLE, "您确定要退出学院么？当前学院没有其他学员，学院将会解散哦~", quit);
+      return game.Get<Ui>().Confirm(QUIT_TITLE, "您确定要退出学院么？当前学院没有其他学员，学院将会解散哦~", quit);
     }
     if (Post() == core::GUILD_MEMBER_TYPE_MASTER) {
-      return game.ui.Ask(QUIT_TITLE, "校长必须将职位移交给他人，才能退出学院", {"确定", "去移交"},
-                         Keep([this](int button) {
-                           if (button == 2) Leave([](Game& game) { game.ui.OpenWindow(UI_GUILD_MANAGE); });
-                         }));
+      return game.Get<Ui>().Ask(QUIT_TITLE, "校长必须将职位移交给他人，才能退出学院", {"确定", "去移交"},
+                                Keep([this](int button) {
+                                  if (button == 2)
+                                    Leave([](Game& game) { game.Get<Ui>().OpenWindow(UI_GUILD_MANAGE); });
+                                }));
     }
-    game.ui.Confirm(QUIT_TITLE, "您确定要退出学院么？退出后需要间隔24小时，才可重新申请加入学院哦~", quit);
+    game.Get<Ui>().Confirm(QUIT_TITLE, "您确定要退出学院么？退出后需要间隔24小时，才可重新申请加入学院哦~", quit);
   }
 
   void Manage() {
     if (Post() == core::GUILD_MEMBER_TYPE_NORMAL) {
-      return game.ui.Notice("学院管理", "对不起，您没有权限访问学院管理!");
+      return game.Get<Ui>().Notice("学院管理", "对不起，您没有权限访问学院管理!");
     }
     if (!record_) return;
     const int requests = record_->member_request_count;
     Leave([requests](Game& game) {
-      game.ui.OpenWindow(UI_GUILD_MANAGE,
-                         {.nPage = requests > 0 ? PAGE_MANAGE_APPPLY : PAGE_MANAGE_MEMBER, .nApplyCount = requests});
+      game.Get<Ui>().OpenWindow(
+          UI_GUILD_MANAGE, {.nPage = requests > 0 ? PAGE_MANAGE_APPPLY : PAGE_MANAGE_MEMBER, .nApplyCount = requests});
     });
   }
 

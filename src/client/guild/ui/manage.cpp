@@ -38,7 +38,7 @@ class GuildManage final : public Window, public GuildManageApi {
     membership_ = membership ? std::optional(*membership) : std::nullopt;
     OnClick("BtnClose", [this] {
       Close();
-      game.ui.OpenWindow(UI_GUILD_HOME);
+      game.Get<Ui>().OpenWindow(UI_GUILD_HOME);
     });
     members_.OnTouch([this](int index) { OpenCard(index < Count(memberRows_) ? memberRows_[index].account : ""); });
     applicants_.OnTouch([this](int index) { OpenCard(index < Count(applyRows_) ? applyRows_[index].account : ""); });
@@ -52,7 +52,7 @@ class GuildManage final : public Window, public GuildManageApi {
     const PageControls& controls = PAGES[page];
     int count = 0;
     if (page == PAGE_MANAGE_MEMBER) {
-      const std::vector<core::GuildMember>* cached = game.guild.GetMemberDetail();
+      const std::vector<core::GuildMember>* cached = game.Get<Guild>().GetMemberDetail();
       if (!cached) return;
       std::vector<core::GuildMember> rows = *cached;
       if (const auto own = std::find_if(rows.begin(), rows.end(),
@@ -69,7 +69,7 @@ class GuildManage final : public Window, public GuildManageApi {
       memberLoaded_ = true;
       count = Count(memberRows_);
     } else {
-      const std::vector<core::GuildApplicant>* cached = game.guild.GetMemberRequest();
+      const std::vector<core::GuildApplicant>* cached = game.Get<Guild>().GetMemberRequest();
       SetVisible(controls.empty, !cached || cached->empty());
       if (!cached) return;
       std::vector<core::GuildApplicant> rows = *cached;
@@ -100,9 +100,9 @@ class GuildManage final : public Window, public GuildManageApi {
     if (page == PAGE_MANAGE_MEMBER ? memberLoaded_ : applyLoaded_) return UpdateGuildInfo(page, false);
     Hide(controls.empty);
     if (page == PAGE_MANAGE_MEMBER) {
-      game.guild.QueryMemberDetail();
+      game.Get<Guild>().QueryMemberDetail();
     } else {
-      game.guild.QueryMemberRequest();
+      game.Get<Guild>().QueryMemberRequest();
     }
     Show(controls.loading);
     Bind<Table>(controls.list).Clear();
@@ -112,8 +112,8 @@ class GuildManage final : public Window, public GuildManageApi {
     cell.SetImageObj(TAG_FRAME, "image/ui/common/frame_size_7_9sprite");
     if (page == PAGE_MANAGE_MEMBER) {
       const core::GuildMember& row = memberRows_[index];
-      cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(row.rank));
-      cell.SetTextObj(TAG_NAME, game.relation.GetFriendRemark(row.account, row.name));
+      cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(row.rank));
+      cell.SetTextObj(TAG_NAME, game.Get<Relation>().GetFriendRemark(row.account, row.name));
       cell.SetTextObj(TAG_POST, std::string(FindOr(core::POST_NAME, row.type)));
       cell.SetTextObj(TAG_ACTIVE, Text(row.today_active, "/", row.yesterday_active, "/", row.days_active));
       if (IsMaster()) cell.SetBtnObj(OPER_CHANGEDUTY, WithHighlight("image/ui/common/btn_yellow"), "管理职务");
@@ -121,8 +121,8 @@ class GuildManage final : public Window, public GuildManageApi {
       return;
     }
     const core::GuildApplicant& row = applyRows_[index];
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(row.rank));
-    cell.SetTextObj(TAG_NAME, game.relation.GetFriendRemark(row.account, row.name));
+    cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(row.rank));
+    cell.SetTextObj(TAG_NAME, game.Get<Relation>().GetFriendRemark(row.account, row.name));
     cell.SetImageObj(TAG_LEVEL_ICON, "image/ui/player/lv_size_2");
     cell.SetTextObj(TAG_LEVEL, row.level);
     cell.SetBtnObj(OPER_AGREE, WithHighlight("image/ui/common/btn_yellow"), "批准");
@@ -133,47 +133,47 @@ class GuildManage final : public Window, public GuildManageApi {
 
   void OpenCard(const std::string& account) {
     if (!account.empty() && account != core.me.GetAccount()) {
-      game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
+      game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
     }
   }
 
   void OnMemberButton(int index, int tag) {
     if (index >= Count(memberRows_)) return;
     const core::GuildMember member = memberRows_[index];
-    const std::string name = game.relation.GetFriendRemark(member.account, member.name);
+    const std::string name = game.Get<Relation>().GetFriendRemark(member.account, member.name);
     if (!membership_ || !membership_->nMemberType || *membership_->nMemberType >= member.type) {
-      return game.ui.Notice(DUTY_TITLE, "您的职务管理权限还不够，暂时无法对该学员进行操作哦~");
+      return game.Get<Ui>().Notice(DUTY_TITLE, "您的职务管理权限还不够，暂时无法对该学员进行操作哦~");
     }
     if (tag == OPER_CHANGEDUTY) return ChangeDuty(member, name);
     if (tag != OPER_FIRE) return;
-    game.ui.MsgBox("开除学籍", Text("是否确定开除", name, "？"),
-                   {.nType = MB_OKCANCEL,
-                    .nBtnColor = BTN_COLOR_OO,
-                    .fnCallback = Keep([this, index, account = member.account](int button) {
-                      if (button != 1) return;
-                      if (game.guild.KickOutGuild(account)) fired_ = index;
-                    })});
+    game.Get<Ui>().MsgBox("开除学籍", Text("是否确定开除", name, "？"),
+                          {.nType = MB_OKCANCEL,
+                           .nBtnColor = BTN_COLOR_OO,
+                           .fnCallback = Keep([this, index, account = member.account](int button) {
+                             if (button != 1) return;
+                             if (game.Get<Guild>().KickOutGuild(account)) fired_ = index;
+                           })});
   }
 
   void ChangeDuty(const core::GuildMember& member, const std::string& name) {
     const bool counsellor = member.type == core::GUILD_MEMBER_TYPE_ELDERS;
-    game.ui.Ask(
+    game.Get<Ui>().Ask(
         DUTY_TITLE, Text("您需要将", name, "提升或降为什么职务？"), {counsellor ? "学员" : "辅导员", "校长", "取消"},
         [&game = game, account = member.account, name, counsellor](int button) {
-          const auto setPost = [&game, account](core::GuildPost post) { game.guild.SetPost(account, post); };
+          const auto setPost = [&game, account](core::GuildPost post) { game.Get<Guild>().SetPost(account, post); };
           if (button == 1 && counsellor) {
-            return game.ui.Confirm("免除职务", Text("是否确定要免除", name, "的职务？"),
-                                   [setPost] { setPost(core::GUILD_MEMBER_TYPE_NORMAL); });
+            return game.Get<Ui>().Confirm("免除职务", Text("是否确定要免除", name, "的职务？"),
+                                          [setPost] { setPost(core::GUILD_MEMBER_TYPE_NORMAL); });
           }
           if (button == 1) {
-            return game.ui.Confirm("提升职务", Text("是否确定要提升", name, "为辅导员？"),
-                                   [setPost] { setPost(core::GUILD_MEMBER_TYPE_ELDERS); });
+            return game.Get<Ui>().Confirm("提升职务", Text("是否确定要提升", name, "为辅导员？"),
+                                          [setPost] { setPost(core::GUILD_MEMBER_TYPE_ELDERS); });
           }
           if (button != 2) return;
-          game.ui.MsgBox("转让职务", Text("您确定要将校长转让给", name, "吗？"),
-                         {.nType = MB_OKCANCEL, .nBtnColor = BTN_COLOR_OO, .fnCallback = [setPost](int pressed) {
-                            if (pressed == 1) setPost(core::GUILD_MEMBER_TYPE_MASTER);
-                          }});
+          game.Get<Ui>().MsgBox("转让职务", Text("您确定要将校长转让给", name, "吗？"),
+                                {.nType = MB_OKCANCEL, .nBtnColor = BTN_COLOR_OO, .fnCallback = [setPost](int pressed) {
+                                   if (pressed == 1) setPost(core::GUILD_MEMBER_TYPE_MASTER);
+                                 }});
         });
   }
 
@@ -181,8 +181,8 @@ class GuildManage final : public Window, public GuildManageApi {
     if (index >= Count(applyRows_)) return;
     const std::string account = applyRows_[index].account;
     if (account.empty() || !membership_ || membership_->nMemberType == core::GUILD_MEMBER_TYPE_NORMAL) return;
-    if (tag == OPER_AGREE) game.guild.ApproveJoinGuild(account, true);
-    if (tag == OPER_REFUSE) game.guild.ApproveJoinGuild(account, false);
+    if (tag == OPER_AGREE) game.Get<Guild>().ApproveJoinGuild(account, true);
+    if (tag == OPER_REFUSE) game.Get<Guild>().ApproveJoinGuild(account, false);
   }
 
   Pages pages_ = Bind<Pages>("PageGuildManage");

@@ -67,7 +67,7 @@ class GuildShop final : public Window {
     pages_.OnPageActive([this](int page) { OnPageActive(page); });
     OnClick("BtnClose", [this] {
       Close();
-      game.ui.OpenWindow(UI_GUILD_HOME);
+      game.Get<Ui>().OpenWindow(UI_GUILD_HOME);
     });
     OnClick("BtnLeft", [this] { Turn(page_ - 1); });
     OnClick("BtnRight", [this] { Turn(page_ + 1); });
@@ -212,23 +212,23 @@ class GuildShop final : public Window {
     const core::GuildGoods goods = *found;
     const std::string name = GoodsName(game, goods.goods());
     if (goods.guild_level > level_)
-      return game.ui.Notice(BUY_TITLE, Text("需要学院等级", goods.guild_level, "以上才能购买"));
+      return game.Get<Ui>().Notice(BUY_TITLE, Text("需要学院等级", goods.guild_level, "以上才能购买"));
     if (goods.goods_type == core::ITEM_EXCHANGE_COSTUME && Owned(goods)) {
-      return game.ui.Notice(BUY_TITLE, Text("您已经拥有了", name, "，无法再次购买"));
+      return game.Get<Ui>().Notice(BUY_TITLE, Text("您已经拥有了", name, "，无法再次购买"));
     }
     if (goods.goods_type == core::ITEM_EXCHANGE_BABY_COSTUME && Owned(goods)) {
-      return game.ui.Notice(BUY_TITLE, Text("您的宝宝已经拥有了", name, "，无法再次购买"));
+      return game.Get<Ui>().Notice(BUY_TITLE, Text("您的宝宝已经拥有了", name, "，无法再次购买"));
     }
     if (goods.type() == core::ITEM_TYPE_DESIGN_MAP && Owned(goods)) {
-      return game.ui.Notice(BUY_TITLE, Text("您已经合成了", name, "，无法再次购买"));
+      return game.Get<Ui>().Notice(BUY_TITLE, Text("您已经合成了", name, "，无法再次购买"));
     }
     if (goods.item && goods.item->unique && core.item.GetItemInfo(goods.id)) {
-      return game.ui.Notice(BUY_TITLE, Text("您已经购买过", name, "，无法再次购买"));
+      return game.Get<Ui>().Notice(BUY_TITLE, Text("您已经购买过", name, "，无法再次购买"));
     }
     const core::GuildCostItem* cost = goods.HasCostItem() ? FindBy(core::GUILD_ITEM_EXCHANGE_ITEM_LIST,
                                                                    &core::GuildCostItem::item_id, *goods.cost_item_id)
                                                           : nullptr;
-    game.ui.OpenWindow(
+    game.Get<Ui>().OpenWindow(
         UI_ITEM_EXCHANGE,
         {.goods = goods.goods(),
          .terms =

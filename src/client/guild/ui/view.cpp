@@ -40,19 +40,19 @@ class GuildView final : public Window, public GuildViewApi {
     Hide("ImgViewGuide");
     OnClick("BtnClose", [this] {
       Close();
-      game.ui.OpenWindow(UI_GUILD_HOME);
+      game.Get<Ui>().OpenWindow(UI_GUILD_HOME);
     });
     OnClick("BtnReward", [this] {
       const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
       if (membership && membership->tbJoinTime && Time::CompareDay(*membership->tbJoinTime, game.Now()) == 0) {
-        return game.ui.Notice("学院奖励", "新加入学院的次日才能领取星访谈奖励");
+        return game.Get<Ui>().Notice("学院奖励", "新加入学院的次日才能领取星访谈奖励");
       }
-      game.guild.GetInterviewReward();
+      game.Get<Guild>().GetInterviewReward();
     });
     OnClick("BtnTips", [this] { OpenRewardRules(); });
     OnClick("BtnGuide", [this] {
-      game.ui.OpenWindow(UI_LESSONRULE,
-                         {.sTitle = "活跃奖励",
+      game.Get<Ui>().OpenWindow(
+          UI_LESSONRULE, {.sTitle = "活跃奖励",
                           .tbContent = {"完成星访谈还可以获得学院徽章，学院徽章可以在学院商店兑换道具。",
                                         "按学院排名，每完成一次星访谈额外获得徽章：第1名25个粉色徽章，第2名25个蓝色徽"
                                         "章，第3名22个蓝色徽章，第4、5名25个黄色徽章，第6至8名22个黄色徽章。",
@@ -65,7 +65,7 @@ class GuildView final : public Window, public GuildViewApi {
     const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
     if (!membership || !membership->sGuildId) return Close();
     const core::InterviewRecord* running = core.guild.GetCurInterview();
-    theme_ = running ? game.guild.GetCurThemeInfo(running->nTheme) : game.guild.GetCurThemeInfo();
+    theme_ = running ? game.Get<Guild>().GetCurThemeInfo(running->nTheme) : game.Get<Guild>().GetCurThemeInfo();
     booked_ = running != nullptr;
     SetTxt("TxtViewTitle", theme_ ? theme_->name : "");
     SetTxt("TxtTipsContent", Text("1.预约后前往“北京-五道口”的“演播室”参加星访谈。\n2.每完成一次星访谈，学院获得",
@@ -82,7 +82,7 @@ class GuildView final : public Window, public GuildViewApi {
       reward.SetLabel("已领取");
       Hide("ImgPoint");
     }
-    if (!game.guild.IsEnableGetReward(args_.nYesterdayCount, *membership)) {
+    if (!game.Get<Guild>().IsEnableGetReward(args_.nYesterdayCount, *membership)) {
       Hide("ImgPoint");
       reward.SetImages(WithHighlight("image/ui/common/btn_blue"));
     }
@@ -132,7 +132,7 @@ class GuildView final : public Window, public GuildViewApi {
   void OnClose() override { EndTimer(timer_); }
 
   void OnRefresh() override {
-    const bool guide = game.task_guide.GetGuideInterviewStatus();
+    const bool guide = game.Get<TaskGuide>().GetGuideInterviewStatus();
     if (guide != guideShown_) {
       guideShown_ = guide;
       SetVisible("ImgViewGuide", guide);
@@ -178,11 +178,11 @@ class GuildView final : public Window, public GuildViewApi {
     for (const core::InterviewRewardTier& tier : core::INTERVIEW_REWARD) {
       lines.push_back(Text(tier.star, "星奖励：", tier.guildmoney, "学院币，", tier.energy, "点体力"));
     }
-    game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "奖励说明", .tbContent = lines});
+    game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "奖励说明", .tbContent = lines});
   }
 
   void Book() {
-    if (booked_) return game.ui.Notice(BOOK_TITLE, "已经预约，请前往“北京-五道口”的“演播室”参加星访谈");
+    if (booked_) return game.Get<Ui>().Notice(BOOK_TITLE, "已经预约，请前往“北京-五道口”的“演播室”参加星访谈");
     const auto [done, left] = Counts();
     const Number wait = CoolDown();
     std::optional<Number> price;
@@ -191,42 +191,42 @@ class GuildView final : public Window, public GuildViewApi {
     } else if (left <= 0) {
       price = core.guild.GetBuyExtraInterviewSetting(done - core::DAILY_INTERVIEW_NUM + 1);
     }
-    if (price && !game.player.CheckMoney(0, *price)) return;
+    if (price && !game.Get<Player>().CheckMoney(0, *price)) return;
     const bool more = done < core::DAILY_INTERVIEW_NUM + core.vip.GetOwnVipSetting().max_extra_interview;
     const bool fullVip = core.me.GetBaseAttrib().nVipLevel == core::PLAYER_VIP_MAX;
     if (wait > 0) {
-      if (fullVip && !more) return game.ui.Notice("重置时间", LIMIT_REACHED);
-      if (game.guild.CancelInterviewCd()) {
-        game.ui.Notice("重置时间", "重置成功，现在可以预约访谈!");
+      if (fullVip && !more) return game.Get<Ui>().Notice("重置时间", LIMIT_REACHED);
+      if (game.Get<Guild>().CancelInterviewCd()) {
+        game.Get<Ui>().Notice("重置时间", "重置成功，现在可以预约访谈!");
         UpdateData();
       }
       return;
     }
     if (!more) {
-      if (fullVip) return game.ui.Notice(BOOK_TITLE, LIMIT_REACHED);
-      return game.ui.Confirm(BOOK_TITLE, "购买星访谈次数不足，充值提升会员等级继续购买！", {"充值", "取消"},
-                             [&game = game] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+      if (fullVip) return game.Get<Ui>().Notice(BOOK_TITLE, LIMIT_REACHED);
+      return game.Get<Ui>().Confirm(BOOK_TITLE, "购买星访谈次数不足，充值提升会员等级继续购买！", {"充值", "取消"},
+                                    [&game = game] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
     }
     if (left > 0) return Start();
-    game.ui.Confirm(
+    game.Get<Ui>().Confirm(
         BOOK_TITLE,
         Text("是否花费", *price, "钻石，开始一次星访谈？（今天已购买", done - core::DAILY_INTERVIEW_NUM, "次）"),
         Keep([this] { Start(); }));
   }
 
   void Start() {
-    if (!theme_ || !game.guild.StartInterview(theme_->id)) return;
+    if (!theme_ || !game.Get<Guild>().StartInterview(theme_->id)) return;
     constexpr char BOOKED[] = "预约成功，请前往“北京-五道口”的“演播室”参加星访谈";
-    if (game.scene.GetCurrentScene() == STUDIO) {
-      game.ui.Notice(BOOK_TITLE, BOOKED, Keep([this] { Close(); }));
+    if (game.Get<Scene>().GetCurrentScene() == STUDIO) {
+      game.Get<Ui>().Notice(BOOK_TITLE, BOOKED, Keep([this] { Close(); }));
     } else {
-      game.ui.MsgBox(BOOK_TITLE, BOOKED,
-                     {.nType = MB_OKCANCEL, .tbLabel = {"前往", "取消"}, .fnCallback = Keep([this](int button) {
-                                                                           Game& owner = game;
-                                                                           Close();
-                                                                           if (button == 1)
-                                                                             owner.scene.LoadScene(STUDIO);
-                                                                         })});
+      game.Get<Ui>().MsgBox(
+          BOOK_TITLE, BOOKED,
+          {.nType = MB_OKCANCEL, .tbLabel = {"前往", "取消"}, .fnCallback = Keep([this](int button) {
+                                                                Game& owner = game;
+                                                                Close();
+                                                                if (button == 1) owner.Get<Scene>().LoadScene(STUDIO);
+                                                              })});
     }
     UpdateData();
   }

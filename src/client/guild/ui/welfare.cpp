@@ -60,11 +60,11 @@ class GuildWelfare final : public Window {
                  welfare(core::ADVISER_ITEM_ADD_FAVOR_DIRECT), "点福利值，友好券获得",
                  welfare(core::ADVISER_ITEM_ADD_FAVOR_TASK),
                  "点福利值（需完成任务即可）。\n3）当天福利发放时间：晚上18:00-次日7:59。先到先得哦。"));
-    game.guild.QueryMyGuild();
+    game.Get<Guild>().QueryMyGuild();
     Update();
     OnClick("BtnClose", [this] {
       Close();
-      game.ui.OpenWindow(UI_GUILD_HOME);
+      game.Get<Ui>().OpenWindow(UI_GUILD_HOME);
     });
     OnClick("BtnOrder", [this] { Send(); });
     OnClick("BtnInfo", [this] { OpenBreakdown(); });
@@ -79,7 +79,7 @@ class GuildWelfare final : public Window {
   }
 
   void Update() {
-    const core::GuildRecord* record = game.guild.GetGuildInfo();
+    const core::GuildRecord* record = game.Get<Guild>().GetGuildInfo();
     if (!record || shown_ == record->welfare_point) return;
     shown_ = record->welfare_point;
     const Number points = record->welfare_point;
@@ -107,33 +107,34 @@ class GuildWelfare final : public Window {
 
   void Send() {
     if (!core::Guild::InGuildSelfareTime(game.Now())) {
-      return game.ui.Notice(TITLE, "发送失败，当前不在发送福利红包区间！（仅在晚上18:00-次日7:59可发送福利红包）");
+      return game.Get<Ui>().Notice(TITLE,
+                                   "发送失败，当前不在发送福利红包区间！（仅在晚上18:00-次日7:59可发送福利红包）");
     }
-    const core::GuildRecord* record = game.guild.GetGuildInfo();
-    if (!record) return game.ui.Notice(TITLE, "发送失败，您没有加入学院或学院信息未同步！");
-    if (!IsStaff(*record)) return game.ui.Notice(TITLE, "发送失败，只有校长和辅导员才能发送过福利红包！");
-    if (SentToday(*record)) return game.ui.Notice(TITLE, "发送失败，今天已经发送过福利红包！");
+    const core::GuildRecord* record = game.Get<Guild>().GetGuildInfo();
+    if (!record) return game.Get<Ui>().Notice(TITLE, "发送失败，您没有加入学院或学院信息未同步！");
+    if (!IsStaff(*record)) return game.Get<Ui>().Notice(TITLE, "发送失败，只有校长和辅导员才能发送过福利红包！");
+    if (SentToday(*record)) return game.Get<Ui>().Notice(TITLE, "发送失败，今天已经发送过福利红包！");
     int reached = 0;
     while (reached < Count(tiers_) && tiers_[reached].need_guild_point <= record->welfare_point) ++reached;
-    if (reached == 0) return game.ui.Notice(TITLE, "当然福利值过低，无法发送福利红包！");
+    if (reached == 0) return game.Get<Ui>().Notice(TITLE, "当然福利值过低，无法发送福利红包！");
     const core::RedEnvelopeSetting& tier = tiers_[reached - 1];
-    game.ui.Confirm("发送红包",
-                    Text("确定要发送福利红包吗？（当前能够发送第", Numeral(reached), "档红包，红包内含",
-                         tier.content_money2, "钻石，共", tier.limit, "份)"),
-                    {"立即发送", "再等等"}, Keep([this] {
-                      game.red_envelope.CreateRedEnvelope(
-                          {.id = tiers_.front().id, .type = core::RED_ENVELOPE_CHANNEL_TYPE_GUILD, .msg = ""});
-                      Close();
-                    }));
+    game.Get<Ui>().Confirm("发送红包",
+                           Text("确定要发送福利红包吗？（当前能够发送第", Numeral(reached), "档红包，红包内含",
+                                tier.content_money2, "钻石，共", tier.limit, "份)"),
+                           {"立即发送", "再等等"}, Keep([this] {
+                             game.Get<RedEnvelope>().CreateRedEnvelope(
+                                 {.id = tiers_.front().id, .type = core::RED_ENVELOPE_CHANNEL_TYPE_GUILD, .msg = ""});
+                             Close();
+                           }));
   }
 
   void OpenBreakdown() {
-    const core::GuildRecord* record = game.guild.GetGuildInfo();
-    if (!record) return game.ui.Notice(TITLE, "您的当前没有加入学院！");
-    if (!IsStaff(*record)) return game.ui.Notice(TITLE, "只有校长和辅导员才能查看星福利信息！");
+    const core::GuildRecord* record = game.Get<Guild>().GetGuildInfo();
+    if (!record) return game.Get<Ui>().Notice(TITLE, "您的当前没有加入学院！");
+    if (!IsStaff(*record)) return game.Get<Ui>().Notice(TITLE, "只有校长和辅导员才能查看星福利信息！");
     Game& owner = game;
     Close();
-    owner.ui.OpenWindow(UI_GUILD_HALL, {.nShowType = SHOW_TYPE_WELFARE});
+    owner.Get<Ui>().OpenWindow(UI_GUILD_HALL, {.nShowType = SHOW_TYPE_WELFARE});
   }
 
   void OpenTips() {
@@ -150,7 +151,7 @@ class GuildWelfare final : public Window {
       lines.push_back(Text(Numeral(k), "档奖励：需达到", tier.need_guild_point, "福利值，总共发放", tier.content_money2,
                            "钻红包福利，分成", tier.limit, "份。"));
     }
-    game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "奖励说明", .tbContent = {Join(lines, "\n")}});
+    game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "奖励说明", .tbContent = {Join(lines, "\n")}});
   }
 
   std::vector<core::RedEnvelopeSetting> tiers_;

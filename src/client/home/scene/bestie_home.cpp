@@ -41,7 +41,7 @@ void HomeBestie::Reset() {
 }
 
 void HomeBestie::Enter() {
-  const SceneSetting* setting = game.scene.GetCurrentSetting();
+  const SceneSetting* setting = game.Get<Scene>().GetCurrentSetting();
   BestieNpc_.emplace(
       BestieFigure{.tbNpc = ScenePaintNpc(game), .tbPosition = setting ? setting->bestie_position : std::nullopt});
 }
@@ -62,13 +62,13 @@ bool HomeBestie::ChildrenChanged() const {
 }
 
 void HomeBestie::BestieShow() {
-  if (!game.scene.IsBestieHome() || !BestieNpc_) return;
+  if (!game.Get<Scene>().IsBestieHome() || !BestieNpc_) return;
   if (ShowBestie_) {
     if (!core.me.GetBabyBaseAttrib().empty() && ChildrenChanged()) BestieBabyShow();
     return;
   }
   if (BestieNpc_->tbNpc.figure()) BestieNpc_->tbNpc.Hide();
-  const core::BestieNews* news = game.bestie.GetBestieInfo();
+  const core::BestieNews* news = game.Get<Bestie>().GetBestieInfo();
   const core::BestiePartner* bestie = Partner(news);
   if (!news || !news->time || !bestie || !BestieNpc_->tbPosition) return;
   ShowBestie_ = true;
@@ -87,7 +87,7 @@ void HomeBestie::BestieBabyShow() {
   const std::vector<const core::BabyAttrib*> children = core.me.GetBabyBaseAttrib();
   if (children.empty()) return;
   HideBestieNpc();
-  const SceneSetting* setting = game.scene.GetCurrentSetting();
+  const SceneSetting* setting = game.Get<Scene>().GetCurrentSetting();
   if (!setting) return;
   // A child whose place the room lacks is remembered with its outfit all the same, so that it isn't drawn again and
   // again.
@@ -102,7 +102,7 @@ void HomeBestie::BestieBabyShow() {
     draw(child->nSex, child->nSex, child->tbWearing,
          child->nSex == core::PLAYER_FEMALE ? setting->girl_position : setting->boy_position);
   }
-  const core::BestiePartner* bestie = Partner(game.bestie.GetBestieInfo());
+  const core::BestiePartner* bestie = Partner(game.Get<Bestie>().GetBestieInfo());
   if (!bestie) return;
   for (const core::BestiePartner::Child& child : bestie->baby) {
     draw(child.sex + 2, child.sex, child.wearing,
@@ -119,7 +119,7 @@ void HomeBestie::HideBestieNpc() {
 
 bool HomeBestie::OnNpcChatTouched(SceneId figure) {
   if (!ShowBestie_ || !BestieNpc_ || !BestieNpc_->tbNpc.IsSameNpc(figure)) return false;
-  game.scene.Dialog(
+  game.Get<Scene>().Dialog(
       figure, BestieNpc_->sName, BestieNpc_->nRank,
       BestiePartnerDialogue(game, script_, BestieNpc_->sAccount, std::string(Math::Pick(game.random, BESTIE_DIALOG))));
   return true;

@@ -49,10 +49,10 @@ void HomeChildren::Leave() { script_.EndTimer(loadingRecallTimer_); }
 void HomeChildren::ShowBaby() {
   const std::vector<const core::BabyAttrib*> children = core.me.GetBabyBaseAttrib();
   if (children.empty()) return;
-  for (const auto& [sex, npcId] : babyNpc_) game.scene.ClearNpc(npcId);
+  for (const auto& [sex, npcId] : babyNpc_) game.Get<Scene>().ClearNpc(npcId);
   babyNpc_.clear();
   babyHungry_.clear();
-  const SceneSetting* setting = game.scene.GetCurrentSetting();
+  const SceneSetting* setting = game.Get<Scene>().GetCurrentSetting();
   if (!setting) return;
   for (const core::BabyAttrib* child : children) {
     const core::Sex sex = child->nSex;
@@ -61,9 +61,9 @@ void HomeChildren::ShowBaby() {
                                                                     : setting->child2_position;
     const int npcId = child->bGrowup ? core::GROWUP_BABY[sex] : BABY_NPCID[sex];
     if (!place) continue;
-    const auto npc = game.scene.PlaceNpc(npcId, *place);
+    const auto npc = game.Get<Scene>().PlaceNpc(npcId, *place);
     if (!npc) continue;
-    const bool hungry = game.baby.IsBabyHungry(sex);
+    const bool hungry = game.Get<Baby>().IsBabyHungry(sex);
     npc->SetBubble(hungry ? FEEDING_POP : CHAT_POP);
     babyNpc_[sex] = npcId;
     babyHungry_[sex] = hungry;
@@ -72,25 +72,25 @@ void HomeChildren::ShowBaby() {
 
 void HomeChildren::RefreshBaby() {
   for (auto& [sex, hungry] : babyHungry_) {
-    const bool now = game.baby.IsBabyHungry(sex);
+    const bool now = game.Get<Baby>().IsBabyHungry(sex);
     if (now == hungry) continue;
     hungry = now;
-    if (const auto npc = game.scene.GetNpc(babyNpc_[sex])) npc->SetBubble(now ? FEEDING_POP : CHAT_POP);
+    if (const auto npc = game.Get<Scene>().GetNpc(babyNpc_[sex])) npc->SetBubble(now ? FEEDING_POP : CHAT_POP);
   }
 }
 
 bool HomeChildren::OnNpcChatTouched(SceneId figure) {
-  const auto player = game.scene.GetPlayerNpc();
+  const auto player = game.Get<Scene>().GetPlayerNpc();
   for (const core::BabyAttrib* child : core.me.GetBabyBaseAttrib()) {
     const core::Sex sex = child->nSex;
     const auto it = babyNpc_.find(sex);
-    const auto npc = it == babyNpc_.end() ? nullptr : game.scene.GetNpc(it->second);
+    const auto npc = it == babyNpc_.end() ? nullptr : game.Get<Scene>().GetNpc(it->second);
     if (npc && npc->IsSameNpc(figure)) {
-      game.scene.Dialog(figure, child->sName, std::nullopt, ChildDialog(*child), it->second);
+      game.Get<Scene>().Dialog(figure, child->sName, std::nullopt, ChildDialog(*child), it->second);
       return true;
     }
     if (player && player->IsSameNpc(figure) && !child->bGrowup) {
-      game.scene.Dialog(figure, child->sName, std::nullopt, HeldDialog(*child));
+      game.Get<Scene>().Dialog(figure, child->sName, std::nullopt, HeldDialog(*child));
       return true;
     }
   }
@@ -103,8 +103,8 @@ DialogMenuRow HomeChildren::FeedRow(core::Sex sex) {
 
 Dialogue HomeChildren::ChildDialog(const core::BabyAttrib& child) {
   const core::Sex sex = child.nSex;
-  const bool canGrowUp = game.baby.CanGrowUp(sex);
-  Dialogue dialogue{game.baby.GetBabyChatMsg(babyOnHold_, sex)};
+  const bool canGrowUp = game.Get<Baby>().CanGrowUp(sex);
+  Dialogue dialogue{game.Get<Baby>().GetBabyChatMsg(babyOnHold_, sex)};
   if (!canGrowUp) dialogue.rows.push_back(FeedRow(sex));
   if (!child.bGrowup) {
     DialogMenuRow hold{.label = "怀抱", .select = script_.Keep([this, sex] { return OnHold(sex); })};
@@ -130,13 +130,13 @@ Dialogue HomeChildren::ChildDialog(const core::BabyAttrib& child) {
   }
   if (child.bGrowup) {
     dialogue.rows.push_back({"明星课堂", [this, sex] {
-                               game.ui.OpenWindow(UI_STARLESSON, {.nSex = sex});
+                               game.Get<Ui>().OpenWindow(UI_STARLESSON, {.nSex = sex});
                                return AfterRow::Close;
                              }});
     DialogMenuRow outing{"前往迪士尼乐园"};
     if (core.me.GetDisneyCurInfo()) {
       outing.select = [this] {
-        game.scene.LoadScene("disney");
+        game.Get<Scene>().LoadScene("disney");
         return AfterRow::CloseNoBubble;
       };
     } else {
@@ -152,7 +152,8 @@ Dialogue HomeChildren::OnEnterDisneyDialog(core::Sex sex) {
   const core::DisneyParkRecord* park = core.me.GetDisneyInfo();
   const int count = park ? park->CountOn(game.Now()) : 0;
   const auto enter = [this](std::optional<core::Sex> who) {
-    return script_.Keep([this, who] { return game.baby.EnterDisney(who) ? AfterRow::CloseNoBubble : AfterRow::Close; });
+    return script_.Keep(
+        [this, who] { return game.Get<Baby>().EnterDisney(who) ? AfterRow::CloseNoBubble : AfterRow::Close; });
   };
   return {Text("妈咪，迪士尼乐园已经开了～，可以带我去吗？(今天已经进入", count, "/", core::DISNEY_DAILY_ENTER_COUNT,
                "次)"),
@@ -169,13 +170,13 @@ Dialogue HomeChildren::OnEnterDisneyDialog(core::Sex sex) {
 
 // A cover of 15 seconds over the child's first years, then the child grows up; leaving ends the timer.
 void HomeChildren::GrowUp(core::Sex sex) {
-  game.ui.OpenWindow(UI_LOADINGRECALL, {.growUp = true});
+  game.Get<Ui>().OpenWindow(UI_LOADINGRECALL, {.growUp = true});
   loadingRecallTimer_ = script_.SetTimer(GROW_UP_SECONDS, script_.Keep([this, sex] {
-    game.ui.CloseWindow(UI_LOADINGRECALL);
-    game.ui.ShowMainUi();
+    game.Get<Ui>().CloseWindow(UI_LOADINGRECALL);
+    game.Get<Ui>().ShowMainUi();
     game.host.scenes.OverlayFadeOut();
     loadingRecallTimer_ = {};
-    if (game.baby.GrowUp(sex)) ShowBaby();
+    if (game.Get<Baby>().GrowUp(sex)) ShowBaby();
   }));
 }
 
@@ -183,29 +184,30 @@ AfterRow HomeChildren::DirectGrowUp(core::Sex sex) {
   const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
   if (!child) return AfterRow::Stay;
   if (child->nLevel > core::BABY_LEVEL_MAX_BABY) {
-    game.ui.Notice("宝宝长大", "无需要花费钻石长大或者宝宝已经长大！");
+    game.Get<Ui>().Notice("宝宝长大", "无需要花费钻石长大或者宝宝已经长大！");
     return AfterRow::Stay;
   }
   const std::optional<Number> price = core.baby.GetBabyGrowUpCost(child->nLevel);
-  game.ui.Confirm("成长快乐", Text("您是否花费", price.value_or(0), "钻石使宝宝等级提升至21级？"), {"确定", "取消"},
-                  script_.Keep([this, sex, price] {
-                    if (!price || !game.player.CheckMoney(0, *price)) return;
-                    game.baby.SetLevelUpNoShow(true);
-                    if (!game.client.PostSync(core::action::DIRECT_GROW_UP, sex)) {
-                      game.baby.SetLevelUpNoShow(false);
-                      game.ui.Notice("宝宝长大", "宝宝快速长大失败！");
-                      return;
-                    }
-                    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nFame = *price * 10},
-                                                       .fnCallback = script_.Keep([this, sex] { GrowUp(sex); })});
-                  }));
+  game.Get<Ui>().Confirm("成长快乐", Text("您是否花费", price.value_or(0), "钻石使宝宝等级提升至21级？"),
+                         {"确定", "取消"}, script_.Keep([this, sex, price] {
+                           if (!price || !game.Get<Player>().CheckMoney(0, *price)) return;
+                           game.Get<Baby>().SetLevelUpNoShow(true);
+                           if (!game.Get<Client>().PostSync(core::action::DIRECT_GROW_UP, sex)) {
+                             game.Get<Baby>().SetLevelUpNoShow(false);
+                             game.Get<Ui>().Notice("宝宝长大", "宝宝快速长大失败！");
+                             return;
+                           }
+                           game.Get<Ui>().OpenWindow(UI_RECVREWARD,
+                                                     {.tbReward = {.nFame = *price * 10},
+                                                      .fnCallback = script_.Keep([this, sex] { GrowUp(sex); })});
+                         }));
   return AfterRow::Stay;
 }
 
 Dialogue HomeChildren::HeldDialog(const core::BabyAttrib& child) {
   const core::Sex sex = child.nSex;
-  Dialogue dialogue{game.baby.GetBabyChatMsg(babyOnHold_, sex)};
-  if (!game.baby.CanGrowUp(sex)) dialogue.rows.push_back(FeedRow(sex));
+  Dialogue dialogue{game.Get<Baby>().GetBabyChatMsg(babyOnHold_, sex)};
+  if (!game.Get<Baby>().CanGrowUp(sex)) dialogue.rows.push_back(FeedRow(sex));
   dialogue.rows.push_back({.label = "放回婴儿床", .select = script_.Keep([this] { return OnPutDown(); })});
   dialogue.rows.push_back(CancelRow("取消"));
   return dialogue;
@@ -215,22 +217,22 @@ AfterRow HomeChildren::OnHold(core::Sex sex) {
   const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
   if (!child) return AfterRow::Stay;
   if (child->nLevel < BABY_HOLD_LEVEL) {
-    game.ui.Notice("宝宝信息", "您的宝宝等级达到10级才能解锁此功能。");
+    game.Get<Ui>().Notice("宝宝信息", "您的宝宝等级达到10级才能解锁此功能。");
     return AfterRow::Stay;
   }
   if (const auto it = babyNpc_.find(sex); it != babyNpc_.end()) {
-    game.scene.ClearNpc(it->second);
+    game.Get<Scene>().ClearNpc(it->second);
     babyNpc_.erase(it);
     babyHungry_.erase(sex);
   }
-  core::WornList worn = game.avatar.UnwearAll(core.me.GetWearing());
+  core::WornList worn = game.Get<Avatar>().UnwearAll(core.me.GetWearing());
   for (const auto& [body, arm] : HOLD_ARM) {
     if (std::ranges::find(worn, body) == worn.end()) continue;
-    worn = game.avatar.ApplyCostume(std::move(worn), arm);
+    worn = game.Get<Avatar>().ApplyCostume(std::move(worn), arm);
     break;
   }
-  for (const int costume : BABY_HOLD_COSTUME[sex]) worn = game.avatar.ApplyCostume(std::move(worn), costume);
-  game.scene.RefreshPlayerWithBabyChat(std::move(worn));
+  for (const int costume : BABY_HOLD_COSTUME[sex]) worn = game.Get<Avatar>().ApplyCostume(std::move(worn), costume);
+  game.Get<Scene>().RefreshPlayerWithBabyChat(std::move(worn));
   babyOnHold_ = true;
   return AfterRow::CloseNoBubble;
 }
@@ -238,18 +240,18 @@ AfterRow HomeChildren::OnHold(core::Sex sex) {
 AfterRow HomeChildren::OnPutDown() {
   babyOnHold_ = false;
   ShowBaby();
-  game.scene.RefreshPlayer();
+  game.Get<Scene>().RefreshPlayer();
   return AfterRow::CloseNoBubble;
 }
 
 Dialogue HomeChildren::OnFeedDialog(core::Sex sex) {
   const Number discount = core.me.GetBabyBaseAttrib().size() == 2 ? core::TWO_BABY_FOOD_DISCOUNT : 1;
-  Dialogue dialogue{game.baby.GetBabyChatMsg(babyOnHold_, sex)};
+  Dialogue dialogue{game.Get<Baby>().GetBabyChatMsg(babyOnHold_, sex)};
   dialogue.rows.push_back({.label = "儿童营养粥",
                            .select = script_.Keep([this, sex] { return FeedBaby(true, sex); }),
                            .icon = CHAT_MONEY1_URL,
                            .iconText = Text(core::BABY_FEED_MONEY1_COST / discount)});
-  if (const core::BabyFoodSetting* food = game.baby.GetBabyFoodSetting(sex)) {
+  if (const core::BabyFoodSetting* food = game.Get<Baby>().GetBabyFoodSetting(sex)) {
     dialogue.rows.push_back({.label = food->name,
                              .select = script_.Keep([this, sex] { return FeedBaby(false, sex); }),
                              .icon = CHAT_MONEY2_URL,
@@ -260,10 +262,11 @@ Dialogue HomeChildren::OnFeedDialog(core::Sex sex) {
 }
 
 AfterRow HomeChildren::FeedBaby(bool money1, core::Sex sex) {
-  const core::BabyFoodSetting* food = money1 ? nullptr : game.baby.GetBabyFoodSetting(sex);
+  const core::BabyFoodSetting* food = money1 ? nullptr : game.Get<Baby>().GetBabyFoodSetting(sex);
   const Number exp = money1 ? core::BABY_FEED_MONEY1_EXP : food ? food->exp : 0;
-  if (game.baby.FeedBaby({.sex = sex, .money1 = money1, .money2 = !money1})) {
-    game.scene.DropObj(sex == core::PLAYER_MALE ? core::PLAYER_DROP_BABYEXP_BOY : core::PLAYER_DROP_BABYEXP_GIRL, exp);
+  if (game.Get<Baby>().FeedBaby({.sex = sex, .money1 = money1, .money2 = !money1})) {
+    game.Get<Scene>().DropObj(sex == core::PLAYER_MALE ? core::PLAYER_DROP_BABYEXP_BOY : core::PLAYER_DROP_BABYEXP_GIRL,
+                              exp);
   }
   return AfterRow::Close;
 }

@@ -121,10 +121,10 @@ void HomeDecoration::RefreshDecorate() {
   if (decorateSwitch_) {
     decorateSwitch_ = false;
     ShowPositionPops();
-    game.scene.SetDecorate(visit_.home->id);
+    game.Get<Scene>().SetDecorate(visit_.home->id);
   } else {
     HidePositionPops();
-    game.scene.SetDecorate(std::nullopt);
+    game.Get<Scene>().SetDecorate(std::nullopt);
     decorateSwitch_ = true;
   }
 }
@@ -140,8 +140,8 @@ void HomeDecoration::OpenFurnitureList(int pos) {
   const core::HomeInfo* home = Record();
   if (!home) {
     // Only the shared home loses its record, when the besties part.
-    game.ui.Notice("闺蜜", "您的闺蜜关系已经解除，请重新添加闺蜜！",
-                   script_.Keep([this] { game.scene.LoadScene(core::BESTIE_SEPARATE_GOTO_SCENE); }));
+    game.Get<Ui>().Notice("闺蜜", "您的闺蜜关系已经解除，请重新添加闺蜜！",
+                          script_.Keep([this] { game.Get<Scene>().LoadScene(core::BESTIE_SEPARATE_GOTO_SCENE); }));
     return;
   }
   for (const core::FurnitureSetting& style : position->style) {
@@ -152,7 +152,7 @@ void HomeDecoration::OpenFurnitureList(int pos) {
   open_ = OpenList{pos, AddList(*position, mainSelect_)};
   selectStatus_ = STATUS_CLASS_ONE;
   HidePositionPops();
-  game.scene.DisableAllTrigger();
+  game.Get<Scene>().DisableAllTrigger();
   visit_.disableAllPop = true;
   HideDecoratePop();
   if (auto* home = dynamic_cast<HomeScene*>(&script_)) home->HideBuyPetPop();
@@ -175,7 +175,7 @@ void HomeDecoration::CloseList() {
   stage_.DelSelectList(open_->list);
   open_.reset();
   selectStatus_ = STATUS_CLASS_ONE;
-  game.scene.EnableAllTrigger();
+  game.Get<Scene>().EnableAllTrigger();
   recover_();
 }
 
@@ -221,19 +221,19 @@ void HomeDecoration::DropPreview(int pos) {
 }
 
 void HomeDecoration::AskToBuy(const core::FurniturePosition& position, const core::FurnitureSetting& style) {
-  if (!game.player.CheckMoney(style.price1, style.price2)) return;
+  if (!game.Get<Player>().CheckMoney(style.price1, style.price2)) return;
   if (core.me.GetItemCount(core::BESTIE_COIN_ITEM) < style.price_bestie_coin) {
     const core::ItemSetting* coin = core.item.GetItemSetting(core::BESTIE_COIN_ITEM);
-    game.ui.Notice(BUY_TITLE, Text("您的", coin ? coin->name : std::string(), "不足！"));
+    game.Get<Ui>().Notice(BUY_TITLE, Text("您的", coin ? coin->name : std::string(), "不足！"));
     return;
   }
   if (core.me.GetBeeCoin() < style.price_bee_coin) {
-    game.ui.Notice(BUY_TITLE, "您的派对币不足！");
+    game.Get<Ui>().Notice(BUY_TITLE, "您的派对币不足！");
     return;
   }
   const int pos = position.id;
   const int styleId = style.id;
-  game.ui.Confirm("提示", Text("确定要购买", style.name, "吗"), script_.Keep([this, pos, styleId] {
+  game.Get<Ui>().Confirm("提示", Text("确定要购买", style.name, "吗"), script_.Keep([this, pos, styleId] {
     if (script_.HasLeft() || !open_ || open_->pos != pos) return;
     if (const core::FurnitureSetting* chosen = visit_.home->FindStyle(pos, styleId)) Buy(pos, *chosen);
   }));
@@ -250,8 +250,8 @@ void HomeDecoration::Buy(int pos, const core::FurnitureSetting& style) {
     if (script_.HasLeft()) return;
     buying_.erase(pos);
     if (preview) pictureid_[bought.id] = *preview;
-    if (bought.no_news) game.scene.DropObj(core::PLAYER_DROP_FAME, bought.fame);
-    game.scene.DropObj(core::PLAYER_DROP_DECORATE, homeId, bought.decorate);
+    if (bought.no_news) game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, bought.fame);
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_DECORATE, homeId, bought.decorate);
   });
   // A refusal puts the style that is owned back in place of the preview.
   const auto refused = script_.Keep([this, preview, pos] {
@@ -262,13 +262,13 @@ void HomeDecoration::Buy(int pos, const core::FurnitureSetting& style) {
     if (!shown) return;
     if (const core::FurnitureSetting* owned = visit_.home->FindStyle(pos, *shown)) Draw(*owned);
   });
-  game.home.BuyFurniture(homeId, pos, style.id, done, refused);
+  game.Get<Home>().BuyFurniture(homeId, pos, style.id, done, refused);
   CloseList();
 }
 
 void HomeDecoration::ChangeTo(int pos, int style) {
   const std::optional<int> shown = ShownStyle(pos);
-  game.home.ChangeFurniture(visit_.home->id, pos, style, script_.Keep([this, pos, shown, style] {
+  game.Get<Home>().ChangeFurniture(visit_.home->id, pos, style, script_.Keep([this, pos, shown, style] {
     if (script_.HasLeft()) return;
     if (shown) Erase(*shown);
     if (const core::FurnitureSetting* chosen = visit_.home->FindStyle(pos, style)) Draw(*chosen);

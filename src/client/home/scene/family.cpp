@@ -85,16 +85,16 @@ void HomeFamily::Reset() {
 
 void HomeFamily::ShowMarriedStar() {
   const std::optional<int> spouse = core.me.GetMarriedStar();
-  const SceneSetting* setting = game.scene.GetCurrentSetting();
+  const SceneSetting* setting = game.Get<Scene>().GetCurrentSetting();
   const core::StarSetting* star = spouse ? core.star.GetStarSetting(*spouse) : nullptr;
   if (!star || !setting || !setting->star_position) return;
-  if (game.scene.PlaceNpc(star->npcid, *setting->star_position)) spouseNpc_ = star->npcid;
+  if (game.Get<Scene>().PlaceNpc(star->npcid, *setting->star_position)) spouseNpc_ = star->npcid;
 }
 
 // The bubble changes only when the wanted image does.
 void HomeFamily::RefreshMarriedStar() {
   if (!spouseNpc_ || !core.me.GetMarriedStar()) return;
-  const auto npc = game.scene.GetNpc(*spouseNpc_);
+  const auto npc = game.Get<Scene>().GetNpc(*spouseNpc_);
   if (!npc) return;
   const std::string wanted = core.star.CanCareStar(game.Now()) ? CARE_POP : CHAT_POP;
   if (wanted == bubble_) return;
@@ -105,14 +105,14 @@ void HomeFamily::RefreshMarriedStar() {
 
 bool HomeFamily::OnNpcChatTouched(SceneId figure) {
   if (!spouseNpc_ || !core.me.GetMarriedStar()) return false;
-  const auto npc = game.scene.GetNpc(*spouseNpc_);
+  const auto npc = game.Get<Scene>().GetNpc(*spouseNpc_);
   if (!npc || !npc->IsSameNpc(figure)) return false;
   if (core.star.CanCareStar(game.Now())) {
-    game.star.CareStar();
+    game.Get<Star>().CareStar();
     bubble_.clear();
     return true;
   }
-  game.scene.Dialog(*npc, SpouseDialog());
+  game.Get<Scene>().Dialog(*npc, SpouseDialog());
   return true;
 }
 
@@ -144,7 +144,7 @@ Dialogue HomeFamily::SpouseDialog() {
 
 void HomeFamily::CareStarReward(const core::CareStarItem& item) {
   if (!spouseNpc_ || !core.me.GetMarriedStar() || !item.item_id) return;
-  const auto npc = game.scene.GetNpc(*spouseNpc_);
+  const auto npc = game.Get<Scene>().GetNpc(*spouseNpc_);
   if (!npc) return;
   const core::ItemSetting* setting = core.item.GetItemSetting(*item.item_id);
   const std::string line = ReplaceFirst(Math::Pick(game.random, LUCK_DIALOG_STAR), "%s", setting ? setting->name : "");
@@ -153,19 +153,19 @@ void HomeFamily::CareStarReward(const core::CareStarItem& item) {
   getCareReward_ = true;
   npc->SetBubbleVisible(false);
   const auto confirm = script_.Keep([this, itemId, count] {
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = itemId, .nItemCount = count}});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = itemId, .nItemCount = count}});
     getCareReward_ = false;
     return AfterRow::Close;
   });
-  game.scene.Dialog(*npc, {line, {{.label = "确定", .select = confirm}}});
+  game.Get<Scene>().Dialog(*npc, {line, {{.label = "确定", .select = confirm}}});
 }
 
 void HomeFamily::OnKiss() {
   if (!spouseNpc_) return;
-  game.scene.SetNpcEmoji(*spouseNpc_, EMOJI_KISS);
-  if (core.whisper.GetFirstKiss(game.Now()) || !game.client.PostSync(core::action::KISS)) return;
-  game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = core::STAR_KISS_GET_ITEM_ID,
-                                                  .nItemCount = core::STAR_KISS_GET_ITEM_COUNT}});
+  game.Get<Scene>().SetNpcEmoji(*spouseNpc_, EMOJI_KISS);
+  if (core.whisper.GetFirstKiss(game.Now()) || !game.Get<Client>().PostSync(core::action::KISS)) return;
+  game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = core::STAR_KISS_GET_ITEM_ID,
+                                                         .nItemCount = core::STAR_KISS_GET_ITEM_COUNT}});
 }
 
 void HomeFamily::OnStarGreet() {
@@ -174,12 +174,12 @@ void HomeFamily::OnStarGreet() {
   const core::StarGreet greeting = core.whisper.GetStarGreet(game.Now());
   if (!star || !greeting.next) return;
   if (greeting.count >= core::STAR_GREET_MAX_COUNT) {
-    game.ui.Notice("提示", "今天的次数已用完，明天再聊吧！");
+    game.Get<Ui>().Notice("提示", "今天的次数已用完，明天再聊吧！");
     return;
   }
   const core::StarGreetTier tier = *greeting.next;
-  if (!game.player.CheckMoney(0, tier.cost_money2)) return;
-  if (!game.client.PostSync(core::action::STAR_GREET)) return;
+  if (!game.Get<Player>().CheckMoney(0, tier.cost_money2)) return;
+  if (!game.Get<Client>().PostSync(core::action::STAR_GREET)) return;
   const core::NpcSetting* npc = core.npc.GetNpcSetting(star->npcid);
   StarContact contact{.nStarId = *spouse, .nNpcId = star->npcid, .sPicture = star->pic};
   if (npc) {
@@ -188,7 +188,7 @@ void HomeFamily::OnStarGreet() {
     contact.nRank = npc->rank.value_or(contact.nRank);
   }
   contact.tbGreetReward = GreetReward{.nItemId = tier.reward_item, .nItemCount = tier.reward_count};
-  game.ui.OpenWindow(UI_MESSAGE, {.tbStar = std::move(contact)});
+  game.Get<Ui>().OpenWindow(UI_MESSAGE, {.tbStar = std::move(contact)});
 }
 
 namespace {
@@ -204,13 +204,14 @@ std::string_view SpouseName(const core::View& core) {
 
 void HomeFamily::OnDivorce() {
   const std::string name(SpouseName(core));
-  game.ui.Confirm("提示", Text("离婚后与", name, "的好感度会降至3心，不过单身后会收到更多与你有5心好感的明星的求婚。"),
-                  {"离婚", "取消"}, script_.Keep([this] { Divorce(false); }));
+  game.Get<Ui>().Confirm("提示",
+                         Text("离婚后与", name, "的好感度会降至3心，不过单身后会收到更多与你有5心好感的明星的求婚。"),
+                         {"离婚", "取消"}, script_.Keep([this] { Divorce(false); }));
 }
 
 void HomeFamily::OnFriendlyDivorce() {
-  if (!game.player.CheckMoney(0, core::STAR_FRIENDLY_DIVORCE_COST_MONEY2)) return;
-  game.ui.Confirm(
+  if (!game.Get<Player>().CheckMoney(0, core::STAR_FRIENDLY_DIVORCE_COST_MONEY2)) return;
+  game.Get<Ui>().Confirm(
       "提示",
       Text("是否确定消耗", core::STAR_FRIENDLY_DIVORCE_COST_MONEY2,
            "钻石与当前明星友好离婚?（友好离婚后，与明星好感度保持不变）单身后可以收到更多5心好感明星好友的求婚哦~"),
@@ -222,14 +223,14 @@ void HomeFamily::Divorce(bool friendly) {
   if (script_.HasLeft() || !core.me.GetMarriedStar()) return;
   const std::string name(SpouseName(core));
   RemoveBubble();
-  if (!game.star.DivorceStar(friendly)) return;
-  if (friendly) game.scene.DropObj(core::PLAYER_DROP_FAME, core::STAR_FRIENDLY_DIVORCE_FAME);
-  game.ui.Notice("提示", name + "伤心欲绝！");
+  if (!game.Get<Star>().DivorceStar(friendly)) return;
+  if (friendly) game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, core::STAR_FRIENDLY_DIVORCE_FAME);
+  game.Get<Ui>().Notice("提示", name + "伤心欲绝！");
 }
 
 void HomeFamily::RemoveBubble() {
   if (!spouseNpc_) return;
-  if (const auto npc = game.scene.GetNpc(*spouseNpc_)) npc->ClearBubble();
+  if (const auto npc = game.Get<Scene>().GetNpc(*spouseNpc_)) npc->ClearBubble();
   bubble_.clear();
 }
 
@@ -239,8 +240,8 @@ void HomeFamily::RefreshWeddingFrame() {
   if (!wedding.nStarId || wedding.nStarId != core.me.GetMarriedStar() || wedding.bPhotoFrame) return;
   const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(core::STAR_WEDDING_PROVENCE_PHOTO_FRAME);
   if (!frame) return;
-  if (!game.client.PostSync(core::action::BUY_PHOTO_FRAME, core::STAR_WEDDING_PROVENCE_PHOTO_FRAME)) return;
-  game.ui.Notice("结婚奖励", Text("恭喜您获得“", frame->name, "”头像挂件！"));
+  if (!game.Get<Client>().PostSync(core::action::BUY_PHOTO_FRAME, core::STAR_WEDDING_PROVENCE_PHOTO_FRAME)) return;
+  game.Get<Ui>().Notice("结婚奖励", Text("恭喜您获得“", frame->name, "”头像挂件！"));
 }
 
 }  // namespace perlan::client

@@ -64,7 +64,7 @@ void HomeFlowerpots::Reset() {
 }
 
 void HomeFlowerpots::Enter() {
-  game.garden.SynchronizeFlower();
+  game.Get<Garden>().SynchronizeFlower();
   ShowTubsPop();
   GardenTimer_ = script_.SetTimer(POT_TICK, script_.Keep([this] {
     ShowTubsPop();
@@ -78,7 +78,7 @@ void HomeFlowerpots::Enter() {
   }
 }
 
-void HomeFlowerpots::Refresh() { game.garden.CheckGardenRecordTime(); }
+void HomeFlowerpots::Refresh() { game.Get<Garden>().CheckGardenRecordTime(); }
 
 void HomeFlowerpots::Leave() { script_.EndTimer(GardenTimer_); }
 
@@ -90,7 +90,7 @@ void HomeFlowerpots::ShowTubsPop() {
   }
   const int tubs = core.me.GetTubsCount();
   for (int tub = 1; tub <= tubs && PLANT_FLOWER_POP_INDEX + tub < PLANT_FLOWER_POP_INDEX_MAX; ++tub) {
-    const TubPosSetting* place = game.garden.GetTubPosSetting(tub);
+    const TubPosSetting* place = game.Get<Garden>().GetTubPosSetting(tub);
     if (!place) continue;
     DrawnPot& pot = PlantInfoTable_[tub];
     if (!pot.nTubImgIndex) pot.nTubImgIndex = stage_.AddImage(TUB_IMAGE, TubSpot(*place));
@@ -133,10 +133,10 @@ void HomeFlowerpots::HideFlower(int tub) {
 }
 
 void HomeFlowerpots::ShowFlower(int tub, const core::PlantRecord& plant, TimeStamp now) {
-  const TubPosSetting* place = game.garden.GetTubPosSetting(tub);
+  const TubPosSetting* place = game.Get<Garden>().GetTubPosSetting(tub);
   if (!place) return;
   DrawnPot& pot = PlantInfoTable_[tub];
-  const FlowerLook look = game.garden.GetFlowerStatus(&plant, now, false);
+  const FlowerLook look = game.Get<Garden>().GetFlowerStatus(&plant, now, false);
   const std::optional<core::FlowerStatus> drawn = pot.nFlowerStatus;
   if (!drawn || *drawn == core::GARDEN_FLOWER_WAIT_PLANT_STATUS || *drawn != look.status || !pot.nFlowerImgIndex) {
     if (pot.nFlowerImgIndex) stage_.DelImage(*pot.nFlowerImgIndex);
@@ -172,10 +172,10 @@ void HomeFlowerpots::Open(int key, Spot spot, int type, std::vector<host::Select
 }
 
 void HomeFlowerpots::OpenTubList(int tub) {
-  const TubPosSetting* place = game.garden.GetTubPosSetting(tub);
+  const TubPosSetting* place = game.Get<Garden>().GetTubPosSetting(tub);
   if (!place || tub > core.me.GetTubsCount() || TubSelectList_.contains(tub)) return;
   const core::PlantRecord* plant = Find(core.me.GetPlantTable(), tub);
-  const FlowerLook look = game.garden.GetFlowerStatus(plant, game.Now(), false);
+  const FlowerLook look = game.Get<Garden>().GetFlowerStatus(plant, game.Now(), false);
   if (look.status == core::GARDEN_FLOWER_WAIT_PLANT_STATUS) {
     return Open(tub, TubSpot(*place), LIST_PLANT, {BlueRow("种花"), RedRow("取消")});
   }
@@ -220,14 +220,14 @@ bool HomeFlowerpots::OnSceneListTouchedFlower(SceneId list, int row) {
 // The seed's name heads the list of a growing flower and answers nothing.
 bool HomeFlowerpots::OnTubRow(int tub, int type, int row) {
   const auto backpack = [this](PickMode pick) {
-    game.ui.OpenWindow(UI_ITEM, {.nPage = TAB_GARGEN_ITEM, .pick = std::move(pick)});
+    game.Get<Ui>().OpenWindow(UI_ITEM, {.nPage = TAB_GARGEN_ITEM, .pick = std::move(pick)});
   };
   switch (type) {
     case LIST_PLANT:
       if (row == 1) backpack(PickSeed{tub});
       return true;
     case LIST_HARVEST:
-      if (row == 1) game.garden.HarvestFlower(tub);
+      if (row == 1) game.Get<Garden>().HarvestFlower(tub);
       return true;
     case LIST_FEED:
       if (row == 1) return false;
@@ -235,7 +235,7 @@ bool HomeFlowerpots::OnTubRow(int tub, int type, int row) {
       return true;
     case LIST_WATER_FEED:
       if (row == 1) return false;
-      if (row == 2 && !game.garden.TakeCareFlower(tub)) game.ui.Notice("浇水信息", "浇水失败");
+      if (row == 2 && !game.Get<Garden>().TakeCareFlower(tub)) game.Get<Ui>().Notice("浇水信息", "浇水失败");
       if (row == 3) backpack(PickGardenItem{tub});
       return true;
     default:
@@ -246,25 +246,25 @@ bool HomeFlowerpots::OnTubRow(int tub, int type, int row) {
 void HomeFlowerpots::OnQuickRow(int row) {
   const core::VipLevelSetting* vip = core.vip.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
   if (!vip || !vip->quick_garden) {
-    game.ui.Confirm(
+    game.Get<Ui>().Confirm(
         GARDEN_TITLE,
         "你当前会员等级不足会员1级，无法使用花园的一键功能，是否提升会员等级，就可以使用更便捷的功能管理花园了"
         "。",
-        {"去提升", "不了"}, script_.Keep([this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); }));
+        {"去提升", "不了"}, script_.Keep([this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); }));
     return;
   }
   switch (row) {
     case 1:
-      game.ui.OpenWindow(UI_ITEM, {.nPage = TAB_GARGEN_ITEM, .pick = PickSeed{}});
+      game.Get<Ui>().OpenWindow(UI_ITEM, {.nPage = TAB_GARGEN_ITEM, .pick = PickSeed{}});
       break;
     case 2:
-      game.garden.TakeCareAllFlower();
+      game.Get<Garden>().TakeCareAllFlower();
       break;
     case 3:
-      game.garden.HarvestAllFlower();
+      game.Get<Garden>().HarvestAllFlower();
       break;
     case 4:
-      game.ui.OpenWindow(UI_ITEM, {.nPage = TAB_GARGEN_ITEM, .pick = PickGardenItem{}});
+      game.Get<Ui>().OpenWindow(UI_ITEM, {.nPage = TAB_GARGEN_ITEM, .pick = PickGardenItem{}});
       break;
     default:
       break;

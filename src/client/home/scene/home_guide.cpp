@@ -38,8 +38,8 @@ void HomeScene::ShowDownArrow(int layer, Spot spot) {
 }
 
 void HomeScene::OpenGuideArrow(int layer, std::optional<Number> left, std::optional<Number> right) {
-  if (!game.ui.CheckGuideArrowOpenable() || game.ui.WindowVisible(UI_GUIDEARROW)) return;
-  game.ui.OpenWindow(UI_GUIDEARROW, {.nLayerId = layer, .nLeftOffset = left, .nRightOffset = right});
+  if (!game.Get<Ui>().CheckGuideArrowOpenable() || game.Get<Ui>().WindowVisible(UI_GUIDEARROW)) return;
+  game.Get<Ui>().OpenWindow(UI_GUIDEARROW, {.nLayerId = layer, .nLeftOffset = left, .nRightOffset = right});
 }
 
 bool HomeScene::RefreshGuide() {
@@ -75,8 +75,8 @@ void HomeScene::OnTvTouched() {
 void HomeScene::OnTvProgressTouched() {
   stage.SetProgress({GUIDE_LAYER, PROGRESS_ID}, 1, 0);
   RemoveHint();
-  if (game.guide.GuideNext())
-    game.scene.DropObj(core::PLAYER_DROP_MONEY2, core::GUIDE_TRUN_OFF_TV_REWARD, Spot{6, TV_SPOT.x, TV_SPOT.y});
+  if (game.Get<Guide>().GuideNext())
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_MONEY2, core::GUIDE_TRUN_OFF_TV_REWARD, Spot{6, TV_SPOT.x, TV_SPOT.y});
 }
 
 void HomeScene::OnTvOff() {
@@ -85,7 +85,7 @@ void HomeScene::OnTvOff() {
   ShowDownArrow(3, {3, 0.044902, 0.5});
   OpenGuideArrow(3, 0.044902, std::nullopt);
   ShowHint(LEAVE_HINT);
-  game.guide.GuideNext();
+  game.Get<Guide>().GuideNext();
 }
 
 // Dragging away at step 5 starts the TV over.

@@ -60,7 +60,7 @@ void HomeScene::OnEnter() {
   loadPlaneNpc_ = false;
   guide_ = {};
   if (scene.IsBestieHome()) bestie_.Enter();
-  game.wedding.SceneEndChange();
+  game.Get<Wedding>().SceneEndChange();
   scene.SetDecorate(std::nullopt);
 
   FindHome();
@@ -78,7 +78,7 @@ void HomeScene::OnEnter() {
       core.me.GetPlayerSex() == core::PLAYER_FEMALE ? std::optional(core.me.GetGuideInfo()) : std::nullopt;
   if (step && *step >= 41 && *step <= 54 && !guide_.arrow) ShowDownArrow(3, {3, 0.024902, 0.5});
   // The player dropped out while the TV was being switched off.
-  if (core.me.GetGuideInfo() == 6) game.guide.GuideNext();
+  if (core.me.GetGuideInfo() == 6) game.Get<Guide>().GuideNext();
 }
 
 // The one homelist row of this scene, and whether the player owns it.

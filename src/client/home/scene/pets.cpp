@@ -76,14 +76,14 @@ void HomePets::OpenBuyPetList(int placeId) {
 }
 
 void HomePets::Preview(const core::PetSetting& pet) {
-  const SceneFigures::NpcPtr figure = game.scene.GetNpc(pet.npcid);
+  const SceneFigures::NpcPtr figure = game.Get<Scene>().GetNpc(pet.npcid);
   if (!figure || !pet.home_scene) return;
-  game.scene.SetLayerPet(figure->Show({*pet.home_scene}, Start::AtOnce), pet.id);
+  game.Get<Scene>().SetLayerPet(figure->Show({*pet.home_scene}, Start::AtOnce), pet.id);
   previewed_ = pet.npcid;
 }
 
 void HomePets::HidePreview() {
-  if (previewed_) game.scene.ClearNpc(*std::exchange(previewed_, std::nullopt));
+  if (previewed_) game.Get<Scene>().ClearNpc(*std::exchange(previewed_, std::nullopt));
 }
 
 bool HomePets::OnSceneListTouchedPet(SceneId list, int row) {
@@ -111,26 +111,26 @@ bool HomePets::OnSceneListTouchedPet(SceneId list, int row) {
 }
 
 void HomePets::AskToBuy(const core::PetSetting& pet) {
-  if (!game.player.CheckMoney(pet.price1, pet.price2)) return;
+  if (!game.Get<Player>().CheckMoney(pet.price1, pet.price2)) return;
   if (core.me.GetBaseAttrib().nRank < pet.req_rank) {
     const core::RankSetting* rank = core.player.GetRankSetting(pet.req_rank);
-    game.ui.Notice("提示", Text("您的名望还没有达到", rank ? rank->name : std::string(), "级"));
+    game.Get<Ui>().Notice("提示", Text("您的名望还没有达到", rank ? rank->name : std::string(), "级"));
     return;
   }
   const core::NpcSetting* npc = core.npc.GetNpcSetting(pet.npcid);
   const int petId = pet.id;
-  game.ui.Confirm("提示", Text("确定要购买", npc ? npc->name : std::string(), "吗"), script_.Keep([this, petId] {
+  game.Get<Ui>().Confirm("提示", Text("确定要购买", npc ? npc->name : std::string(), "吗"), script_.Keep([this, petId] {
     if (!script_.HasLeft() && open_) Buy(petId);
   }));
 }
 
 // The previewed pet stays, now as the owned one.
 void HomePets::Buy(int petId) {
-  if (!game.pet.OwnPet(petId)) return;
+  if (!game.Get<Pet>().OwnPet(petId)) return;
   previewed_.reset();
   RecoverPetPop();
   const core::PetSetting* pet = core.pet.GetPetSetting(petId);
-  if (pet && pet->birth_scene) game.scene.DropObj(core::PLAYER_DROP_FAME, pet->fame, Spot(*pet->birth_scene));
+  if (pet && pet->birth_scene) game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, pet->fame, Spot(*pet->birth_scene));
 }
 
 void HomePets::RecoverPetPop() {

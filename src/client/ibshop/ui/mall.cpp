@@ -34,7 +34,7 @@ int CellToGoods(int index, int columns) {
 
 void DrawGoodsCell(Game& game, const Cell& cell, const core::RechargeGoods& goods, Look look) {
   const TimeStamp now = game.Now();
-  const bool review = game.client.IsNixaAudit();
+  const bool review = game.Get<Client>().IsNixaAudit();
   cell.SetImageObj(TAG_BG, "image/ui/common/normal_prop_bg_base");
   std::string picture = look == Look::Mall ? goods.picture : goods.pic_audit;
   if (look == Look::Mall && review && goods.id >= 900) picture = "image/ui/ibshop/buy_money2_icon_1";
@@ -73,16 +73,16 @@ void DrawGoodsCell(Game& game, const Cell& cell, const core::RechargeGoods& good
 void TapGoods(Game& game, const core::RechargeGoods& goods) {
   const TimeStamp now = game.Now();
   if (!game.core.ibshop.CanRenew(goods, now)) {
-    game.ui.Notice("月卡购买", Text(goods.id == 1 ? "贵宾卡" : "钻石卡",
-                                    "剩余领取天数还很长哦~学弟学妹不要心急哟~小于60天时再来点我吧！"));
+    game.Get<Ui>().Notice("月卡购买", Text(goods.id == 1 ? "贵宾卡" : "钻石卡",
+                                           "剩余领取天数还很长哦~学弟学妹不要心急哟~小于60天时再来点我吧！"));
     return;
   }
-  if (!game.core.money_history.CheckFirstRecharge(goods.id, now)) return game.ibshop.Recharge(goods.id);
+  if (!game.core.money_history.CheckFirstRecharge(goods.id, now)) return game.Get<IbShop>().Recharge(goods.id);
   const std::optional<core::RechargeResult> result = game.core.ibshop.CalcRechargeReward(goods.id, 1, now);
   const Number total = result ? result->nMoney2 + result->nMoney3 : 0;
   const int id = goods.id;
-  game.ui.Confirm("充值福利", Text("您本次充值可以获得额外赠送的钻石哦！（本次充值将获得", total, "钻石）"),
-                  {"充值", "取消"}, [&game, id] { game.ibshop.Recharge(id); });
+  game.Get<Ui>().Confirm("充值福利", Text("您本次充值可以获得额外赠送的钻石哦！（本次充值将获得", total, "钻石）"),
+                         {"充值", "取消"}, [&game, id] { game.Get<IbShop>().Recharge(id); });
 }
 
 // What both malls share: the goods, their grid, and the callback on closing.
@@ -138,14 +138,14 @@ class Mall final : public MallBase {
   using MallBase::MallBase;
 
   bool OnOpen(const IbShopArgs& args) {
-    if (game.client.IsNewMakerAudit()) {
-      game.ui.OpenWindow(UI_IBSHOP_SP, args);
+    if (game.Get<Client>().IsNewMakerAudit()) {
+      game.Get<Ui>().OpenWindow(UI_IBSHOP_SP, args);
       return false;
     }
-    const bool review = game.client.IsNixaAudit() && args.nPage == IBSHOP_MONEY2;
+    const bool review = game.Get<Client>().IsNixaAudit() && args.nPage == IBSHOP_MONEY2;
     Start(args, review ? "GridMoney2Test" : "GridMoney2", review ? Look::Review : Look::Mall);
     CloseOn("BtnClose");
-    OnClick("BtnVip", [this] { game.ui.OpenWindow(UI_VIPTIPS); });
+    OnClick("BtnVip", [this] { game.Get<Ui>().OpenWindow(UI_VIPTIPS); });
     OnClick("BtnMoney2", [this] { pages_.SetActivePageIdx(0); });
     OnClick("BtnMoney1", [this] { pages_.SetActivePageIdx(1); });
     OnClick("BtnEnergy", [this] { pages_.SetActivePageIdx(2); });
@@ -192,14 +192,14 @@ class Mall final : public MallBase {
   void ShowVip() {
     if (look_ == Look::Review) return;
     const core::BaseAttrib& base = core.me.GetBaseAttrib();
-    SetImage("ImgNowVip", game.scene.GetVipImg(base.nVipLevel, 2));
+    SetImage("ImgNowVip", game.Get<Scene>().GetVipImg(base.nVipLevel, 2));
     const Progress bar = Bind<Progress>("PrgVip");
     if (base.nVipLevel < core::ACT_MAX_VIP_LV) {
       const core::VipLevelSetting* next = core.vip.GetVipLevelSetting(base.nVipLevel + 1);
       const Number target = next ? next->recharge : 0;
       SetTxt("TxtVip", Text("再充值", target - base.nRecharge, "钻石就能成为："));
       Show("ImgNextVip");
-      SetImage("ImgNextVip", game.scene.GetVipImg(base.nVipLevel + 1, 2));
+      SetImage("ImgNextVip", game.Get<Scene>().GetVipImg(base.nVipLevel + 1, 2));
       bar.SetProgress(target > 0 ? base.nRecharge / target : 1);
       SetTxt("TxtPrg", Text(base.nRecharge, "/", target));
       return;
@@ -212,14 +212,15 @@ class Mall final : public MallBase {
   }
 
   int LeftToday(int goodsId) const {
-    const TodayBuyInfo info =
-        goodsId == core::IBSHOP_BUY_ENERGY ? game.ibshop.GetTodayBuyEnergyInfo() : game.ibshop.GetTodayBuyMoney1Info();
+    const TodayBuyInfo info = goodsId == core::IBSHOP_BUY_ENERGY ? game.Get<IbShop>().GetTodayBuyEnergyInfo()
+                                                                 : game.Get<IbShop>().GetTodayBuyMoney1Info();
     return info.nMaxNum - info.nNum;
   }
 
   void DrawPurchases(int goodsId) {
     const bool energy = goodsId == core::IBSHOP_BUY_ENERGY;
-    const TodayBuyInfo info = energy ? game.ibshop.GetTodayBuyEnergyInfo() : game.ibshop.GetTodayBuyMoney1Info();
+    const TodayBuyInfo info =
+        energy ? game.Get<IbShop>().GetTodayBuyEnergyInfo() : game.Get<IbShop>().GetTodayBuyMoney1Info();
     const int left = info.nMaxNum - info.nNum;
     SetTxt(energy ? "TxtEnergyNum" : "TxtMoney1Num",
            Text(energy ? "今日可购买体力次数：" : "今日可购买现金次数：", left, " / ", info.nMaxNum));
@@ -236,8 +237,8 @@ class Mall final : public MallBase {
   void Buy(int goodsId, int units) {
     const bool energy = goodsId == core::IBSHOP_BUY_ENERGY;
     if (units > LeftToday(goodsId)) {
-      Ui& ui = game.ui;
-      game.ui.Confirm(
+      Ui& ui = game.Get<Ui>();
+      game.Get<Ui>().Confirm(
           "提示",
           energy ? "购买体力次数不足，充值提升会员等级继续购买！" : "购买现金次数不足，充值提升会员等级继续购买！",
           {"充值", "取消"}, [&ui] { ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
@@ -247,13 +248,13 @@ class Mall final : public MallBase {
     if (!goods) return;
     const Number gain = (energy ? goods->reward_energy : goods->reward_money1) * units;
     const Number price = goods->price2 * units;
-    game.ui.Confirm("购买信息", Text("您确认要花费", price, "钻石购买", gain, energy ? "体力吗？" : "现金吗？"),
-                    {"购买", "取消"}, Keep([this, goodsId, units, energy, gain] {
-                      if (!game.ibshop.BuyIbGoods(goodsId, units)) return;
-                      DrawPurchases(goodsId);
-                      if (energy) return game.ui.Notice("体力恢复", Text("您已经恢复", gain, "点体力。"));
-                      game.ui.Notice("兑换成功", Text("您成功兑换得到", gain, "现金。"));
-                    }));
+    game.Get<Ui>().Confirm("购买信息", Text("您确认要花费", price, "钻石购买", gain, energy ? "体力吗？" : "现金吗？"),
+                           {"购买", "取消"}, Keep([this, goodsId, units, energy, gain] {
+                             if (!game.Get<IbShop>().BuyIbGoods(goodsId, units)) return;
+                             DrawPurchases(goodsId);
+                             if (energy) return game.Get<Ui>().Notice("体力恢复", Text("您已经恢复", gain, "点体力。"));
+                             game.Get<Ui>().Notice("兑换成功", Text("您成功兑换得到", gain, "现金。"));
+                           }));
   }
 
   Pages pages_ = Bind<Pages>("PageIbShop");

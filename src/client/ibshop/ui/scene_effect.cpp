@@ -32,7 +32,8 @@ class SceneEffect final : public Window {
     effects_ = core.scene_effect.GetSceneEffectSetting();
     const std::string title =
         args.tbFriend
-            ? Text("赠送给", game.relation.GetFriendRemark(args.tbFriend->account, args.tbFriend->name), "梦幻意境")
+            ? Text("赠送给", game.Get<Relation>().GetFriendRemark(args.tbFriend->account, args.tbFriend->name),
+                   "梦幻意境")
             : "梦幻意境";
     SetTxt("TxtTitle", title);
     OnClick("BtnClose", [this] { Leave(); });
@@ -64,7 +65,7 @@ class SceneEffect final : public Window {
       cell.SetTextObj(TAG_VALUE, effect.need_level);
     } else if (base.nRank < effect.need_rank) {
       cell.SetImageObj(TAG_LOCK, "image/ui/share/share_lock_icon");
-      cell.SetImageObj(TAG_BADGE, game.scene.GetRankImg(effect.need_rank, 2));
+      cell.SetImageObj(TAG_BADGE, game.Get<Scene>().GetRankImg(effect.need_rank, 2));
     } else {
       cell.SetImageObj(TAG_BACKING, "image/ui/common/shade_base_9sprite");
       cell.SetImageObj(TAG_BADGE, "image/ui/player/money2_size_2");
@@ -110,24 +111,25 @@ class SceneEffect final : public Window {
     const core::SceneEffectSetting effect = effects_[index];
     const core::BaseAttrib& base = core.me.GetBaseAttrib();
     if (base.nLevel < effect.need_level) {
-      return game.ui.Notice("提示",
-                            Text("等级不足！角色等级需要达到", effect.need_level, "级才能购买", effect.name, "！"));
+      return game.Get<Ui>().Notice(
+          "提示", Text("等级不足！角色等级需要达到", effect.need_level, "级才能购买", effect.name, "！"));
     }
     if (base.nRank < effect.need_rank) {
       const core::RankSetting* rank = core.player.GetRankSetting(effect.need_rank);
-      return game.ui.Notice("提示",
-                            Text("名望不足！名望需要达到", rank ? rank->name : "", "才能购买", effect.name, "！"));
+      return game.Get<Ui>().Notice(
+          "提示", Text("名望不足！名望需要达到", rank ? rank->name : "", "才能购买", effect.name, "！"));
     }
-    if (!game.player.CheckMoney3(effect.money3)) return;
+    if (!game.Get<Player>().CheckMoney3(effect.money3)) return;
     const std::optional<EffectReceiver> receiver = args_.tbFriend;
-    game.ui.Confirm("提示",
-                    Text("确定要花费", effect.money3, "付费钻石购买", effect.name,
-                         receiver ? Text("并送给", receiver->name) : "", "？(当前拥有", base.nMoney3, "付费钻石)"),
-                    Keep([this, effect, receiver] { Send(effect, receiver); }));
+    game.Get<Ui>().Confirm(
+        "提示",
+        Text("确定要花费", effect.money3, "付费钻石购买", effect.name, receiver ? Text("并送给", receiver->name) : "",
+             "？(当前拥有", base.nMoney3, "付费钻石)"),
+        Keep([this, effect, receiver] { Send(effect, receiver); }));
     const core::SceneEffects owned = core.scene_effect.GetSceneEffect(game.Now());
     const int* worn = Find(owned.tbWear, effect.scene);
     if (owned.tbList.contains(effect.id) && (!worn || *worn != effect.id)) {
-      game.client.PostSync(core::action::WEAR_SCENE_EFFECT, effect.id);
+      game.Get<Client>().PostSync(core::action::WEAR_SCENE_EFFECT, effect.id);
     }
   }
 
@@ -137,20 +139,21 @@ class SceneEffect final : public Window {
       order.account = receiver->account;
       order.name = receiver->name;
     }
-    if (!game.client.PostSync(core::action::BUY_SCENE_EFFECT, order, Send::Now))
-      return game.ui.Notice("提示", "操作失败！");
+    if (!game.Get<Client>().PostSync(core::action::BUY_SCENE_EFFECT, order, Send::Now))
+      return game.Get<Ui>().Notice("提示", "操作失败！");
     if (receiver) {
-      game.ui.Notice("提示", Text("成功赠送", effect.name));
+      game.Get<Ui>().Notice("提示", Text("成功赠送", effect.name));
     } else {
-      const SceneSetting* scene = game.scene.GetSceneSetting(effect.scene);
-      game.ui.Notice("提示", Text("您成功购买了“", effect.name, "”前往“", scene ? scene->scenedesc : "", "”查看"));
+      const SceneSetting* scene = game.Get<Scene>().GetSceneSetting(effect.scene);
+      game.Get<Ui>().Notice("提示",
+                            Text("您成功购买了“", effect.name, "”前往“", scene ? scene->scenedesc : "", "”查看"));
     }
     Close();
   }
 
   void Leave() {
     const SceneEffectArgs args = args_;
-    Ui& ui = game.ui;
+    Ui& ui = game.Get<Ui>();
     Close();
     if (args.fnCallback) args.fnCallback();
     if (args.nPageActive) ui.OpenWindow(UI_CHANNELCHAT, args.nPageActive);

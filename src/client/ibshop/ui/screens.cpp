@@ -18,7 +18,7 @@ void RegisterIbShopScreens(Ui& ui) {
 // In the store-review presentation the one-yuan packs are listed too.
 std::vector<const core::RechargeGoods*> ListMallGoods(const Game& game) {
   std::vector<const core::RechargeGoods*> goods;
-  const bool review = game.client.IsNixaAudit();
+  const bool review = game.Get<Client>().IsNixaAudit();
   for (const auto& [id, row] : game.core.ibshop.GetRechargeSetting()) {
     if (review || id < 900) goods.push_back(&row);
   }

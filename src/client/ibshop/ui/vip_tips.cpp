@@ -34,7 +34,7 @@ class VipTips final : public Window {
     SetTxt("TxtCondition", Format("累计充值%d钻石可享受该级特权", row ? row->recharge : 0));
     lines_.clear();
     if (level_ > 1) lines_.push_back(Text("1.享受会员", level_ - 1, "所有福利"));
-    for (const VipRightDesc& right : game.activity.GetVipRightsDesc()) {
+    for (const VipRightDesc& right : game.Get<Activity>().GetVipRightsDesc()) {
       const Value value = row ? row->columns[right.key] : Value();
       if (value.IsNull() || value == Value(false) || !core.vip.CheckShowVipdesc(level_, right.key)) continue;
       std::string desc;
@@ -52,9 +52,9 @@ class VipTips final : public Window {
         Count(lines_),
         [this](const Cell& cell, int index) { cell.SetTextObj(1, Wrapped(lines_[index]), {.font = FONT}); },
         [this](int index) {
-          return game.ui.CalcTextSize(FONT, Wrapped(lines_[index]), TXT_MSG_WIDTH).height + CELL_SPACING;
+          return game.Get<Ui>().CalcTextSize(FONT, Wrapped(lines_[index]), TXT_MSG_WIDTH).height + CELL_SPACING;
         });
-    SetImage("ImgVip", game.scene.GetVipImg(level_, 2));
+    SetImage("ImgVip", game.Get<Scene>().GetVipImg(level_, 2));
     SetVisible("BtnVipLeft", level_ > 1);
     SetVisible("BtnVipRight", level_ < core::PLAYER_VIP_MAX);
   }
@@ -63,7 +63,7 @@ class VipTips final : public Window {
   std::string Wrapped(std::string_view line) const {
     std::string wrapped;
     while (!line.empty()) {
-      std::string cut = game.ui.CalcTextInSizeWithLines(1, line, TXT_MSG_WIDTH);
+      std::string cut = game.Get<Ui>().CalcTextInSizeWithLines(1, line, TXT_MSG_WIDTH);
       if (cut.empty()) cut = line.substr(0, line.find('\n'));
       line.remove_prefix(std::min(cut.size(), line.size()));
       if (line.starts_with('\n')) line.remove_prefix(1);

@@ -129,7 +129,7 @@ bool Backpack::OfferByMode(std::optional<ItemTab>& tab) {
     for (const core::ItemSetting* piece : core.item.GetItemSettingByType(core::ITEM_TYPE_PUZZLE_ITEM)) {
       if (core.me.GetItemCount(piece->id) > 0) return true;
     }
-    game.ui.Notice("拼图碎片", "你还没有碎片，快去收集拼图碎片吧！");
+    game.Get<Ui>().Notice("拼图碎片", "你还没有碎片，快去收集拼图碎片吧！");
     return false;
   }
   const std::optional<core::ItemType> garden = GardenType(args_.pick);
@@ -148,15 +148,15 @@ bool Backpack::OfferByMode(std::optional<ItemTab>& tab) {
                                                : Missing{"您还没有花朵，是否去花房种花?", "去花房"};
   Game& owner = game;
   const core::ItemType type = *garden;
-  game.ui.Confirm("花房信息", missing.text, {missing.button, "取消"}, [&owner, type] {
-    if (type == core::ITEM_TYPE_FLOWER) return owner.scene.LoadScene("sh_home_garden");
-    owner.ui.OpenWindow(UI_GARDEN_SHOP, {.nPage = type == core::ITEM_TYPE_FLOWER_SEED ? 0 : 1});
+  game.Get<Ui>().Confirm("花房信息", missing.text, {missing.button, "取消"}, [&owner, type] {
+    if (type == core::ITEM_TYPE_FLOWER) return owner.Get<Scene>().LoadScene("sh_home_garden");
+    owner.Get<Ui>().OpenWindow(UI_GARDEN_SHOP, {.nPage = type == core::ITEM_TYPE_FLOWER_SEED ? 0 : 1});
   });
   return false;
 }
 
 bool Backpack::OfferFertilizer() {
-  const int health = game.bestie.GetHealthPoint();
+  const int health = game.Get<Bestie>().GetHealthPoint();
   offered_.emplace();
   bool fits = false;
   for (const core::BestieCareSetting& row : core.bestie.GetCareTreeSetting(core::BESTIE_TREE_CARE_TYPE_FERTILIZER)) {
@@ -165,20 +165,20 @@ bool Backpack::OfferFertilizer() {
     if (row.cost_item_id && core.me.GetItemCount(*row.cost_item_id) > 0) offered_->insert(*row.cost_item_id);
   }
   if (!fits) {
-    game.ui.Notice("施肥", "当前无需施肥，您可以选择其他方式养育小树！");
+    game.Get<Ui>().Notice("施肥", "当前无需施肥，您可以选择其他方式养育小树！");
     return false;
   }
   if (!offered_->empty()) return true;
-  Ui& ui = game.ui;
-  game.ui.Confirm("施肥", "您还没有肥料，是否去购买一些肥料?", {"去兑换", "取消"},
-                  [&ui] { ui.OpenWindow(UI_BESTIE_SHOP); });
+  Ui& ui = game.Get<Ui>();
+  game.Get<Ui>().Confirm("施肥", "您还没有肥料，是否去购买一些肥料?", {"去兑换", "取消"},
+                         [&ui] { ui.OpenWindow(UI_BESTIE_SHOP); });
   return false;
 }
 
 bool Backpack::IsPicking() const { return !std::holds_alternative<std::monostate>(args_.pick); }
 
 ItemTab Backpack::TabOf(int itemId) const {
-  const core::ItemSetting* item = game.item.GetItemSetting(itemId);
+  const core::ItemSetting* item = game.Get<Item>().GetItemSetting(itemId);
   if (!item) return TAB_STUFFS;
   switch (item->type) {
     case core::ITEM_TYPE_DESIGN_MAP:
@@ -204,7 +204,7 @@ void Backpack::RefreshItemList() {
   const std::vector<core::InventoryEntry>& inventory = core.item.GetInventory();
   for (auto entry = inventory.rbegin(); entry != inventory.rend(); ++entry) {
     if (entry->nCount <= 0 || (offered_ && !offered_->contains(entry->nId))) continue;
-    const core::ItemSetting* item = game.item.GetItemSetting(entry->nId);
+    const core::ItemSetting* item = game.Get<Item>().GetItemSetting(entry->nId);
     if (!item) continue;
     const BackpackEntry shown{entry->nId, entry->nCount, item};
     held_[entry->nId] = shown;
@@ -270,7 +270,7 @@ void Backpack::DrawCell(const Cell& cell, int index) {
   if (item.type == core::ITEM_TYPE_COSTUME_ITEM && item.costume) {
     cell.SetImageObj(TAG_ICON, FitCostumeIcon(game, *item.costume, ICON_BOX));
   } else {
-    cell.SetImageObj(TAG_ICON, game.item.GetItemIcon(item.id, 1));
+    cell.SetImageObj(TAG_ICON, game.Get<Item>().GetItemIcon(item.id, 1));
   }
   cell.SetTextObj(TAG_COUNT, entry.nCount, {}, {.x = 0.9, .y = 0.1, .anchorX = 1, .anchorY = 0});
   if (current_ == TAB_DRAWINGS && item.costume && core.me.GetCostumeStatus(*item.costume)) {
@@ -295,7 +295,7 @@ void Backpack::AutoSelectItem(int itemId, std::optional<int> material) {
   const bool design = selected.setting->type == core::ITEM_TYPE_DESIGN_MAP;
   if (design && !material) return;
   const int shownId = design ? *material : itemId;
-  const core::ItemSetting* shown = game.item.GetItemSetting(shownId);
+  const core::ItemSetting* shown = game.Get<Item>().GetItemSetting(shownId);
   if (shown && shown->type == core::ITEM_TYPE_DESIGN_MAP) {
     return OpenDetail(shownId, {.nSelectedItem = itemId, .nMaterial = shownId});
   }
@@ -303,8 +303,9 @@ void Backpack::AutoSelectItem(int itemId, std::optional<int> material) {
 }
 
 void Backpack::OpenDetail(int shownId, const ItemArgs& back) {
-  Ui& ui = game.ui;
-  game.ui.OpenWindow(UI_ITEM_DETAIL, {.nItemId = shownId, .fnCallback = [&ui, back] { ui.OpenWindow(UI_ITEM, back); }});
+  Ui& ui = game.Get<Ui>();
+  game.Get<Ui>().OpenWindow(UI_ITEM_DETAIL,
+                            {.nItemId = shownId, .fnCallback = [&ui, back] { ui.OpenWindow(UI_ITEM, back); }});
 }
 
 void Backpack::HidePanel() {
@@ -338,7 +339,7 @@ void Backpack::FillItemInfo() {
   if (duplicate) {
     Bind<AvatarView>("AvtIcon").SetClipped(FitCostumeIcon(game, *item.costume, PANEL_ICON_BOX));
   } else {
-    SetImage("ImgIcon", game.item.GetItemIcon(item.id, 2));
+    SetImage("ImgIcon", game.Get<Item>().GetItemIcon(item.id, 2));
   }
   SetTxt("TxtName", item.name);
   ShowLevelStars(*this, item.level);
@@ -427,10 +428,10 @@ void Backpack::ShowMaterials(const core::ItemSetting& design) {
   std::string city;
   std::string place;
   std::string designer;
-  if (const std::optional<int> npcId = game.item.GetDesigner(design.id)) {
+  if (const std::optional<int> npcId = game.Get<Item>().GetDesigner(design.id)) {
     if (const core::NpcSetting* npc = core.npc.GetNpcSetting(*npcId)) designer = npc->name;
-    if (const std::optional<std::string> scene = game.item.GetDesignerScene(*npcId)) {
-      if (const SceneSetting* setting = game.scene.GetSceneSetting(*scene)) {
+    if (const std::optional<std::string> scene = game.Get<Item>().GetDesignerScene(*npcId)) {
+      if (const SceneSetting* setting = game.Get<Scene>().GetSceneSetting(*scene)) {
         city = setting->citydesc;
         place = setting->scenedesc;
       }
@@ -556,18 +557,18 @@ void Backpack::Merge() {
   for (const auto& [id, row] : core.item.GetMergeItemSetting()) {
     if (row.count > 0) count += core.me.GetItemCount(row.id) / row.count;
   }
-  if (count <= 0) return game.ui.Notice("道具整理", "当前没有可整理的道具");
-  game.ui.Confirm("道具整理", Text("当前拥有", count, "个道具可以整理，确定需要整理吗？"), Keep([this] {
-                    if (!game.client.PostSync(core::action::MERGE_ITEM)) return;
-                    RefreshItemList();
-                    SetTab(current_, true);
-                  }));
+  if (count <= 0) return game.Get<Ui>().Notice("道具整理", "当前没有可整理的道具");
+  game.Get<Ui>().Confirm("道具整理", Text("当前拥有", count, "个道具可以整理，确定需要整理吗？"), Keep([this] {
+                           if (!game.Get<Client>().PostSync(core::action::MERGE_ITEM)) return;
+                           RefreshItemList();
+                           SetTab(current_, true);
+                         }));
 }
 
 void Backpack::Sell() {
   const BackpackEntry* entry = Selected();
   if (!entry) return;
-  game.ui.OpenWindow(UI_ITEM_SELL, {.nItemId = entry->nId, .fnCallback = Keep([this] { RefreshCurSelItem(); })});
+  game.Get<Ui>().OpenWindow(UI_ITEM_SELL, {.nItemId = entry->nId, .fnCallback = Keep([this] { RefreshCurSelItem(); })});
 }
 
 void Backpack::RefreshCurSelItem() {
@@ -596,7 +597,7 @@ void ShowMaterialRows(const Window& window, const core::ItemSetting& design,
   for (int i = 1; i <= MATERIAL_LINKS; ++i) window.Hide(Text("TxtStuff", i), Text("TxtStuffCount", i));
   for (int i = 1; i <= std::min(Count(design.material), MATERIAL_LINKS); ++i) {
     const core::ItemStack& material = design.material[i - 1];
-    const core::ItemSetting* row = window.owner().item.GetItemSetting(material.id);
+    const core::ItemSetting* row = window.owner().Get<Item>().GetItemSetting(material.id);
     window.Show(Text("TxtStuff", i), Text("TxtStuffCount", i));
     window.SetTxt(Text("TxtStuff", i), row ? row->name : "");
     const Label count = window.Bind<Label>("TxtStuffCount", i);

@@ -47,7 +47,7 @@ void Backpack::OnFunction() {
   if (offered_ && offered_->contains(item.id)) return Pick(item);
   switch (item.type) {
     case core::ITEM_TYPE_ACTIVITY_DISCOUNT:
-      game.ui.OpenWindow(UI_ACTIVITY);
+      game.Get<Ui>().OpenWindow(UI_ACTIVITY);
       return;
     case core::ITEM_TYPE_STUFF_ITEM:
     case core::ITEM_TYPE_PRESENT:
@@ -55,10 +55,10 @@ void Backpack::OnFunction() {
     case core::ITEM_TYPE_QUICKCARD_ITEM:
       return OpenDetail(item.id, {.nSelectedItem = item.id});
     case core::ITEM_TYPE_RANDOM_ITEM:
-      if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("打开道具");
-      return UseSome(item, [this, id = item.id](int count) { return game.item.OpenRandomBox(id, count); });
+      if (game.Get<Client>().IsStarterEdition()) return game.Get<Ui>().ShowUpgradeMsg("打开道具");
+      return UseSome(item, [this, id = item.id](int count) { return game.Get<Item>().OpenRandomBox(id, count); });
     case core::ITEM_TYPE_COSTUME_ITEM:
-      return UseSome(item, [this, id = item.id](int count) { return game.item.SplitCostumeItem(id, count); });
+      return UseSome(item, [this, id = item.id](int count) { return game.Get<Item>().SplitCostumeItem(id, count); });
     case core::ITEM_TYPE_FLOWER_SEED:
       if (const auto* mode = std::get_if<PickSeed>(&args_.pick)) return Plant(item, *mode);
       return OpenDetail(item.id, {.nSelectedItem = item.id});
@@ -78,44 +78,46 @@ void Backpack::OnFunction() {
 
 void Backpack::Give(const core::ItemSetting& item) {
   const int itemId = item.id;
-  game.ui.OpenWindow(UI_FRIEND, FriendPickerOption{.sLabel = "赠送",
-                                                   .fnBtnCallback = Keep([this, itemId](const FriendEntry& friendly) {
-                                                     return GiveTo(itemId, friendly);
-                                                   }),
-                                                   .sType = "send_wedding_candy",
-                                                   .send_id = itemId});
+  game.Get<Ui>().OpenWindow(UI_FRIEND,
+                            FriendPickerOption{.sLabel = "赠送",
+                                               .fnBtnCallback = Keep([this, itemId](const FriendEntry& friendly) {
+                                                 return GiveTo(itemId, friendly);
+                                               }),
+                                               .sType = "send_wedding_candy",
+                                               .send_id = itemId});
 }
 
 // True keeps the picker open.
 bool Backpack::GiveTo(int itemId, const FriendEntry& friendly) {
-  const core::ItemSetting* item = game.item.GetItemSetting(itemId);
+  const core::ItemSetting* item = game.Get<Item>().GetItemSetting(itemId);
   if (!item) return false;
   const std::string title = Text("赠送", item->name);
-  const std::string shown = game.relation.GetFriendRemark(friendly.sAccount, friendly.sName);
+  const std::string shown = game.Get<Relation>().GetFriendRemark(friendly.sAccount, friendly.sName);
   if (core.me.GetItemCount(itemId) <= 0) {
-    game.ui.Notice(title, Text("您的", item->name, "送完啦！"));
+    game.Get<Ui>().Notice(title, Text("您的", item->name, "送完啦！"));
     return false;
   }
   if (core.me.GetBaseAttrib().nLevel < item->send_req_level) {
-    game.ui.Notice(title, Text("等级需要达到", item->send_req_level, "才能赠送", item->name));
+    game.Get<Ui>().Notice(title, Text("等级需要达到", item->send_req_level, "才能赠送", item->name));
     return false;
   }
   const int given = FindOr(core.me.GetSendCandyInfo(itemId), friendly.sAccount);
   if (given > 0 && given + 1 > item->send_limit_count) {
-    game.ui.Notice(title, Text("您已经送给“", shown, "”", given, "份", item->name, "啦！（同一个好友最多只能送",
-                               item->send_limit_count, "份", item->name, "）"));
+    game.Get<Ui>().Notice(title, Text("您已经送给“", shown, "”", given, "份", item->name, "啦！（同一个好友最多只能送",
+                                      item->send_limit_count, "份", item->name, "）"));
     return true;
   }
   const std::string name = item->name;
   const std::string account = friendly.sAccount;
-  game.ui.Confirm(title, Text("确定要赠送给“", shown, "”", name, "吗？"),
-                  Keep([this, itemId, account, shown, name, title] {
-                    if (!game.star.SendWeddingCandy(itemId, 1, account)) return;
-                    game.ui.Notice(title, Text("成功赠送给“", shown, "”", name, "！"));
-                    RefreshCurSelItem();
-                    if (core.me.GetItemCount(itemId) <= 0) return game.ui.CloseWindow(UI_FRIEND);
-                    if (const auto picker = game.ui.FindOpenWindow(UI_FRIEND)) picker->RefeshTableView("TbvFriendList");
-                  }));
+  game.Get<Ui>().Confirm(title, Text("确定要赠送给“", shown, "”", name, "吗？"),
+                         Keep([this, itemId, account, shown, name, title] {
+                           if (!game.Get<Star>().SendWeddingCandy(itemId, 1, account)) return;
+                           game.Get<Ui>().Notice(title, Text("成功赠送给“", shown, "”", name, "！"));
+                           RefreshCurSelItem();
+                           if (core.me.GetItemCount(itemId) <= 0) return game.Get<Ui>().CloseWindow(UI_FRIEND);
+                           if (const auto picker = game.Get<Ui>().FindOpenWindow(UI_FRIEND))
+                             picker->RefeshTableView("TbvFriendList");
+                         }));
   return true;
 }
 
@@ -134,52 +136,53 @@ void Backpack::UseSome(const core::ItemSetting& item, const std::function<bool(i
     use(1);
     return;
   }
-  game.ui.OpenWindow(UI_ITEM_EXCHANGE, {.goods = {core::GoodsKind::Item, item.id},
-                                        .terms = Exchange<TYPE_ITEM_USE>{.fnCallback = [use](int count) {
-                                          if (count > 0) use(count);
-                                        }}});
+  game.Get<Ui>().OpenWindow(UI_ITEM_EXCHANGE, {.goods = {core::GoodsKind::Item, item.id},
+                                               .terms = Exchange<TYPE_ITEM_USE>{.fnCallback = [use](int count) {
+                                                 if (count > 0) use(count);
+                                               }}});
 }
 
 void Backpack::Plant(const core::ItemSetting& seed, const PickSeed& mode) {
   const int seedId = seed.id;
   if (!mode.tub) {
-    game.ui.Confirm("花园信息", Text("您是否要把所有空置的花盆种植“", seed.name, "”。"), Keep([this, seedId] {
-                      if (!game.garden.PlantAllFlower(seedId)) {
-                        game.ui.Notice("花园信息", "好像暂时没有空的花盆可以种下种子呢");
-                      }
-                      Close();
-                    }));
+    game.Get<Ui>().Confirm("花园信息", Text("您是否要把所有空置的花盆种植“", seed.name, "”。"), Keep([this, seedId] {
+                             if (!game.Get<Garden>().PlantAllFlower(seedId)) {
+                               game.Get<Ui>().Notice("花园信息", "好像暂时没有空的花盆可以种下种子呢");
+                             }
+                             Close();
+                           }));
     return;
   }
-  if (game.garden.PlantFlower(*mode.tub, seedId)) return Close();
-  game.ui.Notice("花园信息", "种植失败！");
+  if (game.Get<Garden>().PlantFlower(*mode.tub, seedId)) return Close();
+  game.Get<Ui>().Notice("花园信息", "种植失败！");
 }
 
 void Backpack::Feed(const core::ItemSetting& item, const PickGardenItem& mode) {
   const int itemId = item.id;
   if (!mode.tub) {
-    game.ui.Confirm("花园信息", Text("您是否要把所有未成熟的花用“", item.name, "”施肥？"), Keep([this, itemId] {
-                      if (!game.garden.FeedAllFlower(itemId)) game.ui.Notice("花园信息", "好像暂时没有未成熟的花。");
-                      Close();
-                    }));
+    game.Get<Ui>().Confirm("花园信息", Text("您是否要把所有未成熟的花用“", item.name, "”施肥？"), Keep([this, itemId] {
+                             if (!game.Get<Garden>().FeedAllFlower(itemId))
+                               game.Get<Ui>().Notice("花园信息", "好像暂时没有未成熟的花。");
+                             Close();
+                           }));
     return;
   }
-  if (!game.garden.FeedFlower(*mode.tub, itemId)) return game.ui.Notice("花园信息", "打理失败！");
-  game.ui.Notice("花园信息", Text("成功使用", item.name));
+  if (!game.Get<Garden>().FeedFlower(*mode.tub, itemId)) return game.Get<Ui>().Notice("花园信息", "打理失败！");
+  game.Get<Ui>().Notice("花园信息", Text("成功使用", item.name));
   Close();
 }
 
 void Backpack::GiveFlowers(const core::ItemSetting& flower, const PickFlower& mode) {
   const int flowerId = flower.id;
-  game.ui.OpenWindow(
+  game.Get<Ui>().OpenWindow(
       UI_ITEM_EXCHANGE,
       {.goods = {core::GoodsKind::Item, flowerId},
-       .terms = Exchange<TYPE_GARDEN_STAR>{.star_id = mode.nStarId,
-                                           .fnCallback = Keep([this, mode, flowerId](int count) {
-                                             if (game.garden.SendFlower(mode.nStarId, mode.nMyPoint, flowerId, count)) {
-                                               Close();
-                                             }
-                                           })}});
+       .terms = Exchange<TYPE_GARDEN_STAR>{
+           .star_id = mode.nStarId, .fnCallback = Keep([this, mode, flowerId](int count) {
+                                      if (game.Get<Garden>().SendFlower(mode.nStarId, mode.nMyPoint, flowerId, count)) {
+                                        Close();
+                                      }
+                                    })}});
 }
 
 void Backpack::FillSlot(const core::ItemSetting& piece, const PickPuzzlePiece& mode) {
@@ -190,17 +193,17 @@ void Backpack::FillSlot(const core::ItemSetting& piece, const PickPuzzlePiece& m
       if (each.pos == mode.pos) slot = &each;
     }
   }
-  if (!slot || slot->item_id != piece.id) return game.ui.Notice("提示", "点亮的位置不对！");
+  if (!slot || slot->item_id != piece.id) return game.Get<Ui>().Notice("提示", "点亮的位置不对！");
   if (core.me.GetItemCount(piece.id) <= 0) {
-    return game.ui.Notice("提示", "还未完成拼图，缺失的拼图还可以与小伙伴分享获得！");
+    return game.Get<Ui>().Notice("提示", "还未完成拼图，缺失的拼图还可以与小伙伴分享获得！");
   }
   if (!mode.fnCallback) return;
   const Callback lit = mode.fnCallback;
-  if (game.activity.UpdatePuzzle(mode.nAcId, mode.pos, piece.id)) {
+  if (game.Get<Activity>().UpdatePuzzle(mode.nAcId, mode.pos, piece.id)) {
     lit();
-    game.ui.Notice("提示", "该位置点亮成功！");
+    game.Get<Ui>().Notice("提示", "该位置点亮成功！");
   } else {
-    game.ui.Notice("提示", "该位置点亮失败！");
+    game.Get<Ui>().Notice("提示", "该位置点亮失败！");
   }
   Close();
 }
@@ -209,7 +212,8 @@ bool Backpack::CheckUse(const core::ItemSetting& item) {
   const TimeStamp now = game.Now();
   const auto usesToday = [&] { return core.item.GetUsesToday(item.id, now) + 1; };
   const auto refuse = [&](int limit) {
-    game.ui.Notice("使用信息", Text("您今天已经使用了", limit, "个", item.name, "，今日无法再次使用，请明天再使用。"));
+    game.Get<Ui>().Notice("使用信息",
+                          Text("您今天已经使用了", limit, "个", item.name, "，今日无法再次使用，请明天再使用。"));
     return false;
   };
   if (item.type == core::ITEM_TYPE_PORTION) {
@@ -217,22 +221,22 @@ bool Backpack::CheckUse(const core::ItemSetting& item) {
       if (item.*effect.rate <= 0) continue;
       const std::optional<core::RunningPotion> running = core.me.GetItemAccelerationInfo(effect.kind, now);
       if (!running) continue;
-      game.ui.MsgBox(effect.title, effect.text, {.nTime = running->secondsLeft});
+      game.Get<Ui>().MsgBox(effect.title, effect.text, {.nTime = running->secondsLeft});
       return false;
     }
     if (item.daily_use > 0 && usesToday() > item.daily_use) return refuse(item.daily_use);
   }
   if (item.id == core::BABY_EXCHANGE_ITEM_ID) {
     if (!core.me.IsBabyGrowUp()) {
-      game.ui.Notice("使用信息", "宝宝等级不足，需要宝宝等级20以上才能使用该道具。");
+      game.Get<Ui>().Notice("使用信息", "宝宝等级不足，需要宝宝等级20以上才能使用该道具。");
       return false;
     }
     if (usesToday() > core::BABY_EXCHANGE_ITEM_DAILY_USE_NUM) return refuse(core::BABY_EXCHANGE_ITEM_DAILY_USE_NUM);
   }
   const bool energyPotion =
       item.type == core::ITEM_TYPE_PORTION && (item.recover_energy > 0 || item.add_energy_limit > 0);
-  if (game.client.IsStarterEdition() && !energyPotion) {
-    game.ui.ShowUpgradeMsg("打开道具");
+  if (game.Get<Client>().IsStarterEdition() && !energyPotion) {
+    game.Get<Ui>().ShowUpgradeMsg("打开道具");
     return false;
   }
   return true;
@@ -242,7 +246,7 @@ void Backpack::Use(const core::ItemSetting& item) {
   if (!CheckUse(item)) return;
   const int itemId = item.id;
   const auto use = [this, itemId](int count) {
-    if (!game.item.UseItem(itemId, count)) return false;
+    if (!game.Get<Item>().UseItem(itemId, count)) return false;
     RefreshCurSelItem();
     return true;
   };

@@ -61,7 +61,7 @@ class ExchangeList final : public Window {
     }
     SetVisible("BtnDrawing", !lists_[1].empty() || !lists_[2].empty());
     SetVisible("BtnStuff", !lists_[2].empty());
-    if (stuff_) SetImage("ImgExchangeStuff", game.item.GetItemIcon(*stuff_, 3));
+    if (stuff_) SetImage("ImgExchangeStuff", game.Get<Item>().GetItemIcon(*stuff_, 3));
     ShowStuffCount();
     for (int page = 0; page < 3; ++page) {
       Bind<Grid>(PAGES[page].grid).OnTouch([this](int index) { Touch(index); });
@@ -146,20 +146,20 @@ class ExchangeList final : public Window {
     }
     const std::string name = GoodsName(game, goods->goods());
     if (!goods->item && core.me.GetCostumeStatus(goods->id)) {
-      return game.ui.Notice("兑换信息", Text("您已经拥有了", name, "，无法再次兑换"));
+      return game.Get<Ui>().Notice("兑换信息", Text("您已经拥有了", name, "，无法再次兑换"));
     }
     if (goods->item && goods->item->type == core::ITEM_TYPE_DESIGN_MAP && goods->item->costume &&
         core.me.GetCostumeStatus(*goods->item->costume)) {
-      return game.ui.Notice("兑换信息", Text("您已经合成了", name, "，无法再次兑换"));
+      return game.Get<Ui>().Notice("兑换信息", Text("您已经合成了", name, "，无法再次兑换"));
     }
     if (goods->item && goods->item->unique && core.item.GetItemInfo(goods->id)) {
-      return game.ui.Notice("兑换信息", Text("您已经兑换过", name, "，无法再次兑换"));
+      return game.Get<Ui>().Notice("兑换信息", Text("您已经兑换过", name, "，无法再次兑换"));
     }
-    game.ui.OpenWindow(UI_ITEM_EXCHANGE,
-                       {.goods = goods->goods(),
-                        .terms = Exchange<TYPE_LOTTERY>{.goods_type = goods->goods_type,
-                                                        .cost_item = {goods->cost_item, goods->cost_count},
-                                                        .fnCallback = Keep([this] { RefreshStuffCount(); })}});
+    game.Get<Ui>().OpenWindow(UI_ITEM_EXCHANGE,
+                              {.goods = goods->goods(),
+                               .terms = Exchange<TYPE_LOTTERY>{.goods_type = goods->goods_type,
+                                                               .cost_item = {goods->cost_item, goods->cost_count},
+                                                               .fnCallback = Keep([this] { RefreshStuffCount(); })}});
   }
 
   void RefreshStuffCount() {

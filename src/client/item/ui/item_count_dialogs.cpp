@@ -32,9 +32,9 @@ class ItemCountDialog : public Window {
   const core::ItemSetting* Fill(const ItemDialogArgs& args, bool shows) {
     args_ = args;
     CloseOn("BtnReturn");
-    item_ = game.item.GetItemSetting(args.nItemId);
+    item_ = game.Get<Item>().GetItemSetting(args.nItemId);
     if (!item_ || !shows) return item_ = nullptr;
-    SetImage("ImgIcon", game.item.GetItemIcon(item_->id, 2));
+    SetImage("ImgIcon", game.Get<Item>().GetItemIcon(item_->id, 2));
     SetTxt("TxtName", item_->name);
     ShowLevelStars(*this, item_->level);
     SetTxt("TxtCount", Format("拥有%d件", held()));
@@ -75,7 +75,7 @@ class ItemSell final : public ItemCountDialog {
 
  private:
   bool IsSellable(int itemId) const {
-    const core::ItemSetting* item = game.item.GetItemSetting(itemId);
+    const core::ItemSetting* item = game.Get<Item>().GetItemSetting(itemId);
     return item && item->sellable;
   }
 
@@ -90,7 +90,7 @@ class ItemSell final : public ItemCountDialog {
   }
 
   void Sell() {
-    if (item_ && game.item.SellItem(item_->id, stepper_.count())) Done();
+    if (item_ && game.Get<Item>().SellItem(item_->id, stepper_.count())) Done();
   }
 };
 
@@ -100,7 +100,7 @@ class ItemBuy final : public ItemCountDialog {
 
   void OnOpen(const ItemDialogArgs& args) {
     OnClick("BtnBuy", [this] { AskToBuy(); });
-    const core::ItemSetting* item = game.item.GetItemSetting(args.nItemId);
+    const core::ItemSetting* item = game.Get<Item>().GetItemSetting(args.nItemId);
     if (!Fill(args, item && item->buyable)) return stepper_.Show(0, 0);
     const core::BaseAttrib& base = core.me.GetBaseAttrib();
     int most = 0;
@@ -142,10 +142,10 @@ class ItemBuy final : public ItemCountDialog {
         Text("你确定花费", item_->buy1 > 0 ? Text(price.cash, "现金") : "",
              item_->buy2 > 0 ? Text(price.diamonds, "钻石") : "", "购买", count, "件", item_->name, "吗？");
     const int itemId = item_->id;
-    game.ui.Confirm("购买道具", text, Keep([this, price, itemId, count] {
-                      if (!game.player.CheckMoney(price.cash, price.diamonds)) return;
-                      if (game.item.BuyItem(itemId, count)) Done();
-                    }));
+    game.Get<Ui>().Confirm("购买道具", text, Keep([this, price, itemId, count] {
+                             if (!game.Get<Player>().CheckMoney(price.cash, price.diamonds)) return;
+                             if (game.Get<Item>().BuyItem(itemId, count)) Done();
+                           }));
   }
 };
 
@@ -155,7 +155,7 @@ class ItemSend final : public ItemCountDialog {
 
   void OnOpen(const ItemDialogArgs& args) {
     OnClick("BtnSend", [this] { Send(); });
-    const core::ItemSetting* item = game.item.GetItemSetting(args.nItemId);
+    const core::ItemSetting* item = game.Get<Item>().GetItemSetting(args.nItemId);
     if (!Fill(args, item && item->sellable)) return;
     SetTxt("TxtDesc", item_->desc);
     stepper_.Show(1, std::min(held(), MOST));
@@ -169,8 +169,8 @@ class ItemSend final : public ItemCountDialog {
   }
 
   void Send() {
-    if (!item_ || stepper_.count() <= 0 || !game.activity.AddPoint(item_->id, stepper_.count())) return;
-    game.ui.Notice("送花", "送花成功");
+    if (!item_ || stepper_.count() <= 0 || !game.Get<Activity>().AddPoint(item_->id, stepper_.count())) return;
+    game.Get<Ui>().Notice("送花", "送花成功");
     Done();
   }
 };

@@ -35,7 +35,7 @@ class ItemDetail final : public Window {
   void OnOpen(const ItemDetailArgs& args) {
     back_ = args.fnCallback;
     CloseOn("BtnClose");
-    for (const ItemSource& source : game.item.GetProvenance(args.nItemId)) {
+    for (const ItemSource& source : game.Get<Item>().GetProvenance(args.nItemId)) {
       sources_.push_back({source, IsActive(source)});
     }
     std::stable_sort(sources_.begin(), sources_.end(), [](const ShownSource& a, const ShownSource& b) {
@@ -49,7 +49,7 @@ class ItemDetail final : public Window {
   bool IsActive(const ItemSource& source) const {
     switch (source.type) {
       case SourceType::Stage: {
-        const GameSetting* stage = game.casual_game.getGameSettings(source.id);
+        const GameSetting* stage = game.Get<CasualGame>().getGameSettings(source.id);
         return stage && core.me.GetBaseAttrib().nLevel >= stage->req_lv;
       }
       case SourceType::Exchange:
@@ -78,15 +78,15 @@ class ItemDetail final : public Window {
   }
 
   void CloseItemScreens(bool dyeing) {
-    game.ui.CloseWindow(UI_ITEM_DETAIL);
-    game.ui.CloseWindow(UI_ITEM);
-    game.ui.CloseWindow(UI_ITEM_MANUFACTURE);
-    if (dyeing) game.ui.CloseWindow(UI_RANSE);
+    game.Get<Ui>().CloseWindow(UI_ITEM_DETAIL);
+    game.Get<Ui>().CloseWindow(UI_ITEM);
+    game.Get<Ui>().CloseWindow(UI_ITEM_MANUFACTURE);
+    if (dyeing) game.Get<Ui>().CloseWindow(UI_RANSE);
   }
 
   void Go(const ItemSource& source) {
-    if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("获取途径");
-    Ui& ui = game.ui;
+    if (game.Get<Client>().IsStarterEdition()) return game.Get<Ui>().ShowUpgradeMsg("获取途径");
+    Ui& ui = game.Get<Ui>();
     switch (source.type) {
       case SourceType::Stage:
         ui.OpenWindow(UI_CASUALGAME_LIST, {.tbStageIds = {source.id}, .fnCallback = back_});
@@ -108,7 +108,7 @@ class ItemDetail final : public Window {
         return;
       case SourceType::Dress:
         CloseItemScreens(true);
-        game.scene.LoadScene("competition_scene");
+        game.Get<Scene>().LoadScene("competition_scene");
         return;
       case SourceType::Task:
         return;

@@ -88,15 +88,15 @@ class ItemExchange final : public Window {
 
   // A shortage box of cash or diamonds leads to the mall; closing the mall closes the dialog too.
   bool CheckMoney(Number cash, Number diamonds) {
-    return game.player.CheckMoney(cash, diamonds, Keep([this] { Close(); }));
+    return game.Get<Player>().CheckMoney(cash, diamonds, Keep([this] { Close(); }));
   }
   bool CheckMoney3(Number paid) {
-    return game.player.CheckMoney3(paid, Keep([this] { Close(); }));
+    return game.Get<Player>().CheckMoney3(paid, Keep([this] { Close(); }));
   }
 
   bool CheckItem(int itemId, int needed, std::string_view title, std::string_view text) {
     if (Held(itemId) >= needed) return true;
-    game.ui.Notice(std::string(title), std::string(text));
+    game.Get<Ui>().Notice(std::string(title), std::string(text));
     return false;
   }
 
@@ -114,10 +114,10 @@ class ItemExchange final : public Window {
     const auto callback = terms.fnCallback;
     const int count = stepper_.count();
     if (closeFirst) Close();
-    game.ui.Confirm(std::move(title), std::move(text), Keep([this, callback, count] {
-                      Close();
-                      if (callback) callback(count);
-                    }));
+    game.Get<Ui>().Confirm(std::move(title), std::move(text), Keep([this, callback, count] {
+                             Close();
+                             if (callback) callback(count);
+                           }));
   }
 
   std::string PaidQuestion(Number unit, int count) const {
@@ -193,8 +193,8 @@ class ItemExchange final : public Window {
     }
     const int left = args_.daily - today;
     if (left <= 0) {
-      game.ui.Notice(act + "信息",
-                     Text("您今日已经达到", limit, "个数（每日", limit, args_.daily, "个），请明日再来", act));
+      game.Get<Ui>().Notice(act + "信息",
+                            Text("您今日已经达到", limit, "个数（每日", limit, args_.daily, "个），请明日再来", act));
       return std::nullopt;
     }
     SetTxt("TxtLimit", Text("今日已", act, today, "/", args_.daily, "个"));
@@ -423,7 +423,7 @@ class ItemExchange final : public Window {
                    Text("您的", cost, "不足，无法兑换，您可以通过星愿获得", cost, "。"))) {
       return;
     }
-    if (!game.item.ExchangeItem(terms.goods_type, args_.goods.id, n)) return;
+    if (!game.Get<Item>().ExchangeItem(terms.goods_type, args_.goods.id, n)) return;
     const Callback callback = terms.fnCallback;
     Close();
     if (callback) callback();
@@ -472,7 +472,7 @@ class ItemExchange final : public Window {
       if (!CheckMoney(0, total)) return;
       money = "钻石";
     } else if (core.me.GetGardenCoin() < total) {
-      return game.ui.Notice("花园币不足，无法兑换！", "");
+      return game.Get<Ui>().Notice("花园币不足，无法兑换！", "");
     }
     AskThenHand(terms, "购买信息", Text("确定花费", total, money, "购买", n, "个", name_, "吗？"), false);
   }
@@ -504,12 +504,12 @@ class ItemExchange final : public Window {
   }
   void Confirm(const Exchange<TYPE_BESTIE_SHOP>& terms, int n) {
     if (terms.cost_money2 > 0 && !CheckMoney(0, terms.cost_money2 * n)) return;
-    if (const std::optional<std::string> owned = OwnedAlready()) return game.ui.Notice("购买信息", *owned);
+    if (const std::optional<std::string> owned = OwnedAlready()) return game.Get<Ui>().Notice("购买信息", *owned);
     if (terms.cost_item && !CheckItem(terms.cost_item->id, n * terms.cost_item->count, "购买信息",
                                       Text("您的", ItemName(game, terms.cost_item->id), "不足，无法兑换。"))) {
       return;
     }
-    if (!game.bestie.Exchange(terms.goods_type, args_.goods.id, n, false)) return;
+    if (!game.Get<Bestie>().Exchange(terms.goods_type, args_.goods.id, n, false)) return;
     const Callback callback = terms.fnCallback;
     Close();
     if (callback) callback();
@@ -517,15 +517,15 @@ class ItemExchange final : public Window {
   void Confirm(const Exchange<TYPE_GUILD>& terms, int n) {
     const core::GuildMembership* member = core.me.GetPlayerGuildInfo();
     if (!member || !member->sGuildId) {
-      return game.ui.Notice("购买信息", "您已经不在学院内，请加入新的学院重新购买。");
+      return game.Get<Ui>().Notice("购买信息", "您已经不在学院内，请加入新的学院重新购买。");
     }
-    if (GuildMoney() < terms.cost_count * n) return game.ui.Notice("购买信息", "您的学院币不足，无法购买。");
+    if (GuildMoney() < terms.cost_count * n) return game.Get<Ui>().Notice("购买信息", "您的学院币不足，无法购买。");
     if (terms.cost_money2 > 0 && !CheckMoney(0, terms.cost_money2 * n)) return;
     if (terms.cost_item && !CheckItem(terms.cost_item->id, n * terms.cost_item->count, "购买信息",
                                       Text("您的", ItemName(game, terms.cost_item->id), "不足，无法兑换。"))) {
       return;
     }
-    if (!game.guild.ExchangeItem(terms.goods_type, args_.goods.id, n)) return;
+    if (!game.Get<Guild>().ExchangeItem(terms.goods_type, args_.goods.id, n)) return;
     const Callback callback = terms.fnCallback;
     Close();
     if (callback) callback();
@@ -559,19 +559,19 @@ class ItemExchange final : public Window {
                                        Text("您的", ItemName(game, terms->cost_item->id), "不足，无法赠送。"))) {
       return;
     }
-    const core::BestieNews* news = game.bestie.GetBestieInfo();
+    const core::BestieNews* news = game.Get<Bestie>().GetBestieInfo();
     const core::BestiePartner* bestie =
         news && news->bestie_info && news->bestie_info->player_info ? &*news->bestie_info->player_info : nullptr;
-    if (!bestie) return game.ui.Notice("赠送", "您还没有闺蜜，无法赠送");
+    if (!bestie) return game.Get<Ui>().Notice("赠送", "您还没有闺蜜，无法赠送");
     const std::string friendName = bestie->name.empty() ? " " : bestie->name;
     Game& owner = game;
     const core::ItemType goodsType = terms->goods_type;
     const int id = args_.goods.id;
     const Callback callback = terms->fnCallback;
     Close();
-    owner.ui.Confirm("赠送",
-                     Text("你将馈赠“", name_, "”给你的闺蜜“", friendName, "”，“", friendName, "”会收到你满满的爱意哦"),
-                     [&owner, goodsType, id, n] { owner.bestie.Exchange(goodsType, id, n, true); });
+    owner.Get<Ui>().Confirm(
+        "赠送", Text("你将馈赠“", name_, "”给你的闺蜜“", friendName, "”，“", friendName, "”会收到你满满的爱意哦"),
+        [&owner, goodsType, id, n] { owner.Get<Bestie>().Exchange(goodsType, id, n, true); });
     if (callback) callback();
   }
 

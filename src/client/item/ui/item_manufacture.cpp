@@ -34,7 +34,7 @@ class ItemManufacture final : public Window {
     OnClick("BtnMake", [this] { Make(); });
     for (int i = 1; i <= MATERIAL_LINKS; ++i) OnClick(Text("BtnGoto", i), [this, i] { OpenMaterial(i); });
     grid_.OnTouch([this](int index) { Select(index + 1); });
-    const ManufactureShopRow* shop = game.item.GetManufactureShopInfo(args.nNpcId);
+    const ManufactureShopRow* shop = game.Get<Item>().GetManufactureShopInfo(args.nNpcId);
     SetImage("ImgNpc", shop ? shop->designer_portrait : "image/ui/item/kr_designer_portrait");
     const core::NpcRelation relation = core.npc.GetNpcRelation(args.nNpcId);
     SetTxt("TxtRelationLv", relation.nLevel);
@@ -54,7 +54,7 @@ class ItemManufacture final : public Window {
  private:
   void RefreshDrawingList() {
     list_.clear();
-    const std::span<const int> shop = game.item.GetManufactureShopSetting(args_.nNpcId);
+    const std::span<const int> shop = game.Get<Item>().GetManufactureShopSetting(args_.nNpcId);
     for (const core::ItemSetting* design : core.item.GetItemSettingByType(core::ITEM_TYPE_DESIGN_MAP)) {
       if (std::find(shop.begin(), shop.end(), design->id) == shop.end()) continue;
       const bool complete = design->costume && core.me.GetCostumeStatus(*design->costume);
@@ -74,7 +74,7 @@ class ItemManufacture final : public Window {
   void DrawCell(const Cell& cell, int index) {
     const DrawingEntry& entry = list_[index];
     cell.SetImageObj(TAG_BG, CELL_BACKGROUND);
-    cell.SetImageObj(TAG_ICON, game.item.GetItemIcon(entry.setting->id, 1));
+    cell.SetImageObj(TAG_ICON, game.Get<Item>().GetItemIcon(entry.setting->id, 1));
     if (entry.bComplete) {
       cell.SetImageObj(TAG_MARK, "image/ui/item/item_drawing_complete_icon");
     } else if (entry.bEnoughMat) {
@@ -130,8 +130,8 @@ class ItemManufacture final : public Window {
   void Make() {
     const DrawingEntry* entry = Nth(list_, selected_);
     if (!entry) return;
-    if (!core.item.HasMaterials(entry->setting->material)) return game.ui.Notice("制作", "材料不足！");
-    if (game.item.Manufacture(entry->setting->id)) RefreshDrawingList();
+    if (!core.item.HasMaterials(entry->setting->material)) return game.Get<Ui>().Notice("制作", "材料不足！");
+    if (game.Get<Item>().Manufacture(entry->setting->id)) RefreshDrawingList();
   }
 
   void OpenMaterial(int index) {
@@ -142,9 +142,10 @@ class ItemManufacture final : public Window {
   void OpenDetailOf(int materialId) {
     const DrawingEntry* entry = Nth(list_, selected_);
     const ManufactureArgs back{args_.nNpcId, entry ? std::optional(entry->setting->id) : std::nullopt, materialId};
-    Ui& ui = game.ui;
-    game.ui.OpenWindow(UI_ITEM_DETAIL, {.nItemId = materialId,
-                                        .fnCallback = [&ui, back] { ui.OpenWindow(UI_ITEM_MANUFACTURE, back); }});
+    Ui& ui = game.Get<Ui>();
+    game.Get<Ui>().OpenWindow(UI_ITEM_DETAIL, {.nItemId = materialId, .fnCallback = [&ui, back] {
+                                                 ui.OpenWindow(UI_ITEM_MANUFACTURE, back);
+                                               }});
   }
 
   ManufactureArgs args_;

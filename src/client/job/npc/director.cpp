@@ -36,7 +36,7 @@ class Director final : public NpcClass {
     if (!job->nStar)
       return {.message = "先去经纪人的办公桌上把剧本读熟，再来找我对台词吧。", .rows = {CancelRow("知道了")}};
     if (!job->tbStartTime) return UpdateWaitStar();
-    if (core.job.CanFinishJob() || !game.job.GetLeftTime() || *job->nStar >= job->nMaxStar)
+    if (core.job.CanFinishJob() || !game.Get<Job>().GetLeftTime() || *job->nStar >= job->nMaxStar)
       return {.message = GetRandomChat(), .rows = {CancelRow("稍后再来")}};
     return {
         .message = GetRandomChat(),
@@ -120,7 +120,7 @@ class Director final : public NpcClass {
     ScriptStatus& status = *tbScriptStatus;
     const bool right = ShownCandidate() == 1;
     if (right) status.tbScore[status.nScript - 1] = true;
-    game.scene.SetNpcEmoji(nNpcId, right ? EMOJI_RIGHT : EMOJI_WRONG);
+    game.Get<Scene>().SetNpcEmoji(nNpcId, right ? EMOJI_RIGHT : EMOJI_WRONG);
     ++status.nScript;
     status.nCurrent = 1;
     const core::JobRecord* job = core.me.GetCurrentJob();
@@ -132,11 +132,11 @@ class Director final : public NpcClass {
     score_ = status.tbScore[0] + status.tbScore[1];
     closing_ = setting ? setting->dialog.total_right[score_] : "";
     tbScriptStatus.reset();
-    if (!game.job.CheckScript(score_)) return AfterRow::Stay;
+    if (!game.Get<Job>().CheckScript(score_)) return AfterRow::Stay;
     const core::JobRecord* checked = core.me.GetCurrentJob();
     const Number progress = checked ? checked->nStar.value_or(0) : 0;
     if (progress > 0) {
-      game.ui.Notice("拍摄进度", Text("您答对了", score_, "句台词，恭喜您获得了", progress, "点拍摄进度。"));
+      game.Get<Ui>().Notice("拍摄进度", Text("您答对了", score_, "句台词，恭喜您获得了", progress, "点拍摄进度。"));
     }
     return AfterRow::Stay;
   }
@@ -153,20 +153,20 @@ class Director final : public NpcClass {
   }
 
   AfterRow OnBeginJob() {
-    game.job.BeginJob();
+    game.Get<Job>().BeginJob();
     return AfterRow::Close;
   }
 
   AfterRow OnQuitJob() {
-    game.job.QuitJob();
-    game.task_guide.StopGuide();
+    game.Get<Job>().QuitJob();
+    game.Get<TaskGuide>().StopGuide();
     return AfterRow::Stay;
   }
 
   Dialogue UpdateQuitJob() { return {.message = "真可惜，下次有机会我们再合作吧。", .rows = {CancelRow("退出")}}; }
 
   AfterRow OnQuickJob() {
-    Ui& ui = game.ui;
+    Ui& ui = game.Get<Ui>();
     const core::JobRecord* job = core.me.GetCurrentJob();
     if (!job) {
       ui.Notice(QUICK_TITLE, "目前没有进行中的工作。");
@@ -203,7 +203,7 @@ class Director final : public NpcClass {
     const Number estimate = tap.star > 0 ? CeilToInt(missing / tap.star) * tap.cost_energy : 0;
     ui.MsgBox(QUICK_TITLE,
               Text("您是否使用“", name, "”快速拍摄这部影片。（影片拍摄完成预计需要消耗", estimate, "点体力）"),
-              {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [&job = game.job](int button) {
+              {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [&job = game.Get<Job>()](int button) {
                  if (button == 1) job.QuickJob();
                }});
     return AfterRow::Close;

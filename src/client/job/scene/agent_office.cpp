@@ -47,7 +47,7 @@ class AgentOffice final : public SceneClass {
     if (pop.layer != SCRIPT_LAYER || pop.id != SCRIPT_POP_ID) return;
     PlaySfx("audio/sound/sound_btn_on");
     if (IsGuideStep(core, {29, 41})) readHint_.Remove(stage);
-    game.job.ShowScript(SCRIPT_POINT);
+    game.Get<Job>().ShowScript(SCRIPT_POINT);
   }
 
   bool OnNpcChatTouched(SceneId) override {
@@ -75,7 +75,7 @@ class AgentOffice final : public SceneClass {
     if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
     const int step = core.me.GetGuideInfo();
     const bool booked = core.me.GetCurrentJob() != nullptr;
-    const bool talking = game.ui.WindowVisible(UI_CHAT);
+    const bool talking = game.Get<Ui>().WindowVisible(UI_CHAT);
     if (step == 27 && !talkHint_.frame && !talking) ShowTalkHint("点击气泡和vud对话");
     if ((step == 28 || step == 41) && !talkHint_.frame && !talking && !booked) ShowTalkHint("和vud对话可以预约节目");
     if ((step == 29 || step == 42 || booked) && talkHint_.frame) talkHint_.Remove(stage);
@@ -116,7 +116,7 @@ class Agent final : public NpcClass {
 
  private:
   std::string Opening() const {
-    if (const std::optional<std::string> academy = game.guild.GetAdviserBelong(core::ADVISER_REWARD_STUDIO)) {
+    if (const std::optional<std::string> academy = game.Get<Guild>().GetAdviserBelong(core::ADVISER_REWARD_STUDIO)) {
       const std::array<std::string, 2> lines{Text("我是", *academy, "的明星顾问，有我在，好剧本少不了你的！"),
                                              Text("作为", *academy, "的明星顾问，我会为你挑选最合适的角色。")};
       return Math::Pick(game.random, lines);
@@ -126,9 +126,9 @@ class Agent final : public NpcClass {
 
   // An empty list keeps the dialogue open with the line that there is no work.
   AfterRow OnOrderJob() {
-    std::vector<core::JobEntry> list = game.job.GetOrderList();
+    std::vector<core::JobEntry> list = game.Get<Job>().GetOrderList();
     if (list.empty()) return AfterRow::Stay;
-    game.ui.OpenWindow(UI_ORDERJOB, {.tbOrderList = std::move(list)});
+    game.Get<Ui>().OpenWindow(UI_ORDERJOB, {.tbOrderList = std::move(list)});
     return AfterRow::Close;
   }
 
@@ -144,10 +144,10 @@ class Agent final : public NpcClass {
 }  // namespace
 
 void RegisterJobScenes(Game& game) {
-  game.scene.AddClass<AgentOffice>("agent_office");
-  game.npc.AddClass<Agent>("agent");
-  RegisterStudio(game.scene);
-  RegisterDirector(game.npc);
+  game.Get<Scene>().AddClass<AgentOffice>("agent_office");
+  game.Get<Npc>().AddClass<Agent>("agent");
+  RegisterStudio(game.Get<Scene>());
+  RegisterDirector(game.Get<Npc>());
 }
 
 }  // namespace perlan::client

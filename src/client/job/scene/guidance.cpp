@@ -9,8 +9,8 @@
 namespace perlan::client {
 
 void HoldGuideArrow(Game& game, int layer, std::optional<Number> left, std::optional<Number> right) {
-  if (!game.ui.CheckGuideArrowOpenable() || game.ui.WindowVisible(UI_GUIDEARROW)) return;
-  game.ui.OpenWindow(UI_GUIDEARROW, {.nLayerId = layer, .nLeftOffset = left, .nRightOffset = right});
+  if (!game.Get<Ui>().CheckGuideArrowOpenable() || game.Get<Ui>().WindowVisible(UI_GUIDEARROW)) return;
+  game.Get<Ui>().OpenWindow(UI_GUIDEARROW, {.nLayerId = layer, .nLeftOffset = left, .nRightOffset = right});
 }
 
 Dialogue FollowWeibo(Game& game, std::string line) {
@@ -18,7 +18,7 @@ Dialogue FollowWeibo(Game& game, std::string line) {
           .rows = {{.label = "这就去关注",
                     .select =
                         [&game] {
-                          game.client.OpenURL(game.job.GetWeiboUrl());
+                          game.Get<Client>().OpenURL(game.Get<Job>().GetWeiboUrl());
                           return AfterRow::Close;
                         }},
                    CancelRow("下次再说吧")}};

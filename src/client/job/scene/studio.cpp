@@ -31,13 +31,13 @@ constexpr char DIRECTOR_JOB_ICON[] = "image/scene/obj/img_job_icon";
 Studio::Studio(Game& owner) : SceneClass(owner), bubbles_(stage, *this) {}
 
 void Studio::OnSpecialize(SceneSetting& setting) {
-  const StudioSetting* studio = game.job.GetSceneSetting(setting.name);
+  const StudioSetting* studio = game.Get<Job>().GetSceneSetting(setting.name);
   if (!studio) return;
   if (studio->player) setting.player_position = studio->player;
   if (studio->scene_offset) setting.scene_offset = studio->scene_offset;
   setting.npc.push_back(studio->director);
   setting.trigger.push_back(studio->trigger);
-  game.task_guide.AddTrigger(setting.name, studio->trigger);
+  game.Get<TaskGuide>().AddTrigger(setting.name, studio->trigger);
 }
 
 void Studio::OnEnter() {
@@ -58,11 +58,11 @@ void Studio::OnEnter() {
   downArrow_.reset();
 
   const core::JobRecord* job = core.me.GetCurrentJob();
-  const JobDesc* desc = job ? game.job.GetJobDesc(job->nJobId) : nullptr;
+  const JobDesc* desc = job ? game.Get<Job>().GetJobDesc(job->nJobId) : nullptr;
   if (desc && desc->scene == scene.GetCurrentScene()) {
     JobDesc_ = desc;
     if (const core::JobSetting* setting = core.job.GetJobSetting(job->nJobId)) JobSetting_ = *setting;
-    const StudioSetting* studio = game.job.GetStudioSetting(desc->studio);
+    const StudioSetting* studio = game.Get<Job>().GetStudioSetting(desc->studio);
     if (!job->tbStartTime && studio && studio->entry == CURTAIN_ENTRY) {
       Curtain = true;
       for (const Point& piece : CURTAIN_POS) {
@@ -86,7 +86,7 @@ void Studio::RefreshAll() {
     stage.OffsetLayer(CURTAIN_LAYER, 0);
     return RecoverJob(*job);
   }
-  if (!game.job.GetLeftTime()) return;
+  if (!game.Get<Job>().GetLeftTime()) return;
   if (job->nStar.value_or(0) >= job->nMaxStar) {
     FinishJob();
     return EndTimer(JobOverTimer);
@@ -97,7 +97,7 @@ void Studio::RefreshAll() {
 // Whether the job began a moment ago or before the player came in.
 void Studio::RecoverJob(const core::JobRecord& job) {
   JobStatus = STATUS_DOING;
-  const std::optional<Number> left = game.job.GetLeftTime();
+  const std::optional<Number> left = game.Get<Job>().GetLeftTime();
   if (!left || job.nStar.value_or(0) >= job.nMaxStar) return FinishJob();
   if (*left > 0) JobOverTimer = SetTimer(*left, [this] { OnJobOver(); });
   scene.HideNeighbor();
@@ -116,10 +116,10 @@ void Studio::RecoverJob(const core::JobRecord& job) {
 // Only the figure in the studio wears the set; the player's own outfit stays as it is.
 void Studio::WearJobCostume() {
   if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
-  const std::vector<int>* set = game.job.GetCostumeSetting(JobDesc_->costume);
+  const std::vector<int>* set = game.Get<Job>().GetCostumeSetting(JobDesc_->costume);
   if (!set) return;
-  core::WornList worn = game.avatar.UnwearAll(core.me.GetWearing());
-  for (const int costume : *set) worn = game.avatar.ApplyCostume(std::move(worn), costume);
+  core::WornList worn = game.Get<Avatar>().UnwearAll(core.me.GetWearing());
+  for (const int costume : *set) worn = game.Get<Avatar>().ApplyCostume(std::move(worn), costume);
   scene.RefreshPlayer(std::move(worn));
 }
 
@@ -152,10 +152,10 @@ void Studio::FinishJob() {
   HideStar();
   HideBaby();
   RecoverScene();
-  game.ui.CloseWindow(UI_CHAT);
-  game.ui.CloseWindow(UI_STARCONTACT);
+  game.Get<Ui>().CloseWindow(UI_CHAT);
+  game.Get<Ui>().CloseWindow(UI_STARCONTACT);
   if (const std::shared_ptr<NpcObject> director = Director()) director->SetBubble(BUBBLE_TALK);
-  game.job.EndJob();
+  game.Get<Job>().EndJob();
 }
 
 void Studio::OnJobOver() {
@@ -175,7 +175,7 @@ void Studio::OnLeave() {
 }
 
 std::shared_ptr<NpcObject> Studio::Director() {
-  const StudioSetting* studio = JobDesc_ ? game.job.GetStudioSetting(JobDesc_->studio) : nullptr;
+  const StudioSetting* studio = JobDesc_ ? game.Get<Job>().GetStudioSetting(JobDesc_->studio) : nullptr;
   return studio ? scene.GetNpc(studio->director.npcid) : nullptr;
 }
 

@@ -29,7 +29,7 @@ void Studio::OpenGuideArrow(int layer, std::optional<Number> left, std::optional
   HoldGuideArrow(game, layer, left, right);
 }
 
-void Studio::CloseGuideArrow() { game.ui.CloseWindow(UI_GUIDEARROW); }
+void Studio::CloseGuideArrow() { game.Get<Ui>().CloseWindow(UI_GUIDEARROW); }
 
 void Studio::RefreshGuide() {
   if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
@@ -37,7 +37,7 @@ void Studio::RefreshGuide() {
   const core::JobRecord* job = core.me.GetCurrentJob();
   const auto has = [job](int id) { return job && job->tbPop && job->tbPop->contains(id); };
 
-  if ((step == 31 || step == 42) && job && !talkHint_.frame && !game.ui.WindowVisible(UI_CHAT)) {
+  if ((step == 31 || step == 42) && job && !talkHint_.frame && !game.Get<Ui>().WindowVisible(UI_CHAT)) {
     talkHint_.frame = stage.AddImage("image/ui/guide/guide_frame_right", {3, 0.550838, 0.732797});
     const char* text = job->tbScript       ? "正式开拍前，先要和场记对台词，别紧张！"
                        : !job->tbStartTime ? "对完台词，和场记开始节目的拍摄。"
@@ -46,7 +46,7 @@ void Studio::RefreshGuide() {
   }
   if (step == 31 || step == 42) OpenGuideArrow(3, 0.477909, 0.654943);
   if (step == 32 || step == 43) talkHint_.Remove(stage);
-  const bool arrowOpen = game.ui.WindowVisible(UI_GUIDEARROW);
+  const bool arrowOpen = game.Get<Ui>().WindowVisible(UI_GUIDEARROW);
   if (step == 32 && arrowOpen && IsInGroupOne() && has(1) && has(2)) CloseGuideArrow();
   if (step == 43 && arrowOpen) CloseGuideArrow();
   if (step == 32 && IsInGroupOne()) {
@@ -64,7 +64,7 @@ void Studio::RefreshGuide() {
     downArrow_ = stage.AddImage(DOWN_ARROWS, {1, 0.927835, 0.494169});
     OpenGuideArrow(1, std::nullopt, step == 44 || step == 45 ? 0.99 : 0.97);
   }
-  if (step == 43 && core.me.GetBaseAttrib().nEnergy <= 0) game.guide.GuideNext();
+  if (step == 43 && core.me.GetBaseAttrib().nEnergy <= 0) game.Get<Guide>().GuideNext();
 }
 
 // "Tap a bubble", over bubble 1 of the guide's own group.

@@ -52,7 +52,7 @@ void Studio::ShowPop(int id, const core::PopState& state) {
   if (!row) return;
   const bool surprise = state.nSurpriseIdx.has_value();
   if (surprise && !SurpriseDesc.contains(id)) {
-    SurpriseDesc[id] = game.job.RandomSurpriseDesc(JobDesc_->surprise_type).value_or("");
+    SurpriseDesc[id] = game.Get<Job>().RandomSurpriseDesc(JobDesc_->surprise_type).value_or("");
   } else if (!surprise) {
     SurpriseDesc.erase(id);
   }
@@ -95,9 +95,9 @@ void Studio::OnPopProgressTouched(SceneId bar) {
   const core::JobRecord* job = core.me.GetCurrentJob();
   if (JobStatus != STATUS_DOING || !job || !bubbles_.IsOpen(bar)) return;
   const core::JobTap& tap = JobSetting_->stage.pop;
-  if (!game.player.CheckEnergy(tap.cost_energy)) return;
+  if (!game.Get<Player>().CheckEnergy(tap.cost_energy)) return;
   HideAllPop();
-  if (!game.job.DoJob(bar.id)) return;
+  if (!game.Get<Job>().DoJob(bar.id)) return;
   bubbles_.Fill(FILL_SECONDS);
   if (!surprises_[bar.id]) {
     const Spot spot = bubbles_.Open()->place.spot;
@@ -204,9 +204,9 @@ void Studio::HideBaby() {
 }
 
 void Studio::ShowStarContact() {
-  game.ui.OpenWindow(UI_STARCONTACT,
-                     {.nInvitable = JobSetting_->invite_position->starid,
-                      .fnBtnCallback = Keep([this](const StarContact& contact) { return OnInvite(contact); })});
+  game.Get<Ui>().OpenWindow(UI_STARCONTACT,
+                            {.nInvitable = JobSetting_->invite_position->starid,
+                             .fnBtnCallback = Keep([this](const StarContact& contact) { return OnInvite(contact); })});
 }
 
 // True keeps the contact book open.
@@ -214,39 +214,41 @@ bool Studio::OnInvite(const StarContact& contact) {
   constexpr char TITLE[] = "提示";
   const core::StarSetting* star = core.star.GetStarSetting(contact.nStarId);
   if (!star || star->special) {
-    game.ui.Notice(TITLE, "暂时不能邀请名人参加。");
+    game.Get<Ui>().Notice(TITLE, "暂时不能邀请名人参加。");
     return true;
   }
   if (contact.nFavorLevel && *contact.nFavorLevel < core::JOB_INVITE_FAVOR_LEVEL) {
-    game.ui.Notice("好感度不足", Text("与", contact.sName, "的好感度需要达到", core::JOB_INVITE_FAVOR_LEVEL - 1,
-                                      "颗心才能邀请拍摄，可以和", contact.sName, "约会培养好感度。"));
+    game.Get<Ui>().Notice("好感度不足", Text("与", contact.sName, "的好感度需要达到", core::JOB_INVITE_FAVOR_LEVEL - 1,
+                                             "颗心才能邀请拍摄，可以和", contact.sName, "约会培养好感度。"));
     return true;
   }
   const core::JobInviteCheck check = core.me.CanJobInviteStar(contact.nStarId, game.Now());
   if (!check) {
     const bool vipMax = core.me.GetBaseAttrib().nVipLevel == core::PLAYER_VIP_MAX;
     const auto askToRise = [this, TITLE](std::string text) {
-      game.ui.MsgBox(TITLE, std::move(text),
-                     {.nType = MB_OKCANCEL, .tbLabel = {"去提升", "不了"}, .fnCallback = [&ui = game.ui](int button) {
-                        if (button == 1) ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
-                      }});
+      game.Get<Ui>().MsgBox(
+          TITLE, std::move(text),
+          {.nType = MB_OKCANCEL, .tbLabel = {"去提升", "不了"}, .fnCallback = [&ui = game.Get<Ui>()](int button) {
+             if (button == 1) ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2});
+           }});
     };
     if (check.starUsedUp && check.totalUsedUp && vipMax) {
-      game.ui.Notice(TITLE, "该明星今天的邀请次数已经用完并且您今天的明星邀请次数也已用尽，请明天再邀请明星参加。");
+      game.Get<Ui>().Notice(TITLE,
+                            "该明星今天的邀请次数已经用完并且您今天的明星邀请次数也已用尽，请明天再邀请明星参加。");
     } else if (check.starUsedUp && check.totalUsedUp) {
       askToRise(
           "该明星今天的邀请次数已经用完并且您今天的明星邀请次数也已用尽，是否提升会员等级增加邀请上限来邀请其他明星？");
     } else if (check.starUsedUp) {
-      game.ui.Notice(TITLE, Text("该明星今天已被邀请参与了", core::JOB_INVITE_STAR_DALIY_LIMIT,
-                                 "次拍摄，无法再次邀请。请邀请其他明星或者明天再邀请此明星。"));
+      game.Get<Ui>().Notice(TITLE, Text("该明星今天已被邀请参与了", core::JOB_INVITE_STAR_DALIY_LIMIT,
+                                        "次拍摄，无法再次邀请。请邀请其他明星或者明天再邀请此明星。"));
     } else if (vipMax) {
-      game.ui.Notice(TITLE, "您今天的明星邀请次数已用尽，无法再次邀请。请明天再邀请明星参加。");
+      game.Get<Ui>().Notice(TITLE, "您今天的明星邀请次数已用尽，无法再次邀请。请明天再邀请明星参加。");
     } else {
       askToRise("您今天的明星邀请次数已用尽，是否提升会员等级增加邀请上限？");
     }
     return true;
   }
-  game.job.InviteStar(contact.nStarId);
+  game.Get<Job>().InviteStar(contact.nStarId);
   return false;
 }
 
@@ -268,12 +270,13 @@ bool Studio::OnNpcChatTouched(SceneId figure) {
 
 // The rules take a chat only between groups; during one it pays nothing.
 void Studio::ChatWithStar() {
-  const InviteChat line = game.job.GetInviteChat(StarNpc->nNpcId);
+  const InviteChat line = game.Get<Job>().GetInviteChat(StarNpc->nNpcId);
   const std::optional<int> rank = StarNpc->nRank;
   scene.DisplayNpcDialog(StarNpc->nNpcId,
                          {.message = line.msg,
                           .rows = {{.label = "谢谢", .select = Keep([this, rank] {
-                                                       if (!game.job.ChatWithStar()) return AfterRow::CloseNoBubble;
+                                                       if (!game.Get<Job>().ChatWithStar())
+                                                         return AfterRow::CloseNoBubble;
                                                        if (const core::JobInviteSetting* invite =
                                                                core.job.GetInviteSetting(rank.value_or(0)))
                                                          scene.DropObj(core::PLAYER_DROP_MONEY1, invite->reward_money1);
@@ -286,11 +289,11 @@ void Studio::ChatWithStar() {
 }
 
 void Studio::ChatWithBaby(core::Sex sex) {
-  const BabyChatLine& line = game.job.GetBabyChat();
+  const BabyChatLine& line = game.Get<Job>().GetBabyChat();
   scene.DisplayNpcDialog(
       core::GROWUP_BABY[sex],
       {.message = line.msg, .rows = {{.label = line.answer, .select = Keep([this] {
-                                                              if (!game.job.ChatWithBaby())
+                                                              if (!game.Get<Job>().ChatWithBaby())
                                                                 return AfterRow::CloseNoBubble;
                                                               scene.DropObj(core::PLAYER_DROP_MONEY1,
                                                                             JobSetting_->stage.pop.reward_money1);

@@ -18,7 +18,7 @@ class JobReadScript final : public Window {
     lines_ = {args.sFirst, args.sSecond};
     topic_.SetTxt(args.sTopic);
     topic_.Show();
-    sheet_.SetPosition({args.fX + (game.ui.IsWideScreen() ? WIDE_SCREEN_SHIFT : 0), args.fY});
+    sheet_.SetPosition({args.fX + (game.Get<Ui>().IsWideScreen() ? WIDE_SCREEN_SHIFT : 0), args.fY});
     sheet_.OnClick([this] { NextScript(); });
     CloseOn("BtnClose");
   }
@@ -32,7 +32,7 @@ class JobReadScript final : public Window {
     if (shown_ < Count(lines_)) return;
     Show("ImgCloseBg");
     Hide("ImgNext");
-    game.task_guide.ClearGuide();
+    game.Get<TaskGuide>().ClearGuide();
   }
 
   Label topic_ = Bind<Label>("TxtTopic");

@@ -89,10 +89,10 @@ class OrderJob final : public Window {
   using Window::Window;
 
   void OnOpen(const OrderJobArgs& args) {
-    game.task_guide.ClearGuide(true);
+    game.Get<TaskGuide>().ClearGuide(true);
     args_ = args;
     list_ = args.tbOrderList;
-    if (const std::optional<int> guided = game.task_guide.GetGuideJobId()) {
+    if (const std::optional<int> guided = game.Get<TaskGuide>().GetGuideJobId()) {
       const auto found = std::ranges::find(list_, *guided, &core::JobEntry::id);
       if (found != list_.end()) std::rotate(list_.begin(), found, found + 1);
     }
@@ -102,7 +102,7 @@ class OrderJob final : public Window {
   }
 
  private:
-  void OnClose() override { game.task_guide.RemoveIntermit(); }
+  void OnClose() override { game.Get<TaskGuide>().RemoveIntermit(); }
 
   bool IsGuided() const {
     const int step = core.me.GetGuideInfo();
@@ -117,7 +117,7 @@ class OrderJob final : public Window {
   void DrawRow(const Cell& cell, const core::JobEntry& entry, int index) const {
     const core::JobRecord* held = core.me.GetCurrentJob();
     const bool isHeld = held && held->nJobId == entry.id;
-    const JobDesc* desc = game.job.GetJobDesc(entry.id);
+    const JobDesc* desc = game.Get<Job>().GetJobDesc(entry.id);
     const core::JobSetting* setting = core.job.GetJobSetting(entry.id);
     const core::JobHistory* history = core.me.GetJobHistory(entry.id);
     const bool baby = entry.job_type == core::JOB_TYPE_BABY;
@@ -134,7 +134,7 @@ class OrderJob final : public Window {
       cell.SetTextObj(TAG_EPISODE, Text("第", NextBooking(entry.id), *desc->suffix));
     }
     cell.SetTextObj(TAG_PLACE_CAPTION, "地点：");
-    if (const SceneSetting* scene = desc ? game.scene.GetSceneSetting(desc->scene) : nullptr) {
+    if (const SceneSetting* scene = desc ? game.Get<Scene>().GetSceneSetting(desc->scene) : nullptr) {
       cell.SetTextObj(TAG_PLACE, Text(scene->citydesc, "·", scene->scenedesc));
     }
     const int totalStar = history ? history->nTotalStar : 0;
@@ -183,7 +183,7 @@ class OrderJob final : public Window {
     if (isHeld) return cell.SetImageObj(TAG_ORDER, "image/ui/common/order_complete_text");
     if (held) return cell.SetBtnObj(TAG_ORDER, {"image/ui/common/btn_size_1_disable_9sprite"}, "预约", [] {});
     cell.SetBtnObj(TAG_ORDER, WithHighlight("image/ui/common/btn_size_1_9sprite"), "预约");
-    if ((index == 0 && IsGuided()) || game.task_guide.GetGuideJobId() == entry.id) {
+    if ((index == 0 && IsGuided()) || game.Get<TaskGuide>().GetGuideJobId() == entry.id) {
       cell.SetImageObj(TAG_FLICKER, FLICKER);
     }
   }
@@ -192,11 +192,11 @@ class OrderJob final : public Window {
     if (index < 0 || index >= Count(list_)) return;
     const core::JobEntry entry = list_[index];
     if (tag == TAG_TIPS)
-      return game.ui.Notice("宝宝才艺", "宝宝满足该工作要求的才艺等级越高，工作完成后获得粉丝数也会越多哦！");
+      return game.Get<Ui>().Notice("宝宝才艺", "宝宝满足该工作要求的才艺等级越高，工作完成后获得粉丝数也会越多哦！");
     if (tag == TAG_ORDER && !core.me.GetCurrentJob()) Book(entry);
   }
 
-  void Refuse(std::string text) const { game.ui.MsgBox(TITLE_REFUSED, std::move(text), {.bNoSfx = true}); }
+  void Refuse(std::string text) const { game.Get<Ui>().MsgBox(TITLE_REFUSED, std::move(text), {.bNoSfx = true}); }
 
   void Book(const core::JobEntry& entry) {
     const core::BaseAttrib& base = core.me.GetBaseAttrib();
@@ -224,28 +224,29 @@ class OrderJob final : public Window {
       }
     }
     if (!lacking.empty()) return OfferLessons(Join(lacking, "和"), std::move(lessons));
-    game.ui.MsgBox("工作预定", "确认要预定这项工作吗？",
-                   {.nType = MB_OKCANCEL,
-                    .nGuideIndex = IsGuided() ? std::optional<int>(1) : std::nullopt,
-                    .fnCallback = Keep([this, id = entry.id](int button) {
-                      if (button == 1 && game.job.OrderJob(id)) Close();
-                    })});
+    game.Get<Ui>().MsgBox("工作预定", "确认要预定这项工作吗？",
+                          {.nType = MB_OKCANCEL,
+                           .nGuideIndex = IsGuided() ? std::optional<int>(1) : std::nullopt,
+                           .fnCallback = Keep([this, id = entry.id](int button) {
+                             if (button == 1 && game.Get<Job>().OrderJob(id)) Close();
+                           })});
   }
 
   // The lesson list shows the lessons that raise what is lacking.
   void OfferLessons(const std::string& names, std::vector<int> lessons) {
-    game.ui.MsgBox(TITLE_REFUSED, Text("您的", names, "没达到要求，不能参演此次拍摄！"),
-                   {.nType = MB_OKCANCEL,
-                    .tbLabel = {"去提升", "确定"},
-                    .bNoSfx = true,
-                    .fnCallback = Keep([this, lessons = std::move(lessons)](int button) {
-                      if (button != 1) return;
-                      Close();
-                      game.ui.OpenWindow(UI_CASUALGAME_LIST,
-                                         {.tbStageIds = lessons, .fnCallback = [&ui = game.ui, args = args_] {
-                                            ui.OpenWindow(UI_ORDERJOB, args);
-                                          }});
-                    })});
+    game.Get<Ui>().MsgBox(TITLE_REFUSED, Text("您的", names, "没达到要求，不能参演此次拍摄！"),
+                          {.nType = MB_OKCANCEL,
+                           .tbLabel = {"去提升", "确定"},
+                           .bNoSfx = true,
+                           .fnCallback = Keep([this, lessons = std::move(lessons)](int button) {
+                             if (button != 1) return;
+                             Close();
+                             game.Get<Ui>().OpenWindow(
+                                 UI_CASUALGAME_LIST,
+                                 {.tbStageIds = lessons, .fnCallback = [&ui = game.Get<Ui>(), args = args_] {
+                                    ui.OpenWindow(UI_ORDERJOB, args);
+                                  }});
+                           })});
   }
 
   Table table_ = Bind<Table>("TbvJobList");

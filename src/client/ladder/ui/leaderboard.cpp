@@ -88,19 +88,20 @@ class LeaderBoard final : public Window {
   using Window::Window;
 
   void OnOpen(const std::optional<int>& page) {
-    const std::optional<core::ZoneStatus>& zone = game.player.ServerStatus;
+    const std::optional<core::ZoneStatus>& zone = game.Get<Player>().ServerStatus;
     rewards_ =
         zone && zone->mix_zone == 1 ? RewardTexts(core::LADDER_REWARD_MIXZONE) : RewardTexts(core::LADDER_REWARD);
     // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
-    npcHidden_ = !game.scene.AreAllNpcHidden();
-    game.scene.HideAllNpc();
+    npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
+    game.Get<Scene>().HideAllNpc();
     for (int index = 0; index < Count(PAGES); ++index) {
-      portraits_.push_back(std::make_unique<PortraitLoader>(*this, game.ui.PHOTO_SIZE_TINY, [this, index](auto&) {
-        if (current_ == index) ListControl(index).ReloadData();
-      }));
+      portraits_.push_back(
+          std::make_unique<PortraitLoader>(*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this, index](auto&) {
+            if (current_ == index) ListControl(index).ReloadData();
+          }));
     }
     if (!game.host.phone.IsLocationEnabled()) {
-      game.ui.Notice("无法获取位置信息", game.host.phone.GetOpenLocationHintMessage());
+      game.Get<Ui>().Notice("无法获取位置信息", game.host.phone.GetOpenLocationHintMessage());
     }
     OnClick("BtnClose", [this] { Close(); });
     OnClick("BtnTips", [this] { ShowRewards(); });
@@ -123,7 +124,7 @@ class LeaderBoard final : public Window {
 
  private:
   void OnClose() override {
-    if (npcHidden_) game.scene.ShowAllNpc();
+    if (npcHidden_) game.Get<Scene>().ShowAllNpc();
     podium_.Hide();
   }
 
@@ -155,7 +156,7 @@ class LeaderBoard final : public Window {
       return SetTips();
     }
     Hide("TxtNoMsg");
-    if (!game.ladder.QueryLadder(page.ladder)) return RefreshLadder(index);
+    if (!game.Get<Ladder>().QueryLadder(page.ladder)) return RefreshLadder(index);
     Show(page.loading);
     const Table table = ListControl(index);
     table.Hide();
@@ -164,7 +165,7 @@ class LeaderBoard final : public Window {
 
   void RefreshLadder(int index) {
     const LadderPage& page = PAGES[index];
-    const std::vector<core::LadderEntry>* list = game.ladder.GetLadderInfo(page.ladder);
+    const std::vector<core::LadderEntry>* list = game.Get<Ladder>().GetLadderInfo(page.ladder);
     if (!list) return;
     shown_[page.ladder] = *list;
     portraits_[index]->Reset();
@@ -188,7 +189,7 @@ class LeaderBoard final : public Window {
     cell.SetImageObj(TAG_FRAME_BG, frame);
     const core::Rank rank = core.player.FameToRank(entry->fame);
     cell.SetBtnObj(INDEX_BTN_FRAME, {Text("image/ui/player/round_rank_", rank.rank, "_size_3")});
-    if (const auto picture = game.player.GetPhotoFramePic(entry->photo_frame, 3)) {
+    if (const auto picture = game.Get<Player>().GetPhotoFramePic(entry->photo_frame, 3)) {
       cell.SetImageObj(TAG_PHOTO_FRAME, *picture);
     }
     if (row < 3) {
@@ -200,7 +201,7 @@ class LeaderBoard final : public Window {
     const core::LadderId ladder = PAGES[page].ladder;
     if (ladder == core::LADDER_TOP_BABYFANS) return DrawBabies(cell, *entry);
     cell.SetImageObj(TAG_SEX, SexIcon(ladder == core::LADDER_TOP_LEVEL ? entry->sex : core::PLAYER_FEMALE));
-    cell.SetTextObj(TAG_NAME, game.relation.GetFriendRemark(entry->account, entry->name));
+    cell.SetTextObj(TAG_NAME, game.Get<Relation>().GetFriendRemark(entry->account, entry->name));
     if (ladder == core::LADDER_TOP_LEVEL) {
       cell.SetImageObj(TAG_LEVEL_ICON, "image/ui/player/level_icon");
       cell.SetTextObj(TAG_LEVEL, Text(entry->level, "级"));
@@ -209,7 +210,7 @@ class LeaderBoard final : public Window {
       cell.SetProgressObj(TAG_PROGRESS, "image/ui/player/exp_prg_9sprite", fraction);
       return;
     }
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(rank.rank));
+    cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(rank.rank));
     const core::RankSetting* setting = core.player.GetRankSetting(rank.rank);
     const Number fraction = setting && setting->fame > 0 ? std::min(rank.fame / setting->fame, Number{1}) : 0;
     cell.SetProgressObj(TAG_PROGRESS, Text("image/ui/player/rank_", rank.rank, "_prg_9sprite"), fraction);
@@ -252,12 +253,12 @@ class LeaderBoard final : public Window {
     selected_ = row;
     ListControl(page).ReloadData();
 
-    const bool babies = PAGES[page].ladder == core::LADDER_TOP_BABYFANS && !game.client.IsStarterEdition();
+    const bool babies = PAGES[page].ladder == core::LADDER_TOP_BABYFANS && !game.Get<Client>().IsStarterEdition();
     std::vector<PodiumFigure> children;
     if (babies) {
       for (const core::ProfileBaby& baby : entry->baby) children.push_back({baby.sex, baby.wearing});
     }
-    podium_.Show(game.relation.GetFriendRemark(entry->account, entry->name), entry->vip,
+    podium_.Show(game.Get<Relation>().GetFriendRemark(entry->account, entry->name), entry->vip,
                  {core.me.GetPlayerSex(), entry->wearing}, children);
   }
 
@@ -271,10 +272,10 @@ class LeaderBoard final : public Window {
   void OpenOtherInfo(const std::string& account) {
     remembered_ = selected_;
     UnselectPlayer();
-    game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account, .fnClose = Keep([this] {
-                                                                 if (remembered_ && current_)
-                                                                   SelectPlayer(*remembered_, *current_);
-                                                               })});
+    game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account, .fnClose = Keep([this] {
+                                                                        if (remembered_ && current_)
+                                                                          SelectPlayer(*remembered_, *current_);
+                                                                      })});
   }
 
   void SetTips() const {
@@ -290,7 +291,7 @@ class LeaderBoard final : public Window {
     if (!current_) return;
     const LadderPage& page = PAGES[*current_];
     const auto text = rewards_.find(page.ladder);
-    game.ui.OpenWindow(
+    game.Get<Ui>().OpenWindow(
         UI_LESSONRULE,
         {.sTitle = page.title,
          .tbContent = {Text(page.intro, "\n",

@@ -42,7 +42,7 @@ void ShowProfileTexts(const Window& window, const core::PlayerProfile& profile) 
     if (text->empty()) {
       show(label, "未填写", MISSING_COLOR);
     } else {
-      show(label, game.chat.FilterText(*text), KNOWN_COLOR);
+      show(label, game.Get<Chat>().FilterText(*text), KNOWN_COLOR);
     }
   }
   if (!profile.birthday) {
@@ -86,8 +86,8 @@ class LbsDetailInfo final : public Window {
     if (args.sAccount.empty() || args.sAccount == core.me.GetAccount()) return false;
     args_ = args;
     // What this opening hid comes back at closing, in a scene without a player figure too (a contest leader's card).
-    npcHidden_ = !game.scene.AreAllNpcHidden();
-    game.scene.HideAllNpc();
+    npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
+    game.Get<Scene>().HideAllNpc();
     if (core.me.IsAuditor()) return false;
     InitProfile();
     BindButtons();
@@ -96,8 +96,8 @@ class LbsDetailInfo final : public Window {
     });
     pages_.OnPageActive([this](int page) { OnPageActive(page); });
     pages_.SetActivePageIdx(PAGE_PROFILE);
-    filterChat_.SetLabel(game.channel.IsAccountFiltered(args_.sAccount) ? "取消" : "屏蔽");
-    if (game.client.IsNixaAudit()) {
+    filterChat_.SetLabel(game.Get<Channel>().IsAccountFiltered(args_.sAccount) ? "取消" : "屏蔽");
+    if (game.Get<Client>().IsNixaAudit()) {
       Hide("BtnBabyInfo", "BtnAlbumManage", "BtnSendGift");
       const Point place = Bind("BtnSendGift").GetPosition();
       Bind("BtnAddFriend").SetPosition(place);
@@ -108,25 +108,25 @@ class LbsDetailInfo final : public Window {
 
  private:
   void OnClose() override {
-    if (npcHidden_) game.scene.ShowAllNpc();
+    if (npcHidden_) game.Get<Scene>().ShowAllNpc();
     podium_.Hide();
   }
 
   void InitProfile() {
     SetImage("ImgPortrait", "image/ui/player/base_pic_size_2");
     profile_.reset();
-    game.lbs.AccountProfile(args_.sAccount);
+    game.Get<Lbs>().AccountProfile(args_.sAccount);
   }
 
   // The answer to this card's own request, taken once.
   bool TakeProfile() {
     if (profile_) return true;
-    if (const core::PlayerProfile* answer = game.lbs.GetAccountProfile(args_.sAccount)) profile_ = *answer;
+    if (const core::PlayerProfile* answer = game.Get<Lbs>().GetAccountProfile(args_.sAccount)) profile_ = *answer;
     return profile_.has_value();
   }
 
   std::string ShownName() const {
-    return game.relation.GetFriendRemark(args_.sAccount, profile_ ? profile_->name : "");
+    return game.Get<Relation>().GetFriendRemark(args_.sAccount, profile_ ? profile_->name : "");
   }
 
   void OnPageActive(int page) {
@@ -137,15 +137,15 @@ class LbsDetailInfo final : public Window {
       if (WantsGiftGuide()) Show("ImgSendGiftGuide", "TxtSendGiftGuide");
       UpdateButton();
     } else if (page == PAGE_BABY) {
-      if (game.client.IsStarterEdition()) {
-        game.ui.ShowUpgradeMsg("查看宝宝资料");
+      if (game.Get<Client>().IsStarterEdition()) {
+        game.Get<Ui>().ShowUpgradeMsg("查看宝宝资料");
         return pages_.SetActivePageIdx(PAGE_PROFILE);
       }
       Hide("BabyAttr", "TxtNoBabyTip");
     } else if (page == PAGE_ALBUM) {
       ShowAlbumGrid();
       if (album_) return;
-      game.lbs.ViewPhoto(args_.sAccount, 0, core::PLAYER_ALBUM_MAX_PHOTO - 1);
+      game.Get<Lbs>().ViewPhoto(args_.sAccount, 0, core::PLAYER_ALBUM_MAX_PHOTO - 1);
       album_.emplace();
       albumWaiting_ = true;
     }
@@ -153,7 +153,7 @@ class LbsDetailInfo final : public Window {
 
   bool WantsGiftGuide() const {
     return core.me.GetGuideInfo() >= GUIDE_FEMALE_SENDGIFT && core.me.GetGiftHistory().tbGiftSendHistory.empty() &&
-           !game.client.IsNixaAudit();
+           !game.Get<Client>().IsNixaAudit();
   }
 
   void OnRefresh() override {
@@ -171,7 +171,7 @@ class LbsDetailInfo final : public Window {
     drawn_ = true;
     UpdateProfile();
     podium_.Show(ShownName(), profile_->vip, {.sex = core.me.GetPlayerSex(), .wearing = profile_->wearing},
-                 game.client.IsStarterEdition() ? std::vector<PodiumFigure>{} : Children());
+                 game.Get<Client>().IsStarterEdition() ? std::vector<PodiumFigure>{} : Children());
     if (!profile_->portrait) return Hide("ImgLoading");
     if (const auto image = pictures_.Get(std::string(PORTRAIT_KEY), *profile_->portrait)) ShowPortrait(*image);
   }
@@ -188,22 +188,22 @@ class LbsDetailInfo final : public Window {
   }
 
   void UpdateProfile() const {
-    SetTxt("TxtNameInfo", game.chat.FilterText(ShownName()));
-    const bool isFriend = game.relation.IsFriend(args_.sAccount);
+    SetTxt("TxtNameInfo", game.Get<Chat>().FilterText(ShownName()));
+    const bool isFriend = game.Get<Relation>().IsFriend(args_.sAccount);
     SetTxt("TxtAccountInfo", isFriend ? args_.sAccount : "未知");
     Bind<Label>("TxtAccountInfo").SetColor(isFriend ? KNOWN_COLOR : MISSING_COLOR);
     SetTxt("TxtGuildNameInfo", profile_->guild_name.value_or("暂未入学"));
     const int rank = core.player.FameToRank(profile_->fame).rank;
     SetImage("ImgRankFrame", Text("image/ui/player/round_rank_", rank, "_size_2"));
-    SetImage("ImgRank", game.scene.GetRankImg(rank));
-    const std::optional<std::string> frame = game.player.GetPhotoFramePic(profile_->photo_frame, 2);
+    SetImage("ImgRank", game.Get<Scene>().GetRankImg(rank));
+    const std::optional<std::string> frame = game.Get<Player>().GetPhotoFramePic(profile_->photo_frame, 2);
     SetVisible("ImgPhotoFrame", frame.has_value());
     if (frame) SetImage("ImgPhotoFrame", *frame);
     ShowProfileTexts(*this, *profile_);
   }
 
   void UpdateButton() const {
-    const bool isFriend = game.relation.IsFriend(args_.sAccount);
+    const bool isFriend = game.Get<Relation>().IsFriend(args_.sAccount);
     SetVisible("BtnDelFriend", isFriend);
     SetVisible("BtnAddFriend", !isFriend);
     const bool followed = core.me.GetFollowList(args_.sAccount);
@@ -225,46 +225,47 @@ class LbsDetailInfo final : public Window {
     OnClick("BtnAlbumManage", [this] { pages_.SetActivePageIdx(PAGE_ALBUM); });
     OnClick("BtnSendGift", [this] {
       if (!profile_) return;
-      game.ui.OpenWindow(UI_GIFT, {.sAccount = args_.sAccount,
-                                   .sName = ShownName(),
-                                   .fnCallback = Keep([this] {
-                                     if (!core.me.GetGiftHistory().tbGiftSendHistory.empty()) {
-                                       Hide("ImgSendGiftGuide", "TxtSendGiftGuide");
-                                     }
-                                   })});
+      game.Get<Ui>().OpenWindow(UI_GIFT, {.sAccount = args_.sAccount,
+                                          .sName = ShownName(),
+                                          .fnCallback = Keep([this] {
+                                            if (!core.me.GetGiftHistory().tbGiftSendHistory.empty()) {
+                                              Hide("ImgSendGiftGuide", "TxtSendGiftGuide");
+                                            }
+                                          })});
     });
     OnClick("BtnDelFriend", [this] {
       if (!profile_) return;
-      game.relation.DelFriend(args_.sAccount, profile_->name, Keep([this] {
-                                Hide("BtnDelFriend");
-                                Show("BtnAddFriend");
-                                Changed();
-                              }));
+      game.Get<Relation>().DelFriend(args_.sAccount, profile_->name, Keep([this] {
+                                       Hide("BtnDelFriend");
+                                       Show("BtnAddFriend");
+                                       Changed();
+                                     }));
     });
     OnClick("BtnAddFriend", [this] {
-      if (profile_) game.relation.AddFriend(args_.sAccount);
+      if (profile_) game.Get<Relation>().AddFriend(args_.sAccount);
     });
     OnClick("BtnFollow", [this] {
-      if (!profile_ || !game.relation.Follow(args_.sAccount)) return;
+      if (!profile_ || !game.Get<Relation>().Follow(args_.sAccount)) return;
       UpdateButton();
       Changed();
     });
     OnClick("BtnUnFollow", [this] {
       if (!profile_) return;
-      game.ui.MsgBox(
+      game.Get<Ui>().MsgBox(
           "取消关注", "你是否要取消对此玩家的关注？",
           {.nType = MB_OKCANCEL, .bNoSfx = true, .fnCallback = Keep([this](int button) {
-                                                   if (button != 1 || !game.relation.Unfollow(args_.sAccount)) return;
+                                                   if (button != 1 || !game.Get<Relation>().Unfollow(args_.sAccount))
+                                                     return;
                                                    UpdateButton();
                                                    Changed();
                                                  })});
     });
     OnClick("BtnFilterChat", [this] {
-      if (game.channel.IsAccountFiltered(args_.sAccount)) {
-        game.channel.RemoveFilterAccount(args_.sAccount);
+      if (game.Get<Channel>().IsAccountFiltered(args_.sAccount)) {
+        game.Get<Channel>().RemoveFilterAccount(args_.sAccount);
         filterChat_.SetLabel("屏蔽");
       } else {
-        game.channel.AddFilterAccount(args_.sAccount);
+        game.Get<Channel>().AddFilterAccount(args_.sAccount);
         filterChat_.SetLabel("取消");
       }
     });
@@ -278,15 +279,15 @@ class LbsDetailInfo final : public Window {
 
   void AskBlack() {
     if (core.me.GetBlackList(args_.sAccount)) {
-      return game.ui.Notice("加入黑名单", "此玩家已被拉黑，不可进行重复操作");
+      return game.Get<Ui>().Notice("加入黑名单", "此玩家已被拉黑，不可进行重复操作");
     }
-    const std::string text = game.relation.IsFriend(args_.sAccount)
+    const std::string text = game.Get<Relation>().IsFriend(args_.sAccount)
                                  ? "此玩家是您的好友，加入黑名单将解除你们的好友关系，是否确定加入黑名单？"
                                  : "是否要把此玩家加入黑名单？";
-    game.ui.Confirm("加入黑名单", text, Keep([this] {
-                      game.relation.AddBlack(args_.sAccount);
-                      Changed();
-                    }));
+    game.Get<Ui>().Confirm("加入黑名单", text, Keep([this] {
+                             game.Get<Relation>().AddBlack(args_.sAccount);
+                             Changed();
+                           }));
   }
 
   // The outfit view takes the card's place, and its close button brings the card back as it was opened.
@@ -295,8 +296,8 @@ class LbsDetailInfo final : public Window {
     WearingArgs wearing{.wearing = profile_->wearing, .sLastUI = UI_LBSDETAILINFO};
     for (const core::ProfileBaby& baby : profile_->baby) wearing.baby.push_back({baby.sex, baby.wearing});
     Game& owner = game;
-    wearing.fnReopen = [&owner, args = args_] { owner.ui.OpenWindow(UI_LBSDETAILINFO, args); };
-    game.ui.OpenWindow(UI_WEARING, std::move(wearing));
+    wearing.fnReopen = [&owner, args = args_] { owner.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, args); };
+    game.Get<Ui>().OpenWindow(UI_WEARING, std::move(wearing));
   }
 
   void UpdateBabyInfo() {
@@ -318,7 +319,7 @@ class LbsDetailInfo final : public Window {
         std::find_if(babies.begin(), babies.end(), [&](const auto& baby) { return baby.sex == babySex_; });
     if (shown == babies.end()) return noBaby();
     const bool girl = shown->sex == core::PLAYER_FEMALE;
-    SetTxt("TxtBabyName", game.chat.FilterText(shown->name));
+    SetTxt("TxtBabyName", game.Get<Chat>().FilterText(shown->name));
     SetImage("ImgBabySex", girl ? "image/ui/player/female_icon_size_2" : "image/ui/player/male_icon_size_2");
     SetTxt("TxtBabySex", girl ? "女宝" : "男宝");
     SetImage("ImgChangeSex", girl ? "image/ui/player/male_icon_size_2" : "image/ui/player/female_icon_size_2");
@@ -366,7 +367,7 @@ class LbsDetailInfo final : public Window {
   }
 
   void TakeAlbum() {
-    const std::vector<core::AlbumPhoto>* photos = game.lbs.GetViewPhoto();
+    const std::vector<core::AlbumPhoto>* photos = game.Get<Lbs>().GetViewPhoto();
     if (!photos) return;
     for (const core::AlbumPhoto& photo : *photos) album_->push_back({photo.url, photo.portrait});
     albumWaiting_ = false;
@@ -378,7 +379,7 @@ class LbsDetailInfo final : public Window {
     if (!album_ || entry < 1 || entry > Count(*album_)) return;
     PhotoViewArgs view{.bEdit = false, .nIndex = entry};
     for (const AlbumEntry& photo : *album_) view.tbList.push_back({.sUrl = photo.sUrl});
-    game.ui.OpenWindow(UI_PHOTOVIEW, std::move(view));
+    game.Get<Ui>().OpenWindow(UI_PHOTOVIEW, std::move(view));
   }
 
   void OnPicture(const std::string& key) {
@@ -393,7 +394,7 @@ class LbsDetailInfo final : public Window {
   Grid grid_ = Bind<Grid>("GridAlbumManage");
   Button filterChat_ = Bind<Button>("BtnFilterChat");
   Podium podium_{*this, {.left = "AvtMother", .right = "AvtBaby"}};
-  PortraitLoader pictures_{*this, game.ui.PHOTO_SIZE_LARGE, [this](const std::string& key) { OnPicture(key); }};
+  PortraitLoader pictures_{*this, game.Get<Ui>().PHOTO_SIZE_LARGE, [this](const std::string& key) { OnPicture(key); }};
 
   LbsDetailInfoArgs args_;
   bool npcHidden_ = false;

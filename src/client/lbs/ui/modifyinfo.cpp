@@ -55,7 +55,7 @@ class ModifyInfo final : public Window {
     const int rank = core.me.GetBaseAttrib().nRank;
     SetImage("ImgRankFrame", Text("image/ui/player/round_rank_", rank, "_size_2"));
     SetImage("ImgRank", Text("image/ui/player/player_rank_", rank, "_size_1"));
-    const std::optional<std::string> frame = game.player.GetPhotoFramePic(core.me.GetPhotoFrame().nWear, 2);
+    const std::optional<std::string> frame = game.Get<Player>().GetPhotoFramePic(core.me.GetPhotoFrame().nWear, 2);
     SetVisible("ImgPhotoFrame", frame.has_value());
     if (frame) SetImage("ImgPhotoFrame", *frame);
     SetTxt("TxtAddressEdit", edit_.address.value_or(""));
@@ -71,7 +71,7 @@ class ModifyInfo final : public Window {
 
  private:
   void OnClose() override {
-    if (game.ui.WindowVisible(UI_WAITING) && uploading_) game.ui.CloseWaiting();
+    if (game.Get<Ui>().WindowVisible(UI_WAITING) && uploading_) game.Get<Ui>().CloseWaiting();
     if (callbackDue_ && callback_) callback_();
   }
 
@@ -92,7 +92,7 @@ class ModifyInfo final : public Window {
         field.value_or(""), maxChars,
         [this, label, &field](const std::string& text) {
           if (wait_ != STATUS_MI_GETEDITTXT) return;
-          SetTxt(label, game.chat.FilterText(text));
+          SetTxt(label, game.Get<Chat>().FilterText(text));
           field = text;
           wait_ = WAIT_NONE;
         },
@@ -115,7 +115,7 @@ class ModifyInfo final : public Window {
   }
 
   void AskAlbum() {
-    game.lbs.DownloadPhoto(0, core.me.GetAlbumCount() - 1);
+    game.Get<Lbs>().DownloadPhoto(0, core.me.GetAlbumCount() - 1);
     wait_ = STATUS_MI_GETPHOTOURL;
   }
 
@@ -137,7 +137,7 @@ class ModifyInfo final : public Window {
   }
 
   void TakeAlbum() {
-    const std::vector<core::AlbumPhoto>* album = game.lbs.GetAlbumDown();
+    const std::vector<core::AlbumPhoto>* album = game.Get<Lbs>().GetAlbumDown();
     if (!album) return;
     wait_ = WAIT_NONE;
     if (album->empty()) {
@@ -154,11 +154,11 @@ class ModifyInfo final : public Window {
       if (!IsOpen()) return;
       AskPortrait();
     });
-    game.ui.OpenWindow(UI_PHOTOVIEW, std::move(view));
+    game.Get<Ui>().OpenWindow(UI_PHOTOVIEW, std::move(view));
   }
 
   void AskPortrait() {
-    game.lbs.QueryPortrait(core.me.GetAccount());
+    game.Get<Lbs>().QueryPortrait(core.me.GetAccount());
     Show("ImgLoading");
     callbackDue_ = true;
     wait_ = STATUS_MI_GETPORTRAITURL;
@@ -169,17 +169,17 @@ class ModifyInfo final : public Window {
     if (taken == host::Poll::Pending) return;
     wait_ = WAIT_NONE;
     if (taken == host::Poll::Cancelled) return;
-    game.ui.OpenWindow(UI_WAITING, {.sText = "上传中……"});
+    game.Get<Ui>().OpenWindow(UI_WAITING, {.sText = "上传中……"});
     uploading_ = true;
-    if (!game.lbs.UploadPhoto(1)) return FailUpload();
+    if (!game.Get<Lbs>().UploadPhoto(1)) return FailUpload();
     wait_ = STATUS_PV_UPPHOTO;
   }
 
   // A refused request, an empty list, an error or the time-out end the upload as well.
   void TakeCertificate() {
-    const std::vector<core::UploadCertificate>* certificates = game.lbs.GetAlbumUp();
+    const std::vector<core::UploadCertificate>* certificates = game.Get<Lbs>().GetAlbumUp();
     if (!certificates) {
-      if (!game.lbs.IsGettingAlbumUp()) FailUpload();
+      if (!game.Get<Lbs>().IsGettingAlbumUp()) FailUpload();
       return;
     }
     if (certificates->empty()) return FailUpload();
@@ -198,7 +198,7 @@ class ModifyInfo final : public Window {
   void EndUpload() {
     wait_ = WAIT_NONE;
     uploading_ = false;
-    game.ui.CloseWaiting();
+    game.Get<Ui>().CloseWaiting();
   }
 
   // An upload that can't be made at all, for want of a certificate or of the phone's upload, says so, rather than
@@ -206,8 +206,8 @@ class ModifyInfo final : public Window {
   // the error and stays.
   void FailUpload() {
     EndUpload();
-    if (game.ui.WindowVisible(UI_MSGBOX)) return;
-    game.ui.Notice("照片信息", "上传照片功能不可用。");
+    if (game.Get<Ui>().WindowVisible(UI_MSGBOX)) return;
+    game.Get<Ui>().Notice("照片信息", "上传照片功能不可用。");
   }
 
   // The photo was sent. The picture service may turn it down, which asks for another photo, or the transfer may fail
@@ -218,21 +218,21 @@ class ModifyInfo final : public Window {
     EndUpload();
     callbackDue_ = true;
     if (*status == host::KV_HTTP_INVALID) return RefusePhoto();
-    if (*status != host::KV_HTTP_OK) return game.ui.Notice("照片信息", "照片上传失败，请稍后再试。");
-    game.lbs.PostPortrait(0);
+    if (*status != host::KV_HTTP_OK) return game.Get<Ui>().Notice("照片信息", "照片上传失败，请稍后再试。");
+    game.Get<Lbs>().PostPortrait(0);
     AskPortrait();
   }
 
   // A photo turned down gives back the place it took, the first of the empty album.
   void RefusePhoto() {
-    game.lbs.DeletePhoto(0);
-    game.ui.Notice("照片信息", "照片未能通过，请换一张照片。");
+    game.Get<Lbs>().DeletePhoto(0);
+    game.Get<Ui>().Notice("照片信息", "照片未能通过，请换一张照片。");
   }
 
   void TakePortrait() {
-    const std::optional<std::string> address = game.lbs.GetQueryPortrait();
+    const std::optional<std::string> address = game.Get<Lbs>().GetQueryPortrait();
     if (!address) {
-      if (!game.lbs.IsGettingQueryPortrait()) wait_ = WAIT_NONE;
+      if (!game.Get<Lbs>().IsGettingQueryPortrait()) wait_ = WAIT_NONE;
       return;
     }
     wait_ = WAIT_NONE;
@@ -258,18 +258,19 @@ class ModifyInfo final : public Window {
 
   void Save() {
     if (!CheckModify()) return Close();
-    if (!game.lbs.UpdateProfile(Edited())) return game.ui.Notice("修改资料", "操作繁忙，请重试！");
+    if (!game.Get<Lbs>().UpdateProfile(Edited())) return game.Get<Ui>().Notice("修改资料", "操作繁忙，请重试！");
     callbackDue_ = true;
-    game.ui.MsgBox("修改资料", "修改资料成功", {.bNoSfx = true, .fnCallback = Keep([this](int) { Close(); })});
+    game.Get<Ui>().MsgBox("修改资料", "修改资料成功", {.bNoSfx = true, .fnCallback = Keep([this](int) { Close(); })});
   }
 
   void AskClose() {
     if (!CheckModify()) return Close();
-    game.ui.Ask("修改资料", "您已经对个人资料进行了修改，是否保存？", {"是", "否", "取消"}, Keep([this](int button) {
-                  if (!IsOpen()) return;
-                  if (button == 1) return Save();
-                  if (button == 2) Close();
-                }));
+    game.Get<Ui>().Ask("修改资料", "您已经对个人资料进行了修改，是否保存？", {"是", "否", "取消"},
+                       Keep([this](int button) {
+                         if (!IsOpen()) return;
+                         if (button == 1) return Save();
+                         if (button == 2) Close();
+                       }));
   }
 
   void OnPicture(const std::string& key) {
@@ -279,7 +280,7 @@ class ModifyInfo final : public Window {
   Button portrait_ = Bind<Button>("BtnPortrait");
   InputBox input_{*this};
   DatePicker picker_{*this};
-  PortraitLoader pictures_{*this, game.ui.PHOTO_SIZE_LARGE, [this](const std::string& key) { OnPicture(key); }};
+  PortraitLoader pictures_{*this, game.Get<Ui>().PHOTO_SIZE_LARGE, [this](const std::string& key) { OnPicture(key); }};
 
   Callback callback_;
   Editable opening_;

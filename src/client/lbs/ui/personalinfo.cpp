@@ -53,12 +53,12 @@ class PersonalInfo final : public Window {
 
   void OnOpen() {
     InitProfile();
-    game.client.PostSync(core::action::SYNC_PHOTO_FRAME);
-    if (game.client.IsNixaOem()) {
+    game.Get<Client>().PostSync(core::action::SYNC_PHOTO_FRAME);
+    if (game.Get<Client>().IsNixaOem()) {
       Bind("BtnModifyInfo").SetPosition(Bind("PnlNixaModifyInfo").GetPosition());
       Bind("BtnSystemSetting").SetPosition(Bind("PnlNixaSystemSetting").GetPosition());
     }
-    if (game.client.IsNixaAudit()) Hide("BtnPhotoFrame");
+    if (game.Get<Client>().IsNixaAudit()) Hide("BtnPhotoFrame");
     BindButtons();
     album_grid_.OnTouch([this](int index) { TouchAlbum(index + 1); });
     album_grid_.OnCellButton([this](int index, int tag) {
@@ -82,9 +82,9 @@ class PersonalInfo final : public Window {
     SetTxt("TxtGuildNameInfo", guild && guild->sGuildName ? *guild->sGuildName : "暂未入学");
     const int rank = core.me.GetBaseAttrib().nRank;
     SetImage("ImgRankFrame", Text("image/ui/player/round_rank_", rank, "_size_2"));
-    SetImage("ImgRank", game.scene.GetRankImg(rank));
+    SetImage("ImgRank", game.Get<Scene>().GetRankImg(rank));
     profile_.reset();
-    game.lbs.QueryProfile();
+    game.Get<Lbs>().QueryProfile();
   }
 
   void RefreshPortrait(const std::optional<std::string>& image) const {
@@ -97,30 +97,31 @@ class PersonalInfo final : public Window {
   void BindButtons() {
     CloseOn("BtnClose");
     OnClick("BtnChangeName", [this] {
-      game.ui.OpenWindow(UI_CHANGE_NAME,
-                         {.nSex = core.me.GetPlayerSex(),
-                          .fnCallback = Keep([this](const std::string& name) { SetTxt("TxtNameInfo", name); })});
+      game.Get<Ui>().OpenWindow(UI_CHANGE_NAME,
+                                {.nSex = core.me.GetPlayerSex(),
+                                 .fnCallback = Keep([this](const std::string& name) { SetTxt("TxtNameInfo", name); })});
     });
     OnClick("BtnModifyInfo", [this] {
       if (!profile_) return;
-      game.ui.OpenWindow(UI_MODIFYINFO, {.sPortrait = portraitUrl_, .tbProfile = *profile_, .fnCallback = Keep([this] {
-                                                                                              if (!IsOpen()) return;
-                                                                                              InitProfile();
-                                                                                              album_.reset();
-                                                                                              albumWaiting_ = false;
-                                                                                            })});
+      game.Get<Ui>().OpenWindow(UI_MODIFYINFO,
+                                {.sPortrait = portraitUrl_, .tbProfile = *profile_, .fnCallback = Keep([this] {
+                                                                                      if (!IsOpen()) return;
+                                                                                      InitProfile();
+                                                                                      album_.reset();
+                                                                                      albumWaiting_ = false;
+                                                                                    })});
     });
-    OnClick("BtnSystemSetting", [this] { game.ui.OpenWindow(UI_SYSTEMSETTING); });
+    OnClick("BtnSystemSetting", [this] { game.Get<Ui>().OpenWindow(UI_SYSTEMSETTING); });
     OnClick("BtnPersonalCenter", [this] { game.host.channel.OpenPersonalCenter(); });
     OnClick("BtnNiXaBa", [this] { game.host.channel.OpenForum(); });
-    OnClick("BtnPortrait", [this] { game.ui.Notice("照片信息", "上传照片功能不可用。"); });
+    OnClick("BtnPortrait", [this] { game.Get<Ui>().Notice("照片信息", "上传照片功能不可用。"); });
     OnClick("BtnPhotoFrame", [this] { pages_.SetActivePageIdx(PAGE_FRAMES); });
   }
 
   void OnPageActive(int page) {
     page_ = page;
     if (page == PAGE_PROFILE) {
-      if (!game.client.IsNixaOem()) Hide("BtnPersonalCenter", "BtnNiXaBa");
+      if (!game.Get<Client>().IsNixaOem()) Hide("BtnPersonalCenter", "BtnNiXaBa");
       UpdateProfilePhotoFrame();
       if (!profile_) return Hide("ImgTipBg");
       SetVisible("ImgTipBg", !profile_->portrait);
@@ -128,8 +129,8 @@ class PersonalInfo final : public Window {
     } else if (page == PAGE_ALBUM) {
       UpdateAlbum();
     } else if (page == PAGE_FRAMES) {
-      if (game.client.IsStarterEdition()) {
-        game.ui.ShowUpgradeMsg("头像框设置");
+      if (game.Get<Client>().IsStarterEdition()) {
+        game.Get<Ui>().ShowUpgradeMsg("头像框设置");
         return pages_.SetActivePageIdx(PAGE_PROFILE);
       }
       selected_.reset();
@@ -151,7 +152,7 @@ class PersonalInfo final : public Window {
   }
 
   void TakeProfile() {
-    const core::PlayerProfile* answer = game.lbs.GetQueryProfile();
+    const core::PlayerProfile* answer = game.Get<Lbs>().GetQueryProfile();
     if (!answer) return;
     profile_ = *answer;
     ShowProfileTexts(*this, *profile_);
@@ -168,7 +169,7 @@ class PersonalInfo final : public Window {
   }
 
   void UpdateProfilePhotoFrame() const {
-    const std::optional<std::string> frame = game.player.GetPhotoFramePic(core.me.GetPhotoFrame().nWear, 2);
+    const std::optional<std::string> frame = game.Get<Player>().GetPhotoFramePic(core.me.GetPhotoFrame().nWear, 2);
     SetVisible("ImgPhotoFrame", frame.has_value());
     if (frame) SetImage("ImgPhotoFrame", *frame);
   }
@@ -176,7 +177,7 @@ class PersonalInfo final : public Window {
   // The extend cell follows the last slot while the album can still grow, in a row of its own if need be.
   void UpdateAlbum() {
     if (!album_) {
-      game.lbs.DownloadPhoto(0, Capacity() - 1);
+      game.Get<Lbs>().DownloadPhoto(0, Capacity() - 1);
       album_.emplace();
       albumWaiting_ = true;
       return;
@@ -187,7 +188,7 @@ class PersonalInfo final : public Window {
   }
 
   void TakeAlbum() {
-    const std::vector<core::AlbumPhoto>* photos = game.lbs.GetAlbumDown();
+    const std::vector<core::AlbumPhoto>* photos = game.Get<Lbs>().GetAlbumDown();
     if (!photos) return;
     for (int row = 0; row < std::min(Count(*photos), core::PLAYER_ALBUM_MAX_PHOTO); ++row) {
       const core::AlbumPhoto& photo = (*photos)[row];
@@ -232,36 +233,36 @@ class PersonalInfo final : public Window {
 
   void TouchAlbum(int position) {
     if (!album_ || position > Capacity()) return;
-    if (position > Count(*album_)) return game.ui.Notice("照片信息", "上传照片功能不可用。");
+    if (position > Count(*album_)) return game.Get<Ui>().Notice("照片信息", "上传照片功能不可用。");
     PhotoViewArgs view{.bEdit = true, .nIndex = position};
     for (const AlbumEntry& entry : *album_) view.tbList.push_back({entry.sUrl, entry.bPortrait, entry.bAudit});
     view.fnCallback = Keep([this] {
       if (!IsOpen()) return;
       InitProfile();
-      game.lbs.DownloadPhoto(0, Capacity() - 1);
+      game.Get<Lbs>().DownloadPhoto(0, Capacity() - 1);
       album_.emplace();
       albumWaiting_ = true;
     });
-    game.ui.OpenWindow(UI_PHOTOVIEW, std::move(view));
+    game.Get<Ui>().OpenWindow(UI_PHOTOVIEW, std::move(view));
   }
 
   void AskExtend(int position) {
     if (position <= Capacity()) return;
     if (Capacity() >= core::PLAYER_ALBUM_MAX_PHOTO) {
-      return game.ui.Notice("相册", "您的相册已经扩充到了最大数量，暂时无法继续扩充，敬请期待！");
+      return game.Get<Ui>().Notice("相册", "您的相册已经扩充到了最大数量，暂时无法继续扩充，敬请期待！");
     }
     const Number price = core::ALBUM_EXTEND_COST_MONEY3;
     const std::string text =
         Text("确定要花费", price, "付费钻石扩充相册？(当前拥有", core.me.GetBaseAttrib().nMoney3, "付费钻石)");
-    game.ui.Confirm("扩充相册", text, Keep([this, price] {
-                      if (!IsOpen() || !game.player.CheckMoney3(price)) return;
-                      if (!game.client.PostSync(core::action::EXTEND_ALBUM)) {
-                        return game.ui.Notice("扩充相册", "操作失败！");
-                      }
-                      game.ui.Notice("扩充相册", "扩充成功！");
-                      UpdateAlbum();
-                      album_grid_.ReloadData();
-                    }));
+    game.Get<Ui>().Confirm("扩充相册", text, Keep([this, price] {
+                             if (!IsOpen() || !game.Get<Player>().CheckMoney3(price)) return;
+                             if (!game.Get<Client>().PostSync(core::action::EXTEND_ALBUM)) {
+                               return game.Get<Ui>().Notice("扩充相册", "操作失败！");
+                             }
+                             game.Get<Ui>().Notice("扩充相册", "扩充成功！");
+                             UpdateAlbum();
+                             album_grid_.ReloadData();
+                           }));
   }
 
   // Owned frames, those anyone can buy, and the Provence wedding's frame, which shows the way to it.
@@ -291,7 +292,7 @@ class PersonalInfo final : public Window {
            Text("你拥有", base.nMoney3 + base.nMoney2, "钻石。(其中付费钻石", base.nMoney3, "个，免费钻石",
                 base.nMoney2, "个，购买挂件需要付费钻石才能购买，付费钻石只能通过充值渠道获得)"));
     if (framePortrait_ || framePortraitTried_) return;
-    const core::PlayerProfile* profile = game.lbs.GetQueryProfile();
+    const core::PlayerProfile* profile = game.Get<Lbs>().GetQueryProfile();
     if (!profile || !profile->portrait) return;
     framePortraitTried_ = true;
     framePortraitUrl_ = *profile->portrait;
@@ -314,7 +315,7 @@ class PersonalInfo final : public Window {
     cell.SetImageObj(3, "image/ui/player/ladder_pic_shade", {.scale = 1.42});
     cell.SetImageObj(4, Text("image/ui/player/round_rank_", rank, "_size_1"));
     cell.SetImageObj(5, Text(row->setting.picture, "_size_1"));
-    cell.SetImageObj(6, game.scene.GetRankImg(rank, 2));
+    cell.SetImageObj(6, game.Get<Scene>().GetRankImg(rank, 2));
     if (selected_ == position) {
       if (!row->is_owner && !row->setting.marry_get && !row->setting.event) {
         cell.SetBtnObj(9, {"image/ui/avatar/buy_costume_btn", "image/ui/avatar/buy_costume_btn_hl"}, "购买",
@@ -345,7 +346,7 @@ class PersonalInfo final : public Window {
     const FrameRow* row = FrameAt(position);
     if (!row) return;
     selected_ = position;
-    if (row->is_owner && !IsWorn(*row) && game.player.WearPhotoFrame(row->setting.id)) UpdatePhotoFrame();
+    if (row->is_owner && !IsWorn(*row) && game.Get<Player>().WearPhotoFrame(row->setting.id)) UpdatePhotoFrame();
     frame_grid_.ReloadData();
   }
 
@@ -355,20 +356,21 @@ class PersonalInfo final : public Window {
     selected_ = position;
     if (tag == TAG_TAKE_OFF) {
       if (!ownFrames_.nWear) return frame_grid_.ReloadData();
-      if (!game.player.WearPhotoFrame(std::nullopt)) return game.ui.Notice("提示", "操作失败！");
+      if (!game.Get<Player>().WearPhotoFrame(std::nullopt)) return game.Get<Ui>().Notice("提示", "操作失败！");
       ownFrames_ = core.me.GetPhotoFrame();
       return frame_grid_.ReloadData();
     }
     if (tag != TAG_BUY) return;
-    if (row->setting.marry_get) return game.ui.Notice("提示", "此挂件只能在普罗旺斯结婚后获得！");
+    if (row->setting.marry_get) return game.Get<Ui>().Notice("提示", "此挂件只能在普罗旺斯结婚后获得！");
     const Number price = row->setting.cost_money3;
-    if (!game.player.CheckMoney3(price)) return;
+    if (!game.Get<Player>().CheckMoney3(price)) return;
     const int id = row->setting.id;
-    game.ui.Confirm("兑换信息", Text("确定用", price, "付费钻石购买此挂件吗？"), {"购买", "不了"}, Keep([this, id] {
-                      if (!IsOpen()) return;
-                      if (!game.player.BuyPhotoFrame(id)) return;
-                      UpdatePhotoFrame();
-                    }));
+    game.Get<Ui>().Confirm("兑换信息", Text("确定用", price, "付费钻石购买此挂件吗？"), {"购买", "不了"},
+                           Keep([this, id] {
+                             if (!IsOpen()) return;
+                             if (!game.Get<Player>().BuyPhotoFrame(id)) return;
+                             UpdatePhotoFrame();
+                           }));
   }
 
   void OnPicture(const std::string& key) {
@@ -387,8 +389,8 @@ class PersonalInfo final : public Window {
   Button portrait_ = Bind<Button>("BtnPortrait");
   Grid album_grid_ = Bind<Grid>("GridAlbum");
   Grid frame_grid_ = Bind<Grid>("GridPhotoFrameList");
-  PortraitLoader pictures_{*this, game.ui.PHOTO_SIZE_LARGE, [this](const std::string& key) { OnPicture(key); }};
-  PortraitLoader middlePictures_{*this, game.ui.PHOTO_SIZE_MIDDLE,
+  PortraitLoader pictures_{*this, game.Get<Ui>().PHOTO_SIZE_LARGE, [this](const std::string& key) { OnPicture(key); }};
+  PortraitLoader middlePictures_{*this, game.Get<Ui>().PHOTO_SIZE_MIDDLE,
                                  [this](const std::string& key) { OnFramePortrait(key); }};
 
   int page_ = PAGE_PROFILE;

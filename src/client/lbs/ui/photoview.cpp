@@ -85,28 +85,28 @@ class PhotoView final : public Window {
   void SetPortrait() {
     const PhotoViewEntry& shown = list_[index_ - 1];
     if (shown.bPortrait) return;
-    if (core.me.IsAuditor() && !shown.bAudit) return game.ui.Notice("个人设置", "照片正在审核中");
+    if (core.me.IsAuditor() && !shown.bAudit) return game.Get<Ui>().Notice("个人设置", "照片正在审核中");
     const int slot = index_ - 1;
-    game.ui.Notice("个人设置", "设置头像成功", Keep([this, slot] {
-                     if (!IsOpen()) return;
-                     callbackDue_ = true;
-                     game.lbs.PostPortrait(slot);
-                     portraitSlot_ = slot;
-                     wait_ = STATUS_SETPORTRAIT;
-                   }));
+    game.Get<Ui>().Notice("个人设置", "设置头像成功", Keep([this, slot] {
+                            if (!IsOpen()) return;
+                            callbackDue_ = true;
+                            game.Get<Lbs>().PostPortrait(slot);
+                            portraitSlot_ = slot;
+                            wait_ = STATUS_SETPORTRAIT;
+                          }));
   }
 
   // The photo asked about is the one deleted, whichever is shown when the answer comes.
   void AskDelete() {
     const std::string url = list_[index_ - 1].sUrl;
     const int slot = index_ - 1;
-    game.ui.Confirm("个人设置", Text("是否要删除第", index_, "张图片？"), Keep([this, url, slot] {
-                      if (!IsOpen()) return;
-                      callbackDue_ = true;
-                      if (!game.lbs.DeletePhoto(slot)) return;
-                      deleting_ = url;
-                      wait_ = STATUS_DELETE;
-                    }));
+    game.Get<Ui>().Confirm("个人设置", Text("是否要删除第", index_, "张图片？"), Keep([this, url, slot] {
+                             if (!IsOpen()) return;
+                             callbackDue_ = true;
+                             if (!game.Get<Lbs>().DeletePhoto(slot)) return;
+                             deleting_ = url;
+                             wait_ = STATUS_DELETE;
+                           }));
   }
 
   void OnRefresh() override {
@@ -120,13 +120,13 @@ class PhotoView final : public Window {
   }
 
   void TakeDelete() {
-    if (game.lbs.GetAlbumDelete() != core::KV_HTTP_OK) return;
+    if (game.Get<Lbs>().GetAlbumDelete() != core::KV_HTTP_OK) return;
     wait_ = WAIT_NONE;
     const auto deleted =
         std::find_if(list_.begin(), list_.end(), [&](const PhotoViewEntry& entry) { return entry.sUrl == deleting_; });
     if (deleted == list_.end()) return;
     const bool wasPortrait = deleted->bPortrait;
-    if (wasPortrait && list_.size() > 1) game.lbs.PostPortrait(0);
+    if (wasPortrait && list_.size() > 1) game.Get<Lbs>().PostPortrait(0);
     list_.erase(deleted);
     if (list_.empty()) return Close();
     index_ = 1;
@@ -139,7 +139,7 @@ class PhotoView final : public Window {
 
   Table pictures_table_ = Bind<Table>("TbvPictureList");
   Button setPortrait_ = Bind<Button>("BtnSetPortrait");
-  PortraitLoader pictures_{*this, game.ui.PHOTO_SIZE_RAW, [this](const std::string&) { OnPicture(); }};
+  PortraitLoader pictures_{*this, game.Get<Ui>().PHOTO_SIZE_RAW, [this](const std::string&) { OnPicture(); }};
 
   std::vector<PhotoViewEntry> list_;
   int index_ = 1;

@@ -62,7 +62,7 @@ class PlayerSearch final : public Window {
   using Window::Window;
 
   void OnOpen() {
-    numberLength_ = game.player.GetIDLength();
+    numberLength_ = game.Get<Player>().GetIDLength();
     nearby_.Clear();
     nearby_.Hide();
     nearby_.OnTouch([this](int row) { OpenCard(NearbyRow(row)); });
@@ -80,7 +80,7 @@ class PlayerSearch final : public Window {
   }
 
  private:
-  Lbs& lbs() const { return game.lbs; }
+  Lbs& lbs() const { return game.Get<Lbs>(); }
 
   // A search that this screen started ends with it.
   void OnClose() override {
@@ -142,7 +142,7 @@ class PlayerSearch final : public Window {
   }
 
   void Search() {
-    if (const std::optional<std::string> wrong = CheckAccount()) return game.ui.Notice("提示", *wrong);
+    if (const std::optional<std::string> wrong = CheckAccount()) return game.Get<Ui>().Notice("提示", *wrong);
     if (number_ == lastNumber_ || !lbs().SearchByAccount(number_)) return;
     searchLoading_.Show();
     found_.Hide();
@@ -192,7 +192,7 @@ class PlayerSearch final : public Window {
 
   void OpenCard(const core::PlayerSearchEntry* entry) const {
     if (!entry || !entry->account || *entry->account == core.me.GetAccount()) return;
-    game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = *entry->account});
+    game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = *entry->account});
   }
 
   void Redraw() const { (page_ == PAGE_NEARBY ? nearby_ : found_).ReloadData(); }
@@ -203,7 +203,7 @@ class PlayerSearch final : public Window {
   Image nearbyLoading_ = Bind<Image>("ImgNearbyLoading");
   Image searchLoading_ = Bind<Image>("ImgSearchLoading");
   InputBox input_{*this};
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_MIDDLE, [this](const std::string&) { Redraw(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_MIDDLE, [this](const std::string&) { Redraw(); }};
 
   int page_ = PAGE_SEARCH;
   int numberLength_ = 0;

@@ -28,7 +28,7 @@ void AccountForm::InitForm(std::string account, std::string password) {
     });
   });
   OnClick("BtnLogin", [this] {
-    if (const std::optional<std::string> refusal = Check()) return game.ui.Notice(BoxTitle(), *refusal);
+    if (const std::optional<std::string> refusal = Check()) return game.Get<Ui>().Notice(BoxTitle(), *refusal);
     Submit();
   });
 }

@@ -37,7 +37,7 @@ class DeveloperLogin final : public AccountForm {
 
  private:
   void Submit() override {
-    if (!Verify()) return game.ui.Notice("提示", "帐号名或密码错误");
+    if (!Verify()) return game.Get<Ui>().Notice("提示", "帐号名或密码错误");
     game.host.files.PutSave(ACCOUNT_SAVE, LoginAccount);
     game.host.channel.FinishDeveloperLogin(LoginAccount);
     Close();
@@ -69,7 +69,7 @@ class NixaLogin final : public AccountForm {
                                             {"account", LoginAccount},
                                             {"password", core.codecs.Base64Encode(LoginPassword)},
                                             {"gameId", 1}});
-    game.login.LoginBrivane(url, UserInfo.oem, UserInfo.zone);
+    game.Get<Login>().LoginBrivane(url, UserInfo.oem, UserInfo.zone);
   }
 
   LoginNixaArgs UserInfo;

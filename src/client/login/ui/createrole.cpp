@@ -34,18 +34,18 @@ class CreateRole final : public Window {
     PlayerSex = args.nSex;
     if (args.sName) {
       PlayerName = *args.sName;
-    } else if (game.client.IsNixaOem()) {
+    } else if (game.Get<Client>().IsNixaOem()) {
       const auto user = game.host.channel.GetChannelUserInfo();
       PlayerName = core.codecs.SubString(user ? user->sName : "", 0, CHANNEL_NAME_CHARS);
     } else {
-      PlayerName = game.player.RandomName(PlayerSex);
+      PlayerName = game.Get<Player>().RandomName(PlayerSex);
     }
     for (int i = 1; i <= LIGHTS; ++i) ArmLight(i);
     SetTxt("TxtInputName", PlayerName);
     PaintFigure();
     StartIntro();
-    OnClick("BtnBack", [this] { game.ui.OpenWindow(UI_MAINMENU); });
-    OnClick("BtnRandomName", [this] { ChooseName(game.player.RandomName(PlayerSex)); });
+    OnClick("BtnBack", [this] { game.Get<Ui>().OpenWindow(UI_MAINMENU); });
+    OnClick("BtnRandomName", [this] { ChooseName(game.Get<Player>().RandomName(PlayerSex)); });
     OnClick("BtnInputName", [this] {
       input_.Ask(PlayerName, core::PLAYER_NAME_MAX_CHARS,
                  [this](const std::string& text) { ChooseName(std::string(Trim(text))); });
@@ -53,12 +53,12 @@ class CreateRole final : public Window {
     OnClick("BtnRandomAppearance", [this] { PaintFigure(TYPE_CHANGE_APPERANCE); });
     OnClick("BtnRandomCostume", [this] { PaintFigure(TYPE_CHANGE_COSTUME); });
     OnClick("BtnSure", [this] { Confirm(); });
-    if (!game.client.IsNixaAudit()) return true;
+    if (!game.Get<Client>().IsNixaAudit()) return true;
     // The store's reviewer gets a role without seeing this screen.
-    ChooseName(game.player.RandomName(PlayerSex));
+    ChooseName(game.Get<Player>().RandomName(PlayerSex));
     PaintFigure(TYPE_CHANGE_COSTUME);
-    game.login.Register(PlayerName, PlayerSex, AppearanceId, CostumeId);
-    game.ui.OpenWindow(UI_LOADING, {.bLogin = true});
+    game.Get<Login>().Register(PlayerName, PlayerSex, AppearanceId, CostumeId);
+    game.Get<Ui>().OpenWindow(UI_LOADING, {.bLogin = true});
     return false;
   }
 
@@ -120,15 +120,16 @@ class CreateRole final : public Window {
   void Confirm() {
     const int length = core.codecs.CharNum(PlayerName);
     const NameFault fault = Names::Judge(PlayerName);
-    if (fault == NameFault::Blank) return game.ui.Notice(TITLE, "请输入您的角色的名字。");
-    if (fault == NameFault::Unshowable) return game.ui.Notice(TITLE, "请输入有效的角色名。");
+    if (fault == NameFault::Blank) return game.Get<Ui>().Notice(TITLE, "请输入您的角色的名字。");
+    if (fault == NameFault::Unshowable) return game.Get<Ui>().Notice(TITLE, "请输入有效的角色名。");
     if (length < core::PLAYER_NAME_MIN_CHARS || length > core::PLAYER_NAME_MAX_CHARS)
-      return game.ui.Notice(
+      return game.Get<Ui>().Notice(
           TITLE, Text("角色名必须为", core::PLAYER_NAME_MIN_CHARS, "至", core::PLAYER_NAME_MAX_CHARS, "个字符。"));
-    if (game.channel.CheckNameFilter(PlayerName)) return game.ui.Notice(TITLE, "您输入角色名中含有非法字词！");
-    game.login.Register(PlayerName, PlayerSex, AppearanceId, CostumeId);
+    if (game.Get<Channel>().CheckNameFilter(PlayerName))
+      return game.Get<Ui>().Notice(TITLE, "您输入角色名中含有非法字词！");
+    game.Get<Login>().Register(PlayerName, PlayerSex, AppearanceId, CostumeId);
     Close();
-    game.ui.OpenWindow(UI_LOADING, {.bLogin = true});
+    game.Get<Ui>().OpenWindow(UI_LOADING, {.bLogin = true});
   }
 
   core::Sex PlayerSex = core::PLAYER_FEMALE;
@@ -156,17 +157,17 @@ class Captcha final : public Window {
       picture.SetImage(url);
       picture.SetScale(scale);
     };
-    game.client.RequestGet(args.sUrl, shown, {.owner = UI_CAPTCHA.name});
+    game.Get<Client>().RequestGet(args.sUrl, shown, {.owner = UI_CAPTCHA.name});
     OnClick("BtnCaptcha", [this] {
       Answer("");
       input_.Ask("", CAPTCHA_CHARS, [this](const std::string& text) { Answer(text); });
     });
     OnClick("BtnOk", [this] {
       if (core.codecs.CharNum(CurrentAnswer) != CAPTCHA_CHARS)
-        return game.ui.Notice("错误", "验证码输入不正确，请重新输入！");
-      game.login.RegisterWithCaptcha(CurrentAnswer);
+        return game.Get<Ui>().Notice("错误", "验证码输入不正确，请重新输入！");
+      game.Get<Login>().RegisterWithCaptcha(CurrentAnswer);
     });
-    OnClick("BtnRefresh", [this] { game.login.ChangeCaptcha(); });
+    OnClick("BtnRefresh", [this] { game.Get<Login>().ChangeCaptcha(); });
   }
 
  private:

@@ -49,19 +49,19 @@ class MainMenu final : public Window {
     const Backdrop backdrop = ChooseBackdrop();
     SetImage("ImgMainMenuBg", Text("image/ui/login/", backdrop.background));
     SetImage("ImgMainMenuBorder", Text("image/ui/login/", backdrop.border));
-    if (const ZoneInfo* zone = game.login.GetZoneInfo()) CurrentLoginZone = *zone;
+    if (const ZoneInfo* zone = game.Get<Login>().GetZoneInfo()) CurrentLoginZone = *zone;
     game.host.scenes.OverlayFadeOut();
-    game.ui.CloseOtherWindow({UI_MAINMENU});
-    SetTxt("TxtVersion", game.update.GetVersionString());
+    game.Get<Ui>().CloseOtherWindow({UI_MAINMENU});
+    SetTxt("TxtVersion", game.Get<Update>().GetVersionString());
     FitToScreen();
     Show("BtnUserRule", "BtnSelfSaveRule");
     OnClick("BtnEnterGame", [this] { OnEnter("BtnEnterGame"); });
     for (const std::string_view hidden : HIDDEN_BUTTONS) OnClick(hidden, [this, hidden] { OnEnter(hidden); });
     OnClick("BtnChangeZone", [this] { ChangeZone(); });
     OnClick("BtnLogout", [this] { LogoutChannel(); });
-    OnClick("BtnUserRule", [this] { game.ui.OpenWindow(UI_NOTICE, {UserAgreement(), "用户协议"}); });
-    OnClick("BtnSelfSaveRule", [this] { game.ui.OpenWindow(UI_NOTICE, {PrivacyPolicy(), "隐私政策"}); });
-    if (!game.login.IsLoginAuthed()) {
+    OnClick("BtnUserRule", [this] { game.Get<Ui>().OpenWindow(UI_NOTICE, {UserAgreement(), "用户协议"}); });
+    OnClick("BtnSelfSaveRule", [this] { game.Get<Ui>().OpenWindow(UI_NOTICE, {PrivacyPolicy(), "隐私政策"}); });
+    if (!game.Get<Login>().IsLoginAuthed()) {
       WaitStatus_ = STATUS_CHANNEL_LOGIN;
     } else {
       // The zone isn't asked for again, but its line names the zone entered rather than a connection being made.
@@ -72,17 +72,17 @@ class MainMenu final : public Window {
 
  private:
   void OnRefresh() override {
-    if (WaitStatus_ == STATUS_CHANNEL_LOGIN && game.login.IsChannelLogeed()) {
+    if (WaitStatus_ == STATUS_CHANNEL_LOGIN && game.Get<Login>().IsChannelLogeed()) {
       WaitStatus_ = STATUS_NONE;
       RequestZoneList();
-    } else if (WaitStatus_ == STATUS_SERVER_AUTH && game.login.IsLoginAuthed()) {
+    } else if (WaitStatus_ == STATUS_SERVER_AUTH && game.Get<Login>().IsLoginAuthed()) {
       WaitStatus_ = STATUS_NONE;
       EnterZone();
     }
   }
 
   Backdrop ChooseBackdrop() const {
-    const Client& client = game.client;
+    const Client& client = game.Get<Client>();
     const bool audit = client.IsNixaAudit();
     const bool nixa = core.CURRENT_PLATFORM == core::PLATFORM_NIXA;
     const std::string oem = client.GetOem();
@@ -96,7 +96,7 @@ class MainMenu final : public Window {
 
   // The border and the enter button cover the whole screen, so a touch that no other button takes enters.
   void FitToScreen() {
-    const Number w = game.ui.GetWidthFactor();
+    const Number w = game.Get<Ui>().GetWidthFactor();
     Bind("ImgMainMenuBorder").SetSize({w, 1});
     Bind("BtnEnterGame").SetSize({w, 1});
     const Number x = w > 2 ? 1.4 : w > 1 ? 1 + (w - 1) / 2 - 0.06 : w - 0.06;
@@ -119,22 +119,22 @@ class MainMenu final : public Window {
                                   .ls_url = config.debug.login_server_url.value_or("")};
       return ShowZoneList();
     }
-    if (!game.ui.WindowVisible(UI_WAITING) && !RefreshFlag) game.ui.ShowWaiting();
+    if (!game.Get<Ui>().WindowVisible(UI_WAITING) && !RefreshFlag) game.Get<Ui>().ShowWaiting();
     const auto answered = [this](const HttpAnswer& answer) { OnZoneList(answer); };
-    if (!game.client.RequestGet(config.server.zone_server_url, answered, {.owner = UI_MAINMENU.name}))
-      game.ui.CloseWaiting();
+    if (!game.Get<Client>().RequestGet(config.server.zone_server_url, answered, {.owner = UI_MAINMENU.name}))
+      game.Get<Ui>().CloseWaiting();
   }
 
   void OnZoneList(const HttpAnswer& answer) {
-    game.ui.CloseWaiting();
+    game.Get<Ui>().CloseWaiting();
     if (!answer.ok()) {
-      return game.ui.Ask("获取服务器列表", Text("网络错误，请稍后重试。错误码：", answer.status), {"重试", "退出"},
-                         Keep([this](int button) {
-                           if (button == 1) RequestZoneList();
-                           if (button == 2) game.host.app.ForceQuit();
-                         }));
+      return game.Get<Ui>().Ask("获取服务器列表", Text("网络错误，请稍后重试。错误码：", answer.status),
+                                {"重试", "退出"}, Keep([this](int button) {
+                                  if (button == 1) RequestZoneList();
+                                  if (button == 2) game.host.app.ForceQuit();
+                                }));
     }
-    const std::vector<ZoneInfo> zones = ReadZoneList(game.client.ParseJson(answer.body));
+    const std::vector<ZoneInfo> zones = ReadZoneList(game.Get<Client>().ParseJson(answer.body));
     ChooseZone(zones);
     if (!CurrentLoginZone) return;
     ShowZoneList();
@@ -146,7 +146,7 @@ class MainMenu final : public Window {
     std::optional<int> wanted;
     if (CurrentLoginZone) {
       wanted = CurrentLoginZone->zone;
-    } else if (const std::vector<int> last = game.client.GetLastLoginZoneList(); !last.empty()) {
+    } else if (const std::vector<int> last = game.Get<Client>().GetLastLoginZoneList(); !last.empty()) {
       wanted = last.front();
     }
     if (wanted) {
@@ -176,50 +176,50 @@ class MainMenu final : public Window {
   void ShowZoneList() {
     ShowZoneLine();
     Show("BtnChangeZone");
-    SetVisible("BtnLogout", game.client.GetOem() == OEM_MARLO);
+    SetVisible("BtnLogout", game.Get<Client>().GetOem() == OEM_MARLO);
     ShowEnter();
     if (!game.host.files.GetSave(SECRET)) {
-      game.ui.OpenWindow(UI_NOTICE_CONFIRM, {PrivacyPolicy(), "隐私政策"});
+      game.Get<Ui>().OpenWindow(UI_NOTICE_CONFIRM, {PrivacyPolicy(), "隐私政策"});
       game.host.files.PutSave(SECRET, SECRET);
       return;
     }
-    if (game.login.MarkGlobalNoticeAsked()) return;
+    if (game.Get<Login>().MarkGlobalNoticeAsked()) return;
     RequestGlobalNotice(game);
   }
 
   // The notice may open over a later screen, so its answer belongs to no window.
   static void RequestGlobalNotice(Game& game) {
-    game.ui.ShowWaiting();
+    game.Get<Ui>().ShowWaiting();
     const std::optional<std::string> url =
         Misc::MakeUrl(game.core.codecs, game.host.config.server.global_server_url, Record{{"api", "global_notice"}});
     const auto answered = [&game](const HttpAnswer& answer) {
-      game.ui.CloseWaiting();
+      game.Get<Ui>().CloseWaiting();
       if (!answer.ok()) return;
-      auto sections = TryDecode<std::vector<NoticeEntry>>(game.client.ParseJson(answer.body));
+      auto sections = TryDecode<std::vector<NoticeEntry>>(game.Get<Client>().ParseJson(answer.body));
       if (!sections || sections->empty()) return;
       std::ranges::reverse(*sections);
-      game.ui.OpenWindow(UI_NOTICE, {std::move(*sections), std::nullopt});
+      game.Get<Ui>().OpenWindow(UI_NOTICE, {std::move(*sections), std::nullopt});
     };
-    if (!game.client.RequestGet(*url, answered, {.timeout = CONNECTION_TIMEOUT})) game.ui.CloseWaiting();
+    if (!game.Get<Client>().RequestGet(*url, answered, {.timeout = CONNECTION_TIMEOUT})) game.Get<Ui>().CloseWaiting();
   }
 
   void OnEnter(std::string_view button) {
     if (!CurrentLoginZone) return;
     const ZoneInfo& zone = *CurrentLoginZone;
     if (zone.status == ZONE_STATUS_UNOPENED) {
-      game.ui.OpenWindow(UI_NOOPEN_MSG, {zone.zone, zone.name, zone.open_time});
+      game.Get<Ui>().OpenWindow(UI_NOOPEN_MSG, {zone.zone, zone.name, zone.open_time});
       return;
     }
     if (zone.status == ZONE_STATUS_MAINTENANCE && !PassMaintenance(button)) {
       const std::optional<TimeStamp> open = Time::MakeTime(core.calendar, zone.open_time);
       const CalendarTime end = Time::BuildTime(core.calendar, open.value_or(TimeStamp()));
-      game.ui.Notice("维护中",
-                     Text("游戏正在维护中\n\n预计",
-                          Format("%02d月%02d日 %02d:%02d", end.nMon, end.nDay, end.nHour, end.nMin), "完成维护"));
+      game.Get<Ui>().Notice(
+          "维护中", Text("游戏正在维护中\n\n预计",
+                         Format("%02d月%02d日 %02d:%02d", end.nMon, end.nDay, end.nHour, end.nMin), "完成维护"));
       return;
     }
-    game.login.SetZoneInfo(zone);
-    game.login.Authentication();
+    game.Get<Login>().SetZoneInfo(zone);
+    game.Get<Login>().Authentication();
     WaitStatus_ = STATUS_SERVER_AUTH;
   }
 
@@ -252,28 +252,28 @@ class MainMenu final : public Window {
   }
 
   void EnterZone() {
-    const ZoneInfo zone = *game.login.GetZoneInfo();
-    if (game.login.IsBind()) {
-      game.ui.OpenWindow(UI_LOADING, {.bLogin = true});
-      game.login.LoginToServer();
+    const ZoneInfo zone = *game.Get<Login>().GetZoneInfo();
+    if (game.Get<Login>().IsBind()) {
+      game.Get<Ui>().OpenWindow(UI_LOADING, {.bLogin = true});
+      game.Get<Login>().LoginToServer();
     } else {
-      game.ui.OpenWindow(UI_CREATEROLE, {core::PLAYER_FEMALE});
+      game.Get<Ui>().OpenWindow(UI_CREATEROLE, {core::PLAYER_FEMALE});
       Close();
     }
-    if (!zone.unnumbered) game.client.RecordLastLoginZone(zone.zone);
+    if (!zone.unnumbered) game.Get<Client>().RecordLastLoginZone(zone.zone);
   }
 
   void ChangeZone() {
     BtnClickList.clear();
     if (CurrentLoginZone && CurrentLoginZone->unnumbered) return;
-    game.ui.OpenWindow(UI_ZONELIST, {Keep([this](const ZoneInfo& zone) {
-                         CurrentLoginZone = zone;
-                         ShowZoneList();
-                       })});
+    game.Get<Ui>().OpenWindow(UI_ZONELIST, {Keep([this](const ZoneInfo& zone) {
+                                CurrentLoginZone = zone;
+                                ShowZoneList();
+                              })});
   }
 
   void LogoutChannel() {
-    if (game.client.GetOem() != OEM_MARLO) return;
+    if (game.Get<Client>().GetOem() != OEM_MARLO) return;
     game.host.channel.ChannelLogout();
     Hide("BtnLogout");
   }

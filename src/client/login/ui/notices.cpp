@@ -50,8 +50,8 @@ class NoticeList : public Window {
   }
 
  private:
-  Size Title(int i) const { return game.ui.CalcTextSize(TITLE_FONT, entries_[i].title, NO_WRAP); }
-  Size Content(int i) const { return game.ui.CalcTextSize(CONTENT_FONT, entries_[i].content, CONTENT_WIDTH); }
+  Size Title(int i) const { return game.Get<Ui>().CalcTextSize(TITLE_FONT, entries_[i].title, NO_WRAP); }
+  Size Content(int i) const { return game.Get<Ui>().CalcTextSize(CONTENT_FONT, entries_[i].content, CONTENT_WIDTH); }
 
   void Draw(const Cell& cell, int i) const {
     const Size title = Title(i);

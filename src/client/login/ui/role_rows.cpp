@@ -55,7 +55,7 @@ std::pair<std::string, PortraitStatus> Portraits::GetPortrait(const RoleRow& rol
     fetch->status = STATUS_PORTRAIT_DONE;
     table_.ReloadData();
   };
-  window_.owner().client.RequestGet(url, fetched, {.owner = window_.UIGROUP.name});
+  window_.owner().Get<Client>().RequestGet(url, fetched, {.owner = window_.UIGROUP.name});
   return {DEFAULT_PORTRAIT, STATUS_PORTRAIT_DOWNLOAD};
 }
 
@@ -73,8 +73,9 @@ void DrawRoleRow(Game& game, const Cell& cell, const RoleRow& role, bool selecte
   cell.SetImageObj(TAG_FRAME,
                    selected ? "image/ui/common/frame_size_4_sl_9sprite" : "image/ui/common/frame_size_4_9sprite");
   cell.SetImageObj(TAG_RANK_RING, Text("image/ui/player/round_rank_", role.rank, "_size_1"), face);
-  if (const auto frame = game.player.GetPhotoFramePic(role.frame, 1)) cell.SetImageObj(TAG_PHOTO_FRAME, *frame, face);
-  cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(role.rank), At(0.25, 0.7));
+  if (const auto frame = game.Get<Player>().GetPhotoFramePic(role.frame, 1))
+    cell.SetImageObj(TAG_PHOTO_FRAME, *frame, face);
+  cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(role.rank), At(0.25, 0.7));
   cell.SetImageObj(
       TAG_SEX,
       role.sex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2" : "image/ui/player/male_icon_size_2",

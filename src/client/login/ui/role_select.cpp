@@ -23,7 +23,7 @@ class RoleSelect final : public Window {
     SelectIndex.reset();
     portraits_.Clear();
     RoleList.clear();
-    for (const auto& [zone, roles] : game.ui.GetBrivaneBindInfo()) {
+    for (const auto& [zone, roles] : game.Get<Ui>().GetBrivaneBindInfo()) {
       for (const auto& [account, record] : roles) {
         const std::string password = core.codecs.Base64Decode(record.sign.value_or("")).value_or("");
         RoleList.push_back({RowOf(record), record, password});
@@ -41,13 +41,13 @@ class RoleSelect final : public Window {
       DrawRoleRow(game, cell, RoleList[i].row, SelectIndex == i, portraits_, false);
     });
     if (!RoleList.empty()) return;
-    game.ui.Notice("提示",
-                   Text("我们发现您的角色异常，请添加我们的客服qq：", game.host.config.edition.support_contact,
-                        "，为您后续处理。"),
-                   Keep([this] {
-                     Close();
-                     game.ui.OpenWindow(UI_LOGIN_NIXA);
-                   }));
+    game.Get<Ui>().Notice("提示",
+                          Text("我们发现您的角色异常，请添加我们的客服qq：", game.host.config.edition.support_contact,
+                               "，为您后续处理。"),
+                          Keep([this] {
+                            Close();
+                            game.Get<Ui>().OpenWindow(UI_LOGIN_NIXA);
+                          }));
   }
 
  private:
@@ -75,7 +75,7 @@ class RoleSelect final : public Window {
     const std::string user = record.phone && !record.phone->empty() ? *record.phone : record.makeraccount.value_or("");
     if (user.empty()) return;
     Close();
-    game.ui.OpenWindow(UI_LOGIN_NIXA, {user, role->password, record.oem, record.zone});
+    game.Get<Ui>().OpenWindow(UI_LOGIN_NIXA, {user, role->password, record.oem, record.zone});
   }
 
   std::vector<BoundRole> RoleList;

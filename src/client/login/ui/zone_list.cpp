@@ -37,22 +37,22 @@ class ZoneList final : public Window {
 
  private:
   void Fetch() {
-    if (!game.ui.WindowVisible(UI_WAITING)) game.ui.ShowWaiting();
+    if (!game.Get<Ui>().WindowVisible(UI_WAITING)) game.Get<Ui>().ShowWaiting();
     const auto answered = Keep([this](const HttpAnswer& answer) { OnZoneList(answer); });
-    game.client.RequestGet(game.host.config.server.zone_server_url, answered, {.owner = UI_MAINMENU.name});
+    game.Get<Client>().RequestGet(game.host.config.server.zone_server_url, answered, {.owner = UI_MAINMENU.name});
   }
 
   void OnZoneList(const HttpAnswer& answer) {
-    game.ui.CloseWaiting();
+    game.Get<Ui>().CloseWaiting();
     if (!IsOpen()) return;
     if (!answer.ok()) {
-      return game.ui.Ask("获取服务器列表", Text("网络错误，请稍后重试。错误码：", answer.status), {"重试", "退出"},
-                         Keep([this](int button) {
-                           if (button == 1) Fetch();
-                           if (button == 2) game.host.app.ForceQuit();
-                         }));
+      return game.Get<Ui>().Ask("获取服务器列表", Text("网络错误，请稍后重试。错误码：", answer.status),
+                                {"重试", "退出"}, Keep([this](int button) {
+                                  if (button == 1) Fetch();
+                                  if (button == 2) game.host.app.ForceQuit();
+                                }));
     }
-    AllZoneList = ReadZoneList(game.client.ParseJson(answer.body));
+    AllZoneList = ReadZoneList(game.Get<Client>().ParseJson(answer.body));
     ShowLastZone();
     BuildRecommended();
     BuildGroups();
@@ -67,7 +67,7 @@ class ZoneList final : public Window {
 
   std::vector<const ZoneInfo*> LastZones() const {
     std::vector<const ZoneInfo*> zones;
-    for (const int number : game.client.GetLastLoginZoneList()) {
+    for (const int number : game.Get<Client>().GetLastLoginZoneList()) {
       if (const ZoneInfo* zone = FindZone(number)) zones.push_back(zone);
     }
     return zones;
@@ -182,7 +182,7 @@ class ZoneList final : public Window {
     if (!picked || !*picked) return;
     const ZoneInfo zone = **picked;
     if (zone.status == ZONE_STATUS_UNOPENED) {
-      game.ui.OpenWindow(UI_NOOPEN_MSG, {zone.zone, zone.name, zone.open_time});
+      game.Get<Ui>().OpenWindow(UI_NOOPEN_MSG, {zone.zone, zone.name, zone.open_time});
       return;
     }
     const auto callback = CallbackFunc;

@@ -106,11 +106,11 @@ class CircleDraw final : public DrawBoard {
     Bind<Button>("BtnBuyMult").SetEnabled(true);
   }
 
-  void Send(bool many) { game.activity.CircleDraw({.draw_id = setting_->id, .mult_count = many}); }
+  void Send(bool many) { game.Get<Activity>().CircleDraw({.draw_id = setting_->id, .mult_count = many}); }
 
   bool CanPay(Number price) {
-    if (!setting_->TakesPaidOnly()) return game.player.CheckMoney(0, price);
-    return game.player.CheckMoney3(price);
+    if (!setting_->TakesPaidOnly()) return game.Get<Player>().CheckMoney(0, price);
+    return game.Get<Player>().CheckMoney3(price);
   }
 
   // What the player holds, after the question's own opening.
@@ -127,7 +127,7 @@ class CircleDraw final : public DrawBoard {
     const std::string text = setting_->TakesPaidOnly()
                                  ? Text("是否愿意花费", price, Holding("付费钻石购买一次？(当前拥有"))
                                  : Text("是否愿意花费", price, "钻石购买一次？");
-    game.ui.Confirm("提示", text, Keep([this] { Send(false); }));
+    game.Get<Ui>().Confirm("提示", text, Keep([this] { Send(false); }));
   }
 
   void DrawMany() {

@@ -51,7 +51,7 @@ class CostLucky final : public DrawBoard {
     Rebuild();
     OnClick("BtnBuyOne", [this] { DrawCount(1); });
     OnClick("BtnBuyMult", [this] { DrawCount(MANY); });
-    OnClick("BtnRecharge", [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+    OnClick("BtnRecharge", [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
     BindClose();
     return true;
   }
@@ -60,7 +60,7 @@ class CostLucky final : public DrawBoard {
   std::string Period() const {
     const auto day = [this](std::string_view field) -> std::optional<DayText> {
       const std::optional<std::string> text = event_.GetText(field);
-      const auto date = text ? game.activity.EscapeDateTime(*text) : std::nullopt;
+      const auto date = text ? game.Get<Activity>().EscapeDateTime(*text) : std::nullopt;
       if (!date) return {};
       return DayText{date->first, date->second};
     };
@@ -133,7 +133,8 @@ class CostLucky final : public DrawBoard {
     cell.SetBtnObj(CELL_BUTTON, WithHighlight("image/ui/common/cell_bg"));
     const core::ItemSetting* item = core.item.GetItemSetting(reward.item_id);
     const bool frame = item && item->type == core::ITEM_TYPE_PHOTO_FRAME;
-    cell.SetImageObj(CELL_ICON, game.item.GetItemIcon(reward.item_id, 1), {.scale = frame ? FRAME_ICON_SCALE : 1});
+    cell.SetImageObj(CELL_ICON, game.Get<Item>().GetItemIcon(reward.item_id, 1),
+                     {.scale = frame ? FRAME_ICON_SCALE : 1});
     const AccState state = StateOf(reward);
     const char* color = state == AccState::Below ? "#F8405F" : state == AccState::Claimed ? "#808080" : "#7CFC00";
     const int used = state == AccState::Below ? UsedDraws() : reward.count;
@@ -143,22 +144,23 @@ class CostLucky final : public DrawBoard {
   void TouchAcc(int index) {
     const core::CostLuckyAccReward& reward = acc_[index];
     if (StateOf(reward) != AccState::Claimable) {
-      return void(game.ui.OpenWindow(UI_EXHIBITION_DETAIL, {.goods = {core::GoodsKind::Item, reward.item_id}}));
+      return void(game.Get<Ui>().OpenWindow(UI_EXHIBITION_DETAIL, {.goods = {core::GoodsKind::Item, reward.item_id}}));
     }
-    if (!game.client.PostSync(core::action::GET_COST_LUCKY_ACC, {.draw_id = setting_->id, .index = reward.index}))
+    if (!game.Get<Client>().PostSync(core::action::GET_COST_LUCKY_ACC,
+                                     {.draw_id = setting_->id, .index = reward.index}))
       return;
-    game.ui.OpenWindow(UI_BONUS, {.tbList = {ItemBonus(reward.item_id, 1)}});
+    game.Get<Ui>().OpenWindow(UI_BONUS, {.tbList = {ItemBonus(reward.item_id, 1)}});
     Bind<Table>("TbvRewardList").ReloadData();
   }
 
   void DrawCount(int count) {
     if (Spinning()) return;
     if (Counts().left < count) {
-      return game.ui.Confirm("次数不足", "您当前可抽奖次数不足，充值钻石可获得次数！", {"去充值", "不了"},
-                             [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+      return game.Get<Ui>().Confirm("次数不足", "您当前可抽奖次数不足，充值钻石可获得次数！", {"去充值", "不了"},
+                                    [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
     }
     const Callback send = [this, count] {
-      game.activity.CostLucky({.draw_id = setting_->id, .event_id = event_.id, .count = count});
+      game.Get<Activity>().CostLucky({.draw_id = setting_->id, .event_id = event_.id, .count = count});
     };
     if (count == 1) return send();
     AskMany("您是否愿意消耗10次机会进行10次抽奖", send);

@@ -106,10 +106,10 @@ void DrawBoard::DrawCells() {
     SetTxt(Text("TxtCount", cell), " ");
     if (prize.costume_id) {
       const AvatarView icon = Bind<AvatarView>("avtCostume", cell);
-      icon.SetClipped(game.avatar.GetCostumeIcon(*prize.costume_id, CELL_ICON));
+      icon.SetClipped(game.Get<Avatar>().GetCostumeIcon(*prize.costume_id, CELL_ICON));
       icon.Show();
     } else if (prize.item_id) {
-      SetImage(Text("ImgItem", cell), game.item.GetItemIcon(*prize.item_id));
+      SetImage(Text("ImgItem", cell), game.Get<Item>().GetItemIcon(*prize.item_id));
       Show(Text("ImgItem", cell));
       if (prize.item_count > 1) SetTxt(Text("TxtCount", cell), Text("×", prize.item_count));
     }
@@ -128,19 +128,19 @@ void DrawBoard::OpenPrize(int cell) {
   const core::DrawPrizeSetting& prize = prizes_[cell - 1];
   const core::Goods goods = prize.costume_id ? core::Goods{core::GoodsKind::Costume, *prize.costume_id}
                                              : core::Goods{core::GoodsKind::Item, prize.item_id.value_or(0)};
-  game.ui.OpenWindow(UI_EXHIBITION_DETAIL, {.goods = goods});
+  game.Get<Ui>().OpenWindow(UI_EXHIBITION_DETAIL, {.goods = goods});
 }
 
 void DrawBoard::AskMany(const std::string& text, const Callback& draw) {
-  game.ui.MsgBox("提示", text,
-                 {.nType = MB_YESNOCANCEL,
-                  .tbLabel = {"确定", "直接开奖", "取消"},
-                  .nBtnColor = BTN_COLOR_OCO,
-                  .fnCallback = Keep([this, draw](int button) {
-                    if (button == 3) return;
-                    direct_ = button == 2;
-                    draw();
-                  })});
+  game.Get<Ui>().MsgBox("提示", text,
+                        {.nType = MB_YESNOCANCEL,
+                         .tbLabel = {"确定", "直接开奖", "取消"},
+                         .nBtnColor = BTN_COLOR_OCO,
+                         .fnCallback = Keep([this, draw](int button) {
+                           if (button == 3) return;
+                           direct_ = button == 2;
+                           draw();
+                         })});
 }
 
 bool DrawBoard::NeedsRebuild(const std::vector<core::DrawPrize>& reward) const {
@@ -181,7 +181,7 @@ void DrawBoard::Finish() {
   pending_.reset();
   spinning_ = false;
   if (!bonus.empty()) {
-    game.ui.OpenWindow(UI_BONUS, {.tbList = bonus});
+    game.Get<Ui>().OpenWindow(UI_BONUS, {.tbList = bonus});
     if (rebuild_) Rebuild();
   }
   SetButtons();
@@ -189,13 +189,13 @@ void DrawBoard::Finish() {
 
 void DrawBoard::BindClose() {
   OnClick("BtnClose", [this] {
-    if (Spinning()) return game.ui.Notice("提示", "奖品正在打包，暂时无法关闭");
+    if (Spinning()) return game.Get<Ui>().Notice("提示", "奖品正在打包，暂时无法关闭");
     Close();
   });
 }
 
 void DrawBoard::OnClose() {
-  if (const auto hub = game.ui.FindOpenWindow(UI_ACTIVITY)) hub->ReloadEvent();
+  if (const auto hub = game.Get<Ui>().FindOpenWindow(UI_ACTIVITY)) hub->ReloadEvent();
 }
 
 }  // namespace perlan::client

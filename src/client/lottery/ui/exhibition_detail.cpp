@@ -24,7 +24,7 @@ class ExhibitionDetail final : public Window {
 
   void OnOpen(const ExhibitionGoods& goods) {
     CloseOn("BtnClose");
-    Bind("BtnClose").SetSize({game.ui.GetWidthFactor(), 1});
+    Bind("BtnClose").SetSize({game.Get<Ui>().GetWidthFactor(), 1});
     Hide("ImgPerlan", "ImgLimit", "AvtCostume", "ImgItem", "ImgItemExtra");
     if (goods.nPresentId) return ShowPresent(*goods.nPresentId);
     if (goods.goods.kind == core::GoodsKind::Item) return ShowItem(goods.goods.id);
@@ -43,7 +43,7 @@ class ExhibitionDetail final : public Window {
     if (!costume) return ShowTexts("", "", 0);
     ShowTexts(costume->name, costume->desc, costume->level);
     const auto avatar = Bind<AvatarView>("AvtCostume");
-    avatar.SetClipped(game.avatar.GetCostumeIcon(*costume, PICTURE_BOX));
+    avatar.SetClipped(game.Get<Avatar>().GetCostumeIcon(*costume, PICTURE_BOX));
     avatar.Show();
     SetVisible("ImgPerlan", costume->perlan_style == 1);
     SetVisible("ImgLimit", core.lottery.IsRareCostume(core::LOTTERY_TYPE_MONEY2, costume->id));

@@ -38,7 +38,7 @@ class LotteryExhibition final : public Window {
     lottery_ = args.nLottery.value_or(core::LOTTERY_TYPE_MONEY2);
     CloseOn("BtnClose");
     // A lottery without prizes shows an empty first tab.
-    const Exhibition* exhibition = game.item.GetExhibitionList(lottery_);
+    const Exhibition* exhibition = game.Get<Item>().GetExhibitionList(lottery_);
     for (const Tab& tab : TABS) {
       const std::vector<int>* ids = exhibition ? Find(*exhibition, tab.kind) : nullptr;
       if (!ids) continue;
@@ -136,7 +136,7 @@ class LotteryExhibition final : public Window {
     const std::vector<core::Goods>* list = ListOf(page);
     const int at = pager_.first() + index;
     if (page != page_ || !list || index >= pager_.shown() || at >= Count(*list)) return;
-    game.ui.OpenWindow(UI_EXHIBITION_DETAIL, {.goods = (*list)[at]});
+    game.Get<Ui>().OpenWindow(UI_EXHIBITION_DETAIL, {.goods = (*list)[at]});
   }
 
   int lottery_ = core::LOTTERY_TYPE_MONEY2;

@@ -39,17 +39,17 @@ class LuckyCat final : public Window, public LuckyCatApi {
     const core::LuckyCatCount draws = core.me.GetLuckyCatLeftCount();
     if (draws.left > 0) {
       const Number price = core.draw.GetLuckyCatSetting(draws.used + 1).cost_money2;
-      return game.ui.Confirm("提示",
-                             Text("你是否确定消耗", price, "钻石进行一次幸运招财？（幸运招财必定获得超值奖励）"),
-                             Keep([this, price] {
-                               if (game.player.CheckMoney(0, price)) game.activity.LuckyCat({});
-                             }));
+      return game.Get<Ui>().Confirm("提示",
+                                    Text("你是否确定消耗", price, "钻石进行一次幸运招财？（幸运招财必定获得超值奖励）"),
+                                    Keep([this, price] {
+                                      if (game.Get<Player>().CheckMoney(0, price)) game.Get<Activity>().LuckyCat({});
+                                    }));
     }
     if (draws.moreWithVip) {
-      return game.ui.Confirm("提示", "当前次数不足，提升会员等级，可额外获得机会。", {"去提升", "不了"},
-                             [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+      return game.Get<Ui>().Confirm("提示", "当前次数不足，提升会员等级，可额外获得机会。", {"去提升", "不了"},
+                                    [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
     }
-    game.ui.Notice("提示", "您的招财次数已经用完！");
+    game.Get<Ui>().Notice("提示", "您的招财次数已经用完！");
   }
 };
 

@@ -52,7 +52,7 @@ void LuckyCard::OnOpen(const LuckyCardArgs& args) {
   for (const core::LuckTypeEntry& entry : core::LUCK_TYPE_LIST) {
     if (!entry.time_limit || core.activity.CheckLotteryTypeIsActive(game.Now(), entry.low)) pages_.push_back(entry);
   }
-  page_ = game.client.IsStarterEdition() ? std::min(2, Count(pages_)) : Count(pages_);
+  page_ = game.Get<Client>().IsStarterEdition() ? std::min(2, Count(pages_)) : Count(pages_);
   if (args.nLotteryType) {
     for (int n = 1; n <= Count(pages_); ++n) {
       const core::LuckTypeEntry& entry = pages_[n - 1];
@@ -66,12 +66,12 @@ void LuckyCard::OnOpen(const LuckyCardArgs& args) {
   witchFloat_ = Float({"ImgWitch"}, WITCH_FLOAT);
   ShowSelect();
   waiting_ = true;
-  game.ui.ShowWaiting();
-  game.lbs.AccountProfile(core.me.GetAccount());
+  game.Get<Ui>().ShowWaiting();
+  game.Get<Lbs>().AccountProfile(core.me.GetAccount());
   waitTimer_ = SetTimer(PROFILE_TIME_OUT, [this] {
     if (!waiting_) return;
     waiting_ = false;
-    game.ui.CloseWaiting();
+    game.Get<Ui>().CloseWaiting();
   });
   pollTimer_ = SetTimer(MONEY_POLL, [this] {
     Poll();
@@ -81,10 +81,10 @@ void LuckyCard::OnOpen(const LuckyCardArgs& args) {
 
   CloseOn("BtnReturn");
   for (const char* button : {"BtnDiamondBg", "BtnBuyDiamond"}) {
-    OnClick(button, [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+    OnClick(button, [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
   }
   for (const char* button : {"BtnMoneyBg", "BtnBuyMoney"}) {
-    OnClick(button, [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY1}); });
+    OnClick(button, [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY1}); });
   }
   OnClick("BtnSecret", [this] {
     if (Starter()) return;
@@ -107,12 +107,12 @@ void LuckyCard::OnOpen(const LuckyCardArgs& args) {
     Help(low && low->title ? *low->title : "");
   });
   OnClick("BtnItemView", [this] {
-    if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("图鉴");
-    game.ui.OpenWindow(UI_LOTTERY_EXHIBITION, {.nLottery = Page().ex});
+    if (game.Get<Client>().IsStarterEdition()) return game.Get<Ui>().ShowUpgradeMsg("图鉴");
+    game.Get<Ui>().OpenWindow(UI_LOTTERY_EXHIBITION, {.nLottery = Page().ex});
   });
   OnClick("BtnExchange", [this] {
-    if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("兑换");
-    game.ui.OpenWindow(UI_EXCHANGE_LIST, {.nLotteryType = Page().ex});
+    if (game.Get<Client>().IsStarterEdition()) return game.Get<Ui>().ShowUpgradeMsg("兑换");
+    game.Get<Ui>().OpenWindow(UI_EXCHANGE_LIST, {.nLotteryType = Page().ex});
   });
   OnClick("BtnPanelLeft", [this] { TurnPage(1); });
   OnClick("BtnPanelRight", [this] { TurnPage(-1); });
@@ -122,9 +122,9 @@ void LuckyCard::OnOpen(const LuckyCardArgs& args) {
   OnClick("BtnTenReward", [this] { TapTen(); });
 
   // A store reviewer sees a draw at once, the first time.
-  if (game.client.IsNixaAudit() && !game.ui.CheckGuideRecord("goto_lottery")) {
+  if (game.Get<Client>().IsNixaAudit() && !game.Get<Ui>().CheckGuideRecord("goto_lottery")) {
     BuyOne();
-    game.ui.SaveGuideRecord("goto_lottery");
+    game.Get<Ui>().SaveGuideRecord("goto_lottery");
   }
 }
 
@@ -132,13 +132,13 @@ void LuckyCard::OnClose() {
   shownCash_.reset();
   shownDiamonds_.reset();
   shownStuff_.reset();
-  const SceneSetting* scene = game.scene.GetSceneSetting(game.scene.GetCurrentScene());
+  const SceneSetting* scene = game.Get<Scene>().GetSceneSetting(game.Get<Scene>().GetCurrentScene());
   if (scene && scene->music) {
     game.host.sound.PlayMusic(Text("audio/music/", *scene->music), true);
   } else {
     game.host.sound.StopMusic();
   }
-  if (waiting_) game.ui.CloseWaiting();
+  if (waiting_) game.Get<Ui>().CloseWaiting();
   // The bonus list that stops the reward's loop may have been replaced by another before it called back.
   if (rewardLoop_) game.host.sound.StopSfx(std::exchange(rewardLoop_, 0));
   if (then_) then_();
@@ -153,7 +153,7 @@ void LuckyCard::OnClose() {
 void LuckyCard::Poll() {
   WriteMoney();
   if (!waiting_) return;
-  const core::PlayerProfile* profile = game.lbs.GetAccountProfile();
+  const core::PlayerProfile* profile = game.Get<Lbs>().GetAccountProfile();
   if (!profile) return;
   if (profile->birthday) {
     const std::optional<Astro> astro = GetAstro((*profile->birthday)[1], (*profile->birthday)[2]);
@@ -161,7 +161,7 @@ void LuckyCard::Poll() {
   }
   waiting_ = false;
   EndTimer(waitTimer_);
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
 }
 
 // Each text only when its value changed: the first time plainly, then rolling.
@@ -209,8 +209,8 @@ Number LuckyCard::EventDiscount(int type) const {
 Number LuckyCard::VipDiscount() const { return core.vip.GetOwnVipSetting().lottery_discounts; }
 
 bool LuckyCard::Starter() {
-  if (!game.client.IsStarterEdition()) return false;
-  game.ui.ShowUpgradeMsg("心愿");
+  if (!game.Get<Client>().IsStarterEdition()) return false;
+  game.Get<Ui>().ShowUpgradeMsg("心愿");
   return true;
 }
 
@@ -221,7 +221,7 @@ int LuckyCard::DrawsLeft(int type) const {
 }
 
 void LuckyCard::ShowRare(int type, const char* text, const char* background) const {
-  const RareItemCount rare = game.item.GetRareItemCount(type);
+  const RareItemCount rare = game.Get<Item>().GetRareItemCount(type);
   SetVisible(background, rare.total > 0);
   if (rare.total > 0) SetTxt(text, Text("限定物品数量 ", rare.collected, "/", rare.total));
 }
@@ -477,9 +477,9 @@ void LuckyCard::NewCardDiscounts() {
 
 void LuckyCard::TurnPage(int step) {
   page_ = std::clamp(page_ + step, 1, Count(pages_));
-  if (game.client.IsStarterEdition() && page_ > 2) {
+  if (game.Get<Client>().IsStarterEdition() && page_ > 2) {
     page_ = 2;
-    game.ui.ShowUpgradeMsg("更多心愿");
+    game.Get<Ui>().ShowUpgradeMsg("更多心愿");
   }
   EndTimer(freeTimer_);
   EndTimer(eventTimer_);
@@ -489,19 +489,19 @@ void LuckyCard::TurnPage(int step) {
 }
 
 void LuckyCard::Help(const std::string& title) {
-  game.ui.MsgBox(title, HELP_TEXT,
-                 {.nType = MB_OKCANCEL, .tbLabel = {"去填写", "取消"}, .fnCallback = Keep([this](int button) {
-                                                                         if (button != 1) return;
-                                                                         Close([&ui = game.ui] {
-                                                                           ui.OpenWindow(UI_PERSONALINFO);
-                                                                         });
-                                                                       })});
+  game.Get<Ui>().MsgBox(title, HELP_TEXT,
+                        {.nType = MB_OKCANCEL, .tbLabel = {"去填写", "取消"}, .fnCallback = Keep([this](int button) {
+                                                                                if (button != 1) return;
+                                                                                Close([&ui = game.Get<Ui>()] {
+                                                                                  ui.OpenWindow(UI_PERSONALINFO);
+                                                                                });
+                                                                              })});
 }
 
 // A page whose event ended while the screen was open answers so, and the screen opens again without it.
 void LuckyCard::BuyOne() {
-  if (!game.item.CheckLotteryTypeIsActive(Page().low)) {
-    return game.ui.Notice("提示", "活动已结束!", [&ui = game.ui] { ui.OpenWindow(UI_LUCKYCARD); });
+  if (!game.Get<Item>().CheckLotteryTypeIsActive(Page().low)) {
+    return game.Get<Ui>().Notice("提示", "活动已结束!", [&ui = game.Get<Ui>()] { ui.OpenWindow(UI_LUCKYCARD); });
   }
   if (Starter()) return;
   drawType_ = Page().low;
@@ -509,15 +509,15 @@ void LuckyCard::BuyOne() {
 }
 
 void LuckyCard::BuyTen(bool checkOpen) {
-  if (checkOpen && !game.item.CheckLotteryTypeIsActive(Page().low)) {
-    return game.ui.Notice("提示", "活动已结束!", [&ui = game.ui] { ui.OpenWindow(UI_LUCKYCARD); });
+  if (checkOpen && !game.Get<Item>().CheckLotteryTypeIsActive(Page().low)) {
+    return game.Get<Ui>().Notice("提示", "活动已结束!", [&ui = game.Get<Ui>()] { ui.OpenWindow(UI_LUCKYCARD); });
   }
   if (Starter()) return;
   const Number price = tenPrice_.value_or(0);
-  game.ui.Confirm("支付信息", Text("确定花费", price, "钻石购买十个吗？"), Keep([this] {
-                    drawType_ = Page().high;
-                    StartTen();
-                  }));
+  game.Get<Ui>().Confirm("支付信息", Text("确定花费", price, "钻石购买十个吗？"), Keep([this] {
+                           drawType_ = Page().high;
+                           StartTen();
+                         }));
 }
 
 void RegisterLuckyCard(Ui& ui) { ui.AddClass<LuckyCard>(UI_LUCKYCARD); }

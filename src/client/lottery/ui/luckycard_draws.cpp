@@ -45,7 +45,7 @@ bool LuckyCard::DailyLimitAllows(int type, int draws) {
   const TimeStamp now = game.Now();
   const int today = FloorToInt(core.me.GetDutyCount(now, now, core::DUTY_CLASS_LOTTERY, base));
   if (today + draws <= core::LOTTERY_DAILY_MAX_COUNT) return true;
-  game.ui.Notice("提示", "今日购买次数不足！");
+  game.Get<Ui>().Notice("提示", "今日购买次数不足！");
   return false;
 }
 
@@ -60,7 +60,7 @@ void LuckyCard::StartSingle() {
   if (!free && Tickets(type) < 1) {
     if (page_ == 1) ClassicDiscounts();
     const core::LotteryPrice price = core.lottery.GetLotteryPrice(*setting, game.Now());
-    if (!game.player.CheckMoney(price.cash, price.diamonds, Keep([this] { ShowSelect(); }))) return;
+    if (!game.Get<Player>().CheckMoney(price.cash, price.diamonds, Keep([this] { ShowSelect(); }))) return;
   }
   if (!DailyLimitAllows(type, 1)) return;
   brag_ = false;
@@ -100,14 +100,14 @@ void LuckyCard::PickCard(int card) {
   startProgress_ = Status(drawType_).nProgress;
   if (setting && startProgress_ >= setting->times_free) startProgress_ -= setting->times_free;
   WitchStops();
-  if (!game.item.Lottery(drawType_, astro_.value_or(0))) return Close();
-  game.ui.ShowWaiting();
+  if (!game.Get<Item>().Lottery(drawType_, astro_.value_or(0))) return Close();
+  game.Get<Ui>().ShowWaiting();
 }
 
 // A visit that picked no card deals none: on a slow link the player may have left the cards and come back before the
 // answer. The draw is credited by its pick all the same.
 void LuckyCard::DoShuffleCards(const core::LotteryReward& card) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   if (picked_ < 1 || picked_ > Count(CARDS)) return;
   card_ = card;
   EndTimer(cardFloat_);
@@ -194,7 +194,7 @@ void LuckyCard::ShowSign(std::optional<int> astro, int card) const {
   const bool own = astro && astro == astro_;
   SetImage(Text("ImgConstellation", number),
            own ? "image/ui/item/item_senior_constellation_card" : "image/ui/item/item_constellation_card");
-  const AstroSign* sign = astro ? game.item.GetAstroSetting(*astro) : nullptr;
+  const AstroSign* sign = astro ? game.Get<Item>().GetAstroSetting(*astro) : nullptr;
   if (!sign) return;
   SetImage(Text("ImgConstellationIcon", number), sign->pic);
   SetTxt(Text("TxtConstellationName", number), sign->name);
@@ -222,11 +222,12 @@ std::optional<BonusEntry> LuckyCard::ExistOf(const core::LotteryReward& card, in
 }
 
 void LuckyCard::OpenBonus(std::vector<BonusEntry> list) {
-  game.ui.OpenWindow(UI_BONUS, {.tbList = std::move(list), .fnCallback = Keep([this] {
-                                                             game.host.sound.StopSfx(std::exchange(rewardLoop_, 0));
-                                                             ShowSelect();
-                                                             game.host.sound.PlayMusic(MUSIC, true);
-                                                           })});
+  game.Get<Ui>().OpenWindow(UI_BONUS,
+                            {.tbList = std::move(list), .fnCallback = Keep([this] {
+                                                          game.host.sound.StopSfx(std::exchange(rewardLoop_, 0));
+                                                          ShowSelect();
+                                                          game.host.sound.PlayMusic(MUSIC, true);
+                                                        })});
   rewardLoop_ = game.host.sound.PlaySfx("audio/sound/sound_reward_loop", true);
   PlaySfx("audio/sound/sound_star");
 }
@@ -298,7 +299,7 @@ void LuckyCard::StartTen() {
   if (!setting || !setting->belong) return;
   const int base = *setting->belong;
   if (Tickets(type) < TEN) {
-    if (!tenPrice_ || !game.player.CheckMoney(0, *tenPrice_, Keep([this] { ShowSelect(); }))) return;
+    if (!tenPrice_ || !game.Get<Player>().CheckMoney(0, *tenPrice_, Keep([this] { ShowSelect(); }))) return;
   }
   if (!DailyLimitAllows(type, TEN)) return;
   brag_ = false;
@@ -327,8 +328,8 @@ void LuckyCard::StartTen() {
 void LuckyCard::TapTen() {
   if (!tenTaps_) return;
   if (tenStep_ == 0) {
-    if (!game.item.LotteryTen(drawType_, astro_.value_or(0))) return Close();
-    game.ui.ShowWaiting();
+    if (!game.Get<Item>().LotteryTen(drawType_, astro_.value_or(0))) return Close();
+    game.Get<Ui>().ShowWaiting();
     tenTaps_ = false;
     tenStep_ = 1;
   } else if (tenStep_ == 1) {
@@ -341,7 +342,7 @@ void LuckyCard::TapTen() {
 
 // The same reward doesn't always land on the same place.
 void LuckyCard::DoCircleTenCard(const std::vector<core::LotteryReward>& cards) {
-  game.ui.CloseWaiting();
+  game.Get<Ui>().CloseWaiting();
   tenStuff_ = cards.empty() ? std::nullopt : cards.front().exchange_stuff;
   std::multimap<int, core::LotteryReward> shuffled;
   for (const core::LotteryReward& card : cards) shuffled.emplace(game.random.Random(10000), card);
@@ -423,7 +424,7 @@ void LuckyCard::FlyTen() {
 }
 
 void LuckyCard::WitchSpeaks() {
-  const WitchDialogTable& dialog = game.item.GetWicthDialog();
+  const WitchDialogTable& dialog = game.Get<Item>().GetWicthDialog();
   const auto keyed = [this, &dialog](const char* key) {
     const std::string* text = Find(dialog.byType, key);
     SetTxt("TxtDialog", text ? *text : "");
@@ -442,7 +443,7 @@ void LuckyCard::WitchSpeaks() {
 void LuckyCard::WitchLine(Number delay) {
   EndTimer(dialogTimer_);
   dialogTimer_ = SetTimer(delay, [this] {
-    const WitchDialogTable& dialog = game.item.GetWicthDialog();
+    const WitchDialogTable& dialog = game.Get<Item>().GetWicthDialog();
     if (dialog.random.empty()) return;
     SetTxt("TxtDialog", Math::Pick(game.random, dialog.random));
     const Control bubble = Bind("ImgDialog");

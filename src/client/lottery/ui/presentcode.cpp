@@ -41,12 +41,12 @@ class PresentCode final : public Window {
 
   void Send() {
     if (const std::optional<std::string> fault = Fault()) {
-      game.ui.Notice("提示", *fault);
+      game.Get<Ui>().Notice("提示", *fault);
       code_.clear();
       SetTxt("TxtPresentCodeEdit", "");
       return;
     }
-    if (game.activity.ExchangePresent(code_)) game.ui.ShowWaiting();
+    if (game.Get<Activity>().ExchangePresent(code_)) game.Get<Ui>().ShowWaiting();
   }
 
   std::string code_;

@@ -65,7 +65,7 @@ class Attribute final : public Window {
     BabySex = args.nSex ? *args.nSex : FirstChild();
     if (core.me.GetBabyCount() == 0) Hide("BtnBaby");
     if (core.me.GetGuideInfo() < 55) Hide("BtnSuit");
-    if (game.client.IsNixaAudit()) Hide("BtnTaskPrompt");
+    if (game.Get<Client>().IsNixaAudit()) Hide("BtnTaskPrompt");
     BindButtons();
     const Pages pages = Bind<Pages>("PageAttribute");
     pages.OnPageActive([this](int page) {
@@ -100,16 +100,16 @@ class Attribute final : public Window {
     const bool auditor = core.me.IsAuditor();
     const core::RankSetting* rank = core.player.GetRankSetting(base.nRank);
     SetTxt("TxtRank", Text("当前名望：", base.nRank > 1 && !auditor && rank ? rank->name : ""));
-    SetImage("ImgCurRank", game.scene.GetRankImg(base.nRank));
-    if (base.nRank < core::PLAYER_RANK_MAX) SetImage("ImgNextRank", game.scene.GetRankImg(base.nRank + 1));
+    SetImage("ImgCurRank", game.Get<Scene>().GetRankImg(base.nRank));
+    if (base.nRank < core::PLAYER_RANK_MAX) SetImage("ImgNextRank", game.Get<Scene>().GetRankImg(base.nRank + 1));
     SetTxt("TxtFame", Text(base.nCurFame, "/", base.nMaxFame));
     const Progress fame = Bind<Progress>("PrgFame");
     fame.SetImage(Text("image/ui/player/rank_", auditor ? 1 : base.nRank, "_prg_9sprite"));
     fame.SetProgress(base.nMaxFame > 0 ? base.nCurFame / base.nMaxFame : 0);
     core::WornList worn = core.me.GetWearing();
     const core::Sex sex = core.me.GetPlayerSex();
-    Append(worn, game.avatar.MakeSureUnderWearing(worn, sex, core::ADULT));
-    Bind<AvatarView>("AvtPlayer").SetParts(game.avatar.GetStaticImageList(worn, true));
+    Append(worn, game.Get<Avatar>().MakeSureUnderWearing(worn, sex, core::ADULT));
+    Bind<AvatarView>("AvtPlayer").SetParts(game.Get<Avatar>().GetStaticImageList(worn, true));
   }
 
   // True while a speed-up runs.
@@ -163,7 +163,8 @@ class Attribute final : public Window {
                                                                  {"TxtActingBaby", core::ART_SKILL_ACTING}};
     if (core.me.IsBabyGrowUp(BabySex)) {
       Hide("ImgBaby", "ImgShade");
-      Bind<AvatarView>("AvtBaby").SetParts(game.avatar.GetStaticImageList(game.baby.GetBabyWearing(BabySex)));
+      Bind<AvatarView>("AvtBaby").SetParts(
+          game.Get<Avatar>().GetStaticImageList(game.Get<Baby>().GetBabyWearing(BabySex)));
       for (const auto& [label, skill] : SKILLS) SetTxt(label, Text(baby->tbSkill[skill].nLevel, "级"));
     } else {
       SetImage("ImgBaby", "image/ui/player/baby_show_size_1");
@@ -176,15 +177,15 @@ class Attribute final : public Window {
     CloseOn("BtnClose");
     OnClick("BtnBaby", [this] { Bind<Pages>("PageAttribute").SetActivePageIdx(PAGE_ATTRIBUTE_BABY); });
     OnClick("BtnChangeName", [this] {
-      game.ui.OpenWindow(
+      game.Get<Ui>().OpenWindow(
           UI_CHANGE_BABYNAME,
           {.nSex = BabySex, .fnCallback = Keep([this](const std::string& name) { SetTxt("TxtBabyName", name); })});
     });
     OnClick("BtnAvatar", [this] {
       if (!core.me.IsBabyGrowUp(BabySex))
-        return game.ui.Notice("换装信息", "需要宝宝长大之后才能解锁换装，要好好照顾宝宝哦。");
+        return game.Get<Ui>().Notice("换装信息", "需要宝宝长大之后才能解锁换装，要好好照顾宝宝哦。");
       Close();
-      game.ui.OpenWindow(UI_BABYAVATAR, {.nSex = BabySex});
+      game.Get<Ui>().OpenWindow(UI_BABYAVATAR, {.nSex = BabySex});
     });
     OnClick("BtnChangeBaby", [this] {
       BabySex = Other(BabySex);
@@ -192,25 +193,25 @@ class Attribute final : public Window {
     });
     OnClick("BtnSuit", [this] {
       Close();
-      game.ui.OpenWindow(UI_SUIT);
+      game.Get<Ui>().OpenWindow(UI_SUIT);
     });
     OnClick("BtnTaskPrompt", [this] { AskTaskPrompt(); });
   }
 
   void AskTaskPrompt() {
     if (core.me.CanUseTaskPrompt(game.Now())) {
-      game.ui.OpenWindow(UI_TASK_PROMPT, {.sOpener = UIGROUP});
+      game.Get<Ui>().OpenWindow(UI_TASK_PROMPT, {.sOpener = UIGROUP});
       return;
     }
     const std::optional<int> level = core.me.GetTaskPromptVipLevel();
-    game.ui.Confirm("任务推荐",
-                    Text("您的会员等级没有达到", level ? Text(*level) : "", "无法免费享受该特权，是否花费",
-                         core::TASK_PROMPT_COST_MONEY2, "钻石使用任务推荐功能？（使用后当日有效，早上8点重置）"),
-                    {"购买", "不了"}, Keep([this] {
-                      if (!game.player.CheckMoney(0, core::TASK_PROMPT_COST_MONEY2)) return;
-                      if (!game.client.PostSync(core::action::BUY_TASK_PROMPT)) return;
-                      game.ui.OpenWindow(UI_TASK_PROMPT, {.sOpener = UIGROUP});
-                    }));
+    game.Get<Ui>().Confirm("任务推荐",
+                           Text("您的会员等级没有达到", level ? Text(*level) : "", "无法免费享受该特权，是否花费",
+                                core::TASK_PROMPT_COST_MONEY2, "钻石使用任务推荐功能？（使用后当日有效，早上8点重置）"),
+                           {"购买", "不了"}, Keep([this] {
+                             if (!game.Get<Player>().CheckMoney(0, core::TASK_PROMPT_COST_MONEY2)) return;
+                             if (!game.Get<Client>().PostSync(core::action::BUY_TASK_PROMPT)) return;
+                             game.Get<Ui>().OpenWindow(UI_TASK_PROMPT, {.sOpener = UIGROUP});
+                           }));
   }
 
   TimerId RefreshTimer;

@@ -145,7 +145,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
       if (Step() == 11) SetTxt("TxtAvatarTip1", "参加晚宴前先换个发型");
       Show("WndAvatarGuide");
     }
-    if (args.nStatus == RIGHTMENU_STATUS_MENUBTN_HIDE || game.scene.GetCurrentScene() == "la_home_babyroom")
+    if (args.nStatus == RIGHTMENU_STATUS_MENUBTN_HIDE || game.Get<Scene>().GetCurrentScene() == "la_home_babyroom")
       menuButton_.SetPosition(MAIN_MENU_HIDE_POSITION);
     return true;
   }
@@ -167,7 +167,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
   }
 
   void SetBeeMenuStatus(bool shown) override {
-    if (shown && game.scene.IsBeeScene()) return LayOut(SceneMenu::Bee);
+    if (shown && game.Get<Scene>().IsBeeScene()) return LayOut(SceneMenu::Bee);
     Hide("WndBeeBtn");
   }
 
@@ -196,21 +196,21 @@ class FeatureMenu final : public Window, public RightMenuApi {
   }
 
   bool IsGardenScene() const {
-    const std::string& scene = game.scene.GetCurrentScene();
+    const std::string& scene = game.Get<Scene>().GetCurrentScene();
     return scene == "sh_home_garden" || scene == "sh_others_garden";
   }
 
   std::optional<SceneMenu> CurrentSceneMenu() const {
     if (IsGardenScene()) return SceneMenu::Garden;
-    if (game.scene.IsBeeScene()) return SceneMenu::Bee;
-    if (game.scene.IsDressScene()) return SceneMenu::Dress;
-    if (game.scene.IsBestieScene()) return SceneMenu::Bestie;
+    if (game.Get<Scene>().IsBeeScene()) return SceneMenu::Bee;
+    if (game.Get<Scene>().IsDressScene()) return SceneMenu::Dress;
+    if (game.Get<Scene>().IsBestieScene()) return SceneMenu::Bestie;
     return {};
   }
 
   bool Unlocked(const FeatureEntry& entry, bool column) const {
     if (Step() < entry.nGuideUnlock || core.me.GetBaseAttrib().nLevel < entry.nLevelUnlock) return false;
-    if (entry.bNixaAudit && game.client.IsNixaAudit()) return false;
+    if (entry.bNixaAudit && game.Get<Client>().IsNixaAudit()) return false;
     return !(column && entry.bAudit && core.me.IsAuditor());
   }
 
@@ -243,7 +243,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
     if (CurrentSceneMenu()) return;
     Hide("WndGuideFrame", "WndAvatarGuide");
     menuButton_.MoveTo(MAIN_MENU_HIDE_POSITION, MAIN_MENU_TIME, [this] { OnMenuAway(); });
-    game.ui.MoveTo(UI_MSGNOTIFY, MAIN_MENU_HIDE_POSITION, MAIN_MENU_TIME);
+    game.Get<Ui>().MoveTo(UI_MSGNOTIFY, MAIN_MENU_HIDE_POSITION, MAIN_MENU_TIME);
   }
 
   void OnMenuAway() {
@@ -286,14 +286,14 @@ class FeatureMenu final : public Window, public RightMenuApi {
 
   void OnListBack() {
     menuButton_.MoveTo(MAIN_MENU_NORMAL_POSITION, MAIN_MENU_TIME);
-    game.ui.MoveTo(UI_MSGNOTIFY, MAIN_MENU_NORMAL_POSITION, MAIN_MENU_TIME);
+    game.Get<Ui>().MoveTo(UI_MSGNOTIFY, MAIN_MENU_NORMAL_POSITION, MAIN_MENU_TIME);
     OpenDelayUi();
   }
 
   // The window opens once the list is back.
   template <class Args, class Api>
   void DelayOpenUi(WindowId<Args, Api> id, Args args = {}) {
-    DeleyOpen = [this, id, args] { game.ui.OpenWindow(id, args); };
+    DeleyOpen = [this, id, args] { game.Get<Ui>().OpenWindow(id, args); };
   }
 
   void OpenDelayUi() {
@@ -324,7 +324,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
     if (feature == "BtnProperty") return DelayOpenUi(UI_ATTRIBUTE);
     if (feature == "BtnItem") return DelayOpenUi(UI_ITEM);
     if (feature == "BtnLadder") {
-      if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("排行榜");
+      if (game.Get<Client>().IsStarterEdition()) return game.Get<Ui>().ShowUpgradeMsg("排行榜");
       return DelayOpenUi(UI_LEADERBOARD);
     }
     if (feature == "BtnGuild") return OpenGuild();
@@ -334,8 +334,8 @@ class FeatureMenu final : public Window, public RightMenuApi {
     if (Female() && Step() == 46) {
       const core::TaskRecord* task = core.me.GetTaskInfo(3);
       const int open = task ? Count(task->tbSubTask) : 0;
-      if (open == 3) game.ui.Notice("提示", "vud在工作室等你呢，先去找他吧");
-      if (open == 2) game.ui.Notice("提示", "先要提升“气质”才行哦");
+      if (open == 3) game.Get<Ui>().Notice("提示", "vud在工作室等你呢，先去找他吧");
+      if (open == 2) game.Get<Ui>().Notice("提示", "先要提升“气质”才行哦");
       return;
     }
     DelayOpenUi(wardrobe ? UI_AVATAR : UI_AVATARDIY);
@@ -344,7 +344,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
   void OpenGuild() {
     const core::GuildMembership* guild = core.me.GetPlayerGuildInfo();
     if (!guild || !guild->bSynced)
-      return game.ui.Notice("学院信息", "学院信息正在同步中，暂时不能使用学院功能，请稍后再试");
+      return game.Get<Ui>().Notice("学院信息", "学院信息正在同步中，暂时不能使用学院功能，请稍后再试");
     if (guild->sGuildId) return DelayOpenUi(UI_GUILD_HOME);
     DelayOpenUi(UI_GUILD);
   }
@@ -377,59 +377,59 @@ class FeatureMenu final : public Window, public RightMenuApi {
     const auto garden = [this](std::string_view button, Callback tap) {
       OnClick(button, [this, tap] { OnSceneTap(SceneMenu::Garden, tap); });
     };
-    garden("BtnGardenRank", [this] { game.ui.OpenWindow(UI_GARDEN_RANK); });
-    garden("BtnGardenCare", [this] { game.ui.OpenWindow(UI_GARDEN_CARE); });
-    garden("BtnGardenOrder", [this] { game.ui.OpenWindow(UI_GARDEN_ORDER); });
-    garden("BtnGardenShop", [this] { game.ui.OpenWindow(UI_GARDEN_SHOP); });
-    garden("BtnGardenBag", [this] { game.ui.OpenWindow(UI_ITEM, {.nPage = TAB_GARGEN_ITEM}); });
+    garden("BtnGardenRank", [this] { game.Get<Ui>().OpenWindow(UI_GARDEN_RANK); });
+    garden("BtnGardenCare", [this] { game.Get<Ui>().OpenWindow(UI_GARDEN_CARE); });
+    garden("BtnGardenOrder", [this] { game.Get<Ui>().OpenWindow(UI_GARDEN_ORDER); });
+    garden("BtnGardenShop", [this] { game.Get<Ui>().OpenWindow(UI_GARDEN_SHOP); });
+    garden("BtnGardenBag", [this] { game.Get<Ui>().OpenWindow(UI_ITEM, {.nPage = TAB_GARGEN_ITEM}); });
     garden("BtnGardenChat", [this] {
       std::optional<std::string> owner;
-      if (game.scene.GetCurrentScene() == "sh_home_garden") owner = core.me.GetAccount();
-      if (const core::GardenVisitRecord* visit = game.garden.GetVisitGardenInfo();
-          visit && game.scene.GetCurrentScene() == "sh_others_garden")
+      if (game.Get<Scene>().GetCurrentScene() == "sh_home_garden") owner = core.me.GetAccount();
+      if (const core::GardenVisitRecord* visit = game.Get<Garden>().GetVisitGardenInfo();
+          visit && game.Get<Scene>().GetCurrentScene() == "sh_others_garden")
         owner = visit->account;
-      if (owner) game.ui.OpenWindow(UI_GARDENCHAT, {.sAccount = *owner});
+      if (owner) game.Get<Ui>().OpenWindow(UI_GARDENCHAT, {.sAccount = *owner});
     });
 
     const auto bee = [this](std::string_view button, Callback tap) {
       OnClick(button, [this, tap] { OnSceneTap(SceneMenu::Bee, tap); });
     };
-    bee("BtnBeeRank", [this] { game.ui.OpenWindow(UI_BEE_RANK); });
-    bee("BtnBeeList", [this] { game.ui.OpenWindow(UI_BEE_MEMBER); });
-    bee("BtnBeeGame", [this] { game.ui.OpenWindow(UI_BEE_QUESTION); });
-    bee("BtnBeeRecord", [this] { game.ui.OpenWindow(UI_BEE_RECORD); });
-    bee("BtnBeeChat", [this] { game.ui.OpenWindow(UI_BEE_CHAT); });
+    bee("BtnBeeRank", [this] { game.Get<Ui>().OpenWindow(UI_BEE_RANK); });
+    bee("BtnBeeList", [this] { game.Get<Ui>().OpenWindow(UI_BEE_MEMBER); });
+    bee("BtnBeeGame", [this] { game.Get<Ui>().OpenWindow(UI_BEE_QUESTION); });
+    bee("BtnBeeRecord", [this] { game.Get<Ui>().OpenWindow(UI_BEE_RECORD); });
+    bee("BtnBeeChat", [this] { game.Get<Ui>().OpenWindow(UI_BEE_CHAT); });
     bee("BtnBeeExtend1", [] {});
     bee("BtnBeeExtend2", [] {});
 
     const auto dress = [this](std::string_view button, Callback tap) {
       OnClick(button, [this, tap] { OnSceneTap(SceneMenu::Dress, tap); });
     };
-    dress("BtnDressRank", [this] { game.ui.OpenWindow(UI_DRESS_RANK); });
-    dress("BtnDressRecord", [this] { game.ui.OpenWindow(UI_DRESS_RECORD); });
-    dress("BtnDressShop", [this] { game.ui.OpenWindow(UI_DRESS_EXCHANGE); });
+    dress("BtnDressRank", [this] { game.Get<Ui>().OpenWindow(UI_DRESS_RANK); });
+    dress("BtnDressRecord", [this] { game.Get<Ui>().OpenWindow(UI_DRESS_RECORD); });
+    dress("BtnDressShop", [this] { game.Get<Ui>().OpenWindow(UI_DRESS_EXCHANGE); });
     dress("BtnDressCare", [this] {
-      if (!core::Dress::InDressRange(game.Now())) return game.ui.Notice("提示", "操作失败，当前不在比赛时间！");
-      game.dress.QueryDressFriend(true);
+      if (!core::Dress::InDressRange(game.Now())) return game.Get<Ui>().Notice("提示", "操作失败，当前不在比赛时间！");
+      game.Get<Dress>().QueryDressFriend(true);
     });
 
     // Each first makes sure that the relation still holds; if not, that check has told the player.
     const auto bestie = [this](std::string_view button, Callback tap) {
       OnClick(button, [this, tap] {
         OnSceneTap(SceneMenu::Bestie, [this, tap] {
-          if (game.bestie.CheckBestie(true)) tap();
+          if (game.Get<Bestie>().CheckBestie(true)) tap();
         });
       });
     };
-    bestie("BtnBestieLog", [this] { game.ui.OpenWindow(UI_BESTIE_LOG); });
-    bestie("BtnBestieShop", [this] { game.ui.OpenWindow(UI_BESTIE_SHOP); });
+    bestie("BtnBestieLog", [this] { game.Get<Ui>().OpenWindow(UI_BESTIE_LOG); });
+    bestie("BtnBestieShop", [this] { game.Get<Ui>().OpenWindow(UI_BESTIE_SHOP); });
     bestie("BtnBestiePhoto", [this] {
-      if (game.bestie.GetBestieTreeLevel().level < core::BESTIE_PHOTO_OPEN_LEVEL)
-        return game.ui.Notice(
+      if (game.Get<Bestie>().GetBestieTreeLevel().level < core::BESTIE_PHOTO_OPEN_LEVEL)
+        return game.Get<Ui>().Notice(
             "提示", Text("该功能需要庄园等级达到", core::BESTIE_PHOTO_OPEN_LEVEL, "级，快去养育小树解锁吧！"));
-      game.ui.OpenWindow(UI_BESTIE_PHOTO);
+      game.Get<Ui>().OpenWindow(UI_BESTIE_PHOTO);
     });
-    bestie("BtnBestieRank", [this] { game.ui.Notice("提示", "排行功能尚未开启，敬请期待！"); });
+    bestie("BtnBestieRank", [this] { game.Get<Ui>().Notice("提示", "排行功能尚未开启，敬请期待！"); });
   }
 
   std::span<const SceneEntry> Entries(SceneMenu menu) const {
@@ -473,20 +473,20 @@ class FeatureMenu final : public Window, public RightMenuApi {
     const auto reached = [&](std::string_view feature) {
       const FeatureEntry* entry = FindIf(BTN_HORIZONTAL, [&](const auto& row) { return row.sBtnName == feature; });
       if (!entry) entry = FindIf(BTN_VERTICAL, [&](const auto& row) { return row.sBtnName == feature; });
-      const int threshold = entry->bNixaAudit && game.client.IsNixaAudit() ? NEVER_MARKS : entry->nGuideUnlock;
+      const int threshold = entry->bNixaAudit && game.Get<Client>().IsNixaAudit() ? NEVER_MARKS : entry->nGuideUnlock;
       return step >= threshold;
     };
-    const NewCostumeStatus costumes = game.avatar.CheckNewCostumeStatus();
+    const NewCostumeStatus costumes = game.Get<Avatar>().CheckNewCostumeStatus();
     if (reached("BtnAvatar") && costumes.bAvatar) Mark("BtnAvatar");
     if (reached("BtnAvatarDiy") && costumes.bAvatardiy) Mark("BtnAvatarDiy");
-    if (reached("BtnAchievement") && game.achievement.CanGetAchieveReward()) Mark("BtnAchievement");
-    if (reached("BtnGuild") && game.guild.CheckGuildTips()) Mark("BtnGuild");
-    if (reached("BtnStar") && !game.client.IsStarterEdition() &&
-        (game.star.CheckStarMsg() || game.star.CheckCanStartMsg() || game.star.CheckNewMsg() ||
-         game.star.CheckActivityStarMsg()))
+    if (reached("BtnAchievement") && game.Get<Achievement>().CanGetAchieveReward()) Mark("BtnAchievement");
+    if (reached("BtnGuild") && game.Get<Guild>().CheckGuildTips()) Mark("BtnGuild");
+    if (reached("BtnStar") && !game.Get<Client>().IsStarterEdition() &&
+        (game.Get<Star>().CheckStarMsg() || game.Get<Star>().CheckCanStartMsg() || game.Get<Star>().CheckNewMsg() ||
+         game.Get<Star>().CheckActivityStarMsg()))
       Mark("BtnStar");
-    if (game.task_guide.GetGuideInterviewStatus() && !game.ui.WindowVisible(UI_GUILD_HOME) &&
-        !game.ui.WindowVisible(UI_GUILD_VIEW)) {
+    if (game.Get<TaskGuide>().GetGuideInterviewStatus() && !game.Get<Ui>().WindowVisible(UI_GUILD_HOME) &&
+        !game.Get<Ui>().WindowVisible(UI_GUILD_VIEW)) {
       Show("ImgMenuGuide");
       if (const auto guide = ImgGuideArray.find("BtnGuild"); guide != ImgGuideArray.end()) Show(guide->second);
     }
@@ -501,25 +501,25 @@ class FeatureMenu final : public Window, public RightMenuApi {
     const std::string mark = Text("Img", button);
     Hide(mark);
     const TimeStamp now = game.Now();
-    const std::string& scene = game.scene.GetCurrentScene();
-    if (button == "BtnGardenCare") return SetVisible(mark, game.garden.GetGardenRecordTimeStatus());
+    const std::string& scene = game.Get<Scene>().GetCurrentScene();
+    if (button == "BtnGardenCare") return SetVisible(mark, game.Get<Garden>().GetGardenRecordTimeStatus());
     if (button == "BtnGardenRank") {
       const auto& taken = core.me.GetGardenInfo().tbGetSweatRewardTime;
       if (taken && Time::CompareDay(now, *taken) < 1) return;
-      const GardenRankCheck* check = game.garden.GetGardenRankReward(core::GARDEN_RANK_SWEAT);
+      const GardenRankCheck* check = game.Get<Garden>().GetGardenRankReward(core::GARDEN_RANK_SWEAT);
       if (!check || Time::CompareDay(now, check->tbTime) > 0)
-        return game.garden.CheckGardenRank(core::GARDEN_RANK_SWEAT);
+        return game.Get<Garden>().CheckGardenRank(core::GARDEN_RANK_SWEAT);
       return SetVisible(mark, check->nRank.has_value());
     }
     if (button != "BtnGardenChat") return;
-    const std::optional<std::string> pushed = game.garden.GetGardenNewChatAccount();
+    const std::optional<std::string> pushed = game.Get<Garden>().GetGardenNewChatAccount();
     if (scene == "sh_home_garden") {
-      const std::optional<TimeStamp> last = game.garden.GetLastGardenChatTime();
+      const std::optional<TimeStamp> last = game.Get<Garden>().GetLastGardenChatTime();
       const auto& viewed = core.me.GetGardenInfo().tbViewChatTime;
       SetVisible(mark,
                  pushed == core.me.GetAccount() || (last && (!viewed || Time::CompareTimeStamp(*last, *viewed) > 0)));
     } else if (scene == "sh_others_garden") {
-      SetVisible(mark, pushed && pushed == game.garden.GetVisitAccount());
+      SetVisible(mark, pushed && pushed == game.Get<Garden>().GetVisitAccount());
     }
   }
 
@@ -529,10 +529,11 @@ class FeatureMenu final : public Window, public RightMenuApi {
     if (button == "BtnBeeGame") {
       const bool gameTime = core::Bee::IsBeeGameTime(game.Now()) != nullptr;
       SetVisible(mark, std::ranges::any_of(core::BEE_GAME_LIST, [&](core::BeeGameType type) {
-                   return game.bee.GetBeeRunGame(type).has_value() || (game.bee.CanStartGame(type) && gameTime);
+                   return game.Get<Bee>().GetBeeRunGame(type).has_value() ||
+                          (game.Get<Bee>().CanStartGame(type) && gameTime);
                  }));
     } else if (button == "BtnBeeRecord") {
-      SetVisible(mark, game.bee.CanGetReward() > 0);
+      SetVisible(mark, game.Get<Bee>().CanGetReward() > 0);
     }
   }
 

@@ -66,7 +66,7 @@ class NotifyBar final : public Window {
     HideUnreadWindow();
     UpdateUpMenu();
     const bool female = Female();
-    const bool review = game.client.IsNixaAudit();
+    const bool review = game.Get<Client>().IsNixaAudit();
     if ((Step() > 46 && female) || review) Show("BtnStage");
     if ((Step() > 47 && female) || review) {
       Show("BtnLuckyCard");
@@ -113,30 +113,30 @@ class NotifyBar final : public Window {
     const core::TaskRecord* task = core.me.GetTaskInfo(3);
     if (!task || Count(task->tbSubTask) != 2) return;
     Show("BtnStage");
-    const bool listOpen = game.ui.WindowVisible(UI_CASUALGAME_LIST);
+    const bool listOpen = game.Get<Ui>().WindowVisible(UI_CASUALGAME_LIST);
     SetVisible("ImgGuideTips", !listOpen);
     SetVisible("ImgGuideFlicker", !listOpen);
   }
 
   void SlowRefresh() {
-    const int unread = core.me.GetUnreadMsgCnt() + game.chat.GetUnreadChatCount() + game.bee.GetUnreadMsgCount() +
-                       game.msg.GetUnreadStarMessageCount();
+    const int unread = core.me.GetUnreadMsgCnt() + game.Get<Chat>().GetUnreadChatCount() +
+                       game.Get<Bee>().GetUnreadMsgCount() + game.Get<Msg>().GetUnreadStarMessageCount();
     if (unread < 1) {
       HideUnreadWindow();
     } else {
       ShowUnreadWindow(unread);
     }
-    if (!game.ui.WindowVisible(UI_CHANNELCHAT)) {
-      if (game.channel.IsChannelUnread()) {
-        if (const auto message = game.channel.GetChannelNewMsg()) ReciveMsg(*message, false);
-      } else if (game.guild.IsGuildMsgUnread()) {
-        if (const auto message = game.guild.GetGuildNewMsg()) ReciveMsg(*message, true);
+    if (!game.Get<Ui>().WindowVisible(UI_CHANNELCHAT)) {
+      if (game.Get<Channel>().IsChannelUnread()) {
+        if (const auto message = game.Get<Channel>().GetChannelNewMsg()) ReciveMsg(*message, false);
+      } else if (game.Get<Guild>().IsGuildMsgUnread()) {
+        if (const auto message = game.Get<Guild>().GetGuildNewMsg()) ReciveMsg(*message, true);
       }
     }
-    const int rewards = game.activity.RewardActvityNum();
+    const int rewards = game.Get<Activity>().RewardActvityNum();
     if (rewards < 1) {
       HideActivityUnreadWindow();
-      SetVisible("ImgExActivityNew", game.activity.CheckUnViewedActivity());
+      SetVisible("ImgExActivityNew", game.Get<Activity>().CheckUnViewedActivity());
     } else {
       ShowActivityUnreadWindow(rewards);
       Hide("ImgExActivityNew");
@@ -149,12 +149,14 @@ class NotifyBar final : public Window {
 
   // The mark follows the free draws whether the button shows or not: at step 47 the button comes between openings.
   void UpdateLuckyCardCount() {
-    const int free = game.item.GetLuckyCardCount();
+    const int free = game.Get<Item>().GetLuckyCardCount();
     SetVisible("ImgLuckyCardCount", free > 0);
     if (free > 0) SetTxt("TxtLuckyCardCount", free);
   }
 
-  void RefreshNotify() { SetVisible("ImgChatNotify", game.channel.IsChannelUnread() || game.guild.IsGuildMsgUnread()); }
+  void RefreshNotify() {
+    SetVisible("ImgChatNotify", game.Get<Channel>().IsChannelUnread() || game.Get<Guild>().IsGuildMsgUnread());
+  }
 
   // A count is written only when it changed: the counts are looked at twice a second.
   void ShowUnreadWindow(int count) {
@@ -169,13 +171,13 @@ class NotifyBar final : public Window {
   void HideActivityUnreadWindow() { Hide("ImgActivityUnread", "TxtActivityUnread"); }
 
   void ReciveMsg(const ChannelMessage& message, bool guild) {
-    if (!game.client.GetSystemSetting().chat_tips) return;
+    if (!game.Get<Client>().GetSystemSetting().chat_tips) return;
     SetImage("ImgChatTipsTrue", guild ? "image/ui/channel/channel_gonghui_tips" : "image/ui/channel/channel_tips");
-    const std::string text =
-        Text(game.relation.GetFriendRemark(message.sAccount, message.sName), "：", game.chat.FilterText(message.sMsg));
+    const std::string text = Text(game.Get<Relation>().GetFriendRemark(message.sAccount, message.sName), "：",
+                                  game.Get<Chat>().FilterText(message.sMsg));
     if (TipsOverTimer) {
       SetTxt("TxtChatTips", text);
-      return game.timer.ResetTimer(TipsOverTimer, TIP_STAY_TIME);
+      return game.Get<Timer>().ResetTimer(TipsOverTimer, TIP_STAY_TIME);
     }
     SetTxt("TxtChatTips", text);
     for (const char* part : {"ImgChatTips", "ImgChatTipsTrue", "TxtChatTips"}) {
@@ -191,19 +193,19 @@ class NotifyBar final : public Window {
   }
 
   void CheckUpgrade() {
-    const std::optional<UpdateStatus> status = game.update.GetWaitStatus();
+    const std::optional<UpdateStatus> status = game.Get<Update>().GetWaitStatus();
     const bool idle = !status || *status == STATUS_UNZIP_AVATAT || *status == STATUS_STARTING;
     const Control& tip = upgradeTip_;
-    UpGradeStatus = game.client.IsStarterEdition() && idle && Level() >= STARTER_TIPS_UPGRADE_LEVEL &&
-                    Level() > game.activity.GetLastTipsUpgradeLevel();
+    UpGradeStatus = game.Get<Client>().IsStarterEdition() && idle && Level() >= STARTER_TIPS_UPGRADE_LEVEL &&
+                    Level() > game.Get<Activity>().GetLastTipsUpgradeLevel();
     if (UpGradeStatus) tip.SetPosition(Bind("BtnActivity").GetPosition());
     tip.SetVisible(UpGradeStatus);
   }
 
   void UpdateUpMenu() {
     const bool reached = Step() >= ROW_GUIDE_STEP;
-    const bool review = game.client.IsNixaAudit();
-    const bool starter = game.client.IsStarterEdition();
+    const bool review = game.Get<Client>().IsNixaAudit();
+    const bool starter = game.Get<Client>().IsStarterEdition();
     for (RowButton& row : row_.BtnList) {
       row.bBtnShow = reached && !(row.bNixaAudit && review);
       if (starter && (row.sBtnName == "BtnChargeOne" || row.sBtnName == "BtnBee")) row.bBtnShow = false;
@@ -235,7 +237,7 @@ class NotifyBar final : public Window {
     if (name == "BtnBee") return UpdateBeeStatus();
     if (name == "BtnDress") return Hide("ImgBtnDress");
     if (name == "BtnChargeOne") {
-      if (game.ui.CheckGuideRecord("charge_one")) return;
+      if (game.Get<Ui>().CheckGuideRecord("charge_one")) return;
       const Control pointer = Bind("WndGuide");
       pointer.SetPosition(button.GetPosition());
       return pointer.Show();
@@ -259,15 +261,15 @@ class NotifyBar final : public Window {
 
   void UpdateRedStatus() {
     if (!Shown("BtnRed")) return;
-    SetVisible("ImgRedNotify", game.red_envelope.IsUnGrabRed());
-    game.red_envelope.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true);
+    SetVisible("ImgRedNotify", game.Get<RedEnvelope>().IsUnGrabRed());
+    game.Get<RedEnvelope>().QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true);
     const core::GuildMembership* guild = core.me.GetPlayerGuildInfo();
-    if (guild && guild->sGuildId) game.red_envelope.QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD, true);
+    if (guild && guild->sGuildId) game.Get<RedEnvelope>().QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD, true);
   }
 
   void UpdateRecruitStatus() {
     if (!Shown("BtnRecruit")) return;
-    const int count = game.recruit.GetRewardCount();
+    const int count = game.Get<Recruit>().GetRewardCount();
     SetVisible("ImgRecruitUnread", count > 0);
     if (count > 0) SetTxt("TxtRecruitUnread", count);
   }
@@ -275,19 +277,19 @@ class NotifyBar final : public Window {
   void UpdateBeeStatus() {
     if (!Shown("BtnBee")) return;
     Hide("ImgBtnBee");
-    const core::BeeRecord* party = game.bee.GetBeeInfo();
+    const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
     if (!party) return;
     const core::BeeSceneSetting* scene = core.bee.GetBeeSceneSetting(party->holder.scene);
-    if (!scene || game.scene.GetCurrentScene() == scene->hold_scene) return;
+    if (!scene || game.Get<Scene>().GetCurrentScene() == scene->hold_scene) return;
     if (std::ranges::any_of(core::BEE_GAME_LIST,
-                            [this](core::BeeGameType type) { return game.bee.GetBeeRunGame(type).has_value(); }))
+                            [this](core::BeeGameType type) { return game.Get<Bee>().GetBeeRunGame(type).has_value(); }))
       Show("ImgBtnBee");
   }
 
   void UpdateReturnStatus() {
     if (!Shown("BtnReturn")) return;
-    SetVisible("ImgFlackerReturn", !game.ui.CheckGuideRecord("return_tips"));
-    const int count = game.return_back.RewardActvityNum();
+    SetVisible("ImgFlackerReturn", !game.Get<Ui>().CheckGuideRecord("return_tips"));
+    const int count = game.Get<Return>().RewardActvityNum();
     SetVisible("ImgReturnUnread", count > 0);
     if (count > 0) SetTxt("TxtReturnUnread", count);
   }
@@ -334,23 +336,23 @@ class NotifyBar final : public Window {
 
   void BindButtons() {
     OnClick("BtnMsgNotify", [this] {
-      game.msg.RefreshMsg();
-      game.ui.OpenWindow(UI_MSG);
+      game.Get<Msg>().RefreshMsg();
+      game.Get<Ui>().OpenWindow(UI_MSG);
     });
     OnClick("BtnChat", [this] {
       Hide("ImgChatTips");
-      game.ui.OpenWindow(UI_CHANNELCHAT);
+      game.Get<Ui>().OpenWindow(UI_CHANNELCHAT);
     });
     OnClick("BtnActivity", [this] {
-      game.ui.OpenWindow(UI_ACTIVITY, {.upgrade = UpGradeStatus});
-      game.activity.SetLastTipsUpgradeLevel(Level());
+      game.Get<Ui>().OpenWindow(UI_ACTIVITY, {.upgrade = UpGradeStatus});
+      game.Get<Activity>().SetLastTipsUpgradeLevel(Level());
     });
     OnClick("BtnStage", [this] {
-      if (Female() && Step() == 47) return game.ui.Notice("提示", "气质提升了，现在去上海·思南公馆找导演吧！");
-      game.ui.OpenWindow(UI_CASUALGAME_LIST,
-                         {.tbStageIds = Female() && Step() == 46 ? std::vector<int>{3} : std::vector<int>{}});
+      if (Female() && Step() == 47) return game.Get<Ui>().Notice("提示", "气质提升了，现在去上海·思南公馆找导演吧！");
+      game.Get<Ui>().OpenWindow(UI_CASUALGAME_LIST,
+                                {.tbStageIds = Female() && Step() == 46 ? std::vector<int>{3} : std::vector<int>{}});
     });
-    OnClick("BtnLuckyCard", [this] { game.ui.OpenWindow(UI_LUCKYCARD); });
+    OnClick("BtnLuckyCard", [this] { game.Get<Ui>().OpenWindow(UI_LUCKYCARD); });
     OnClick("BtnOpen", [this] {
       row_.UpMenuStatus = true;
       UpdateUpMenu();
@@ -359,47 +361,47 @@ class NotifyBar final : public Window {
       row_.UpMenuStatus = false;
       UpdateUpMenu();
     });
-    OnClick("BtnRed", [this] { game.ui.OpenWindow(UI_RED_PACKET); });
+    OnClick("BtnRed", [this] { game.Get<Ui>().OpenWindow(UI_RED_PACKET); });
     OnClick("BtnChargeOne", [this] {
       Hide("WndGuide");
-      game.ui.OpenWindow(UI_CHARGE_ONE, {.nGoodsId = CHARGE_ONE_GOODS});
+      game.Get<Ui>().OpenWindow(UI_CHARGE_ONE, {.nGoodsId = CHARGE_ONE_GOODS});
     });
-    OnClick("BtnRecruit", [this] { game.ui.OpenWindow(UI_RECRUIT); });
+    OnClick("BtnRecruit", [this] { game.Get<Ui>().OpenWindow(UI_RECRUIT); });
     OnClick("BtnBee", [this] { OnBee(); });
     OnClick("BtnDress", [this] { OnDress(); });
     OnClick("BtnTaskGoods", [this] {
-      game.ui.OpenWindow(UI_TASK_GOODS);
+      game.Get<Ui>().OpenWindow(UI_TASK_GOODS);
       row_.TaskGoodsBtnNewShow = false;
       Hide("ImgFlackerTaskGoods");
     });
     OnClick("BtnReturn", [this] {
-      game.ui.OpenWindow(UI_RETURN);
-      game.ui.SaveGuideRecord("return_tips");
+      game.Get<Ui>().OpenWindow(UI_RETURN);
+      game.Get<Ui>().SaveGuideRecord("return_tips");
     });
   }
 
   void OnBee() {
-    if (core::Bee::IsBeeGameTime(game.Now()) && game.bee.GetBeeInfo()) return game.bee.BeeEnter();
-    game.ui.MsgBox("派对信息", "您可以查看、装扮派对场景或者参加、举办派对",
-                   {.nType = MB_YESNOCANCEL,
-                    .tbLabel = {"装扮场景", "参加派对", "取消"},
-                    .bNoSfx = true,
-                    .fnCallback = Keep([this](int button) {
-                      if (button == 1) game.ui.OpenWindow(UI_BEE_SCENE);
-                      if (button == 2) game.ui.OpenWindow(UI_BEE);
-                    })});
+    if (core::Bee::IsBeeGameTime(game.Now()) && game.Get<Bee>().GetBeeInfo()) return game.Get<Bee>().BeeEnter();
+    game.Get<Ui>().MsgBox("派对信息", "您可以查看、装扮派对场景或者参加、举办派对",
+                          {.nType = MB_YESNOCANCEL,
+                           .tbLabel = {"装扮场景", "参加派对", "取消"},
+                           .bNoSfx = true,
+                           .fnCallback = Keep([this](int button) {
+                             if (button == 1) game.Get<Ui>().OpenWindow(UI_BEE_SCENE);
+                             if (button == 2) game.Get<Ui>().OpenWindow(UI_BEE);
+                           })});
   }
 
   void OnDress() {
-    if (game.scene.IsDressScene()) return;
+    if (game.Get<Scene>().IsDressScene()) return;
     if (Time::CompareTimeStamp(game.Now(), core::DRESS_START_TIME) < 0)
-      return game.ui.Notice("提示", "第一届搭配赛将在11月26日开启！届时记得参加！");
+      return game.Get<Ui>().Notice("提示", "第一届搭配赛将在11月26日开启！届时记得参加！");
     if (Level() < core::DRESS_OPEN_LEVEL)
-      return game.ui.Notice("提示", Text("您的等级未达到", core::DRESS_OPEN_LEVEL, "级，还不能参加搭配赛！"));
-    game.dress.QueryDressInfo(true);
+      return game.Get<Ui>().Notice("提示", Text("您的等级未达到", core::DRESS_OPEN_LEVEL, "级，还不能参加搭配赛！"));
+    game.Get<Dress>().QueryDressInfo(true);
   }
 
-  NotifyRowState& row_ = game.main_screen.notifyRow;
+  NotifyRowState& row_ = game.Get<MainScreen>().notifyRow;
 
   bool UpGradeStatus = false;
   TimerId TipsOverTimer;

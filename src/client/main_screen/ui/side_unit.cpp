@@ -90,7 +90,7 @@ class SideUnit final : public Window, public LeftUnitApi {
   void OnOpen() {
     Hide("ImgSimpleChat", "ImgBeeHotShow", "ImgBeeCoinBg", "ImgDressShow", "ImgBestieShow");
     const Button start = Bind<Button>("BtnGameStart");
-    const Size screen = game.ui.GetResolution();
+    const Size screen = game.Get<Ui>().GetResolution();
     const host::DisplayConfig& display = game.host.config.display;
     start.SetPosition(
         {0.5 * screen.width * display.resource_design_height / (screen.height * display.resource_design_width), 0.2});
@@ -104,13 +104,13 @@ class SideUnit final : public Window, public LeftUnitApi {
   void UpdateMsgList() override {
     for (const WindowKey busy :
          {WindowKey(UI_BEE_ANSWER), WindowKey(UI_BEE_QUICKSPOT), WindowKey(UI_BEE_FASHION), WindowKey(UI_BEE_CHAT)}) {
-      if (game.ui.WindowVisible(busy)) {
+      if (game.Get<Ui>().WindowVisible(busy)) {
         NeedUpdate = true;
         return;
       }
     }
     const Control& strip = strip_;
-    if (!game.scene.IsHoldBeeScene()) return strip.Hide();
+    if (!game.Get<Scene>().IsHoldBeeScene()) return strip.Hide();
     const TimeStamp now = game.Now();
     if (Time::CalcTimeStampDiff(now, LastMsgRefreshTime) < MSG_REFRESH_SPACING) {
       NeedUpdate = true;
@@ -118,7 +118,7 @@ class SideUnit final : public Window, public LeftUnitApi {
     }
     LastMsgRefreshTime = now;
     NeedUpdate = false;
-    const core::BeeRecord* party = game.bee.GetBeeInfo();
+    const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
     if (!party) return strip.Hide();
     strip.Show();
     std::vector<StripLine> lines = BuildLines(*party);
@@ -136,8 +136,8 @@ class SideUnit final : public Window, public LeftUnitApi {
   }
 
   void UpdateBeeCoin() override {
-    const bool bee = game.scene.IsHomeBeeScene() && game.bee.GetShowBeeCoin();
-    const bool bestie = !bee && game.scene.IsBestieHome() && game.bestie.GetShowBestieCoin();
+    const bool bee = game.Get<Scene>().IsHomeBeeScene() && game.Get<Bee>().GetShowBeeCoin();
+    const bool bestie = !bee && game.Get<Scene>().IsBestieHome() && game.Get<Bestie>().GetShowBestieCoin();
     const Control& panel = coinPanel_;
     if (!bee && !bestie) {
       LastCount.reset();
@@ -170,7 +170,7 @@ class SideUnit final : public Window, public LeftUnitApi {
   }
 
   std::string NameOf(std::string_view account) const {
-    const BeePlayerInfo* info = game.bee.GetPlayerInfo(account);
+    const BeePlayerInfo* info = game.Get<Bee>().GetPlayerInfo(account);
     return info ? info->name : "";
   }
 
@@ -182,13 +182,13 @@ class SideUnit final : public Window, public LeftUnitApi {
   std::vector<StripLine> BuildLines(const core::BeeRecord& party) const {
     std::vector<StripLine> lines;
     for (const core::BeeChatMessage& message : party.msg_list) {
-      if (!game.bee.GetPlayerInfo(message.account)) continue;
+      if (!game.Get<Bee>().GetPlayerInfo(message.account)) continue;
       lines.push_back(
-          {game.chat.FilterText(Text(NameOf(message.account), "：", message.msg)), message.time, "#FFFFFF"});
+          {game.Get<Chat>().FilterText(Text(NameOf(message.account), "：", message.msg)), message.time, "#FFFFFF"});
     }
     Newest(lines, CHAT_LINES);
     constexpr std::string_view PARTY_COLOR = "#FFC946";
-    const bool hostKnown = game.bee.GetPlayerInfo(party.holder.account) != nullptr;
+    const bool hostKnown = game.Get<Bee>().GetPlayerInfo(party.holder.account) != nullptr;
     for (const auto& [type, state] : party.game) {
       const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(type);
       const std::string gameName = setting ? setting->name : "";
@@ -196,13 +196,13 @@ class SideUnit final : public Window, public LeftUnitApi {
         lines.push_back({Text(NameOf(party.holder.account), "开启了", gameName, "，游戏将马上开始，赶紧来参与！"),
                          *state.begin_time, PARTY_COLOR});
       for (const core::BeeGamePurchase& purchase : state.buy_list) {
-        if (!game.bee.GetPlayerInfo(purchase.account)) continue;
+        if (!game.Get<Bee>().GetPlayerInfo(purchase.account)) continue;
         lines.push_back(
             {Text(NameOf(purchase.account), "购买了一次", gameName, "的游戏机会。"), purchase.time, PARTY_COLOR});
       }
     }
     for (const auto& [account, member] : party.member_list) {
-      if (!member.enter_time || !game.bee.GetPlayerInfo(account)) continue;
+      if (!member.enter_time || !game.Get<Bee>().GetPlayerInfo(account)) continue;
       lines.push_back({Text(NameOf(account), "进入了派对"), *member.enter_time, PARTY_COLOR});
     }
     Newest(lines, STRIP_LINES);
@@ -216,7 +216,7 @@ class SideUnit final : public Window, public LeftUnitApi {
   };
 
   TextArea GetTextArea(std::string_view text) const {
-    const Size size = game.ui.CalcTextSize(FONT, text, TXT_MSG_WIDTH);
+    const Size size = game.Get<Ui>().CalcTextSize(FONT, text, TXT_MSG_WIDTH);
     return {TXT_MSG_WIDTH, size.height + 2 * SIDE_SPACING + CELL_SPACING, size};
   }
 
@@ -229,13 +229,13 @@ class SideUnit final : public Window, public LeftUnitApi {
                     {.x = 0, .y = 1, .anchorX = 0, .anchorY = 1, .width = size.width, .height = size.height});
   }
 
-  bool InParty() const { return game.scene.IsHoldBeeScene() && game.bee.GetBeeInfo(); }
+  bool InParty() const { return game.Get<Scene>().IsHoldBeeScene() && game.Get<Bee>().GetBeeInfo(); }
 
   void UpdateBeeHot() {
     const Control& panel = hotPanel_;
     if (!InParty()) return panel.Hide();
     panel.Show();
-    const Number hot = game.bee.BeeTotalHot();
+    const Number hot = game.Get<Bee>().BeeTotalHot();
     Roll(hot_, LastHot, hot);
     const HotTip* goal = FindIf(HOT_TIPS_LIST, [hot](const HotTip& tip) { return tip.hot > hot; });
     if (!goal) goal = &HOT_TIPS_LIST[std::size(HOT_TIPS_LIST) - 1];
@@ -250,14 +250,14 @@ class SideUnit final : public Window, public LeftUnitApi {
   }
 
   void UpdateGameBtn() {
-    const bool venue = game.scene.IsHoldBeeScene();
-    const core::BeeRecord* party = game.bee.GetBeeInfo();
+    const bool venue = game.Get<Scene>().IsHoldBeeScene();
+    const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
     GameButton next;
-    if (!EnterBeeStatus && party && (!game.bee.IsJoinBee() || !venue) && core::Bee::IsBeeGameTime(game.Now())) {
+    if (!EnterBeeStatus && party && (!game.Get<Bee>().IsJoinBee() || !venue) && core::Bee::IsBeeGameTime(game.Now())) {
       next = {"image/ui/party/party_enter", "image/ui/party/party_enter_hl", {}, 0, true};
-    } else if (venue && game.bee.IsJoinBee()) {
+    } else if (venue && game.Get<Bee>().IsJoinBee()) {
       for (const core::BeeGameType type : core::BEE_GAME_LIST) {
-        const auto running = game.bee.GetBeeRunGame(type);
+        const auto running = game.Get<Bee>().GetBeeRunGame(type);
         const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(type);
         if (!running || !setting) continue;
         next = {"image/ui/party/party_game", "image/ui/party/party_game_hl", WindowKey{WindowNamed(setting->ui).name},
@@ -268,7 +268,7 @@ class SideUnit final : public Window, public LeftUnitApi {
     const bool changed = next.btn != GameInfo.btn || next.ui != GameInfo.ui || next.round != GameInfo.round;
     if (changed) GameInfo = next;
     const Button& button = gameStart_;
-    if (GameInfo.ui && game.ui.WindowVisible(*GameInfo.ui)) {
+    if (GameInfo.ui && game.Get<Ui>().WindowVisible(*GameInfo.ui)) {
       button.Hide();
       GameInfo = {};
       return;
@@ -285,12 +285,12 @@ class SideUnit final : public Window, public LeftUnitApi {
   // The texts are formatted again only when what they show has changed: the votes, the week's theme or the day.
   void UpdateDress() {
     const Control& panel = dressPanel_;
-    if (!game.scene.IsDressScene()) {
+    if (!game.Get<Scene>().IsDressScene()) {
       dressShown_.reset();
       return panel.Hide();
     }
     panel.Show();
-    const core::DressContestRecord* record = game.dress.GetDressInfo();
+    const core::DressContestRecord* record = game.Get<Dress>().GetDressInfo();
     if (!record) return;
     const TimeStamp now = game.Now();
     const bool thisWeek = record->score_time && Time::CompareLogicWeek(now, *record->score_time) == 0;
@@ -298,7 +298,7 @@ class SideUnit final : public Window, public LeftUnitApi {
     if (dressShown_ == shown) return;
     dressShown_ = shown;
     SetTxt("TxtVote", Text("我的票数：", shown.votes));
-    SetTxt("TxtDressTitle", game.dress.GetTheme());
+    SetTxt("TxtDressTitle", game.Get<Dress>().GetTheme());
     const int weekday = (Time::BuildTime(core.calendar, now).nDayOfWeek + 6) % 7 + 1;  // Monday 1 to Sunday 7
     const CalendarTime monday = Time::BuildTime(core.calendar, Time::AddTime(now, {.days = Number(1 - weekday)}));
     const CalendarTime saturday = Time::BuildTime(core.calendar, Time::AddTime(now, {.days = Number(6 - weekday)}));
@@ -309,19 +309,19 @@ class SideUnit final : public Window, public LeftUnitApi {
   // As the dress panel's, the tree's texts are set again only when its name, health or level has changed.
   void UpdateBestie() {
     const Control& panel = bestiePanel_;
-    if (!game.scene.IsBestieScene()) {
+    if (!game.Get<Scene>().IsBestieScene()) {
       bestieShown_.reset();
       return panel.Hide();
     }
     panel.Show();
-    if (!game.bestie.GetBestieInfo()) return;
+    if (!game.Get<Bestie>().GetBestieInfo()) return;
     std::string_view name = "你们还没有种树";
     int health = 0;
-    if (const core::BestieTree* tree = game.bestie.GetBestieTree()) {
+    if (const core::BestieTree* tree = game.Get<Bestie>().GetBestieTree()) {
       name = tree->name ? std::string_view(*tree->name) : "闺蜜树";
-      health = std::max(0, game.bestie.GetHealthPoint());
+      health = std::max(0, game.Get<Bestie>().GetHealthPoint());
     }
-    const core::BestieHealthLevel* level = game.bestie.GetHealthLevel();
+    const core::BestieHealthLevel* level = game.Get<Bestie>().GetHealthLevel();
     const int stage = level ? level->level : 0;
     if (bestieShown_ && bestieShown_->name == name && bestieShown_->health == health && bestieShown_->level == stage)
       return;
@@ -333,42 +333,44 @@ class SideUnit final : public Window, public LeftUnitApi {
                                                                       : "image/ui/close_friend/icon_tree_shadow");
   }
 
-  void OpenRules() { game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "派对介绍", .tbContent = PARTY_RULES}); }
+  void OpenRules() { game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "派对介绍", .tbContent = PARTY_RULES}); }
 
   void BindButtons() {
     OnClick("BtnGuide", [this] { OpenRules(); });
     OnClick("ImgBeeHotShow", [this] { OpenRules(); });
     OnClick("BtnVoteGuide",
-            [this] { game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "搭配赛介绍", .tbContent = CONTEST_RULES}); });
+            [this] { game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "搭配赛介绍", .tbContent = CONTEST_RULES}); });
     OnClick("BtnGameStart", [this] {
-      if (game.scene.IsHoldBeeScene() && game.bee.IsJoinBee()) {
-        if (GameInfo.ui) game.ui.OpenWindow(WindowNamed(GameInfo.ui->name));
+      if (game.Get<Scene>().IsHoldBeeScene() && game.Get<Bee>().IsJoinBee()) {
+        if (GameInfo.ui) game.Get<Ui>().OpenWindow(WindowNamed(GameInfo.ui->name));
         return;
       }
       EnterBeeStatus = true;
       GameInfo.show = false;
-      game.bee.BeeEnter();
+      game.Get<Bee>().BeeEnter();
     });
     OnClick("BtnBestieName", [this] {
-      const core::BestieTree* tree =
-          game.bestie.CheckBestie(true) && game.bestie.GetBestieInfo() ? game.bestie.GetBestieTree() : nullptr;
+      const core::BestieTree* tree = game.Get<Bestie>().CheckBestie(true) && game.Get<Bestie>().GetBestieInfo()
+                                         ? game.Get<Bestie>().GetBestieTree()
+                                         : nullptr;
       if (!tree) return;
-      game.ui.OpenWindow(UI_GUILD_CHANGENAME, {.nType = TYPE_BESTIE,
-                                               .fnCallback = [this](const std::string& name,
-                                                                    int count) { game.bestie.ChangeName(name, count); },
-                                               .sLastName = tree->name});
+      game.Get<Ui>().OpenWindow(
+          UI_GUILD_CHANGENAME,
+          {.nType = TYPE_BESTIE,
+           .fnCallback = [this](const std::string& name, int count) { game.Get<Bestie>().ChangeName(name, count); },
+           .sLastName = tree->name});
     });
     OnClick("BtnBestieGuide", [this] {
-      if (game.bestie.CheckBestie(true))
-        game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "闺蜜树养育指南", .tbContent = TREE_GUIDE});
+      if (game.Get<Bestie>().CheckBestie(true))
+        game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "闺蜜树养育指南", .tbContent = TREE_GUIDE});
     });
     OnClick("BtnHealthTips", [this] {
-      if (!game.bestie.CheckBestie(true)) return;
-      const core::BestieHealthLevel* level = game.bestie.GetHealthLevel();
+      if (!game.Get<Bestie>().CheckBestie(true)) return;
+      const core::BestieHealthLevel* level = game.Get<Bestie>().GetHealthLevel();
       if (!level) return;
-      game.ui.Notice("闺蜜树产能", Text("闺蜜树", level->name, "，产出倍率为", level->times * 100, "%"));
+      game.Get<Ui>().Notice("闺蜜树产能", Text("闺蜜树", level->name, "，产出倍率为", level->times * 100, "%"));
     });
-    Bind<Table>("TbvChat").OnTouch([this](int) { game.ui.OpenWindow(UI_BEE_CHAT); });
+    Bind<Table>("TbvChat").OnTouch([this](int) { game.Get<Ui>().OpenWindow(UI_BEE_CHAT); });
   }
 
   struct DressPanel {

@@ -71,12 +71,12 @@ class StatusPanel final : public Window, public LeftBarApi {
     Hide("PlaneGuide");
     SetPlaneGuide();
     const int level = core.me.GetBaseAttrib().nLevel;
-    if (level >= core::BEE_JOIN_MIN_LEVEL || level >= core::DRESS_OPEN_LEVEL) game.ui.OpenWindow(UI_LEFTUNIT);
+    if (level >= core::BEE_JOIN_MIN_LEVEL || level >= core::DRESS_OPEN_LEVEL) game.Get<Ui>().OpenWindow(UI_LEFTUNIT);
     OnClick("BtnPlane", [this] { OnPlane(); });
     OnClick("BtnCover", [this] {
       Hide("PlaneGuide");
-      game.scene.LoadScene(PRIVATE_PLANE);
-      game.ui.SaveGuideRecord(PRIVATE_PLANE);
+      game.Get<Scene>().LoadScene(PRIVATE_PLANE);
+      game.Get<Ui>().SaveGuideRecord(PRIVATE_PLANE);
     });
   }
 
@@ -84,15 +84,15 @@ class StatusPanel final : public Window, public LeftBarApi {
 
   void SetPlaneGuide() override {
     if (!ShowPlane) return;
-    if (ShowPlaneGuide || game.ui.CheckGuideRecord(PRIVATE_PLANE)) {
+    if (ShowPlaneGuide || game.Get<Ui>().CheckGuideRecord(PRIVATE_PLANE)) {
       ShowPlaneGuide = true;
       return;
     }
-    if (RefreshStatus != STATUS_DEFAULT || game.scene.GetCurrentScene() != "bj_wangfujing" ||
+    if (RefreshStatus != STATUS_DEFAULT || game.Get<Scene>().GetCurrentScene() != "bj_wangfujing" ||
         core.me.GetBaseAttrib().nRank < PLANE_OPEN_RANK + 3)
       return;
     const Control guide = Bind("PlaneGuide");
-    guide.SetSize({game.ui.GetWidthFactor(), 1.0});
+    guide.SetSize({game.Get<Ui>().GetWidthFactor(), 1.0});
     guide.Show();
     ShowPlaneGuide = true;
   }
@@ -103,20 +103,22 @@ class StatusPanel final : public Window, public LeftBarApi {
   void OnRefresh() override {
     RefreshAll();
     ShowRouteMark();
-    const std::string& scene = game.scene.GetCurrentScene();
+    const std::string& scene = game.Get<Scene>().GetCurrentScene();
     if (scene == "sh_home_garden") {
       const core::GardenLevel garden = core.me.GetGardenLevel();
       SetLevel(garden.level, garden.exp, garden.maxExp);
     }
-    if (game.scene.IsBestieScene()) {
-      const core::LevelProgress tree = game.bestie.GetBestieTreeLevel();
+    if (game.Get<Scene>().IsBestieScene()) {
+      const core::LevelProgress tree = game.Get<Bestie>().GetBestieTreeLevel();
       if (tree.level > 0) SetLevel(tree.level, tree.exp, core.bestie.GetMaxExp(tree.level).value_or(0));
     }
   }
 
-  const SceneSetting* Setting() const { return game.scene.GetSceneSetting(game.scene.GetCurrentScene()); }
+  const SceneSetting* Setting() const { return game.Get<Scene>().GetSceneSetting(game.Get<Scene>().GetCurrentScene()); }
 
-  void ShowRouteMark() { SetVisible("ImgTaskGuidePlane", game.task_guide.GetGuideNextScene(false) == PRIVATE_PLANE); }
+  void ShowRouteMark() {
+    SetVisible("ImgTaskGuidePlane", game.Get<TaskGuide>().GetGuideNextScene(false) == PRIVATE_PLANE);
+  }
 
   void SetLevel(int level, Number exp, Number needed) const {
     Bind<Progress>("PrgGardenProgress").SetProgress(needed > 0 ? exp / needed : 0);
@@ -132,21 +134,22 @@ class StatusPanel final : public Window, public LeftBarApi {
   bool IsJobScene() const {
     const core::JobRecord* job = core.me.GetCurrentJob();
     if (!job || !(job->tbScript || job->nStar)) return false;
-    const JobDesc* desc = game.job.GetJobDesc(job->nJobId);
-    return desc && desc->scene == game.scene.GetCurrentScene();
+    const JobDesc* desc = game.Get<Job>().GetJobDesc(job->nJobId);
+    return desc && desc->scene == game.Get<Scene>().GetCurrentScene();
   }
 
   bool IsPartyScene() const {
     const core::PartyRecord* party = core.me.GetCurrentParty();
-    return party && game.party.GetPartyScene(party->nPartyId) == game.scene.GetCurrentScene();
+    return party && game.Get<Party>().GetPartyScene(party->nPartyId) == game.Get<Scene>().GetCurrentScene();
   }
 
   bool IsDateScene() const {
     const core::DateRecord* date = core.me.GetCurrentDate();
-    return date && date->tbStartTime && game.date.GetSpotScene(date->nSpotId) == game.scene.GetCurrentScene();
+    return date && date->tbStartTime &&
+           game.Get<Date>().GetSpotScene(date->nSpotId) == game.Get<Scene>().GetCurrentScene();
   }
 
-  bool IsDecorateScene() const { return game.scene.GetDecorate().has_value(); }
+  bool IsDecorateScene() const { return game.Get<Scene>().GetDecorate().has_value(); }
 
   // Sizes a background to its name, no narrower than the least.
   void FitBackground(std::string_view text, std::string_view background, Number margin) const {
@@ -157,7 +160,7 @@ class StatusPanel final : public Window, public LeftBarApi {
   }
 
   void RefreshAll() {
-    if (game.ui.GetCurrentNpc()) {
+    if (game.Get<Ui>().GetCurrentNpc()) {
       if (RefreshStatus == STATUS_NPC) return;
       HideAllBg();
       UpdateNpcDisplay();
@@ -193,8 +196,8 @@ class StatusPanel final : public Window, public LeftBarApi {
       return UpdateDateDisplay();
     }
     if (IsDecorateScene()) {
-      game.bee.SetShowBeeCoin(true);
-      game.bestie.SetShowBestieCoin(true);
+      game.Get<Bee>().SetShowBeeCoin(true);
+      game.Get<Bestie>().SetShowBestieCoin(true);
       if (RefreshStatus != STATUS_DECORATE) {
         HideAllBg();
         UpdateDecorateDisplay(true);
@@ -217,28 +220,28 @@ class StatusPanel final : public Window, public LeftBarApi {
     std::string owner;
     std::string desc = setting.scenedesc;
     std::string level;
-    const std::string& scene = game.scene.GetCurrentScene();
+    const std::string& scene = game.Get<Scene>().GetCurrentScene();
     bool waiting = false;
     if (scene == "sh_others_garden") {
-      if (const core::GardenVisitRecord* visit = game.garden.GetVisitGardenInfo()) {
+      if (const core::GardenVisitRecord* visit = game.Get<Garden>().GetVisitGardenInfo()) {
         owner = Text(visit->name, "的");
         level = Text("（LV", core.garden.GetGardenLevelByExp(visit->exp).level, "）");
-        plane.SetImages({.normal = "", .disabled = game.scene.GetRankImg(visit->rank)});
+        plane.SetImages({.normal = "", .disabled = game.Get<Scene>().GetRankImg(visit->rank)});
         plane.SetEnabled(false);
       } else {
         waiting = true;
       }
     }
-    if (game.scene.IsHomeBeeScene()) {
+    if (game.Get<Scene>().IsHomeBeeScene()) {
       level = Text("（拥有", core.me.GetBeeCoin(), "个派对币）");
-      game.bee.SetShowBeeCoin(false);
+      game.Get<Bee>().SetShowBeeCoin(false);
     }
-    if (game.scene.IsBestieHome()) {
+    if (game.Get<Scene>().IsBestieHome()) {
       const core::ItemSetting* coin = core.item.GetItemSetting(core::BESTIE_COIN_ITEM);
       level = Text("（拥有", core.me.GetItemCount(core::BESTIE_COIN_ITEM), "个", coin ? coin->name : "", "）");
-      game.bestie.SetShowBestieCoin(false);
+      game.Get<Bestie>().SetShowBestieCoin(false);
     }
-    const bool venue = game.scene.IsHoldBeeScene();
+    const bool venue = game.Get<Scene>().IsHoldBeeScene();
     if (venue) desc = "派对时间\n19:00-21:00";
     const Label text = Bind<Label>("TxtSceneDesc");
     text.SetTxt(Text(owner, desc, level));
@@ -271,15 +274,15 @@ class StatusPanel final : public Window, public LeftBarApi {
       const core::GardenLevel garden = core.me.GetGardenLevel();
       showLevel(garden.level, garden.exp, garden.maxExp);
     }
-    if (game.scene.IsBestieScene()) {
-      const core::LevelProgress tree = game.bestie.GetBestieTreeLevel();
+    if (game.Get<Scene>().IsBestieScene()) {
+      const core::LevelProgress tree = game.Get<Bestie>().GetBestieTreeLevel();
       if (tree.level > 0) showLevel(tree.level, tree.exp, core.bestie.GetMaxExp(tree.level).value_or(0));
     }
     return waiting;
   }
 
   void UpdateNpcDisplay() {
-    const SelectedNpc& npc = *game.ui.GetCurrentNpc();
+    const SelectedNpc& npc = *game.Get<Ui>().GetCurrentNpc();
     if (!npc.sName.empty()) {
       std::string name = npc.sName;
       for (const core::Sex sex : {core::PLAYER_FEMALE, core::PLAYER_MALE}) {
@@ -300,7 +303,7 @@ class StatusPanel final : public Window, public LeftBarApi {
     }
     const bool celebrity = npc.nNpcId && npc.nRank && *npc.nRank >= 20;
     if (npc.nRank && core.me.GetBaseAttrib().nLevel >= 10 && !celebrity) {
-      SetImage("ImgNpcRank", game.scene.GetRankImg(*npc.nRank));
+      SetImage("ImgNpcRank", game.Get<Scene>().GetRankImg(*npc.nRank));
       Show("ImgNpcRank");
     } else {
       Hide("ImgNpcRank");
@@ -322,12 +325,12 @@ class StatusPanel final : public Window, public LeftBarApi {
     const core::JobRecord* job = core.me.GetCurrentJob();
     if (!job || !(job->tbScript || job->nStar)) return;
     if (job->tbStartTime) {
-      const std::optional<Number> left = game.job.GetLeftTime();
+      const std::optional<Number> left = game.Get<Job>().GetLeftTime();
       if (!left) return;
       if (*left > 0) SetTxt("TxtJobRemainingTime", LeftTimeText(*left));
     }
     Bind<Progress>("PrgJobProgress").SetProgress(job->nStar && job->nMaxStar > 0 ? *job->nStar / job->nMaxStar : 0);
-    if (const JobDesc* desc = game.job.GetJobDesc(job->nJobId)) SetTxt("TxtJobDesc", desc->desc);
+    if (const JobDesc* desc = game.Get<Job>().GetJobDesc(job->nJobId)) SetTxt("TxtJobDesc", desc->desc);
     const int step = core.me.GetGuideInfo();
     if (step == 32 && Female() && job->nStar && *job->nStar >= 1 && *job->nStar <= 4 && !GuideTimer && !GuideFlag &&
         *job->nStar != LastStar)
@@ -338,7 +341,7 @@ class StatusPanel final : public Window, public LeftBarApi {
     const core::PartyRecord* party = core.me.GetCurrentParty();
     if (!party) return;
     Bind<Progress>("PrgPartyProgress").SetProgress(party->nMaxStar > 0 ? party->nStar / party->nMaxStar : 0);
-    SetTxt("TxtPartyDesc", game.party.GetPartyDesc(party->nPartyId));
+    SetTxt("TxtPartyDesc", game.Get<Party>().GetPartyDesc(party->nPartyId));
     const int step = core.me.GetGuideInfo();
     if ((step == 13 || step == 14) && Female() && party->nStar >= 1 && party->nStar <= 2 && !GuideTimer && !GuideFlag)
       StartGuideHint("ImgGuideParty");
@@ -362,7 +365,7 @@ class StatusPanel final : public Window, public LeftBarApi {
   }
 
   void UpdateDecorateDisplay(bool first) {
-    const int homeId = *game.scene.GetDecorate();
+    const int homeId = *game.Get<Scene>().GetDecorate();
     Number sum = 0;
     for (const int related : core.home.GetRelationList(homeId)) {
       const core::HomeInfo* home = core.me.GetHomeInfo(related);
@@ -391,14 +394,14 @@ class StatusPanel final : public Window, public LeftBarApi {
     SetTxt("TxtDecorateDesc", Text(scenedesc, "(", levels[level].name, ")"));
     const Number fraction = upper == lower ? 1 : (sum - lower) / (upper - lower);
     Bind<Progress>("PrgDecorateProgress").RunTo(fraction, DECORATE_BAR_TIME, std::max(0, delta));
-    if (delta > 0) game.ui.Notice("装修升级", Text("您", scenedesc, "装修度提升至", levels[level].name));
+    if (delta > 0) game.Get<Ui>().Notice("装修升级", Text("您", scenedesc, "装修度提升至", levels[level].name));
   }
 
   void OnPlane() {
-    if (game.scene.GetCurrentScene() == "sh_others_garden") return;
+    if (game.Get<Scene>().GetCurrentScene() == "sh_others_garden") return;
     if (core.me.GetBaseAttrib().nRank < PLANE_OPEN_RANK)
-      return game.ui.Notice("提示信息", "您的名望不足，暂时无法前往您的私人飞机");
-    game.job.CheckJob(Keep([this] { game.scene.LoadScene(PRIVATE_PLANE); }));
+      return game.Get<Ui>().Notice("提示信息", "您的名望不足，暂时无法前往您的私人飞机");
+    game.Get<Job>().CheckJob(Keep([this] { game.Get<Scene>().LoadScene(PRIVATE_PLANE); }));
   }
 
   std::optional<DisplayStatus> RefreshStatus;

@@ -45,7 +45,7 @@ class SystemSettingScreen final : public Window {
     locationAtOpening_ = location_ = !config.bDisableLocation;
     if (location_ && !game.host.phone.IsLocationEnabled()) location_ = false;
 
-    const SystemSetting& setting = game.client.GetSystemSetting();
+    const SystemSetting& setting = game.Get<Client>().GetSystemSetting();
     RefreshSwitch(TYPE_MUSIC, setting.music > 0, true, "背景音乐");
     RefreshSwitch(TYPE_SFX, setting.sfx > 0, true, "音效开关");
     RefreshSwitch(TYPE_LOCATION, location_, true, "定位开关");
@@ -57,8 +57,8 @@ class SystemSettingScreen final : public Window {
     RefreshSwitch(TYPE_TASK_GUIDE, setting.task_guide, true, "任务引导");
     RefreshSwitch({}, false, false, {});
 
-    SetTxt("TxtCurrentVersion", game.update.GetVersionString());
-    if (game.client.IsNixaAudit()) {
+    SetTxt("TxtCurrentVersion", game.Get<Update>().GetVersionString());
+    if (game.Get<Client>().IsNixaAudit()) {
       Hide("BtnPresentCode");
       const Control logout = Bind("BtnLogout");
       logout.SetPosition({0.5, logout.GetPosition().y});
@@ -68,23 +68,23 @@ class SystemSettingScreen final : public Window {
     });
     CloseOn("BtnClose");
     OnClick("BtnLogout", [this] {
-      game.ui.Confirm("提示", "您确定要退出游戏吗？", Keep([this] { game.host.channel.ChannelLogout(); }));
+      game.Get<Ui>().Confirm("提示", "您确定要退出游戏吗？", Keep([this] { game.host.channel.ChannelLogout(); }));
     });
     OnClick("BtnDeleteAccount", [this] {
-      game.ui.Confirm("提示", "您确定要删除账号吗？此次操作不可恢复，请谨慎操作", Keep([this] {
-                        game.client.PostSync(core::action::DELETE_ACCOUNT);
-                        game.host.channel.ChannelLogout();
-                      }));
+      game.Get<Ui>().Confirm("提示", "您确定要删除账号吗？此次操作不可恢复，请谨慎操作", Keep([this] {
+                               game.Get<Client>().PostSync(core::action::DELETE_ACCOUNT);
+                               game.host.channel.ChannelLogout();
+                             }));
     });
-    OnClick("BtnPresentCode", [this] { game.ui.OpenWindow(UI_PRESENTCODE); });
+    OnClick("BtnPresentCode", [this] { game.Get<Ui>().OpenWindow(UI_PRESENTCODE); });
   }
 
  private:
   void OnClose() override {
-    game.client.SaveSystemSetting();
+    game.Get<Client>().SaveSystemSetting();
     if (friendsAllowed_ == friendsAllowedAtOpening_ && location_ == locationAtOpening_) return;
-    game.client.PostSync(core::action::SET_CONFIG,
-                         {.disable_add_frd = !friendsAllowed_, .disable_location = !location_}, Send::Now);
+    game.Get<Client>().PostSync(core::action::SET_CONFIG,
+                                {.disable_add_frd = !friendsAllowed_, .disable_location = !location_}, Send::Now);
   }
 
   void RefreshSwitch(std::optional<std::string_view> key, bool status, bool noRefresh, std::string_view label) {
@@ -119,12 +119,12 @@ class SystemSettingScreen final : public Window {
   void Toggle(const Switch& entry) {
     const std::string key = entry.sWnd;
     const bool target = !entry.bStatus;
-    SystemSetting& setting = game.client.GetSystemSetting();
+    SystemSetting& setting = game.Get<Client>().GetSystemSetting();
     if (key == TYPE_MUSIC) setting.music = game.host.sound.MusicVolume(target ? 1.0 : 0.0);
     if (key == TYPE_SFX) setting.sfx = game.host.sound.SfxVolume(target ? 1.0 : 0.0);
     if (key == TYPE_LOCATION) {
       if (target && !game.host.phone.IsLocationEnabled())
-        return game.ui.Notice("无法获取位置信息", game.host.phone.GetOpenLocationHintMessage());
+        return game.Get<Ui>().Notice("无法获取位置信息", game.host.phone.GetOpenLocationHintMessage());
       target ? game.host.phone.StartLocation() : game.host.phone.StopLocation();
       location_ = target;
     }

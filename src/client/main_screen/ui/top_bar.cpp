@@ -74,7 +74,7 @@ class TopBar final : public Window {
       ResourceAnimationCounter[row.kind] = 0;
       Bind<Image>(row.icon).SetImage(row.still);
     }
-    const Number factor = game.ui.GetWidthFactor();
+    const Number factor = game.Get<Ui>().GetWidthFactor();
     const Control background = Bind("ImgMainBg");
     background.SetSize({factor, background.GetSize().height});
     SizeFameBar();
@@ -115,12 +115,12 @@ class TopBar final : public Window {
     money2_.SetColor(color_);
     CheckRechargeFree();
 
-    OnClick("BtnRank", [this] { game.ui.OpenWindow(UI_ATTRIBUTE); });
-    OnClick("BtnEnergy", [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_ENERGY}); });
+    OnClick("BtnRank", [this] { game.Get<Ui>().OpenWindow(UI_ATTRIBUTE); });
+    OnClick("BtnEnergy", [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_ENERGY}); });
     for (const char* button : {"BtnMoney1", "BtnAddMoney1"})
-      OnClick(button, [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY1}); });
+      OnClick(button, [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY1}); });
     for (const char* button : {"BtnMoney2", "BtnAddMoney2"})
-      OnClick(button, [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+      OnClick(button, [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
     OnClick("BtnRankTip", [this] {
       Hide("BtnRankTip");
       EndTimer(RankTipsTimer);
@@ -136,7 +136,8 @@ class TopBar final : public Window {
   void OnRefresh() override {
     RefreshAll();
     const bool guide = core.me.GetGuideInfo() == 44 && !core.me.JudgeTaskProperty("RespectPerlan") &&
-                       game.scene.GetCurrentScene() == "studio_laugh" && core.me.GetPlayerSex() == core::PLAYER_FEMALE;
+                       game.Get<Scene>().GetCurrentScene() == "studio_laugh" &&
+                       core.me.GetPlayerSex() == core::PLAYER_FEMALE;
     SetVisible("ImgGuideBg", guide);
     CheckRechargeFree();
   }
@@ -154,13 +155,13 @@ class TopBar final : public Window {
   }
 
   bool ShowsBeginner() const {
-    if (!game.client.IsNixaAudit()) return false;
+    if (!game.Get<Client>().IsNixaAudit()) return false;
     const core::TaskRecord* task = core.me.GetTaskInfo(REVIEW_GUIDE_TASK);
     return !task || task->bActive;
   }
 
   void SizeFameBar() const {
-    const Number width = FAME_BAR_WIDTH + (game.ui.GetWidthFactor() - 1);
+    const Number width = FAME_BAR_WIDTH + (game.Get<Ui>().GetWidthFactor() - 1);
     for (const Control& bar : {Bind("PrgFame"), Bind("ImgPrgFame")}) bar.SetSize({width, bar.GetSize().height});
   }
 
@@ -174,11 +175,11 @@ class TopBar final : public Window {
     const TimeStamp now = game.Now();
     if (base.nRank != LastFameAttrib.nRank || base.nCurFame != LastFameAttrib.nCurFame) {
       RefreshFame(base.nRank, base.nCurFame, base.nMaxFame);
-      game.task.TaskRefresh();
+      game.Get<Task>().TaskRefresh();
     }
     if (base.nLevel != LastBaseAttrib.nLevel || base.nExp != LastBaseAttrib.nExp) {
       RefreshExp(base.nLevel, base.nExp, base.nMaxExp);
-      game.task.TaskRefresh();
+      game.Get<Task>().TaskRefresh();
     }
     const Number limit = core.me.GetEnergyLimit(now);
     if (base.nEnergy != LastBaseAttrib.nEnergy || limit != LastBaseAttrib.nMaxEnergy)
@@ -287,7 +288,7 @@ class TopBar final : public Window {
 
   void SetEnergyRecoverTimer() {
     if (!ShowRecoverTime()) return;
-    if (EnergyRecoverTimer) return game.timer.ResetTimer(EnergyRecoverTimer, 1);
+    if (EnergyRecoverTimer) return game.Get<Timer>().ResetTimer(EnergyRecoverTimer, 1);
     EnergyRecoverTimer = SetTimer(1, [this] { return OnEnergyRecoverTimeout(); });
   }
 
@@ -309,7 +310,7 @@ class TopBar final : public Window {
   void CheckRechargeFree() const {
     const Image& badge = rechargeFree_;
     badge.Hide();
-    const bool review = game.client.IsNixaAudit();
+    const bool review = game.Get<Client>().IsNixaAudit();
     const TimeStamp now = game.Now();
     for (const auto& [goodsId, goods] : core.ibshop.GetRechargeSetting()) {
       if (!review && goodsId >= LAST_PLAIN_GOODS) continue;

@@ -91,25 +91,25 @@ class Mailbox final : public Window, public MsgApi {
     FillAll();
     // What changed while the mailbox was closed is in the counts that it opens with. Taking it now keeps the first
     // frame from moving on to another page once opening has read this one.
-    if (game.msg.GetPageUnreadFreshFlag()) ShowMarks(game.msg.GetUnreadPageCount());
-    if (game.msg.GetFreshMsgDone()) Hide("ImgLoading");
+    if (game.Get<Msg>().GetPageUnreadFreshFlag()) ShowMarks(game.Get<Msg>().GetUnreadPageCount());
+    if (game.Get<Msg>().GetFreshMsgDone()) Hide("ImgLoading");
     pages_.OnPageActive([this](int index) { OnPageActive(static_cast<Page>(index + 1)); });
-    pages_.SetActivePageIdx(game.msg.GetOpenFirstPageNo() - 1);
+    pages_.SetActivePageIdx(game.Get<Msg>().GetOpenFirstPageNo() - 1);
   }
 
   void RefreshPage(Page page) override { ReloadPage(page); }
 
  protected:
   void OnRefresh() override {
-    if (game.msg.GetPageUnreadFreshFlag()) {
-      ShowMarks(game.msg.GetUnreadPageCount());
+    if (game.Get<Msg>().GetPageUnreadFreshFlag()) {
+      ShowMarks(game.Get<Msg>().GetUnreadPageCount());
       FillAll();
-      pages_.SetActivePageIdx(game.msg.GetOpenFirstPageNo() - 1);
-      if (game.msg.GetFreshMsgDone()) Hide("ImgLoading");
+      pages_.SetActivePageIdx(game.Get<Msg>().GetOpenFirstPageNo() - 1);
+      if (game.Get<Msg>().GetFreshMsgDone()) Hide("ImgLoading");
     }
-    if (active_ == core::MSG_PAGE_TYPE_CHAT && game.msg.GetFreshChatPage()) {
+    if (active_ == core::MSG_PAGE_TYPE_CHAT && game.Get<Msg>().GetFreshChatPage()) {
       Fill(core::MSG_PAGE_TYPE_CHAT);
-      const int count = game.msg.GetUnreadPageCount()[core::MSG_PAGE_TYPE_CHAT];
+      const int count = game.Get<Msg>().GetUnreadPageCount()[core::MSG_PAGE_TYPE_CHAT];
       if (count > 0) ShowMark(ControlsOf(core::MSG_PAGE_TYPE_CHAT), count);
     }
     UpdateStarMark();
@@ -133,7 +133,7 @@ class Mailbox final : public Window, public MsgApi {
 
   // The mark of the text messages stays while lines are due, also after the page was read.
   void UpdateStarMark() {
-    const int due = game.msg.GetUnreadStarMessageCount();
+    const int due = game.Get<Msg>().GetUnreadStarMessageCount();
     if (due > 0 && due != shownStarCount_) {
       shownStarCount_ = due;
       Fill(core::MSG_PAGE_TYPE_MESSAGE);
@@ -145,7 +145,7 @@ class Mailbox final : public Window, public MsgApi {
   }
 
   int EntryCount(Page page) {
-    const client::MsgPage& held = game.msg.GetPageInfo()[page];
+    const client::MsgPage& held = game.Get<Msg>().GetPageInfo()[page];
     return page == core::MSG_PAGE_TYPE_CHAT ? Count(held.chats) : Count(held.mails);
   }
 
@@ -169,14 +169,16 @@ class Mailbox final : public Window, public MsgApi {
     active_ = page;
     ReloadPage(page);
     if (page == core::MSG_PAGE_TYPE_CHAT) return;
-    if (game.msg.GetFreshMsgDone()) Hide("ImgLoading");
-    game.msg.ReadMsg(page);
+    if (game.Get<Msg>().GetFreshMsgDone()) Hide("ImgLoading");
+    game.Get<Msg>().ReadMsg(page);
     if (page != core::MSG_PAGE_TYPE_MESSAGE) ShowMark(ControlsOf(page), 0);
     UpdateStarMark();
   }
 
-  const ChatPageEntry* ChatAt(int row) { return Nth(game.msg.GetPageInfo()[core::MSG_PAGE_TYPE_CHAT].chats, row + 1); }
-  const MailboxMessage* MailAt(Page page, int row) { return Nth(game.msg.GetPageInfo()[page].mails, row + 1); }
+  const ChatPageEntry* ChatAt(int row) {
+    return Nth(game.Get<Msg>().GetPageInfo()[core::MSG_PAGE_TYPE_CHAT].chats, row + 1);
+  }
+  const MailboxMessage* MailAt(Page page, int row) { return Nth(game.Get<Msg>().GetPageInfo()[page].mails, row + 1); }
 
   void DrawRow(Page page, const Cell& cell, int row) {
     cell.ClearObj();
@@ -191,7 +193,7 @@ class Mailbox final : public Window, public MsgApi {
   // hundreds of rows, drawing them all again for each portrait would cost the square of their number.
   void PortraitLoaded(const std::string& account) {
     const Table table = Bind<Table>(ControlsOf(active_).table);
-    const client::MsgPage& held = game.msg.GetPageInfo()[active_];
+    const client::MsgPage& held = game.Get<Msg>().GetPageInfo()[active_];
     const auto redraw = [&](const auto& entries) {
       for (int row = 0; row < Count(entries); ++row) {
         if (entries[row].sAccount == account) DrawRow(active_, table.At(row), row);
@@ -207,8 +209,8 @@ class Mailbox final : public Window, public MsgApi {
   }
 
   void DrawFrame(const Cell& cell, std::optional<int> frame, const std::string& account) const {
-    if (!frame) frame = game.chat.GetPhotoFrame(account);
-    if (const std::optional<std::string> picture = game.player.GetPhotoFramePic(frame, 1)) {
+    if (!frame) frame = game.Get<Chat>().GetPhotoFrame(account);
+    if (const std::optional<std::string> picture = game.Get<Player>().GetPhotoFramePic(frame, 1)) {
       cell.SetImageObj(TAG_FRAME, *picture);
     }
   }
@@ -230,7 +232,7 @@ class Mailbox final : public Window, public MsgApi {
       cell.SetImageObj(TAG_BADGE, UNREAD_BADGE);
       cell.SetTextObj(TAG_BADGE_COUNT, entry.nUnread);
     }
-    cell.SetTextObj(TAG_TITLE, game.relation.GetFriendRemark(entry.sAccount, entry.sName));
+    cell.SetTextObj(TAG_TITLE, game.Get<Relation>().GetFriendRemark(entry.sAccount, entry.sName));
     cell.SetBtnObj(TAG_DELETE, WithHighlight("image/ui/common/btn_size_3"), "删除");
   }
 
@@ -252,11 +254,11 @@ class Mailbox final : public Window, public MsgApi {
     DrawFrame(cell, entry.photo_frame, entry.sAccount);
     const int rank = withPortrait ? core.player.FameToRank(entry.nFame).rank : core::PLAYER_RANK_MAX;
     cell.SetBtnObj(TAG_RING, {Text("image/ui/player/round_rank_", rank, "_size_1")});
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(rank));
+    cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(rank));
     cell.SetTextObj(TAG_TIME, TimePeriod(game.Now(), entry.tbTime));
     cell.SetTextObj(TAG_TEXT, entry.sMsg);
     if (page == core::MSG_PAGE_TYPE_MESSAGE) {
-      if (entry.nId && game.msg.IsTaskMessageUnread(*entry.nId)) {
+      if (entry.nId && game.Get<Msg>().IsTaskMessageUnread(*entry.nId)) {
         cell.SetImageObj(TAG_BADGE, UNREAD_BADGE);
         cell.SetTextObj(TAG_BADGE_COUNT, 1);
       }
@@ -286,7 +288,7 @@ class Mailbox final : public Window, public MsgApi {
     if (reward && reward->nItemId) {
       const core::ItemSetting* item = core.item.GetItemSetting(*reward->nItemId);
       cell.SetImageObj(TAG_TIPS, TIPS_FRAME);
-      cell.SetImageObj(TAG_REWARD_ICON, game.item.GetItemShowPic(*reward->nItemId, SHOW_TYPE_SIZE2));
+      cell.SetImageObj(TAG_REWARD_ICON, game.Get<Item>().GetItemShowPic(*reward->nItemId, SHOW_TYPE_SIZE2));
       cell.SetTextObj(TAG_REWARD_NAME, Text(item ? item->name : "", "×", reward->nItemCount.value_or(1)));
       return;
     }
@@ -314,11 +316,11 @@ class Mailbox final : public Window, public MsgApi {
       if (!entry) return;
       const ChatPageEntry chat = *entry;
       Game& owner = game;
-      game.ui.OpenWindow(UI_MESSAGECHAT,
-                         {.sAccount = chat.sAccount, .sName = chat.sName, .sLastUI = UI_MSG, .fnReopen = [&owner] {
-                            owner.ui.OpenWindow(UI_MSG);
-                          }});
-      game.chat.ReadChat(chat.sAccount);
+      game.Get<Ui>().OpenWindow(
+          UI_MESSAGECHAT, {.sAccount = chat.sAccount, .sName = chat.sName, .sLastUI = UI_MSG, .fnReopen = [&owner] {
+                             owner.Get<Ui>().OpenWindow(UI_MSG);
+                           }});
+      game.Get<Chat>().ReadChat(chat.sAccount);
       return;
     }
     const MailboxMessage* entry = MailAt(page, row);
@@ -341,28 +343,29 @@ class Mailbox final : public Window, public MsgApi {
     } else if (const MailboxMessage* entry = MailAt(page, row); entry && entry->nType != core::MSG_TYPE_TASK_MESSAGE) {
       account = entry->sAccount;
     }
-    if (!account.empty()) game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
+    if (!account.empty()) game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
   }
 
   void AskToDelete(int row) {
     const ChatPageEntry* entry = ChatAt(row);
     if (!entry) return;
     const std::string account = entry->sAccount;
-    game.ui.Confirm("删除聊天记录",
-                    Text("你确定要删除与", game.relation.GetFriendRemark(account, entry->sName), "的聊天记录吗？"),
-                    Keep([this, account] {
-                      game.chat.DeleteChat(account);
-                      Fill(core::MSG_PAGE_TYPE_CHAT);
-                    }));
+    game.Get<Ui>().Confirm(
+        "删除聊天记录",
+        Text("你确定要删除与", game.Get<Relation>().GetFriendRemark(account, entry->sName), "的聊天记录吗？"),
+        Keep([this, account] {
+          game.Get<Chat>().DeleteChat(account);
+          Fill(core::MSG_PAGE_TYPE_CHAT);
+        }));
   }
 
   Pages pages_ = Bind<Pages>("PageMsg");
   Page active_ = core::MSG_PAGE_TYPE_CHAT;
   int shownStarCount_ = 0;
   // The senders' pictures of the mail pages are fetched at each opening; the chat partners' are asked for once a run.
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_MIDDLE,
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_MIDDLE,
                             [this](const std::string& account) { PortraitLoaded(account); },
-                            &game.msg.GetChatPortraits()};
+                            &game.Get<Msg>().GetChatPortraits()};
   MsgReplies replies_{*this, [this](Page page) { ReloadPage(page); }};
 };
 

@@ -127,7 +127,7 @@ bool MsgReplies::HasPortrait(MsgType type) {
 }
 
 std::string MsgReplies::Sender(const MailboxMessage& entry) const {
-  return window_.owner().relation.GetFriendRemark(entry.sAccount, entry.sName);
+  return window_.owner().Get<Relation>().GetFriendRemark(entry.sAccount, entry.sName);
 }
 
 void MsgReplies::Run(const Option& option, Page page, const MailboxMessage& entry) {
@@ -140,56 +140,57 @@ void MsgReplies::OpenReplyBox(Page page, const MailboxMessage& entry) {
   std::vector<std::string> labels;
   for (const Option& option : handler->tbReply) labels.emplace_back(option.sBtnDesc);
   const std::size_t count = labels.size();
-  window_.owner().ui.MsgBox(entry.sTitle, entry.sMsg,
-                            {.nType = BoxTypeFor(count),
-                             .tbLabel = std::move(labels),
-                             .bShowClose = true,
-                             .fnCallback = window_.Keep([this, page, entry, handler](int button) {
-                               if (button >= 1 && button <= Count(handler->tbReply))
-                                 Run(handler->tbReply[button - 1], page, entry);
-                             })});
+  window_.owner().Get<Ui>().MsgBox(entry.sTitle, entry.sMsg,
+                                   {.nType = BoxTypeFor(count),
+                                    .tbLabel = std::move(labels),
+                                    .bShowClose = true,
+                                    .fnCallback = window_.Keep([this, page, entry, handler](int button) {
+                                      if (button >= 1 && button <= Count(handler->tbReply))
+                                        Run(handler->tbReply[button - 1], page, entry);
+                                    })});
 }
 
 // The entry leaves its page whatever the server says; the next list shows the server's view again.
 void MsgReplies::OnReplyCommonMsg(Page page, const MailboxMessage& entry, std::optional<MsgReply> reply) {
   Game& game = window_.owner();
   if (entry.nType == MSG_TYPE_SYSTEM_NOTICE && entry.tbReward &&
-      (entry.tbReward->nCostumeId || entry.tbReward->nItemId) && game.client.IsStarterEdition()) {
-    return game.ui.ShowUpgradeMsg("领取系统奖励");
+      (entry.tbReward->nCostumeId || entry.tbReward->nItemId) && game.Get<Client>().IsStarterEdition()) {
+    return game.Get<Ui>().ShowUpgradeMsg("领取系统奖励");
   }
-  if (reply) game.msg.ReplyMsg(page, entry, *reply);
+  if (reply) game.Get<Msg>().ReplyMsg(page, entry, *reply);
   reload_(page);
 }
 
 void MsgReplies::OnReplyGiftOpen(Page page, const MailboxMessage& entry, std::optional<MsgReply> reply) {
-  if (!entry.nGiftId || !window_.owner().gift.OpenGift(*entry.nGiftId, Sender(entry))) return;
+  if (!entry.nGiftId || !window_.owner().Get<Gift>().OpenGift(*entry.nGiftId, Sender(entry))) return;
   OnReplyCommonMsg(page, entry, reply);
 }
 
 void MsgReplies::OnReplyFriendApplyAccept(Page page, const MailboxMessage& entry, std::optional<MsgReply> reply) {
   Game& game = window_.owner();
   const VipLevelSetting* vip = game.core.vip.GetVipLevelSetting(game.core.me.GetBaseAttrib().nVipLevel);
-  if (vip && game.relation.GetFriendNum() >= vip->max_friend) {
-    return game.ui.Notice("好友上限", "你的好友数已经达到上限，无法再添加新的好友。");
+  if (vip && game.Get<Relation>().GetFriendNum() >= vip->max_friend) {
+    return game.Get<Ui>().Notice("好友上限", "你的好友数已经达到上限，无法再添加新的好友。");
   }
   OnReplyCommonMsg(page, entry, reply);
 }
 
 void MsgReplies::OnReplyAddBlack(Page page, const MailboxMessage& entry, std::optional<MsgReply> reply) {
-  window_.owner().ui.MsgBox("黑名单", "是否将对方加入黑名单？进入黑名单后不能再和该玩家发生任何互动。",
-                            {.nType = MB_OKCANCEL,
-                             .tbLabel = {"确定", "取消"},
-                             .bNoSfx = true,
-                             .fnCallback = window_.Keep([this, page, entry, reply](int button) {
-                               if (button != 1 || !window_.owner().relation.AddBlack(entry.sAccount)) return;
-                               OnReplyCommonMsg(page, entry, reply);
-                               // The player's conversation goes with the black list.
-                               window_.owner().msg.UpdateMsgChatPage();
-                             })});
+  window_.owner().Get<Ui>().MsgBox("黑名单", "是否将对方加入黑名单？进入黑名单后不能再和该玩家发生任何互动。",
+                                   {.nType = MB_OKCANCEL,
+                                    .tbLabel = {"确定", "取消"},
+                                    .bNoSfx = true,
+                                    .fnCallback = window_.Keep([this, page, entry, reply](int button) {
+                                      if (button != 1 || !window_.owner().Get<Relation>().AddBlack(entry.sAccount))
+                                        return;
+                                      OnReplyCommonMsg(page, entry, reply);
+                                      // The player's conversation goes with the black list.
+                                      window_.owner().Get<Msg>().UpdateMsgChatPage();
+                                    })});
 }
 
 void MsgReplies::OnReplyFollow(Page page, const MailboxMessage& entry, std::optional<MsgReply> reply) {
-  if (window_.owner().relation.Follow(entry.sAccount)) OnReplyCommonMsg(page, entry, reply);
+  if (window_.owner().Get<Relation>().Follow(entry.sAccount)) OnReplyCommonMsg(page, entry, reply);
 }
 
 // The mail leaves at once; the reward, while today's count allows one, waits behind its own box. The server pays once
@@ -202,7 +203,7 @@ void MsgReplies::OnRecvGreetReward(Page page, const MailboxMessage& entry, std::
   const bool praise = entry.nType == MSG_TYPE_PRAISE;
   const bool owed =
       praise ? today.nPraisedNum < ENCOUNTER_DAILY_PRAISED_MAX : today.nRespectedNum < ENCOUNTER_DAILY_RESPECTED_MAX;
-  if (owed && game.msg.TakesReply(entry)) {
+  if (owed && game.Get<Msg>().TakesReply(entry)) {
     greetBoxes_.push_back(entry.nType);
     if (!greetShowing_) ShowNextGreetBox();
   }
@@ -218,29 +219,29 @@ void MsgReplies::ShowNextGreetBox() {
   std::string text = praise
                          ? Text("每天被赞美的前", ENCOUNTER_DAILY_PRAISED_MAX, "次可以获得现金奖励哦，赶快领取吧！")
                          : Text("每天被膜拜的前", ENCOUNTER_DAILY_RESPECTED_MAX, "次可以获得体力奖励哦，赶快领取吧！");
-  window_.owner().ui.MsgBox(praise ? "时尚达人" : "顶礼膜拜", std::move(text),
-                            {.tbLabel = {"领取"}, .fnCallback = window_.Keep([this, type, praise](int) {
-                               Game& game = window_.owner();
-                               greetShowing_ = false;
-                               if (game.relation.OnRecvGreetReward(type)) {
-                                 RewardRecord reward;
-                                 if (praise) {
-                                   reward.nMoney1 = ENCOUNTER_PRAISED_REWARD_MONEY1;
-                                 } else {
-                                   reward.nEnergy = ENCOUNTER_RESPECTED_REWARD_ENERGY;
-                                 }
-                                 game.ui.OpenWindow(
-                                     UI_RECVREWARD,
+  window_.owner().Get<Ui>().MsgBox(
+      praise ? "时尚达人" : "顶礼膜拜", std::move(text),
+      {.tbLabel = {"领取"}, .fnCallback = window_.Keep([this, type, praise](int) {
+         Game& game = window_.owner();
+         greetShowing_ = false;
+         if (game.Get<Relation>().OnRecvGreetReward(type)) {
+           RewardRecord reward;
+           if (praise) {
+             reward.nMoney1 = ENCOUNTER_PRAISED_REWARD_MONEY1;
+           } else {
+             reward.nEnergy = ENCOUNTER_RESPECTED_REWARD_ENERGY;
+           }
+           game.Get<Ui>().OpenWindow(UI_RECVREWARD,
                                      {.tbReward = reward, .fnCallback = window_.Keep([this] { ShowNextGreetBox(); })});
-                               } else {
-                                 ShowNextGreetBox();
-                               }
-                             })});
+         } else {
+           ShowNextGreetBox();
+         }
+       })});
 }
 
 // Party mail is the party club's: the server's mailbox never hears of it.
 void MsgReplies::RemoveOwn(Page page, const MailboxMessage& entry) {
-  std::vector<MailboxMessage>& mails = window_.owner().msg.GetPageInfo()[page].mails;
+  std::vector<MailboxMessage>& mails = window_.owner().Get<Msg>().GetPageInfo()[page].mails;
   std::erase_if(mails, [&](const MailboxMessage& held) {
     return held.nType == entry.nType && held.nMsgIdx == entry.nMsgIdx && held.sBeeId == entry.sBeeId;
   });
@@ -248,35 +249,35 @@ void MsgReplies::RemoveOwn(Page page, const MailboxMessage& entry) {
 }
 
 void MsgReplies::OnReplyBeeApplyAccept(Page page, const MailboxMessage& entry, std::optional<MsgReply>) {
-  window_.owner().bee.BeeAgreeApply({.account = entry.sAccount, .bee_id = entry.sBeeId});
+  window_.owner().Get<Bee>().BeeAgreeApply({.account = entry.sAccount, .bee_id = entry.sBeeId});
   RemoveOwn(page, entry);
 }
 
 void MsgReplies::OnReplyBeeApplyRefuse(Page page, const MailboxMessage& entry, std::optional<MsgReply>) {
-  window_.owner().bee.BeeAgreeApply({.account = entry.sAccount, .bee_id = entry.sBeeId, .refuse = true});
+  window_.owner().Get<Bee>().BeeAgreeApply({.account = entry.sAccount, .bee_id = entry.sBeeId, .refuse = true});
   RemoveOwn(page, entry);
 }
 
 void MsgReplies::OnReplyBeeInviteAccept(Page page, const MailboxMessage& entry, std::optional<MsgReply>) {
-  window_.owner().bee.BeeAcceptInvite({.account = entry.sAccount, .bee_id = entry.sBeeId});
+  window_.owner().Get<Bee>().BeeAcceptInvite({.account = entry.sAccount, .bee_id = entry.sBeeId});
   RemoveOwn(page, entry);
 }
 
 void MsgReplies::OnReplyBeeInviteRefuse(Page page, const MailboxMessage& entry, std::optional<MsgReply>) {
-  window_.owner().bee.BeeAcceptInvite({.account = entry.sAccount, .bee_id = entry.sBeeId, .refuse = true});
+  window_.owner().Get<Bee>().BeeAcceptInvite({.account = entry.sAccount, .bee_id = entry.sBeeId, .refuse = true});
   RemoveOwn(page, entry);
 }
 
 // The present plays next in the marquee, unless the player switched presents off there.
 void MsgReplies::OnReplySendPresentMsg(Page page, const MailboxMessage& entry, std::optional<MsgReply> reply) {
   Game& game = window_.owner();
-  if (reply) game.msg.ReplyMsg(page, entry, *reply);
-  if (entry.nPresentId && game.client.GetSystemSetting().present) {
-    game.channel.AddHorn(ChannelMessage{.sName = entry.sName,
-                                        .nVip = entry.nVip.value_or(0),
-                                        .nPresentId = entry.nPresentId,
-                                        .sRecvName = game.core.me.GetPlayerName()},
-                         -1);
+  if (reply) game.Get<Msg>().ReplyMsg(page, entry, *reply);
+  if (entry.nPresentId && game.Get<Client>().GetSystemSetting().present) {
+    game.Get<Channel>().AddHorn(ChannelMessage{.sName = entry.sName,
+                                               .nVip = entry.nVip.value_or(0),
+                                               .nPresentId = entry.nPresentId,
+                                               .sRecvName = game.core.me.GetPlayerName()},
+                                -1);
   }
   reload_(page);
 }
@@ -289,30 +290,30 @@ void MsgReplies::OnReplyBestieApplyAccept(Page page, const MailboxMessage& entry
   Exchange<TYPE_BUILD_BESTIE> terms{.limit_count = BESTIE_BUILD_ITEM_COUNT, .cost_money2 = BESTIE_BUILD_ITEM_MONEY2};
   terms.fnCallback = window_.Keep([this, page, entry, reply, price = terms.cost_money2](int count) {
     Game& owner = window_.owner();
-    if (!owner.player.CheckMoney(0, count * price)) return;
-    owner.bestie.BestieBuild({.account = entry.sAccount}, window_.Keep([this, page, entry, reply] {
-      if (reply) window_.owner().msg.ReplyMsg(page, entry, *reply);
+    if (!owner.Get<Player>().CheckMoney(0, count * price)) return;
+    owner.Get<Bestie>().BestieBuild({.account = entry.sAccount}, window_.Keep([this, page, entry, reply] {
+      if (reply) window_.owner().Get<Msg>().ReplyMsg(page, entry, *reply);
       reload_(page);
     }));
   });
-  game.ui.OpenWindow(UI_ITEM_EXCHANGE, {{GoodsKind::Item, BESTIE_BUILD_ITEM_ID}, std::move(terms)});
+  game.Get<Ui>().OpenWindow(UI_ITEM_EXCHANGE, {{GoodsKind::Item, BESTIE_BUILD_ITEM_ID}, std::move(terms)});
 }
 
 void MsgReplies::OnReplyBestieApplyRefuse(Page page, const MailboxMessage& entry, std::optional<MsgReply> reply) {
   Game& game = window_.owner();
-  game.bestie.BestieBuild({.account = entry.sAccount, .refuse = true});
-  if (reply) game.msg.ReplyMsg(page, entry, *reply);
+  game.Get<Bestie>().BestieBuild({.account = entry.sAccount, .refuse = true});
+  if (reply) game.Get<Msg>().ReplyMsg(page, entry, *reply);
   reload_(page);
 }
 
 void MsgReplies::Separate(Page page, const MailboxMessage& entry, MsgReply reply, std::string_view done) {
-  window_.owner().bestie.DelBestie({.account = entry.sAccount, .answer = static_cast<int>(reply)},
-                                   window_.Keep([this, page, entry, reply, text = std::string(done)] {
-                                     Game& game = window_.owner();
-                                     game.msg.ReplyMsg(page, entry, reply);
-                                     reload_(page);
-                                     game.ui.Notice("强制解除", text);
-                                   }));
+  window_.owner().Get<Bestie>().DelBestie({.account = entry.sAccount, .answer = static_cast<int>(reply)},
+                                          window_.Keep([this, page, entry, reply, text = std::string(done)] {
+                                            Game& game = window_.owner();
+                                            game.Get<Msg>().ReplyMsg(page, entry, reply);
+                                            reload_(page);
+                                            game.Get<Ui>().Notice("强制解除", text);
+                                          }));
 }
 
 void MsgReplies::OnReplyBestieSeparateAccept(Page page, const MailboxMessage& entry, std::optional<MsgReply>) {
@@ -327,48 +328,49 @@ void MsgReplies::DealTaskMessage(Page page, const MailboxMessage& entry) {
   Game& game = window_.owner();
   const int id = entry.nId.value_or(0);
   if (!game.core.whisper.StarMsgIsFinish(id).finished) {
-    game.ui.OpenWindow(UI_MESSAGE, {.nMsgId = id, .fnCallback = window_.Keep([this, page, id] {
-                                      Game& owner = window_.owner();
-                                      for (MailboxMessage& held : owner.msg.GetPageInfo()[page].mails) {
-                                        if (held.nType != MSG_TYPE_TASK_MESSAGE || held.nId != id) continue;
-                                        held.sMsg = owner.msg.GetTaskMessageLastMsg(id);
-                                        held.tbTime = owner.msg.GetTaskMessageTime(id).value_or(
-                                            held.tbStartTime.value_or(held.tbTime));
-                                      }
-                                      reload_(page);
-                                    })});
+    game.Get<Ui>().OpenWindow(UI_MESSAGE, {.nMsgId = id, .fnCallback = window_.Keep([this, page, id] {
+                                             Game& owner = window_.owner();
+                                             for (MailboxMessage& held : owner.Get<Msg>().GetPageInfo()[page].mails) {
+                                               if (held.nType != MSG_TYPE_TASK_MESSAGE || held.nId != id) continue;
+                                               held.sMsg = owner.Get<Msg>().GetTaskMessageLastMsg(id);
+                                               held.tbTime = owner.Get<Msg>().GetTaskMessageTime(id).value_or(
+                                                   held.tbStartTime.value_or(held.tbTime));
+                                             }
+                                             reload_(page);
+                                           })});
     return;
   }
-  game.ui.Ask("提示", "该条短信已经没有内容了，你是否要删除该条消息？", {"删除", "查看", "取消"},
-              window_.Keep([this, page, id](int button) {
-                Game& owner = window_.owner();
-                if (button == 1) {
-                  if (!owner.client.PostSync(action::CHANGE_TASK_MSG, {.remove = true, .list = {id}})) return;
-                  owner.msg.AddTaskMessageMsg();
-                  reload_(page);
-                } else if (button == 2) {
-                  owner.ui.OpenWindow(UI_MESSAGE, {.nMsgId = id});
-                }
-              }));
+  game.Get<Ui>().Ask("提示", "该条短信已经没有内容了，你是否要删除该条消息？", {"删除", "查看", "取消"},
+                     window_.Keep([this, page, id](int button) {
+                       Game& owner = window_.owner();
+                       if (button == 1) {
+                         if (!owner.Get<Client>().PostSync(action::CHANGE_TASK_MSG, {.remove = true, .list = {id}}))
+                           return;
+                         owner.Get<Msg>().AddTaskMessageMsg();
+                         reload_(page);
+                       } else if (button == 2) {
+                         owner.Get<Ui>().OpenWindow(UI_MESSAGE, {.nMsgId = id});
+                       }
+                     }));
 }
 
 void MsgReplies::BatchMsg(Page page, MsgQuickRead kind) {
   Game& game = window_.owner();
   const std::string title = kind == MSG_QUICK_READ_DELETE ? "一键删除" : "一键领取";
   std::vector<MailboxMessage> selected;
-  for (const MailboxMessage& entry : game.msg.GetPageInfo()[page].mails) {
+  for (const MailboxMessage& entry : game.Get<Msg>().GetPageInfo()[page].mails) {
     std::optional<MsgQuickRead> of = QuickReadOf(entry.nType);
     if (of == MSG_QUICK_READ_BY_REWARD) of = HoldsReward(entry) ? MSG_QUICK_READ_RECV : MSG_QUICK_READ_DELETE;
     const Handler* handler = FindHandler(entry.nType);
     if (of == kind && handler && !handler->tbReply.empty()) selected.push_back(entry);
   }
-  if (selected.empty()) return game.ui.Notice("提示", Text("没有可", title, "的消息！"));
-  game.ui.Confirm(title, Text("当前有", Count(selected), "信息符合条件，你确定", title, "吗？"),
-                  window_.Keep([this, page, selected] {
-                    for (auto entry = selected.rbegin(); entry != selected.rend(); ++entry) {
-                      Run(FindHandler(entry->nType)->tbReply.front(), page, *entry);
-                    }
-                  }));
+  if (selected.empty()) return game.Get<Ui>().Notice("提示", Text("没有可", title, "的消息！"));
+  game.Get<Ui>().Confirm(title, Text("当前有", Count(selected), "信息符合条件，你确定", title, "吗？"),
+                         window_.Keep([this, page, selected] {
+                           for (auto entry = selected.rbegin(); entry != selected.rend(); ++entry) {
+                             Run(FindHandler(entry->nType)->tbReply.front(), page, *entry);
+                           }
+                         }));
 }
 
 }  // namespace perlan::client

@@ -39,8 +39,8 @@ class NewsPopup final : public Window {
     frame.ScaleTo(1, 1, 0.4);
     Bind("ImgNewsBg").MoveAlong({{{0.88, 0}, 0.2}, {{1.0, 0}, 0.05}}, [this] { ShowDialog(); });
     PlaySfx("audio/sound/sound_news");
-    game.ui.SetExclusiveWindowShowed(true);
-    if (core.me.GetGuideInfo() == NEWS_GUIDE_STEP && game.scene.GetCurrentScene() == NEWS_GUIDE_SCENE) {
+    game.Get<Ui>().SetExclusiveWindowShowed(true);
+    if (core.me.GetGuideInfo() == NEWS_GUIDE_STEP && game.Get<Scene>().GetCurrentScene() == NEWS_GUIDE_SCENE) {
       guideTimer_ = SetTimer(2, [this] {
         Show("ImgGuideFlicker");
         return false;
@@ -58,15 +58,15 @@ class NewsPopup final : public Window {
   // However it closes: a news closed before it was confirmed stays and airs again.
   void OnClose() override {
     EndTimer(guideTimer_);
-    game.news.CloseNews();
-    game.ui.SetExclusiveWindowShowed(false);
+    game.Get<News>().CloseNews();
+    game.Get<Ui>().SetExclusiveWindowShowed(false);
   }
 
  private:
   bool IsShareable() const {
     switch (news_.nType) {
       case core::NEWS_JOB: {
-        const JobDesc* desc = news_.nJobId ? game.job.GetJobDesc(*news_.nJobId) : nullptr;
+        const JobDesc* desc = news_.nJobId ? game.Get<Job>().GetJobDesc(*news_.nJobId) : nullptr;
         return desc && desc->can_share;
       }
       case core::NEWS_ESTIMATE:
@@ -96,7 +96,7 @@ class NewsPopup final : public Window {
         return;
       case RewardKind::Fame: {
         Show("ImgRank", "PrgFame");
-        SetImage("ImgRank", game.scene.GetRankImg(base.nRank, 2));
+        SetImage("ImgRank", game.Get<Scene>().GetRankImg(base.nRank, 2));
         const Progress fame = Bind<Progress>("PrgFame");
         fame.SetImage(Text("image/ui/player/rank_", core.me.IsAuditor() ? 1 : base.nRank, "_prg_9sprite"));
         fame.SetProgress(base.nMaxFame > 0 ? base.nCurFame / base.nMaxFame : 0);
@@ -199,9 +199,9 @@ class NewsPopup final : public Window {
   bool Handle() {
     if (std::exchange(handled_, true)) return false;
     if (news_.nType == core::NEWS_GUILD) {
-      game.news.SaveLastGuildNewsTime();
+      game.Get<News>().SaveLastGuildNewsTime();
     } else if (news_.nNewsIdx) {
-      game.client.PostSync(core::action::DEL_NEWS, *news_.nNewsIdx);
+      game.Get<Client>().PostSync(core::action::DEL_NEWS, *news_.nNewsIdx);
     }
     if (then_) then_();
     return true;
@@ -224,9 +224,9 @@ class NewsPopup final : public Window {
     if (news_.nType == core::NEWS_ESTIMATE) {
       core::NewsRecord record{
           .nType = core::NEWS_ESTIMATE, .nEstimateId = news_.nEstimateId.value_or(0), .nStar = news_.nStar.value_or(0)};
-      game.ui.OpenWindow(UI_ESTIMATESHARE, {.tbNewsInfo = std::move(record), .sWnd = std::string(UI_NEWS.name)});
+      game.Get<Ui>().OpenWindow(UI_ESTIMATESHARE, {.tbNewsInfo = std::move(record), .sWnd = std::string(UI_NEWS.name)});
     } else {
-      game.ui.OpenWindow(
+      game.Get<Ui>().OpenWindow(
           UI_OTHERSHARE,
           {.nType = news_.nType, .nJobId = news_.nJobId, .nStarId = news_.nStarId, .sScene = news_.sScene});
     }

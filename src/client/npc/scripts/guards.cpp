@@ -33,7 +33,7 @@ int PlayerRank(const core::View& core) { return core.me.GetBaseAttrib().nRank; }
 
 // The rank that the date spot of a scene asks of a guest who comes alone.
 int SpotRank(const Game& game, std::string_view scene) {
-  const std::optional<int> spot = game.date.GetSceneSpot(scene);
+  const std::optional<int> spot = game.Get<Date>().GetSceneSpot(scene);
   const core::SpotSetting* setting = spot ? game.core.date.GetSpotSetting(*spot) : nullptr;
   return setting ? setting->req_rank : 1;
 }
@@ -48,7 +48,7 @@ class DoorKeeper : public NpcClass {
     if (PlayerRank(core) < required) return {Refusal(RankName(core, required)), {CancelRow("再见")}};
     return {Welcome(),
             {{"进入", Keep([this] {
-                game.scene.LoadScene(place_);
+                game.Get<Scene>().LoadScene(place_);
                 return AfterRow::Close;
               })},
              CancelRow("离开")}};
@@ -92,13 +92,13 @@ class Receptionist final : public NpcClass {
   using NpcClass::NpcClass;
 
   Dialogue OnDialog() override {
-    nSpotId = game.date.GetSceneSpot(game.scene.GetCurrentScene());
-    nSpotRank = SpotRank(game, game.scene.GetCurrentScene());
+    nSpotId = game.Get<Date>().GetSceneSpot(game.Get<Scene>().GetCurrentScene());
+    nSpotRank = SpotRank(game, game.Get<Scene>().GetCurrentScene());
     if (const core::DateRecord* date = core.me.GetCurrentDate(); date && date->nSpotId != nSpotId) {
       return {Elsewhere(*date), {CancelRow("离开")}};
     }
     if (PlayerRank(core) >= nSpotRank) return {"很高兴为您服务，请进。", {EnterRow(), CancelRow("取消")}};
-    if (const core::DateHelper* helper = game.date.GetHelperInfo()) {
+    if (const core::DateHelper* helper = game.Get<Date>().GetHelperInfo()) {
       if (helper->rank <= nSpotRank) return {TooLow(helper->name, helper->rank), {CancelRow("取消")}};
       return {Text("原来您是", helper->name, "的朋友，刚才失礼了，里面请。"), {EnterRow(), CancelRow("取消")}};
     }
@@ -114,10 +114,10 @@ class Receptionist final : public NpcClass {
 
  private:
   std::string Elsewhere(const core::DateRecord& date) const {
-    const std::string_view scene = game.date.GetSpotScene(date.nSpotId);
+    const std::string_view scene = game.Get<Date>().GetSpotScene(date.nSpotId);
     const core::StarSetting* star = core.star.GetStarSetting(date.nStarId);
     const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
-    const SceneSetting* setting = game.scene.GetSceneSetting(scene);
+    const SceneSetting* setting = game.Get<Scene>().GetSceneSetting(scene);
     return Text("您正在", setting ? setting->citydesc : "", "·", setting ? setting->scenedesc : "", "和",
                 npc ? npc->name : "", "约会呢，可不能同时约两个人哦。");
   }
@@ -129,7 +129,7 @@ class Receptionist final : public NpcClass {
 
   DialogMenuRow EnterRow() {
     return {"进入", Keep([this] {
-              if (nSpotId) game.date.EnterSpot(*nSpotId);
+              if (nSpotId) game.Get<Date>().EnterSpot(*nSpotId);
               return AfterRow::CloseNoBubble;
             })};
   }
@@ -137,11 +137,11 @@ class Receptionist final : public NpcClass {
   AfterRow AskFriend() {
     const core::DateSeekHelpRecord& asked = core.me.GetDateSeekHelpRecord(game.Now());
     if (asked.nSeekHelpNum >= core::DATE_SEEK_HELP_DAILY_MAX) {
-      game.ui.Notice("提示",
-                     Text("今天求助好友的次数已达最大上限", core::DATE_SEEK_HELP_DAILY_MAX, "次，请明天再继续邀请。"));
+      game.Get<Ui>().Notice(
+          "提示", Text("今天求助好友的次数已达最大上限", core::DATE_SEEK_HELP_DAILY_MAX, "次，请明天再继续邀请。"));
       return AfterRow::Stay;
     }
-    game.date.PickHelper(nSpotId.value_or(0), nNpcId, nSpotRank);
+    game.Get<Date>().PickHelper(nSpotId.value_or(0), nNpcId, nSpotRank);
     return AfterRow::Close;
   }
 };
@@ -153,11 +153,11 @@ class Waitress final : public NpcClass {
   std::vector<std::string> GetNpcChatList() const override { return {"派对马上就要开始了，快进去吧！"}; }
 
   Dialogue OnDialog() override {
-    const std::optional<int> party = game.party.GetOrderedParty();
+    const std::optional<int> party = game.Get<Party>().GetOrderedParty();
     if (!party) return {"明星朋友们时常会举办派对，不过要先让自己出名才能受到邀请哦。", {CancelRow("我会努力的！")}};
-    const std::string_view scene = game.party.GetPartyScene(*party);
-    if (scene != game.scene.GetCurrentScene()) {
-      const SceneSetting* setting = game.scene.GetSceneSetting(scene);
+    const std::string_view scene = game.Get<Party>().GetPartyScene(*party);
+    if (scene != game.Get<Scene>().GetCurrentScene()) {
+      const SceneSetting* setting = game.Get<Scene>().GetSceneSetting(scene);
       return {Text("今天的派对在", setting ? setting->citydesc : "", "·", setting ? setting->scenedesc : "", "举行。"),
               {CancelRow("再见")}};
     }
@@ -165,7 +165,7 @@ class Waitress final : public NpcClass {
     return {GetRandomChat(),
             {{"进入派对", Keep([this] {
                 game.host.scenes.OverlayFadeOut();
-                game.party.BeginParty();
+                game.Get<Party>().BeginParty();
                 return AfterRow::CloseNoBubble;
               })},
              CancelRow("稍后再来")}};
@@ -177,7 +177,7 @@ class ShopAssistant final : public NpcClass {
   using NpcClass::NpcClass;
 
   std::vector<std::string> GetNpcChatList() const override {
-    if (game.scene.GetCurrentScene() == "taiwan_shop") {
+    if (game.Get<Scene>().GetCurrentScene() == "taiwan_shop") {
       return {"量身定制，只为最特别的你。", "每一针每一线都是手工缝制的哦。", "好的礼服要配合你的身形来裁剪。",
               "想要独一无二的礼服吗？", "定制需要一点耐心，但一定值得。"};
     }
@@ -189,18 +189,18 @@ class ShopAssistant final : public NpcClass {
     if (core.me.GetPlayerSex() == core::PLAYER_MALE) return {"本店暂时只出售女士服装哦。", {CancelRow("再见")}};
     int required = 1;
     for (const core::ShopInfo& shop : core.shop.GetShopInfo()) {
-      if (shop.scene == game.scene.GetCurrentScene()) required = shop.req_rank;
+      if (shop.scene == game.Get<Scene>().GetCurrentScene()) required = shop.req_rank;
     }
     if (PlayerRank(core) < required && required > 1) {
       return {Text("本店只接待", RankName(core, required), "以上的客人，等您更有名了再来吧。"), {CancelRow("再见")}};
     }
-    const bool couture = game.scene.GetCurrentScene() == "taiwan_shop";
+    const bool couture = game.Get<Scene>().GetCurrentScene() == "taiwan_shop";
     return {GetRandomChat(),
             {{couture ? "高级定制" : "购物", Keep([this, couture] {
                 if (couture) {
-                  game.ui.OpenWindow(UI_SHOP_ADVANCE);
+                  game.Get<Ui>().OpenWindow(UI_SHOP_ADVANCE);
                 } else {
-                  game.ui.OpenWindow(UI_SHOP);
+                  game.Get<Ui>().OpenWindow(UI_SHOP);
                 }
                 return AfterRow::Close;
               })},
@@ -216,7 +216,7 @@ class HomeSeller final : public NpcClass {
     const core::HomeSetting* home = nullptr;
     for (const int id : core.home.GetHomeList()) {
       const core::HomeSetting* setting = core.home.GetHomeSetting(id);
-      if (setting && setting->scene == game.scene.GetCurrentScene()) {
+      if (setting && setting->scene == game.Get<Scene>().GetCurrentScene()) {
         home = setting;
         break;
       }
@@ -243,15 +243,15 @@ class HomeSeller final : public NpcClass {
     const core::HomeSetting* home = core.home.GetHomeSetting(homeId);
     if (!home) return AfterRow::Stay;
     if (PlayerRank(core) < home->rank) {
-      game.ui.Notice("名望不足", Text("您的名望等级不足，购买", game.scene.GetSceneDesc(home->scene), "需名望达到",
-                                      RankName(core, home->rank), "！"));
+      game.Get<Ui>().Notice("名望不足", Text("您的名望等级不足，购买", game.Get<Scene>().GetSceneDesc(home->scene),
+                                             "需名望达到", RankName(core, home->rank), "！"));
       return AfterRow::Stay;
     }
     const bool byCash = type == core::HOME_MONEY1_BUY;
-    if (!game.player.CheckMoney(byCash ? home->price1.value_or(0) : 0, byCash ? 0 : home->price2.value_or(0))) {
+    if (!game.Get<Player>().CheckMoney(byCash ? home->price1.value_or(0) : 0, byCash ? 0 : home->price2.value_or(0))) {
       return AfterRow::Stay;
     }
-    game.home.BuyHome(homeId, type);
+    game.Get<Home>().BuyHome(homeId, type);
     return AfterRow::Close;
   }
 };
@@ -270,11 +270,11 @@ class Designer final : public NpcClass {
   Dialogue OnDialog() override {
     return {GetRandomChat(),
             {{"制作服饰", Keep([this] {
-                game.ui.OpenWindow(UI_ITEM_MANUFACTURE, {.nNpcId = nNpcId});
+                game.Get<Ui>().OpenWindow(UI_ITEM_MANUFACTURE, {.nNpcId = nNpcId});
                 return AfterRow::Close;
               })},
              {"服饰染色", Keep([this] {
-                game.scene.LoadScene("dye_factory");
+                game.Get<Scene>().LoadScene("dye_factory");
                 return AfterRow::Close;
               })},
              CancelRow("取消")}};

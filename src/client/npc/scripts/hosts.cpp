@@ -43,13 +43,13 @@ class Butler final : public NpcClass {
  private:
   bool HasHome() const { return core.me.GetHomeInfo(BUTLER_HOME) != nullptr; }
 
-  void Refuse(const char* title) const { game.ui.Notice(title, "你还没有购买日本的家，暂时不能为您服务"); }
+  void Refuse(const char* title) const { game.Get<Ui>().Notice(title, "你还没有购买日本的家，暂时不能为您服务"); }
 
   AfterRow Serve(ButlerService service) {
     if (!HasHome()) {
       Refuse("关爱宠物");
     } else if (service == CARE_PET) {
-      game.pet.CareAllPets();
+      game.Get<Pet>().CareAllPets();
     }
     return AfterRow::Close;
   }
@@ -65,7 +65,7 @@ class Butler final : public NpcClass {
     for (int grade = 1; grade <= 3; ++grade) {
       menu.rows.push_back({grades[grade - 1], Keep([this, grade] {
                              if (HasHome()) {
-                               game.pet.FeedAllPets(grade);
+                               game.Get<Pet>().FeedAllPets(grade);
                              } else {
                                Refuse("喂养宠物");
                              }
@@ -83,7 +83,7 @@ class Emcee final : public NpcClass {
 
   Dialogue OnDialog() override {
     const core::WeddingProvenceInfo& wedding = core.me.GetWeddingProvenceInfo();
-    if (game.wedding.CanRewardCandy() && wedding.nStarId && wedding.nStarId == core.star.GetWeddingStar()) {
+    if (game.Get<Wedding>().CanRewardCandy() && wedding.nStarId && wedding.nStarId == core.star.GetWeddingStar()) {
       return Candy(wedding);
     }
     const bool female = core.me.GetPlayerSex() == core::PLAYER_FEMALE;
@@ -96,7 +96,7 @@ class Emcee final : public NpcClass {
   Dialogue Pronouncement() {
     return {"我宣布，你们正式结为夫妻！现在，新郎可以亲吻新娘了！",
             {{"（害羞）", Keep([this] {
-                game.wedding.StarSpeak();
+                game.Get<Wedding>().StarSpeak();
                 return AfterRow::CloseNoBubble;
               })},
              CancelRow("取消")}};
@@ -105,7 +105,7 @@ class Emcee final : public NpcClass {
   // Given once: a second touch opens nothing and ends the wedding.
   Dialogue Candy(const core::WeddingProvenceInfo& wedding) {
     if (wedding.bCandy) {
-      game.wedding.SetWeddingFinal(true);
+      game.Get<Wedding>().SetWeddingFinal(true);
       return {};
     }
     return {Text("这是", core::WEDDING_CANDY_DEFAULT, "份喜糖，拿去和没能到场的亲朋好友分享吧！"),
@@ -139,10 +139,10 @@ class Emcee final : public NpcClass {
     } else {
       price = 0;
     }
-    if (price > 0 && !game.player.CheckMoney(0, price)) return AfterRow::Close;
-    if (!game.wedding.RewardCandy(price)) return AfterRow::Close;
-    game.wedding.SetCandyCount(count);
-    game.wedding.SetWeddingFinal(true);
+    if (price > 0 && !game.Get<Player>().CheckMoney(0, price)) return AfterRow::Close;
+    if (!game.Get<Wedding>().RewardCandy(price)) return AfterRow::Close;
+    game.Get<Wedding>().SetCandyCount(count);
+    game.Get<Wedding>().SetWeddingFinal(true);
     return AfterRow::CloseNoBubble;
   }
 };
@@ -179,7 +179,7 @@ class Perlan final : public NpcClass {
 
   Dialogue OnDialog() override {
     Dialogue dialogue;
-    if (const std::optional<std::string> academy = game.guild.GetAdviserBelong(core::ADVISER_REWARD_DATE)) {
+    if (const std::optional<std::string> academy = game.Get<Guild>().GetAdviserBelong(core::ADVISER_REWARD_DATE)) {
       const std::string lines[] = {Text("我现在是", *academy, "的约会顾问，有空来学院找我吧。"),
                                    Text("这周我在", *academy, "当顾问，约会上有什么不懂的都可以问我。")};
       dialogue.message = lines[game.random.Random(0, 1)];
@@ -192,7 +192,7 @@ class Perlan final : public NpcClass {
       dialogue.voice = voice;
     }
     dialogue.rows = {{"膜拜前辈", Keep([this] {
-                        game.relation.OnRespectPerlan();
+                        game.Get<Relation>().OnRespectPerlan();
                         return AfterRow::Close;
                       })},
                      CancelRow("取消")};

@@ -45,7 +45,7 @@ void PartyScene::ShowEnterGuide() {
   const int step = core.me.GetGuideInfo();
   const std::string& here = scene.GetCurrentScene();
   if (step == 7 || step == 8) ShowHint(talkHint_, 3, FRAME_RIGHT, "点击开始采访杰", {0.55, 0.73});
-  if (step == 11) game.ui.ShowMainUi();
+  if (step == 11) game.Get<Ui>().ShowMainUi();
   const bool sinanArrows = here == SINAN && (Within(step, 41, 46) || step == 53);
   const bool waldorfArrows = here == WALDORF && (step == 34 || Within(step, 41, 52));
   if ((sinanArrows || waldorfArrows) && !arrows_) arrows_ = AddArrow(GUIDE_DOWN_ARROW, ARROW_SPOT);
@@ -55,7 +55,7 @@ void PartyScene::RefreshGuide() {
   if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
   const int step = core.me.GetGuideInfo();
   const std::string& here = scene.GetCurrentScene();
-  const bool chatting = game.ui.WindowVisible(UI_CHAT);
+  const bool chatting = game.Get<Ui>().WindowVisible(UI_CHAT);
   if ((step == 7 || step == 8) && chatting) talkHint_.Remove(stage);
   const bool running = core.me.GetCurrentParty() != nullptr;
   const auto invite = [&](int layer, const char* image, std::string_view words) {
@@ -110,7 +110,7 @@ void PartyScene::OnGuideDragged() {
 }
 
 void PartyScene::OnGuideEventDue(const core::PartyRecord& party) {
-  if (GuideAt(13)) game.guide.GuideNext();
+  if (GuideAt(13)) game.Get<Guide>().GuideNext();
   if (GuideAt(14) && party.nEvent == 1 && !eventHint_.frame)
     ShowHint(eventHint_, 4, FRAME_TOP_RIGHT, "点击浮动的假面气泡，与珀岚对话。", {0.5, 0.55});
 }

@@ -47,11 +47,11 @@ void PartyScene::OnPopTouched(SceneId pop) {
 void PartyScene::OnPopProgressTouched(SceneId bar) {
   if (PartyStatus_ != STATUS_DOING || !core.me.GetCurrentParty() || !bubbles_.IsOpen(bar)) return;
   const core::CompanyTap& tap = PartySetting_->stage.pop;
-  if (!game.player.CheckEnergy(tap.cost_energy)) return;
+  if (!game.Get<Player>().CheckEnergy(tap.cost_energy)) return;
   const std::optional<Number> cash = bubbles_.FirstTapCash(tap.cost_money1);
-  if (cash && !game.player.CheckMoney(*cash, 0)) return;
+  if (cash && !game.Get<Player>().CheckMoney(*cash, 0)) return;
   HideAllPop();
-  if (!game.party.DoParty(bar.id)) return;
+  if (!game.Get<Party>().DoParty(bar.id)) return;
   bubbles_.Fill(FILL_SECONDS);
   scene.DropObj(core::PLAYER_DROP_EXP, tap.exp, bubbles_.Open()->place.spot);
   OnGuideBarTapped();

@@ -36,7 +36,7 @@ std::vector<PassingRow> Walkers(std::string_view sceneName) {
 PartyScene::PartyScene(Game& owner) : PlaceScript(owner), bubbles_(stage, *this) {}
 
 void PartyScene::OnSpecialize(SceneSetting& setting) {
-  if (const NpcRow* waitress = game.party.GetWaitress(setting.name)) setting.npc.push_back(*waitress);
+  if (const NpcRow* waitress = game.Get<Party>().GetWaitress(setting.name)) setting.npc.push_back(*waitress);
 }
 
 void PartyScene::OnEnter() {
@@ -53,8 +53,8 @@ void PartyScene::OnEnter() {
   EndTimer(PartyEndTimer);
 
   StartPassing(Walkers(scene.GetCurrentScene()), {4, 20});
-  const std::optional<int> ordered = game.party.GetOrderedParty();
-  if (ordered && game.party.GetPartyScene(*ordered) == scene.GetCurrentScene()) {
+  const std::optional<int> ordered = game.Get<Party>().GetOrderedParty();
+  if (ordered && game.Get<Party>().GetPartyScene(*ordered) == scene.GetCurrentScene()) {
     const core::PartySetting* setting = core.party.GetPartySetting(*ordered);
     Ensure(setting != nullptr, "party without its content");
     PartySetting_ = *setting;
@@ -123,7 +123,7 @@ void PartyScene::RecoverScene() {
 }
 
 std::shared_ptr<NpcObject> PartyScene::Waitress() {
-  const NpcRow* row = game.party.GetWaitress(scene.GetCurrentScene());
+  const NpcRow* row = game.Get<Party>().GetWaitress(scene.GetCurrentScene());
   Ensure(row != nullptr, "party scene without its receptionist");
   return scene.GetNpc(row->npcid);
 }
@@ -173,16 +173,16 @@ void PartyScene::FinishParty() {
     reward.tbFavor = core::FavorGain{.id = *party->nStarId, .num = gains.favor * (1 + rate)};
   }
   PartySetting_.reset();
-  game.ui.CloseWindow(UI_CHAT);
-  game.ui.OpenWindow(UI_REWARD, {.nRewardType = REWARD_PARTY,
-                                 .tbReward = std::move(reward),
-                                 .nAcceleration = rate,
-                                 .fnCallback = Keep([this] { OnRewardClosed(); })});
+  game.Get<Ui>().CloseWindow(UI_CHAT);
+  game.Get<Ui>().OpenWindow(UI_REWARD, {.nRewardType = REWARD_PARTY,
+                                        .tbReward = std::move(reward),
+                                        .nAcceleration = rate,
+                                        .fnCallback = Keep([this] { OnRewardClosed(); })});
   PlaySfx("audio/sound/sound_complete");
 }
 
 void PartyScene::OnRewardClosed() {
-  game.party.EndParty();
+  game.Get<Party>().EndParty();
   PartyStatus_ = STATUS_NONE;
 }
 

@@ -100,7 +100,7 @@ Dialogue PartyScene::GetNpcDialog(const core::PartyEvent& event, int npcId, size
 }
 
 void PartyScene::FinishNpcChat(const core::ChatOption& option, int npcId) {
-  if (!game.party.ChatNpc(option.right)) return;
+  if (!game.Get<Party>().ChatNpc(option.right)) return;
   if (!PartySetting_) return;
   RefreshPop();
   const core::CompanyReward& reward =
@@ -114,12 +114,12 @@ void PartyScene::FinishNpcChat(const core::ChatOption& option, int npcId) {
 }
 
 Dialogue PartyScene::GetHostDialog() {
-  const StarPartyLines lines = game.star.GetStarChat(*StarId);
+  const StarPartyLines lines = game.Get<Star>().GetStarChat(*StarId);
   const bool stranger = core.me.GetStarStatus(*StarId) == nullptr;
   return {.message = stranger ? lines.first : lines.normal,
           .rows = {{.label = "进入派对", .select = Keep([this] {
                                            stage.OverlayFadeOut();
-                                           game.party.BeginParty();
+                                           game.Get<Party>().BeginParty();
                                            return AfterRow::CloseNoBubble;
                                          })},
                    CancelRow("稍后再来")}};

@@ -25,8 +25,8 @@ class PetTalk final : public GamePart, public std::enable_shared_from_this<PetTa
 
   Dialogue GetPetRestDialog() {
     const auto rest = [this, self = shared_from_this()] {
-      if (!game.pet.BringPet(pet_.id, false)) return AfterRow::Close;
-      game.scene.UnPetFollow(pet_);
+      if (!game.Get<Pet>().BringPet(pet_.id, false)) return AfterRow::Close;
+      game.Get<Scene>().UnPetFollow(pet_);
       return AfterRow::CloseNoBubble;
     };
     return {name_ + "可能已经累了，你可以不让它再跟着你了。", {{"让它休息", rest}, CancelRow("取消")}};
@@ -82,41 +82,42 @@ class PetTalk final : public GamePart, public std::enable_shared_from_this<PetTa
   }
 
   std::string HomeName() const {
-    return game.scene.GetSceneDesc(Require(core.home.GetHomeSetting(*pet_.req_home), "a pet asks for no home").scene);
+    return game.Get<Scene>().GetSceneDesc(
+        Require(core.home.GetHomeSetting(*pet_.req_home), "a pet asks for no home").scene);
   }
 
   void Sulk() { figure_->ShowEmoji(EMOJI_SULKING); }
 
   void AskToAdopt() {
-    game.ui.Confirm("提示", Text("确定要", pet_.sel_des, name_, "吗？"),
-                    [self = shared_from_this()] { self->Adopt(); });
+    game.Get<Ui>().Confirm("提示", Text("确定要", pet_.sel_des, name_, "吗？"),
+                           [self = shared_from_this()] { self->Adopt(); });
   }
 
   void Adopt() {
-    if (!game.player.CheckMoney(pet_.price1, pet_.price2)) return;
+    if (!game.Get<Player>().CheckMoney(pet_.price1, pet_.price2)) return;
     if (core.me.GetBaseAttrib().nRank < pet_.req_rank)
-      return game.ui.Notice("提示", Text("您的名望还没有达到", RankName(), "级"));
+      return game.Get<Ui>().Notice("提示", Text("您的名望还没有达到", RankName(), "级"));
     if (pet_.req_home && !core.me.GetHomeInfo(*pet_.req_home))
-      return game.ui.Notice("提示", "您还没有拥有" + HomeName());
-    if (!game.pet.OwnPet(pet_.id)) return;
-    game.scene.DropObj(core::PLAYER_DROP_FAME, pet_.fame, figure_->place());
+      return game.Get<Ui>().Notice("提示", "您还没有拥有" + HomeName());
+    if (!game.Get<Pet>().OwnPet(pet_.id)) return;
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, pet_.fame, figure_->place());
     figure_->Hide();
-    const std::string home = pet_.home_scene ? game.scene.GetSceneDesc(pet_.home_scene->scene) : "";
-    game.ui.Notice("提示", Text(name_, "已经身处", home, "中，快去看看它吧。"));
+    const std::string home = pet_.home_scene ? game.Get<Scene>().GetSceneDesc(pet_.home_scene->scene) : "";
+    game.Get<Ui>().Notice("提示", Text(name_, "已经身处", home, "中，快去看看它吧。"));
   }
 
   void AskToFeed(const core::PetFoodSetting* food, bool treat) {
-    game.ui.Confirm("提示", Text("确定要喂", name_, food->name, "吗？"),
-                    [this, self = shared_from_this(), food, treat] {
-                      if (!game.player.CheckMoney(food->price1, food->price2) || !game.pet.FeedPet(pet_.id, food->id))
-                        return;
-                      if (treat) figure_->ShowEmoji(EMOJI_DELIGHTED);
-                      game.host.scenes.ShowPetTip(figure_->figure(), Text("亲密度+", food->keep_times));
-                    });
+    game.Get<Ui>().Confirm(
+        "提示", Text("确定要喂", name_, food->name, "吗？"), [this, self = shared_from_this(), food, treat] {
+          if (!game.Get<Player>().CheckMoney(food->price1, food->price2) || !game.Get<Pet>().FeedPet(pet_.id, food->id))
+            return;
+          if (treat) figure_->ShowEmoji(EMOJI_DELIGHTED);
+          game.host.scenes.ShowPetTip(figure_->figure(), Text("亲密度+", food->keep_times));
+        });
   }
 
   void TakeAlong() {
-    game.pet.BringPet(pet_.id, true, [this, self = shared_from_this()] { game.scene.PetFollow(pet_); });
+    game.Get<Pet>().BringPet(pet_.id, true, [this, self = shared_from_this()] { game.Get<Scene>().PetFollow(pet_); });
   }
 
   const core::PetSetting& pet_;
@@ -128,19 +129,19 @@ class PetTalk final : public GamePart, public std::enable_shared_from_this<PetTa
 
 void Pet::DisplayPetDialog(int petId) {
   const core::PetSetting* pet = core.pet.GetPetSetting(petId);
-  const std::shared_ptr<NpcObject> figure = pet ? game.scene.GetNpc(pet->npcid) : nullptr;
+  const std::shared_ptr<NpcObject> figure = pet ? game.Get<Scene>().GetNpc(pet->npcid) : nullptr;
   if (!figure) return;
   const auto talk = std::make_shared<PetTalk>(game, *pet, figure);
   const core::PetInfo* owned = core.me.GetPetInfo(petId);
-  if (!owned) return game.scene.Dialog(*figure, talk->GetOwnPetDialog());
-  if (owned->bBring) return game.scene.Dialog(*figure, talk->GetPetRestDialog());
+  if (!owned) return game.Get<Scene>().Dialog(*figure, talk->GetOwnPetDialog());
+  if (owned->bBring) return game.Get<Scene>().Dialog(*figure, talk->GetPetRestDialog());
   if (core.pet.IsPetHungry(petId, game.Now()))
-    return game.scene.Dialog(*figure, talk->GetPetHungryDialog(owned->nFavor));
+    return game.Get<Scene>().Dialog(*figure, talk->GetPetHungryDialog(owned->nFavor));
   if (core.pet.CanPetCare(petId, game.Now())) {
     CarePet(petId);
     return;
   }
-  game.scene.Dialog(*figure, owned->nFavor >= pet->favor ? talk->GetPetBringDialog() : figure->OnDialog());
+  game.Get<Scene>().Dialog(*figure, owned->nFavor >= pet->favor ? talk->GetPetBringDialog() : figure->OnDialog());
 }
 
 }  // namespace perlan::client

@@ -69,7 +69,7 @@ void SearchBubbles::ShowBar(int id) {
 void SearchBubbles::OnBarTouched(int id) {
   if (filling_) return;
   Fill(id, 1, 1);
-  if (const auto found = game.player.SearchObj()) {
+  if (const auto found = game.Get<Player>().SearchObj()) {
     scene.DropObj(found->nType, found->nCount, bubbles_.at(id).place.spot);
     SearchTimeList[scene.GetCurrentScene()] = game.Now();
   }
@@ -84,7 +84,7 @@ void SearchBubbles::OnFillEnd(int id) {
 }  // namespace
 
 void AddSearchBubbles(Game& game) {
-  game.scene.AddBubbleKind(BubbleSlot::SEARCH, std::make_unique<SearchBubbles>(game, game.scene));
+  game.Get<Scene>().AddBubbleKind(BubbleSlot::SEARCH, std::make_unique<SearchBubbles>(game, game.Get<Scene>()));
 }
 
 }  // namespace perlan::client

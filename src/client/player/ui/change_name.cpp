@@ -23,7 +23,7 @@ class ChangeName final : public Window {
     ShowPrice();
     OnClick("BtnClose", [this] { Dismiss(); });
     OnClick("BtnSure", [this] { AskToRename(); });
-    OnClick("BtnRandomName", [this] { Choose(game.player.RandomName(args_.nSex)); });
+    OnClick("BtnRandomName", [this] { Choose(game.Get<Player>().RandomName(args_.nSex)); });
     OnClick("BtnInputName", [this] {
       input_.Ask(name_, core::PLAYER_NAME_MAX_CHARS, [this](const std::string& text) { Choose(Trim(text)); });
     });
@@ -57,7 +57,7 @@ class ChangeName final : public Window {
   void AskToRename() {
     if (name_ == core.me.GetPlayerName()) return Dismiss();
     if (!CheckPlayName(name_)) return;
-    game.ui.Confirm(TITLE, Text("确定修改角色名为", name_, "吗？"), Keep([this] { Rename(); }));
+    game.Get<Ui>().Confirm(TITLE, Text("确定修改角色名为", name_, "吗？"), Keep([this] { Rename(); }));
   }
 
   bool CheckPlayName(const std::string& name) {
@@ -70,14 +70,15 @@ class ChangeName final : public Window {
   }
 
   bool Refuse(const std::string& why) {
-    game.ui.Notice(TITLE, why);
+    game.Get<Ui>().Notice(TITLE, why);
     return false;
   }
 
   void Rename() {
-    if (!game.player.CheckMoney(0, core.me.GetRenameCount().price)) return;
-    if (game.channel.CheckNameFilter(name_)) return game.ui.Notice(TITLE, "您请求的角色名中含有非法字词！");
-    game.lbs.Rename(name_);
+    if (!game.Get<Player>().CheckMoney(0, core.me.GetRenameCount().price)) return;
+    if (game.Get<Channel>().CheckNameFilter(name_))
+      return game.Get<Ui>().Notice(TITLE, "您请求的角色名中含有非法字词！");
+    game.Get<Lbs>().Rename(name_);
     requested_ = true;
   }
 

@@ -49,14 +49,14 @@ class TempleScene final : public SceneClass {
   void OnPopTouched(SceneId pop) override {
     if (pop.layer != PRAY_LAYER || pop.id != PRAY_POP) return;
     if (!core.pray.IsUnlocked()) {
-      game.ui.Notice(PRAY_TITLE, "您需要和您的配偶达成6心，才能解锁此功能。");
+      game.Get<Ui>().Notice(PRAY_TITLE, "您需要和您的配偶达成6心，才能解锁此功能。");
       return;
     }
     if (core.me.GetBabyCount() > 0) {
-      game.ui.Notice(PRAY_TITLE, "上天已赐福小天使于你，无法再次祈愿。");
+      game.Get<Ui>().Notice(PRAY_TITLE, "上天已赐福小天使于你，无法再次祈愿。");
       return;
     }
-    game.ui.OpenWindow(UI_PRAY);
+    game.Get<Ui>().OpenWindow(UI_PRAY);
   }
 
   bool OnNpcChatTouched(SceneId figure) override {
@@ -89,14 +89,14 @@ class TempleScene final : public SceneClass {
     place.y = 0.152344;
     place.flip = true;
     place.zoomsize = 1.25;
-    baby_ = game.scene.PlaceNpc(npcId, place);
+    baby_ = game.Get<Scene>().PlaceNpc(npcId, place);
     if (baby_) baby_->SetBubble(BABY_ICON);
     shown_ = true;
   }
 
   void HideBaby() {
     if (!baby_) return;
-    game.scene.ClearNpc(baby_->nNpcId);
+    game.Get<Scene>().ClearNpc(baby_->nNpcId);
     baby_.reset();
   }
 
@@ -112,29 +112,30 @@ class TempleScene final : public SceneClass {
 
   void AskToChangeSex() {
     const Number price = core::CHANGE_BABY_SEX_COST_MONEY2;
-    if (!game.player.CheckMoney(0, price)) return;
-    game.ui.Confirm(BABY_TITLE, Text("您确定花费", price, "钻石改变宝宝的性别？"), {"改变性别", "不了"}, Keep([this] {
-                      if (!game.pray.ChangeBabySex()) return;
-                      stage.OverlayFadeOut();
-                      HideBaby();
-                      ShowBaby();
-                    }));
+    if (!game.Get<Player>().CheckMoney(0, price)) return;
+    game.Get<Ui>().Confirm(BABY_TITLE, Text("您确定花费", price, "钻石改变宝宝的性别？"), {"改变性别", "不了"},
+                           Keep([this] {
+                             if (!game.Get<Pray>().ChangeBabySex()) return;
+                             stage.OverlayFadeOut();
+                             HideBaby();
+                             ShowBaby();
+                           }));
   }
 
   void AskToAdopt(bool cash) {
     if (!core.me.GetHomeInfo(LOS_ANGELES_HOME)) {
-      game.ui.Notice("提示", "您还没有拥有洛杉矶的家。");
+      game.Get<Ui>().Notice("提示", "您还没有拥有洛杉矶的家。");
       return;
     }
     const Number price = cash ? core::BABY_ADOPT_PRICE_MONEY1 : core::BABY_ADOPT_PRICE_MONEY2;
-    if (!game.player.CheckMoney(cash ? price : 0, cash ? 0 : price)) return;
-    game.ui.Confirm(BABY_TITLE, Text("您确定花费", price, cash ? "现金领养宝宝吗？" : "钻石领养宝宝吗？"),
-                    Keep([this, cash] {
-                      if (!game.baby.AdoptBaby({.money1 = cash, .money2 = !cash})) return;
-                      game.ui.Notice(BABY_TITLE, "成功领养宝宝，可以前往洛杉矶家中查看您的宝宝。");
-                      HideBaby();
-                      scene.DropObj(core::PLAYER_DROP_FAME, core::BABY_ADOPT_REWARD_FAME);
-                    }));
+    if (!game.Get<Player>().CheckMoney(cash ? price : 0, cash ? 0 : price)) return;
+    game.Get<Ui>().Confirm(BABY_TITLE, Text("您确定花费", price, cash ? "现金领养宝宝吗？" : "钻石领养宝宝吗？"),
+                           Keep([this, cash] {
+                             if (!game.Get<Baby>().AdoptBaby({.money1 = cash, .money2 = !cash})) return;
+                             game.Get<Ui>().Notice(BABY_TITLE, "成功领养宝宝，可以前往洛杉矶家中查看您的宝宝。");
+                             HideBaby();
+                             scene.DropObj(core::PLAYER_DROP_FAME, core::BABY_ADOPT_REWARD_FAME);
+                           }));
   }
 
   std::shared_ptr<NpcObject> baby_;

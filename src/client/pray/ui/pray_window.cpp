@@ -101,12 +101,12 @@ class PrayWindow final : public Window {
 
   void OnButtonClick(std::string_view button) {
     if (!core.pray.IsUnlocked()) {
-      game.ui.Notice(TITLE, "您需要和您的配偶达成6心，才能解锁此功能。");
+      game.Get<Ui>().Notice(TITLE, "您需要和您的配偶达成6心，才能解锁此功能。");
       return;
     }
     if (button == "BtnAdopt") {
-      if (!game.pray.PrayFinish()) return;
-      game.ui.Notice(TITLE, "您的心愿已经达成，小天使已经出现在你的身边。");
+      if (!game.Get<Pray>().PrayFinish()) return;
+      game.Get<Ui>().Notice(TITLE, "您的心愿已经达成，小天使已经出现在你的身边。");
       Close();
       return;
     }
@@ -115,33 +115,36 @@ class PrayWindow final : public Window {
     const int cap = DiamondCap();
     if (button == "BtnPray1") {
       if (nextFree > core::PRAY_TYPE_FREE_TIMES) {
-        game.ui.Notice(TITLE, nextDiamond > cap ? "您今日祈愿次数已经用完，请明日再来祈愿。"
-                                                : "您今日免费祈愿次数已经用完，可以梦之祈愿");
+        game.Get<Ui>().Notice(TITLE, nextDiamond > cap ? "您今日祈愿次数已经用完，请明日再来祈愿。"
+                                                       : "您今日免费祈愿次数已经用完，可以梦之祈愿");
         return;
       }
       if (const Number left = core.pray.GetFreeCooldown(game.Now()); left > 0) {
         const int whole = FloorToInt(left);
-        game.ui.Notice(TITLE, Format("免费祈愿还未准备好，还需要等待%d分%d秒才能再次免费祈愿", whole / 60, whole % 60));
+        game.Get<Ui>().Notice(TITLE,
+                              Format("免费祈愿还未准备好，还需要等待%d分%d秒才能再次免费祈愿", whole / 60, whole % 60));
         return;
       }
-      if (!game.pray.DoPray(core::PRAY_TYPE_FREE)) return;
+      if (!game.Get<Pray>().DoPray(core::PRAY_TYPE_FREE)) return;
       AfterPrayer(core::PRAY_FREE_ASPIRATION_VALUE, button);
       return;
     }
     if (nextDiamond > cap) {
       if (core.me.GetBaseAttrib().nVipLevel == 0) {
-        game.ui.Confirm(TITLE, "您今日梦之祈愿次数已经用完，是否提升会员等级增加梦之祈愿次数？", {"去提升", "不了"},
-                        [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+        game.Get<Ui>().Confirm(TITLE, "您今日梦之祈愿次数已经用完，是否提升会员等级增加梦之祈愿次数？",
+                               {"去提升", "不了"},
+                               [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
       } else {
-        game.ui.Notice(TITLE, nextFree > core::PRAY_TYPE_FREE_TIMES ? "您今日祈愿次数已经用完，请明日再来祈愿。"
-                                                                    : "您今日梦之祈愿次数已经用完，可以免费祈愿。");
+        game.Get<Ui>().Notice(TITLE, nextFree > core::PRAY_TYPE_FREE_TIMES
+                                         ? "您今日祈愿次数已经用完，请明日再来祈愿。"
+                                         : "您今日梦之祈愿次数已经用完，可以免费祈愿。");
       }
       return;
     }
     const core::PraySetting* row = Row(nextDiamond);
-    if (!row || !game.player.CheckMoney(0, row->cost_money2)) return;
+    if (!row || !game.Get<Player>().CheckMoney(0, row->cost_money2)) return;
     const Number aspiration = row->aspiration;
-    if (!game.pray.DoPray(core::PRAY_TYPE_MONEY2)) return;
+    if (!game.Get<Pray>().DoPray(core::PRAY_TYPE_MONEY2)) return;
     AfterPrayer(aspiration, button);
   }
 

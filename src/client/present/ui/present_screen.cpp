@@ -55,7 +55,7 @@ class PresentScreen final : public Window, public PresentApi {
     player_ = args;
     Hide("BtnDrawing", "BtnStuff");
     for (const WindowKey other : {WindowKey(UI_GIFT), WindowKey(UI_LBSDETAILINFO), WindowKey(UI_FRIEND)}) {
-      game.ui.CloseWindow(other);
+      game.Get<Ui>().CloseWindow(other);
     }
     OnClick("BtnClose", [this] { Close(); });
     OnClick("BtnLeft", [this] { Turn(-1); });
@@ -130,7 +130,7 @@ class PresentScreen final : public Window, public PresentApi {
     } else {
       showPrice();
     }
-    if (position != game.present.GetSelectedPosition()) return;
+    if (position != game.Get<Present>().GetSelectedPosition()) return;
     cell.SetBtnObj(TAG_ACTION, WithHighlight("image/ui/common/btn_size_4_9sprite"),
                    present->type == core::PRESENT_TYPE_NORMAL ? "赠送" : "抽奖");
     cell.SetBtnObj(TAG_DETAIL, WithHighlight("image/ui/common/btn_size_4_9sprite"), "查看");
@@ -138,18 +138,18 @@ class PresentScreen final : public Window, public PresentApi {
 
   void Select(int index) {
     if (!At(PositionOf(index))) return;
-    game.present.SetSelectedPosition(PositionOf(index));
+    game.Get<Present>().SetSelectedPosition(PositionOf(index));
     grid_.ReloadData();
   }
 
   void Act() {
-    const core::PresentSetting* present = At(game.present.GetSelectedPosition());
+    const core::PresentSetting* present = At(game.Get<Present>().GetSelectedPosition());
     if (!present) return;
     const int id = present->id;
     const core::BaseAttrib& base = core.me.GetBaseAttrib();
     const std::string wallet = Text(base.nMoney3, "付费钻石和", base.nMoney2, "免费钻石)");
     if (present->type == core::PRESENT_TYPE_NORMAL) {
-      const std::string shown = game.relation.GetFriendRemark(player_.account, player_.name);
+      const std::string shown = game.Get<Relation>().GetFriendRemark(player_.account, player_.name);
       const int free = core.present.GetFreePresent(game.Now(), id);
       const int owned = core.present.GetPresentInfo(id);
       std::string text = Text("你确定要将", present->name, "赠送给", shown, "吗？");
@@ -158,38 +158,39 @@ class PresentScreen final : public Window, public PresentApi {
       } else if (owned > 0) {
         text += Text("（当前拥有", present->name, owned, "个）");
       } else if (present->price2 > 0) {
-        if (!game.player.CheckMoney(0, present->price2)) return;
+        if (!game.Get<Player>().CheckMoney(0, present->price2)) return;
         text = Text("你确定要花费", present->price2, "钻石将", present->name, "赠送给", shown, "吗？");
       } else {
-        if (!game.player.CheckMoney3(present->price3)) return;
+        if (!game.Get<Player>().CheckMoney3(present->price3)) return;
         text = Text("你确定要花费", present->price3, "付费钻石将", present->name, "赠送给", shown, "吗？(当前拥有",
                     wallet);
       }
       const std::string account = player_.account;
-      return game.ui.Confirm("提示", text, {"赠送", "取消"},
-                             [this, account, id] { game.gift.SendPresent({.account = account, .present_id = id}); });
+      return game.Get<Ui>().Confirm("提示", text, {"赠送", "取消"}, [this, account, id] {
+        game.Get<Gift>().SendPresent({.account = account, .present_id = id});
+      });
     }
     const core::PresentDrawOrder draw{.account = player_.account, .present_id = id};
     if (present->type == core::PRESENT_TYPE_FREE_REWARD) {
-      if (core.present.GetLeftFreeCount(game.Now()) <= 0) return game.ui.Notice("提示", "今日抽奖次数已用完！");
-      game.gift.RandomPresent(draw);
+      if (core.present.GetLeftFreeCount(game.Now()) <= 0) return game.Get<Ui>().Notice("提示", "今日抽奖次数已用完！");
+      game.Get<Gift>().RandomPresent(draw);
       return;
     }
     std::string text;
     if (present->price2 > 0) {
-      if (!game.player.CheckMoney(0, present->price2)) return;
+      if (!game.Get<Player>().CheckMoney(0, present->price2)) return;
       text = Text("你确定要花费", present->price2, "钻石抽奖一次吗？");
     } else {
-      if (!game.player.CheckMoney3(present->price3)) return;
+      if (!game.Get<Player>().CheckMoney3(present->price3)) return;
       text = Text("你确定要花费", present->price3, "付费钻石抽奖一次吗？(当前拥有", wallet);
     }
-    game.ui.Confirm("提示", text, {"抽奖", "取消"}, [this, draw] { game.gift.RandomPresent(draw); });
+    game.Get<Ui>().Confirm("提示", text, {"抽奖", "取消"}, [this, draw] { game.Get<Gift>().RandomPresent(draw); });
   }
 
   // The detail pop-up shows the row's name, description, stars and icon.
   void ShowDetail() {
-    if (const core::PresentSetting* present = At(game.present.GetSelectedPosition())) {
-      game.ui.OpenWindow(UI_EXHIBITION_DETAIL, {.nPresentId = present->id});
+    if (const core::PresentSetting* present = At(game.Get<Present>().GetSelectedPosition())) {
+      game.Get<Ui>().OpenWindow(UI_EXHIBITION_DETAIL, {.nPresentId = present->id});
     }
   }
 

@@ -173,8 +173,8 @@ class PushTelDialog final : public Window {
   }
 
   void EndCooldown() {
-    if (!game.player.CheckMoney(0, call_.tbOpening.nCost) ||
-        !game.client.PostSync(core::action::CANCEL_TASK_CD, call_.nRandom)) {
+    if (!game.Get<Player>().CheckMoney(0, call_.tbOpening.nCost) ||
+        !game.Get<Client>().PostSync(core::action::CANCEL_TASK_CD, call_.nRandom)) {
       return Close();
     }
     if (call_.tbTasks.empty()) return Close();
@@ -183,7 +183,7 @@ class PushTelDialog final : public Window {
 
   void ShowVipTask(PushChoice choice) {
     const std::optional<PushCallInfo> redrawn =
-        game.push_task.RandomTalkInfo(call_.tbOpening.nType, call_.nPushType, choice);
+        game.Get<PushTask>().RandomTalkInfo(call_.tbOpening.nType, call_.nPushType, choice);
     if (!redrawn) {
       secondHidden_ = true;
       return Say(choice == PUSH_CHOICE_WORK ? "最近没有好的通告，放松一下去约会吧~"
@@ -245,12 +245,12 @@ class PushTaskInfo final : public Window {
 
   void OnOpen(const PushTaskInfoArgs& args) {
     args_ = args;
-    game.ui.SetExclusiveWindowShowed(true);
+    game.Get<Ui>().SetExclusiveWindowShowed(true);
     if (args.nIndex && *args.nIndex >= 1 && *args.nIndex <= Count(FRAME_Y)) {
       const int slot = *args.nIndex - 1;
       // Beside the tracker's button, hanging by its left middle.
       Bind("").SetAnchor({0, 0.5});
-      game.ui.MoveTo(UI_PUSHTASKINFO, {game.ui.IsWideScreen() ? 0.03 : 0.0, 0.5}, 0);
+      game.Get<Ui>().MoveTo(UI_PUSHTASKINFO, {game.Get<Ui>().IsWideScreen() ? 0.03 : 0.0, 0.5}, 0);
       Bind("ImgFrame").SetPosition({FRAME_X, FRAME_Y[slot]});
       Bind("ImgArrow").SetPosition({ARROW_X, ARROW_Y[slot]});
     } else {
@@ -261,22 +261,22 @@ class PushTaskInfo final : public Window {
     SetTxt("TxtDesc1", text.first);
     SetTxt("TxtDesc2", text.second);
     ShowWaiting();
-    const SceneSetting* scene = game.scene.GetCurrentSetting();
+    const SceneSetting* scene = game.Get<Scene>().GetCurrentSetting();
     const bool outdoor = scene && scene->outdoor;
     SetVisible("BtnCallAgain", outdoor);
     SetVisible("TxtIndoor", !outdoor);
     OnClick("BtnClose", [this] { Leave(); });
     OnClick("BtnCallAgain", [this] {
       Leave();
-      game.push_task.PushAgain(args_.nType);
+      game.Get<PushTask>().PushAgain(args_.nType);
     });
   }
 
  private:
-  void OnClose() override { game.ui.SetExclusiveWindowShowed(false); }
+  void OnClose() override { game.Get<Ui>().SetExclusiveWindowShowed(false); }
 
   void ShowWaiting() {
-    const std::optional<std::string> waiting = GetWaitingText(game.task, args_.nType);
+    const std::optional<std::string> waiting = GetWaitingText(game.Get<Task>(), args_.nType);
     SetVisible("TxtWaiting", waiting.has_value());
     if (!waiting) return EndTimer(timer_);
     SetTxt("TxtWaiting", *waiting);

@@ -73,7 +73,7 @@ class RecruitScreen final : public Window, public RecruitApi {
   using Window::Window;
 
   void OnOpen(const RecruitArgs& args) {
-    game.scene.HideAllNpc();
+    game.Get<Scene>().HideAllNpc();
     for (const Layout& layout : LAYOUTS) {
       const Table juniors = Bind<Table>(layout.juniors);
       juniors.OnTouch([this](int row) { Touched(Junior(row)); });
@@ -82,9 +82,11 @@ class RecruitScreen final : public Window, public RecruitApi {
     recruiters_.OnTouch([this](int) { Touched(recruiter_ ? &*recruiter_ : nullptr); });
     recruiters_.OnCellButton([this](int, int tag) { Button(recruiter_ ? &*recruiter_ : nullptr, tag, false); });
     CloseOn("BtnClose");
-    OnClick("BtnGuide", [this] { game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "玩法说明", .tbContent = RULES}); });
-    OnClick("BtnShare", [this] { game.ui.OpenWindow(UI_ESTIMATESHARE, {.sWnd = std::string(UI_RECRUIT.name)}); });
-    OnClick("BtnReward", [this] { game.ui.OpenWindow(UI_RECRUIT_REWARD); });
+    OnClick("BtnGuide",
+            [this] { game.Get<Ui>().OpenWindow(UI_LESSONRULE, {.sTitle = "玩法说明", .tbContent = RULES}); });
+    OnClick("BtnShare",
+            [this] { game.Get<Ui>().OpenWindow(UI_ESTIMATESHARE, {.sWnd = std::string(UI_RECRUIT.name)}); });
+    OnClick("BtnReward", [this] { game.Get<Ui>().OpenWindow(UI_RECRUIT_REWARD); });
     OnClick("BtnRecruit", [this] { ToSenior(); });
     UnselectPlayer();
     Show("ImgLoading");
@@ -94,7 +96,7 @@ class RecruitScreen final : public Window, public RecruitApi {
 
   void UpdateInfo() override {
     for (const Layout& layout : LAYOUTS) Hide(layout.background);
-    const core::RecruitRelation* relation = game.recruit.GetRecruitInfo();
+    const core::RecruitRelation* relation = game.Get<Recruit>().GetRecruitInfo();
     if (!relation) return;
     Hide("ImgLoading");
     recruiter_.reset();
@@ -130,13 +132,13 @@ class RecruitScreen final : public Window, public RecruitApi {
 
  private:
   void OnClose() override {
-    game.scene.ShowAllNpc();
+    game.Get<Scene>().ShowAllNpc();
     painter_.Hide();
   }
 
   // The badge; it also asks for the relation while there is none, or it is a minute old.
   void OnRefresh() override {
-    const int count = game.recruit.GetRewardCount();
+    const int count = game.Get<Recruit>().GetRewardCount();
     if (count == shownCount_) return;
     shownCount_ = count;
     SetVisible("ImgRewardUnread", count > 0);
@@ -192,15 +194,15 @@ class RecruitScreen final : public Window, public RecruitApi {
     selected_ = account;
     ReloadTables();
     Show("ImgLight", "ImgNameBase", "TxtName", "ImgStep", "AvtLeader");
-    SetTxt("TxtName", game.relation.GetFriendRemark(member->account, member->name));
+    SetTxt("TxtName", game.Get<Relation>().GetFriendRemark(member->account, member->name));
     if (member->vip > 0) {
-      SetImage("ImgVip", game.scene.GetVipImg(member->vip, 2));
+      SetImage("ImgVip", game.Get<Scene>().GetVipImg(member->vip, 2));
       Show("ImgVip");
     } else {
       Hide("ImgVip");
     }
     core::WornList worn = member->wearing;
-    Append(worn, game.avatar.MakeSureUnderWearing(worn, core.me.GetPlayerSex(), core::ADULT));
+    Append(worn, game.Get<Avatar>().MakeSureUnderWearing(worn, core.me.GetPlayerSex(), core::ADULT));
     painter_.Show(core.me.GetPlayerSex(), worn, Shadow::None);
   }
 
@@ -222,68 +224,68 @@ class RecruitScreen final : public Window, public RecruitApi {
     const std::string name = member->name;
     const std::string question = Text("请选择对“", name, "”的操作");
     if (!junior) {
-      return game.ui.Ask("操作", question, {"聊天", "取消"}, Keep([this, account, name](int button) {
-                           if (button == 1) Chat(account, name);
-                         }));
+      return game.Get<Ui>().Ask("操作", question, {"聊天", "取消"}, Keep([this, account, name](int button) {
+                                  if (button == 1) Chat(account, name);
+                                }));
     }
-    game.ui.Ask("操作", question, {"聊天", "解除招募", "取消"}, Keep([this, account, name](int button) {
-                  if (button == 1) Chat(account, name);
-                  if (button == 2) AskRemoval(account, name);
-                }));
+    game.Get<Ui>().Ask("操作", question, {"聊天", "解除招募", "取消"}, Keep([this, account, name](int button) {
+                         if (button == 1) Chat(account, name);
+                         if (button == 2) AskRemoval(account, name);
+                       }));
   }
 
   // The card draws its own figures; when its close button closes it, the player is selected again.
   void OpenCard(const std::string& account) {
     const std::string again = selected_.value_or(account);
     UnselectPlayer();
-    game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account, .fnClose = Keep([this, again] {
-                                                                 if (IsOpen()) SelectPlayer(again);
-                                                               })});
+    game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account, .fnClose = Keep([this, again] {
+                                                                        if (IsOpen()) SelectPlayer(again);
+                                                                      })});
   }
 
   void Chat(const std::string& account, const std::string& name) {
     Game& owner = game;
-    game.ui.OpenWindow(UI_MESSAGECHAT,
-                       {.sAccount = account, .sName = name, .sLastUI = UI_RECRUIT, .fnReopen = [&owner, account] {
-                          owner.ui.OpenWindow(UI_RECRUIT, {.sAccount = account});
-                        }});
+    game.Get<Ui>().OpenWindow(
+        UI_MESSAGECHAT, {.sAccount = account, .sName = name, .sLastUI = UI_RECRUIT, .fnReopen = [&owner, account] {
+                           owner.Get<Ui>().OpenWindow(UI_RECRUIT, {.sAccount = account});
+                         }});
   }
 
   // Once in each interval a removal is free; sooner it costs diamonds.
   void AskRemoval(const std::string& account, const std::string& name) {
     const Number since = Time::CalcTimeStampDiff(game.Now(), core.recruit.GetLastRemoveRecruitTime());
     if (since >= core::RECRUIT_REMOVE_MIN_INTERVAL) {
-      game.ui.Confirm("操作", Text("您确定解除与“", name, "”招募关系吗？"), {"解除", "取消"},
-                      Keep([this, account] { game.recruit.RemoveRecruit(account); }));
+      game.Get<Ui>().Confirm("操作", Text("您确定解除与“", name, "”招募关系吗？"), {"解除", "取消"},
+                             Keep([this, account] { game.Get<Recruit>().RemoveRecruit(account); }));
       return;
     }
-    game.ui.Confirm(
+    game.Get<Ui>().Confirm(
         "操作",
         Text("您确定花费", core::RECRUIT_REMOVE_COST_MONEY2, "钻石解除与“", name, "”招募关系吗？（每隔",
              Time::FormatLeftTime(core::RECRUIT_REMOVE_MIN_INTERVAL), "只能与一个玩家解除招募关系，还需等待",
              Time::FormatLeftTime(core::RECRUIT_REMOVE_MIN_INTERVAL - since), "）"),
         {"花钻解除", "等待"}, Keep([this, account] {
-          if (!game.player.CheckMoney(0, core::RECRUIT_REMOVE_COST_MONEY2)) return;
-          game.recruit.RemoveRecruit(account);
+          if (!game.Get<Player>().CheckMoney(0, core::RECRUIT_REMOVE_COST_MONEY2)) return;
+          game.Get<Recruit>().RemoveRecruit(account);
         }));
   }
 
   void ToSenior() {
     if (core.me.GetBaseAttrib().nLevel > core::RECRUITED_MAX_LEVEL) {
-      return game.ui.Notice("接受招募", "您的等级大于30级无法被招募，您可以分享编号招募新的小伙伴");
+      return game.Get<Ui>().Notice("接受招募", "您的等级大于30级无法被招募，您可以分享编号招募新的小伙伴");
     }
     if (recruiter_) {
-      return game.ui.Notice("接受招募",
-                            Text("您已经接受了", game.relation.GetFriendRemark(recruiter_->account, recruiter_->name),
-                                 "的招募，无法再接受招募！"));
+      return game.Get<Ui>().Notice(
+          "接受招募", Text("您已经接受了", game.Get<Relation>().GetFriendRemark(recruiter_->account, recruiter_->name),
+                           "的招募，无法再接受招募！"));
     }
     Close();
-    game.ui.OpenWindow(UI_RECRUITED);
+    game.Get<Ui>().OpenWindow(UI_RECRUITED);
   }
 
   Table recruiters_ = Bind<Table>("TbvRecruited");
   UiPaintNpc painter_{game, Bind<AvatarView>("AvtLeader")};
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { ReloadTables(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string&) { ReloadTables(); }};
   std::optional<core::RecruitMember> recruiter_;
   std::vector<core::RecruitMember> juniors_;
   std::optional<std::string> selected_;

@@ -35,7 +35,7 @@ class RecruitReward final : public Window, public RecruitRewardApi {
     });
     OnClick("BtnClose", [this] {
       Close();
-      game.ui.OpenWindow(UI_RECRUIT);
+      game.Get<Ui>().OpenWindow(UI_RECRUIT);
     });
     UpdateRewardList(true);
   }
@@ -45,7 +45,7 @@ class RecruitReward final : public Window, public RecruitRewardApi {
     table_.Fill(Count(rewards_), [this](const Cell& cell, int row) { DrawRow(cell, row); });
     if (showReward) {
       for (int row = 0; row < Count(rewards_); ++row) {
-        if (game.recruit.CheckReward(rewards_[row].id) == true) {
+        if (game.Get<Recruit>().CheckReward(rewards_[row].id) == true) {
           table_.ScrollTo(row);
           break;
         }
@@ -58,7 +58,7 @@ class RecruitReward final : public Window, public RecruitRewardApi {
  private:
   // Rows drawn before the relation was known are drawn again once it is.
   void OnRefresh() override {
-    if (!drawnLoading_ || !game.recruit.GetRecruitInfo()) return;
+    if (!drawnLoading_ || !game.Get<Recruit>().GetRecruitInfo()) return;
     drawnLoading_ = false;
     table_.ReloadData();
   }
@@ -68,17 +68,17 @@ class RecruitReward final : public Window, public RecruitRewardApi {
     cell.SetImageObj(TAG_PICTURE, reward.picture);
     cell.SetTextObj(TAG_NAME, reward.name);
     cell.SetTextObj(TAG_DESC, reward.desc);
-    if (!game.recruit.GetRecruitInfo()) {
+    if (!game.Get<Recruit>().GetRecruitInfo()) {
       drawnLoading_ = true;
       cell.SetImageObj(TAG_PROGRESS, "image/ui/common/loading_size_2");
       return;
     }
-    const std::optional<bool> state = game.recruit.CheckReward(reward.id);
+    const std::optional<bool> state = game.Get<Recruit>().CheckReward(reward.id);
     if (state == false) {
       cell.SetImageObj(TAG_STAMP, "image/ui/achievement/achievement_reach");
       return;
     }
-    const std::optional<RecruitProgress> progress = game.recruit.GetRewardProgress(reward.id);
+    const std::optional<RecruitProgress> progress = game.Get<Recruit>().GetRewardProgress(reward.id);
     if (progress && progress->count >= progress->needed) {
       cell.SetBtnObj(TAG_CLAIM, WithHighlight("image/ui/common/btn_size_1"), "领取");
     } else if (progress) {
@@ -93,7 +93,7 @@ class RecruitReward final : public Window, public RecruitRewardApi {
   void DrawRewards(const Cell& cell, const core::RecruitRewardSetting& reward) const {
     if (reward.reward_item_id) {
       cell.SetTextObj(TAG_REWARD_TEXT, Text(ItemName(game, *reward.reward_item_id), "×", reward.reward_item_count));
-      cell.SetImageObj(TAG_REWARD_ICON, game.item.GetItemIcon(*reward.reward_item_id, 2), {.scale = 0.6});
+      cell.SetImageObj(TAG_REWARD_ICON, game.Get<Item>().GetItemIcon(*reward.reward_item_id, 2), {.scale = 0.6});
       return;
     }
     std::vector<std::pair<std::string_view, Number>> amounts;
@@ -112,11 +112,11 @@ class RecruitReward final : public Window, public RecruitRewardApi {
   void Claim(int row) {
     if (row < 0 || row >= Count(rewards_)) return;
     const core::RecruitRewardSetting& reward = rewards_[row];
-    const std::optional<bool> state = game.recruit.CheckReward(reward.id);
-    if (state == false) return game.ui.Notice("领取奖励", Text("您已经领取过了", reward.name, "！"));
-    if (!state) return game.ui.Notice("领取奖励", "条件未达成，请继续努力！");
+    const std::optional<bool> state = game.Get<Recruit>().CheckReward(reward.id);
+    if (state == false) return game.Get<Ui>().Notice("领取奖励", Text("您已经领取过了", reward.name, "！"));
+    if (!state) return game.Get<Ui>().Notice("领取奖励", "条件未达成，请继续努力！");
     claimed_ = row;
-    game.recruit.RecruitReward(reward.id);
+    game.Get<Recruit>().RecruitReward(reward.id);
   }
 
   Table table_ = Bind<Table>("TbvBase");

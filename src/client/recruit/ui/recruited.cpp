@@ -50,14 +50,14 @@ class RecruitSearch final : public Window {
   using Window::Window;
 
   void OnOpen() {
-    numberLength_ = game.player.GetIDLength();
+    numberLength_ = game.Get<Player>().GetIDLength();
     Hide("ImgLoading", "TxtNoPlayer");
     SetTxt("TxtAccount", "");
     OnClick("BtnAccount", [this] { AskNumber(); });
     OnClick("BtnAction", [this] { Search(); });
     OnClick("BtnClose", [this] {
       Close();
-      game.ui.OpenWindow(UI_RECRUIT);
+      game.Get<Ui>().OpenWindow(UI_RECRUIT);
     });
     found_.OnCellButton([this](int row, int tag) { OnRowButton(row, tag); });
   }
@@ -85,12 +85,12 @@ class RecruitSearch final : public Window {
     } else if (static_cast<int>(number_.size()) != numberLength_) {
       wrong = Text("玩家编号是", numberLength_, "位数字，请重新输入。");
     }
-    if (wrong) game.ui.Notice("提示", *wrong);
+    if (wrong) game.Get<Ui>().Notice("提示", *wrong);
     return !wrong && number_ != lastNumber_;
   }
 
   void Search() {
-    if (!CheckAccount() || !game.lbs.SearchByAccount(number_)) return;
+    if (!CheckAccount() || !game.Get<Lbs>().SearchByAccount(number_)) return;
     Show("ImgLoading");
     found_.Hide();
     lastNumber_ = number_;
@@ -99,7 +99,7 @@ class RecruitSearch final : public Window {
 
   void RefreshSearch() {
     if (!searching_) return;
-    const std::vector<core::PlayerSearchEntry>* result = game.lbs.GetSearchResult();
+    const std::vector<core::PlayerSearchEntry>* result = game.Get<Lbs>().GetSearchResult();
     if (!result) return;
     searching_ = false;
     Hide("ImgLoading");
@@ -113,7 +113,7 @@ class RecruitSearch final : public Window {
   }
 
   const core::PlayerSearchEntry* Row(int row) const {
-    const std::vector<core::PlayerSearchEntry>* rows = game.lbs.GetSearchResult();
+    const std::vector<core::PlayerSearchEntry>* rows = game.Get<Lbs>().GetSearchResult();
     return rows && row >= 0 && row < Count(*rows) ? &(*rows)[row] : nullptr;
   }
 
@@ -137,15 +137,16 @@ class RecruitSearch final : public Window {
     const core::PlayerSearchEntry* entry = Row(row);
     if (!entry || !entry->account || *entry->account == core.me.GetAccount()) return;
     if (tag == TAG_PORTRAIT || tag == TAG_RANK_RING) {
-      game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = *entry->account});
+      game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = *entry->account});
     } else if (tag == TAG_APPLY) {
-      game.recruit.Recruited(*entry->account);
+      game.Get<Recruit>().Recruited(*entry->account);
     }
   }
 
   Table found_ = Bind<Table>("TbvList");
   InputBox input_{*this};
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_MIDDLE, [this](const std::string&) { found_.ReloadData(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_MIDDLE,
+                            [this](const std::string&) { found_.ReloadData(); }};
   int numberLength_ = 0;
   std::string number_;
   std::string lastNumber_;

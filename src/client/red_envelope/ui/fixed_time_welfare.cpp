@@ -54,13 +54,13 @@ class FixedTimeWelfare final : public Window {
   void Claim() {
     const TimeStamp now = game.Now();
     if (core.me.GetFixedTimeWelfareInfo(FTWSetting.id)) {
-      return game.ui.Notice("提示", "当前红包已领取，无法重复领取！");
+      return game.Get<Ui>().Notice("提示", "当前红包已领取，无法重复领取！");
     }
     if (!Time::InDuringTime(now, FTWSetting.start_time, FTWSetting.end_time)) {
-      return game.ui.Notice("提示", "当前红包不在可领取时间！");
+      return game.Get<Ui>().Notice("提示", "当前红包不在可领取时间！");
     }
-    if (!game.client.PostSync(core::action::FIXED_TIME_WELFARE, {.id = FTWSetting.id}, Send::Now)) return;
-    game.ui.ShowWaiting();
+    if (!game.Get<Client>().PostSync(core::action::FIXED_TIME_WELFARE, {.id = FTWSetting.id}, Send::Now)) return;
+    game.Get<Ui>().ShowWaiting();
     Close();
   }
 

@@ -37,13 +37,13 @@ class RedInfo final : public Window, public RedInfoApi {
   using Window::Window;
 
   bool OnOpen(const RedInfoArgs& args) {
-    envelope_ = game.red_envelope.GetRedInfo(args.sRedEnvelopeNo);
+    envelope_ = game.Get<RedEnvelope>().GetRedInfo(args.sRedEnvelopeNo);
     if (!envelope_) return false;
     UpdateRedInfo();
     CloseOn("BtnReturn");
-    OnClick("BtnSend", [this] { Close(Keep([this] { game.ui.OpenWindow(UI_RED_PACKET); })); });
+    OnClick("BtnSend", [this] { Close(Keep([this] { game.Get<Ui>().OpenWindow(UI_RED_PACKET); })); });
     grabs_.OnCellButton([this](int index, int tag) { OnCellButton(index, tag); });
-    if (args.sTip) game.ui.Notice("抢红包", *args.sTip);
+    if (args.sTip) game.Get<Ui>().Notice("抢红包", *args.sTip);
     return true;
   }
 
@@ -53,7 +53,7 @@ class RedInfo final : public Window, public RedInfoApi {
   // The envelope as it was at opening; players' names and message are masked and shown as they are.
   void UpdateRedInfo() {
     const core::RedEnvelopeRecord& record = envelope_->record;
-    const std::optional<core::RedEnvelopeSetting> content = game.red_envelope.GetRedContent(record);
+    const std::optional<core::RedEnvelopeSetting> content = game.Get<RedEnvelope>().GetRedContent(record);
     if (!content) return;
     const EnvelopeKind kind = KindOf(*content);
     kindName_ = KindName(kind);
@@ -63,7 +63,7 @@ class RedInfo final : public Window, public RedInfoApi {
 
     const bool welfare = content->IsWelfare();
     if (welfare) {
-      const core::GuildRecord* academy = game.guild.GetGuildInfo();
+      const core::GuildRecord* academy = game.Get<Guild>().GetGuildInfo();
       SetTxt("TxtName", academy ? academy->name : "学院红包");
       Hide("BtnSend");
       const Button back = Bind<Button>("BtnReturn");
@@ -77,7 +77,7 @@ class RedInfo final : public Window, public RedInfoApi {
     const int left = record.nNumber - record.nGrab;
     const std::string state = left > 0 ? Text("还剩余", left, "份") : "已领完";
     Bind<Label>("TxtDesc").RichTextSetText(
-        MakeRichText({game.chat.FilterText(record.sMsg), {Text("(", state, ")"), "#1E90FF"}}));
+        MakeRichText({game.Get<Chat>().FilterText(record.sMsg), {Text("(", state, ")"), "#1E90FF"}}));
     SetTxt("TxtLeft", Text(grabbed, "/", total, kindName_));
     SetImage("ImgTypeIcon", KindIcon(kind));
     if (record.bSystem || welfare || !record.tbSender) {
@@ -93,7 +93,7 @@ class RedInfo final : public Window, public RedInfoApi {
   }
 
   std::string NameOf(const std::string& account, const std::string& name) const {
-    return game.relation.GetFriendRemark(account, game.chat.FilterText(name));
+    return game.Get<Relation>().GetFriendRemark(account, game.Get<Chat>().FilterText(name));
   }
 
   void DrawGrab(const Cell& cell, const core::RedEnvelopeGrab& grab) {
@@ -105,10 +105,10 @@ class RedInfo final : public Window, public RedInfoApi {
       cell.SetImageObj(TAG_MARK, "image/ui/common/network_connect_size_3");
     }
     cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", grab.nRank, "_size_3"));
-    if (const std::optional<std::string> frame = game.player.GetPhotoFramePic(grab.nPhotoFrame, 3)) {
+    if (const std::optional<std::string> frame = game.Get<Player>().GetPhotoFramePic(grab.nPhotoFrame, 3)) {
       cell.SetImageObj(TAG_FRAME, *frame);
     }
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(grab.nRank, 2));
+    cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(grab.nRank, 2));
     cell.SetImageObj(TAG_SEX, SexIcon(grab.nSex));
     cell.SetTextObj(TAG_NAME, NameOf(grab.account, grab.sName));
     cell.SetTextObj(TAG_AMOUNT, Text("抢到了", AmountOf(grab.reward), kindName_));
@@ -117,14 +117,14 @@ class RedInfo final : public Window, public RedInfoApi {
   void OnCellButton(int index, int tag) {
     const core::RedEnvelopeGrab* grab = Nth(list_, index + 1);
     if (!grab || tag != CELL_PROFILE_BTN || grab->account == core.me.GetAccount()) return;
-    game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = grab->account});
+    game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = grab->account});
   }
 
   EnvelopePtr envelope_;
   std::vector<core::RedEnvelopeGrab> list_;
   std::string kindName_;
   Table grabs_ = Bind<Table>("TbvPlayerList");
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { grabs_.ReloadData(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string&) { grabs_.ReloadData(); }};
 };
 
 }  // namespace

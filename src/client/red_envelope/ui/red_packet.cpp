@@ -95,7 +95,7 @@ class RedPacket final : public Window, public RedPacketApi {
   using Window::Window;
 
   void OnOpen(const std::optional<int>& page) {
-    game.guild.QueryMyGuild();
+    game.Get<Guild>().QueryMyGuild();
     NowPage = page && *page >= PAGE_RED_SEND && *page <= PAGE_RED_MINE ? *page : PAGE_RED_SEND;
 
     CloseOn("BtnClose");
@@ -150,18 +150,18 @@ class RedPacket final : public Window, public RedPacketApi {
       case PAGE_RED_CHANNEL:
       case PAGE_RED_GUILD:
         RedList[page - 1].reset();
-        game.red_envelope.QueryRedEnvelope(CHANNEL_TABLES[page - 1].type, false);
+        game.Get<RedEnvelope>().QueryRedEnvelope(CHANNEL_TABLES[page - 1].type, false);
         return UpdateRedList(page - 1);
       case PAGE_RED_MINE:
         MyRedList.reset();
-        game.red_envelope.QueryMyRedEnvelope();
+        game.Get<RedEnvelope>().QueryMyRedEnvelope();
         return UpdateMyRedList();
     }
   }
 
   void SetTabDots() const {
-    SetVisible("ImgChannelNotify", game.red_envelope.IsUnGrabRed(core::RED_ENVELOPE_CHANNEL_TYPE_ALL));
-    SetVisible("ImgGuildNotify", game.red_envelope.IsUnGrabRed(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD));
+    SetVisible("ImgChannelNotify", game.Get<RedEnvelope>().IsUnGrabRed(core::RED_ENVELOPE_CHANNEL_TYPE_ALL));
+    SetVisible("ImgGuildNotify", game.Get<RedEnvelope>().IsUnGrabRed(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD));
   }
 
   // --- the send page
@@ -228,9 +228,9 @@ class RedPacket final : public Window, public RedPacketApi {
     const core::RedEnvelopeSetting* row = RedSendList ? Nth(SelectedRows(), index + 1) : nullptr;
     if (!row) return;
     if (tag == OPER_SEND_TO_CHANNEL) {
-      game.ui.OpenWindow(UI_RED_SEND, {.id = row->id, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
+      game.Get<Ui>().OpenWindow(UI_RED_SEND, {.id = row->id, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
     } else if (tag == OPER_SEND_TO_GUILD) {
-      game.ui.OpenWindow(UI_RED_SEND, {.id = row->id, .type = core::RED_ENVELOPE_CHANNEL_TYPE_GUILD});
+      game.Get<Ui>().OpenWindow(UI_RED_SEND, {.id = row->id, .type = core::RED_ENVELOPE_CHANNEL_TYPE_GUILD});
     }
   }
 
@@ -238,7 +238,7 @@ class RedPacket final : public Window, public RedPacketApi {
 
   // The list is taken once a page is shown: its rows and their order stay until the page is shown again.
   void UpdateRedList(int which) {
-    const EnvelopeList* cached = game.red_envelope.GetRedPacketList(CHANNEL_TABLES[which].type);
+    const EnvelopeList* cached = game.Get<RedEnvelope>().GetRedPacketList(CHANNEL_TABLES[which].type);
     if (!cached) return;
     EnvelopeList& list = RedList[which].emplace(*cached);
     SortByCreation(list);
@@ -259,14 +259,14 @@ class RedPacket final : public Window, public RedPacketApi {
     const bool welfare = IsWelfare(envelope);
     const core::RedEnvelopeSender* sender = Peek(record.tbSender);
     int rank = sender ? sender->nRank : 1;
-    std::string name = sender ? game.chat.FilterText(sender->sName) : "";
+    std::string name = sender ? game.Get<Chat>().FilterText(sender->sName) : "";
     if (record.bSystem || welfare) {
       std::string picture = SYSTEM_PORTRAIT;
       name = "系统红包";
       rank = SYSTEM_RANK;
       if (welfare) {
-        const core::GuildRecord* academy = game.guild.GetGuildInfo();
-        name = academy ? game.chat.FilterText(academy->name) : "学院红包";
+        const core::GuildRecord* academy = game.Get<Guild>().GetGuildInfo();
+        name = academy ? game.Get<Chat>().FilterText(academy->name) : "学院红包";
         if (academy) picture = Text("image/ui/common/gonghui_icon_", academy->photo);
       }
       cell.SetImageObj(OPER_PROFILE, picture);
@@ -274,10 +274,10 @@ class RedPacket final : public Window, public RedPacketApi {
       DrawPortrait(cell, channelPortraits_, record, CHANNEL_PORTRAIT);
     }
     if (!welfare) DrawRing(cell, sender, rank, 3);
-    if (!record.bSystem && !welfare) cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(rank, 2));
+    if (!record.bSystem && !welfare) cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(rank, 2));
     cell.SetImageObj(TAG_BUBBLE, "image/ui/chat/chat_content_frame_9sprite");
     cell.SetImageObj(TAG_ARROW, "image/ui/chat/chat_arrows_left");
-    cell.SetTextObj(TAG_NAME, game.relation.GetFriendRemark(record.sAccount, name));
+    cell.SetTextObj(TAG_NAME, game.Get<Relation>().GetFriendRemark(record.sAccount, name));
     DrawEnvelope(cell, envelope);
   }
 
@@ -287,7 +287,7 @@ class RedPacket final : public Window, public RedPacketApi {
     const int rank = sender ? sender->nRank : 1;
     DrawPortrait(cell, channelPortraits_, record, CHANNEL_PORTRAIT);
     DrawRing(cell, sender, rank, 3);
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(rank, 2));
+    cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(rank, 2));
     cell.SetImageObj(TAG_BUBBLE, "image/ui/chat/chat_content_frame_9sprite");
     cell.SetImageObj(TAG_ARROW, "image/ui/chat/chat_arrows_right");
     cell.SetTextObj(TAG_NAME, sender ? sender->sName : "", {.align = Align::RIGHT});
@@ -314,7 +314,7 @@ class RedPacket final : public Window, public RedPacketApi {
     cell.SetImageObj(TAG_MASK, "image/ui/chat/pic_shade");
     cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", rank, "_size_", size));
     if (const std::optional<std::string> frame =
-            game.player.GetPhotoFramePic(sender ? sender->nPhotoFrame : std::nullopt, size)) {
+            game.Get<Player>().GetPhotoFramePic(sender ? sender->nPhotoFrame : std::nullopt, size)) {
       cell.SetImageObj(TAG_FRAME, *frame);
     }
   }
@@ -322,7 +322,7 @@ class RedPacket final : public Window, public RedPacketApi {
   // --- the own page
 
   void UpdateMyRedList() {
-    const EnvelopeList* cached = game.red_envelope.GetMyRedPacketList();
+    const EnvelopeList* cached = game.Get<RedEnvelope>().GetMyRedPacketList();
     if (!cached) return;
     EnvelopeList& list = MyRedList.emplace(*cached);
     SortByCreation(list);
@@ -337,10 +337,10 @@ class RedPacket final : public Window, public RedPacketApi {
     const int rank = sender ? sender->nRank : 1;
     const bool sent = record.sAccount == account;
     DrawPortrait(cell, myPortraits_, record, OWN_PORTRAIT);
-    const std::string name = sender ? game.chat.FilterText(sender->sName) : "";
-    cell.SetTextObj(TAG_NAME, game.relation.GetFriendRemark(record.sAccount, name));
+    const std::string name = sender ? game.Get<Chat>().FilterText(sender->sName) : "";
+    cell.SetTextObj(TAG_NAME, game.Get<Relation>().GetFriendRemark(record.sAccount, name));
     DrawRing(cell, sender, rank, 1);
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(rank, 1));
+    cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(rank, 1));
 
     std::string line = Text(sent ? "我" : name, "发了一个", envelope.setting ? envelope.setting->name : "", "至",
                             record.sGuildId ? "学院" : "公频");
@@ -362,14 +362,14 @@ class RedPacket final : public Window, public RedPacketApi {
     switch (tag) {
       case OPER_PROFILE:
         if (!record.sAccount.empty() && record.sAccount != core.me.GetAccount()) {
-          game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = record.sAccount});
+          game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = record.sAccount});
         }
         return;
       case OPER_RED_INFO:
-        game.red_envelope.GrabRedEnvelope(record.sRedEnvelopeNo);
+        game.Get<RedEnvelope>().GrabRedEnvelope(record.sRedEnvelopeNo);
         return;
       case OPER_VIEW:
-        game.red_envelope.GrabRedEnvelope(record.sRedEnvelopeNo, true);
+        game.Get<RedEnvelope>().GrabRedEnvelope(record.sRedEnvelopeNo, true);
         return;
     }
   }
@@ -381,10 +381,12 @@ class RedPacket final : public Window, public RedPacketApi {
   std::optional<EnvelopeList> MyRedList;
   Table kinds_ = Bind<Table>("TbvRedKindList");
   Table mine_ = Bind<Table>("TbvMyRedList");
-  PortraitLoader channelPortraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { ReloadTableView(); },
-                                   &game.red_envelope.GetCentrePortraits()};
-  PortraitLoader myPortraits_{*this, game.ui.PHOTO_SIZE_MIDDLE, [this](const std::string&) { ReloadTableView(); },
-                              &game.red_envelope.GetOwnPagePortraits()};
+  PortraitLoader channelPortraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY,
+                                   [this](const std::string&) { ReloadTableView(); },
+                                   &game.Get<RedEnvelope>().GetCentrePortraits()};
+  PortraitLoader myPortraits_{*this, game.Get<Ui>().PHOTO_SIZE_MIDDLE,
+                              [this](const std::string&) { ReloadTableView(); },
+                              &game.Get<RedEnvelope>().GetOwnPagePortraits()};
 };
 
 }  // namespace

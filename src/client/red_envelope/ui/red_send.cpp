@@ -69,9 +69,9 @@ class RedSend final : public Window {
   void EditMessage() {
     input_.Ask(CurMsg, core::RED_MSG_MAX_CHARS, [this](const std::string& typed) {
       const std::string msg = FilterReturn(typed);
-      if (Count(msg) > core::RED_MSG_MAX_BYTES) return game.ui.Notice("错误", "输入内容过长，请重新输入");
+      if (Count(msg) > core::RED_MSG_MAX_BYTES) return game.Get<Ui>().Notice("错误", "输入内容过长，请重新输入");
       CurMsg = msg;
-      SetTxt("TxtMsg", game.chat.FilterText(CurMsg));
+      SetTxt("TxtMsg", game.Get<Chat>().FilterText(CurMsg));
     });
   }
 
@@ -86,16 +86,16 @@ class RedSend final : public Window {
   }
 
   void AskToSend() {
-    if (SendCount <= 0 || !game.player.CheckMoney3(RedSetting.price3)) return;
+    if (SendCount <= 0 || !game.Get<Player>().CheckMoney3(RedSetting.price3)) return;
     const char* channel = RedType == core::RED_ENVELOPE_CHANNEL_TYPE_ALL ? "公频" : "学院";
-    game.ui.Confirm("发送红包",
-                    Text("确定花费", RedSetting.price3, "付费钻石将红包分成", SendCount, "份发送至", channel, "吗？"),
-                    Keep([this] { Send(); }));
+    game.Get<Ui>().Confirm(
+        "发送红包", Text("确定花费", RedSetting.price3, "付费钻石将红包分成", SendCount, "份发送至", channel, "吗？"),
+        Keep([this] { Send(); }));
   }
 
   // The boxes of a refusal and the waiting window are the controller's: the dialog closes whatever came of it.
   void Send() {
-    game.red_envelope.CreateRedEnvelope(
+    game.Get<RedEnvelope>().CreateRedEnvelope(
         {.id = RedSetting.id, .type = RedType, .msg = CurMsg.empty() ? RED_DEFAULT_MSG : CurMsg, .number = SendCount});
     Close();
   }

@@ -12,37 +12,37 @@ namespace {
 core::Greetings GreetingsToday(const Game& game) { return game.core.me.GetEncounterList().GreetingsOn(game.Now()); }
 
 void Respect(Game& game, NpcObject& senior) {
-  if (game.relation.PostGreet(senior.sAccount, core::ENCOUNTER_GREET_RESPECT)) {
+  if (game.Get<Relation>().PostGreet(senior.sAccount, core::ENCOUNTER_GREET_RESPECT)) {
     senior.SetBubble(BUBBLE_TALK);
-    game.scene.DropObj(core::PLAYER_DROP_ENERGY, core::ENCOUNTER_RESPECT_REWARD_ENERGY);
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_ENERGY, core::ENCOUNTER_RESPECT_REWARD_ENERGY);
   } else if (GreetingsToday(game).nRespectNum >= core::ENCOUNTER_DAILY_RESPECT_MAX) {
-    game.ui.Notice("膜拜信息", "你今天膜拜的次数已经用完，请明天再试吧！");
+    game.Get<Ui>().Notice("膜拜信息", "你今天膜拜的次数已经用完，请明天再试吧！");
   } else if (GreetingsToday(game).tbRespect.contains(senior.sAccount)) {
-    game.ui.Notice("膜拜信息", "你今天已经膜拜过该玩家了");
+    game.Get<Ui>().Notice("膜拜信息", "你今天已经膜拜过该玩家了");
   }
 }
 
 void Praise(Game& game, NpcObject& neighbor) {
-  const bool praised = game.relation.PostGreet(neighbor.sAccount, core::ENCOUNTER_GREET_PRAISE);
+  const bool praised = game.Get<Relation>().PostGreet(neighbor.sAccount, core::ENCOUNTER_GREET_PRAISE);
   const core::Greetings today = GreetingsToday(game);
   const int left = core::ENCOUNTER_DAILY_PRAISE_MAX - today.nPraiseNum;
   if (praised) {
-    game.ui.Notice("点赞信息", left > 0 ? Format("赠人玫瑰手留余香，你今天还有%d次赞的机会", left)
-                                        : "赠人玫瑰手留余香，你今天赞的次数已经用完了");
-    game.scene.DropObj(core::PLAYER_DROP_MONEY1, core::ENCOUNTER_PRAISE_REWARD_MONEY1);
+    game.Get<Ui>().Notice("点赞信息", left > 0 ? Format("赠人玫瑰手留余香，你今天还有%d次赞的机会", left)
+                                               : "赠人玫瑰手留余香，你今天赞的次数已经用完了");
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_MONEY1, core::ENCOUNTER_PRAISE_REWARD_MONEY1);
   } else if (left <= 0) {
-    game.ui.Notice("点赞信息", "你今天赞的次数已经用完，请明天再试吧！");
+    game.Get<Ui>().Notice("点赞信息", "你今天赞的次数已经用完，请明天再试吧！");
   } else if (today.tbPraise.contains(neighbor.sAccount)) {
-    game.ui.Notice("点赞信息", "你今天已经赞过该玩家了。");
+    game.Get<Ui>().Notice("点赞信息", "你今天已经赞过该玩家了。");
   }
 }
 
-void ShowCard(Game& game, NpcObject& neighbor) { game.ui.OpenWindow(UI_LBSDETAILINFO, {neighbor.sAccount}); }
+void ShowCard(Game& game, NpcObject& neighbor) { game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {neighbor.sAccount}); }
 
 }  // namespace
 
 void Relation::DisplayNeighborDialog(int neighborId) {
-  const std::shared_ptr<NpcObject> neighbor = game.scene.GetNeighbor(neighborId);
+  const std::shared_ptr<NpcObject> neighbor = game.Get<Scene>().GetNeighbor(neighborId);
   const core::Greetings today = GreetingsToday(game);
   const bool respected = today.tbRespect.contains(neighbor->sAccount);
   neighbor->SetBubble(neighbor->bSpecial && !respected ? BUBBLE_SENIOR : BUBBLE_TALK);
@@ -53,14 +53,14 @@ void Relation::DisplayNeighborDialog(int neighborId) {
                            return AfterRow::Close;
                          }};
   };
-  Dialogue dialogue{game.scene.PickGreeting(), {row("查看名片", ShowCard)}};
+  Dialogue dialogue{game.Get<Scene>().PickGreeting(), {row("查看名片", ShowCard)}};
   const bool senior = neighbor->bSpecial && core.me.GetBaseAttrib().nRank < neighbor->nRank;
   if (!neighbor->bSpecial) dialogue.rows.push_back(row("赞外型", Praise));
   if (senior) dialogue.rows.push_back(row("膜拜前辈", Respect));
   const bool owesRespect = senior && !respected && today.nRespectNum < core::ENCOUNTER_DAILY_RESPECT_MAX;
   dialogue.rows.push_back(CancelRow(owesRespect ? "高傲的离开" : "离开"));
-  game.scene.Dialog(neighbor->figure(), GetFriendRemark(neighbor->sAccount, neighbor->sName), neighbor->nRank,
-                    std::move(dialogue));
+  game.Get<Scene>().Dialog(neighbor->figure(), GetFriendRemark(neighbor->sAccount, neighbor->sName), neighbor->nRank,
+                           std::move(dialogue));
 }
 
 }  // namespace perlan::client

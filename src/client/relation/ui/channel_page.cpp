@@ -26,10 +26,10 @@ constexpr Number PORTRAIT_SCALE = 1.253333333;
 }  // namespace
 
 void FriendScreen::BuildChannelList() {
-  const std::vector<host::ChannelFriend>* channel = game.relation.FetchChannelFriendListInfo();
-  const core::FriendListRecord* friends = game.relation.FetchFriendListInfo();
+  const std::vector<host::ChannelFriend>* channel = game.Get<Relation>().FetchChannelFriendListInfo();
+  const core::FriendListRecord* friends = game.Get<Relation>().FetchFriendListInfo();
   if (!channel || !friends) return;
-  const ZoneInfo* zone = game.login.GetZoneInfo();
+  const ZoneInfo* zone = game.Get<Login>().GetZoneInfo();
   const std::string zoneNumber = zone ? Text(zone->zone) : "";
   Rows rows;
   for (const host::ChannelFriend& other : *channel) {
@@ -90,18 +90,19 @@ bool FriendScreen::InvitedToday(const std::string& userId) const {
 // The invitation goes out through the social app before the rule runs: a refusal only costs the reward.
 void FriendScreen::Invite(const FriendEntry& entry) {
   const std::string& userId = entry.sChannelUserId;
-  if (userId.empty() || userId.size() > MAX_USER_ID_BYTES) return game.ui.Notice("邀请失败", "不是有效的霓夏好友");
-  if (InvitedToday(userId)) return game.ui.Notice("邀请失败", "每天只能给同一好友发送一次邀请信息");
-  const ZoneInfo* zone = game.login.GetZoneInfo();
+  if (userId.empty() || userId.size() > MAX_USER_ID_BYTES)
+    return game.Get<Ui>().Notice("邀请失败", "不是有效的霓夏好友");
+  if (InvitedToday(userId)) return game.Get<Ui>().Notice("邀请失败", "每天只能给同一好友发送一次邀请信息");
+  const ZoneInfo* zone = game.Get<Login>().GetZoneInfo();
   game.host.channel.InviteChannelFriend(
       userId, Text("我在《珀岚学院》\n", zone ? Text(zone->zone) : "", "区-", zone ? zone->name : "",
                    "，小伙伴们快来和我一起玩游戏，将星光梦想变为绚丽现实！"));
   const bool rewarded = core.relation.GetNixaInfo().nInviteNum < REWARDED_INVITES;
-  if (game.client.PostSync(core::action::NIXA_INVITE, userId) && rewarded) {
-    game.ui.Notice("邀请信息", "您的邀请信息已成功发送给对方，请领取您的奖励",
-                   [this] { game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nEnergy = 1}}); });
+  if (game.Get<Client>().PostSync(core::action::NIXA_INVITE, userId) && rewarded) {
+    game.Get<Ui>().Notice("邀请信息", "您的邀请信息已成功发送给对方，请领取您的奖励",
+                          [this] { game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nEnergy = 1}}); });
   } else {
-    game.ui.Notice("邀请信息", "您的邀请信息已成功发送给对方");
+    game.Get<Ui>().Notice("邀请信息", "您的邀请信息已成功发送给对方");
   }
   ListOf(PAGE_CHANNEL).ReloadData();
 }

@@ -17,19 +17,19 @@ void FriendScreen::PressRow(FriendPage page, int row, int tag) {
   const FriendEntry entry = *found;
   const std::string account = entry.sAccount;
   if (page == PAGE_CHANNEL) {
-    if (tag == TAG_ADD_FRIEND) game.relation.AddFriend(account);
+    if (tag == TAG_ADD_FRIEND) game.Get<Relation>().AddFriend(account);
     if (tag == TAG_BUTTON) Invite(entry);
     return;
   }
   if (page == PAGE_BLACK) {
     if (tag == TAG_VIEW_PROFILE) OpenCard(page, account);
     if (tag != TAG_UNBLACK) return;
-    return game.ui.MsgBox("黑名单", "是否将该玩家移出黑名单？",
-                          {.nType = MB_OKCANCEL, .bNoSfx = true, .fnCallback = Keep([this, account](int button) {
-                                                                   if (button != 1 || !game.relation.DelBlack(account))
-                                                                     return;
-                                                                   RemoveRow(PAGE_BLACK, account);
-                                                                 })});
+    return game.Get<Ui>().MsgBox(
+        "黑名单", "是否将该玩家移出黑名单？",
+        {.nType = MB_OKCANCEL, .bNoSfx = true, .fnCallback = Keep([this, account](int button) {
+                                                 if (button != 1 || !game.Get<Relation>().DelBlack(account)) return;
+                                                 RemoveRow(PAGE_BLACK, account);
+                                               })});
   }
   switch (tag) {
     case TAG_PORTRAIT:
@@ -47,16 +47,16 @@ void FriendScreen::PressRow(FriendPage page, int row, int tag) {
   }
   if (picker_ && picker_->fnBtnCallback) return PressPicker(entry);
   if (page == PAGE_FRIENDS) {
-    game.ui.OpenWindow(UI_MESSAGECHAT, {.sAccount = account, .sName = entry.sName});
+    game.Get<Ui>().OpenWindow(UI_MESSAGECHAT, {.sAccount = account, .sName = entry.sName});
     return;
   }
   if (!core.me.GetFollowList(account)) return;
-  game.ui.MsgBox("取消关注", "你是否要取消对此玩家的关注？",
-                 {.nType = MB_OKCANCEL, .bNoSfx = true, .fnCallback = Keep([this, account](int button) {
-                                                          if (button != 1) return;
-                                                          game.relation.Unfollow(account);
-                                                          RemoveRow(PAGE_FOLLOWS, account);
-                                                        })});
+  game.Get<Ui>().MsgBox("取消关注", "你是否要取消对此玩家的关注？",
+                        {.nType = MB_OKCANCEL, .bNoSfx = true, .fnCallback = Keep([this, account](int button) {
+                                                                 if (button != 1) return;
+                                                                 game.Get<Relation>().Unfollow(account);
+                                                                 RemoveRow(PAGE_FOLLOWS, account);
+                                                               })});
 }
 
 // A true result keeps the screen open for the next friend.
@@ -68,9 +68,10 @@ void FriendScreen::PressPicker(const FriendEntry& entry) {
 void FriendScreen::OpenCard(FriendPage page, const std::string& account) {
   Callback closed;
   if (page == PAGE_FRIENDS) closed = Keep([this] { ListOf(PAGE_FRIENDS).ReloadData(); });
-  game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account, .fnClose = closed, .fnChange = Keep([this, page, account] {
-                                                                                  OnCardChanged(page, account);
-                                                                                })});
+  game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO,
+                            {.sAccount = account, .fnClose = closed, .fnChange = Keep([this, page, account] {
+                                                                       OnCardChanged(page, account);
+                                                                     })});
 }
 
 // The card changed a relation: a row whose player no longer has this page's relation goes.
@@ -83,7 +84,7 @@ void FriendScreen::OnCardChanged(FriendPage page, const std::string& account) {
 bool FriendScreen::StillRelated(FriendPage page, const std::string& account) const {
   switch (page) {
     case PAGE_FRIENDS:
-      return game.relation.IsFriend(account);
+      return game.Get<Relation>().IsFriend(account);
     case PAGE_FOLLOWS:
       return core.me.GetFollowList(account);
     case PAGE_BLACK:
@@ -127,21 +128,21 @@ void FriendScreen::DeleteTicked() {
   if (page_ > PAGE_FOLLOWS) return;
   const FriendPage page = page_;
   const int ticked = Count(batch_[page].ticked);
-  if (ticked == 0) return game.ui.Notice("提示", "当前没有选中任何一个玩家，无法操作！");
+  if (ticked == 0) return game.Get<Ui>().Notice("提示", "当前没有选中任何一个玩家，无法操作！");
   const bool friends = page == PAGE_FRIENDS;
   const std::string text = friends ? Text("你确定解除选择的", ticked, "位好友关系吗？")
                                    : Text("你确定取消对选择的", ticked, "位玩家的关注吗？");
-  game.ui.Confirm("提示", text, Keep([this, page, friends] {
-                    const TextSet accounts = std::exchange(batch_[page].ticked, {});
-                    for (const std::string& account : accounts) {
-                      if (friends) {
-                        game.relation.DirectDelFriend(account);
-                      } else {
-                        game.relation.Unfollow(account);
-                      }
-                      RemoveRow(page, account);
-                    }
-                  }));
+  game.Get<Ui>().Confirm("提示", text, Keep([this, page, friends] {
+                           const TextSet accounts = std::exchange(batch_[page].ticked, {});
+                           for (const std::string& account : accounts) {
+                             if (friends) {
+                               game.Get<Relation>().DirectDelFriend(account);
+                             } else {
+                               game.Get<Relation>().Unfollow(account);
+                             }
+                             RemoveRow(page, account);
+                           }
+                         }));
 }
 
 void FriendScreen::EditRemark() {
@@ -149,16 +150,16 @@ void FriendScreen::EditRemark() {
   const FriendEntry* entry = RowAt(PAGE_FRIENDS, selected_->row);
   if (!entry) return;
   const std::string account = entry->sAccount;
-  game.ui.OpenWindow(UI_GUILD_CHANGENAME, {.nType = TYPE_REMARK,
-                                           .fnCallback = Keep([this, account](const std::string& remark, int) {
-                                             game.relation.SetFriendRemark(account, remark);
-                                             if (!IsOpen()) return;
-                                             // The row shows the new name, and is selected anew.
-                                             const std::optional<Selection> was = selected_;
-                                             ClearSelection(PAGE_FRIENDS);
-                                             if (was) Select(was->page, was->row);
-                                           }),
-                                           .sLastName = game.relation.GetFriendRemark(account, "")});
+  game.Get<Ui>().OpenWindow(UI_GUILD_CHANGENAME, {.nType = TYPE_REMARK,
+                                                  .fnCallback = Keep([this, account](const std::string& remark, int) {
+                                                    game.Get<Relation>().SetFriendRemark(account, remark);
+                                                    if (!IsOpen()) return;
+                                                    // The row shows the new name, and is selected anew.
+                                                    const std::optional<Selection> was = selected_;
+                                                    ClearSelection(PAGE_FRIENDS);
+                                                    if (was) Select(was->page, was->row);
+                                                  }),
+                                                  .sLastName = game.Get<Relation>().GetFriendRemark(account, "")});
 }
 
 }  // namespace perlan::client

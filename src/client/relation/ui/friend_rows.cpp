@@ -64,19 +64,19 @@ void FriendScreen::DrawRow(FriendPage page, const Cell& cell, int row) {
   if (entry.sPortrait && !portrait) cell.SetImageObj(LAYER_WAITING, WAITING);
   cell.SetImageObj(LAYER_BG, RowBg(selected_ && selected_->page == page && selected_->row == row));
   cell.SetImageObj(LAYER_RANK_RING, Text("image/ui/player/round_rank_", entry.nRank, "_size_1"));
-  if (const std::optional<std::string> frame = game.player.GetPhotoFramePic(entry.nPhotoFrame, 1)) {
+  if (const std::optional<std::string> frame = game.Get<Player>().GetPhotoFramePic(entry.nPhotoFrame, 1)) {
     cell.SetImageObj(LAYER_FRAME, *frame);
   }
-  cell.SetImageObj(LAYER_RANK, game.scene.GetRankImg(entry.nRank));
+  cell.SetImageObj(LAYER_RANK, game.Get<Scene>().GetRankImg(entry.nRank));
   cell.SetImageObj(LAYER_NAME_FRAME, "image/ui/lbs/name_frame_9sprite");
   cell.SetImageObj(LAYER_SEX, SexIcon(entry));
-  cell.SetTextObj(LAYER_NAME, game.relation.GetFriendRemark(entry.sAccount, entry.sName));
+  cell.SetTextObj(LAYER_NAME, game.Get<Relation>().GetFriendRemark(entry.sAccount, entry.sName));
   cell.SetImageObj(LAYER_LEVEL_FRAME, "image/ui/lbs/level_frame_9sprite");
   cell.SetImageObj(LAYER_LEVEL_ICON, "image/ui/player/lv_size_2");
   cell.SetTextObj(LAYER_LEVEL, entry.nLevel);
   cell.SetImageObj(LAYER_POINT_FRAME, "image/ui/lbs/friendship_frame_9sprite");
   if (IsVote()) {
-    const Number score = game.dress.GetFriendVote(entry.sAccount).nScore;
+    const Number score = game.Get<Dress>().GetFriendVote(entry.sAccount).nScore;
     cell.SetTextObj(LAYER_POINT_PIC, score < 0 ? std::string("尚未参与比赛") : Text("总票数：", score));
   } else {
     const Number points = core.me.GetFriendshipPoint(entry.sAccount);
@@ -101,14 +101,14 @@ void FriendScreen::DrawRowButton(FriendPage page, const Cell& cell, const Friend
     std::string label = picker_->sLabel;
     bool disabled = false;
     if (picker_->sType == "send_wedding_candy" && picker_->send_id) {
-      const core::ItemSetting* item = game.item.GetItemSetting(*picker_->send_id);
+      const core::ItemSetting* item = game.Get<Item>().GetItemSetting(*picker_->send_id);
       const int given = FindOr(core.me.GetSendCandyInfo(*picker_->send_id), entry.sAccount);
       disabled = item && given + 1 > item->send_limit_count;
     } else if (picker_->sType == "invite_bee") {
-      disabled = !game.bee.CanInvite(entry.sAccount);
+      disabled = !game.Get<Bee>().CanInvite(entry.sAccount);
     } else if (IsVote()) {
-      const DressVoteCheck check = game.dress.CanDressVote(entry.sAccount);
-      disabled = game.dress.GetFriendVote(entry.sAccount).nScore < 0 || !check.bCanVote;
+      const DressVoteCheck check = game.Get<Dress>().CanDressVote(entry.sAccount);
+      disabled = game.Get<Dress>().GetFriendVote(entry.sAccount).nScore < 0 || !check.bCanVote;
       if (!check.bCanVote && check.nReason == DRESS_VOTE_CLOSED) label = "投票结束";
       if (!check.bCanVote && check.nReason == DRESS_VOTE_NONE_LEFT) label = "投票";
       if (!check.bCanVote && check.nReason == DRESS_VOTE_VOTED) label = "已投票";
@@ -139,7 +139,7 @@ void FriendScreen::Select(FriendPage page, int row) {
   selected_ = Selection{page, row};
   ListOf(page).ReloadData();
   // The stand shows the role's own name, never the remark.
-  const std::string name = game.channel.MaskNameFilter(entry->sName);
+  const std::string name = game.Get<Channel>().MaskNameFilter(entry->sName);
   if (page == PAGE_CHANNEL) {
     stand_.Show(name, entry->nVip, {});
     Show("ImgCucoloris");
@@ -151,7 +151,8 @@ void FriendScreen::Select(FriendPage page, int row) {
   Hide("ImgCucoloris");
   core::WornList outfit = entry->tbWearing;
   if (IsVote()) {
-    if (std::optional<core::WornList> contest = game.dress.GetFriendVote(entry->sAccount).tbWearing) outfit = *contest;
+    if (std::optional<core::WornList> contest = game.Get<Dress>().GetFriendVote(entry->sAccount).tbWearing)
+      outfit = *contest;
   }
   podium_.Show(name, entry->nVip, {.sex = core.me.GetPlayerSex(), .wearing = outfit});
 }

@@ -33,8 +33,8 @@ constexpr std::array<PageLook, PAGE_COUNT> PAGES{{
 void FriendScreen::OnOpen(const std::optional<FriendPickerOption>& option) {
   // The screen gives back what its opening hid, in a scene without a player figure too (the contest's friend vote),
   // and leaves hidden what a window beneath it hid.
-  npcHidden_ = !game.scene.AreAllNpcHidden();
-  game.scene.HideAllNpc();
+  npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
+  game.Get<Scene>().HideAllNpc();
   picker_ = option;
   if (picker_) {
     pages_.SetActivePageIdx(PAGE_FRIENDS);
@@ -65,16 +65,16 @@ void FriendScreen::OnOpen(const std::optional<FriendPickerOption>& option) {
   ChangePage(pages_.GetActivePageIdx());
   pages_.OnPageActive([this](int page) { ChangePage(page); });
   Hide("TbvFriendList");
-  game.relation.QueryFriendList();
-  if (game.client.IsNixaOem()) {
-    game.relation.QueryChannelFriendList();
+  game.Get<Relation>().QueryFriendList();
+  if (game.Get<Client>().IsNixaOem()) {
+    game.Get<Relation>().QueryChannelFriendList();
   } else {
     Hide("BtnChannel");
   }
 }
 
 void FriendScreen::OnClose() {
-  if (npcHidden_) game.scene.ShowAllNpc();
+  if (npcHidden_) game.Get<Scene>().ShowAllNpc();
   podium_.Hide();
 }
 
@@ -117,8 +117,8 @@ void FriendScreen::ShowBuilt(FriendPage page) {
 
 // The friends list was asked for at opening, and the channel list is the host's: neither is asked again here.
 void FriendScreen::AskForList(FriendPage page) {
-  const bool asked = page == PAGE_FOLLOWS ? game.relation.QueryFollowList()
-                     : page == PAGE_BLACK ? game.relation.QueryBlackList()
+  const bool asked = page == PAGE_FOLLOWS ? game.Get<Relation>().QueryFollowList()
+                     : page == PAGE_BLACK ? game.Get<Relation>().QueryBlackList()
                                           : true;
   if (!asked) {
     Hide(PAGES[page].loading);
@@ -160,7 +160,7 @@ FriendEntry FriendScreen::EntryOf(const std::string& account, const core::Relate
                     .sPortrait = player.portrait,
                     .tbWearing = player.wearing,
                     .nPhotoFrame = player.photo_frame};
-  if (game.client.IsStarterEdition()) entry.tbWearing = game.lbs.GetLbsWearingTable(account);
+  if (game.Get<Client>().IsStarterEdition()) entry.tbWearing = game.Get<Lbs>().GetLbsWearingTable(account);
   return entry;
 }
 
@@ -172,7 +172,7 @@ void FriendScreen::Sort(Rows& rows, bool friends) const {
       friends && picker_ ? picker_->fnCompare : nullptr;
   const bool byScore = IsVote() && (!friends || compare);
   const auto scoreOf = [this, byScore](const FriendEntry& entry) {
-    const Number score = byScore ? game.dress.GetFriendVote(entry.sAccount).nScore : -1;
+    const Number score = byScore ? game.Get<Dress>().GetFriendVote(entry.sAccount).nScore : -1;
     return score < 0 ? -1 : score;
   };
   std::ranges::stable_sort(rows, [&](const FriendEntry& a, const FriendEntry& b) {
@@ -186,17 +186,18 @@ void FriendScreen::Sort(Rows& rows, bool friends) const {
 }
 
 void FriendScreen::BuildFriends() {
-  const std::vector<host::ChannelFriend>* channel = game.relation.FetchChannelFriendListInfo();
-  if (game.client.IsNixaOem() && !channel) return;
-  const core::FriendListRecord* answer = game.relation.FetchFriendListInfo();
+  const std::vector<host::ChannelFriend>* channel = game.Get<Relation>().FetchChannelFriendListInfo();
+  if (game.Get<Client>().IsNixaOem() && !channel) return;
+  const core::FriendListRecord* answer = game.Get<Relation>().FetchFriendListInfo();
   if (!answer) return;
   if (answer->empty()) {
-    game.ui.MsgBox("提示", "您暂时没有好友，可以尝试打开周围玩家列表，浏览照片，交一些新的朋友。",
-                   {.nType = MB_OKCANCEL, .tbLabel = {"打开列表", "确定"}, .fnCallback = Keep([this](int button) {
-                                                                             if (button != 1) return;
-                                                                             game.ui.OpenWindow(UI_LBS);
-                                                                             Close();
-                                                                           })});
+    game.Get<Ui>().MsgBox(
+        "提示", "您暂时没有好友，可以尝试打开周围玩家列表，浏览照片，交一些新的朋友。",
+        {.nType = MB_OKCANCEL, .tbLabel = {"打开列表", "确定"}, .fnCallback = Keep([this](int button) {
+                                                                  if (button != 1) return;
+                                                                  game.Get<Ui>().OpenWindow(UI_LBS);
+                                                                  Close();
+                                                                })});
     Show("TxtNoMsg");
     SetTxt("TxtNoMsg", PAGES[PAGE_FRIENDS].empty);
   } else {
@@ -218,7 +219,7 @@ void FriendScreen::BuildFriends() {
 }
 
 void FriendScreen::BuildFollows() {
-  const std::optional<core::FollowListRecord> answer = game.relation.FetchFollowListInfo();
+  const std::optional<core::FollowListRecord> answer = game.Get<Relation>().FetchFollowListInfo();
   if (!answer) return;
   Rows rows;
   for (const core::RelatedPlayer& player : *answer) rows.push_back(EntryOf(player.account, player));
@@ -227,7 +228,7 @@ void FriendScreen::BuildFollows() {
 }
 
 void FriendScreen::BuildBlackList() {
-  const std::optional<core::BlackListRecord> answer = game.relation.FetchBlackListInfo();
+  const std::optional<core::BlackListRecord> answer = game.Get<Relation>().FetchBlackListInfo();
   if (!answer) return;
   Rows rows;
   for (const auto& [account, player] : *answer) {

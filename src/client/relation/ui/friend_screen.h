@@ -109,7 +109,8 @@ class FriendScreen final : public Window, public FriendApi {
   Pages pages_ = Bind<Pages>("PageFriend");
   Podium podium_{*this};
   Podium stand_{*this, {.middle = ""}};  // the channel page shows a silhouette instead of a figure
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_MIDDLE, [this](const std::string& key) { PortraitLoaded(key); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_MIDDLE,
+                            [this](const std::string& key) { PortraitLoaded(key); }};
   // Channel portraits are full addresses, used as they are.
   PortraitLoader channelPortraits_{*this, "?", [this](const std::string& key) { PortraitLoaded(key); }};
 };

@@ -23,7 +23,7 @@ class ReturnScreen final : public Window, public EventHost {
   using Window::Window;
 
   void OnOpen() {
-    game.ui.CloseWindow(UI_ACTIVITY);
+    game.Get<Ui>().CloseWindow(UI_ACTIVITY);
     entries_.clear();
     current_.reset();
     CloseOn("BtnClose");
@@ -33,7 +33,7 @@ class ReturnScreen final : public Window, public EventHost {
     });
     tabs_.OnPageActive([this](int page) {
       if (page == 0) return UpdateEventList();
-      game.return_back.CloseEventWindow();
+      game.Get<Return>().CloseEventWindow();
     });
     tabs_.SetActivePageIdx(0);
   }
@@ -48,7 +48,7 @@ class ReturnScreen final : public Window, public EventHost {
 
  private:
   void OnClose() override {
-    game.return_back.CloseEventWindow();
+    game.Get<Return>().CloseEventWindow();
     entries_.clear();
   }
 
@@ -58,12 +58,12 @@ class ReturnScreen final : public Window, public EventHost {
     const std::weak_ptr<EventHost> host = std::dynamic_pointer_cast<EventHost>(shared_from_this());
     for (const core::EventTypeRow& row : core.return_back.events().GetEventOrder()) {
       std::vector<const core::EventSetting*> events;
-      for (const auto& [id, event] : game.return_back.GetEventSetting(row.type)) events.push_back(&event);
+      for (const auto& [id, event] : game.Get<Return>().GetEventSetting(row.type)) events.push_back(&event);
       std::ranges::stable_sort(events, [](const core::EventSetting* a, const core::EventSetting* b) {
         return a->hot != b->hot ? a->hot : a->id < b->id;
       });
       for (const core::EventSetting* event : events) {
-        const core::EventStatus status = game.return_back.CheckEventStatus(row.type, row.name, event->id, now);
+        const core::EventStatus status = game.Get<Return>().CheckEventStatus(row.type, row.name, event->id, now);
         if (!status.shown) continue;
         auto entry =
             std::make_shared<EventEntry>(EventEntry{.nType = row.type,
@@ -72,7 +72,7 @@ class ReturnScreen final : public Window, public EventHost {
                                                     .sIcon = event->GetText("icon"),
                                                     .bHot = event->hot && status.working,
                                                     .nHint = status.hint,
-                                                    .bNew = game.return_back.IsNewActivity(row.type, event->id),
+                                                    .bNew = game.Get<Return>().IsNewActivity(row.type, event->id),
                                                     .nTypeName = row.name,
                                                     .host = host});
         entry->tbPages = MakePages(row.name, *entry, *event);
@@ -86,7 +86,7 @@ class ReturnScreen final : public Window, public EventHost {
     if (entries_.empty()) {
       current_.reset();
       list_.Fill(0, {});
-      return game.return_back.CloseEventWindow();
+      return game.Get<Return>().CloseEventWindow();
     }
     if (!current_ || *current_ > Count(entries_)) current_ = 1;
     MarkViewed(*entries_[*current_ - 1]);
@@ -95,7 +95,7 @@ class ReturnScreen final : public Window, public EventHost {
   }
 
   void ShowCurrent() {
-    game.return_back.CloseEventWindow();
+    game.Get<Return>().CloseEventWindow();
     OpenEventPage(game, entries_[*current_ - 1], 1);
   }
 
@@ -108,8 +108,8 @@ class ReturnScreen final : public Window, public EventHost {
   }
 
   bool MarkViewed(EventEntry& entry) {
-    if (!game.return_back.IsNewActivity(entry.nType, entry.nId)) return false;
-    game.return_back.SaveViewedActivityTable(entry.nType, entry.nId);
+    if (!game.Get<Return>().IsNewActivity(entry.nType, entry.nId)) return false;
+    game.Get<Return>().SaveViewedActivityTable(entry.nType, entry.nId);
     entry.bNew = false;
     return true;
   }
@@ -131,7 +131,7 @@ class ReturnScreen final : public Window, public EventHost {
   }
 
   DayText DateOf(std::optional<int> days) const {
-    auto [text, time] = game.return_back.EscapeDateTime(days);
+    auto [text, time] = game.Get<Return>().EscapeDateTime(days);
     return {std::move(text), time};
   }
 
@@ -143,7 +143,7 @@ class ReturnScreen final : public Window, public EventHost {
   }
 
   std::string Escaped(const core::EventSetting& event, std::string_view field) const {
-    return game.return_back.EscapeDesc(event.GetText(field).value_or(""));
+    return game.Get<Return>().EscapeDesc(event.GetText(field).value_or(""));
   }
 
   std::shared_ptr<EventHost> Pin() { return std::dynamic_pointer_cast<EventHost>(shared_from_this()); }
@@ -160,7 +160,7 @@ class ReturnScreen final : public Window, public EventHost {
     const std::pair<int, int> keys{entry.nType, entry.nId};
     FillRechargeClaim(
         game, page, event.Terms<core::RechargePrize>(), core.return_back.CountRecharge(event),
-        [this, keys] { return game.return_back.EventAction(keys.first, keys.second); }, Pin(),
+        [this, keys] { return game.Get<Return>().EventAction(keys.first, keys.second); }, Pin(),
         [host = Pin()] { host->ReloadEvent(); });
     return {page};
   }
@@ -189,7 +189,7 @@ class ReturnScreen final : public Window, public EventHost {
                     .tbEndTime = begin && end ? std::optional(DateOf(end).time) : std::nullopt,
                     .sEventType = "time_limited_buy"};
     goods.fnCallback = [this, keys = std::pair{entry.nType, entry.nId}](const core::EventGoods& wanted) {
-      return CanBuyGoods(game, wanted) && game.return_back.EventAction(keys.first, keys.second, Encode(wanted));
+      return CanBuyGoods(game, wanted) && game.Get<Return>().EventAction(keys.first, keys.second, Encode(wanted));
     };
     pages.push_back(std::move(goods));
     return pages;
@@ -202,18 +202,18 @@ class ReturnScreen final : public Window, public EventHost {
       if (!day) return false;
       const core::SeriesLoginDay due = core.me.GetSeriesLoginDay(keys.second, game.Now());
       if (day->day != due.day) {
-        game.ui.Notice("提示", "无法领取非对应的天数的奖励！");
+        game.Get<Ui>().Notice("提示", "无法领取非对应的天数的奖励！");
         return false;
       }
       if (due.taken) {
-        game.ui.Notice("提示", "奖励已经领取！");
+        game.Get<Ui>().Notice("提示", "奖励已经领取！");
         return false;
       }
       if (due.day > due.loginDays) {
-        game.ui.Notice("提示", "登录天数不足！");
+        game.Get<Ui>().Notice("提示", "登录天数不足！");
         return false;
       }
-      if (!game.return_back.EventAction(keys.first, keys.second, Encode(*day))) return false;
+      if (!game.Get<Return>().EventAction(keys.first, keys.second, Encode(*day))) return false;
       host->ReloadEvent();
       return true;
     };
@@ -243,10 +243,10 @@ class ReturnMail final : public Window {
 
   bool OnOpen() {
     if (core.me.GetReturnLeaveDay(game.Now()).days <= 0) return false;
-    game.ui.SaveGuideRecord("return_mail");
+    game.Get<Ui>().SaveGuideRecord("return_mail");
     OnClick("BtnReturn", [this] {
       Close();
-      game.ui.OpenWindow(UI_RETURN);
+      game.Get<Ui>().OpenWindow(UI_RETURN);
     });
     return true;
   }

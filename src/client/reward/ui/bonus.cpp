@@ -53,7 +53,7 @@ class Bonus final : public Window {
     Hide("ImgBonusExtra", "ImgNewCostume", "ImgLotteryBg");
     ShowEntry(list_.front());
     const Control button = Bind("BtnContinue");
-    button.SetSize({game.ui.GetWidthFactor(), 1});
+    button.SetSize({game.Get<Ui>().GetWidthFactor(), 1});
     button.SpawnActions(OpeningAnimation());
     OnClick("BtnContinue", [this] { Continue(); });
     return true;
@@ -64,7 +64,7 @@ class Bonus final : public Window {
     Close();
     if (Count(list_) > 1) {
       list_.erase(list_.begin());
-      game.ui.OpenWindow(UI_BONUS, {list_, callback_});
+      game.Get<Ui>().OpenWindow(UI_BONUS, {list_, callback_});
     } else if (callback_) {
       callback_();
     }
@@ -79,7 +79,7 @@ class Bonus final : public Window {
   void ShowCostumeIcon(std::string_view avatar, int costumeId) const {
     const auto view = Bind<AvatarView>(avatar);
     view.Show();
-    view.SetClipped(game.avatar.GetCostumeIcon(costumeId, COSTUME_BOX));
+    view.SetClipped(game.Get<Avatar>().GetCostumeIcon(costumeId, COSTUME_BOX));
   }
 
   std::string CostumeName(int costumeId) const {

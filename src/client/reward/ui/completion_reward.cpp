@@ -90,8 +90,8 @@ class CompletionRewardScreen final : public Window {
 
   void OnOpen(const RewardArgs& args) {
     // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
-    hidden_ = !game.scene.AreAllNpcHidden();
-    game.scene.HideAllNpc();
+    hidden_ = !game.Get<Scene>().AreAllNpcHidden();
+    game.Get<Scene>().HideAllNpc();
     args_ = args;
     const Look look = LookOf(args.nRewardType);
     SetImage("ImgTitle", look.title);
@@ -102,7 +102,7 @@ class CompletionRewardScreen final : public Window {
     OnClick("BtnOk", [this] { Close(); });
     OnClick("BtnPortrait", [this] {
       if (args_.tbInvite && args_.tbInvite->sFriend) {
-        game.ui.OpenWindow(UI_LBSDETAILINFO, {*args_.tbInvite->sFriend});
+        game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {*args_.tbInvite->sFriend});
       }
     });
     if (grade() == 0) {
@@ -218,9 +218,9 @@ class CompletionRewardScreen final : public Window {
     }
     if (!invite) return;
     SetImage("ImgRankRound", Text("image/ui/player/round_rank_", invite->nRank, "_size_1"));
-    SetImage("ImgRank", game.scene.GetRankImg(invite->nRank));
+    SetImage("ImgRank", game.Get<Scene>().GetRankImg(invite->nRank));
     if (invite->sFriend) {
-      if (game.lbs.QueryPortrait(*invite->sFriend)) EachFrame([this] { AwaitPortrait(); });
+      if (game.Get<Lbs>().QueryPortrait(*invite->sFriend)) EachFrame([this] { AwaitPortrait(); });
     } else if (const core::StarSetting* star = invite->nStarId ? core.star.GetStarSetting(*invite->nStarId) : nullptr;
                star && !star->pic.empty()) {
       Bind<Button>("BtnPortrait").SetImages({star->pic, star->pic, star->pic, star->pic});
@@ -229,19 +229,19 @@ class CompletionRewardScreen final : public Window {
 
   void AwaitPortrait() {
     if (!awaiting_) return;
-    const std::optional<std::string> address = game.lbs.GetQueryPortrait();
+    const std::optional<std::string> address = game.Get<Lbs>().GetQueryPortrait();
     if (!address) return;
     awaiting_ = false;
     if (address->empty()) return;
-    const std::string url = ReplaceAll(*address, "?", game.ui.PHOTO_SIZE_TINY);
-    game.client.RequestGet(url, Keep([this, url](const HttpAnswer& answer) {
-                             if (answer.ok()) Bind<Button>("BtnPortrait").SetImages({url, url, url, url});
-                           }),
-                           {.owner = UIGROUP.name});
+    const std::string url = ReplaceAll(*address, "?", game.Get<Ui>().PHOTO_SIZE_TINY);
+    game.Get<Client>().RequestGet(url, Keep([this, url](const HttpAnswer& answer) {
+                                    if (answer.ok()) Bind<Button>("BtnPortrait").SetImages({url, url, url, url});
+                                  }),
+                                  {.owner = UIGROUP.name});
   }
 
   void OnClose() override {
-    if (hidden_) game.scene.ShowAllNpc();
+    if (hidden_) game.Get<Scene>().ShowAllNpc();
     if (args_.fnCallback) args_.fnCallback();
     DropGains();
     EndTimer(timer_);
@@ -250,7 +250,7 @@ class CompletionRewardScreen final : public Window {
   // What the rule left on the ground, and no more.
   void DropGains() const {
     const core::CompletionReward& r = reward();
-    Scene& scene = game.scene;
+    Scene& scene = game.Get<Scene>();
     if (r.nExp) scene.DropObj(core::PLAYER_DROP_EXP, *r.nExp + r.RecruitExp());
     if (r.nMoney1) {
       scene.DropObj(core::PLAYER_DROP_MONEY1,

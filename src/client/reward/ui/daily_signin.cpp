@@ -56,7 +56,7 @@ class DailySignin final : public Window {
     rows_ = core.daily_reward.GetDailySigninSettingList(now);
     for (const core::DailySigninSetting& row : rows_) days_.push_back(ToReward(row));
     CloseOn("BtnClose");
-    OnClick("BtnExplain", [this] { game.ui.OpenWindow(UI_SIGNIN_RULE); });
+    OnClick("BtnExplain", [this] { game.Get<Ui>().OpenWindow(UI_SIGNIN_RULE); });
     SetTxt("TxtTitle", Text(today.nMon, "月签到奖励"));
     SetTxt("TxtChange", Text(DaysToNextMonth(today), "天后重置签到奖励"));
     grid_.OnTouch([this](int index) { OpenDay(index); });
@@ -122,7 +122,7 @@ class DailySignin final : public Window {
 
   void OpenDay(int index) {
     if (index >= Count(days_)) return;
-    game.ui.OpenWindow(UI_SIGNIN_DETAIL, {days_[index], Keep([this] { Refresh(); })});
+    game.Get<Ui>().OpenWindow(UI_SIGNIN_DETAIL, {days_[index], Keep([this] { Refresh(); })});
   }
 
   Grid grid_ = Bind<Grid>("GrdShowList");
@@ -155,7 +155,8 @@ class SigninDetail final : public Window {
     OnClick("BtnSignin", [this] { Take(false); });
     OnClick("BtnReplenish", [this] { Take(true); });
     OnClick("BtnSeeYou", [this] {
-      game.ui.Notice(TITLE, Text("这是", reward_.day, "号的签到奖励，需要", reward_.day, "号登录签到才能领取哦。"));
+      game.Get<Ui>().Notice(TITLE,
+                            Text("这是", reward_.day, "号的签到奖励，需要", reward_.day, "号登录签到才能领取哦。"));
     });
   }
 
@@ -188,7 +189,7 @@ class SigninDetail final : public Window {
       if (!costume) continue;
       SetTxt("TxtTitle", costume->name);
       SetTxt("TxtDesc", costume->desc);
-      Bind<AvatarView>("AvtCostume").SetClipped(game.avatar.GetCostumeIcon(costume->id, COSTUME_BOX));
+      Bind<AvatarView>("AvtCostume").SetClipped(game.Get<Avatar>().GetCostumeIcon(costume->id, COSTUME_BOX));
     }
   }
 
@@ -199,10 +200,10 @@ class SigninDetail final : public Window {
     if (SignedDays(core, today).contains(reward_.day)) return;
     std::optional<core::DailySigninSetting> granted;
     if (replenish) {
-      if (!game.player.CheckMoney(0, core::REPLENISH_SIGN_MONEY2)) return;
-      granted = game.client.PostSync(core::action::REWARD_REPLENISH, reward_.day);
+      if (!game.Get<Player>().CheckMoney(0, core::REPLENISH_SIGN_MONEY2)) return;
+      granted = game.Get<Client>().PostSync(core::action::REWARD_REPLENISH, reward_.day);
     } else {
-      granted = game.client.PostSync(core::action::REWARD_SIGNIN);
+      granted = game.Get<Client>().PostSync(core::action::REWARD_SIGNIN);
     }
     if (!granted) return;
     const RewardRecord shown{.nMoney1 = granted->money1,
@@ -211,10 +212,10 @@ class SigninDetail final : public Window {
                              .nCostumeId = granted->costume,
                              .nItemId = granted->item_id,
                              .nItemCount = granted->item_id ? std::optional(granted->item_count) : std::nullopt};
-    game.ui.OpenWindow(UI_RECVREWARD, {shown, Keep([this] {
-                                         Close();
-                                         if (done_) done_();
-                                       })});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {shown, Keep([this] {
+                                                Close();
+                                                if (done_) done_();
+                                              })});
   }
 
   SigninReward reward_;

@@ -68,12 +68,12 @@ class DailyReward final : public Window {
 
   // The day due is asked again: it may have turned while the pop-up was open.
   void Take() {
-    const std::optional<core::LoginRewardSetting> row = game.client.PostSync(core::action::REWARD_LOGIN);
+    const std::optional<core::LoginRewardSetting> row = game.Get<Client>().PostSync(core::action::REWARD_LOGIN);
     if (!row) return Close();
-    game.scene.DropObj(core::PLAYER_DROP_MONEY1, row->reward_money1);
-    game.scene.DropObj(core::PLAYER_DROP_MONEY2, row->reward_money2);
-    game.scene.DropObj(core::PLAYER_DROP_FAME, row->fame);
-    if (row->giftid) game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = row->gift_money2}});
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_MONEY1, row->reward_money1);
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_MONEY2, row->reward_money2);
+    game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, row->fame);
+    if (row->giftid) game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = row->gift_money2}});
     Close();
   }
 };

@@ -175,7 +175,7 @@ class RecvReward final : public Window {
   bool OnOpen(const RecvRewardArgs& args) {
     callback_ = args.fnCallback;
     rest_ = args.tbReward;
-    OnClick("BtnOk", [this] { game.ui.OpenWindow(UI_RECVREWARD, {rest_, callback_}); });
+    OnClick("BtnOk", [this] { game.Get<Ui>().OpenWindow(UI_RECVREWARD, {rest_, callback_}); });
 
     Bind("ImgBackLight").RotateTo(360, LIGHT_TURN_SECONDS);
     Hide("ImgRewardExtra");
@@ -183,10 +183,10 @@ class RecvReward final : public Window {
     frame.SetScale(0);
     frame.ScaleTo(1, 1, FRAME_GROW_SECONDS);
 
-    for (const Taker& take : Takers(game.item)) {
+    for (const Taker& take : Takers(game.Get<Item>())) {
       if (const std::optional<Step> step = take(core, rest_)) return Show(*step);
     }
-    game.ui.SetExclusiveWindowShowed(false);
+    game.Get<Ui>().SetExclusiveWindowShowed(false);
     usedUp_ = true;
     return false;
   }
@@ -209,7 +209,7 @@ class RecvReward final : public Window {
     if (usedUp_) {
       if (const Callback callback = std::exchange(callback_, {})) callback();
     }
-    game.msg.OpenRewardTimer();
+    game.Get<Msg>().OpenRewardTimer();
   }
 
   RewardRecord rest_;

@@ -45,9 +45,9 @@ class RewardShow final : public Window {
   void Draw(const Cell& cell, const RewardShowEntry& entry, bool selected) const {
     cell.SetImageObj(TAG_BG, "image/ui/avatar/costume_bg_9sprite", CELL);
     if (entry.costume_id) {
-      cell.SetImageObj(TAG_GOODS, game.avatar.GetCostumeIcon(*entry.costume_id, {CELL.width, CELL.height}));
+      cell.SetImageObj(TAG_GOODS, game.Get<Avatar>().GetCostumeIcon(*entry.costume_id, {CELL.width, CELL.height}));
     } else if (entry.item_id) {
-      cell.SetImageObj(TAG_GOODS, game.item.GetItemIcon(*entry.item_id), {.scale = 0.8});
+      cell.SetImageObj(TAG_GOODS, game.Get<Item>().GetItemIcon(*entry.item_id), {.scale = 0.8});
     }
     cell.SetImageObj(TAG_MASK, "image/ui/avatar/costume_outline_9sprite", CELL);
     cell.SetImageObj(TAG_FRAME, "image/ui/avatar/costume_base_outline_9sprite", CELL);
@@ -70,9 +70,10 @@ class RewardShow final : public Window {
     if (index >= Count(list)) return;
     selected = index;
     const RewardShowEntry& entry = list[index];
-    game.ui.OpenWindow(UI_EXHIBITION_DETAIL,
-                       {.goods = entry.costume_id ? core::Goods{core::GoodsKind::Costume, *entry.costume_id}
-                                                  : core::Goods{core::GoodsKind::Item, entry.item_id.value_or(0)}});
+    game.Get<Ui>().OpenWindow(
+        UI_EXHIBITION_DETAIL,
+        {.goods = entry.costume_id ? core::Goods{core::GoodsKind::Costume, *entry.costume_id}
+                                   : core::Goods{core::GoodsKind::Item, entry.item_id.value_or(0)}});
     grid.ReloadData();
   }
 

@@ -131,7 +131,7 @@ class JapanOsaka final : public PlaceScript {
 
   // Ids from 10000 on are the framework's bubbles, so 1 is the cat's whatever the layer.
   void OnPopTouched(SceneId pop) override {
-    if (pop.id == LUCKY_CAT_INDEX && core.draw.InLuckyCatTime(game.Now())) game.ui.OpenWindow(UI_LUCKY_CAT);
+    if (pop.id == LUCKY_CAT_INDEX && core.draw.InLuckyCatTime(game.Now())) game.Get<Ui>().OpenWindow(UI_LUCKY_CAT);
   }
 
  private:

@@ -91,8 +91,8 @@ class BjWangfujing final : public PlaceScript {
 
   // For either sex, once the player is well past the rank that boards the private plane.
   void OfferPlaneGuide() {
-    if (core.me.GetBaseAttrib().nRank < PLANE_OPEN_RANK + 3 || game.ui.CheckGuideRecord(PRIVATE_PLANE)) return;
-    if (const auto bar = game.ui.FindOpenWindow(UI_LEFTBAR)) bar->SetPlaneGuide();
+    if (core.me.GetBaseAttrib().nRank < PLANE_OPEN_RANK + 3 || game.Get<Ui>().CheckGuideRecord(PRIVATE_PLANE)) return;
+    if (const auto bar = game.Get<Ui>().FindOpenWindow(UI_LEFTBAR)) bar->SetPlaneGuide();
   }
 
   bool WaitsForRespect() const {
@@ -111,7 +111,7 @@ class BjWangfujing final : public PlaceScript {
 
   void GuideToCelebrity() {
     if (TaskActive(2) && OpenSubTasks(2) >= 1) Hint(4, 0.200219, std::nullopt);
-    const bool talking = game.ui.WindowVisible(UI_CHAT);
+    const bool talking = game.Get<Ui>().WindowVisible(UI_CHAT);
     if (!talking && !GuideTextShown()) {
       ShowGuideText({"image/ui/guide/guide_frame_bottom_right",
                      {4, 0.080219, 0.77362},
@@ -126,7 +126,8 @@ class BjWangfujing final : public PlaceScript {
   // The respect is paid once; the thanks leave her without a bubble for the rest of the visit.
   AfterRow OnEncounterDialog(int choice) {
     if (choice != 1) return AfterRow::CloseNoBubble;
-    if (game.guide.RespectPerlan()) scene.DropObj(core::PLAYER_DROP_ENERGY, core::ENCOUNTER_RESPECT_REWARD_ENERGY);
+    if (game.Get<Guide>().RespectPerlan())
+      scene.DropObj(core::PLAYER_DROP_ENERGY, core::ENCOUNTER_RESPECT_REWARD_ENERGY);
     return AfterRow::Stay;
   }
 
@@ -199,8 +200,9 @@ class PerlanHome final : public PlaceScript {
     if (!FemaleStep()) return;
     if (TaskActive(13) && OpenSubTasks(13) == 1) {
       Hint(3, 0.13964, std::nullopt);
-    } else if (HasTask(13) && (OpenSubTasks(13) == 0 || !TaskActive(13)) && game.ui.WindowVisible(UI_GUIDEARROW)) {
-      game.ui.CloseWindow(UI_GUIDEARROW);
+    } else if (HasTask(13) && (OpenSubTasks(13) == 0 || !TaskActive(13)) &&
+               game.Get<Ui>().WindowVisible(UI_GUIDEARROW)) {
+      game.Get<Ui>().CloseWindow(UI_GUIDEARROW);
     }
   }
 

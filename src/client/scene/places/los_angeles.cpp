@@ -89,10 +89,10 @@ class LosAngeles final : public PlaceScript {
     const std::string text = type == core::ADOPT_SECOND_BABY
                                  ? Text("您确定花费", core::SECOND_BABY_ADOPT_PRICE_MONEY1, "现金领养宝宝吗？")
                                  : Text("您确定花费", core::SECOND_CHILD_ADOPT_PRICE_MONEY2, "钻石领养孩子吗？");
-    game.ui.Confirm("宝宝信息", text, Keep([this, type] {
-                      if (game.baby.AdoptSecondBaby(type))
-                        scene.DropObj(core::PLAYER_DROP_FAME, core::SECOND_BABY_ADOPT_REWARD_FAME);
-                    }));
+    game.Get<Ui>().Confirm("宝宝信息", text, Keep([this, type] {
+                             if (game.Get<Baby>().AdoptSecondBaby(type))
+                               scene.DropObj(core::PLAYER_DROP_FAME, core::SECOND_BABY_ADOPT_REWARD_FAME);
+                           }));
     return AfterRow::Close;
   }
 
@@ -120,7 +120,7 @@ class LosAngelesAwards final : public PlaceScript {
 
   void OnRefresh() override {
     if (!FemaleStep()) return;
-    if (game.ui.WindowVisible(UI_CHAT)) {
+    if (game.Get<Ui>().WindowVisible(UI_CHAT)) {
       if (GuideTextShown()) DeleteGuideText();
       return;
     }
@@ -144,8 +144,8 @@ class LosAngelesAwards final : public PlaceScript {
  private:
   // Only the figure wears them; the player's own outfit stays in the record.
   void DressForTheCeremony() {
-    core::WornList worn = game.avatar.UnwearAll(core.me.GetWearing());
-    for (const int costume : GUIDE_SPECIAL_COSTUME) worn = game.avatar.ApplyCostume(worn, costume);
+    core::WornList worn = game.Get<Avatar>().UnwearAll(core.me.GetWearing());
+    for (const int costume : GUIDE_SPECIAL_COSTUME) worn = game.Get<Avatar>().ApplyCostume(worn, costume);
     scene.RefreshPlayer(worn);
   }
 

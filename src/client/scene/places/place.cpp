@@ -37,8 +37,8 @@ int PlaceScript::OpenSubTasks(int taskId) const {
 }
 
 void PlaceScript::Hint(int layer, std::optional<Number> left, std::optional<Number> right, bool tested) {
-  if (tested && (!game.ui.CheckGuideArrowOpenable() || game.ui.WindowVisible(UI_GUIDEARROW))) return;
-  game.ui.OpenWindow(UI_GUIDEARROW, {.nLayerId = layer, .nLeftOffset = left, .nRightOffset = right});
+  if (tested && (!game.Get<Ui>().CheckGuideArrowOpenable() || game.Get<Ui>().WindowVisible(UI_GUIDEARROW))) return;
+  game.Get<Ui>().OpenWindow(UI_GUIDEARROW, {.nLayerId = layer, .nLeftOffset = left, .nRightOffset = right});
 }
 
 SceneId PlaceScript::AddArrow(const char* image, Spot spot) { return stage.AddImage(image, spot); }
@@ -85,8 +85,8 @@ void PlaceScript::LockAllTo(SceneSetting& setting, std::string_view destination)
 
 void PlaceScript::MarkPartyVenue(SceneSetting& setting) const {
   TriggerRow* row = FirstOfType(setting, SCENE_TYPE_PARTY);
-  const std::optional<int> party = game.party.GetOrderedParty();
-  if (row && party && row->scene == game.party.GetPartyScene(*party)) row->image = PARTY_ICON;
+  const std::optional<int> party = game.Get<Party>().GetOrderedParty();
+  if (row && party && row->scene == game.Get<Party>().GetPartyScene(*party)) row->image = PARTY_ICON;
 }
 
 void PlaceScript::OpenJobEntry(TriggerRow* row, std::string_view street) const {
@@ -100,8 +100,8 @@ void PlaceScript::OpenJobEntry(TriggerRow* row, std::string_view street) const {
 
 std::optional<std::string> PlaceScript::JobStudioScene(std::string_view street) const {
   const core::JobRecord* job = core.me.GetCurrentJob();
-  const JobDesc* desc = job ? game.job.GetJobDesc(job->nJobId) : nullptr;
-  const StudioSetting* studio = desc ? game.job.GetStudioSetting(desc->studio) : nullptr;
+  const JobDesc* desc = job ? game.Get<Job>().GetJobDesc(job->nJobId) : nullptr;
+  const StudioSetting* studio = desc ? game.Get<Job>().GetStudioSetting(desc->studio) : nullptr;
   if (!studio || studio->entry != street) return std::nullopt;
   return desc->scene;
 }

@@ -60,7 +60,7 @@ class ShShop final : public PlaceScript {
     if (step && *step < 11) return true;
     if (step == 11 && GuideTextShown()) {
       DeleteGuideText();
-      game.guide.GuideNext();
+      game.Get<Guide>().GuideNext();
     } else if (step == 12 && GuideTextShown()) {
       DeleteGuideText();
     }
@@ -70,7 +70,7 @@ class ShShop final : public PlaceScript {
   void OnRefresh() override {
     const std::optional<int> step = FemaleStep();
     if ((step == 11 || step == 12) && !GuideTextShown()) {
-      if (!game.ui.WindowVisible(UI_CHAT) && !game.ui.WindowVisible(UI_SHOP)) {
+      if (!game.Get<Ui>().WindowVisible(UI_CHAT) && !game.Get<Ui>().WindowVisible(UI_SHOP)) {
         ShowGuideText({"image/ui/guide/guide_frame_right",
                        {2, 0.410381, 0.676198},
                        {0.5, 0},
@@ -83,7 +83,7 @@ class ShShop final : public PlaceScript {
       arrow_ = AddArrow(GUIDE_DOWN_ARROW, ARROW);
       return;
     }
-    if (step == 15 && !game.ui.WindowVisible(UI_GUIDEARROW)) Hint(2, 0.02, std::nullopt, false);
+    if (step == 15 && !game.Get<Ui>().WindowVisible(UI_GUIDEARROW)) Hint(2, 0.02, std::nullopt, false);
   }
 
  private:

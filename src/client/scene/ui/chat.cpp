@@ -69,16 +69,17 @@ class ChatWindow final : public Window {
       DrawRows();
     });
     restoreBubble_ = args.restoreBubble;
-    game.task_guide.ClearGuide(true);
+    game.Get<TaskGuide>().ClearGuide(true);
     return true;
   }
 
  private:
   void OnClose() override {
     stage_.RecoverCamera();
-    game.ui.ReleaseNpc();
-    const auto leadsOn = [this](WindowKey window) { return game.ui.WindowVisible(window); };
-    if (!leadsOn(UI_ORDERESTIMATE) && !leadsOn(UI_ORDERJOB) && !leadsOn(UI_AVATAR)) game.task_guide.RemoveIntermit();
+    game.Get<Ui>().ReleaseNpc();
+    const auto leadsOn = [this](WindowKey window) { return game.Get<Ui>().WindowVisible(window); };
+    if (!leadsOn(UI_ORDERESTIMATE) && !leadsOn(UI_ORDERJOB) && !leadsOn(UI_AVATAR))
+      game.Get<TaskGuide>().RemoveIntermit();
   }
 
   void PlaceBox(const ChatArgs& args) {
@@ -102,7 +103,7 @@ class ChatWindow final : public Window {
       rows_ = std::move(dialogue.rows);
       DrawRows();
     }
-    if (dialogue.voice) game.voice.Play(dialogue.voice);
+    if (dialogue.voice) game.Get<Voice>().Play(dialogue.voice);
   }
 
   void ShowPlayerLine(const std::optional<std::string>& line) {
@@ -164,7 +165,7 @@ class ChatWindow final : public Window {
     if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
     const int step = core.me.GetGuideInfo();
     const GuideMark* mark = FindBy(GUIDE_MARKS, &GuideMark::step, step);
-    if (!mark || mark->scene != game.scene.GetCurrentScene()) return;
+    if (!mark || mark->scene != game.Get<Scene>().GetCurrentScene()) return;
     if (step == 8 && (Count(rows_) < 2 || rows_[1].label != "非常抱歉来晚了")) return;
     if (step == 13 && core.me.GetCurrentParty()) return;
 

@@ -16,8 +16,8 @@ class FullScreen : public Window {
  protected:
   void CoverEverything() {
     game.host.scenes.OverlayFadeOut();
-    game.ui.CloseOtherWindow({UIGROUP});
-    Bind("ImgLoadingBg").SetSize({game.ui.GetWidthFactor(), 1});
+    game.Get<Ui>().CloseOtherWindow({UIGROUP});
+    Bind("ImgLoadingBg").SetSize({game.Get<Ui>().GetWidthFactor(), 1});
   }
 };
 

@@ -19,7 +19,7 @@ class BindPage final : public Window {
   void OnOpen() {
     const auto stretch = Bind("BtnContinue");
     const Size size = stretch.GetSize();
-    stretch.SetSize({size.width * game.ui.GetWidthFactor(), size.height});
+    stretch.SetSize({size.width * game.Get<Ui>().GetWidthFactor(), size.height});
     CloseOn("BtnContinue");
     CloseOn("BtnClose");
     OnClick("BtnShow", [this] { OpenBindPage(); });
@@ -27,15 +27,15 @@ class BindPage final : public Window {
 
  private:
   void OpenBindPage() {
-    const ZoneInfo* zone = game.login.GetZoneInfo();
-    const std::string role =
-        Text(game.client.GetOem(), "|", zone ? zone->zone : 0, "|", core.me.GetAccount(), "|", core.CURRENT_PLATFORM);
+    const ZoneInfo* zone = game.Get<Login>().GetZoneInfo();
+    const std::string role = Text(game.Get<Client>().GetOem(), "|", zone ? zone->zone : 0, "|", core.me.GetAccount(),
+                                  "|", core.CURRENT_PLATFORM);
     const auto quoted = [&](std::string_view value) { return core.codecs.UrlEncode(Text("\"", value, "\"")); };
     const std::string url =
-        Text(game.host.config.edition.BIND_URL, "?uin=", quoted(game.player.PrimeEncodeString(role)),
+        Text(game.host.config.edition.BIND_URL, "?uin=", quoted(game.Get<Player>().PrimeEncodeString(role)),
              "&info=", quoted(role), "&name=", quoted(core.me.GetPlayerName()));
-    game.client.OpenURL(url);
-    game.ui.SaveGuideRecord("bind_brivane");
+    game.Get<Client>().OpenURL(url);
+    game.Get<Ui>().SaveGuideRecord("bind_brivane");
   }
 };
 

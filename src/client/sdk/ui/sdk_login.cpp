@@ -20,14 +20,14 @@ class SdkLogin final : public AccountForm {
     if (args.sAccount) {
       account = *args.sAccount;
       password = args.sPassword.value_or("");
-    } else if (const auto user = game.sdk.GetUserInfo(std::nullopt, true)) {
+    } else if (const auto user = game.Get<Sdk>().GetUserInfo(std::nullopt, true)) {
       account = user->phone && user->phone->size() > 1 ? *user->phone : user->account.value_or("");
       password = user->password;
     }
     InitForm(account, password);
-    OnClick("BtnRegister", [this] { game.ui.OpenWindow(UI_SDKREGISTER, {UI_REGISTER}); });
-    OnClick("BtnForgetPassword", [this] { game.ui.OpenWindow(UI_SDKREGISTER, {UI_FORGETPASSWORD}); });
-    OnClick("BtnVisitorLogin", [this] { game.sdk.VistorLogin(); });
+    OnClick("BtnRegister", [this] { game.Get<Ui>().OpenWindow(UI_SDKREGISTER, {UI_REGISTER}); });
+    OnClick("BtnForgetPassword", [this] { game.Get<Ui>().OpenWindow(UI_SDKREGISTER, {UI_FORGETPASSWORD}); });
+    OnClick("BtnVisitorLogin", [this] { game.Get<Sdk>().VistorLogin(); });
   }
 
  private:
@@ -37,12 +37,12 @@ class SdkLogin final : public AccountForm {
     if (auto refusal = AccountForm::Check()) return refusal;
     if (LoginPassword.size() < PASSWORD_MIN_CHARS || LoginPassword.size() > PASSWORD_MAX_CHARS)
       return Text("密码不符合要求：请输入", PASSWORD_MIN_CHARS, "-", PASSWORD_MAX_CHARS, "位密码");
-    if (const auto [valid, character] = game.sdk.CheckPasswordValid(LoginPassword); !valid)
+    if (const auto [valid, character] = game.Get<Sdk>().CheckPasswordValid(LoginPassword); !valid)
       return Text("密码中不能含有特殊字符“", character, "”！");
     return std::nullopt;
   }
 
-  void Submit() override { game.sdk.Login(LoginAccount, LoginPassword, LOGIN_TYPE_NORMAL); }
+  void Submit() override { game.Get<Sdk>().Login(LoginAccount, LoginPassword, LOGIN_TYPE_NORMAL); }
 };
 
 }  // namespace

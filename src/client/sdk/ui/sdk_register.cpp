@@ -33,7 +33,7 @@ class SdkRegister final : public Window, public SdkRegisterApi {
   void OnOpen(const SdkRegisterArgs& args) {
     mode_ = args.nMode == UI_FORGETPASSWORD || args.nMode == UI_BINDPHONE ? args.nMode : UI_REGISTER;
     // The phone and password typed here stay for the next opening in this run.
-    Sdk::RegisterForm& typed = game.sdk.GetRegisterForm();
+    Sdk::RegisterForm& typed = game.Get<Sdk>().GetRegisterForm();
     if (args.sAccount && mode_ != UI_BINDPHONE) typed.phone = *args.sAccount;
     if (args.sPassword) typed.password = *args.sPassword;
     code_.clear();
@@ -43,16 +43,17 @@ class SdkRegister final : public Window, public SdkRegisterApi {
     SetTxt("TxtVerifyCodeEdit", code_);
     CheckTime();
     OnClick("BtnAccount", [this] {
-      input_.Ask(game.sdk.GetRegisterForm().phone, PHONE_MAX_CHARS, [this](const std::string& text) {
-        game.sdk.GetRegisterForm().phone = text;
+      input_.Ask(game.Get<Sdk>().GetRegisterForm().phone, PHONE_MAX_CHARS, [this](const std::string& text) {
+        game.Get<Sdk>().GetRegisterForm().phone = text;
         SetTxt("TxtAccountEdit", text);
       });
     });
     OnClick("BtnPassword", [this] {
-      input_.AskPassword(game.sdk.GetRegisterForm().password, PASSWORD_MAX_CHARS, [this](const std::string& text) {
-        game.sdk.GetRegisterForm().password = text;
-        SetTxt("TxtPasswordEdit", std::string(text.size(), '*'));
-      });
+      input_.AskPassword(game.Get<Sdk>().GetRegisterForm().password, PASSWORD_MAX_CHARS,
+                         [this](const std::string& text) {
+                           game.Get<Sdk>().GetRegisterForm().password = text;
+                           SetTxt("TxtPasswordEdit", std::string(text.size(), '*'));
+                         });
     });
     OnClick("BtnVerifyCode", [this] {
       input_.Ask(code_, PHONE_MAX_CHARS, [this](const std::string& text) {
@@ -62,16 +63,16 @@ class SdkRegister final : public Window, public SdkRegisterApi {
     });
     OnClick("BtnCancel", [this] {
       Close();
-      game.ui.OpenWindow(UI_SDKLOGIN);
+      game.Get<Ui>().OpenWindow(UI_SDKLOGIN);
     });
     OnClick("BtnGetVerifyCode", [this] {
-      if (const auto refusal = Check(false)) return game.ui.Notice(NOTE, *refusal);
-      game.sdk.GetSmsCode(game.sdk.GetRegisterForm().phone, mode_);
+      if (const auto refusal = Check(false)) return game.Get<Ui>().Notice(NOTE, *refusal);
+      game.Get<Sdk>().GetSmsCode(game.Get<Sdk>().GetRegisterForm().phone, mode_);
     });
     OnClick("BtnSure", [this] {
-      if (const auto refusal = Check(true)) return game.ui.Notice(NOTE, *refusal);
-      const Sdk::RegisterForm& typed = game.sdk.GetRegisterForm();
-      game.sdk.RegisterFunc(mode_, typed.phone, typed.password, code_);
+      if (const auto refusal = Check(true)) return game.Get<Ui>().Notice(NOTE, *refusal);
+      const Sdk::RegisterForm& typed = game.Get<Sdk>().GetRegisterForm();
+      game.Get<Sdk>().RegisterFunc(mode_, typed.phone, typed.password, code_);
     });
   }
 
@@ -84,8 +85,8 @@ class SdkRegister final : public Window, public SdkRegisterApi {
  private:
   bool Tick() {
     const auto button = Bind<Button>("BtnGetVerifyCode");
-    const Number since = game.host.clock.GetDeviceTime() - game.sdk.GetSmsCodeTime();
-    const int left = game.sdk.GetSmsCodeTime() > 0 ? CeilToInt(SMSCODE_AGAIN_TIME - since) : 0;
+    const Number since = game.host.clock.GetDeviceTime() - game.Get<Sdk>().GetSmsCodeTime();
+    const int left = game.Get<Sdk>().GetSmsCodeTime() > 0 ? CeilToInt(SMSCODE_AGAIN_TIME - since) : 0;
     if (left > 0) {
       button.SetLabel(Text(left, "秒后重试"));
       button.SetEnabled(false);
@@ -97,7 +98,7 @@ class SdkRegister final : public Window, public SdkRegisterApi {
   }
 
   std::optional<std::string> Check(bool sure) const {
-    const Sdk::RegisterForm& typed = game.sdk.GetRegisterForm();
+    const Sdk::RegisterForm& typed = game.Get<Sdk>().GetRegisterForm();
     if (!sure && typed.phone.empty()) return "请输入手机号";
     if (sure && (typed.phone.empty() || typed.password.empty())) return "请输入手机号和密码";
     if (typed.phone.size() < PHONE_MIN_CHARS) return Text("手机号至少有", PHONE_MIN_CHARS, "个数字");
@@ -105,7 +106,7 @@ class SdkRegister final : public Window, public SdkRegisterApi {
     if (!sure) return std::nullopt;
     if (typed.password.size() < PASSWORD_MIN_CHARS || typed.password.size() > size_t{PASSWORD_MAX_CHARS})
       return Text("密码不符合要求：请输入", PASSWORD_MIN_CHARS, "-", PASSWORD_MAX_CHARS, "位密码");
-    if (const auto [valid, character] = game.sdk.CheckPasswordValid(typed.password); !valid)
+    if (const auto [valid, character] = game.Get<Sdk>().CheckPasswordValid(typed.password); !valid)
       return Text("密码中不能含有特殊字符“", character, "”！");
     if (!ReadsAsNumber(code_)) return "验证码只能由数字组成，请输入正确的验证码！";
     return std::nullopt;

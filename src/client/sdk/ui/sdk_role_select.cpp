@@ -23,18 +23,18 @@ class SdkRoleSelect final : public Window {
     });
     OnClick("BtnLogin", [this] {
       Close();
-      game.ui.OpenWindow(UI_SDKLOGIN);
+      game.Get<Ui>().OpenWindow(UI_SDKLOGIN);
     });
     GetRoleList();
   }
 
   void GetRoleList() {
-    roles_ = game.sdk.GetRoleList();
+    roles_ = game.Get<Sdk>().GetRoleList();
     std::ranges::stable_sort(
         roles_, [](const SdkRoleRecord& a, const SdkRoleRecord& b) { return NewerFirst(a.last_login, b.last_login); });
     if (roles_.empty()) {
       Close();
-      game.ui.OpenWindow(UI_SDKLOGIN);
+      game.Get<Ui>().OpenWindow(UI_SDKLOGIN);
       return;
     }
     table_.Fill(Count(roles_), [this](const Cell& cell, int i) {
@@ -54,21 +54,21 @@ class SdkRoleSelect final : public Window {
 
   void AskToDelete(int index) {
     const SdkRoleRecord role = roles_.at(index);
-    game.ui.Confirm("温馨提示", Text("你确定删除“", role.name, "”的账号信息吗？"), Keep([this, role] {
-                      std::optional<SdkUserRecord> user = game.sdk.GetUserInfo(role.login_account);
-                      if (!user) return;
-                      std::erase_if(user->list, [&](const SdkRoleRecord& kept) {
-                        return kept.zone == role.zone && kept.account == role.account;
-                      });
-                      game.sdk.SaveUserList(*user);
-                      if (IsOpen()) GetRoleList();
-                    }));
+    game.Get<Ui>().Confirm("温馨提示", Text("你确定删除“", role.name, "”的账号信息吗？"), Keep([this, role] {
+                             std::optional<SdkUserRecord> user = game.Get<Sdk>().GetUserInfo(role.login_account);
+                             if (!user) return;
+                             std::erase_if(user->list, [&](const SdkRoleRecord& kept) {
+                               return kept.zone == role.zone && kept.account == role.account;
+                             });
+                             game.Get<Sdk>().SaveUserList(*user);
+                             if (IsOpen()) GetRoleList();
+                           }));
   }
 
   void LoginWith(int index) {
     const SdkRoleRecord& role = roles_.at(index);
-    const std::optional<SdkUserRecord> user = game.sdk.GetUserInfo(role.login_account);
-    game.sdk.Login(role.login_account, user ? user->password : "", LOGIN_TYPE_ROLE_SELECT, role.zone);
+    const std::optional<SdkUserRecord> user = game.Get<Sdk>().GetUserInfo(role.login_account);
+    game.Get<Sdk>().Login(role.login_account, user ? user->password : "", LOGIN_TYPE_ROLE_SELECT, role.zone);
   }
 
   std::vector<SdkRoleRecord> roles_;

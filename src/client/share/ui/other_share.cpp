@@ -21,12 +21,12 @@ class OtherShare final : public ShareWindow {
   void OnOpen(const OtherShareArgs& args) {
     news_ = args;
     if (news_.nType == core::NEWS_DATE) {
-      comment_ = game.share.GetDateComment(news_.sScene, news_.nStarId.value_or(0));
+      comment_ = game.Get<Share>().GetDateComment(news_.sScene, news_.nStarId.value_or(0));
     } else {
-      comment_ = game.share.GetJobComment(news_.nJobId.value_or(0), game.job.GetJobInvitStar());
+      comment_ = game.Get<Share>().GetJobComment(news_.nJobId.value_or(0), game.Get<Job>().GetJobInvitStar());
     }
     BeginShare(core::SHARE_DAILY_REWARD_JOB);
-    if (!game.client.IsNixaOem()) Hide("BtnNixa");
+    if (!game.Get<Client>().IsNixaOem()) Hide("BtnNixa");
     DrawPicture();
     DrawBonusLine();
     BindTargets();
@@ -43,7 +43,7 @@ class OtherShare final : public ShareWindow {
   void DrawPicture() {
     SetImage("ImgScreenBg", comment_.sPic);
     const AvatarView player = Bind<AvatarView>("AvtPlayer");
-    player.SetParts(game.avatar.GetStaticImageList(core.me.GetWearing()));
+    player.SetParts(game.Get<Avatar>().GetStaticImageList(core.me.GetWearing()));
     const AvatarView star = Bind<AvatarView>("AvtStar");
     Hide("AvtStar", "ImgScreenForeBg");
     if (news_.nType == core::NEWS_DATE) {
@@ -56,7 +56,7 @@ class OtherShare final : public ShareWindow {
       }
       return;
     }
-    const std::optional<int> invited = game.job.GetJobInvitStar();
+    const std::optional<int> invited = game.Get<Job>().GetJobInvitStar();
     if (!invited) return player.PlaceFigure(pos_single, 1, 1);
     player.PlaceFigure(pos1_couple, 1, 1);
     ShowStar(star, *invited, pos2_couple);
@@ -65,12 +65,12 @@ class OtherShare final : public ShareWindow {
   // From its scene NPC, mirrored.
   void ShowStar(const AvatarView& view, int starId, Point place) {
     const core::StarSetting* setting = core.star.GetStarSetting(starId);
-    const auto npc = setting ? game.scene.GetNpc(setting->npcid) : nullptr;
+    const auto npc = setting ? game.Get<Scene>().GetNpc(setting->npcid) : nullptr;
     if (!npc) return;
     if (npc->tbPictures) {
       view.SetClipped({.images = *npc->tbPictures});
     } else {
-      view.SetParts(game.avatar.GetStaticImageList(npc->tbWearing));
+      view.SetParts(game.Get<Avatar>().GetStaticImageList(npc->tbWearing));
     }
     view.PlaceFigure(place, -1, 1);
     view.Show();
@@ -81,7 +81,7 @@ class OtherShare final : public ShareWindow {
     const std::optional<RewardRecord> reward = ClaimReward();
     if (!reward) return Close();
     DrawBonusLine();
-    Close([&ui = game.ui, record = *reward] { ui.OpenWindow(UI_RECVREWARD, {.tbReward = record}); });
+    Close([&ui = game.Get<Ui>(), record = *reward] { ui.OpenWindow(UI_RECVREWARD, {.tbReward = record}); });
   }
 
   OtherShareArgs news_;

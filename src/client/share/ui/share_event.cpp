@@ -52,25 +52,25 @@ class ShareEvent final : public EventShareBase {
     Hide("AvtPlayer");
     const bool showPlayer = args.bShowPlayer;
     const std::string address = args.sPicture;
-    const bool started = game.client.RequestGet(
+    const bool started = game.Get<Client>().RequestGet(
         address,
         [this, showPlayer, address](const HttpAnswer&) {
           SetImage("ImgScreenBg", address);
           Hide("ImgLoading");
           if (showPlayer) {
-            Bind<AvatarView>("AvtPlayer").SetParts(game.avatar.GetStaticImageList(core.me.GetWearing()));
+            Bind<AvatarView>("AvtPlayer").SetParts(game.Get<Avatar>().GetStaticImageList(core.me.GetWearing()));
             Show("AvtPlayer");
           }
           loaded_ = true;
         },
         {.owner = UIGROUP.name});
     if (!started) game.host.log.Warning(Text("the share picture ", address, " was not asked for"));
-    OnClick("BtnClose", [this] { Close([&ui = game.ui] { ui.OpenWindow(UI_ACTIVITY); }); });
+    OnClick("BtnClose", [this] { Close([&ui = game.Get<Ui>()] { ui.OpenWindow(UI_ACTIVITY); }); });
   }
 
  private:
   void Press(int platform) override {
-    if (!loaded_) return game.ui.Notice("分享信息", "需要等待图片加载完成才能分享，不要着急哦！");
+    if (!loaded_) return game.Get<Ui>().Notice("分享信息", "需要等待图片加载完成才能分享，不要着急哦！");
     ShareTo(platform);
   }
 

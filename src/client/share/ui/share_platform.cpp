@@ -15,7 +15,7 @@ class ShareTargets final : public ShareWindow {
   void OnOpen(const SharePlatformArgs& args) {
     args_ = args;
     BeginShare(core::SHARE_DAILY_REWARD_SHARE, false);
-    if (!game.client.IsNixaOem()) CloseUpTargets();
+    if (!game.Get<Client>().IsNixaOem()) CloseUpTargets();
     DrawBonusLine();
     BindTargets();
   }
@@ -45,7 +45,7 @@ class ShareTargets final : public ShareWindow {
   }
 
   void OnPressClaimed(const core::ShareRewardSetting& reward, int platform) override {
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = ShownReward(reward)});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = ShownReward(reward)});
     if (args_.source) args_.source->OnRewardClaimed();
     if (platform != WECHAT_CHAT) Close();
   }

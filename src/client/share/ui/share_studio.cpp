@@ -63,7 +63,7 @@ class ShareStudio final : public ShareWindow {
 
  private:
   const ShareAsset* FirstRow() {
-    const std::vector<ShareAsset>& backgrounds = game.share.GetShareAssetsStatus().bg;
+    const std::vector<ShareAsset>& backgrounds = game.Get<Share>().GetShareAssetsStatus().bg;
     return FindIf(backgrounds, [](const ShareAsset& bg) { return bg.id == 1; });
   }
 
@@ -74,7 +74,7 @@ class ShareStudio final : public ShareWindow {
 
   // The tab buttons change the selection before the tab changes.
   void PressTab(Tab tab) {
-    if (game.client.IsStarterEdition()) return game.ui.ShowUpgradeMsg("其他分享装饰");
+    if (game.Get<Client>().IsStarterEdition()) return game.Get<Ui>().ShowUpgradeMsg("其他分享装饰");
     if (tab == Tab::BABY) {
       star_.reset();
     } else {
@@ -95,7 +95,7 @@ class ShareStudio final : public ShareWindow {
   }
 
   std::vector<ShareAsset>* List() {
-    ShareAssets& assets = game.share.GetShareAssetsStatus();
+    ShareAssets& assets = game.Get<Share>().GetShareAssetsStatus();
     switch (*tab_) {
       case Tab::BG:
         return &assets.bg;
@@ -153,7 +153,7 @@ class ShareStudio final : public ShareWindow {
       selected = star_ && NpcOf(asset.starid) == star_->npc;
       if (!asset.locked && tab_ == Tab::STARS) {
         cell.SetImageObj(NAME_STRIP, "image/ui/common/shade_base_9sprite");
-        cell.SetTextObj(NAME, game.share.StarName(asset.starid));
+        cell.SetTextObj(NAME, game.Get<Share>().StarName(asset.starid));
       }
     }
     if (asset.locked) DrawLock(cell, asset);
@@ -162,7 +162,7 @@ class ShareStudio final : public ShareWindow {
 
   void DrawLock(const Cell& cell, const ShareAsset& asset) const {
     cell.SetImageObj(COVER, "image/ui/common/img_loading_cd_bg");
-    const ShareUnlock shown = tab_ == Tab::BG ? game.share.ShownUnlock(asset) : asset.type;
+    const ShareUnlock shown = tab_ == Tab::BG ? game.Get<Share>().ShownUnlock(asset) : asset.type;
     if (shown == ShareUnlock::CASH || shown == ShareUnlock::DIAMONDS) {
       const bool cash = shown == ShareUnlock::CASH;
       cell.SetImageObj(STRIP, "image/ui/common/shade_base_9sprite");
@@ -175,7 +175,8 @@ class ShareStudio final : public ShareWindow {
       cell.SetImageObj(MARK, "image/ui/player/lv_size_2");
       cell.SetTextObj(MARK_TEXT, tab_ == Tab::BG ? asset.req_lv : asset.value);
     } else if (shown == ShareUnlock::RANK) {
-      cell.SetImageObj(MARK, game.scene.GetRankImg(tab_ == Tab::BG ? asset.req_rank : FloorToInt(asset.value), 2));
+      cell.SetImageObj(MARK,
+                       game.Get<Scene>().GetRankImg(tab_ == Tab::BG ? asset.req_rank : FloorToInt(asset.value), 2));
     } else if (shown == ShareUnlock::FAVOR) {
       cell.SetImageObj(MARK, "image/ui/star/favor_size_2");
       cell.SetTextObj(MARK_TEXT, Text("×", asset.value - 1));
@@ -227,23 +228,23 @@ class ShareStudio final : public ShareWindow {
       SelectBackground(asset);
       return Redraw();
     }
-    const ShareUnlock shown = game.share.ShownUnlock(asset);
+    const ShareUnlock shown = game.Get<Share>().ShownUnlock(asset);
     if (shown == ShareUnlock::CASH) {
-      return Buy(asset, game.player.CheckMoney(asset.cost_money1, 0), asset.cost_money1, "现金解锁该背景吗？");
+      return Buy(asset, game.Get<Player>().CheckMoney(asset.cost_money1, 0), asset.cost_money1, "现金解锁该背景吗？");
     }
     if (shown == ShareUnlock::DIAMONDS) {
-      return Buy(asset, game.player.CheckMoney(0, asset.cost_money2), asset.cost_money2, "钻石解锁该背景吗？");
+      return Buy(asset, game.Get<Player>().CheckMoney(0, asset.cost_money2), asset.cost_money2, "钻石解锁该背景吗？");
     }
   }
 
   // The rule pays; a refused unlock leaves everything as it was.
   void Buy(const ShareAsset& asset, bool affordable, Number price, std::string_view question) {
     if (!affordable) return;
-    game.ui.Confirm("解锁背景", Text("您确定花费", price, question), Keep([this, asset] {
-                      if (game.share.UnlockShareBackground(asset.id)) SelectBackground(asset);
-                      DrawPicture();
-                      Fill(false);
-                    }));
+    game.Get<Ui>().Confirm("解锁背景", Text("您确定花费", price, question), Keep([this, asset] {
+                             if (game.Get<Share>().UnlockShareBackground(asset.id)) SelectBackground(asset);
+                             DrawPicture();
+                             Fill(false);
+                           }));
   }
 
   void Redraw() {
@@ -252,12 +253,12 @@ class ShareStudio final : public ShareWindow {
   }
 
   void ShowStar(const AvatarView& view, int npcId) {
-    const auto npc = game.scene.GetNpc(npcId);
+    const auto npc = game.Get<Scene>().GetNpc(npcId);
     if (!npc) return;
     if (npc->tbPictures) {
       view.SetClipped({.images = *npc->tbPictures});
     } else {
-      view.SetParts(game.avatar.GetStaticImageList(npc->tbWearing));
+      view.SetParts(game.Get<Avatar>().GetStaticImageList(npc->tbWearing));
     }
   }
 
@@ -265,7 +266,7 @@ class ShareStudio final : public ShareWindow {
     SetImage("ImgScreenBg", Text(bgPicture_, "_size_2"));
     Hide("avtPlayer", "avtNpc", "avtBaby");
     const AvatarView player = Bind<AvatarView>("avtPlayer");
-    player.SetParts(game.avatar.GetStaticImageList(core.me.GetWearing()));
+    player.SetParts(game.Get<Avatar>().GetStaticImageList(core.me.GetWearing()));
     player.Show();
     if (child_ && Available(CHILD_ENTRIES[*child_])) {
       star_.reset();
@@ -285,7 +286,7 @@ class ShareStudio final : public ShareWindow {
   }
 
   void ShowChild(const AvatarView& view, core::Sex sex, Point place) {
-    view.SetParts(game.avatar.GetStaticImageList(game.baby.GetBabyWearing(sex)));
+    view.SetParts(game.Get<Avatar>().GetStaticImageList(game.Get<Baby>().GetBabyWearing(sex)));
     view.PlaceFigure(place, 1, 1);
     view.Show();
   }
@@ -295,24 +296,24 @@ class ShareStudio final : public ShareWindow {
     std::optional<int> child;
     if (tab_ == Tab::BABY && child_) child = CHILD_ENTRIES[*child_].choice;
     const std::optional<int> star = star_ ? std::optional(star_->star) : std::nullopt;
-    return game.share.GenerateContent(bgId_, star, child).value_or("");
+    return game.Get<Share>().GenerateContent(bgId_, star, child).value_or("");
   }
 
   void OpenChooser() {
-    game.ui.OpenWindow(UI_SHARE_PLATFORM, {.source = std::dynamic_pointer_cast<ShareSource>(shared_from_this()),
-                                           .fnCallback = Keep([this](bool shared) { OnOutcome(shared); })});
+    game.Get<Ui>().OpenWindow(UI_SHARE_PLATFORM, {.source = std::dynamic_pointer_cast<ShareSource>(shared_from_this()),
+                                                  .fnCallback = Keep([this](bool shared) { OnOutcome(shared); })});
   }
 
   void OnShared() override {
     if (const std::optional<RewardRecord> reward = ClaimReward()) {
-      game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = *reward});
+      game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = *reward});
     }
     DrawBonusLine();
   }
 
   void Leave() {
     const ShareArgs args = args_;
-    Close([&ui = game.ui, args] {
+    Close([&ui = game.Get<Ui>(), args] {
       if (!args.sLastUI) return;
       if (args.sLastUI->name == UI_SUIT.name) return void(ui.OpenWindow(UI_SUIT, {.nSlot = args.nSlot}));
       if (args.sLastUI->name == UI_AVATAR.name) return void(ui.OpenWindow(UI_AVATAR));

@@ -36,7 +36,7 @@ std::pair<Point, Point> ShareWindow::CodePlaces() const { return {CODE_BY_HINT, 
 
 std::string ShareWindow::snapshot(std::string_view channel, int platform) {
   Show("ImgShareDeco", "Img2DCode", "ImgHint");
-  SetImage("Img2DCode", Text("image/ui/share/", game.share.Get2DCodePath(channel)));
+  SetImage("Img2DCode", Text("image/ui/share/", game.Get<Share>().Get2DCodePath(channel)));
   const auto [byHint, alone] = CodePlaces();
   if (platform == WECHAT_MOMENTS) {
     Bind("Img2DCode").SetPosition(byHint);
@@ -52,14 +52,14 @@ std::string ShareWindow::snapshot(std::string_view channel, int platform) {
 ShareContent ShareWindow::GenerateShareContent(std::string_view channel, int platform) {
   std::string file = snapshot(channel, platform);
   const std::string comment = Comment();
-  return {std::move(file), platform == NIXA_APP ? comment : Text(comment, " ", game.share.ShareUrl())};
+  return {std::move(file), platform == NIXA_APP ? comment : Text(comment, " ", game.Get<Share>().ShareUrl())};
 }
 
 void ShareWindow::ShareTo(int platform) {
   const std::optional<core::ShareKind> claim = PressClaimKind();
-  if (claim && game.client.IsIOSPerlanOem()) {
-    const std::optional<core::ShareRewardSetting> next = game.share.GetNextDailyReward(*claim);
-    if (next && game.share.ShareDailyReward(*claim)) {
+  if (claim && game.Get<Client>().IsIOSPerlanOem()) {
+    const std::optional<core::ShareRewardSetting> next = game.Get<Share>().GetNextDailyReward(*claim);
+    if (next && game.Get<Share>().ShareDailyReward(*claim)) {
       DrawBonusLine();
       return OnPressClaimed(*next, platform);
     }
@@ -73,7 +73,7 @@ void ShareWindow::Send(int platform) {
   if (game.host.phone.Share(platform, content.file, content.text)) {
     awaiting_ = true;
   } else if (platform == WECHAT_CHAT || platform == WECHAT_MOMENTS) {
-    game.ui.Notice("分享失败", "您未安装微信客户端，请先安装");
+    game.Get<Ui>().Notice("分享失败", "您未安装微信客户端，请先安装");
   }
 }
 
@@ -96,12 +96,13 @@ void ShareWindow::Poll() {
 }
 
 void ShareWindow::OnOutcome(bool shared) {
-  if (!shared) return game.ui.Notice("分享信息", "分享失败");
-  game.ui.Notice("分享信息", "分享成功", Keep([this] { OnShared(); }));
+  if (!shared) return game.Get<Ui>().Notice("分享信息", "分享失败");
+  game.Get<Ui>().Notice("分享信息", "分享成功", Keep([this] { OnShared(); }));
 }
 
 void ShareWindow::DrawBonusLine() {
-  const std::optional<core::ShareRewardSetting> reward = kind_ ? game.share.GetNextDailyReward(*kind_) : std::nullopt;
+  const std::optional<core::ShareRewardSetting> reward =
+      kind_ ? game.Get<Share>().GetNextDailyReward(*kind_) : std::nullopt;
   SetVisible("ImgBonus", reward.has_value());
   if (!reward) return;
   const auto show = [this](std::string_view icon, Number amount) {
@@ -114,8 +115,9 @@ void ShareWindow::DrawBonusLine() {
 }
 
 std::optional<RewardRecord> ShareWindow::ClaimReward() {
-  const std::optional<core::ShareRewardSetting> next = kind_ ? game.share.GetNextDailyReward(*kind_) : std::nullopt;
-  if (!next || !game.share.ShareDailyReward(*kind_)) return {};
+  const std::optional<core::ShareRewardSetting> next =
+      kind_ ? game.Get<Share>().GetNextDailyReward(*kind_) : std::nullopt;
+  if (!next || !game.Get<Share>().ShareDailyReward(*kind_)) return {};
   return ShownReward(*next);
 }
 

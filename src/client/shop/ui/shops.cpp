@@ -55,7 +55,7 @@ class ShopScreen : public DressUp {
 
  protected:
   void StartShop(DressUpOptions options) {
-    shopId_ = game.shop.FindShopId(game.scene.GetCurrentScene());
+    shopId_ = game.Get<Shop>().FindShopId(game.Get<Scene>().GetCurrentScene());
     options.likeFromGuideStep = std::nullopt;
     options.listsAtOpening = true;
     options.cancelEndsSearchOnly = true;
@@ -104,11 +104,11 @@ class ShopScreen : public DressUp {
   }
 
   void OnDressUpClose() override {
-    if (IsGuideStep(GUIDE_AFTER_SHOP_STEP) && !game.ui.WindowVisible(UI_ACHIEVENOTIFY)) {
-      game.ui.OpenWindow(UI_RIGHTMENU);
+    if (IsGuideStep(GUIDE_AFTER_SHOP_STEP) && !game.Get<Ui>().WindowVisible(UI_ACHIEVENOTIFY)) {
+      game.Get<Ui>().OpenWindow(UI_RIGHTMENU);
     }
-    game.avatar.SetWearing(WornNow());
-    game.scene.RefreshPlayer();
+    game.Get<Avatar>().SetWearing(WornNow());
+    game.Get<Scene>().RefreshPlayer();
   }
 };
 
@@ -124,7 +124,7 @@ class CostumeShop final : public ShopScreen {
  private:
   std::vector<DressUpGoods> ListGoods() const override {
     if (!shopId_) return {};
-    std::vector<DressUpGoods> goods = AsDressUp(game.shop.ListGoods(*shopId_));
+    std::vector<DressUpGoods> goods = AsDressUp(game.Get<Shop>().ListGoods(*shopId_));
     std::stable_sort(goods.begin(), goods.end(), [](const DressUpGoods& a, const DressUpGoods& b) {
       return a.tbSetting->req_lv < b.tbSetting->req_lv;
     });
@@ -133,7 +133,7 @@ class CostumeShop final : public ShopScreen {
 
   bool BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int> ticket,
                 std::optional<core::MoneyType> money) override {
-    return shopId_ && game.shop.BuyGoods(*shopId_, AsShop(goods), ticket, money, Keep([this] {
+    return shopId_ && game.Get<Shop>().BuyGoods(*shopId_, AsShop(goods), ticket, money, Keep([this] {
       AfterMall();
       UpdateVipSale(*this);
     }));
@@ -146,7 +146,7 @@ class CostumeShop final : public ShopScreen {
   void AfterBuyOne(const DressUpGoods&, int) override {
     if (!IsGuideStep(GUIDE_SHOP_STEP)) return;
     OpenCover(game, GUIDECOVER_RIGHTTOP, "换好衣服，点击离开商店", Bind("BtnClose"), Keep([this] {
-                game.ui.CloseWindow(UI_GUIDECOVER);
+                game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
                 PressClose();
               }));
   }
@@ -155,7 +155,7 @@ class CostumeShop final : public ShopScreen {
     OpenCover(game, GUIDECOVER_LEFT, "点击换上这件衣服", Bind("GrdSuit"), Keep([this] {
                 TouchCell("GrdSuit", 0);
                 OpenCover(game, GUIDECOVER_LEFT, "就是这件了，点击购买", Bind("GrdSuit"), Keep([this] {
-                            game.ui.CloseWindow(UI_GUIDECOVER);
+                            game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
                             PressCellButton("GrdSuit", 0, BTN_BUY_TAG_IN_CELL);
                           }));
               }));
@@ -172,7 +172,7 @@ class AdvancedShop final : public ShopScreen {
   std::vector<DressUpGoods> ListGoods() const override {
     if (!shopId_) return {};
     std::vector<DressUpGoods> goods;
-    for (const ShopShelf& shelf : game.shop.AdvancedShelves(*shopId_)) Append(goods, AsDressUp(shelf.goods));
+    for (const ShopShelf& shelf : game.Get<Shop>().AdvancedShelves(*shopId_)) Append(goods, AsDressUp(shelf.goods));
     return goods;
   }
 
@@ -184,19 +184,19 @@ class AdvancedShop final : public ShopScreen {
   // The starter edition lists the costumes beyond it behind a placeholder, owned or not, and offers the full game when
   // one is touched.
   bool BeyondStarter(const core::CostumeSetting& costume) const {
-    return game.client.IsStarterEdition() && !costume.start;
+    return game.Get<Client>().IsStarterEdition() && !costume.start;
   }
   ImageStack IconOf(const core::CostumeSetting& costume) const override {
     return BeyondStarter(costume) ? StarterPlaceholder() : ShopScreen::IconOf(costume);
   }
   bool BeforeTouch(const DressUpGoods& goods) override {
     if (!BeyondStarter(*goods.tbSetting)) return true;
-    game.ui.ShowUpgradeMsg("完整服饰");
+    game.Get<Ui>().ShowUpgradeMsg("完整服饰");
     return false;
   }
 
   Number Money3(const DressUpGoods& goods) const {
-    return Shop::Reduced(goods.tbSetting->price2, game.shop.VipFactor());
+    return Shop::Reduced(goods.tbSetting->price2, game.Get<Shop>().VipFactor());
   }
 
   std::string Balance() const {
@@ -221,7 +221,7 @@ class AdvancedShop final : public ShopScreen {
       return;
     }
     if (costume.req_vip > 0) {
-      cell.SetImageObj(TAG_VIP_BADGE, game.scene.GetVipImg(costume.req_vip, 2),
+      cell.SetImageObj(TAG_VIP_BADGE, game.Get<Scene>().GetVipImg(costume.req_vip, 2),
                        {.x = 0.8, .y = 0.8, .scale = VIP_BADGE_SCALE});
     }
   }
@@ -252,7 +252,7 @@ class AdvancedShop final : public ShopScreen {
 
   bool BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int> ticket,
                 std::optional<core::MoneyType>) override {
-    return shopId_ && game.shop.BuyAdvancedGoods(*shopId_, AsShop(goods), ticket, Keep([this] {
+    return shopId_ && game.Get<Shop>().BuyAdvancedGoods(*shopId_, AsShop(goods), ticket, Keep([this] {
       AfterMall();
       UpdateVipSale(*this);
     }));
@@ -265,22 +265,22 @@ class AdvancedShop final : public ShopScreen {
       if (entry.tbSetting && !Owns(entry.tbSetting->id)) unowned.push_back({entry.tbSetting, entry.nGoodsIndex});
     }
     if (unowned.empty()) return Check(Leaving());
-    const std::string text = game.shop.AdvancedLeaveText(AsShop(unowned));
+    const std::string text = game.Get<Shop>().AdvancedLeaveText(AsShop(unowned));
     if (text.empty()) return;
-    game.ui.MsgBox("支付信息", text,
-                   {.nType = MB_YESNOCANCEL,
-                    .tbLabel = {"立即购买", "宽衣离开", "继续挑选"},
-                    .bNoSfx = true,
-                    .fnCallback = Keep([this, unowned](int button) {
-                      if (button == 2) {
-                        RestoreOriginal();
-                        return Close();
-                      }
-                      if (button != 1 || !BuyGoods(unowned, {}, {})) return;
-                      TryOnAgain(unowned);
-                      RefreshTab();
-                      Check(Leaving());
-                    })});
+    game.Get<Ui>().MsgBox("支付信息", text,
+                          {.nType = MB_YESNOCANCEL,
+                           .tbLabel = {"立即购买", "宽衣离开", "继续挑选"},
+                           .bNoSfx = true,
+                           .fnCallback = Keep([this, unowned](int button) {
+                             if (button == 2) {
+                               RestoreOriginal();
+                               return Close();
+                             }
+                             if (button != 1 || !BuyGoods(unowned, {}, {})) return;
+                             TryOnAgain(unowned);
+                             RefreshTab();
+                             Check(Leaving());
+                           })});
   }
 };
 

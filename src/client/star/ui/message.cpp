@@ -80,9 +80,10 @@ class Message final : public Window {
     }
     greet_ = partner_.tbGreetReward.has_value();
     if (!greet_ && !CurMsgId) {
-      if (const std::optional<WaitingActivityWhispers> waiting = game.star.CheckActivityStarMsg()) {
+      if (const std::optional<WaitingActivityWhispers> waiting = game.Get<Star>().CheckActivityStarMsg()) {
         ActivityMsg = waiting->first;
-        if (!game.client.PostSync(core::action::START_STAR_MSG, {.msg_id = ActivityMsg->msg_id})) ActivityMsg.reset();
+        if (!game.Get<Client>().PostSync(core::action::START_STAR_MSG, {.msg_id = ActivityMsg->msg_id}))
+          ActivityMsg.reset();
       }
     }
     UpdateStarMsg();
@@ -114,8 +115,8 @@ class Message final : public Window {
   }
 
   void OnClose() override {
-    game.star.CheckStarMsg(true);
-    game.star.CheckCanStartMsg(true);
+    game.Get<Star>().CheckStarMsg(true);
+    game.Get<Star>().CheckCanStartMsg(true);
   }
 
  private:
@@ -125,7 +126,7 @@ class Message final : public Window {
     const core::WhisperSetting* row = core.whisper.GetStarMsgSetting(msgId);
     if (!row) return partner;
     if (row->star_id) {
-      if (std::optional<StarContact> star = game.star.GetNpcContact(*row->star_id)) return *star;
+      if (std::optional<StarContact> star = game.Get<Star>().GetNpcContact(*row->star_id)) return *star;
       partner.nStarId = *row->star_id;
     }
     const int npcId = row->npc_id ? *row->npc_id : 0;
@@ -193,7 +194,7 @@ class Message final : public Window {
 
   // The player's line at once, the star's reply once it has had its time.
   void BuildGreeting() {
-    if (!greeting_) greeting_ = game.star.GetStarGreetSetting();
+    if (!greeting_) greeting_ = game.Get<Star>().GetStarGreetSetting();
     ChatList = {{.content = greeting_->player_msg, .own = true}};
     if (game.host.clock.GetProcessTime() - OpenClock > STAR_MSG_DELAY_TIME) {
       ChatList.insert(ChatList.begin(), {.content = greeting_->star_msg});
@@ -215,16 +216,17 @@ class Message final : public Window {
     if (thread && thread->tbLastTime && Time::CalcTimeStampDiff(game.Now(), *thread->tbLastTime) < line->wait_time)
       return;
     const int msgId = current->msgId;
-    if (!game.client.PostSync(core::action::SEND_STAR_MSG, {.msg_id = msgId, .label = label})) return;
+    if (!game.Get<Client>().PostSync(core::action::SEND_STAR_MSG, {.msg_id = msgId, .label = label})) return;
     UpdateChatList();
     const std::optional<int> star = line->star_id;
-    if (star && (game.star.CheckStarMsg() == star || game.star.CheckCanStartMsg() == star)) {
-      game.star.CheckStarMsg(true);
-      game.star.CheckCanStartMsg(true);
+    if (star && (game.Get<Star>().CheckStarMsg() == star || game.Get<Star>().CheckCanStartMsg() == star)) {
+      game.Get<Star>().CheckStarMsg(true);
+      game.Get<Star>().CheckCanStartMsg(true);
     }
     const core::WhisperSetting* row = core.whisper.GetStarMsgSetting(msgId);
     if (row && row->reward_item && row->reward_count > 0 && core.whisper.StarMsgIsFinish(msgId).finished) {
-      game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = *row->reward_item, .nItemCount = row->reward_count}});
+      game.Get<Ui>().OpenWindow(UI_RECVREWARD,
+                                {.tbReward = {.nItemId = *row->reward_item, .nItemCount = row->reward_count}});
     }
   }
 
@@ -280,10 +282,10 @@ class Message final : public Window {
   }
 
   void PressClose() {
-    if (greet_ && !replyShown_) return game.ui.Notice(TITLE, Text("请您耐心等待", partner_.sName, "的回话！"));
+    if (greet_ && !replyShown_) return game.Get<Ui>().Notice(TITLE, Text("请您耐心等待", partner_.sName, "的回话！"));
     Close();
     if (greet_ && !RewardStatus) GiveGreetReward();
-    if (CbFn && (!game.ui.WindowVisible(UI_MESSAGE_LIST) || npcPartner_)) CbFn();
+    if (CbFn && (!game.Get<Ui>().WindowVisible(UI_MESSAGE_LIST) || npcPartner_)) CbFn();
   }
 
   // In a star's conversation the list button tells of a whisper of the star that can be started, or of a new one not
@@ -292,14 +294,14 @@ class Message final : public Window {
   void RefreshListMark() {
     if (!marksList_) return;
     const int revision = game.GetRecordRevision();
-    const bool listOpen = game.ui.WindowVisible(UI_MESSAGE_LIST);
+    const bool listOpen = game.Get<Ui>().WindowVisible(UI_MESSAGE_LIST);
     if (revision == markRevision_ && listOpen == listWasOpen_) return;
     markRevision_ = revision;
     listWasOpen_ = listOpen;
     const int star = partner_.nStarId;
-    const char* mark = game.star.CheckCanStartMsg(true, star) == star ? RED_DOT
-                       : game.star.CheckNewMsg(star)                  ? NEW_MARK
-                                                                      : nullptr;
+    const char* mark = game.Get<Star>().CheckCanStartMsg(true, star) == star ? RED_DOT
+                       : game.Get<Star>().CheckNewMsg(star)                  ? NEW_MARK
+                                                                             : nullptr;
     if (!mark) return Hide("ImgBtnListNotify");
     SetImage("ImgBtnListNotify", mark);
     Show("ImgBtnListNotify");
@@ -307,8 +309,8 @@ class Message final : public Window {
 
   void GiveGreetReward() {
     RewardStatus = true;
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = partner_.tbGreetReward->nItemId,
-                                                    .nItemCount = partner_.tbGreetReward->nItemCount}});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = partner_.tbGreetReward->nItemId,
+                                                           .nItemCount = partner_.tbGreetReward->nItemCount}});
   }
 
   void PressInput() {
@@ -326,7 +328,8 @@ class Message final : public Window {
 
   void Send() {
     if (greet_ || !CurChatMsg || !CurMsgId) return;
-    if (!game.client.PostSync(core::action::SEND_STAR_MSG, {.msg_id = *CurMsgId, .label = CurChatMsg->label})) return;
+    if (!game.Get<Client>().PostSync(core::action::SEND_STAR_MSG, {.msg_id = *CurMsgId, .label = CurChatMsg->label}))
+      return;
     SelectStatus = false;
     CurChatMsg.reset();
     UpdateChatList();
@@ -337,12 +340,12 @@ class Message final : public Window {
     const int star = partner_.nStarId;
     const auto& rows = core.whisper.GetStarMsgSetting();
     const bool any = std::ranges::any_of(rows, [star](const auto& row) { return row.second.star_id == star; });
-    if (!any) return game.ui.Notice(TITLE, Text(partner_.sName, "没有悄悄话跟您说！"));
-    game.ui.OpenWindow(UI_MESSAGE_LIST, {.tbStar = partner_, .fnCallback = CbFn});
+    if (!any) return game.Get<Ui>().Notice(TITLE, Text(partner_.sName, "没有悄悄话跟您说！"));
+    game.Get<Ui>().OpenWindow(UI_MESSAGE_LIST, {.tbStar = partner_, .fnCallback = CbFn});
   }
 
   void ShowHelp() {
-    game.ui.OpenWindow(
+    game.Get<Ui>().OpenWindow(
         UI_LESSONRULE,
         {.sTitle = "悄悄话",
          .tbContent = {"1. 每天在家中与老公“亲吻”，可获得道具“浓情之恋”（每天一次）。",
@@ -353,7 +356,7 @@ class Message final : public Window {
 
   Number CellHeight(int index) const {
     if (index < 0 || index >= Count(ChatList)) return 0;
-    const Size text = game.ui.CalcTextSize(FONT, ChatList[index].content, TXT_MSG_WIDTH);
+    const Size text = game.Get<Ui>().CalcTextSize(FONT, ChatList[index].content, TXT_MSG_WIDTH);
     const Number bubble = std::max(text.height, MIN_TEXT_HEIGHT) + SIDE_SPACING + CELL_SPACING;
     return std::max(bubble, MIN_CELL_HEIGHT);
   }
@@ -361,7 +364,7 @@ class Message final : public Window {
   void Draw(const Cell& cell, int index) {
     if (index < 0 || index >= Count(ChatList)) return;
     const ShownLine& line = ChatList[index];
-    const Size text = game.ui.CalcTextSize(FONT, line.content, TXT_MSG_WIDTH);
+    const Size text = game.Get<Ui>().CalcTextSize(FONT, line.content, TXT_MSG_WIDTH);
     const Number width = text.width + 2 * SIDE_SPACING;
     const Number height = std::max(text.height, MIN_TEXT_HEIGHT) + SIDE_SPACING + CELL_SPACING;
     const bool own = line.own;
@@ -381,10 +384,10 @@ class Message final : public Window {
     }
     cell.SetImageObj(TAG_SHADE, "image/ui/chat/pic_shade");
     cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", rank, "_size_3"));
-    if (const std::optional<std::string> picture = game.player.GetPhotoFramePic(frame, 3))
+    if (const std::optional<std::string> picture = game.Get<Player>().GetPhotoFramePic(frame, 3))
       cell.SetImageObj(TAG_FRAME, *picture);
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(rank, 2));
-    const core::ChatPopSetting pop = game.channel.GetChatPopSetting(line.chat_pop.value_or(1));
+    cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(rank, 2));
+    const core::ChatPopSetting pop = game.Get<Channel>().GetChatPopSetting(line.chat_pop.value_or(1));
     const Number mirror = own ? -1 : 1;
     cell.SetImageObj(TAG_BUBBLE, own ? pop.img_frame_right : pop.img_frame_left,
                      {.x = own ? 0.8 : 0.2, .anchorX = own ? 1.0 : 0.0, .width = width, .height = height});
@@ -416,7 +419,7 @@ class Message final : public Window {
   std::pair<size_t, std::string> seen_;
   std::optional<int> builtFor_;
   Table lines_ = Bind<Table>("TbvChatList");
-  PortraitLoader portraits_{*this, game.ui.PHOTO_SIZE_TINY, [this](const std::string&) { lines_.ReloadData(); }};
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_TINY, [this](const std::string&) { lines_.ReloadData(); }};
 };
 
 }  // namespace

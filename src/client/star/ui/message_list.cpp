@@ -60,7 +60,7 @@ class MessageList final : public Window {
   }
 
   void RefreshCoin() {
-    SetImage("ImgItemImg", game.item.GetItemIcon(costItem_, 1));
+    SetImage("ImgItemImg", game.Get<Item>().GetItemIcon(costItem_, 1));
     SetTxt("TxtItemCount", Text(core.me.GetItemCount(costItem_)));
   }
 
@@ -74,12 +74,12 @@ class MessageList final : public Window {
     cell.SetImageObj(TAG_BASE, owned ? "image/ui/msg/icon_msg_base_hl" : "image/ui/msg/icon_msg_base");
     cell.SetTextObj(TAG_NAME, row.name);
     if (!owned && row.cost_item) {
-      cell.SetImageObj(TAG_COST_ICON, game.item.GetItemIcon(*row.cost_item, 1), {.scale = 0.4});
+      cell.SetImageObj(TAG_COST_ICON, game.Get<Item>().GetItemIcon(*row.cost_item, 1), {.scale = 0.4});
       cell.SetTextObj(TAG_COST, Text(row.cost_count));
     }
-    if (game.star.CheckSingleMsgCanStart(StarId(), row.msg_id)) cell.SetImageObj(TAG_DOT, RED_DOT);
+    if (game.Get<Star>().CheckSingleMsgCanStart(StarId(), row.msg_id)) cell.SetImageObj(TAG_DOT, RED_DOT);
     // Seeing the list clears the star's new-whisper marks.
-    if (game.star.CheckNewMsg(StarId())) game.ui.SaveNewStarMsgList({row.msg_id});
+    if (game.Get<Star>().CheckNewMsg(StarId())) game.Get<Ui>().SaveNewStarMsgList({row.msg_id});
   }
 
   // The star's current whisper, when it is another one that is not finished.
@@ -90,10 +90,10 @@ class MessageList final : public Window {
   }
 
   void OpenWhisper(int msgId) {
-    game.ui.OpenWindow(UI_MESSAGE, {.tbStar = args_.tbStar, .nMsgId = msgId, .fnCallback = args_.fnCallback});
+    game.Get<Ui>().OpenWindow(UI_MESSAGE, {.tbStar = args_.tbStar, .nMsgId = msgId, .fnCallback = args_.fnCallback});
   }
 
-  bool Start(int msgId) { return game.client.PostSync(core::action::START_STAR_MSG, {.msg_id = msgId}); }
+  bool Start(int msgId) { return game.Get<Client>().PostSync(core::action::START_STAR_MSG, {.msg_id = msgId}); }
 
   void Touch(int index) {
     if (index < 0 || index >= Count(rows_)) return;
@@ -104,15 +104,16 @@ class MessageList final : public Window {
       if (core.whisper.StarMsgIsFinish(row.msg_id).finished || (current && current->msgId == row.msg_id))
         return OpenWhisper(row.msg_id);
       if (const core::WhisperSetting* running = Unfinished(row.msg_id))
-        return game.ui.Notice(TITLE, Text("请先完成“", running->name, "”!"));
+        return game.Get<Ui>().Notice(TITLE, Text("请先完成“", running->name, "”!"));
       if (Start(row.msg_id)) OpenWhisper(row.msg_id);
       return;
     }
     const int held = row.cost_item ? core.me.GetItemCount(*row.cost_item) : 0;
     const core::ItemSetting* item = row.cost_item ? core.item.GetItemSetting(*row.cost_item) : nullptr;
     const std::string itemName = item ? item->name : "";
-    game.ui.Confirm(TITLE, Text("确定用", row.cost_count, "个", itemName, "解锁“", row.name, "”吗？"), {"确定", "取消"},
-                    Keep([this, msgId = row.msg_id, held, itemName] { Unlock(msgId, held, itemName); }));
+    game.Get<Ui>().Confirm(TITLE, Text("确定用", row.cost_count, "个", itemName, "解锁“", row.name, "”吗？"),
+                           {"确定", "取消"},
+                           Keep([this, msgId = row.msg_id, held, itemName] { Unlock(msgId, held, itemName); }));
   }
 
   // The rule's own tests come first, so that their reasons can be told.
@@ -121,19 +122,20 @@ class MessageList final : public Window {
     if (!row) return;
     const core::StarStatus* status = core.me.GetStarStatus(StarId());
     if (!status || status->nFavorLevel < row->star_level) {
-      return game.ui.Notice(TITLE, Text("您与", args_.tbStar.sName, "好感等级未达到", row->star_level - 1,
-                                        "星，无法解锁“", row->name, "”！"));
+      return game.Get<Ui>().Notice(TITLE, Text("您与", args_.tbStar.sName, "好感等级未达到", row->star_level - 1,
+                                               "星，无法解锁“", row->name, "”！"));
     }
-    if (held < row->cost_count) return game.ui.Notice(TITLE, Text(itemName, "数量不足，无法解锁“", row->name, "”！"));
-    if (!game.client.PostSync(core::action::BUY_STAR_MSG, {.msg_id = msgId})) return;
+    if (held < row->cost_count)
+      return game.Get<Ui>().Notice(TITLE, Text(itemName, "数量不足，无法解锁“", row->name, "”！"));
+    if (!game.Get<Client>().PostSync(core::action::BUY_STAR_MSG, {.msg_id = msgId})) return;
     grid_.ReloadData();
     Bind<Label>("TxtItemCount").RollTo(core.me.GetItemCount(costItem_), 1);
-    game.ui.Confirm(TITLE, Text("您要现在开始“", row->name, "”吗？"), {"开始", "取消"}, Keep([this, msgId] {
-                      if (const core::WhisperSetting* running = Unfinished(msgId)) {
-                        return game.ui.Notice(TITLE, Text("请先完成“", running->name, "”!"));
-                      }
-                      if (Start(msgId)) OpenWhisper(msgId);
-                    }));
+    game.Get<Ui>().Confirm(TITLE, Text("您要现在开始“", row->name, "”吗？"), {"开始", "取消"}, Keep([this, msgId] {
+                             if (const core::WhisperSetting* running = Unfinished(msgId)) {
+                               return game.Get<Ui>().Notice(TITLE, Text("请先完成“", running->name, "”!"));
+                             }
+                             if (Start(msgId)) OpenWhisper(msgId);
+                           }));
   }
 
   // For the writers of whisper scripts: every line that ends the whisper, found from its first line.
@@ -160,7 +162,7 @@ class MessageList final : public Window {
 
   void PressClose() {
     Close();
-    if (args_.fnCallback && !game.ui.WindowVisible(UI_MESSAGE)) args_.fnCallback();
+    if (args_.fnCallback && !game.Get<Ui>().WindowVisible(UI_MESSAGE)) args_.fnCallback();
   }
 
   StarMessageListArgs args_;

@@ -34,7 +34,7 @@ class StarItem final : public CelebrityScreen {
     UpdateUi();
     for (int slot = 1; slot <= SLOTS; ++slot) OnClick(Text("BtnGet", slot), [this, slot] { ShowSource(slot); });
     OnClick("BtnHelpIt", [this] {
-      if (game.star.HelpStar(star_.nStarId)) Close();
+      if (game.Get<Star>().HelpStar(star_.nStarId)) Close();
     });
     return true;
   }
@@ -50,8 +50,8 @@ class StarItem final : public CelebrityScreen {
     for (int slot = 1; slot <= SLOTS; ++slot) Hide(Text("ImgBottom", slot));
     const core::DateTroubleSetting* trouble = Trouble();
     if (!trouble) return;
-    if (const core::ItemSetting* item = game.item.GetItemSetting(trouble->display_id)) {
-      SetImage("ImgItemIcon", game.item.GetItemIcon(trouble->display_id, 2));
+    if (const core::ItemSetting* item = game.Get<Item>().GetItemSetting(trouble->display_id)) {
+      SetImage("ImgItemIcon", game.Get<Item>().GetItemIcon(trouble->display_id, 2));
       SetTxt("TxtItemName", item->name);
       SetTxt("TxtItemDesc", item->desc);
     }
@@ -59,10 +59,10 @@ class StarItem final : public CelebrityScreen {
       const core::ItemStack* found = Material(*trouble, slot);
       if (!found || found->count <= 0) continue;
       const core::ItemStack& material = *found;
-      const core::ItemSetting* item = game.item.GetItemSetting(material.id);
+      const core::ItemSetting* item = game.Get<Item>().GetItemSetting(material.id);
       const int held = core.me.GetItemCount(material.id);
       Show(Text("ImgBottom", slot));
-      SetImage(Text("ImgNeedIcon", slot), game.item.GetItemIcon(material.id, 1));
+      SetImage(Text("ImgNeedIcon", slot), game.Get<Item>().GetItemIcon(material.id, 1));
       SetTxt(Text("TxtNeedName", slot), item ? item->name : "");
       const Label count = Bind<Label>("TxtNeedCount", slot);
       count.SetTxt(Text(held, "/", material.count));
@@ -84,9 +84,9 @@ class StarItem final : public CelebrityScreen {
     const core::ItemStack* material = trouble ? Material(*trouble, slot) : nullptr;
     if (!material) return;
     const int star = star_.nStarId;
-    game.ui.OpenWindow(UI_ITEM_DETAIL, {.nItemId = material->id, .fnCallback = [&ui = game.ui, star] {
-                                          ui.OpenWindow(UI_STAR_ITEM, {.nStarId = star});
-                                        }});
+    game.Get<Ui>().OpenWindow(UI_ITEM_DETAIL, {.nItemId = material->id, .fnCallback = [&ui = game.Get<Ui>(), star] {
+                                                 ui.OpenWindow(UI_STAR_ITEM, {.nStarId = star});
+                                               }});
   }
 };
 

@@ -61,7 +61,7 @@ class StarLoveCostume final : public CelebrityScreen {
     if (index < 0 || index >= Count(CostumeList)) return;
     const core::CostumeSetting& costume = CostumeList[index].costume;
     cell.SetImageObj(TAG_BG, "image/ui/avatar/costume_bg_9sprite");
-    cell.SetImageObj(TAG_ICON, game.avatar.GetCostumeIcon(costume, ICON_BOX));
+    cell.SetImageObj(TAG_ICON, game.Get<Avatar>().GetCostumeIcon(costume, ICON_BOX));
     cell.SetImageObj(TAG_OUTLINE, "image/ui/avatar/costume_outline_9sprite");
     cell.SetImageObj(TAG_FRAME, "image/ui/avatar/costume_base_outline_9sprite");
     if (SelectedPos == index) {
@@ -78,7 +78,7 @@ class StarLoveCostume final : public CelebrityScreen {
     if (index >= 0 && index < Count(CostumeList)) {
       const core::CostumeSetting& costume = CostumeList[index].costume;
       SetTxt("TxtName", costume.name);
-      if (std::optional<std::vector<int>> outfit = game.date.GetLoveShowCostume(costume.id)) {
+      if (std::optional<std::vector<int>> outfit = game.Get<Date>().GetLoveShowCostume(costume.id)) {
         ShowCostume = std::move(*outfit);
         Paint();
       }
@@ -92,7 +92,8 @@ class StarLoveCostume final : public CelebrityScreen {
       const LoveCostume& entry = CostumeList[index];
       SetTxt("TxtName", entry.costume.name);
       if (tag == BTN_SOURCE) {
-        game.ui.Notice("提示", Text("与", star_.sName, "好感等级达成", entry.love_setting.favor_level, "星，回赠获得"));
+        game.Get<Ui>().Notice("提示",
+                              Text("与", star_.sName, "好感等级达成", entry.love_setting.favor_level, "星，回赠获得"));
       }
     }
     grid_.ReloadData();

@@ -65,7 +65,7 @@ class StarLoveRecord final : public CelebrityScreen {
     if (TroubleWaits()) {
       const core::DateTroubleRecord* trouble = core.me.GetDateTrouble(star_.nStarId);
       const core::DateTroubleSetting* row = core.date.GetTroubleSetting(star_.nStarId, trouble->nTroubleNo);
-      const core::ItemSetting* item = row ? game.item.GetItemSetting(row->display_id) : nullptr;
+      const core::ItemSetting* item = row ? game.Get<Item>().GetItemSetting(row->display_id) : nullptr;
       list_.push_back(
           {"来自他的困扰", Text(star_.sName, "需要你的帮助，你能帮他制作完成", item ? item->name : "", "吗？")});
       troubleShown_ = true;
@@ -75,7 +75,7 @@ class StarLoveRecord final : public CelebrityScreen {
       const StarComment* quest;
     };
     std::vector<Finished> finished;
-    if (const std::map<int, StarComment>* quests = game.star.GetLoveQuestSetting(star_.nStarId)) {
+    if (const std::map<int, StarComment>* quests = game.Get<Star>().GetLoveQuestSetting(star_.nStarId)) {
       for (const auto& [taskId, quest] : *quests) {
         const core::TaskRecord* task = core.me.GetTaskInfo(taskId);
         if (task && !task->bActive) finished.push_back({task->tbLastTime, &quest});
@@ -91,8 +91,8 @@ class StarLoveRecord final : public CelebrityScreen {
 
   Number RowHeight(int index) const {
     if (index < 0 || index >= Count(list_)) return 0;
-    return game.ui.CalcTextSize(TITLE_FONT, list_[index].title, TXT_MSG_WIDTH).height +
-           game.ui.CalcTextSize(TEXT_FONT, list_[index].desc, TXT_MSG_WIDTH).height + CELL_SPACING;
+    return game.Get<Ui>().CalcTextSize(TITLE_FONT, list_[index].title, TXT_MSG_WIDTH).height +
+           game.Get<Ui>().CalcTextSize(TEXT_FONT, list_[index].desc, TXT_MSG_WIDTH).height + CELL_SPACING;
   }
 
   void Draw(const Cell& cell, int index) {
@@ -109,41 +109,42 @@ class StarLoveRecord final : public CelebrityScreen {
 
   void OpenHelp() {
     const int star = star_.nStarId;
-    Callback back = [&ui = game.ui, star, callback = back_] {
+    Callback back = [&ui = game.Get<Ui>(), star, callback = back_] {
       ui.OpenWindow(UI_STAR_LOVE_RECORD, {.nStarId = star, .fnCallback = callback});
     };
     Close();
-    game.ui.OpenWindow(UI_STAR_ITEM, {.nStarId = star, .fnCallback = std::move(back)});
+    game.Get<Ui>().OpenWindow(UI_STAR_ITEM, {.nStarId = star, .fnCallback = std::move(back)});
   }
 
   void OpenLoveCostume() {
     std::vector<core::DateTroubleSetting> costumes;
     for (const core::DateTroubleSetting* row : core.date.GetStarLoveCostume(star_.nStarId)) costumes.push_back(*row);
-    if (costumes.empty()) return game.ui.Notice("提示", Text(star_.sName, "暂时没有服饰图鉴，后续版本会添加更新！"));
+    if (costumes.empty())
+      return game.Get<Ui>().Notice("提示", Text(star_.sName, "暂时没有服饰图鉴，后续版本会添加更新！"));
     HideStarOnStage(*this, painter_);
-    game.ui.OpenWindow(UI_STAR_LOVE_COSTUME,
-                       {.nStarId = star_.nStarId,
-                        .tbCostumeList = std::move(costumes),
-                        .fnCallback = Keep([this] { ShowStarStage(game, *this, painter_, star_); })});
+    game.Get<Ui>().OpenWindow(UI_STAR_LOVE_COSTUME,
+                              {.nStarId = star_.nStarId,
+                               .tbCostumeList = std::move(costumes),
+                               .fnCallback = Keep([this] { ShowStarStage(game, *this, painter_, star_); })});
   }
 
   // Once, for the player's first trouble: it points at the help button.
   void ShowTroubleGuide() {
-    if (game.ui.CheckGuideRecord("date_trouble") || !troubleShown_) return;
+    if (game.Get<Ui>().CheckGuideRecord("date_trouble") || !troubleShown_) return;
     const auto& troubles = core.me.GetDateTrouble();
     if (troubles.size() != 1 || troubles.begin()->first != star_.nStarId) return;
     const Rect help = HelpButtonArea();
     const int star = star_.nStarId;
-    game.ui.OpenWindow(UI_GUIDECOVER, {.nFrameType = GUIDECOVER_LEFT,
-                                       .sTip = "点击“帮助他”帮助你心仪的他解决难题。",
-                                       .tbCutOut = help,
-                                       .tbFramePos = {help.x, help.y},
-                                       .fnCallback = Keep([this, star] {
-                                         Close();
-                                         game.ui.CloseWindow(UI_GUIDECOVER);
-                                         game.ui.OpenWindow(UI_STAR_ITEM, {.nStarId = star});
-                                         game.ui.SaveGuideRecord("date_trouble");
-                                       })});
+    game.Get<Ui>().OpenWindow(UI_GUIDECOVER, {.nFrameType = GUIDECOVER_LEFT,
+                                              .sTip = "点击“帮助他”帮助你心仪的他解决难题。",
+                                              .tbCutOut = help,
+                                              .tbFramePos = {help.x, help.y},
+                                              .fnCallback = Keep([this, star] {
+                                                Close();
+                                                game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
+                                                game.Get<Ui>().OpenWindow(UI_STAR_ITEM, {.nStarId = star});
+                                                game.Get<Ui>().SaveGuideRecord("date_trouble");
+                                              })});
   }
 
   // On the screen, by its centre: the first row lies at the top of the list and is as wide as the list.

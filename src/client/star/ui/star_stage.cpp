@@ -13,12 +13,12 @@ void ShowStarStage(Game& game, const Window& window, UiPaintNpc& painter, const 
   window.Show("ImgLight", "ImgNameBase", "ImgDesc", "ImgStep", "TxtName", "TxtDesc", "AvtStar");
   window.SetTxt("TxtName", star.sName);
   window.SetTxt("TxtDesc", star.sDesc);
-  if (const std::shared_ptr<NpcObject> npc = game.scene.GetNpc(star.nNpcId); npc && npc->tbPictures) {
+  if (const std::shared_ptr<NpcObject> npc = game.Get<Scene>().GetNpc(star.nNpcId); npc && npc->tbPictures) {
     painter.ShowStaticNpc(*npc->tbPictures);
   } else if (npc) {
     painter.Show(npc->nSex, npc->tbWearing, Shadow::None);
   }
-  if (star.tbVoice && !star.tbVoice->empty()) game.voice.Play(Math::Pick(game.random, *star.tbVoice));
+  if (star.tbVoice && !star.tbVoice->empty()) game.Get<Voice>().Play(Math::Pick(game.random, *star.tbVoice));
 }
 
 void HideStarOnStage(const Window& window, UiPaintNpc& painter) {
@@ -30,13 +30,13 @@ CelebrityScreen::CelebrityScreen(Game& owner, std::shared_ptr<Frame> frame, std:
     : Window(owner, std::move(frame)), painter_(owner, Bind<AvatarView>(figure)) {}
 
 bool CelebrityScreen::OpenFor(int starId, Callback back) {
-  std::optional<StarContact> star = game.star.GetNpcContact(starId);
+  std::optional<StarContact> star = game.Get<Star>().GetNpcContact(starId);
   if (!star || star->nStarId != starId) return false;
   star_ = std::move(*star);
   back_ = std::move(back);
   // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
-  npcHidden_ = !game.scene.AreAllNpcHidden();
-  game.scene.HideAllNpc();
+  npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
+  game.Get<Scene>().HideAllNpc();
   OnClick("BtnClose", [this] {
     Callback back = back_;
     Close();
@@ -47,7 +47,7 @@ bool CelebrityScreen::OpenFor(int starId, Callback back) {
 
 void CelebrityScreen::OnClose() {
   painter_.Hide();
-  if (npcHidden_) game.scene.ShowAllNpc();
+  if (npcHidden_) game.Get<Scene>().ShowAllNpc();
 }
 
 }  // namespace perlan::client

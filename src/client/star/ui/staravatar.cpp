@@ -72,7 +72,8 @@ class StarAvatar : public DressUp {
     Appearance.assign(appearance.begin(), appearance.end());
     const core::StarStatus* status = core.me.GetStarStatus(NowStar.nStarId);
     OriginalCostume = status ? status->tbWearing : core::WornList();
-    const core::WornList outfit = args.tbWearing ? *args.tbWearing : game.star.GetStarWearing(NowStar.nStarId);
+    const core::WornList outfit =
+        args.tbWearing ? *args.tbWearing : game.Get<client::Star>().GetStarWearing(NowStar.nStarId);
     ListStarCostumes();
     OnClick("BtnClose", [this] { Leave(false); });
     OnClick("BtnDressUp", [this] { Leave(true); });
@@ -107,7 +108,7 @@ class StarAvatar : public DressUp {
   void ListStarCostumes() {
     const std::vector<int> offered = core.star.GetStarCostumeList(NowStar.nStarId);
     const auto add = [this](int id) {
-      std::optional<core::CostumeSetting> costume = game.star.GetCostumeSettingWithStarSetting(id);
+      std::optional<core::CostumeSetting> costume = game.Get<client::Star>().GetCostumeSettingWithStarSetting(id);
       if (!costume || (screen_.looks != (costume->classid == CLASS_HAIR))) return;
       const auto [entry, added] = settings_.try_emplace(id, std::move(*costume));
       if (added) goods_.push_back({&entry->second});
@@ -118,7 +119,7 @@ class StarAvatar : public DressUp {
     }
     for (const int id : offered) {
       if (core.me.GetStarCostumeStatus(id)) continue;
-      const std::optional<core::CostumeSetting> costume = game.star.GetCostumeSettingWithStarSetting(id);
+      const std::optional<core::CostumeSetting> costume = game.Get<client::Star>().GetCostumeSettingWithStarSetting(id);
       if (costume && !costume->non_buy) add(id);
     }
   }
@@ -142,8 +143,8 @@ class StarAvatar : public DressUp {
   bool BeforeTouch(const DressUpGoods& goods) override {
     const core::CostumeSetting& costume = *goods.tbSetting;
     if (FavorLevel() < FavorNeeded(costume)) {
-      game.ui.Notice("装扮信息",
-                     Text("您需要和", NowStar.sName, "的好感达成", FavorNeeded(costume) - 1, "心以上才可以解锁。"));
+      game.Get<Ui>().Notice(
+          "装扮信息", Text("您需要和", NowStar.sName, "的好感达成", FavorNeeded(costume) - 1, "心以上才可以解锁。"));
       return false;
     }
     const core::BaseAttrib& base = core.me.GetBaseAttrib();
@@ -166,7 +167,7 @@ class StarAvatar : public DressUp {
       return lock("image/ui/star/favor_size_3", Text("×", FavorNeeded(costume) - 1));
     if (core.me.GetStarCostumeStatus(costume.id)) return cell.SetImageObj(3, "image/ui/common/complete_label");
     if (base.nLevel < costume.req_lv) return lock("image/ui/player/lv_size_3", Text(costume.req_lv));
-    if (base.nRank < costume.req_rank) return lock(game.scene.GetRankImg(costume.req_rank, 2), std::nullopt);
+    if (base.nRank < costume.req_rank) return lock(game.Get<Scene>().GetRankImg(costume.req_rank, 2), std::nullopt);
     cell.SetImageObj(6, "image/ui/common/shade_base_9sprite", {.y = 0.1});
     if (costume.price2 > 0) {
       cell.SetImageObj(7, "image/ui/player/money2_size_2", {.x = 0.2, .y = 0.1});
@@ -187,7 +188,7 @@ class StarAvatar : public DressUp {
     });
     if (costume.price1 <= 0 && costume.price2 <= 0) return buy();
     const bool cash = costume.price1 > 0;
-    game.ui.MsgBox(
+    game.Get<Ui>().MsgBox(
         screen_.buyTitle,
         Text("是否愿意花费", cash ? costume.price1 : costume.price2, cash ? "现金" : "钻石", screen_.buyTail),
         {.nType = MB_OKCANCEL, .fnCallback = [buy](int button) {
@@ -202,9 +203,9 @@ class StarAvatar : public DressUp {
       total.cash += Star(*piece.tbSetting).price1;
       total.diamonds += Star(*piece.tbSetting).price2;
     }
-    if (!game.player.CheckMoney(total.cash, total.diamonds)) return false;
+    if (!game.Get<Player>().CheckMoney(total.cash, total.diamonds)) return false;
     for (const DressUpGoods& piece : goods) {
-      if (!game.client.PostSync(core::action::UNLOCK_STAR_COSTUME, piece.tbSetting->id)) return false;
+      if (!game.Get<Client>().PostSync(core::action::UNLOCK_STAR_COSTUME, piece.tbSetting->id)) return false;
     }
     return true;
   }
@@ -212,7 +213,7 @@ class StarAvatar : public DressUp {
   // The star's figure, in the adult underwear of its sex.
   void DisplayAvatar() override {
     if (screen_.looks) Show("AvtTry");
-    painter(0).Show(NowStar.nSex, game.avatar.WithUnderwear(WornNow(), NowStar.nSex), Shadow::None);
+    painter(0).Show(NowStar.nSex, game.Get<Avatar>().WithUnderwear(WornNow(), NowStar.nSex), Shadow::None);
   }
 
   // The pieces of the outfit other than the star's own.
@@ -242,14 +243,14 @@ class StarAvatar : public DressUp {
     core::Price price;
     const std::vector<DressUpGoods> bill = ToBuy(price);
     if (bill.empty() || (price.cash <= 0 && price.diamonds <= 0)) return BuyGoodsAndAvatar(bill, toOtherScreen);
-    game.ui.MsgBox("支付信息", PaymentText(price),
-                   {.nType = MB_YESNOCANCEL,
-                    .tbLabel = screen_.leaveLabels,
-                    .bNoSfx = true,
-                    .fnCallback = Keep([this, bill, toOtherScreen](int button) {
-                      if (button == 1) return BuyGoodsAndAvatar(bill, toOtherScreen);
-                      if (button == 2) LeaveAsOpened(toOtherScreen);
-                    })});
+    game.Get<Ui>().MsgBox("支付信息", PaymentText(price),
+                          {.nType = MB_YESNOCANCEL,
+                           .tbLabel = screen_.leaveLabels,
+                           .bNoSfx = true,
+                           .fnCallback = Keep([this, bill, toOtherScreen](int button) {
+                             if (button == 1) return BuyGoodsAndAvatar(bill, toOtherScreen);
+                             if (button == 2) LeaveAsOpened(toOtherScreen);
+                           })});
   }
 
   void BuyGoodsAndAvatar(const std::vector<DressUpGoods>& bill, bool toOtherScreen) {
@@ -268,7 +269,7 @@ class StarAvatar : public DressUp {
   void SaveAndGo(bool toOtherScreen) {
     const core::WornList pieces = GetNewCostumeList();
     if (!core::Avatar::CompareCostumeList(pieces, OriginalCostume)) {
-      game.client.PostSync(core::action::DRESS_UP_STAR, {.star = NowStar.nStarId, .wearing = pieces});
+      game.Get<Client>().PostSync(core::action::DRESS_UP_STAR, {.star = NowStar.nStarId, .wearing = pieces});
       OriginalCostume = pieces;
     }
     GoOn(toOtherScreen, WornNow());
@@ -285,15 +286,15 @@ class StarAvatar : public DressUp {
     const std::optional<int> invitable = InvitableStar;
     Close();
     if (!toOtherScreen) {
-      game.ui.OpenWindow(UI_STARCONTACT, {.nInvitable = invitable, .nSelectedStarId = star.nStarId});
+      game.Get<Ui>().OpenWindow(UI_STARCONTACT, {.nInvitable = invitable, .nSelectedStarId = star.nStarId});
       return;
     }
     const StarAvatarArgs args{.tbStar = star, .nInvitable = invitable, .tbWearing = std::move(outfit)};
-    game.ui.OpenWindow(screen_.looks ? UI_STARAVATAR : UI_STARAVATARDIY, args);
+    game.Get<Ui>().OpenWindow(screen_.looks ? UI_STARAVATAR : UI_STARAVATARDIY, args);
   }
 
   // A saved outfit shows at once.
-  void OnDressUpClose() override { game.scene.RefreshStar(NowStar.nStarId); }
+  void OnDressUpClose() override { game.Get<Scene>().RefreshStar(NowStar.nStarId); }
 
   const StarScreen& screen_;
   StarContact NowStar;

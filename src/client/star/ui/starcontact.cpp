@@ -82,10 +82,10 @@ class StarContactBook final : public Window {
     lists_ = {};
     selected_.reset();
     helpShown_ = guideShown_ = false;
-    full_ = !game.client.IsStarterEdition();
+    full_ = !game.Get<Client>().IsStarterEdition();
     // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
-    npcHidden_ = !game.scene.AreAllNpcHidden();
-    game.scene.HideAllNpc();
+    npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
+    game.Get<Scene>().HideAllNpc();
     if (!GardenOpen()) Hide("BtnGardenNpc");
     Hide("BtnStarMsg");
 
@@ -106,7 +106,7 @@ class StarContactBook final : public Window {
  private:
   void OnClose() override {
     painter_.Hide();
-    if (npcHidden_) game.scene.ShowAllNpc();
+    if (npcHidden_) game.Get<Scene>().ShowAllNpc();
   }
 
   bool GardenOpen() const { return core.me.JudgeTaskProperty("unlock_sh_home_garden").has_value(); }
@@ -116,7 +116,7 @@ class StarContactBook final : public Window {
   Callback Reopen(std::optional<int> select) const {
     StarContactArgs args = args_;
     args.nSelectedStarId = select;
-    return [&ui = game.ui, args] { ui.OpenWindow(UI_STARCONTACT, args); };
+    return [&ui = game.Get<Ui>(), args] { ui.OpenWindow(UI_STARCONTACT, args); };
   }
 
   void BuildTab(int tab) {
@@ -124,7 +124,7 @@ class StarContactBook final : public Window {
     // The starter edition has the stars alone. Both refused tabs fall back on the stars at once: falling back on the
     // celebrities would put their prompt in place of the angels' own.
     if (!full_ && tab != TAB_STAR) {
-      game.ui.ShowUpgradeMsg(tab == TAB_CELEBRITY ? "名人" : "守护天使");
+      game.Get<Ui>().ShowUpgradeMsg(tab == TAB_CELEBRITY ? "名人" : "守护天使");
       return pages_.SetActivePageIdx(TAB_STAR);
     }
     if (tab == TAB_GARDEN) {
@@ -132,7 +132,7 @@ class StarContactBook final : public Window {
       if (!GardenOpen()) return pages_.SetActivePageIdx(tab_);
       Callback back = Reopen(std::nullopt);
       Close();
-      game.ui.OpenWindow(UI_GARDEN_STAR, {.fnCallback = std::move(back)});
+      game.Get<Ui>().OpenWindow(UI_GARDEN_STAR, {.fnCallback = std::move(back)});
       return;
     }
     tab_ = static_cast<Tab>(tab);
@@ -140,10 +140,10 @@ class StarContactBook final : public Window {
     helpShown_ = false;
     Hide("TxtNoStar", "BtnLoveRecord", "ImgHelpNotify");
     if (tab_ == TAB_STAR) {
-      List() = game.star.GetStarContact(args_.nInvitable);
+      List() = game.Get<Star>().GetStarContact(args_.nInvitable);
     } else {
       Show("BtnLoveRecord");
-      List() = game.star.GetNpcContact();
+      List() = game.Get<Star>().GetNpcContact();
     }
     if (List().empty()) {
       Show("TxtNoStar");
@@ -162,10 +162,10 @@ class StarContactBook final : public Window {
     for (int index = 0; index < Count(list); ++index) {
       const int star = list[index].nStarId;
       if (toSelect_ == star) return ScrollAndTouch(index);
-      const bool due = game.star.CheckStarMsg(true, star).has_value();
-      const bool start = game.star.CheckCanStartMsg(true, star).has_value();
+      const bool due = game.Get<Star>().CheckStarMsg(true, star).has_value();
+      const bool start = game.Get<Star>().CheckCanStartMsg(true, star).has_value();
       if (!whisper && (due || start)) whisper = index;
-      if (game.star.CheckNewMsg(star)) fresh = index;
+      if (game.Get<Star>().CheckNewMsg(star)) fresh = index;
     }
     if (whisper) return ScrollAndTouch(*whisper);
     if (fresh) return ScrollAndTouch(*fresh);
@@ -190,22 +190,22 @@ class StarContactBook final : public Window {
     const auto onList = [&](int star) { return std::ranges::find(list, star, &StarContact::nStarId) != list.end(); };
     const core::MessageRecord& record = core.me.GetStarMsg();
     for (const auto& [star, msgId] : record.tbCurMsg) {
-      if (!onList(star) && game.star.CheckStarMsg(true, star)) return {.red = star};
+      if (!onList(star) && game.Get<Star>().CheckStarMsg(true, star)) return {.red = star};
     }
     std::set<int> tried;
     for (const auto& [msgId, thread] : record.tbMsgList) {
       const core::WhisperSetting* whisper = core.whisper.GetStarMsgSetting(msgId);
       if (!whisper || !whisper->star_id || onList(*whisper->star_id) || !tried.insert(*whisper->star_id).second)
         continue;
-      if (game.star.CheckCanStartMsg(true, *whisper->star_id)) return {.red = *whisper->star_id};
+      if (game.Get<Star>().CheckCanStartMsg(true, *whisper->star_id)) return {.red = *whisper->star_id};
     }
-    if (const auto waiting = game.star.CheckActivityStarMsg()) {
+    if (const auto waiting = game.Get<Star>().CheckActivityStarMsg()) {
       for (const int star : waiting->stars) {
         if (!onList(star)) return {.red = star};
       }
     }
     for (const core::WhisperSetting* whisper : core.whisper.GetNewMsgList()) {
-      if (whisper->star_id && !onList(*whisper->star_id) && game.star.CheckNewMsg(std::nullopt, whisper->msg_id))
+      if (whisper->star_id && !onList(*whisper->star_id) && game.Get<Star>().CheckNewMsg(std::nullopt, whisper->msg_id))
         return {.fresh = *whisper->star_id};
     }
     return {};
@@ -213,7 +213,7 @@ class StarContactBook final : public Window {
 
   bool IsGuidedInvite() const {
     if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return false;
-    const std::string& here = game.scene.GetCurrentScene();
+    const std::string& here = game.Get<Scene>().GetCurrentScene();
     const core::JobRecord* job = core.me.GetCurrentJob();
     if (here == GUIDED_STUDIO && job && job->nJobId == GUIDED_JOB) return true;
     const core::TaskRecord* task = core.me.GetTaskInfo(GUIDED_DATE_TASK);
@@ -239,7 +239,7 @@ class StarContactBook final : public Window {
   void RefreshStarCell(const Cell& cell, int index) {
     const StarContact& contact = List()[index];
     DrawContact(cell, contact, index, Text("image/ui/player/round_rank_", contact.nRank, "_size_1"));
-    cell.SetImageObj(TAG_RANK, game.scene.GetRankImg(contact.nRank));
+    cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(contact.nRank));
     if (contact.nBelong) {
       cell.SetTextObj(TAG_NOTE, "非攻略明星，无法培养好感。");
     } else {
@@ -314,12 +314,12 @@ class StarContactBook final : public Window {
       Show("ImgHelpNotify");
       helpShown_ = true;
     }
-    if (const std::shared_ptr<NpcObject> npc = game.scene.GetNpc(contact.nNpcId); npc && npc->tbPictures) {
+    if (const std::shared_ptr<NpcObject> npc = game.Get<Scene>().GetNpc(contact.nNpcId); npc && npc->tbPictures) {
       painter_.ShowStaticNpc(*npc->tbPictures);
     } else if (npc) {
       painter_.Show(npc->nSex, npc->tbWearing, Shadow::None);
     }
-    if (contact.tbVoice && !contact.tbVoice->empty()) game.voice.Play(Math::Pick(game.random, *contact.tbVoice));
+    if (contact.tbVoice && !contact.tbVoice->empty()) game.Get<Voice>().Play(Math::Pick(game.random, *contact.tbVoice));
     ShowWhisperButton(contact.nStarId);
   }
 
@@ -332,11 +332,12 @@ class StarContactBook final : public Window {
     const auto& whispers = core.whisper.GetStarMsgSetting();
     const bool has =
         std::ranges::any_of(whispers, [starId](const auto& entry) { return entry.second.star_id == starId; });
-    const bool activity = game.star.CheckActivityStarMsg(starId);
+    const bool activity = game.Get<Star>().CheckActivityStarMsg(starId);
     SetVisible("BtnStarMsg", has || activity);
     if (!full_) return;
-    const bool red = game.star.CheckStarMsg(true, starId) || game.star.CheckCanStartMsg(true, starId) || activity;
-    if (!red && !game.star.CheckNewMsg(starId)) return Hide("ImgBtnStarMsgNotify");
+    const bool red =
+        game.Get<Star>().CheckStarMsg(true, starId) || game.Get<Star>().CheckCanStartMsg(true, starId) || activity;
+    if (!red && !game.Get<Star>().CheckNewMsg(starId)) return Hide("ImgBtnStarMsgNotify");
     SetImage("ImgBtnStarMsgNotify", red ? RED_DOT : NEW_MARK);
     Show("ImgBtnStarMsgNotify");
   }
@@ -356,42 +357,43 @@ class StarContactBook final : public Window {
 
   void AskToUnlock(const StarContact& contact, int index) {
     if (core.me.GetBaseAttrib().nLevel < contact.nUnLockLevel) {
-      return game.ui.Notice(UNLOCK_TITLE, "您等级不足,无法解锁此名人!");
+      return game.Get<Ui>().Notice(UNLOCK_TITLE, "您等级不足,无法解锁此名人!");
     }
-    if (!game.player.CheckMoney(0, contact.nUnLockCostMoney2)) return;
-    game.ui.Confirm(UNLOCK_TITLE,
-                    Text("您是否确定要花费", contact.nUnLockCostMoney2, "钻石解锁名人“", contact.sName, "”吗？"),
-                    Keep([this, contact, index] {
-                      if (!game.star.UnlockStar(contact.nStarId)) return game.ui.Notice(UNLOCK_TITLE, "解锁名人失败!");
-                      game.ui.Notice(UNLOCK_TITLE, Text("您已经成功解锁名人 ", contact.sName));
-                      BuildTab(TAB_CELEBRITY);
-                      Touch(index);
-                    }));
+    if (!game.Get<Player>().CheckMoney(0, contact.nUnLockCostMoney2)) return;
+    game.Get<Ui>().Confirm(UNLOCK_TITLE,
+                           Text("您是否确定要花费", contact.nUnLockCostMoney2, "钻石解锁名人“", contact.sName, "”吗？"),
+                           Keep([this, contact, index] {
+                             if (!game.Get<Star>().UnlockStar(contact.nStarId))
+                               return game.Get<Ui>().Notice(UNLOCK_TITLE, "解锁名人失败!");
+                             game.Get<Ui>().Notice(UNLOCK_TITLE, Text("您已经成功解锁名人 ", contact.sName));
+                             BuildTab(TAB_CELEBRITY);
+                             Touch(index);
+                           }));
   }
 
   void AskToPropose(const StarContact& contact) {
     if (!core.star.CanMarryStar(contact.nStarId)) {
       const core::StarSetting* star = core.star.GetStarSetting(contact.nStarId);
-      return game.ui.Notice(PROPOSE_TITLE, star && star->marrydesc
-                                               ? *star->marrydesc
-                                               : Text("您当前不满足条件，暂时无法触发“", contact.sName, "”的求婚剧情"));
+      return game.Get<Ui>().Notice(PROPOSE_TITLE, star && star->marrydesc ? *star->marrydesc
+                                                                          : Text("您当前不满足条件，暂时无法触发“",
+                                                                                 contact.sName, "”的求婚剧情"));
     }
-    game.ui.Confirm(PROPOSE_TITLE,
-                    Text("您确定要触发“", contact.sName, "”的求婚剧情么？（一旦触发，则必须和该明星结婚）"),
-                    Keep([this, id = contact.nStarId] {
-                      if (game.star.SetMarryProperty(id)) Close();
-                    }));
+    game.Get<Ui>().Confirm(PROPOSE_TITLE,
+                           Text("您确定要触发“", contact.sName, "”的求婚剧情么？（一旦触发，则必须和该明星结婚）"),
+                           Keep([this, id = contact.nStarId] {
+                             if (game.Get<Star>().SetMarryProperty(id)) Close();
+                           }));
   }
 
   const StarContact* Selected() { return selected_ && *selected_ < Count(List()) ? &List()[*selected_] : nullptr; }
 
   void OpenDressUp() {
-    if (!full_) return game.ui.ShowUpgradeMsg("明星换装");
+    if (!full_) return game.Get<Ui>().ShowUpgradeMsg("明星换装");
     const StarContact* contact = tab_ == TAB_STAR ? Selected() : nullptr;
     if (!contact) return;
     StarAvatarArgs args{.tbStar = *contact, .nInvitable = args_.nInvitable};
     Close();
-    game.ui.OpenWindow(UI_STARAVATAR, std::move(args));
+    game.Get<Ui>().OpenWindow(UI_STARAVATAR, std::move(args));
   }
 
   void OpenLoveRecord() {
@@ -400,16 +402,16 @@ class StarContactBook final : public Window {
     const int star = contact->nStarId;
     Callback back = Reopen(star);
     Close();
-    game.ui.OpenWindow(UI_STAR_LOVE_RECORD, {.nStarId = star, .fnCallback = std::move(back)});
+    game.Get<Ui>().OpenWindow(UI_STAR_LOVE_RECORD, {.nStarId = star, .fnCallback = std::move(back)});
   }
 
   void OpenWhispers() {
-    if (!full_) return game.ui.ShowUpgradeMsg("悄悄话功能");
+    if (!full_) return game.Get<Ui>().ShowUpgradeMsg("悄悄话功能");
     const StarContact* contact = Selected();
     if (!contact) return;
     StarMessageArgs args{.tbStar = *contact, .fnCallback = Reopen(contact->nStarId)};
     Close();
-    game.ui.OpenWindow(UI_MESSAGE, std::move(args));
+    game.Get<Ui>().OpenWindow(UI_MESSAGE, std::move(args));
   }
 
   void OnRefresh() override {
@@ -428,22 +430,23 @@ class StarContactBook final : public Window {
 
   // Once an opening, while the player has never read the love diary's story of a celebrity in need.
   void ShowTroubleGuide(int star) {
-    if (guideShown_ || game.ui.CheckGuideRecord("date_trouble") || game.ui.WindowVisible(UI_TELNOTIFY)) return;
+    if (guideShown_ || game.Get<Ui>().CheckGuideRecord("date_trouble") || game.Get<Ui>().WindowVisible(UI_TELNOTIFY))
+      return;
     const auto& troubles = core.me.GetDateTrouble();
     if (troubles.size() != 1 || troubles.begin()->first != star || !NeedsHelp(star)) return;
     guideShown_ = true;
     const Button diary = Bind<Button>("BtnLoveRecord");
     const Point at = diary.GetPosition();
     const Size size = diary.GetSize();
-    game.ui.OpenWindow(UI_GUIDECOVER, {.nFrameType = GUIDECOVER_LEFT,
-                                       .sTip = "点击“恋爱日志”查看与他的恋爱情感史。",
-                                       .tbCutOut = {at.x, at.y, size.width, size.height},
-                                       .tbFramePos = at,
-                                       .fnCallback = Keep([this, star] {
-                                         Close();
-                                         game.ui.CloseWindow(UI_GUIDECOVER);
-                                         game.ui.OpenWindow(UI_STAR_LOVE_RECORD, {.nStarId = star});
-                                       })});
+    game.Get<Ui>().OpenWindow(UI_GUIDECOVER, {.nFrameType = GUIDECOVER_LEFT,
+                                              .sTip = "点击“恋爱日志”查看与他的恋爱情感史。",
+                                              .tbCutOut = {at.x, at.y, size.width, size.height},
+                                              .tbFramePos = at,
+                                              .fnCallback = Keep([this, star] {
+                                                Close();
+                                                game.Get<Ui>().CloseWindow(UI_GUIDECOVER);
+                                                game.Get<Ui>().OpenWindow(UI_STAR_LOVE_RECORD, {.nStarId = star});
+                                              })});
   }
 
   Pages pages_ = Bind<Pages>("PageStar");

@@ -33,7 +33,7 @@ class StarNotify final : public Window {
  private:
   void OnClose() override {
     EndTimer(timer_);
-    game.star.CloseShow();
+    game.Get<Star>().CloseShow();
   }
 
   void Slide(Move move, Point to) {
@@ -50,7 +50,7 @@ class StarNotify final : public Window {
   }
 
   void OpenContacts() {
-    game.ui.OpenWindow(UI_STARCONTACT);
+    game.Get<Ui>().OpenWindow(UI_STARCONTACT);
     Close();
   }
 

@@ -17,7 +17,7 @@ class TaskBubbles final : public BubbleKind {
  private:
   bool TakesRound() const override { return true; }
   bool OffersRound() override {
-    offered_ = game.task.LoadTaskPop();
+    offered_ = game.Get<Task>().LoadTaskPop();
     return !offered_.pops.empty();
   }
   void LoadRound() override;
@@ -50,9 +50,10 @@ void TaskBubbles::ShowBar(int id) {
 
 void TaskBubbles::OnBarTouched(int id) {
   TaskPop& pop = PopOf(id);
-  if (pop.nHitNum >= pop.nHitMax || (!round_.energyFree && !game.player.CheckEnergy(1))) return;
-  if (pop.nHitNum == 0 && !game.player.CheckMoney(pop.cost_money1.value_or(0), pop.cost_money2.value_or(0))) return;
-  if (!game.task.DoTouchPop(id - OBJ_ID_BASE_TASK)) return;
+  if (pop.nHitNum >= pop.nHitMax || (!round_.energyFree && !game.Get<Player>().CheckEnergy(1))) return;
+  if (pop.nHitNum == 0 && !game.Get<Player>().CheckMoney(pop.cost_money1.value_or(0), pop.cost_money2.value_or(0)))
+    return;
+  if (!game.Get<Task>().DoTouchPop(id - OBJ_ID_BASE_TASK)) return;
   HideBubbles();
   ++pop.nHitNum;
   Fill(id, pop.Progress(), 1.2);
@@ -87,7 +88,7 @@ void TaskBubbles::DropRewards(const TaskPop& pop) {
 }  // namespace
 
 void AddTaskBubbles(Game& game) {
-  game.scene.AddBubbleKind(BubbleSlot::TASK, std::make_unique<TaskBubbles>(game, game.scene));
+  game.Get<Scene>().AddBubbleKind(BubbleSlot::TASK, std::make_unique<TaskBubbles>(game, game.Get<Scene>()));
 }
 
 }  // namespace perlan::client

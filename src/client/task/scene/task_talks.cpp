@@ -44,7 +44,7 @@ class RunningTalk {
   std::string Message(core::TalkStep step) const {
     if (step.delaytime) {
       const Number waited = WaitStart() ? Time::CalcTimeStampDiff(game_->Now(), *WaitStart()) : 0;
-      step.talkmsg = ReplaceFirst(step.talkmsg, "%s", game_->task.GetTimeText(*step.delaytime - waited));
+      step.talkmsg = ReplaceFirst(step.talkmsg, "%s", game_->Get<Task>().GetTimeText(*step.delaytime - waited));
     }
     return game_->core.task.GetTalkMessage(step);
   }
@@ -61,7 +61,7 @@ class RunningTalk {
       row.iconText = Text(amount);
     }
     if (const core::ItemSetting* item = answer.costitem ? game_->core.item.GetItemSetting(*answer.costitem) : nullptr) {
-      row.icon = game_->item.GetItemShowPic(item->id, SHOW_TYPE_SIZE1);
+      row.icon = game_->Get<Item>().GetItemShowPic(item->id, SHOW_TYPE_SIZE1);
       row.iconText = Text(item->name, "×", answer.costitem_count);
     }
     return row;
@@ -73,22 +73,23 @@ class RunningTalk {
     const core::TalkAnswer* answer = step ? Nth(step->answer, number) : nullptr;
     if (!answer) return end_;
     if (step->delaytime && !answer->speedup) {
-      game.task.SelectDialogTask(taskId_, subTaskId_, number);
+      game.Get<Task>().SelectDialogTask(taskId_, subTaskId_, number);
       return AfterRow::CloseNoBubble;
     }
-    if (!game.player.CheckMoney(answer->costmoney1, Diamonds(*step, *answer)) ||
-        !game.player.CheckEnergy(answer->constenergy) || !game.task.SelectDialogTask(taskId_, subTaskId_, number)) {
+    if (!game.Get<Player>().CheckMoney(answer->costmoney1, Diamonds(*step, *answer)) ||
+        !game.Get<Player>().CheckEnergy(answer->constenergy) ||
+        !game.Get<Task>().SelectDialogTask(taskId_, subTaskId_, number)) {
       return end_;
     }
-    if (answer->emoji) game.scene.SetNpcEmoji(npcId_, *answer->emoji);
+    if (answer->emoji) game.Get<Scene>().SetNpcEmoji(npcId_, *answer->emoji);
     DropRewards(*answer);
     if (Step()) return AfterRow::Stay;
-    game.task.FinishSubTask(taskId_, subTaskId_);
+    game.Get<Task>().FinishSubTask(taskId_, subTaskId_);
     return end_;
   }
 
   void DropRewards(const core::TalkAnswer& answer) const {
-    Scene& scene = game_->scene;
+    Scene& scene = game_->Get<Scene>();
     scene.DropObj(core::PLAYER_DROP_EXP, answer.exp);
     scene.DropObj(core::PLAYER_DROP_MONEY1, answer.rewardmoney1);
     scene.DropObj(core::PLAYER_DROP_MONEY2, answer.rewardmoney2);
@@ -116,7 +117,7 @@ class OfferTalk {
     const std::vector<core::TaskTalkLine>& lines = task_->npctalk->talkstep;
     const core::TaskTalkLine* line = Nth(lines, number);
     if (!line) return {};
-    Dialogue dialogue{.message = game_->scene.ReplacePlayerName(line->talkmsg), .voice = line->voice};
+    Dialogue dialogue{.message = game_->Get<Scene>().ReplacePlayerName(line->talkmsg), .voice = line->voice};
     if (number < Count(lines)) {
       dialogue.rows.push_back({.label = line->reply, .update = [*this, number] { return Line(number + 1); }});
       return dialogue;
@@ -132,7 +133,7 @@ class OfferTalk {
 
  private:
   AfterRow Accept() const {
-    game_->task.StartTask(task_->id);
+    game_->Get<Task>().StartTask(task_->id);
     return end_;
   }
 
@@ -145,7 +146,7 @@ class OfferTalk {
 
 // Every task's rows are shown, under the words of the last.
 Dialogue GatherTaskTalks(Game& game, int npcId, bool hasOwnDialogue) {
-  game.task.TaskWaitTimeCheck();
+  game.Get<Task>().TaskWaitTimeCheck();
   const AfterRow end = hasOwnDialogue ? AfterRow::Close : AfterRow::CloseNoBubble;
   Dialogue gathered;
   int tasks = 0;
@@ -155,7 +156,7 @@ Dialogue GatherTaskTalks(Game& game, int npcId, bool hasOwnDialogue) {
     gathered = std::move(talk);
   };
   const auto waitsHere = [&](int taskId, const core::TaskNpcPos& place) {
-    return place.npcid == npcId && game.scene.OwnsTaskPos(taskId, place);
+    return place.npcid == npcId && game.Get<Scene>().OwnsTaskPos(taskId, place);
   };
 
   for (const int taskId : game.core.me.GetActiveTaskList()) {
@@ -168,7 +169,7 @@ Dialogue GatherTaskTalks(Game& game, int npcId, bool hasOwnDialogue) {
         });
     if (talk) take(RunningTalk(game, taskId, talk->id, npcId, end).Current());
   }
-  for (const int taskId : game.task.GetNewTaskTable()) {
+  for (const int taskId : game.Get<Task>().GetNewTaskTable()) {
     const core::TaskSetting* task = game.core.task.GetTaskSetting(taskId);
     if (task && task->npctalk && waitsHere(taskId, *task->npctalk)) take(OfferTalk(game, *task, end).Line(1));
   }

@@ -23,7 +23,7 @@ class TelNotify final : public Window {
   using Window::Window;
 
   bool OnOpen(const TelNotifyArgs& args) {
-    if (game.ui.WindowVisible(UI_MSGBOX) || game.ui.WindowVisible(UI_REWARD)) return false;
+    if (game.Get<Ui>().WindowVisible(UI_MSGBOX) || game.Get<Ui>().WindowVisible(UI_REWARD)) return false;
     args_ = args;
     const bool message = std::holds_alternative<MessageCallInfo>(args_.tbDialogInfo);
     const core::NpcSetting* npc = core.npc.GetNpcSetting(args_.nNpcId);
@@ -68,12 +68,12 @@ class TelNotify final : public Window {
       if (callback) callback(result);
     });
     if (args_.nType == TELNOTIFY_PUSHTASK) {
-      game.ui.OpenWindow(UI_PUSHTELDIALOG, {.tbDialogInfo = args_.tbDialogInfo, .fnCallback = std::move(relay)});
+      game.Get<Ui>().OpenWindow(UI_PUSHTELDIALOG, {.tbDialogInfo = args_.tbDialogInfo, .fnCallback = std::move(relay)});
       return;
     }
     const auto* lines = std::get_if<std::vector<PhoneLine>>(&args_.tbDialogInfo);
-    game.ui.OpenWindow(UI_TELDIALOG, {.tbDialogInfo = lines ? *lines : std::vector<PhoneLine>{},
-                                      .fnCallback = [relay] { relay({}); }});
+    game.Get<Ui>().OpenWindow(UI_TELDIALOG, {.tbDialogInfo = lines ? *lines : std::vector<PhoneLine>{},
+                                             .fnCallback = [relay] { relay({}); }});
   }
 
   Button portrait_ = Bind<Button>("BtnPortrait");
@@ -92,7 +92,7 @@ class TelDialog final : public Window {
     args_ = args;
     OnClick("BtnDialog", [this] { TurnPage(); });
     OnClick("BtnReply", [this] { Reply(); });
-    game.voice.Play(args_.tbDialogInfo.front().sVoice);
+    game.Get<Voice>().Play(args_.tbDialogInfo.front().sVoice);
     if (GuideStep() == 9 || GuideStep() == 10) {
       guideTimer_ = SetTimer(GUIDE_HINT_DELAY, [this] { Show("ImgGuideFrame"); });
     }

@@ -51,7 +51,7 @@ class TaskGoodsWindow final : public Window {
   bool ShowCountdown() {
     const int left = FloorToInt(setting_->duration - Time::CalcTimeStampDiff(game.Now(), startTime_));
     if (left <= 0) {
-      game.ui.Notice("限时购买", "限时购买已经结束！");
+      game.Get<Ui>().Notice("限时购买", "限时购买已经结束！");
       Close();
       return false;
     }
@@ -60,18 +60,19 @@ class TaskGoodsWindow final : public Window {
   }
 
   void AskToBuy(const core::TaskGoods::Goods& goods) {
-    if (!game.player.CheckMoney3(goods.money3)) return;
+    if (!game.Get<Player>().CheckMoney3(goods.money3)) return;
     const core::BaseAttrib& base = core.me.GetBaseAttrib();
-    game.ui.Confirm("提示",
-                    Text("是否愿意花费", goods.money3, "付费钻石购买？(当前拥有", base.nMoney3, "付费钻石和",
-                         base.nMoney2, "免费钻石)"),
-                    Keep([this, goods] { Buy(goods); }));
+    game.Get<Ui>().Confirm("提示",
+                           Text("是否愿意花费", goods.money3, "付费钻石购买？(当前拥有", base.nMoney3, "付费钻石和",
+                                base.nMoney2, "免费钻石)"),
+                           Keep([this, goods] { Buy(goods); }));
   }
 
   void Buy(const core::TaskGoods::Goods& goods) {
-    if (!IsOpen() || !game.client.PostSync(core::action::BUY_TASK_GOODS, {.id = shopId_, .item_id = goods.id})) return;
+    if (!IsOpen() || !game.Get<Client>().PostSync(core::action::BUY_TASK_GOODS, {.id = shopId_, .item_id = goods.id}))
+      return;
     bought_.push_back(goods.id);
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = goods.id, .nItemCount = 1}});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = goods.id, .nItemCount = 1}});
     ShowGoods();
   }
 

@@ -80,11 +80,11 @@ class TaskInfo final : public Window {
   bool OnOpen(const TaskInfoArgs& args) {
     args_ = args;
     if (!core.task.GetTaskSetting(args.nTaskId)) return false;
-    game.ui.SetExclusiveWindowShowed(true);
+    game.Get<Ui>().SetExclusiveWindowShowed(true);
     if (args.nIndex && *args.nIndex >= 1 && *args.nIndex <= Count(FRAME_Y)) {
       // Beside the tracker's button, hanging by its left middle.
       Bind("").SetAnchor({0, 0.5});
-      game.ui.MoveTo(UI_TASKINFO, {game.ui.IsWideScreen() ? 0.03 : 0.0, 0.5}, 0);
+      game.Get<Ui>().MoveTo(UI_TASKINFO, {game.Get<Ui>().IsWideScreen() ? 0.03 : 0.0, 0.5}, 0);
       Bind("ImgFrame").SetPosition({FRAME_X, FRAME_Y[*args.nIndex - 1]});
       Bind("ImgArrow").SetPosition({ARROW_X, ARROW_Y[*args.nIndex - 1]});
     } else {
@@ -103,23 +103,23 @@ class TaskInfo final : public Window {
     OnClick("BtnClose", [this] { Leave(false); });
     OnClick("BtnTakeReward", [this] { Leave(true); });
     OnClick("BtnTaskGuide", [this] { StartNavigation(); });
-    OnClick("BtnCancelTaskGuide", [this] { game.task_guide.StopGuide(); });
+    OnClick("BtnCancelTaskGuide", [this] { game.Get<TaskGuide>().StopGuide(); });
     return true;
   }
 
  private:
   void OnClose() override {
     EndTimer(guideTimer_);
-    game.ui.SetExclusiveWindowShowed(false);
+    game.Get<Ui>().SetExclusiveWindowShowed(false);
   }
 
   void OnRefresh() override {
     SetVisible("ImgGuideFlicker3", core.me.GetGuideInfo() == 12 && args_.nTaskId == GUIDE_DINNER_TASK);
-    const bool guided = game.task_guide.GetCurGuideTask() == args_.nTaskId;
-    const bool buttons = navigationButtons_ && game.task_guide.IsGuide();
+    const bool guided = game.Get<TaskGuide>().GetCurGuideTask() == args_.nTaskId;
+    const bool buttons = navigationButtons_ && game.Get<TaskGuide>().IsGuide();
     SetVisible("BtnCancelTaskGuide", buttons && guided);
     SetVisible("BtnTaskGuide", buttons && !guided);
-    if (game.task.GetRevision() != drawn_) Draw();
+    if (game.Get<Task>().GetRevision() != drawn_) Draw();
   }
 
   std::optional<int> FemaleStep() const {
@@ -128,7 +128,7 @@ class TaskInfo final : public Window {
   }
 
   void Draw() {
-    drawn_ = game.task.GetRevision();
+    drawn_ = game.Get<Task>().GetRevision();
     const core::TaskSetting& task = *core.task.GetTaskSetting(args_.nTaskId);
     Bind<Label>("TxtTitle")
         .RichTextSetText(MakeRichText({RichTextParse(CategoryLabel(core.task.GetTaskType(args_.nTaskId))), task.name}));
@@ -141,7 +141,7 @@ class TaskInfo final : public Window {
     bool hiding = false;
     for (int i = 1; i <= std::min(SLOTS, Count(task.subtask)); ++i) {
       Show(Text("ImgSubTask", i));
-      const std::string line = hiding ? HIDDEN_TEXT : game.task.GetSubTaskDesc(args_.nTaskId, i);
+      const std::string line = hiding ? HIDDEN_TEXT : game.Get<Task>().GetSubTaskDesc(args_.nTaskId, i);
       Bind<Label>("TxtSubTask", i).RichTextSetText(HighlightPlaces(line));
       const bool open = record && record->bActive && record->FindOpen(i);
       SetVisible(Text("ImgCheckBox", i), !open);
@@ -174,7 +174,7 @@ class TaskInfo final : public Window {
     }
     if (reward.item_id) {
       const core::ItemSetting* item = core.item.GetItemSetting(*reward.item_id);
-      entries.push_back({game.item.GetItemShowPic(*reward.item_id, SHOW_TYPE_SIZE1),
+      entries.push_back({game.Get<Item>().GetItemShowPic(*reward.item_id, SHOW_TYPE_SIZE1),
                          Text(item ? item->name : "", "×", reward.item_count.value_or(1))});
     }
     return entries;
@@ -192,7 +192,7 @@ class TaskInfo final : public Window {
       Show("BtnTakeReward");
       navigationButtons_ = false;
     } else {
-      Show(game.task_guide.GetCurGuideTask() == args_.nTaskId ? "BtnCancelTaskGuide" : "BtnTaskGuide");
+      Show(game.Get<TaskGuide>().GetCurGuideTask() == args_.nTaskId ? "BtnCancelTaskGuide" : "BtnTaskGuide");
       navigationButtons_ = true;
     }
     // Three slots; a reward of more kinds shows its first three.
@@ -213,12 +213,12 @@ class TaskInfo final : public Window {
   }
 
   void StartNavigation() {
-    const bool started = game.task_guide.StartGuide(args_.nTaskId);
+    const bool started = game.Get<TaskGuide>().StartGuide(args_.nTaskId);
     if (started) {
       Leave(false);
-      game.ui.CloseWindow(UI_TASKLIST);
+      game.Get<Ui>().CloseWindow(UI_TASKLIST);
     }
-    if (core.me.GetGuideInfo() == 12 && args_.nTaskId == GUIDE_DINNER_TASK) game.task.SetTaskGuide100003(true);
+    if (core.me.GetGuideInfo() == 12 && args_.nTaskId == GUIDE_DINNER_TASK) game.Get<Task>().SetTaskGuide100003(true);
   }
 
   TaskInfoArgs args_;
@@ -247,12 +247,12 @@ class TaskList final : public Window {
   void OnOpen(const TaskListArgs& args) {
     args_ = args;
     CloseOn("BtnClose");
-    ShowList(game.task.GetOrderedActiveTask());
+    ShowList(game.Get<Task>().GetOrderedActiveTask());
   }
 
  private:
   void OnRefresh() override {
-    std::vector<ActiveTaskEntry> now = game.task.GetOrderedActiveTask();
+    std::vector<ActiveTaskEntry> now = game.Get<Task>().GetOrderedActiveTask();
     const auto sameTask = [](const ActiveTaskEntry& a, const ActiveTaskEntry& b) { return a.nTaskId == b.nTaskId; };
     if (!std::ranges::equal(now, shown_, sameTask)) ShowList(std::move(now));
   }
@@ -285,17 +285,18 @@ class TaskList final : public Window {
       cell.SetTextObj(TAG_PROGRESS, Text(done, "/", total));
     }
     cell.SetTextObj(TAG_NAME, task ? task->name : "");
-    if (const auto icon = game.task.GetTaskTypeImg(taskId)) cell.SetImageObj(TAG_TYPE, *icon, {.x = 0.05, .y = 0.9});
+    if (const auto icon = game.Get<Task>().GetTaskTypeImg(taskId))
+      cell.SetImageObj(TAG_TYPE, *icon, {.x = 0.05, .y = 0.9});
   }
 
   void OpenDetail(int taskId) {
-    game.ui.SetShowBg(UI_TASKINFO, true);
-    game.ui.OpenWindow(UI_TASKINFO, {.nTaskId = taskId, .fnCallback = Keep([this, taskId](bool taken) {
-                                                          if (!taken) return;
-                                                          const auto callback = args_.fnCallback;
-                                                          Close();
-                                                          if (callback) callback(taskId);
-                                                        })});
+    game.Get<Ui>().SetShowBg(UI_TASKINFO, true);
+    game.Get<Ui>().OpenWindow(UI_TASKINFO, {.nTaskId = taskId, .fnCallback = Keep([this, taskId](bool taken) {
+                                                                 if (!taken) return;
+                                                                 const auto callback = args_.fnCallback;
+                                                                 Close();
+                                                                 if (callback) callback(taskId);
+                                                               })});
   }
 
   Table table_ = Bind<Table>("TbvTaskList");

@@ -58,10 +58,10 @@ class TaskNavigate final : public Window {
     OnClick("BtnMore", [this] { WidgetClick(MORE_SLOT); });
     OnClick("BtnTaskShow", [this] { Fold(true); });
     OnClick("BtnTaskHide", [this] { Fold(false); });
-    game.ui.MoveTo(UI_TASKNAVIGATE, {game.ui.IsWideScreen() ? 0.03 : 0.0, 0}, 0);
+    game.Get<Ui>().MoveTo(UI_TASKNAVIGATE, {game.Get<Ui>().IsWideScreen() ? 0.03 : 0.0, 0}, 0);
     UpdateButtons();
-    if (game.ui.IsExclusiveWindowShowed() || game.scene.IsAutoTalkTaskShow()) return;
-    const std::vector<ActiveTaskEntry> tasks = game.task.GetOrderedActiveTask();
+    if (game.Get<Ui>().IsExclusiveWindowShowed() || game.Get<Scene>().IsAutoTalkTaskShow()) return;
+    const std::vector<ActiveTaskEntry> tasks = game.Get<Task>().GetOrderedActiveTask();
     std::optional<int> firstDone;
     for (int i = 0; i < Count(tasks); ++i) {
       if (!tasks[i].bDone) continue;
@@ -79,7 +79,7 @@ class TaskNavigate final : public Window {
     if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return {};
     return core.me.GetGuideInfo();
   }
-  bool DetailOpen() const { return game.ui.WindowVisible(UI_TASKINFO); }
+  bool DetailOpen() const { return game.Get<Ui>().WindowVisible(UI_TASKINFO); }
   void ShowGuideMarks(bool shown) const {
     SetVisible("ImgGuideFlicker", shown);
     SetVisible("ImgReadSchedule", shown);
@@ -94,7 +94,7 @@ class TaskNavigate final : public Window {
       Hide(Text("BtnTask", slot), Text("ImgTaskInfo", slot), Text("ImgType", slot));
     }
     Hide("BtnMore");
-    const auto cooldowns = game.task.GetPushTaskCdTime();
+    const auto cooldowns = game.Get<Task>().GetPushTaskCdTime();
     int slot = 0;
     for (const auto& [type, cooldown] : cooldowns) {
       if (slot >= TASK_SLOTS) break;
@@ -106,7 +106,7 @@ class TaskNavigate final : public Window {
       button.Show();
     }
     cooldowns_ = slot;
-    const std::vector<ActiveTaskEntry> tasks = game.task.GetOrderedActiveTask();
+    const std::vector<ActiveTaskEntry> tasks = game.Get<Task>().GetOrderedActiveTask();
     bool labelled = false;
     for (const ActiveTaskEntry& task : tasks) {
       if (slot >= TASK_SLOTS) break;
@@ -121,7 +121,7 @@ class TaskNavigate final : public Window {
         label = "image/ui/task/task_award_label";
       } else {
         button.SetImages({"image/ui/task/task_icon", "image/ui/task/task_icon_hl", "image/ui/task/task_icon_hl"});
-        if (game.task.GetOpenNewPuzzleFlag(task.nTaskId)) label = "image/ui/task/new_task_label";
+        if (game.Get<Task>().GetOpenNewPuzzleFlag(task.nTaskId)) label = "image/ui/task/new_task_label";
       }
       entry.bAnimation = label.has_value();
       button.Show();
@@ -130,7 +130,7 @@ class TaskNavigate final : public Window {
         Show(Text("ImgTaskInfo", slot));
         labelled = true;
       }
-      if (const auto icon = game.task.GetTaskTypeImg(task.nTaskId)) {
+      if (const auto icon = game.Get<Task>().GetTaskTypeImg(task.nTaskId)) {
         SetImage(Text("ImgType", slot), *icon);
         Show(Text("ImgType", slot));
       }
@@ -142,28 +142,29 @@ class TaskNavigate final : public Window {
   void OnRefresh() override {
     if (FemaleStep() == 9) SetVisible("ImgGuideFlicker", !DetailOpen());
     SetVisible("ImgGuideFlicker1", core.me.GetGuideInfo() == 12 && slots_[0].nTaskId == GUIDE_DINNER_TASK &&
-                                       !game.task.GetTaskGuide100003() && !DetailOpen());
-    if (game.push_task.GetCDRefreshed()) {
+                                       !game.Get<Task>().GetTaskGuide100003() && !DetailOpen());
+    if (game.Get<PushTask>().GetCDRefreshed()) {
       UpdateButtons();
-      game.push_task.ClearCDRefreshed();
+      game.Get<PushTask>().ClearCDRefreshed();
     }
-    if (game.ui.WindowVisible(UI_WAITING) || game.ui.WindowVisible(UI_MSGBOX) || game.ui.IsExclusiveWindowShowed() ||
-        !game.task.GetRefreshed() || game.scene.IsAutoTalkTaskShow()) {
+    if (game.Get<Ui>().WindowVisible(UI_WAITING) || game.Get<Ui>().WindowVisible(UI_MSGBOX) ||
+        game.Get<Ui>().IsExclusiveWindowShowed() || !game.Get<Task>().GetRefreshed() ||
+        game.Get<Scene>().IsAutoTalkTaskShow()) {
       return;
     }
     UpdateButtons();
     WalkTasks();
     if (FemaleStep() == 9 && DetailOpen()) Hide("ImgGuideFlicker");
-    game.task.ClearRefreshed();
+    game.Get<Task>().ClearRefreshed();
   }
 
   void WalkTasks() {
-    const std::vector<ActiveTaskEntry> tasks = game.task.GetOrderedActiveTask();
-    const std::optional<int> showNow = game.task.GetShowTaskInfoNow();
+    const std::vector<ActiveTaskEntry> tasks = game.Get<Task>().GetOrderedActiveTask();
+    const std::optional<int> showNow = game.Get<Task>().GetShowTaskInfoNow();
     for (int i = 0; i < Count(tasks); ++i) {
       const int slot = i + 1 + cooldowns_;
       if (tasks[i].nTaskId == showNow) {
-        game.task.ClearShowTaskInfoNow();
+        game.Get<Task>().ClearShowTaskInfoNow();
         if (core.me.GetGuideInfo() <= 2) continue;
         ButtonUnClick();
         ButtonClick(slot);
@@ -181,12 +182,12 @@ class TaskNavigate final : public Window {
   void WidgetClick(int slot) {
     if (core.me.GetGuideInfo() == 2) {
       ShowGuideMarks(false);
-      game.guide.GuideNext();
+      game.Get<Guide>().GuideNext();
     }
     if (core.me.GetGuideInfo() == 3) {
       if (DetailOpen()) {
-        game.guide.GuideNext();
-        game.ui.ShowMainUi();
+        game.Get<Guide>().GuideNext();
+        game.Get<Ui>().ShowMainUi();
       } else {
         ShowGuideMarks(false);
       }
@@ -196,8 +197,8 @@ class TaskNavigate final : public Window {
 
   void ButtonUnClick() {
     if (current_ && *current_ <= TASK_SLOTS) {
-      game.ui.CloseWindow(UI_PUSHTASKINFO);
-      game.ui.CloseWindow(UI_TASKINFO);
+      game.Get<Ui>().CloseWindow(UI_PUSHTASKINFO);
+      game.Get<Ui>().CloseWindow(UI_TASKINFO);
     }
     current_.reset();
   }
@@ -213,58 +214,60 @@ class TaskNavigate final : public Window {
     }
     const Slot& entry = slots_[slot - 1];
     if (entry.nPTaskType) {
-      game.ui.OpenWindow(
+      game.Get<Ui>().OpenWindow(
           UI_PUSHTASKINFO,
           {.nIndex = slot, .nType = *entry.nPTaskType, .fnCallback = Keep([this] { current_.reset(); })});
       return;
     }
     if (!entry.nTaskId) return;
     OpenTaskInfo(*entry.nTaskId, slot);
-    if (game.task.GetOpenNewPuzzleFlag(*entry.nTaskId)) game.task.SetOpenNewPuzzleFlag(*entry.nTaskId, false);
+    if (game.Get<Task>().GetOpenNewPuzzleFlag(*entry.nTaskId))
+      game.Get<Task>().SetOpenNewPuzzleFlag(*entry.nTaskId, false);
     const std::optional<int> step = FemaleStep();
-    if (step == 10 || step == 20 || step == 23 || step == 32 || step == 33) game.guide.GuideNext();
+    if (step == 10 || step == 20 || step == 23 || step == 32 || step == 33) game.Get<Guide>().GuideNext();
   }
 
   void OpenTaskInfo(int taskId, int slot) {
-    game.ui.OpenWindow(UI_TASKINFO, {.nIndex = slot, .nTaskId = taskId, .fnCallback = Keep([this, taskId](bool taken) {
-                                                                          if (FemaleStep() == 3) {
-                                                                            game.guide.GuideNext();
-                                                                            game.ui.ShowMainUi();
-                                                                          }
-                                                                          if (!taken) {
-                                                                            current_.reset();
-                                                                            game.task.ClearShowTaskInfoNow();
-                                                                            return;
-                                                                          }
-                                                                          if (!game.task.FinishTask(taskId)) return;
-                                                                          current_.reset();
-                                                                          UpdateButtons();
-                                                                          AutoOpenTaskInfo();
-                                                                        })});
+    game.Get<Ui>().OpenWindow(UI_TASKINFO,
+                              {.nIndex = slot, .nTaskId = taskId, .fnCallback = Keep([this, taskId](bool taken) {
+                                                                    if (FemaleStep() == 3) {
+                                                                      game.Get<Guide>().GuideNext();
+                                                                      game.Get<Ui>().ShowMainUi();
+                                                                    }
+                                                                    if (!taken) {
+                                                                      current_.reset();
+                                                                      game.Get<Task>().ClearShowTaskInfoNow();
+                                                                      return;
+                                                                    }
+                                                                    if (!game.Get<Task>().FinishTask(taskId)) return;
+                                                                    current_.reset();
+                                                                    UpdateButtons();
+                                                                    AutoOpenTaskInfo();
+                                                                  })});
   }
 
   void AutoOpenTaskInfo() {
-    if (game.ui.WindowVisible(UI_MSGBOX) || game.ui.IsExclusiveWindowShowed()) return;
+    if (game.Get<Ui>().WindowVisible(UI_MSGBOX) || game.Get<Ui>().IsExclusiveWindowShowed()) return;
     for (int slot = 1; slot <= TASK_SLOTS; ++slot) {
       if (slots_[slot - 1].nTaskId && slots_[slot - 1].bTaskDone) return ButtonClick(slot);
     }
   }
 
   void OpenTaskList() {
-    game.ui.CloseWindow(UI_TASKINFO);
-    game.ui.OpenWindow(UI_TASKLIST, {.fnCallback = Keep([this](int taskId) {
-                                       if (game.task.FinishTask(taskId)) UpdateButtons();
-                                     })});
+    game.Get<Ui>().CloseWindow(UI_TASKINFO);
+    game.Get<Ui>().OpenWindow(UI_TASKLIST, {.fnCallback = Keep([this](int taskId) {
+                                              if (game.Get<Task>().FinishTask(taskId)) UpdateButtons();
+                                            })});
   }
 
   void Fold(bool shown) {
-    game.task.TaskShowStatus = shown;
+    game.Get<Task>().TaskShowStatus = shown;
     UpdateTaskShowStatus();
   }
 
   void UpdateTaskShowStatus() {
     if (core.me.GetGuideInfo() < GUIDE_FINISHED) return Hide("BtnTaskShow", "BtnTaskHide");
-    const bool shown = game.task.TaskShowStatus;
+    const bool shown = game.Get<Task>().TaskShowStatus;
     SetVisible("BtnTaskShow", !shown);
     SetVisible("BtnTaskHide", shown);
     Bind("WndTaskList").MoveTo(shown ? Point{0, 0} : Point{-1, -1}, 0);

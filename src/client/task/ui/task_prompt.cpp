@@ -23,31 +23,31 @@ class TaskPrompt final : public Window {
   using Window::Window;
 
   bool OnOpen(const TaskPromptArgs& args) {
-    for (const PromptTaskEntry& entry : game.task.GetPromptTask()) {
+    for (const PromptTaskEntry& entry : game.Get<Task>().GetPromptTask()) {
       const core::TaskSetting* task = core.task.GetTaskSetting(entry.id);
       rows_.push_back({entry.id, task ? task->name : "", Where(entry)});
     }
     if (rows_.empty()) {
-      game.ui.Notice("任务信息", "您暂时没有可领取的任务，可稍后再试或者提升角色等级。");
+      game.Get<Ui>().Notice("任务信息", "您暂时没有可领取的任务，可稍后再试或者提升角色等级。");
       return false;
     }
     CloseOn("BtnClose");
     Bind<Table>("TbvList").Fill(Count(rows_), [this](const Cell& cell, int index) { Draw(cell, index); });
-    if (!args.sOpener.name.empty()) game.ui.CloseWindow(args.sOpener);
+    if (!args.sOpener.name.empty()) game.Get<Ui>().CloseWindow(args.sOpener);
     return true;
   }
 
  private:
   std::string Where(const PromptTaskEntry& entry) const {
     if (!entry.scene) return "户外电话触发";
-    const SceneSetting* scene = game.scene.GetSceneSetting(*entry.scene);
+    const SceneSetting* scene = game.Get<Scene>().GetSceneSetting(*entry.scene);
     return scene ? Text("前往“", scene->citydesc, "·", scene->scenedesc, "”接受任务") : "";
   }
 
   void Draw(const Cell& cell, int index) const {
     const PromptRow& row = rows_[index];
     if (index > 0) cell.SetImageObj(TAG_DIVIDER, "image/ui/common/line_divide", {.y = 1});
-    if (const auto icon = game.task.GetTaskTypeImg(row.taskId)) cell.SetImageObj(TAG_ICON, *icon, {.x = 0.05});
+    if (const auto icon = game.Get<Task>().GetTaskTypeImg(row.taskId)) cell.SetImageObj(TAG_ICON, *icon, {.x = 0.05});
     cell.SetTextObj(TAG_TITLE, row.title, {}, {.y = 0.7});
     cell.SetTextObj(TAG_MESSAGE, row.message, {}, {.y = 0.3});
   }

@@ -24,7 +24,7 @@ class LessonRule final : public Window {
   }
 
  private:
-  Size Measure(int i) const { return game.ui.CalcTextSize(FONT, paragraphs_[i], TEXT_WIDTH); }
+  Size Measure(int i) const { return game.Get<Ui>().CalcTextSize(FONT, paragraphs_[i], TEXT_WIDTH); }
 
   void Draw(const Cell& cell, int i) const {
     const Size size = Measure(i);

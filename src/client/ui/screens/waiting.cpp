@@ -9,7 +9,7 @@ class Waiting final : public Window {
   using Window::Window;
 
   void OnOpen(const WaitingArgs& args) {
-    Bind("ImgLoadingBg").SetSize({game.ui.GetWidthFactor(), 1});
+    Bind("ImgLoadingBg").SetSize({game.Get<Ui>().GetWidthFactor(), 1});
     if (args.sText) SetTxt("TxtDesc", *args.sText);
   }
 };

@@ -22,20 +22,20 @@ class Updating final : public Window {
   using Window::Window;
 
   void OnOpen() {
-    SetTxt("TxtVersion", game.update.GetVersionString());
+    SetTxt("TxtVersion", game.Get<Update>().GetVersionString());
     const Image picture = Bind<Image>("ImgLoading");
-    picture.SetScale(game.ui.GetSize(true).scale);
-    if (game.client.IsNixaAudit()) {
-      picture.SetImage(game.client.GetOem() == OEM_BRIVANE ? "image/ui/login/img_first_login_bg_2"
-                                                           : "image/ui/loading/img_loading_4");
+    picture.SetScale(game.Get<Ui>().GetSize(true).scale);
+    if (game.Get<Client>().IsNixaAudit()) {
+      picture.SetImage(game.Get<Client>().GetOem() == OEM_BRIVANE ? "image/ui/login/img_first_login_bg_2"
+                                                                  : "image/ui/loading/img_loading_4");
     }
-    ShowStatus(game.update.GetStatus());
+    ShowStatus(game.Get<Update>().GetStatus());
   }
 
  private:
   void OnRefresh() override {
     if (!status_) return;
-    const Update& update = game.update;
+    const Update& update = game.Get<Update>();
     if (update.GetStatus() != status_) ShowStatus(update.GetStatus());
     if (status_ == STATUS_UPDATING) ShowProgress(update.GetDownloadProgress());
     if (status_ == STATUS_UNCOMPRESS) ShowProgress(update.GetUnCompressProgress());

@@ -25,7 +25,7 @@ std::optional<Number> CandyFame(int extra) {
 }  // namespace
 
 void WeddingScene::OnSpecialize(SceneSetting& setting) {
-  if (const NpcRow* emcee = game.wedding.GetEmcee(setting.name)) setting.npc.push_back(*emcee);
+  if (const NpcRow* emcee = game.Get<Wedding>().GetEmcee(setting.name)) setting.npc.push_back(*emcee);
 }
 
 void WeddingScene::OnEnter() {
@@ -43,14 +43,14 @@ void WeddingScene::OnEnter() {
 
 // The final step waits for a frame of its own.
 void WeddingScene::OnRefresh() {
-  if (game.wedding.GetWeddingFinal()) {
-    game.wedding.SetWeddingFinal(false);
+  if (game.Get<Wedding>().GetWeddingFinal()) {
+    game.Get<Wedding>().SetWeddingFinal(false);
     OnEndDialog();
     return;
   }
-  if (game.wedding.CanStarSpeak() && StarNpc) {
+  if (game.Get<Wedding>().CanStarSpeak() && StarNpc) {
     StarNpc->SetBubble(STAR_INVITE_ICON);
-    game.wedding.ResetStarSpeak();
+    game.Get<Wedding>().ResetStarSpeak();
   }
 }
 
@@ -78,26 +78,26 @@ AfterRow WeddingScene::OnEndDialog() {
   const core::WeddingProvenceInfo& provence = core.me.GetWeddingProvenceInfo();
   const std::optional<int> starId = core.star.GetWeddingStar();
   const bool thirdWedding = starId && provence.nStarId == starId;
-  if (thirdWedding && !provence.bCandy && !game.wedding.CanRewardCandy()) {
-    game.wedding.SetRewardCandy(true);
+  if (thirdWedding && !provence.bCandy && !game.Get<Wedding>().CanRewardCandy()) {
+    game.Get<Wedding>().SetRewardCandy(true);
     scene.ShowEmceeDialog();
     return AfterRow::CloseNoBubble;
   }
   const std::optional<int> home = core.home.GetHighestHome();
   const core::HomeSetting* homeSetting = home ? core.home.GetHomeSetting(*home) : nullptr;
   if (!homeSetting || !starId) return AfterRow::Close;
-  if (!game.star.MarryStar(*starId)) return AfterRow::Close;
-  game.wedding.SceneBeginChange();
+  if (!game.Get<Star>().MarryStar(*starId)) return AfterRow::Close;
+  game.Get<Wedding>().SceneBeginChange();
   Callback move = [&scene = scene, target = homeSetting->scene] { scene.LoadScene(target); };
-  const std::optional<int> candies = game.wedding.GetCandyCount();
+  const std::optional<int> candies = game.Get<Wedding>().GetCandyCount();
   if (candies && *candies > 0 && thirdWedding) {
-    game.wedding.SetRewardCandy(false);
-    game.wedding.SetCandyCount(std::nullopt);
+    game.Get<Wedding>().SetRewardCandy(false);
+    game.Get<Wedding>().SetCandyCount(std::nullopt);
     const int extra = *candies - core::WEDDING_CANDY_DEFAULT;
     RewardRecord reward{.tbItemList = {{core::WEDDING_CANDY_ITEM_ID, *candies},
                                        {core::WEDDING_CANDY_RCV_ITEM_ID, extra + core::WEDDING_CANDY_USE_DEFAULT}}};
     if (const std::optional<Number> fame = CandyFame(extra)) reward.nFame = *fame;
-    game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = std::move(reward), .fnCallback = std::move(move)});
+    game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = std::move(reward), .fnCallback = std::move(move)});
   } else {
     move();
   }
