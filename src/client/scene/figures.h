@@ -102,7 +102,7 @@ class SceneFigures : public SceneComponent {
   void RemoveFollowStar();
   void LoadBringPet();
   void ShowPetBeside(NpcObject& figure, const core::PetSetting& pet, const NpcObject& owner, bool flip);
-  NpcPtr PlacePet(const core::PetSetting& pet, const core::LayerPoint& point);
+  NpcPtr PlacePet(const core::PetSetting& pet, const core::LayerPoint& point, bool touchable = true);
   std::string_view ChoosePetBubble(const core::PetSetting& pet) const;
 
   std::vector<int> GetRandomNeighborId(int count);

@@ -237,7 +237,7 @@ TEST_F(Figures, ThePlayerHoldingAChildIsRedrawnWithATalkBubble) {
 }
 
 // In the pet shop a pet for sale has a talk bubble and opens its dialogue; one the player owns and leaves at home
-// still stands there, without bubble.
+// still stands there, without bubble, and touching it opens nothing.
 TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
   Enter(PastGuideSave(R"({"pet": [{"id": 1}]})"));
   GoTo("hk_pets");
@@ -246,6 +246,9 @@ TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
   EXPECT_FALSE(Drawn(figure(CAT)).bubble);
   EXPECT_TRUE(Drawn(figure(4402)).bubble);
   const std::string before = Screen();
+  game().scene.OnMessage({.message = host::SCENE_CHAT_POP_TOUCHED, .target = figure(CAT)});
+  Settle();
+  EXPECT_EQ(Screen(), before) << "the owned pet opens no dialogue";
   const size_t sounds = host.sound.effects.size();
   game().scene.OnMessage({.message = host::SCENE_CHAT_POP_TOUCHED, .target = figure(4402)});
   ASSERT_EQ(host.sound.effects.size(), sounds + 1) << "the touch clicks";
