@@ -1,6 +1,7 @@
 #include "client/gift/gift.h"
 #include "client/gift/windows.h"
 #include "client/ibshop/windows.h"
+#include "client/lbs/windows.h"
 #include "client/lottery/windows.h"
 #include "client/present/windows.h"
 #include "client/relation/relation.h"
@@ -489,6 +490,20 @@ TEST_F(Presents, EachKindShowsItsStockOrPriceAndTheSelectedCellItsButtons) {
   EXPECT_EQ(BoxText(), "你确定要花费10钻石将一束玫瑰赠送给林小鹿吗？");
   Tap("赠送");
   EXPECT_EQ(base().nMoney2, 4990);
+}
+
+// The present screen takes the place of the screens that led to it: the friend list, the player's card and the gift
+// screen all close.
+TEST_F(Presents, OpeningClosesTheScreensThatLedToIt) {
+  Login();
+  Open(UI_FRIEND);
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  Open(UI_GIFT, {.sAccount = KEEN, .sName = "林小鹿"});
+  Tap("TbvGift/1/9");
+  ASSERT_TRUE(IsOpen(UI_PRESENT));
+  for (const WindowKey led : {WindowKey(UI_FRIEND), WindowKey(UI_LBSDETAILINFO), WindowKey(UI_GIFT)}) {
+    EXPECT_FALSE(IsOpen(led)) << led.name;
+  }
 }
 
 TEST_F(Presents, AFriendsPresentRaisesTheFriendshipWhileTheScreenIsOpen) {
