@@ -257,6 +257,26 @@ TEST_F(OwnProfile, APortraitIsTakenAndUploadedIntoAnEmptyAlbum) {
   EXPECT_EQ(game().lbs.GetPhotoNum(), 1);
 }
 
+// The portrait button opens the viewer at the last photo marked as the portrait, or at the first without one.
+TEST_F(OwnProfile, ThePortraitButtonOpensTheViewerAtTheLastPortrait) {
+  const std::pair<std::vector<int>, std::string> cases[] = {{{2, 3}, "3/3"}, {{2}, "2/3"}, {{}, "1/3"}};
+  for (const auto& [portraits, shown] : cases) {
+    SCOPED_TRACE(shown);
+    const std::vector<int>& marked = portraits;
+    if (host.IsRunning()) host.Quit();
+    GiveAlbum(3);
+    host.lobby().ChangeSocial(ACCOUNT, [&](standin::SocialRecord& record) {
+      for (const int photo : marked) record.album.at(photo - 1).portrait = true;
+    });
+    Enter();
+    Edit();
+    Tap("BtnPortrait");
+    Settle();
+    ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
+    EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), shown);
+  }
+}
+
 TEST_F(OwnProfile, AnUploadThePictureServiceRefusesIsTakenBack) {
   Enter();
   Edit();
@@ -264,8 +284,7 @@ TEST_F(OwnProfile, AnUploadThePictureServiceRefusesIsTakenBack) {
   Tap("BtnPortrait");
   Tap("TakePhoto");
   EXPECT_FALSE(IsOpen(UI_WAITING));
-  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "照片信息");
-  EXPECT_EQ(CloseBox(), "照片未能通过，请换一张照片。");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the screen stays as it is";
   EXPECT_EQ(Sent("delete_photo"), List{Json("[0, 0]")});
   EXPECT_TRUE(Sent("post_portrait").empty());
   EXPECT_TRUE(Album().empty());
@@ -284,7 +303,7 @@ TEST_F(OwnProfile, AnUploadThatEndsWithoutThePictureLeavesNoPhoto) {
     Tap("BtnPortrait");
     Tap("TakePhoto");
     ASSERT_FALSE(IsOpen(UI_WAITING));
-    CloseBox();
+    EXPECT_FALSE(IsOpen(UI_MSGBOX));
     EXPECT_TRUE(Album().empty());
     EXPECT_TRUE(Sent("post_portrait").empty());
     Tap("BtnClose");
