@@ -224,6 +224,25 @@ TEST_F(Academy, AnApplicationFromTheRecommendationsIsMarkedAmongThem) {
   }
 }
 
+// A request made with the finder closed and the ladder never asked for marks the academy among the recommendations
+// held, and there alone.
+TEST_F(Academy, AJoinRequestMarksTheHeldRecommendationsWithoutTheLadder) {
+  Enter(R"({"base": {"level": 20}})");
+  server.On(core::action::REQUEST_JOIN_GUILD, [this](const std::string& id) {
+    server.Send(core::message::REQUEST_JOIN_GUILD, {.status = core::GUILD_COMMON_SUCESS, .id = id});
+  });
+  ASSERT_TRUE(game().guild.QueryRandomRecommend());
+  Settle();
+  ASSERT_TRUE(game().guild.GetRandomRecommendList());
+  const std::string id = game().guild.GetRandomRecommendList()->at(1).guild_id;
+  ASSERT_TRUE(game().guild.RequestJoinGuild(id));
+  Settle();
+  EXPECT_EQ(CloseBox(), "申请成功");
+  EXPECT_FALSE(game().guild.GetLadderInfo());
+  const std::vector<core::GuildEntry>& held = *game().guild.GetRandomRecommendList();
+  for (const core::GuildEntry& entry : held) EXPECT_EQ(entry.request_flag, entry.guild_id == id) << entry.guild_id;
+}
+
 // The recommendations show four at a time, going on round the list at each change.
 TEST_F(Academy, TheRecommendationsShowFourAtATimeRoundTheList) {
   Enter(R"({"base": {"level": 20}})");
