@@ -58,6 +58,21 @@ class Interviews : public Journey {
   std::map<int, int> itemsHeld;      // before the first answer that brought each
 };
 
+// The theme offered stays until one is booked; asking about a theme that no row has keeps it.
+TEST_F(Interviews, TheOfferedThemeStaysUntilOneIsBooked) {
+  std::string themes = "id,name\n";
+  for (int id = 1; id <= 20; ++id) themes += Text(id, ",主题", id, "\n");
+  files.Override("/common/guild/themelist.csv", themes);
+  Join();
+  const std::optional<core::InterviewTheme> offered = game().guild.GetCurThemeInfo();
+  ASSERT_TRUE(offered);
+  EXPECT_EQ(game().guild.GetCurThemeInfo()->id, offered->id);
+  EXPECT_FALSE(game().guild.GetCurThemeInfo(999));
+  EXPECT_EQ(game().guild.GetCurThemeInfo()->id, offered->id);
+  const int booked = offered->id % 20 + 1;
+  EXPECT_EQ(game().guild.GetCurThemeInfo(booked)->name, Text("主题", booked));
+}
+
 TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
   Join();
   OpenView();
