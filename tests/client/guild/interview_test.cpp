@@ -177,6 +177,34 @@ TEST_F(Interviews, AnAnswerLeftFromAnEndedInterviewDoesNothing) {
   EXPECT_EQ(Sent("do_interview").size(), sent);
 }
 
+// An answer that the rules refuse closes the talk with nothing sent or dropped, and the star's mark comes back.
+TEST_F(Interviews, ARefusedAnswerClosesTheTalkAndBringsTheMarkBack) {
+  Join();
+  OpenView();
+  Tap("BtnOrder");
+  Tap("前往");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Running());
+  Tap("npc/5");
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  Tolerate("before the last action");
+  OnBoth([this](core::Core& side) {
+    side.me.GetPlayer()->tbLastActionTime = Time::AddTime(game().Now(), {.seconds = 5});
+  });
+  const size_t sent = Sent("do_interview").size();
+  const size_t lying = host.scenes.rewards.size();
+  Tap(core().guild.GetInterviewStep(*Running())->answer[0].txt);
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_EQ(Sent("do_interview").size(), sent);
+  EXPECT_EQ(host.scenes.rewards.size(), lying);
+  EXPECT_EQ(std::ranges::count_if(host.scenes.things,
+                                  [](const auto& entry) {
+                                    return entry.second.bubble == "image/scene/obj/img_interview_icon" &&
+                                           entry.second.bubbleVisible;
+                                  }),
+            1);
+}
+
 // Booked, the view says so and its order button is put out; a click that the host delivers all the same books
 // nothing more and tells where the booked interview waits.
 TEST_F(Interviews, ABookedInterviewIsNotBookedAgain) {
