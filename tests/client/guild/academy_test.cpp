@@ -244,17 +244,26 @@ TEST_F(Academy, AJoinRequestMarksTheHeldRecommendationsWithoutTheLadder) {
 }
 
 // The recommendations show four at a time, going on round the list at each change.
+// A list of four or fewer is shown whole at every change.
 TEST_F(Academy, TheRecommendationsShowFourAtATimeRoundTheList) {
-  Enter(R"({"base": {"level": 20}})");
-  std::vector<core::GuildEntry> six;
-  for (int i = 1; i <= 6; ++i) six.push_back({.guild_id = Text(904000 + i), .name = Text("推荐", i, "号")});
-  server.On(core::action::RANDOM_RECOMMEND, [this, six] { server.Send(core::message::RANDOM_RECOMMEND, six); });
-  Open(UI_GUILD, 1);
-  for (const std::vector<int>& batch : {std::vector{1, 2, 3, 4}, {5, 6, 1, 2}, {3, 4, 5, 6}}) {
-    const std::vector<std::string> rows = Rows(UI_GUILD, "TbvSearchList");
-    ASSERT_EQ(rows.size(), batch.size());
-    for (int i = 0; i < Count(rows); ++i) EXPECT_THAT(rows[i], HasSubstr(Text("推荐", batch[i], "号"))) << i;
-    Tap("BtnChange");
+  const std::pair<int, std::vector<std::vector<int>>> cases[] = {
+      {6, {{1, 2, 3, 4}, {5, 6, 1, 2}, {3, 4, 5, 6}}},
+      {3, {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}},
+  };
+  for (const auto& [count, batches] : cases) {
+    SCOPED_TRACE(count);
+    if (host.IsRunning()) host.Quit();
+    Enter(R"({"base": {"level": 20}})");
+    std::vector<core::GuildEntry> held;
+    for (int i = 1; i <= count; ++i) held.push_back({.guild_id = Text(904000 + i), .name = Text("推荐", i, "号")});
+    server.On(core::action::RANDOM_RECOMMEND, [this, held] { server.Send(core::message::RANDOM_RECOMMEND, held); });
+    Open(UI_GUILD, 1);
+    for (const std::vector<int>& batch : batches) {
+      const std::vector<std::string> rows = Rows(UI_GUILD, "TbvSearchList");
+      ASSERT_EQ(rows.size(), batch.size());
+      for (int i = 0; i < Count(rows); ++i) EXPECT_THAT(rows[i], HasSubstr(Text("推荐", batch[i], "号"))) << i;
+      Tap("BtnChange");
+    }
   }
 }
 
