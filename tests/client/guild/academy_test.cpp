@@ -646,6 +646,33 @@ TEST_F(AcademyMember, TheHallFetchesEachPortraitOnce) {
   for (const std::string& row : rows) EXPECT_THAT(row, Not(HasSubstr("network_connect")));
 }
 
+// A portrait that fails leaves the member chosen meanwhile on the stage, and is asked for again when its row is next
+// drawn.
+TEST_F(AcademyMember, AFailedPortraitKeepsTheChoiceAndIsAskedForAgain) {
+  int fetched = 0;
+  bool fails = true;
+  host.web.Route("https://faces.perlan.test/", "", [&](const auto&) {
+    ++fetched;
+    return fails ? standin::WebAnswer{.status = host::KV_HTTP_NOT_FOUND, .delay = 3}
+                 : standin::WebAnswer{.body = "picture"};
+  });
+  host.lobby().ChangeSocial("200002", [](standin::SocialRecord& record) {
+    record.album = {{.url = "https://faces.perlan.test/200002-?.jpg", .portrait = true, .audit = true}};
+  });
+  Join();
+  Open(UI_GUILD_HALL);
+  Tap("TbvMemberList/2");
+  const std::string chosen = TextOf(UI_GUILD_HALL, "TxtName");
+  Wait({.seconds = 4});
+  ASSERT_EQ(fetched, 1);
+  EXPECT_EQ(TextOf(UI_GUILD_HALL, "TxtName"), chosen);
+  fails = false;
+  Tap("TbvMemberList/1");
+  Settle();
+  EXPECT_EQ(fetched, 2);
+  EXPECT_THAT(At(UI_GUILD_HALL, "TbvMemberList").Cells(true), Contains(HasSubstr("https://faces.perlan.test/200002-")));
+}
+
 // On a slow link the hall shows its loading mark alone until the members come.
 TEST_F(AcademyMember, TheHallWaitsForItsMembersUnderTheLoadingMark) {
   Join();
