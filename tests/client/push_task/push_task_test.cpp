@@ -229,6 +229,22 @@ TEST_F(PushOffers, EachTypesAgentGreetsACallAgainWithItsOwnLines) {
   }
 }
 
+// The ringing phone names the magazine's manager: as the one who calls when she rings by herself, and alone when the
+// player is the one who calls her.
+TEST_F(PushOffers, TheRingingPhoneSaysWhoCalls) {
+  AddOffers(core::TASK_PUSH_ESTIMATE, "covers.json", {{9842, R"({"type": "levelup", "cond": 1})"}});
+  Enter();
+  push().Refresh();
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
+  EXPECT_EQ(TextOf(UI_TELNOTIFY, "TxtCaption"), "viz来电");
+  ui().CloseWindow(UI_TELNOTIFY);
+  push().PushAgain(core::TASK_PUSH_ESTIMATE);
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
+  EXPECT_EQ(TextOf(UI_TELNOTIFY, "TxtCaption"), "viz");
+}
+
 // A magazine call offers first the covers whose shoot has not yet reached three stars.
 TEST_F(PushOffers, AMagazineCallOffersFirstTheCoversBelowThreeStars) {
   AddOffers(core::TASK_PUSH_ESTIMATE, "covers.json",
