@@ -184,6 +184,34 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   EXPECT_EQ(Status().nCount, points);
 }
 
+// Without the diamonds to end a cooldown, calling again offers the mall's diamonds and ends the call; the cooldown
+// stays.
+TEST_F(PushOffers, ACallAgainWithoutTheDiamondsOffersTheMall) {
+  Login(PastGuideSave(R"({"base": {"money2": 0, "money3": 0}})"));
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  game().task.TaskRefresh();
+  push().Refresh();
+  Settle();
+  Tap("BtnPortrait");
+  Tap("说来听听");
+  Tap("BtnOption2");
+  Tap("BtnOption2");
+  Tap("都不要");
+  Tap("再见");
+  ASSERT_TRUE(Status().tbCdTime);
+  push().PushAgain(core::TASK_PUSH_JOB);
+  Settle();
+  Tap("BtnPortrait");
+  ASSERT_TRUE(At(UI_PUSHTELDIALOG, "TxtCost").IsVisible());
+  Tap("有没有新的通告？");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_FALSE(IsOpen(UI_PUSHTELDIALOG));
+  EXPECT_FALSE(IsOpen(UI_TELNOTIFY));
+  EXPECT_TRUE(Status().tbCdTime);
+  EXPECT_TRUE(Sent("cancel_task_cd").empty());
+}
+
 // Calling again, each type's agent greets with one of the lines of its type, and offers its own two answers.
 TEST_F(PushOffers, EachTypesAgentGreetsACallAgainWithItsOwnLines) {
   AddOffers(core::TASK_PUSH_ESTIMATE, "covers.json", {{9842, R"({"type": "levelup", "cond": 1})"}});
@@ -227,6 +255,22 @@ TEST_F(PushOffers, EachTypesAgentGreetsACallAgainWithItsOwnLines) {
     }
     EXPECT_EQ(heard, greetings) << type;
   }
+}
+
+// The ringing phone names the magazine's manager: as the one who calls when she rings by herself, and alone when the
+// player is the one who calls her.
+TEST_F(PushOffers, TheRingingPhoneSaysWhoCalls) {
+  AddOffers(core::TASK_PUSH_ESTIMATE, "covers.json", {{9842, R"({"type": "levelup", "cond": 1})"}});
+  Enter();
+  push().Refresh();
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
+  EXPECT_EQ(TextOf(UI_TELNOTIFY, "TxtCaption"), "viz来电");
+  ui().CloseWindow(UI_TELNOTIFY);
+  push().PushAgain(core::TASK_PUSH_ESTIMATE);
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
+  EXPECT_EQ(TextOf(UI_TELNOTIFY, "TxtCaption"), "viz");
 }
 
 // A magazine call offers first the covers whose shoot has not yet reached three stars.

@@ -515,6 +515,46 @@ TEST_F(GuidedKinds, TheManagerTheLuckyCatAndAMessage) {
   EXPECT_FALSE(game().task_guide.GetCurGuideTask());
 }
 
+// Before the newbie guide is over (step 55) the manager, the art director and the lucky cat get no arrow: the camera
+// pans to them alone, and the arrow is put up at the first step once the guide is over.
+TEST_F(GuidedKinds, TheFixedArrowsWaitForTheNewbieGuideToEnd) {
+  AddTask(77921, R"({"type": "estimate", "cond": 3})");
+  AddTask(77922, R"({"type": "lucky_cat", "cond": 1})");
+  const struct {
+    const char* save;
+    int task;
+    GuideStatus status;
+    std::tuple<int, Number, Number> arrow;
+  } cases[] = {
+      {R"({"scene": "sh_magazine"})", 77921, GUIDE_STATUS_CLICK_MANAGER_POP, {5, 0.75709, 0.81039}},
+      {R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 3, "tips": true}}})",
+       77921,
+       GUIDE_STATUS_CLICK_ART_DIRECTOR_POP,
+       {2, 0.63497, 0.88039}},
+      {R"({"scene": "japan_osaka"})", 77922, GUIDE_STATUS_CLICK_LUCKY_CAT, {4, 0.34, 0.56 + 0.05}},
+  };
+  for (const auto& [save, task, status, arrow] : cases) {
+    SCOPED_TRACE(save);
+    Login(PastGuideSave(save));
+    Wait({.seconds = 5});
+    OnBoth([](core::Core& side) { side.me.SetGuideInfo(54); });
+    const std::size_t pans = host.scenes.pans.size();
+    EXPECT_EQ(Guide(task), (std::pair<bool, std::string>{true, ""}));
+    EXPECT_EQ(host.scenes.pans.size(), pans + 1);
+    EXPECT_TRUE(Arrows().empty());
+    EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, std::nullopt);
+    OnBoth([](core::Core& side) { side.me.SetGuideInfo(55); });
+    host.Frame();
+    ASSERT_EQ(Arrows().size(), 1u);
+    EXPECT_EQ(std::get<0>(Arrows()[0]), std::get<0>(arrow));
+    EXPECT_NEAR(std::get<1>(Arrows()[0]), std::get<1>(arrow), 1e-9);
+    EXPECT_NEAR(std::get<2>(Arrows()[0]), std::get<2>(arrow), 1e-9);
+    EXPECT_EQ(game().task_guide.GetCurGuideInfo().nStatus, status);
+    EXPECT_EQ(host.scenes.pans.size(), pans + 1) << "the camera is there already";
+    Logout();
+  }
+}
+
 // Once the shoot's briefing is heard, a shoot is led to the art director in the studio.
 TEST_F(GuidedKinds, AShootBriefedIsLedToTheArtDirector) {
   AddTask(77924, R"({"type": "estimate", "cond": 3})");
