@@ -19,12 +19,12 @@ constexpr char ITEMS[] = R"({"base": {"money1": 120}, "item": {"inventory": [
 
 class Items : public Journey {
  protected:
-  // The cutting sources of the other kinds, on rows of their own.
+  // The cutting sources of the other kinds, on rows of their own, and a thread that may be sold for nothing.
   void SetUp() override {
     files.AppendTo("/common/item/stuff_item.csv",
                    "9840,1,碎布,,item_1,,,,,,,,,,,,,\n9841,1,锦缎,,item_2,,,,,,,,,,,,,\n"
                    "9842,1,金丝,,item_3,,,,,,,,,,,,,\n9843,1,丝线,,item_2,,,,,1,,1,,,,,,\n"
-                   "9970,1,素纱,,item_1,,,,,,,1,,,,,,\n");
+                   "9970,1,素纱,,item_1,,,,,,,1,,,,,,\n759001,1,素线,,item_1,,,,,,1,,,,,,,\n");
     files.AppendTo("/client/item/item_provenance.csv",
                    "9840,,,,,,,,,,1,,\n9841,,,,,,,,,,2,,\n9842,,,,,,,,,,4,,\n"
                    "9843,,,,3,,,,,,,,\n");
@@ -236,6 +236,15 @@ TEST_F(Items, TheSellDialogBoundsItsCount) {
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "ImgGainType"), "image/ui/player/money2_size_1");
   Tap("BtnMax");
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGain"), "6");
+  Tap("BtnReturn");
+
+  // Plain thread may be sold but has no price: neither a price nor proceeds are shown.
+  OnBoth([](core::Core& side) { side.me.AddItem(759001, 2); });
+  Open(UI_ITEM_SELL, {.nItemId = 759001});
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtSellCount"), "1/2");
+  for (const char* control : {"ImgPriceType", "TxtPrice", "TxtGainHint", "ImgGainType", "TxtGain"}) {
+    EXPECT_EQ(TextOf(UI_ITEM_SELL, control), "") << control;
+  }
   Tap("BtnReturn");
 
   OnBoth([](core::Core& side) { side.me.AddItem(2, 1196); });
