@@ -270,6 +270,25 @@ TEST_F(Items, TheSellDialogBoundsItsCount) {
   EXPECT_EQ(BoxText(), Text("获得现金", scraps));
 }
 
+// Two of the four silks go while the dialog counts all four: the sale is refused, and the dialog stays, its opener
+// untold. The two that are left then sell.
+TEST_F(Items, ARefusedSaleKeepsTheSellDialog) {
+  int told = 0;
+  Open(UI_ITEM_SELL, {.nItemId = 2, .fnCallback = [&] { ++told; }});
+  Tap("BtnMax");
+  OnBoth([](core::Core& side) { side.me.RemoveItem(2, 2); });
+  Tap("BtnSale");
+  EXPECT_TRUE(IsOpen(UI_ITEM_SELL));
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(core().me.GetItemCount(2), 2);
+  Tap("BtnDec");
+  Tap("BtnDec");
+  Tap("BtnSale");
+  EXPECT_FALSE(IsOpen(UI_ITEM_SELL));
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(core().me.GetItemCount(2), 0);
+}
+
 // Lace costs cash and diamonds: the count follows the cash, and the question names both. Silk costs diamonds alone.
 TEST_F(Items, TheBuyDialogCountsByTheFirstPriceAndAsksForBoth) {
   Open(UI_ITEM_BUY, {.nItemId = 3});
