@@ -345,7 +345,8 @@ TEST_F(Items, TheBuyDialogStartsAtOneOnlyWhenTheMoneyPaysForOne) {
 }
 
 TEST_F(Items, TheSendDialogGivesFlowersToTheRunningFlowerEventOnly) {
-  Open(UI_ITEM_SEND, {.nItemId = 5});
+  int asked = 0;  // the event page asks for its points again
+  Open(UI_ITEM_SEND, {.nItemId = 5, .fnCallback = [&] { ++asked; }});
   EXPECT_EQ(TextOf(UI_ITEM_SEND, "TxtSellCount"), "1/7");
   Tap("BtnDec");
   EXPECT_FALSE(At(UI_ITEM_SEND, "BtnSend").IsEnabled());
@@ -357,12 +358,14 @@ TEST_F(Items, TheSendDialogGivesFlowersToTheRunningFlowerEventOnly) {
   const List sent = Sent("event_action");
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent[0]["param"]["count"], Value(7));
+  EXPECT_EQ(asked, 1);
 
   OnBoth([](core::Core& side) { side.activity.UpdateEvent("garden_star", List{}); });
-  Open(UI_ITEM_SEND, {.nItemId = 5});
+  Open(UI_ITEM_SEND, {.nItemId = 5, .fnCallback = [&] { ++asked; }});
   Tap("BtnSend");
   EXPECT_TRUE(IsOpen(UI_ITEM_SEND));
   EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(asked, 1);
 }
 
 TEST_F(Items, TheDetailListsOpenSourcesFirstAndLeadsToThem) {
