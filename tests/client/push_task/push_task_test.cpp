@@ -230,6 +230,17 @@ TEST_F(PushOffers, EachTypesAgentGreetsACallAgainWithItsOwnLines) {
   }
 }
 
+// The shoot of a magazine push task goes first in the shoot list, before that of any other running task.
+TEST_F(PushOffers, APushTasksShootComesBeforeAnotherTasks) {
+  constexpr int COVER = 9842;
+  constexpr int EVERY_KIND = 77002;  // among its many sub-tasks, a three-star shoot of theme 1
+  AddOffers(core::TASK_PUSH_ESTIMATE, "covers.json",
+            {{COVER, R"({"type": "estimatestar", "cond": {"estimateid": 2, "star": 3}})"}});
+  Login(PastGuideSave(Text(R"({"task": {"list": [{"id": )", COVER, R"(, "active": true, "sub": [{"id": 1}]}, {"id": )",
+                           EVERY_KIND, R"(, "active": true, "sub": []}]}})")));
+  EXPECT_EQ(game().task.GetTaskEstimateId(), 2);
+}
+
 // While the collection event runs, a magazine task brings one of its lucky stars, and the pop-up of a task without a
 // reward shows that alone; a job's task brings none and shows nothing.
 TEST_F(PushOffers, AMagazineTaskShowsTheEventItemsItBrought) {
