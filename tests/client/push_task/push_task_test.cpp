@@ -10,6 +10,7 @@
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "client/ui/windows.h"
+#include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/task/task.h"
 #include "support/client/journey.h"
@@ -271,6 +272,45 @@ TEST_F(PushOffers, TheRingingPhoneSaysWhoCalls) {
   Settle();
   ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
   EXPECT_EQ(TextOf(UI_TELNOTIFY, "TxtCaption"), "viz");
+}
+
+// The shoot of a magazine push task goes first in the shoot list, before that of any other running task.
+TEST_F(PushOffers, APushTasksShootComesBeforeAnotherTasks) {
+  constexpr int COVER = 9842;
+  constexpr int EVERY_KIND = 77002;  // among its many sub-tasks, a three-star shoot of theme 1
+  AddOffers(core::TASK_PUSH_ESTIMATE, "covers.json",
+            {{COVER, R"({"type": "estimatestar", "cond": {"estimateid": 2, "star": 3}})"}});
+  Login(PastGuideSave(Text(R"({"task": {"list": [{"id": )", COVER, R"(, "active": true, "sub": [{"id": 1}]}, {"id": )",
+                           EVERY_KIND, R"(, "active": true, "sub": []}]}})")));
+  EXPECT_EQ(game().task.GetTaskEstimateId(), 2);
+}
+
+// While the collection event runs, a magazine task brings one of its lucky stars, and the pop-up of a task without a
+// reward shows that alone; a job's task brings none and shows nothing.
+TEST_F(PushOffers, AMagazineTaskShowsTheEventItemsItBrought) {
+  constexpr int COVER = 9842;
+  constexpr int JOB = 9843;
+  constexpr int LUCKY_STAR = 1001;
+  AddOffers(core::TASK_PUSH_ESTIMATE, "covers.json", {{COVER, R"({"type": "levelup", "cond": 1})"}});
+  AddOffers(core::TASK_PUSH_JOB, "jobs.json", {{JOB, R"({"type": "levelup", "cond": 1})"}});
+  Login(PastGuideSave(Text(R"({"task": {"list": [{"id": )", COVER, R"(, "active": true, "sub": []}, {"id": )", JOB,
+                           R"(, "active": true, "sub": []}]}})")));
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Settle();
+  const std::string star = core().item.GetItemSetting(LUCKY_STAR)->name;
+  for (const auto& [taskId, lines] :
+       {std::pair{COVER, std::vector<std::string>{star + "×1"}}, std::pair{JOB, std::vector<std::string>{}}}) {
+    const int held = core().me.GetItemCount(LUCKY_STAR);
+    ASSERT_TRUE(game().task.FinishTask(taskId)) << taskId;
+    std::vector<std::string> shown;
+    for (int step = 0; step < 4 && IsOpen(UI_RECVREWARD); ++step) {
+      shown.push_back(TextOf(UI_RECVREWARD, "TxtDesc"));
+      Tap("BtnOk");
+    }
+    EXPECT_EQ(shown, lines) << taskId;
+    EXPECT_EQ(core().me.GetItemCount(LUCKY_STAR), held + Count(lines)) << taskId;
+  }
 }
 
 // A magazine call offers first the covers whose shoot has not yet reached three stars.
