@@ -244,8 +244,14 @@ std::string Activity::EscapeDesc(std::string_view text) const {
     const size_t end = text.find('}', start);
     if (end == std::string_view::npos) break;
     const std::string_view placeholder = text.substr(start, end - start + 1);
+    // "${" that opens no placeholder is kept as it stands, and one may begin after it.
+    if (!IsPlaceholder(placeholder)) {
+      result += text.substr(0, start + 2);
+      text.remove_prefix(start + 2);
+      continue;
+    }
     result += text.substr(0, start);
-    const auto shown = IsPlaceholder(placeholder) ? EscapeDateTime(placeholder) : std::nullopt;
+    const auto shown = EscapeDateTime(placeholder);
     result += shown ? shown->first : std::string(placeholder);
     text.remove_prefix(end + 1);
   }

@@ -14,6 +14,7 @@
 #include "core/me/me.h"
 #include "core/player/protocol.h"
 #include "core/present/present.h"
+#include "core/shared/daily_count.h"
 #include "core/view.h"
 #include "core/vip/vip.h"
 
@@ -45,11 +46,14 @@ void Gift::Register() {
 
 void Gift::Init() { partner_.clear(); }
 
+// An entry dated later than the client's clock (an open stamped by the server just past midnight) is today's too.
 GiftToday Gift::GetGiftTodayInfo(int giftId) const {
   const core::GiftHistory history = core.me.GetGiftHistory(giftId);
   const TimeStamp now = game.Now();
-  return {.nSent = history.send ? history.send->CountOn(now) : 0,
-          .nOpened = history.open ? history.open->CountOn(now) : 0};
+  const auto today = [now](const core::GiftHistoryEntry* entry) {
+    return entry ? core::DailyCount<core::Resets::OnLaterDay>::On(entry->nDaily, entry->tbTime, now) : 0;
+  };
+  return {.nSent = today(history.send), .nOpened = today(history.open)};
 }
 
 bool Gift::CheckSendLimit(const core::GiftSetting& gift) const {

@@ -164,18 +164,18 @@ bool Player::WearPhotoFrame(std::optional<int> frameId) {
   return game.Get<Client>().PostSync(core::action::WEAR_PHOTO_FRAME, frameId);
 }
 
-bool Player::BuyPhotoFrame(int frameId) {
+std::optional<bool> Player::BuyPhotoFrame(int frameId) {
   const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(frameId);
   if (!frame) {
     game.Get<Ui>().Notice("提示", "要购买的挂件不存在！");
-    return false;
+    return std::nullopt;
   }
-  if (!CheckMoney3(frame->cost_money3)) return false;
+  if (!CheckMoney3(frame->cost_money3)) return std::nullopt;
   if (Contains(core.me.GetPhotoFrame().tbList, frameId)) {
     game.Get<Ui>().Notice("提示", "要购买的挂件已拥有，无需再次购买！");
-    return false;
+    return std::nullopt;
   }
-  return game.Get<Client>().PostSync(core::action::BUY_PHOTO_FRAME, frameId);
+  return static_cast<bool>(game.Get<Client>().PostSync(core::action::BUY_PHOTO_FRAME, frameId));
 }
 
 std::optional<std::string> Player::GetPhotoFramePic(std::optional<int> frameId, int size) const {

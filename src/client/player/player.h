@@ -86,7 +86,8 @@ class Player final : public Group {
 
   // Nothing takes the frame off.
   bool WearPhotoFrame(std::optional<int> frameId);
-  bool BuyPhotoFrame(int frameId);
+  // Nothing when it has said why itself (no such frame, too few paid diamonds, owned already); else the rule's answer.
+  std::optional<bool> BuyPhotoFrame(int frameId);
   // Sizes go from 1 to 3.
   std::optional<std::string> GetPhotoFramePic(std::optional<int> frameId, int size) const;
 

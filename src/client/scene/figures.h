@@ -97,12 +97,14 @@ class SceneFigures : public SceneComponent {
   std::optional<int> FindWing(const NpcObject& wearer) const;
   std::vector<std::string> FindWingImages(const NpcObject& wearer) const;
   void AddWingImages(WingImages& wing, const std::vector<std::string>& images, bool inFront);
-  void ShowWithWing(NpcObject& wearer, WingImages& wing);
+  // The player, and the follow star when there is one, with their wings.
+  void ShowWithWings();
+  void ShowWearer(NpcObject& wearer, WingImages& wing, const std::vector<std::string>& images);
   void LoadFollowStar(const core::StarSetting& star, const ScenePosition& playerPosition);
   void RemoveFollowStar();
   void LoadBringPet();
   void ShowPetBeside(NpcObject& figure, const core::PetSetting& pet, const NpcObject& owner, bool flip);
-  NpcPtr PlacePet(const core::PetSetting& pet, const core::LayerPoint& point);
+  NpcPtr PlacePet(const core::PetSetting& pet, const core::LayerPoint& point, bool touchable = true);
   std::string_view ChoosePetBubble(const core::PetSetting& pet) const;
 
   std::vector<int> GetRandomNeighborId(int count);

@@ -14,9 +14,11 @@ bool LivesIn(const core::PetSetting& pet, std::string_view scene) {
 
 }  // namespace
 
-SceneFigures::NpcPtr SceneFigures::PlacePet(const core::PetSetting& pet, const core::LayerPoint& point) {
+SceneFigures::NpcPtr SceneFigures::PlacePet(const core::PetSetting& pet, const core::LayerPoint& point,
+                                            bool touchable) {
   NpcPtr figure = GetNpc(pet.npcid);
-  SetLayerPet(Require(figure.get(), "a pet without its NPC").Show({point}, Start::Delayed), pet.id);
+  const SceneId shown = Require(figure.get(), "a pet without its NPC").Show({point}, Start::Delayed);
+  if (touchable) SetLayerPet(shown, pet.id);
   return figure;
 }
 
@@ -26,8 +28,9 @@ void SceneFigures::LoadPet() {
     const core::PetInfo* owned = core.me.GetPetInfo(petId);
     if (owned && owned->bBring) continue;
     const bool bornHere = pet.birth_scene && pet.birth_scene->scene == here;
+    // One the player owns stands in the shop only as a picture: no bubble, and touching it opens nothing.
     if (bornHere && (!owned || here == PET_SHOP)) {
-      const NpcPtr figure = PlacePet(pet, *pet.birth_scene);
+      const NpcPtr figure = PlacePet(pet, *pet.birth_scene, !owned);
       if (!owned) figure->SetBubble(BUBBLE_TALK);
     }
     if (owned && LivesIn(pet, here)) PlacePet(pet, *pet.home_scene);

@@ -40,10 +40,10 @@ void SceneFigures::LoadPlayer() {
   playerWing_.place = position;
   if (star) playerWing_.place.x -= scene.GetFollowStarOffset(position.layer);
   PlayerNpc = game.Get<Npc>().CreatePlayer();
-  ShowWithWing(*PlayerNpc, playerWing_);
   if (star) {
     LoadFollowStar(*star, position);
   } else {
+    ShowWithWings();
     LoadBringPet();
   }
 }
@@ -51,10 +51,8 @@ void SceneFigures::LoadPlayer() {
 // The star takes the player's usual place, facing the other way.
 void SceneFigures::LoadFollowStar(const core::StarSetting& star, const ScenePosition& playerPosition) {
   FollowStar = GetNpc(Require(Peek(star.follow_npcid), "a star without follow_npcid can't follow"));
-  if (!FollowStar) return;
-  starWing_.place = Mirrored(playerPosition);
-  ShowWithWing(*FollowStar, starWing_);
-  SetLayerNpc(FollowStar->figure(), FollowStar->nNpcId);
+  if (FollowStar) starWing_.place = Mirrored(playerPosition);
+  ShowWithWings();
 }
 
 std::optional<int> SceneFigures::FindWing(const NpcObject& wearer) const {
@@ -75,11 +73,26 @@ void SceneFigures::AddWingImages(WingImages& wing, const std::vector<std::string
   }
 }
 
-// What is added later lies in front, so the figure is made anew between the two halves of its wing.
-void SceneFigures::ShowWithWing(NpcObject& wearer, WingImages& wing) {
-  const std::vector<std::string> images = FindWingImages(wearer);
+// What is added later lies in front: the back of both wings goes first, behind both figures, then each figure is made
+// anew with the part of its wing at its head in front of it. A player without a wing is only redrawn where she stands.
+void SceneFigures::ShowWithWings() {
+  const std::vector<std::string> playerImages = FindWingImages(*PlayerNpc);
+  const std::vector<std::string> starImages = FollowStar ? FindWingImages(*FollowStar) : std::vector<std::string>();
+  AddWingImages(playerWing_, playerImages, false);
+  if (FollowStar) AddWingImages(starWing_, starImages, false);
+  if (playerImages.empty() && PlayerNpc->figure()) {
+    PlayerNpc->Refresh();
+  } else {
+    ShowWearer(*PlayerNpc, playerWing_, playerImages);
+  }
+  if (FollowStar) {
+    ShowWearer(*FollowStar, starWing_, starImages);
+    SetLayerNpc(FollowStar->figure(), FollowStar->nNpcId);
+  }
+}
+
+void SceneFigures::ShowWearer(NpcObject& wearer, WingImages& wing, const std::vector<std::string>& images) {
   wearer.Hide();
-  AddWingImages(wing, images, false);
   wearer.Show(wing.place, Start::AtOnce, images.empty() ? std::nullopt : FindWing(wearer));
   AddWingImages(wing, images, true);
 }
@@ -94,15 +107,7 @@ bool SceneFigures::RefreshPlayer(std::optional<std::vector<int>> worn) {
   if (!PlayerNpc) return false;
   DelPlayerAndFollowStarWing();
   PlayerNpc->tbWearing = game.Get<Npc>().WithUnderwear(worn ? std::move(*worn) : core.me.GetWearing(), PlayerNpc->nSex);
-  if (FindWingImages(*PlayerNpc).empty()) {
-    PlayerNpc->Refresh();
-  } else {
-    ShowWithWing(*PlayerNpc, playerWing_);
-  }
-  if (FollowStar) {
-    ShowWithWing(*FollowStar, starWing_);
-    SetLayerNpc(FollowStar->figure(), FollowStar->nNpcId);
-  }
+  ShowWithWings();
   return true;
 }
 

@@ -56,6 +56,8 @@ class PortraitLoader {
   bool IsLoading() const;
   // Forgets every picture, as when a list is taken anew. Answers still on their way are ignored.
   void Reset();
+  // Forgets one picture, so that the next Get asks for it again.
+  void Forget(const std::string& key) { pictures_.erase(key); }
 
  private:
   struct Picture {

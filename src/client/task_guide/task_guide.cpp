@@ -235,10 +235,12 @@ void TaskGuide::MoveToNpc(int npcId) {
   if (!row) return;
   MoveScene(*row);
   if (CurGuideInfo.nStatus == GUIDE_STATUS_CLICK_NPC && GuideArrow && GuideArrow->nNpcId == npcId) return;
+  // The talk point is the figure's as it stands here, which another scene's row may place otherwise.
   const auto npc = game.Get<Scene>().GetNpc(npcId);
   const core::BubbleAnchor talk = npc ? npc->tbTalkPos : core::BubbleAnchor{};
-  const Number tx = row->flip ? -talk.flip_x : talk.x;
-  const Number flipSign = row->flip ? -1 : 1;
+  const bool flipped = npc ? npc->place().flip : row->flip;
+  const Number tx = flipped ? -talk.flip_x : talk.x;
+  const Number flipSign = flipped ? -1 : 1;
   const core::NpcSetting* setting = core.npc.GetNpcSetting(npcId);
   ModelSize size = MODEL_SIZE(setting ? setting->sex : core::PLAYER_MALE);
   if (setting && setting->width && setting->height) size = {*setting->width, *setting->height};

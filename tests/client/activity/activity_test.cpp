@@ -101,6 +101,7 @@ TEST_F(EventJourney, ADayPlaceholderCountsFromTheRolesCreation) {
   EXPECT_EQ(activity().EscapeDesc("${7}起"), "1月12日起");
   EXPECT_EQ(activity().EscapeDesc("${DAY}起"), "1月5日起");
   EXPECT_EQ(activity().EscapeDesc("${}起"), "1月5日起");
+  EXPECT_EQ(activity().EscapeDesc("${第${7}天"), "${第1月12日天") << "what opens no placeholder is kept";
   EXPECT_EQ(activity().EscapeDateTime("${}")->first, "1月5日");
 }
 

@@ -463,7 +463,8 @@ TEST_F(HubJourney, ViewedMarksOfBothHubsShareTheirFileWithoutLosingEachOthers) {
 namespace perlan::client {
 namespace {
 
-// A thirty-day card has its last day on the twenty-ninth after its purchase; on the thirtieth it asks to be renewed.
+// A thirty-day card has its last day on the twenty-ninth after its purchase; on the thirtieth it asks to be renewed,
+// and its button leads to the mall's diamonds in place of the hub.
 TEST_F(HubJourney, AMonthlyCardShowsItsLastDayAndThenAsksToBeRenewed) {
   struct Case {
     Number daysAgo;
@@ -482,6 +483,10 @@ TEST_F(HubJourney, AMonthlyCardShowsItsLastDayAndThenAsksToBeRenewed) {
     EXPECT_EQ(TextOf(UI_EVENTVIEW2, "BtnItem1"), c.button);
     EXPECT_TRUE(At(UI_EVENTVIEW2, "BtnItem1").IsEnabled());
   }
+  Tap("BtnItem1");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+  EXPECT_FALSE(IsOpen(UI_ACTIVITY));
+  EXPECT_FALSE(IsOpen(UI_EVENTVIEW2));
 }
 
 // A monthly card bought three days ago gives its daily diamonds once, and the claim holds over a new login.

@@ -69,6 +69,20 @@ TEST_F(LadderPage, APortraitOnItsWayIsMarkedOnItsRowUntilItComes) {
                                Not(HasSubstr("base_pic_size_3"))));
 }
 
+// A ladder that nobody is on yet says so, and still tells her own amount.
+TEST_F(LadderPage, AnEmptyLadderSaysSoAndTellsHerOwnAmount) {
+  Enter();
+  server.DelayOnce("lottery_query_ladder", 5);
+  OpenLadder();
+  EXPECT_TRUE(At(UI_EVENTVIEW9, "ImgLoading").IsVisible());
+  server.Push("lottery_query_ladder", Record{{"ladder", List{}}, {"point", 7}});
+  Settle();
+  EXPECT_FALSE(At(UI_EVENTVIEW9, "ImgLoading").IsVisible());
+  EXPECT_THAT(Rows(), IsEmpty());
+  EXPECT_TRUE(At(UI_EVENTVIEW9, "TxtNoMsg").IsVisible());
+  EXPECT_EQ(TextOf(UI_EVENTVIEW9, "TxtCount"), "7");
+}
+
 TEST_F(LadderPage, ARefreshWithinTheIntervalIsRefusedAndAnAcceptedOneWaitsForTheNewRows) {
   Enter();
   OpenLadder();

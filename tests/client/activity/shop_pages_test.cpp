@@ -115,6 +115,28 @@ TEST_F(ShopPages, ARandomBuyOpensAFreeBoxThenPaidOnesAndShowsWhatEachHeld) {
               ElementsAre(AllOf(HasSubstr("惊喜礼盒"), Not(HasSubstr("×"))), HasSubstr("能量饮料×3")));
 }
 
+// A box the server could not open shows no prize: the wait ends, the box stays closed and the page is as it was.
+TEST_F(ShopPages, ARandomBuyThatFailedShowsNoPrize) {
+  Enter();
+  server.On(core::action::RANDOM_BUY, [this](const core::RandomBuyOrder& order) {
+    server.Send(core::message::RANDOM_BUY, {.status = core::MSG_STATUS_ERROR,
+                                            .id = order.id,
+                                            .index = order.index,
+                                            .info = {.item_id = 301, .item_count = 3, .init_id = 102},
+                                            .time = server.Now()});
+  });
+  const RandomBuyPage page{
+      .sTime = "1月1日起", .sContent = "打开礼盒", .tbSetting = Event("random_buy"), .bHidePagger = true};
+  OpenPage(UI_EVENTVIEW18, Entry("random_buy", {CoverPage{}, page}), 2);
+  CloseBox();
+  Tap("GrdDetail/1/8");
+  EXPECT_EQ(Sent("random_buy").size(), 1u);
+  EXPECT_FALSE(IsOpen(UI_WAITING));
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(core().me.GetItemCount(301), 0);
+  EXPECT_THAT(CellsOf(UI_EVENTVIEW18, "GrdDetail"), Each(Not(HasSubstr("已获得"))));
+}
+
 // On its last day the exchange tells the time left to the second after its own words, each second anew; past the day
 // it has ended.
 TEST_F(ShopPages, AnExchangesLastDayCountsDownEachSecondThenItHasEnded) {

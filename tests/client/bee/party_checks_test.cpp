@@ -475,7 +475,7 @@ TEST_F(PartyChecks, TheFashionGamePicturesThePieceToFind) {
 }
 
 // A member whose portrait is still on its way shows the loading mark over the placeholder in the fashion grid; it goes
-// once the portrait is in.
+// once the portrait is in, and stays on one that failed.
 TEST_F(PartyChecks, TheFashionGridMarksAPortraitOnItsWay) {
   core::BeeRecord held = party::Held("BEE6", ACCOUNT, EVENING, {party::STAYS});
   held.member_list.at(party::STAYS).wearing = std::vector<int>{150002, 200001};
@@ -491,16 +491,23 @@ TEST_F(PartyChecks, TheFashionGridMarksAPortraitOnItsWay) {
   Open(UI_BEE_FASHION);
   const auto cells = [this] { return At(UI_BEE_FASHION, "GrdSelectList").Cells(true); };
   // Hers first, selected; then the host's own, who has no portrait at all.
-  const std::string host =
-      "image/ui/player/base_pic_size_3 image/ui/chat/pic_shade image/ui/player/round_rank_1_size_3";
+  const std::string own = "image/ui/player/base_pic_size_3 image/ui/chat/pic_shade image/ui/player/round_rank_1_size_3";
   EXPECT_EQ(cells(), (std::vector<std::string>{"image/ui/player/base_pic_size_3 image/ui/common/network_connect_size_3 "
                                                "image/ui/chat/pic_shade image/ui/player/round_rank_37_size_3 "
                                                "image/ui/common/btn_small_9sprite 确定",
-                                               host}));
+                                               own}));
   Wait({.seconds = 6});
   ASSERT_EQ(cells().size(), 2u);
   EXPECT_THAT(cells()[0], AllOf(HasSubstr("/album/200003-1-"), Not(HasSubstr("network_connect"))));
-  EXPECT_EQ(cells()[1], host);
+  EXPECT_EQ(cells()[1], own);
+
+  // Opened again, it asks for her portrait again; one that fails keeps the mark over the placeholder.
+  ui().CloseWindow(UI_BEE_FASHION);
+  host.web.ScriptOnce(Text(party::STAYS, "-1"), {.status = 404});
+  Open(UI_BEE_FASHION);
+  Wait({.seconds = 3});
+  ASSERT_EQ(cells().size(), 2u);
+  EXPECT_THAT(cells()[0], AllOf(HasSubstr("base_pic_size_3"), HasSubstr("network_connect_size_3")));
 }
 
 // Of more members than the grid's six, every question's first wearer by account has a place and the rest are drawn;

@@ -46,14 +46,16 @@ TEST_F(PartyMenu, APageTellsTheOpeningsLeftOrTheHotNeededAndOffersThePaidOneWith
     int rounds, bought;
     std::string count;
     std::optional<std::string> price;
+    std::string threshold = {};  // the colour of the hot needed, where the count gives it
   };
+  constexpr char BROWN[] = "#87442B", RED[] = "#FF0000";
   const std::vector<Case> cases{
-      {core::BEE_GAME_TYPE_QUICKSPOT, 1000, 0, 0, "热力到达1800可开启", {}},
+      {core::BEE_GAME_TYPE_QUICKSPOT, 1000, 0, 0, "热力到达1800可开启", {}, RED},
       {core::BEE_GAME_TYPE_QUICKSPOT, 2000, 0, 0, "当前剩余次数：1", "20"},
-      {core::BEE_GAME_TYPE_QUICKSPOT, 2000, 1, 0, "热力到达1800可开启", "20"},
-      {core::BEE_GAME_TYPE_QUICKSPOT, 2000, 2, 1, "热力到达1800可开启", "20"},
+      {core::BEE_GAME_TYPE_QUICKSPOT, 2000, 1, 0, "热力到达1800可开启", "20", BROWN},
+      {core::BEE_GAME_TYPE_QUICKSPOT, 2000, 2, 1, "热力到达1800可开启", "20", BROWN},
       {core::BEE_GAME_TYPE_QUICKSPOT, 2000, 3, 2, "游戏次数已用完！", {}},
-      {core::BEE_GAME_TYPE_ANSWER, 300, 1, 0, "热力到达4950可开启", {}},
+      {core::BEE_GAME_TYPE_ANSWER, 300, 1, 0, "热力到达4950可开启", {}, RED},
       {core::BEE_GAME_TYPE_ANSWER, 11000, 2, 0, "当前剩余次数：1", {}},
       {core::BEE_GAME_TYPE_FASHION, 7000, 3, 1, "游戏次数已用完！", "50"},
       {core::BEE_GAME_TYPE_FASHION, 7000, 1, 1, "当前剩余次数：1", "50"},
@@ -63,6 +65,12 @@ TEST_F(PartyMenu, APageTellsTheOpeningsLeftOrTheHotNeededAndOffersThePaidOneWith
                                     << ", bought " << page.bought);
     Seat(page.type, page.hot, page.rounds, page.bought);
     EXPECT_EQ(TextOf(UI_BEE_QUESTION, "TxtCount"), page.count);
+    // Only the hot needed takes a colour: brown once the party has reached it, red below it.
+    std::vector<std::string> colours;
+    for (const host::TextRun& run : At(UI_BEE_QUESTION, "TxtCount").Runs()) {
+      if (!run.color.empty()) colours.push_back(run.color);
+    }
+    EXPECT_EQ(colours, page.threshold.empty() ? std::vector<std::string>{} : std::vector{page.threshold});
     EXPECT_EQ(At(UI_BEE_QUESTION, "BtnBuyGame").IsVisible(), page.price.has_value());
     if (page.price) EXPECT_EQ(TextOf(UI_BEE_QUESTION, "TxtMoneyNum"), *page.price);
     // The start button stands beside the buy button, or alone in the middle.

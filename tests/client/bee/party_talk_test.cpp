@@ -71,6 +71,29 @@ TEST_F(PartyTalk, TheChatAndTheGamesShowOnlyTheirNewestLines) {
   EXPECT_TRUE(HasText(spotted.back(), "找11"));
 }
 
+// A portrait whose download failed keeps the loading mark over the placeholder in the chat and the quiz until the
+// window is opened again. (The quick-spot game downloads no portraits.)
+TEST_F(PartyTalk, AFailedPortraitKeepsItsLoadingMark) {
+  core::BeeRecord party = party::Held("T", party::STAYS, Time::AddTime(EVENING, {.seconds = -1200}), {ACCOUNT});
+  const TimeStamp at = Time::AddTime(EVENING, {.seconds = -60});
+  party.msg_list.push_back({.account = party::STAYS, .msg = "晚上好", .time = at});
+  party.game[core::BEE_GAME_TYPE_ANSWER].msg.push_back({.account = party::STAYS, .msg = "答", .time = at});
+  party::PutParties(host, {party});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  const auto failed = [this](const auto& window) {
+    host.web.ScriptOnce(Text(party::STAYS, "-1"), {.status = 404});
+    Open(window);
+    Wait({.seconds = 3});
+    EXPECT_THAT(At(window, "TbvChatList").Cells(true),
+                ElementsAre(AllOf(HasSubstr("base_pic_size_3"), HasSubstr("network_connect_size_3"))))
+        << window.name;
+    ui().CloseOtherWindow();
+  };
+  failed(UI_BEE_CHAT);
+  failed(UI_BEE_ANSWER);
+}
+
 // A line is drawn in its speaker's chat style, the first for one who chose none: its frame, and the arrow and the
 // adornment where the style has them, each in its place on her side.
 TEST_F(PartyTalk, AChatLineWearsItsStylesFrameArrowAndAdornment) {

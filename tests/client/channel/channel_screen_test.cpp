@@ -15,6 +15,7 @@
 #include "core/player/chat_protocol.h"
 #include "core/red_envelope/envelope.h"
 #include "standin/server/population.h"
+#include "support/client/cell_parts.h"
 #include "support/client/journey.h"
 #include "support/client/two_players.h"
 
@@ -94,6 +95,36 @@ TEST_F(ChannelScreen, TheListALineAndItsPushAndAHornBoughtAndSentThatTheMarqueeP
   EXPECT_FALSE(IsOpen(UI_CHANNELHORN));
   EXPECT_TRUE(IsOpen(UI_CHANNELCHAT));
   EXPECT_EQ(Sent("open_channel_msg").size(), 2u);
+}
+
+// A portrait that can't be had stays the default picture under the connecting mark while the screen is open.
+TEST_F(ChannelScreen, APortraitThatCantBeHadKeepsTheConnectingMark) {
+  Enter();
+  host.http.refusesToStart = true;
+  Open(UI_CHANNELCHAT);
+  Receive(core::message::SYNC_CHANNEL_MSG,
+          core::ChannelFeedItem{core::ChannelPush{.account = KEEN,
+                                                  .name = "林小鹿",
+                                                  .rank = 3,
+                                                  .portrait = "https://pictures.perlan.test/album/200001-1-?.jpg",
+                                                  .msg = "看得到我吗"}});
+  Settle();
+  ASSERT_THAT(Lines(), HasSubstr("看得到我吗"));
+  const std::map<int, std::string> parts = CellParts(At(UI_CHANNELCHAT, "TbvPublicChatList"), 0);
+  EXPECT_THAT(parts, testing::Contains(testing::Pair(2, "image/ui/player/base_pic_size_3")));
+  EXPECT_THAT(parts, testing::Contains(testing::Pair(3, "image/ui/common/network_connect_size_3")));
+  host.http.refusesToStart = false;
+  Receive(core::message::SYNC_CHANNEL_MSG,
+          core::ChannelFeedItem{core::ChannelPush{.account = "200002",
+                                                  .name = "街角的阿杰",
+                                                  .rank = 3,
+                                                  .portrait = "https://pictures.perlan.test/album/200002-1-?.jpg",
+                                                  .msg = "我的能看到"}});
+  Settle();
+  ASSERT_THAT(Lines(), HasSubstr("我的能看到"));
+  const std::map<int, std::string> loaded = CellParts(At(UI_CHANNELCHAT, "TbvPublicChatList"), 0);
+  EXPECT_THAT(loaded.at(2), HasSubstr("200002-1-"));
+  EXPECT_FALSE(loaded.contains(3)) << "no mark once the portrait is in";
 }
 
 // An envelope's line shows the envelope in the chat's bubble, with the picture of what it holds: cash, energy or

@@ -399,6 +399,27 @@ TEST_F(Marquee, BlockedAndBlackListedSendersAreHidden) {
   EXPECT_TRUE(channel().GetFilterAccount().empty());
 }
 
+// The feed as it opens leaves out what a blocked sender said, but not the envelopes that sender gave.
+TEST_F(Marquee, TheOpenedFeedKeepsABlockedSendersEnvelopes) {
+  Enter();
+  channel().AddFilterAccount(OTHER);
+  core::ChannelPush present = Line("");
+  present.present_id = 1;
+  const std::vector<core::ChannelFeedItem> feed{
+      Line("看不见"),
+      core::RedEnvelopeRecord{
+          .sRedEnvelopeNo = "R1", .sAccount = OTHER, .sMsg = "恭喜发财", .tbSender = core::RedEnvelopeSender{}},
+      present, Line("看得见", "200002")};
+  server.On(core::action::OPEN_CHANNEL_MSG, [&] { server.Send(core::message::SYNC_OPEN_CHANNEL_MSG, feed); });
+  ASSERT_TRUE(channel().QueryChannelList());
+  Settle();
+  const std::vector<ChannelMessage>* list = channel().GetChannelMsgList();
+  ASSERT_TRUE(list);
+  std::vector<std::string> said;
+  for (const ChannelMessage& line : *list) said.push_back(line.sMsg);
+  EXPECT_EQ(said, (std::vector<std::string>{"看得见", "恭喜发财"}));
+}
+
 // A notice goes back just before the entry that plays next, so that it comes again right after that one and before
 // the others, here once a box has held the queue past its thirty seconds.
 TEST_F(Marquee, ANoticeGoesBackRightBehindTheNextEntry) {

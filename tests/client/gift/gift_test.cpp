@@ -1,6 +1,7 @@
 #include "client/gift/gift.h"
 #include "client/gift/windows.h"
 #include "client/ibshop/windows.h"
+#include "client/lbs/windows.h"
 #include "client/lottery/windows.h"
 #include "client/present/windows.h"
 #include "client/relation/relation.h"
@@ -396,6 +397,36 @@ TEST_F(Gifts, AnOpenedBoxGrantsItsRewardsOnce) {
   EXPECT_EQ(game().Get<Gift>().GetGiftTodayInfo(ENERGY_BOX).nOpened, 1);
 }
 
+// A box that carries no friendship points tells a friend's sender of none.
+TEST_F(Gifts, ABoxWithoutFriendshipPointsRaisesNoneForAFriend) {
+  files.AppendTo("/common/gift/giftlist.csv", "901003,无情礼盒,,gift_9,gift_9_small,,1,,,,,20,,1,\n");
+  Login();
+  server.On(core::action::SEND_GIFT, [this](const core::GiftOrder& order) {
+    server.Send(
+        core::message::SEND_GIFT,
+        {.id = order.id, .status = core::GIFT_OK, .account = order.account, .recv_name = "林小鹿", .is_friend = true});
+  });
+  ASSERT_TRUE(game().Get<Gift>().SendGift(KEEN, "林小鹿", 901003));
+  Settle();
+  EXPECT_EQ(CloseBox(), "成功赠送无情礼盒");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+}
+
+// The server stamps an open with its own clock: one stamped just past midnight, ahead of the phone's, is today's all
+// the same, while one of yesterday is not.
+TEST_F(Gifts, TodaysCountsTakeAnOpenStampedLaterAndForgetOneOfYesterday) {
+  Login();
+  ASSERT_TRUE(game().Get<Gift>().OpenGift(ENERGY_BOX, "林小鹿"));
+  Receive(core::message::OPEN_GIFT,
+          {.id = ENERGY_BOX, .account = KEEN, .time = Time::AddTime(game().Now(), {.days = 1})});
+  Tap("UI_RECVREWARD.BtnOk");
+  Settle();
+  EXPECT_EQ(game().Get<Gift>().GetGiftTodayInfo(ENERGY_BOX).nOpened, 1);
+  ASSERT_TRUE(game().Get<Gift>().OpenGift(2, "林小鹿"));
+  Receive(core::message::OPEN_GIFT, {.id = 2, .account = KEEN, .time = Time::AddTime(game().Now(), {.days = -1})});
+  EXPECT_EQ(game().Get<Gift>().GetGiftTodayInfo(2).nOpened, 0);
+}
+
 class Presents : public SocialJourney {
  protected:
   void OpenPresents() { Open(UI_PRESENT, {.account = KEEN, .name = "林小鹿"}); }
@@ -459,6 +490,20 @@ TEST_F(Presents, EachKindShowsItsStockOrPriceAndTheSelectedCellItsButtons) {
   EXPECT_EQ(BoxText(), "你确定要花费10钻石将一束玫瑰赠送给林小鹿吗？");
   Tap("赠送");
   EXPECT_EQ(base().nMoney2, 4990);
+}
+
+// The present screen takes the place of the screens that led to it: the friend list, the player's card and the gift
+// screen all close.
+TEST_F(Presents, OpeningClosesTheScreensThatLedToIt) {
+  Login();
+  Open(UI_FRIEND);
+  Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
+  Open(UI_GIFT, {.sAccount = KEEN, .sName = "林小鹿"});
+  Tap("TbvGift/1/9");
+  ASSERT_TRUE(IsOpen(UI_PRESENT));
+  for (const WindowKey led : {WindowKey(UI_FRIEND), WindowKey(UI_LBSDETAILINFO), WindowKey(UI_GIFT)}) {
+    EXPECT_FALSE(IsOpen(led)) << led.name;
+  }
 }
 
 TEST_F(Presents, AFriendsPresentRaisesTheFriendshipWhileTheScreenIsOpen) {

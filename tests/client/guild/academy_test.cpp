@@ -224,18 +224,46 @@ TEST_F(Academy, AnApplicationFromTheRecommendationsIsMarkedAmongThem) {
   }
 }
 
-// The recommendations show four at a time, going on round the list at each change.
-TEST_F(Academy, TheRecommendationsShowFourAtATimeRoundTheList) {
+// A request made with the finder closed and the ladder never asked for marks the academy among the recommendations
+// held, and there alone.
+TEST_F(Academy, AJoinRequestMarksTheHeldRecommendationsWithoutTheLadder) {
   Enter(R"({"base": {"level": 20}})");
-  std::vector<core::GuildEntry> six;
-  for (int i = 1; i <= 6; ++i) six.push_back({.guild_id = Text(904000 + i), .name = Text("推荐", i, "号")});
-  server.On(core::action::RANDOM_RECOMMEND, [this, six] { server.Send(core::message::RANDOM_RECOMMEND, six); });
-  Open(UI_GUILD, 1);
-  for (const std::vector<int>& batch : {std::vector{1, 2, 3, 4}, {5, 6, 1, 2}, {3, 4, 5, 6}}) {
-    const std::vector<std::string> rows = Rows(UI_GUILD, "TbvSearchList");
-    ASSERT_EQ(rows.size(), batch.size());
-    for (int i = 0; i < Count(rows); ++i) EXPECT_THAT(rows[i], HasSubstr(Text("推荐", batch[i], "号"))) << i;
-    Tap("BtnChange");
+  server.On(core::action::REQUEST_JOIN_GUILD, [this](const std::string& id) {
+    server.Send(core::message::REQUEST_JOIN_GUILD, {.status = core::GUILD_COMMON_SUCESS, .id = id});
+  });
+  ASSERT_TRUE(game().Get<Guild>().QueryRandomRecommend());
+  Settle();
+  ASSERT_TRUE(game().Get<Guild>().GetRandomRecommendList());
+  const std::string id = game().Get<Guild>().GetRandomRecommendList()->at(1).guild_id;
+  ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild(id));
+  Settle();
+  EXPECT_EQ(CloseBox(), "申请成功");
+  EXPECT_FALSE(game().Get<Guild>().GetLadderInfo());
+  const std::vector<core::GuildEntry>& held = *game().Get<Guild>().GetRandomRecommendList();
+  for (const core::GuildEntry& entry : held) EXPECT_EQ(entry.request_flag, entry.guild_id == id) << entry.guild_id;
+}
+
+// The recommendations show four at a time, going on round the list at each change.
+// A list of four or fewer is shown whole at every change.
+TEST_F(Academy, TheRecommendationsShowFourAtATimeRoundTheList) {
+  const std::pair<int, std::vector<std::vector<int>>> cases[] = {
+      {6, {{1, 2, 3, 4}, {5, 6, 1, 2}, {3, 4, 5, 6}}},
+      {3, {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}},
+  };
+  for (const auto& [count, batches] : cases) {
+    SCOPED_TRACE(count);
+    if (host.IsRunning()) host.Quit();
+    Enter(R"({"base": {"level": 20}})");
+    std::vector<core::GuildEntry> held;
+    for (int i = 1; i <= count; ++i) held.push_back({.guild_id = Text(904000 + i), .name = Text("推荐", i, "号")});
+    server.On(core::action::RANDOM_RECOMMEND, [this, held] { server.Send(core::message::RANDOM_RECOMMEND, held); });
+    Open(UI_GUILD, 1);
+    for (const std::vector<int>& batch : batches) {
+      const std::vector<std::string> rows = Rows(UI_GUILD, "TbvSearchList");
+      ASSERT_EQ(rows.size(), batch.size());
+      for (int i = 0; i < Count(rows); ++i) EXPECT_THAT(rows[i], HasSubstr(Text("推荐", batch[i], "号"))) << i;
+      Tap("BtnChange");
+    }
   }
 }
 
@@ -616,6 +644,33 @@ TEST_F(AcademyMember, TheHallFetchesEachPortraitOnce) {
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_THAT(rows, Contains(HasSubstr("https://faces.perlan.test/200002-")));
   for (const std::string& row : rows) EXPECT_THAT(row, Not(HasSubstr("network_connect")));
+}
+
+// A portrait that fails leaves the member chosen meanwhile on the stage, and is asked for again when its row is next
+// drawn.
+TEST_F(AcademyMember, AFailedPortraitKeepsTheChoiceAndIsAskedForAgain) {
+  int fetched = 0;
+  bool fails = true;
+  host.web.Route("https://faces.perlan.test/", "", [&](const auto&) {
+    ++fetched;
+    return fails ? standin::WebAnswer{.status = host::KV_HTTP_NOT_FOUND, .delay = 3}
+                 : standin::WebAnswer{.body = "picture"};
+  });
+  host.lobby().ChangeSocial("200002", [](standin::SocialRecord& record) {
+    record.album = {{.url = "https://faces.perlan.test/200002-?.jpg", .portrait = true, .audit = true}};
+  });
+  Join();
+  Open(UI_GUILD_HALL);
+  Tap("TbvMemberList/2");
+  const std::string chosen = TextOf(UI_GUILD_HALL, "TxtName");
+  Wait({.seconds = 4});
+  ASSERT_EQ(fetched, 1);
+  EXPECT_EQ(TextOf(UI_GUILD_HALL, "TxtName"), chosen);
+  fails = false;
+  Tap("TbvMemberList/1");
+  Settle();
+  EXPECT_EQ(fetched, 2);
+  EXPECT_THAT(At(UI_GUILD_HALL, "TbvMemberList").Cells(true), Contains(HasSubstr("https://faces.perlan.test/200002-")));
 }
 
 // On a slow link the hall shows its loading mark alone until the members come.

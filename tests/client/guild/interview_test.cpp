@@ -58,6 +58,21 @@ class Interviews : public Journey {
   std::map<int, int> itemsHeld;      // before the first answer that brought each
 };
 
+// The theme offered stays until one is booked; asking about a theme that no row has keeps it.
+TEST_F(Interviews, TheOfferedThemeStaysUntilOneIsBooked) {
+  std::string themes = "id,name\n";
+  for (int id = 1; id <= 20; ++id) themes += Text(id, ",主题", id, "\n");
+  files.Override("/common/guild/themelist.csv", themes);
+  Join();
+  const std::optional<core::InterviewTheme> offered = game().Get<Guild>().GetCurThemeInfo();
+  ASSERT_TRUE(offered);
+  EXPECT_EQ(game().Get<Guild>().GetCurThemeInfo()->id, offered->id);
+  EXPECT_FALSE(game().Get<Guild>().GetCurThemeInfo(999));
+  EXPECT_EQ(game().Get<Guild>().GetCurThemeInfo()->id, offered->id);
+  const int booked = offered->id % 20 + 1;
+  EXPECT_EQ(game().Get<Guild>().GetCurThemeInfo(booked)->name, Text("主题", booked));
+}
+
 TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
   Join();
   OpenView();
@@ -160,6 +175,34 @@ TEST_F(Interviews, AnAnswerLeftFromAnEndedInterviewDoesNothing) {
   Settle();
   EXPECT_TRUE(IsOpen(UI_CHAT)) << "the dialog stays as it was";
   EXPECT_EQ(Sent("do_interview").size(), sent);
+}
+
+// An answer that the rules refuse closes the talk with nothing sent or dropped, and the star's mark comes back.
+TEST_F(Interviews, ARefusedAnswerClosesTheTalkAndBringsTheMarkBack) {
+  Join();
+  OpenView();
+  Tap("BtnOrder");
+  Tap("前往");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Running());
+  Tap("npc/5");
+  ASSERT_TRUE(IsOpen(UI_CHAT));
+  Tolerate("before the last action");
+  OnBoth([this](core::Core& side) {
+    side.me.GetPlayer()->tbLastActionTime = Time::AddTime(game().Now(), {.seconds = 5});
+  });
+  const size_t sent = Sent("do_interview").size();
+  const size_t lying = host.scenes.rewards.size();
+  Tap(core().guild.GetInterviewStep(*Running())->answer[0].txt);
+  EXPECT_FALSE(IsOpen(UI_CHAT));
+  EXPECT_EQ(Sent("do_interview").size(), sent);
+  EXPECT_EQ(host.scenes.rewards.size(), lying);
+  EXPECT_EQ(std::ranges::count_if(host.scenes.things,
+                                  [](const auto& entry) {
+                                    return entry.second.bubble == "image/scene/obj/img_interview_icon" &&
+                                           entry.second.bubbleVisible;
+                                  }),
+            1);
 }
 
 // Booked, the view says so and its order button is put out; a click that the host delivers all the same books

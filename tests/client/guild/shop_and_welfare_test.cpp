@@ -445,6 +445,35 @@ TEST_F(AcademyWelfare, TheTiersReachedAreLitAndTheHighestIsOffered) {
   EXPECT_TRUE(host.lobby().Envelopes().empty());
 }
 
+// An envelope sent today, or stamped by the server on a day ahead of the phone's, leaves the button spent and sending
+// refused; one of yesterday leaves it to be sent.
+TEST_F(AcademyWelfare, TheEnvelopeOfTodayOrLaterIsSpent) {
+  const std::pair<Number, bool> cases[] = {{-1, false}, {0, true}, {1, true}};
+  Join(R"({"base": {"level": 20}})");
+  for (const auto& [days, spent] : cases) {
+    SCOPED_TRACE(days);
+    const TimeStamp sent = Time::AddTime(game().Now(), {.days = days});
+    server.On(core::action::QUERY_MYGUILD, [this, sent] {
+      server.Send(core::message::QUERY_MYGUILD, core::GuildRecord{.guild_id = "903001",
+                                                                  .name = "星光学院",
+                                                                  .exp = 20000,
+                                                                  .member_type = core::GUILD_MEMBER_TYPE_MASTER,
+                                                                  .welfare_point = 120,
+                                                                  .welfare_time = sent});
+    });
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_WELFARE);
+    Settle();
+    EXPECT_EQ(TextOf(UI_GUILD_WELFARE, "BtnOrder"), spent ? "已发送" : "发送红包");
+    EXPECT_EQ(At(UI_GUILD_WELFARE, "BtnOrder").IsEnabled(), !spent);
+    game().Get<Ui>().OnMessage({.window = std::string(UI_GUILD_WELFARE.name), .control = "BtnOrder"});
+    Settle();
+    EXPECT_EQ(BoxText(), spent ? "发送失败，今天已经发送过福利红包！"
+                               : "确定要发送福利红包吗？（当前能够发送第一档红包，红包内含50钻石，共10份)");
+    Tap(spent ? "确定" : "再等等");
+  }
+}
+
 // The home's welfare tile is marked for the master and the counsellors on an evening of a day when the academy's
 // points rose and reach a tier, until the day's envelope is sent. The sample's first tier asks 100 points.
 TEST_F(AcademyWelfare, TheWelfareTileIsMarkedForTheStaffOnADayThePointsRose) {

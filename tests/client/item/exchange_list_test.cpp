@@ -71,15 +71,17 @@ TEST_F(ExchangeList, EveryPageIsAFullGridOfTenAndTheArrowsAndTypedPagesStayInsid
 }
 
 TEST_F(ExchangeList, TheTabsFollowWhatTheLotteryOffers) {
-  Offer("3,,190002,21,10\n4,,190004,21,10\n4,202,,21,10\n");
+  Offer("3,,190002,21,10\n4,,190004,21,10\n4,202,,21,10\n5,,190005,21,10\n5,4,,21,10\n");
   Login();
   const struct {
     std::optional<int> lottery;
     bool drawings;
     bool stuff;
     const char* stuffIcon;  // the lottery's own stuff, which only the diamond draw has
-  } cases[] = {
-      {std::nullopt, true, true, "image/ui/item/item_9004_size_3"}, {3, false, false, ""}, {4, true, false, ""}};
+  } cases[] = {{std::nullopt, true, true, "image/ui/item/item_9004_size_3"},
+               {3, false, false, ""},
+               {4, true, false, ""},
+               {5, true, true, ""}};  // materials without design maps keep both tabs
   for (const auto& [lottery, drawings, stuff, stuffIcon] : cases) {
     OpenFor(lottery);
     EXPECT_EQ(Shows("BtnDrawing"), drawings) << lottery.value_or(0);

@@ -185,21 +185,27 @@ TEST_F(ExchangeDialog, TheBestieShopGiftNeedsABestie) {
   EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
 }
 
-// With a bestie, the gift closes the dialog and asks whether to give her the count chosen, by her name.
+// With a bestie, the gift closes the dialog and asks whether to give her the count chosen, by her name: a blank while
+// her name, or her own data, is missing.
 TEST_F(ExchangeDialog, TheBestieShopGiftNamesTheGoodsAndTheBestie) {
-  for (const auto& [name, shown] : {std::pair{"小月", "小月"}, {"", " "}}) {
-    Receive(core::message::QUERY_BESTIE_INFO,
-            {.bestie_info = core::BestieRecord{.index = Value(7),
-                                               .first = ACCOUNT,
-                                               .second = "002002",
-                                               .player_info = core::BestiePartner{.account = "002002", .name = name}},
-             .time = server.Now()});
+  struct Case {
+    std::optional<core::BestiePartner> partner;
+    std::string shown;
+  };
+  for (const Case& each : std::vector<Case>{{core::BestiePartner{.account = "002002", .name = "小月"}, "小月"},
+                                            {core::BestiePartner{.account = "002002"}, " "},
+                                            {std::nullopt, " "}}) {
+    Receive(
+        core::message::QUERY_BESTIE_INFO,
+        {.bestie_info =
+             core::BestieRecord{.index = Value(7), .first = ACCOUNT, .second = "002002", .player_info = each.partner},
+         .time = server.Now()});
     OpenWith(1, Exchange<TYPE_BESTIE_SHOP>{.cost_money2 = 1});
     Tap("BtnExtra");
-    EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE)) << name;
-    EXPECT_EQ(TitledBox(host), Titled("赠送", ::perlan::Text("你将馈赠“棉布”给你的闺蜜“", shown, "”，“", shown,
-                                                             "”会收到你满满的爱意哦")))
-        << name;
+    EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE)) << each.shown;
+    EXPECT_EQ(TitledBox(host), Titled("赠送", ::perlan::Text("你将馈赠“棉布”给你的闺蜜“", each.shown, "”，“",
+                                                             each.shown, "”会收到你满满的爱意哦")))
+        << each.shown;
     Tap("取消");
   }
   EXPECT_TRUE(Sent("bestie_exchange").empty());
@@ -239,6 +245,27 @@ TEST_F(ExchangeDialog, AShortCostIsColouredAndItsBoxSaysWhereToGetMore) {
     ui().CloseWindow(UI_ITEM_EXCHANGE);
   }
   EXPECT_TRUE(chosen.empty());
+}
+
+// 10 bound and 25 paid diamonds are held: a price in paid diamonds is set against those alone, one in diamonds against
+// both.
+TEST_F(ExchangeDialog, APaidDiamondCostIsColouredByThePaidDiamondsAlone) {
+  struct Case {
+    ExchangeTerms terms;
+    std::string colour;
+  };
+  const std::vector<Case> cases{
+      {Exchange<TYPE_MONEY3_BUY>{.cost_money3 = 30}, "#F8405F"},
+      {Exchange<TYPE_DAILY_BUY>{.cost = {.cost_money3 = 30}}, "#F8405F"},
+      {Exchange<TYPE_DAILY_BUY>{.cost = {.cost_money3 = 25}}, "#BE7D17"},
+      {Exchange<TYPE_DAILY_BUY>{.cost = {.cost_money2 = 30}}, "#BE7D17"},
+  };
+  for (const Case& each : cases) {
+    OpenWith(1, each.terms);
+    ASSERT_TRUE(At(UI_ITEM_EXCHANGE, "TxtCostTotal1").IsVisible());
+    EXPECT_EQ(At(UI_ITEM_EXCHANGE, "TxtCostTotal1").Colour(), each.colour) << Text("TxtCostTotal1");
+    ui().CloseWindow(UI_ITEM_EXCHANGE);
+  }
 }
 
 // Three horns, 120 cash and 35 diamonds are held. Each mode counts up to what its cost allows, and shows each cost of

@@ -19,12 +19,12 @@ constexpr char ITEMS[] = R"({"base": {"money1": 120}, "item": {"inventory": [
 
 class Items : public Journey {
  protected:
-  // The cutting sources of the other kinds, on rows of their own.
+  // The cutting sources of the other kinds, on rows of their own, and a thread that may be sold for nothing.
   void SetUp() override {
     files.AppendTo("/common/item/stuff_item.csv",
                    "9840,1,碎布,,item_1,,,,,,,,,,,,,\n9841,1,锦缎,,item_2,,,,,,,,,,,,,\n"
                    "9842,1,金丝,,item_3,,,,,,,,,,,,,\n9843,1,丝线,,item_2,,,,,1,,1,,,,,,\n"
-                   "9970,1,素纱,,item_1,,,,,,,1,,,,,,\n");
+                   "9970,1,素纱,,item_1,,,,,,,1,,,,,,\n759001,1,素线,,item_1,,,,,,1,,,,,,,\n");
     files.AppendTo("/client/item/item_provenance.csv",
                    "9840,,,,,,,,,,1,,\n9841,,,,,,,,,,2,,\n9842,,,,,,,,,,4,,\n"
                    "9843,,,,3,,,,,,,,\n");
@@ -238,6 +238,15 @@ TEST_F(Items, TheSellDialogBoundsItsCount) {
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGain"), "6");
   Tap("BtnReturn");
 
+  // Plain thread may be sold but has no price: neither a price nor proceeds are shown.
+  OnBoth([](core::Core& side) { side.me.AddItem(759001, 2); });
+  Open(UI_ITEM_SELL, {.nItemId = 759001});
+  EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtSellCount"), "1/2");
+  for (const char* control : {"ImgPriceType", "TxtPrice", "TxtGainHint", "ImgGainType", "TxtGain"}) {
+    EXPECT_EQ(TextOf(UI_ITEM_SELL, control), "") << control;
+  }
+  Tap("BtnReturn");
+
   OnBoth([](core::Core& side) { side.me.AddItem(2, 1196); });
   Open(UI_ITEM_SELL, {.nItemId = 2});
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtCount"), "拥有1200件");
@@ -259,6 +268,25 @@ TEST_F(Items, TheSellDialogBoundsItsCount) {
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtGain"), Text(scraps));
   Tap("UI_ITEM_SELL.BtnSale");
   EXPECT_EQ(BoxText(), Text("获得现金", scraps));
+}
+
+// Two of the four silks go while the dialog counts all four: the sale is refused, and the dialog stays, its opener
+// untold. The two that are left then sell.
+TEST_F(Items, ARefusedSaleKeepsTheSellDialog) {
+  int told = 0;
+  Open(UI_ITEM_SELL, {.nItemId = 2, .fnCallback = [&] { ++told; }});
+  Tap("BtnMax");
+  OnBoth([](core::Core& side) { side.me.RemoveItem(2, 2); });
+  Tap("BtnSale");
+  EXPECT_TRUE(IsOpen(UI_ITEM_SELL));
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(core().me.GetItemCount(2), 2);
+  Tap("BtnDec");
+  Tap("BtnDec");
+  Tap("BtnSale");
+  EXPECT_FALSE(IsOpen(UI_ITEM_SELL));
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(core().me.GetItemCount(2), 0);
 }
 
 // Lace costs cash and diamonds: the count follows the cash, and the question names both. Silk costs diamonds alone.
@@ -317,7 +345,8 @@ TEST_F(Items, TheBuyDialogStartsAtOneOnlyWhenTheMoneyPaysForOne) {
 }
 
 TEST_F(Items, TheSendDialogGivesFlowersToTheRunningFlowerEventOnly) {
-  Open(UI_ITEM_SEND, {.nItemId = 5});
+  int asked = 0;  // the event page asks for its points again
+  Open(UI_ITEM_SEND, {.nItemId = 5, .fnCallback = [&] { ++asked; }});
   EXPECT_EQ(TextOf(UI_ITEM_SEND, "TxtSellCount"), "1/7");
   Tap("BtnDec");
   EXPECT_FALSE(At(UI_ITEM_SEND, "BtnSend").IsEnabled());
@@ -329,12 +358,14 @@ TEST_F(Items, TheSendDialogGivesFlowersToTheRunningFlowerEventOnly) {
   const List sent = Sent("event_action");
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent[0]["param"]["count"], Value(7));
+  EXPECT_EQ(asked, 1);
 
   OnBoth([](core::Core& side) { side.activity.UpdateEvent("garden_star", List{}); });
-  Open(UI_ITEM_SEND, {.nItemId = 5});
+  Open(UI_ITEM_SEND, {.nItemId = 5, .fnCallback = [&] { ++asked; }});
   Tap("BtnSend");
   EXPECT_TRUE(IsOpen(UI_ITEM_SEND));
   EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(asked, 1);
 }
 
 TEST_F(Items, TheDetailListsOpenSourcesFirstAndLeadsToThem) {

@@ -204,6 +204,26 @@ TEST_F(LeaderBoards, PortraitsShowTheirLoadingThenThePictureOrThePlaceholder) {
   EXPECT_EQ(list.Layer(1, PORTRAIT).Picture(), "image/ui/player/base_pic_size_3");
 }
 
+// A portrait whose download the host could not start is asked for again at the row's next drawing.
+TEST_F(LeaderBoards, APortraitThatCouldNotStartIsAskedForAtTheNextDrawing) {
+  constexpr int PORTRAIT = 2;
+  constexpr int CONNECTING = 3;
+  Enter();
+  std::vector<core::LadderEntry> rows = {Row("20009001", "玩家1", 900), Row("20009002", "玩家2", 800)};
+  rows[0].portrait = "http://photo/?/7.jpg";
+  AnswerWith(rows);
+  host.web.ScriptOnce("7.jpg", {});
+  host.http.refusesToStart = true;
+  Open(UI_LEADERBOARD, 1);
+  const standin::Control& list = At(UI_LEADERBOARD, "TbvTopFameFemaleList");
+  EXPECT_EQ(list.Layer(0, PORTRAIT).Picture(), "image/ui/player/base_pic_size_3");
+  EXPECT_EQ(list.Layer(0, CONNECTING).Picture(), "");
+  host.http.refusesToStart = false;
+  Tap("TbvTopFameFemaleList/1");
+  Settle();
+  EXPECT_THAT(list.Layer(0, PORTRAIT).Picture(), HasSubstr("7.jpg"));
+}
+
 TEST_F(LeaderBoards, RewardBracketsReadAsPlacesJoinedOrRanged) {
   Enter();
   Open(UI_LEADERBOARD, 1);

@@ -1,5 +1,6 @@
-// A portrait taken with the camera into an empty album, every way that its upload ends without the photo: each says
-// what happened, and neither the server's album nor the game's keeps the photo.
+// A portrait taken with the camera into an empty album, every way that its upload ends without the photo: one that
+// could not be made says so, one turned down or lost on its way ends without a word, and neither the server's album nor
+// the game's keeps the photo.
 #include "client/lbs/lbs.h"
 #include "client/lbs/windows.h"
 #include "core/player/profile_protocol.h"
@@ -15,8 +16,6 @@ namespace message = core::message;
 using Certificates = core::KvAnswer<std::vector<core::UploadCertificate>>;
 
 constexpr std::string_view UNAVAILABLE = "上传照片功能不可用。";
-constexpr std::string_view FAILED = "照片上传失败，请稍后再试。";
-constexpr std::string_view REFUSED = "照片未能通过，请换一张照片。";
 
 class PhotoUpload : public Journey {
  protected:
@@ -58,15 +57,15 @@ struct Ending {
   bool asks = true;    // the upload is asked for
 };
 
-TEST_F(PhotoUpload, EveryEndingWithoutThePhotoSaysWhatHappenedAndLeavesNoPhoto) {
+TEST_F(PhotoUpload, EveryEndingWithoutThePhotoLeavesNoPhotoAndOnlyOneNotMadeSaysSo) {
   const Certificates noAddress{std::vector<core::UploadCertificate>{Record{{"_file_", "photo"}, {"name", "x"}}}};
   // The server's own certificates first; then answers of the test's, each replacing the one before.
   const std::vector<Ending> endings{
       {.way = "turned down by the picture service",
        .plant = [this] { Do("upload refused"); },
-       .boxes = {REFUSED},
+       .boxes = {},
        .refused = true},
-      {.way = "lost on its way", .plant = [this] { Do("upload failed"); }, .boxes = {FAILED}},
+      {.way = "lost on its way", .plant = [this] { Do("upload failed"); }, .boxes = {}},
       {.way = "no certificate in the answer",
        .plant = [this] { Answer(std::vector<core::UploadCertificate>{}); },
        .boxes = {UNAVAILABLE}},

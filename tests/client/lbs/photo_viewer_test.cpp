@@ -49,5 +49,30 @@ TEST_F(PhotoViewer, TheArrowsPageThroughTheAlbum) {
   EXPECT_EQ(shown(), "2/3 at 1 < >");
 }
 
+// The portrait mark moves to the photo taken: the photo that was the portrait may be taken again.
+TEST_F(PhotoViewer, ANewPortraitTakesTheMarkFromTheOldOne) {
+  Login(PastGuideSave());
+  Wait({.seconds = 2});
+  Open(UI_PHOTOVIEW, {.bEdit = true,
+                      .nIndex = 2,
+                      .tbList = {{"https://pictures.perlan.test/album/200001-1-?.jpg", true, true},
+                                 {"https://pictures.perlan.test/album/200001-2-?.jpg", false, true},
+                                 {"https://pictures.perlan.test/album/200001-3-?.jpg", false, true}}});
+  const auto button = [this] {
+    return Text(At(UI_PHOTOVIEW, "BtnSetPortrait").Content(),
+                At(UI_PHOTOVIEW, "BtnSetPortrait").IsEnabled() ? "" : " (disabled)");
+  };
+  EXPECT_EQ(button(), "设为头像");
+  Tap("BtnSetPortrait");
+  EXPECT_EQ(CloseBox(), "设置头像成功");
+  EXPECT_EQ(Sent("post_portrait"), List{Value(1)});
+  EXPECT_EQ(button(), "当前头像 (disabled)");
+  Tap("BtnPreView");
+  EXPECT_EQ(button(), "设为头像") << "the old portrait lost its mark";
+  Tap("BtnNext");
+  Tap("BtnNext");
+  EXPECT_EQ(button(), "设为头像");
+}
+
 }  // namespace
 }  // namespace perlan::client

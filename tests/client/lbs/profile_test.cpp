@@ -257,6 +257,26 @@ TEST_F(OwnProfile, APortraitIsTakenAndUploadedIntoAnEmptyAlbum) {
   EXPECT_EQ(game().Get<Lbs>().GetPhotoNum(), 1);
 }
 
+// The portrait button opens the viewer at the last photo marked as the portrait, or at the first without one.
+TEST_F(OwnProfile, ThePortraitButtonOpensTheViewerAtTheLastPortrait) {
+  const std::pair<std::vector<int>, std::string> cases[] = {{{2, 3}, "3/3"}, {{2}, "2/3"}, {{}, "1/3"}};
+  for (const auto& [portraits, shown] : cases) {
+    SCOPED_TRACE(shown);
+    const std::vector<int>& marked = portraits;
+    if (host.IsRunning()) host.Quit();
+    GiveAlbum(3);
+    host.lobby().ChangeSocial(ACCOUNT, [&](standin::SocialRecord& record) {
+      for (const int photo : marked) record.album.at(photo - 1).portrait = true;
+    });
+    Enter();
+    Edit();
+    Tap("BtnPortrait");
+    Settle();
+    ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
+    EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), shown);
+  }
+}
+
 TEST_F(OwnProfile, AnUploadThePictureServiceRefusesIsTakenBack) {
   Enter();
   Edit();
@@ -264,8 +284,7 @@ TEST_F(OwnProfile, AnUploadThePictureServiceRefusesIsTakenBack) {
   Tap("BtnPortrait");
   Tap("TakePhoto");
   EXPECT_FALSE(IsOpen(UI_WAITING));
-  EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "照片信息");
-  EXPECT_EQ(CloseBox(), "照片未能通过，请换一张照片。");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the screen stays as it is";
   EXPECT_EQ(Sent("delete_photo"), List{Json("[0, 0]")});
   EXPECT_TRUE(Sent("post_portrait").empty());
   EXPECT_TRUE(Album().empty());
@@ -284,7 +303,7 @@ TEST_F(OwnProfile, AnUploadThatEndsWithoutThePictureLeavesNoPhoto) {
     Tap("BtnPortrait");
     Tap("TakePhoto");
     ASSERT_FALSE(IsOpen(UI_WAITING));
-    CloseBox();
+    EXPECT_FALSE(IsOpen(UI_MSGBOX));
     EXPECT_TRUE(Album().empty());
     EXPECT_TRUE(Sent("post_portrait").empty());
     Tap("BtnClose");
@@ -489,6 +508,31 @@ TEST_F(OwnProfile, TheAlbumGrowsUpToItsMaximum) {
   EXPECT_THAT(Screen(), Not(HasSubstr("扩充")));
 }
 
+// The album's last slot opens its photo in the viewer, or says that uploading is not offered while it is empty; the
+// extend cell after it opens neither.
+TEST_F(OwnProfile, TheLastSlotOfTheAlbumOpensItsPhoto) {
+  for (const int photos : {3, 4}) {
+    SCOPED_TRACE(photos);
+    GiveAlbum(photos);
+    Enter();
+    Open(UI_PERSONALINFO);
+    Tap("相册");
+    Settle();
+    Tap("GridAlbum/3");
+    if (photos == 4) {
+      ASSERT_TRUE(IsOpen(UI_PHOTOVIEW));
+      EXPECT_EQ(TextOf(UI_PHOTOVIEW, "TxtNum"), "4/4");
+      ui().CloseWindow(UI_PHOTOVIEW);
+    } else {
+      EXPECT_EQ(CloseBox(), "上传照片功能不可用。");
+    }
+    Tap("GridAlbum/4");
+    EXPECT_FALSE(IsOpen(UI_PHOTOVIEW));
+    EXPECT_FALSE(IsOpen(UI_MSGBOX));
+    Logout();
+  }
+}
+
 // The card tells the number and that there is no academy yet, and the social edition's two buttons are not there.
 // In the album the portrait is tagged; a store-review account sees which photos wait for review, and the portrait's tag
 // only once it passed.
@@ -589,6 +633,43 @@ TEST_F(OwnProfile, FramesAreWornBoughtAndTakenOff) {
 
   Tap("GridPhotoFrameList/0");
   EXPECT_THAT(Screen(), Not(HasSubstr("GridPhotoFrameList/0/9"))) << "the wedding gives it";
+}
+
+// The portrait in the frame cells is fetched at each showing of the frames page: one that could not be had is tried
+// again the next time.
+TEST_F(OwnProfile, TheFramesPageFetchesThePortraitAtEachShowing) {
+  GiveAlbum(1, 1);
+  Enter();
+  Open(UI_PERSONALINFO);
+  Settle();
+  host.http.refusesToStart = true;
+  Tap("头像框");
+  Settle();
+  const standin::Control& grid = At(UI_PERSONALINFO, "GridPhotoFrameList");
+  EXPECT_FALSE(CellParts(grid, 0).contains(2));
+  host.http.refusesToStart = false;
+  Tap("资料");
+  Tap("头像框");
+  Settle();
+  EXPECT_THAT(CellParts(grid, 0)[2], HasSubstr("own-1"));
+}
+
+// A purchase that the rule refuses once the screen's checks have passed says so, and nothing is bought.
+TEST_F(OwnProfile, ARefusedFramePurchaseSaysSo) {
+  Enter();
+  Open(UI_PERSONALINFO);
+  Tap("头像框");
+  Tap("GridPhotoFrameList/2");
+  Tolerate("before the last action");
+  OnBoth([this](core::Core& side) {
+    side.me.GetPlayer()->tbLastActionTime = Time::AddTime(game().Now(), {.seconds = 5});
+  });
+  Tap("购买");
+  EXPECT_EQ(TitledBox(host), Titled("兑换信息", "确定用20付费钻石购买此挂件吗？"));
+  Tap("购买");
+  EXPECT_EQ(TitledBox(host), Titled("提示", "操作失败！"));
+  CloseBox();
+  EXPECT_THAT(core().me.GetPhotoFrame().tbList, Not(testing::Contains(2)));
 }
 
 // Each frame cell over the own portrait's base, shade and rank; what it takes to have it, or the mark of one owned; the

@@ -118,6 +118,18 @@ TEST_F(PlayerSearch, AnAwaitedSearchOutlivesAPageSwitchAndTheOwnRowOpensNothing)
   EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
 }
 
+// Coming back to the search page clears the last "not found" and shows the number typed.
+TEST_F(PlayerSearch, TheSearchPageComesBackWithoutTheLastFailure) {
+  Enter();
+  Open(UI_LBS);
+  Search("009999");
+  ASSERT_TRUE(At(UI_LBS, "TxtSearchFail").IsVisible());
+  Tap("附近的人");
+  Tap("查找玩家");
+  EXPECT_FALSE(At(UI_LBS, "TxtSearchFail").IsVisible());
+  EXPECT_EQ(TextOf(UI_LBS, "TxtAccount"), "009999");
+}
+
 TEST_F(PlayerSearch, TheNearbyPageStartsASearchAndEndsItAtClosing) {
   Enter();
   ASSERT_TRUE(base().tbLocation) << "the position went to the server after the login";

@@ -320,6 +320,18 @@ TEST_F(TitleScreen, TheTitleFetchesTheZonesAgainEveryTenSeconds) {
   EXPECT_EQ(fetched, 2);
 }
 
+// The zones' status is asked for again every ten seconds; an answer that fails after the title screen has closed
+// belongs to no screen and asks nothing.
+TEST_F(TitleScreen, AZoneListThatFailsOnceTheTitleHasClosedAsksNothing) {
+  StartAtTitle();
+  host.web.ScriptOnce(host.config.server.zone_server_url, {.status = 500, .delay = 5});
+  Wait({.seconds = 11});
+  Tap("BtnEnterGame");
+  ASSERT_FALSE(IsOpen(UI_MAINMENU)) << Screen();
+  Wait({.seconds = 6});
+  EXPECT_EQ(TitledBox(host), Titled("", "")) << Screen();
+}
+
 // A zone list that can't be fetched offers to try again, or to leave.
 TEST_F(TitleScreen, AFailedZoneListOffersToTryAgain) {
   StartAtTitle();

@@ -564,6 +564,19 @@ TEST_F(TopVip, TheLuckyCatAsksTheLastDrawAndThenSaysTheDrawsAreUsedUp) {
   EXPECT_FALSE(IsOpen(UI_IBSHOP)) << "nothing to go to";
 }
 
+// More draws made than the VIP level allows, as when the settings lowered its count: the cat offers none, not fewer.
+TEST_F(TopVip, TheLuckyCatOffersNoDrawsWhenMoreWereMadeThanItsLevelAllows) {
+  Login(PastGuideSave(R"({"base": {"recharge": 100000}})"));
+  Wait({.seconds = 2});
+  const int allowed = core().me.GetLuckyCatLeftCount().left;
+  const TimeStamp now = game().Now();
+  OnBoth([&](core::Core& side) { side.me.UseLuckyCatCount(allowed + 2, now); });
+  ASSERT_EQ(core().me.GetLuckyCatLeftCount().left, -2);
+  Open(UI_LUCKY_CAT);
+  using Runs = std::vector<host::TextRun>;
+  EXPECT_EQ(At(UI_LUCKY_CAT, "TxtLeftCount").Runs(), (Runs{{"您还有"}, {"0", "#FF7676"}, {"次招财机会"}}));
+}
+
 TEST_F(Draws, AGiftCodeIsCheckedHereAndThenByTheServerOncePerPlayer) {
   // From the menu, through the own profile and its settings.
   Tap("BtnRightMenu");

@@ -200,5 +200,17 @@ TEST_F(UnknownPrizes, StandLastAsLevelZero) {
   EXPECT_THAT(items[1], Not(HasSubstr("item_6241")));
 }
 
+// These prizes hold special items but no design map: the design maps' tab stays, and shows an empty page.
+TEST_F(UnknownPrizes, TheDesignMapsTabStaysEmptyBeforeTheSpecialItems) {
+  Open(UI_LOTTERY_EXHIBITION);
+  ASSERT_TRUE(At(UI_LOTTERY_EXHIBITION, "BtnSpecial").IsVisible());
+  ASSERT_TRUE(At(UI_LOTTERY_EXHIBITION, "BtnDrawing").IsVisible());
+  Tap("BtnDrawing");
+  EXPECT_EQ(TextOf(UI_LOTTERY_EXHIBITION, "TxtPage"), "0/0");
+  EXPECT_FALSE(At(UI_LOTTERY_EXHIBITION, "BtnLeft").IsVisible());
+  EXPECT_FALSE(At(UI_LOTTERY_EXHIBITION, "BtnRight").IsVisible());
+  EXPECT_THAT(CellsOf("GrdDrawing"), SizeIs(0));
+}
+
 }  // namespace
 }  // namespace perlan::client

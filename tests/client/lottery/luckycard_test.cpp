@@ -686,7 +686,7 @@ TEST_F(FortuneCards, TheTenTicketsLabelGoesWithTheTickets) {
   EXPECT_EQ(Shown("TxtTenCost"), "540");
 }
 
-// Each single draw deals its own cards, the left one of the cash draw mirrored, and counts on its own bar; the picked
+// Each single draw deals its own cards, the right one of the cash draw mirrored, and counts on its own bar; the picked
 // card flashes, the stars burst and the shuffle's effect plays as the cards fly, and the card turned shows the richer
 // background when its sign is hers.
 TEST_F(FortuneCards, EachSingleDrawDealsItsOwnCardsAndCountsOnItsOwnBar) {
@@ -694,7 +694,7 @@ TEST_F(FortuneCards, EachSingleDrawDealsItsOwnCardsAndCountsOnItsOwnBar) {
     const char* button;
     const char* middle;
     const char* side;
-    Number leftScale;
+    Number rightScale;
     const char* bar;
     const char* star;
   };
@@ -724,8 +724,8 @@ TEST_F(FortuneCards, EachSingleDrawDealsItsOwnCardsAndCountsOnItsOwnBar) {
       EXPECT_EQ(images.down, Text(picture, "_hl")) << card;
       EXPECT_EQ(images.selected, Text(picture, "_hl")) << card;
     }
-    EXPECT_EQ(At(UI_LUCKYCARD, "BtnLeft").scale().x, draw.leftScale);
-    EXPECT_EQ(At(UI_LUCKYCARD, "BtnRight").scale().x, 1);
+    EXPECT_EQ(At(UI_LUCKYCARD, "BtnLeft").scale().x, 1);
+    EXPECT_EQ(At(UI_LUCKYCARD, "BtnRight").scale().x, draw.rightScale);
 
     host.sound.effects.clear();
     Tap("BtnRight");

@@ -519,8 +519,8 @@ TEST_F(PlayerController, TheCostumeGivenBackAtTheLoadIsShownOnce) {
 TEST_F(PlayerController, APhotoFrameIsBoughtOnceAndThenWorn) {
   Login();
   EXPECT_FALSE(player().WearPhotoFrame(1));
-  EXPECT_TRUE(player().BuyPhotoFrame(1));
-  EXPECT_FALSE(player().BuyPhotoFrame(1));
+  EXPECT_EQ(player().BuyPhotoFrame(1), true);
+  EXPECT_EQ(player().BuyPhotoFrame(1), std::nullopt);
   EXPECT_EQ(BoxText(), "要购买的挂件已拥有，无需再次购买！");
   EXPECT_TRUE(player().WearPhotoFrame(1));
   EXPECT_THAT(player().GetPhotoFramePic(1, 2), testing::Optional(testing::EndsWith("_size_2")));
@@ -540,18 +540,18 @@ TEST_F(PlayerController, APhotoFrameIsBoughtOnceAndThenWorn) {
 // be owned yet; one not bought can't be worn.
 TEST_F(PlayerController, APhotoFrameThatCantBeBoughtOrWornSaysWhy) {
   Login(RichSave(R"({"base": {"money2": 1000, "money3": 0}})"));
-  EXPECT_FALSE(player().BuyPhotoFrame(9999));
+  EXPECT_EQ(player().BuyPhotoFrame(9999), std::nullopt);
   EXPECT_EQ(CloseBox(), "要购买的挂件不存在！");
   EXPECT_FALSE(player().WearPhotoFrame(2));
   EXPECT_EQ(CloseBox(), "请先购买此挂件！");
   EXPECT_TRUE(Sent("wear_photo_frame").empty());
   // Bound diamonds don't pay for a frame.
-  EXPECT_FALSE(player().BuyPhotoFrame(2));
+  EXPECT_EQ(player().BuyPhotoFrame(2), std::nullopt);
   EXPECT_EQ(CloseBox(), "您的付费钻石不足，无法完成本次支付！");
   OnBoth([](core::Core& side) { side.me.AddMoney3(20); });
-  ASSERT_TRUE(player().BuyPhotoFrame(2));
+  ASSERT_EQ(player().BuyPhotoFrame(2), true);
   EXPECT_EQ(base().nMoney3, 0);
-  EXPECT_FALSE(player().BuyPhotoFrame(2));
+  EXPECT_EQ(player().BuyPhotoFrame(2), std::nullopt);
   EXPECT_EQ(BoxText(), "您的付费钻石不足，无法完成本次支付！");
 }
 

@@ -10,6 +10,7 @@
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "client/ui/windows.h"
+#include "core/item/item.h"
 #include "core/me/me.h"
 #include "core/task/task.h"
 #include "support/client/journey.h"
@@ -184,6 +185,34 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   EXPECT_EQ(Status().nCount, points);
 }
 
+// Without the diamonds to end a cooldown, calling again offers the mall's diamonds and ends the call; the cooldown
+// stays.
+TEST_F(PushOffers, ACallAgainWithoutTheDiamondsOffersTheMall) {
+  Login(PastGuideSave(R"({"base": {"money2": 0, "money3": 0}})"));
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  game().Get<Task>().TaskRefresh();
+  push().Refresh();
+  Settle();
+  Tap("BtnPortrait");
+  Tap("说来听听");
+  Tap("BtnOption2");
+  Tap("BtnOption2");
+  Tap("都不要");
+  Tap("再见");
+  ASSERT_TRUE(Status().tbCdTime);
+  push().PushAgain(core::TASK_PUSH_JOB);
+  Settle();
+  Tap("BtnPortrait");
+  ASSERT_TRUE(At(UI_PUSHTELDIALOG, "TxtCost").IsVisible());
+  Tap("有没有新的通告？");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_FALSE(IsOpen(UI_PUSHTELDIALOG));
+  EXPECT_FALSE(IsOpen(UI_TELNOTIFY));
+  EXPECT_TRUE(Status().tbCdTime);
+  EXPECT_TRUE(Sent("cancel_task_cd").empty());
+}
+
 // Calling again, each type's agent greets with one of the lines of its type, and offers its own two answers.
 TEST_F(PushOffers, EachTypesAgentGreetsACallAgainWithItsOwnLines) {
   AddOffers(core::TASK_PUSH_ESTIMATE, "covers.json", {{9842, R"({"type": "levelup", "cond": 1})"}});
@@ -226,6 +255,61 @@ TEST_F(PushOffers, EachTypesAgentGreetsACallAgainWithItsOwnLines) {
       heard.insert(info->tbOpening.sTalkMsg);
     }
     EXPECT_EQ(heard, greetings) << type;
+  }
+}
+
+// The ringing phone names the magazine's manager: as the one who calls when she rings by herself, and alone when the
+// player is the one who calls her.
+TEST_F(PushOffers, TheRingingPhoneSaysWhoCalls) {
+  AddOffers(core::TASK_PUSH_ESTIMATE, "covers.json", {{9842, R"({"type": "levelup", "cond": 1})"}});
+  Enter();
+  push().Refresh();
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
+  EXPECT_EQ(TextOf(UI_TELNOTIFY, "TxtCaption"), "viz来电");
+  ui().CloseWindow(UI_TELNOTIFY);
+  push().PushAgain(core::TASK_PUSH_ESTIMATE);
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_TELNOTIFY));
+  EXPECT_EQ(TextOf(UI_TELNOTIFY, "TxtCaption"), "viz");
+}
+
+// The shoot of a magazine push task goes first in the shoot list, before that of any other running task.
+TEST_F(PushOffers, APushTasksShootComesBeforeAnotherTasks) {
+  constexpr int COVER = 9842;
+  constexpr int EVERY_KIND = 77002;  // among its many sub-tasks, a three-star shoot of theme 1
+  AddOffers(core::TASK_PUSH_ESTIMATE, "covers.json",
+            {{COVER, R"({"type": "estimatestar", "cond": {"estimateid": 2, "star": 3}})"}});
+  Login(PastGuideSave(Text(R"({"task": {"list": [{"id": )", COVER, R"(, "active": true, "sub": [{"id": 1}]}, {"id": )",
+                           EVERY_KIND, R"(, "active": true, "sub": []}]}})")));
+  EXPECT_EQ(game().Get<Task>().GetTaskEstimateId(), 2);
+}
+
+// While the collection event runs, a magazine task brings one of its lucky stars, and the pop-up of a task without a
+// reward shows that alone; a job's task brings none and shows nothing.
+TEST_F(PushOffers, AMagazineTaskShowsTheEventItemsItBrought) {
+  constexpr int COVER = 9842;
+  constexpr int JOB = 9843;
+  constexpr int LUCKY_STAR = 1001;
+  AddOffers(core::TASK_PUSH_ESTIMATE, "covers.json", {{COVER, R"({"type": "levelup", "cond": 1})"}});
+  AddOffers(core::TASK_PUSH_JOB, "jobs.json", {{JOB, R"({"type": "levelup", "cond": 1})"}});
+  Login(PastGuideSave(Text(R"({"task": {"list": [{"id": )", COVER, R"(, "active": true, "sub": []}, {"id": )", JOB,
+                           R"(, "active": true, "sub": []}]}})")));
+  Wait({.seconds = 3});
+  ui().CloseOtherWindow();
+  Settle();
+  const std::string star = core().item.GetItemSetting(LUCKY_STAR)->name;
+  for (const auto& [taskId, lines] :
+       {std::pair{COVER, std::vector<std::string>{star + "×1"}}, std::pair{JOB, std::vector<std::string>{}}}) {
+    const int held = core().me.GetItemCount(LUCKY_STAR);
+    ASSERT_TRUE(game().Get<Task>().FinishTask(taskId)) << taskId;
+    std::vector<std::string> shown;
+    for (int step = 0; step < 4 && IsOpen(UI_RECVREWARD); ++step) {
+      shown.push_back(TextOf(UI_RECVREWARD, "TxtDesc"));
+      Tap("BtnOk");
+    }
+    EXPECT_EQ(shown, lines) << taskId;
+    EXPECT_EQ(core().me.GetItemCount(LUCKY_STAR), held + Count(lines)) << taskId;
   }
 }
 

@@ -706,6 +706,48 @@ TEST_F(ChannelFriends, PastAHundredInvitationsGoWithoutARewardAndYesterdaysDontC
   EXPECT_THAT(Row(1, "TbvChannelList"), HasSubstr("btn_size_4_uu_9sprite 邀请加入"));
 }
 
+// A user's role in this zone is the one whose zone, past its four characters of prefix, is this zone's number; of two
+// such roles the later one is asked.
+TEST_F(ChannelFriends, TheLastRoleOfThisZoneIsAskedToBeAFriend) {
+  host.channel.friends.push_back({.sChannelUserId = "nixa-twice",
+                                  .sName = "两个号",
+                                  .tbZone = {{.zone = "perl1", .account = "200006"},
+                                             {.zone = "perl11", .account = "200007"},
+                                             {.zone = "perl1", .account = "200008"},
+                                             {.zone = "per1", .account = "200009"}}});
+  Enter();
+  OpenFriends();
+  Tap("BtnChannel");
+  ASSERT_THAT(Row(1, "TbvChannelList"), HasSubstr("两个号"));
+  Tap("TbvChannelList/1/17");
+  EXPECT_EQ(CloseBox(), "好友申请已发送！");
+  EXPECT_EQ(Sent("add_friend"), List{Value("200008")});
+}
+
+// The silhouette is the female one only for a user the social app calls female; any other user, one whose sex it
+// doesn't give among them, stands as a male.
+TEST_F(ChannelFriends, OnlyAFemaleUserStandsAsAFemaleSilhouette) {
+  host.channel.friends.push_back({.sChannelUserId = "nixa-a", .sName = "不详", .nSex = 0});
+  host.channel.friends.push_back({.sChannelUserId = "nixa-b", .sName = "女孩", .nSex = core::PLAYER_FEMALE});
+  host.channel.friends.push_back({.sChannelUserId = "nixa-c", .sName = "男孩", .nSex = core::PLAYER_MALE});
+  Enter();
+  OpenFriends();
+  Tap("BtnChannel");
+  const struct {
+    int row;
+    std::string_view name;
+    std::string_view silhouette;
+  } cases[] = {{1, "不详", "image/ui/player/nixa_player_cucoloris_male"},
+               {2, "女孩", "image/ui/player/nixa_player_cucoloris_female"},
+               {3, "男孩", "image/ui/player/nixa_player_cucoloris_male"}};
+  for (const auto& [row, name, silhouette] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_THAT(Row(row, "TbvChannelList"), HasSubstr(name));
+    Tap(Text("TbvChannelList/", row));
+    EXPECT_EQ(TextOf(UI_FRIEND, "ImgCucoloris"), silhouette);
+  }
+}
+
 // The hundredth invitation is the last that earns the reward.
 TEST_F(ChannelFriends, TheHundredthInvitationStillEarnsTheReward) {
   host.channel.friends.push_back({.sChannelUserId = "nixa-xiaoyu", .sName = "小雨"});

@@ -198,8 +198,8 @@ TEST_F(Encounters, APlayerOfALowerRankIsPraisedOnceADay) {
   EXPECT_TRUE(IsOpen(UI_LBSDETAILINFO));
 }
 
-// The day's last praise says that none are left, and a praise after it is refused for that before any other reason; so
-// is a respect after the day's last one, whose leave row is no longer proud.
+// The day's last praise says that none are left (the one before it, that one is), and a praise after it is refused for
+// that before any other reason; so is a respect after the day's last one, whose leave row is no longer proud.
 TEST_F(Encounters, TheDaysLastGreetingsSayThatNoneAreLeft) {
   const auto accounts = [](int count) {
     std::string list;
@@ -215,6 +215,12 @@ TEST_F(Encounters, TheDaysLastGreetingsSayThatNoneAreLeft) {
     Wait({.seconds = 4});
   };
 
+  enter("1000000", "praise", core::ENCOUNTER_DAILY_PRAISE_MAX - 2);
+  Tap("neighbor/3");
+  Tap("赞外型");
+  EXPECT_EQ(CloseBox(), "赠人玫瑰手留余香，你今天还有1次赞的机会") << "the one before the last";
+
+  const size_t greeted = Sent("send_greet").size();
   enter("1000000", "praise", core::ENCOUNTER_DAILY_PRAISE_MAX - 1);
   Tap("neighbor/3");
   Tap("赞外型");
@@ -223,7 +229,7 @@ TEST_F(Encounters, TheDaysLastGreetingsSayThatNoneAreLeft) {
   Tap("赞外型");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "点赞信息");
   EXPECT_EQ(CloseBox(), "你今天赞的次数已经用完，请明天再试吧！");
-  EXPECT_EQ(Sent("send_greet").size(), 1u);
+  EXPECT_EQ(Sent("send_greet").size(), greeted + 1);
 
   enter("0", "respect", core::ENCOUNTER_DAILY_RESPECT_MAX - 1);
   Tap("neighbor/1");

@@ -93,6 +93,8 @@ TEST_F(Returning, TheLoginListRefusesAnotherDayAndADayTaken) {
   ASSERT_THAT(Sent("return_action"), SizeIs(1));
   ui().CloseWindow(UI_RECVREWARD);
   Settle();
+  // The next day is due now, but one day of login doesn't reach it: it waits, greyed.
+  EXPECT_THAT(At(UI_EVENTVIEW19, "GrdContent").Cells(false)[1], AllOf(HasSubstr("未开启"), Not(HasSubstr("领取"))));
   Tap("GrdContent/0/19");
   EXPECT_EQ(CloseBox(), "奖励已经领取！");
   EXPECT_THAT(Sent("return_action"), SizeIs(1));

@@ -98,6 +98,14 @@ TEST_F(Rewards, EachArtSkillHasItsPictureAndName) {
   }
 }
 
+// Amounts of nothing are passed over, but an adviser's favour shows whenever it is given, even as nothing.
+TEST_F(Rewards, AZeroAmountIsSkippedButAnAdvisersFavourIsShownAsGiven) {
+  Open(UI_RECVREWARD, {{.nMoney1 = 0, .nMoney2 = 0, .nAdviserFavor2 = 0}});
+  EXPECT_EQ(
+      ShownToTheEnd(),
+      (std::vector<std::pair<std::string, std::string>>{{"image/ui/common/friendly_reward_size_2", "vud友好度×0"}}));
+}
+
 // The frame grows from nothing in half a second, and the light behind it turns a whole round in four.
 TEST_F(Rewards, TheFrameGrowsAndTheLightTurnsAsItOpens) {
   ui().OpenWindow(UI_RECVREWARD, {{.nMoney1 = 10}});

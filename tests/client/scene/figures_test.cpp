@@ -237,7 +237,7 @@ TEST_F(Figures, ThePlayerHoldingAChildIsRedrawnWithATalkBubble) {
 }
 
 // In the pet shop a pet for sale has a talk bubble and opens its dialogue; one the player owns and leaves at home
-// still stands there, without bubble.
+// still stands there, without bubble, and touching it opens nothing.
 TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
   Enter(PastGuideSave(R"({"pet": [{"id": 1}]})"));
   GoTo("hk_pets");
@@ -246,6 +246,9 @@ TEST_F(Figures, InThePetShopAnOwnedPetIsOnlyAPicture) {
   EXPECT_FALSE(Drawn(figure(CAT)).bubble);
   EXPECT_TRUE(Drawn(figure(4402)).bubble);
   const std::string before = Screen();
+  game().Get<Scene>().OnMessage({.message = host::SCENE_CHAT_POP_TOUCHED, .target = figure(CAT)});
+  Settle();
+  EXPECT_EQ(Screen(), before) << "the owned pet opens no dialogue";
   const size_t sounds = host.sound.effects.size();
   game().Get<Scene>().OnMessage({.message = host::SCENE_CHAT_POP_TOUCHED, .target = figure(4402)});
   ASSERT_EQ(host.sound.effects.size(), sounds + 1) << "the touch clicks";
@@ -293,18 +296,23 @@ TEST_F(PetAtHome, ThePetsBubbleSaysWhatItWants) {
 
 // A separate wing is drawn apart from the player's figure: its parts behind her, but the part at her head in front of
 // her; the special wing stays part of the figure.
-class WingedPlayer : public SceneJourney {};
+class WingedPlayer : public SceneJourney {
+ protected:
+  static constexpr int HEAD_WING = 390098, SPECIAL_WING = 390003;
+
+  WingedPlayer() {
+    files.AppendTo("/common/avatar/costume.csv",
+                   "390098,36,1,纸鸢头翼,wings_common_9,200,,2,1,,,,,,,,,,1,,,,,,,,,,\n"
+                   "390003,36,1,特别翅膀,wings_common_1,200,,2,1,,,,,,,,,,1,,,,,,,,,,\n");
+    files.AppendTo("/client/avatar/res.csv", "wings/wings_common_9,back,stand_head\n");
+    // A still figure of three files, the last at the head.
+    files.Override("/client/avatar/action.json",
+                   R"({"stand": [{"file": "back", "reverse": true}, {"file": "main"}, {"file": "stand_head"}],
+                       "wave": [{"file": "back", "reverse": true}, {"file": "main"}, {"file": "arm_wave", "standby": "arm"}]})");
+  }
+};
 
 TEST_F(WingedPlayer, TheWingIsDrawnAroundHerWithItsHeadPartInFront) {
-  constexpr int HEAD_WING = 390098, SPECIAL_WING = 390003;
-  files.AppendTo("/common/avatar/costume.csv",
-                 "390098,36,1,纸鸢头翼,wings_common_9,200,,2,1,,,,,,,,,,1,,,,,,,,,,\n"
-                 "390003,36,1,特别翅膀,wings_common_1,200,,2,1,,,,,,,,,,1,,,,,,,,,,\n");
-  files.AppendTo("/client/avatar/res.csv", "wings/wings_common_9,back,stand_head\n");
-  // A still figure of three files, the last at the head.
-  files.Override("/client/avatar/action.json",
-                 R"({"stand": [{"file": "back", "reverse": true}, {"file": "main"}, {"file": "stand_head"}],
-                     "wave": [{"file": "back", "reverse": true}, {"file": "main"}, {"file": "arm_wave", "standby": "arm"}]})");
   Enter();
   // The wing's pictures in the order they lie, the figure among them as "her".
   const auto around = [this](int wing) {
@@ -328,6 +336,43 @@ TEST_F(WingedPlayer, TheWingIsDrawnAroundHerWithItsHeadPartInFront) {
   EXPECT_EQ(around(HEAD_WING), (std::vector<std::string>{"image/avatar/wings/wings_common_9/back", "her",
                                                          "image/avatar/wings/wings_common_9/stand_head"}));
   EXPECT_EQ(around(SPECIAL_WING), std::vector<std::string>{"her"});
+}
+
+// With a follow star, the backs of both wings lie behind both figures; each head part lies in front of its wearer.
+TEST_F(WingedPlayer, TheBacksOfHerWingAndHerStarsLieBehindThemBoth) {
+  Enter(PastGuideSave(R"({"garden": {"follow_star": {"star_id": 1, "time": {"week": 2922, "msec": 266000000}}}})"));
+  constexpr int FOLLOWER = 4101;
+  const std::shared_ptr<NpcObject> star = game().Get<Scene>().GetNpc(FOLLOWER);
+  ASSERT_TRUE(star && host.scenes.things.contains(star->figure())) << Screen();
+  OnBoth([](core::Core& side) {
+    side.me.AddCostume(HEAD_WING);
+    std::vector<int> worn = side.me.GetWearing();
+    worn.push_back(HEAD_WING);
+    side.me.SetWearing(worn);
+  });
+  star->tbWearing.push_back(WINGS);
+  ASSERT_TRUE(game().Get<Scene>().RefreshPlayer());
+  const SceneId her = game().Get<Scene>().GetPlayerNpc()->figure();
+  std::vector<std::string> order;
+  for (const auto& [id, thing] : host.scenes.things) {
+    if (id == her) order.push_back("her");
+    if (id == star->figure()) order.push_back("star");
+    if (id.layer == her.layer && thing.content.starts_with("image/avatar/wings/")) order.push_back(thing.content);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"image/avatar/wings/wings_common_9/back",
+                                             "image/avatar/wings/wings_common_1/back", "her",
+                                             "image/avatar/wings/wings_common_9/stand_head", "star"}));
+}
+
+// Sending away a follow star that does not stand in the scene leaves the player where she was moved to.
+TEST_F(Figures, SendingAwayNoFollowStarLeavesThePlayerWhereSheStands) {
+  const ScenePosition aside{{.layer = 2, .x = 0.7, .y = 0.4}, false, 1};
+  ASSERT_TRUE(game().Get<Scene>().MovePlayer(aside));
+  const SceneId moved = game().Get<Scene>().GetPlayerNpc()->figure();
+  game().Get<Scene>().UnStarFollow();
+  const SceneId now = game().Get<Scene>().GetPlayerNpc()->figure();
+  EXPECT_EQ(now, moved);
+  EXPECT_EQ(std::tuple(Drawn(now).spot.x, Drawn(now).spot.y), std::tuple(0.7, 0.4));
 }
 
 // The scene's own NPCs, which the automatic task talk looks among, are those of its list, as they stand now: none is

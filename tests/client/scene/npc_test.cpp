@@ -205,6 +205,29 @@ TEST_F(Talks, AtItsStepsTheGuideMarksARowAfterItsWait) {
   }
 }
 
+// At the awards of the guide's first step the mark waits 3 s while the first task is on, without the text beside it.
+TEST_F(Talks, AtTheAwardsTheMarkWaitsForTheFirstTask) {
+  Enter(PastGuideSave(R"({"task": {"list": [{"id": 100001, "active": true}]}})"));
+  GoTo("los_angeles_awards");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "los_angeles_awards");
+  OnBoth([](core::Core& side) { side.me.SetGuideInfo(0); });
+  game().Get<Scene>().Dialog(*game().Get<Scene>().GetPlayerNpc(), {.message = "你好", .rows = {CancelRow("好")}});
+  const std::vector<std::string> all = {"ImgGuideFlicker", "ImgGuideFlicker2", "ImgGuideTxtBg1", "ImgGuideTxtBg2"};
+  const auto shown = [&] {
+    std::vector<std::string> marks;
+    for (const std::string& mark : all) {
+      if (At(UI_CHAT, mark).IsVisible()) marks.push_back(mark);
+    }
+    return marks;
+  };
+  // The box grows for 0.3 s, then the mark waits its 3 s.
+  host.Wait(0.3 + 3 - 0.15);
+  ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
+  EXPECT_EQ(shown(), std::vector<std::string>());
+  host.Wait(0.3);
+  EXPECT_EQ(shown(), std::vector<std::string>{"ImgGuideFlicker"});
+}
+
 // A row pressed before the guide's wait is over calls the mark off for the rest of the dialogue, though the row keeps
 // the box open with its next line.
 TEST_F(Talks, ARowPressedBeforeTheGuidesWaitCallsOffItsMark) {

@@ -732,12 +732,13 @@ TEST_F(GuideMarks, TheBoutiqueSendsThePlayerToTheAssistant) {
 namespace perlan::client {
 namespace {
 
+constexpr char EFFECT_WORN_AT_HOME[] = R"({"activity": {"scene_effect": {
+    "wear": [{"scene": "sh_home", "id": 1}],
+    "list": [{"id": 1, "end_time": {"week": 2922, "msec": 352800000}},
+             {"id": 2, "end_time": {"week": 2922, "msec": 352800000}}]}}})";
+
 TEST_F(Places, AWornSceneEffectFallsImageByImageWhileItLasts) {
-  Enter(PastGuideSave(R"({"activity": {"scene_effect": {"wear": [{"scene": "sh_home", "id": 1}],
-                                                         "list": [{"id": 1, "end_time": {"week": 2922,
-                                                                                         "msec": 352800000}},
-                                                                  {"id": 2, "end_time": {"week": 2922,
-                                                                                         "msec": 352800000}}]}}})"));
+  Enter(PastGuideSave(EFFECT_WORN_AT_HOME));
   Tap("door/sh_home");
   Arrive();
   // One image at each of its rows' places.
@@ -768,6 +769,21 @@ TEST_F(Places, AWornSceneEffectFallsImageByImageWhileItLasts) {
   Wait({.seconds = 2});
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 0);
   EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/firefly"), 0);
+}
+
+class StarterPlaces : public Places {
+ protected:
+  StarterPlaces() { host.app.data.bStarterEdition = true; }
+};
+
+// The starter edition shows no scene effect, worn or not.
+TEST_F(StarterPlaces, ShowNoSceneEffect) {
+  Enter(PastGuideSave(EFFECT_WORN_AT_HOME));
+  ASSERT_TRUE(game().Get<Client>().IsStarterEdition());
+  GoTo("sh_home");
+  ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_home");
+  Wait({.seconds = 5});
+  EXPECT_EQ(Things(Kind::Image).count("image/scene/effect/cherry"), 0);
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ TEST_F(SubTaskLines, AStarAndAJobAreNamedWhereTheyAreGiven) {
       {R"({"type": "starjobtotal", "cond": {"starid": 1, "jobid": 0, "jobstar": 5}})",
        "邀请顾言舟参与影视拍摄达成5星(0/5)"},
       {R"({"type": "stardate", "cond": {"starid": 1, "datestar": 0}})", "与顾言舟完成一次约会"},
+      // A description of the sub-task's own stands for its line; the star total still shows how far it is.
+      {R"({"type": "levelup", "desc": "升到五级", "cond": 5})", "升到五级"},
+      {R"({"type": "starjobtotal", "desc": "请顾言舟出演", "cond": {"starid": 1, "jobid": 4, "jobstar": 5}})",
+       "请顾言舟出演(0/5)"},
       // Two kinds have no line of their own: without a description of theirs they read as empty.
       {R"({"type": "second_baby", "cond": 1})", ""},
       {R"({"type": "push_message", "cond": {"msg_id": 1}})", ""},

@@ -210,5 +210,19 @@ TEST_F(TaskDetail, TheListOpensTheDetailWhoseRewardIsTaken) {
   EXPECT_TRUE(taken.empty());
 }
 
+// Setting off to a task from a detail opened from the list leaves both; the list's opener hears nothing.
+TEST_F(TaskDetail, NavigationFromTheListsDetailClosesTheListToo) {
+  Enter();
+  std::vector<int> taken;
+  Open(UI_TASKLIST, {.fnCallback = [&](int taskId) { taken.push_back(taskId); }});
+  Tap("TbvTaskList/0/2");
+  ASSERT_TRUE(IsOpen(UI_TASKINFO));
+  Tap("BtnTaskGuide");
+  EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideTask(), PHONE_TASK);
+  EXPECT_FALSE(IsOpen(UI_TASKINFO));
+  EXPECT_FALSE(IsOpen(UI_TASKLIST));
+  EXPECT_TRUE(taken.empty());
+}
+
 }  // namespace
 }  // namespace perlan::client

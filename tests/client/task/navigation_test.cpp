@@ -515,6 +515,46 @@ TEST_F(GuidedKinds, TheManagerTheLuckyCatAndAMessage) {
   EXPECT_FALSE(game().Get<TaskGuide>().GetCurGuideTask());
 }
 
+// Before the newbie guide is over (step 55) the manager, the art director and the lucky cat get no arrow: the camera
+// pans to them alone, and the arrow is put up at the first step once the guide is over.
+TEST_F(GuidedKinds, TheFixedArrowsWaitForTheNewbieGuideToEnd) {
+  AddTask(77921, R"({"type": "estimate", "cond": 3})");
+  AddTask(77922, R"({"type": "lucky_cat", "cond": 1})");
+  const struct {
+    const char* save;
+    int task;
+    GuideStatus status;
+    std::tuple<int, Number, Number> arrow;
+  } cases[] = {
+      {R"({"scene": "sh_magazine"})", 77921, GUIDE_STATUS_CLICK_MANAGER_POP, {5, 0.75709, 0.81039}},
+      {R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 3, "tips": true}}})",
+       77921,
+       GUIDE_STATUS_CLICK_ART_DIRECTOR_POP,
+       {2, 0.63497, 0.88039}},
+      {R"({"scene": "japan_osaka"})", 77922, GUIDE_STATUS_CLICK_LUCKY_CAT, {4, 0.34, 0.56 + 0.05}},
+  };
+  for (const auto& [save, task, status, arrow] : cases) {
+    SCOPED_TRACE(save);
+    Login(PastGuideSave(save));
+    Wait({.seconds = 5});
+    OnBoth([](core::Core& side) { side.me.SetGuideInfo(54); });
+    const std::size_t pans = host.scenes.pans.size();
+    EXPECT_EQ(Guide(task), (std::pair<bool, std::string>{true, ""}));
+    EXPECT_EQ(host.scenes.pans.size(), pans + 1);
+    EXPECT_TRUE(Arrows().empty());
+    EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideInfo().nStatus, std::nullopt);
+    OnBoth([](core::Core& side) { side.me.SetGuideInfo(55); });
+    host.Frame();
+    ASSERT_EQ(Arrows().size(), 1u);
+    EXPECT_EQ(std::get<0>(Arrows()[0]), std::get<0>(arrow));
+    EXPECT_NEAR(std::get<1>(Arrows()[0]), std::get<1>(arrow), 1e-9);
+    EXPECT_NEAR(std::get<2>(Arrows()[0]), std::get<2>(arrow), 1e-9);
+    EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideInfo().nStatus, status);
+    EXPECT_EQ(host.scenes.pans.size(), pans + 1) << "the camera is there already";
+    Logout();
+  }
+}
+
 // Once the shoot's briefing is heard, a shoot is led to the art director in the studio.
 TEST_F(GuidedKinds, AShootBriefedIsLedToTheArtDirector) {
   AddTask(77924, R"({"type": "estimate", "cond": 3})");
@@ -630,21 +670,27 @@ TEST_F(GuidedKinds, TheWayIntoTheBarPointsAtTheDoormansBubble) {
 
 // The scenes place their NPCs in the order of the scene list, a later scene's row replacing an earlier one's: the
 // doorman placed again in the shop (above the street in the list) stands in the street; placed again in the agent's
-// office (below it), he is pointed at where the office puts him.
+// office (below it), he is pointed at where the office puts him. The arrow over his bubble takes his talk point as he
+// stands in the street, mirrored, whatever the office's row says.
 TEST_F(GuidedKinds, TheDoormanPlacedTwiceStandsWhereTheLaterSceneOfTheListPutsHim) {
+  // His mirrored talk point lies 0.36 of his width to the left and 0.96 of his height up, on a layer twice as wide.
+  const auto arrowAt = [](Number x, Number y) {
+    return std::pair{x - 0.36 * 0.245254 / 2 - 0.1 / 2 * 0.6, y + 0.96 * 0.722109 + 0.14};
+  };
   const struct {
     const char* scene;
     int layer;
     Number x;
-  } cases[] = {{"sh_shop", 3, 0.55}, {"agent_office", 2, 0.3}};
+    std::pair<Number, Number> arrow;
+  } cases[] = {{"sh_shop", 3, 0.55, arrowAt(0.55, 0.15)}, {"agent_office", 2, 0.3, arrowAt(0.3, 0.2)}};
   AddTask(77905, R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 3, "scene": "bj_mix_bar", "posid": 1},
                                                   "talkstep": [{"talkmsg": "你好", "answer": [{"txt": "你好"}]}]}})");
   std::map<std::string, std::string> lists;
-  for (const auto& [scene, layer, x] : cases) {
+  for (const auto& [scene, layer, x, arrow] : cases) {
     const std::string path = Text("/client/scene/", scene, "/npc.csv");
     lists[path] = *files.GetSetting(path);
   }
-  for (const auto& [scene, layer, x] : cases) {
+  for (const auto& [scene, layer, x, arrow] : cases) {
     SCOPED_TRACE(scene);
     for (const auto& [path, list] : lists) files.Override(path, list);
     files.AppendTo(Text("/client/scene/", scene, "/npc.csv"), "181,2,0.3,0.2,0\n");
@@ -658,6 +704,8 @@ TEST_F(GuidedKinds, TheDoormanPlacedTwiceStandsWhereTheLaterSceneOfTheListPutsHi
     EXPECT_NEAR(host.scenes.pans.back().x, x, 1e-9);
     ASSERT_EQ(Arrows().size(), 1u);
     EXPECT_EQ(std::get<0>(Arrows()[0]), layer);
+    EXPECT_NEAR(std::get<1>(Arrows()[0]), arrow.first, 1e-9);
+    EXPECT_NEAR(std::get<2>(Arrows()[0]), arrow.second, 1e-9);
   }
 }
 

@@ -134,5 +134,34 @@ TEST_F(TaskShops, ThePromptSaysATaskComesByACallOutdoors) {
               testing::ElementsAre("逛逛王府井 户外电话触发", "店员的烦恼 前往“北京·王府井”接受任务"));
 }
 
+// In an outdoor scene such a call could come, so the task isn't listed there; once a finish above level 15 keeps the
+// calls away, it is listed there too.
+TEST_F(TaskShops, AnOutdoorCallIsListedOutdoorsOnlyWhileTheCallsAreKeptAway) {
+  constexpr int DONE = 5001;  // its sub-tasks done, its reward waiting
+  const std::string conditions(*files.GetSetting("/common/task/task_condition.json"));
+  files.Override("/common/task/task_condition.json",
+                 ReplaceAll(conditions, R"("accept_property": "sample_prompt", "scene": "bj_wangfujing")",
+                            R"("accept_property": "sample_prompt", "outdoor": 1)"));
+  Login(PastGuideSave(
+      Text(R"({"base": {"level": 16}, "task": {"list": [{"id": )", DONE, R"(, "active": true, "sub": []}]}})")));
+  Wait({.seconds = 3});
+  ASSERT_TRUE(game().Get<Client>().PostSync(core::action::BUY_TASK_PROMPT));
+  Unlock("sample_prompt");
+  game().Get<Scene>().LoadScene("bj_wangfujing");
+  Wait({.seconds = 5});
+  ui().CloseOtherWindow();
+  Open(UI_TASK_PROMPT, {.sOpener = UI_ATTRIBUTE});
+  ASSERT_TRUE(IsOpen(UI_TASK_PROMPT));
+  constexpr char BY_CALL[] = "逛逛王府井 户外电话触发";
+  EXPECT_THAT(At(UI_TASK_PROMPT, "TbvList").Cells(), Not(testing::Contains(BY_CALL)));
+  ui().CloseOtherWindow();
+
+  ASSERT_TRUE(game().Get<Task>().FinishTask(DONE));
+  ui().CloseOtherWindow();
+  Open(UI_TASK_PROMPT, {.sOpener = UI_ATTRIBUTE});
+  ASSERT_TRUE(IsOpen(UI_TASK_PROMPT));
+  EXPECT_THAT(At(UI_TASK_PROMPT, "TbvList").Cells(), testing::Contains(BY_CALL));
+}
+
 }  // namespace
 }  // namespace perlan::client

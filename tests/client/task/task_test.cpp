@@ -581,6 +581,35 @@ TEST_F(Tasks, TheTrackerShowsMoreBeyondFourTasks) {
   EXPECT_TRUE(At(UI_TASKNAVIGATE, "BtnMore").IsVisible());
 }
 
+// Past the guide the task panel folds away, closing the detail it had open, and unfolds again; the fold is kept when
+// the tracker opens again with the next scene.
+TEST_F(Tasks, TheTrackersPanelFoldsAwayWithTheDetailItHadOpen) {
+  Login(PastGuideSave());
+  Wait({.seconds = 3});
+  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
+  ASSERT_TRUE(task().StartTask(PHONE_TASK));
+  Settle();
+  Tap("UI_TASKINFO.BtnClose");  // the task just started shows its detail
+  Settle();
+  const auto panelAt = [this] { return At(UI_TASKNAVIGATE, "WndTaskList").GetPosition(); };
+  EXPECT_TRUE(At(UI_TASKNAVIGATE, "BtnTaskHide").IsVisible());
+  EXPECT_FALSE(At(UI_TASKNAVIGATE, "BtnTaskShow").IsVisible());
+  Tap("BtnTask1");
+  ASSERT_TRUE(IsOpen(UI_TASKINFO));
+  Tap("BtnTaskHide");
+  EXPECT_FALSE(IsOpen(UI_TASKINFO));
+  EXPECT_TRUE(At(UI_TASKNAVIGATE, "BtnTaskShow").IsVisible());
+  EXPECT_FALSE(At(UI_TASKNAVIGATE, "BtnTaskHide").IsVisible());
+  EXPECT_EQ(panelAt(), (host::Point{-1, -1}));
+  GoTo("bj_wangfujing");
+  ASSERT_TRUE(IsOpen(UI_TASKNAVIGATE));
+  EXPECT_TRUE(At(UI_TASKNAVIGATE, "BtnTaskShow").IsVisible());
+  EXPECT_EQ(panelAt(), (host::Point{-1, -1}));
+  Tap("BtnTaskShow");
+  EXPECT_TRUE(At(UI_TASKNAVIGATE, "BtnTaskHide").IsVisible());
+  EXPECT_EQ(panelAt(), (host::Point{0, 0}));
+}
+
 // After a reward is taken the tracker opens the next task whose reward waits, though it had seen it waiting before.
 TEST_F(Tasks, TakingARewardOpensTheNextOneThatWaits) {
   constexpr std::array<int, 2> DONE{77931, 77932};

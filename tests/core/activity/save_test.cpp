@@ -109,6 +109,8 @@ TEST_F(ActivitySaveTest, BrokenSettingsStopTheStart) {
       {"daily_active", "30,job", "/common/activity/daily_active.csv:point必须为大于0的数字"},
       {"daily_active_reward", "9", "/common/activity/daily_active_reward.csv:need_point必须为大于0的数字"},
       {"series_recharge", "1,5,60", "/common/activity/series_recharge.csv:id为1的连续充值活动day配置有问题"},
+      {"series_recharge", "1,0,60", "/common/activity/series_recharge.csv:day必须为大于0的数字"},
+      {"series_recharge", "1,1,0", "/common/activity/series_recharge.csv:need_recharge必须为大于0的数字"},
       {"festival_activity", "2026-02-02,2026-02-01,1,x",
        "/common/activity/festival_activity.csv:4: start_date: after the end"},
       {"daily_signin", "someday", "/common/activity/daily_signin.csv:123: date: not a date"},

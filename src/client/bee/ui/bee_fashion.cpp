@@ -172,7 +172,9 @@ class BeeFashion final : public Window, public BeeMsgListApi {
     const std::optional<std::string> portrait =
         member->brief.portrait ? portraits_.Get(member->account, *member->brief.portrait) : std::nullopt;
     cell.SetImageObj(TAG_PORTRAIT, portrait.value_or("image/ui/player/base_pic_size_3"));
-    if (member->brief.portrait && portraits_.State(member->account) == PORTRAIT_DOWNLOADING) {
+    // A download that failed is not tried again in this opening, and its mark stays.
+    if (const PortraitState state = portraits_.State(member->account);
+        member->brief.portrait && (state == PORTRAIT_DOWNLOADING || state == PORTRAIT_FAILED)) {
       cell.SetImageObj(TAG_LOADING, "image/ui/common/network_connect_size_3");
     }
     cell.SetImageObj(TAG_SHADE, "image/ui/chat/pic_shade");

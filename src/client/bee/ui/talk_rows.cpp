@@ -61,7 +61,9 @@ void DrawTalkRow(Game& game, const Cell& cell, const TalkRow& row, PortraitLoade
   } else {
     cell.SetBtnObj(TALK_PORTRAIT, {image}, "", {}, place);
   }
-  if (portraits && portraits->State(row.account) == PORTRAIT_DOWNLOADING) {
+  // A download that failed is not tried again in this opening, and its mark stays.
+  if (const PortraitState state = portraits ? portraits->State(row.account) : PORTRAIT_IDLE;
+      state == PORTRAIT_DOWNLOADING || state == PORTRAIT_FAILED) {
     cell.SetImageObj(TAG_LOADING, "image/ui/common/network_connect_size_3", place);
   }
   cell.SetImageObj(TAG_SHADE, "image/ui/chat/pic_shade", place);

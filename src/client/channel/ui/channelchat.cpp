@@ -271,8 +271,9 @@ class ChannelChat final : public Window, public ChannelChatApi {
     std::optional<std::string> picture;
     bool connecting = false;
     if (!entry.sAccount.empty() && entry.sPortrait) {
+      // One that failed is not asked for again, and keeps the mark until the screen opens anew.
       picture = portraits_.Get(entry.sAccount, *entry.sPortrait);
-      connecting = portraits_.State(entry.sAccount) == PORTRAIT_DOWNLOADING;
+      connecting = !picture;
     }
     const std::string image = picture.value_or("image/ui/player/base_pic_size_3");
     const Placement place = Side(right, 0.08, 0.5);

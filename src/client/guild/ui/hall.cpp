@@ -117,6 +117,8 @@ class GuildHall final : public Window {
     HallRow& row = rows_[index];
     const core::GuildMember& member = row.member;
     const bool own = member.account == core.me.GetAccount();
+    // A portrait that failed is still to come: the row asks for it again each time it is drawn.
+    if (portraits_.State(member.account) == PORTRAIT_FAILED) portraits_.Forget(member.account);
     DrawPlayerRow(game, portraits_, cell, ROW_LOOK,
                   {.account = member.account,
                    .portrait = &member.portrait,
@@ -205,8 +207,10 @@ class GuildHall final : public Window {
   UiPaintNpc left_{game, Bind<AvatarView>("AvtMother")};
   UiPaintNpc right_{game, Bind<AvatarView>("AvtBaby")};
   std::vector<HallRow> rows_;
-  // A picture is fetched for a row as it is drawn; when it comes, the list is drawn again and the first row chosen.
-  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_MIDDLE, [this](const std::string&) {
+  // A picture is fetched for a row as it is drawn; when it comes, the list is drawn again and the first row chosen. A
+  // failed one changes nothing.
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_MIDDLE, [this](const std::string& account) {
+                              if (portraits_.State(account) != PORTRAIT_SUCCEEDED) return;
                               list_.ReloadData();
                               Select(0);
                             }};

@@ -67,9 +67,13 @@ class ItemSell final : public ItemCountDialog {
   void OnOpen(const ItemDialogArgs& args) {
     OnClick("BtnSale", [this] { Sell(); });
     if (!Fill(args, IsSellable(args.nItemId))) return;
-    const bool cash = item_->sell1 > 0;
-    SetImage("ImgPriceType", cash ? MONEY1_ICON : MONEY2_ICON);
-    SetTxt("TxtPrice", cash ? item_->sell1 : item_->sell2);
+    if (item_->sell1 > 0) {
+      SetImage("ImgPriceType", MONEY1_ICON);
+      SetTxt("TxtPrice", item_->sell1);
+    } else if (item_->sell2 > 0) {
+      SetImage("ImgPriceType", MONEY2_ICON);
+      SetTxt("TxtPrice", item_->sell2);
+    }
     stepper_.Show(1, std::min(held(), MOST));
   }
 
@@ -82,10 +86,16 @@ class ItemSell final : public ItemCountDialog {
   void Refresh() override {
     if (!item_) return;
     ShowCountOf(held());
-    const bool cash = item_->sell1 > 0;
-    SetTxt("TxtGainHint", cash ? "获得金钱：" : "获得钻石：");
-    SetImage("ImgGainType", cash ? MONEY1_ICON : MONEY2_ICON);
-    SetTxt("TxtGain", (cash ? item_->sell1 : item_->sell2) * stepper_.count());
+    // An item sold for nothing shows no proceeds.
+    if (item_->sell1 > 0) {
+      SetTxt("TxtGainHint", "获得金钱：");
+      SetImage("ImgGainType", MONEY1_ICON);
+      SetTxt("TxtGain", item_->sell1 * stepper_.count());
+    } else if (item_->sell2 > 0) {
+      SetTxt("TxtGainHint", "获得钻石：");
+      SetImage("ImgGainType", MONEY2_ICON);
+      SetTxt("TxtGain", item_->sell2 * stepper_.count());
+    }
     Bind<Button>("BtnSale").SetEnabled(stepper_.count() > 0);
   }
 

@@ -559,11 +559,11 @@ class ItemExchange final : public Window {
                                        Text("您的", ItemName(game, terms->cost_item->id), "不足，无法赠送。"))) {
       return;
     }
-    const core::BestieNews* news = game.Get<Bestie>().GetBestieInfo();
-    const core::BestiePartner* bestie =
-        news && news->bestie_info && news->bestie_info->player_info ? &*news->bestie_info->player_info : nullptr;
-    if (!bestie) return game.Get<Ui>().Notice("赠送", "您还没有闺蜜，无法赠送");
-    const std::string friendName = bestie->name.empty() ? " " : bestie->name;
+    const core::BestieRecord* relation = game.Get<Bestie>().GetBestieRecord();
+    if (!relation) return game.Get<Ui>().Notice("赠送", "您还没有闺蜜，无法赠送");
+    // A bestie whose own data hasn't come yet is named by a blank.
+    const std::optional<core::BestiePartner>& bestie = relation->player_info;
+    const std::string friendName = bestie && !bestie->name.empty() ? bestie->name : " ";
     Game& owner = game;
     const core::ItemType goodsType = terms->goods_type;
     const int id = args_.goods.id;

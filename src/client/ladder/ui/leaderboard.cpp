@@ -216,8 +216,10 @@ class LeaderBoard final : public Window {
     cell.SetProgressObj(TAG_PROGRESS, Text("image/ui/player/rank_", rank.rank, "_prg_9sprite"), fraction);
   }
 
+  // A download that the host could not start is asked for again at the row's next drawing.
   void DrawPortrait(const Cell& cell, int page, const core::LadderEntry& entry) {
     PortraitLoader& loader = *portraits_[page];
+    if (loader.StartRefused(entry.account)) loader.Forget(entry.account);
     const std::optional<std::string> picture =
         entry.portrait ? loader.Get(entry.account, *entry.portrait) : std::nullopt;
     cell.SetImageObj(TAG_PORTRAIT, picture.value_or("image/ui/player/base_pic_size_3"));

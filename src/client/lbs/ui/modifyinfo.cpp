@@ -210,23 +210,17 @@ class ModifyInfo final : public Window {
     game.Get<Ui>().Notice("照片信息", "上传照片功能不可用。");
   }
 
-  // The photo was sent. The picture service may turn it down, which asks for another photo, or the transfer may fail
-  // on its way, which is worth trying again later; either way the album has no new photo.
+  // The photo was sent. One that the picture service turns down gives back the place it took, the first of the empty
+  // album; one lost on its way leaves the album as it was. Either way the screen stays as it is.
   void TakeUpload() {
     const std::optional<int> status = game.host.phone.GetUploadPhotoResult();
     if (!status) return;
     EndUpload();
     callbackDue_ = true;
-    if (*status == host::KV_HTTP_INVALID) return RefusePhoto();
-    if (*status != host::KV_HTTP_OK) return game.Get<Ui>().Notice("照片信息", "照片上传失败，请稍后再试。");
+    if (*status == host::KV_HTTP_INVALID) return void(game.Get<Lbs>().DeletePhoto(0));
+    if (*status != host::KV_HTTP_OK) return;
     game.Get<Lbs>().PostPortrait(0);
     AskPortrait();
-  }
-
-  // A photo turned down gives back the place it took, the first of the empty album.
-  void RefusePhoto() {
-    game.Get<Lbs>().DeletePhoto(0);
-    game.Get<Ui>().Notice("照片信息", "照片未能通过，请换一张照片。");
   }
 
   void TakePortrait() {

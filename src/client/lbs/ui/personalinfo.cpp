@@ -133,9 +133,11 @@ class PersonalInfo final : public Window {
         game.Get<Ui>().ShowUpgradeMsg("头像框设置");
         return pages_.SetActivePageIdx(PAGE_PROFILE);
       }
+      // Each showing fetches the portrait afresh, so one that could not be had is tried again.
       selected_.reset();
       framePortrait_.reset();
       framePortraitTried_ = false;
+      middlePictures_.Reset();
       UpdatePhotoFrame();
     }
   }
@@ -368,7 +370,9 @@ class PersonalInfo final : public Window {
     game.Get<Ui>().Confirm("兑换信息", Text("确定用", price, "付费钻石购买此挂件吗？"), {"购买", "不了"},
                            Keep([this, id] {
                              if (!IsOpen()) return;
-                             if (!game.Get<Player>().BuyPhotoFrame(id)) return;
+                             const std::optional<bool> bought = game.Get<Player>().BuyPhotoFrame(id);
+                             if (!bought) return;
+                             if (!*bought) return game.Get<Ui>().Notice("提示", "操作失败！");
                              UpdatePhotoFrame();
                            }));
   }

@@ -81,7 +81,8 @@ void LuckyCard::StartSingle() {
     const std::string picture = card == 1 ? middle : side;
     const Button button = Bind<Button>(CARDS[card]);
     button.SetImages({.normal = picture, .down = picture + "_hl", .selected = picture + "_hl"});
-    button.SetScale(card == 0 && !diamond ? -1 : 1, 1);
+    // The other draws' side cards are one picture, mirrored on the right.
+    button.SetScale(card == 2 && !diamond ? -1 : 1, 1);
     button.SetPosition(cardRow_[card]);
     button.SetOpacity(1);
     button.Show();

@@ -35,8 +35,9 @@ void FriendScreen::BuildChannelList() {
   for (const host::ChannelFriend& other : *channel) {
     // Already a friend in the game, in whichever zone.
     if (std::ranges::any_of(other.tbZone, [&](const auto& role) { return friends->contains(role.account); })) continue;
+    // The social app calls its users female or else male.
     FriendEntry entry{.sName = other.sName,
-                      .nSex = other.nSex == core::PLAYER_MALE ? core::PLAYER_MALE : core::PLAYER_FEMALE,
+                      .nSex = other.nSex == core::PLAYER_FEMALE ? core::PLAYER_FEMALE : core::PLAYER_MALE,
                       .nDistance = other.nDistance,
                       .tbActiveTime = other.tbActiveTime,
                       .sPortrait = other.sPortrait,
