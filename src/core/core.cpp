@@ -63,6 +63,18 @@ concept Defined = requires {
   static_assert(Defined<Type>, #name ": core.cpp doesn't include the header of " #Type ", which groups.inc lists");
 #include "core/groups.inc"
 #undef PERLAN_GROUP
+#define PERLAN_GROUP(Type, name) \
+  static_assert(Held<Type>, #name ": " #Type " declares no `static const int SLOT;`, which groups.inc gives it");
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+
+// Each group's slot: its place in the list.
+enum Slot : int {
+#define PERLAN_GROUP(Type, name) SLOT_##name,
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+  SLOTS
+};
 
 template <class Part>
 Group* AsGroup(Part& part) {
@@ -75,6 +87,10 @@ Group* AsGroup(Part& part) {
 
 }  // namespace
 
+#define PERLAN_GROUP(Type, name) const int Type::SLOT = SLOT_##name;
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+
 struct Core::Groups {
   explicit Groups(Core& owner) : core(owner) {}
 
@@ -82,6 +98,11 @@ struct Core::Groups {
 #define PERLAN_GROUP(Type, name) Type name{core};
 #include "core/groups.inc"
 #undef PERLAN_GROUP
+  void* const slots[SLOTS] = {
+#define PERLAN_GROUP(Type, name) &name,
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+  };
 };
 
 Core::Core(const host::RuleHost& host)
@@ -92,9 +113,7 @@ Core::Core(const host::RuleHost& host)
       log(host.log),
       CURRENT_PLATFORM(host.platform),
       groups_(std::make_unique<Groups>(*this)),
-#define PERLAN_GROUP(Type, name) name(groups_->name),
-#include "core/groups.inc"
-#undef PERLAN_GROUP
+      slots_(groups_->slots),
       view_(std::make_unique<View>(*this)) {
 }
 
@@ -104,44 +123,44 @@ void Core::Init() {
   // Every group in the list's order, but Me, which is made of facets.
   std::vector<Group*> startOrder;
 #define PERLAN_GROUP(Type, name) \
-  if (Group* group = AsGroup(name)) startOrder.push_back(group);
+  if (Group* group = AsGroup(groups_->name)) startOrder.push_back(group);
 #include "core/groups.inc"
 #undef PERLAN_GROUP
 
-  player.InitTransformation();
-  for (Group* group : startOrder) group->Register(sync);
+  groups_->player.InitTransformation();
+  for (Group* group : startOrder) group->Register(groups_->sync);
   for (Group* group : startOrder) group->Init();
 }
 
 bool Core::Login(const std::string& account, TimeStamp now, const Value& save, const Value& backReward) {
-  return player.Login(account, now, save, backReward);
+  return groups_->player.Login(account, now, save, backReward);
 }
 
-std::optional<Value> Core::Logout(TimeStamp now) { return player.Logout(now); }
+std::optional<Value> Core::Logout(TimeStamp now) { return groups_->player.Logout(now); }
 
-std::optional<Value> Core::GetSaveData(std::optional<TimeStamp> now) const { return player.GetSaveData(now); }
+std::optional<Value> Core::GetSaveData(std::optional<TimeStamp> now) const { return groups_->player.GetSaveData(now); }
 
-bool Core::SetCurrentPlayer(std::optional<std::string_view> account) { return player.SetCurrent(account); }
+bool Core::SetCurrentPlayer(std::optional<std::string_view> account) { return groups_->player.SetCurrent(account); }
 
 Verdict Core::Sync2Server(TimeStamp now, std::string_view name, const Value& data, TimeStamp clock) {
-  return sync.Sync2Server(now, name, data, clock);
+  return groups_->sync.Sync2Server(now, name, data, clock);
 }
 
 Verdict Core::Sync2Server(TimeStamp now, std::string_view name, const Value& data) {
-  if (!watch) return sync.Sync2Server(now, name, data);
-  return watch(now, name, data, [&] { return sync.Sync2Server(now, name, data); });
+  if (!watch) return groups_->sync.Sync2Server(now, name, data);
+  return watch(now, name, data, [&] { return groups_->sync.Sync2Server(now, name, data); });
 }
 
-Delivery Core::Sync2Client(std::string_view name, const Value& data) { return sync.Sync2Client(name, data); }
+Delivery Core::Sync2Client(std::string_view name, const Value& data) { return groups_->sync.Sync2Client(name, data); }
 
 void Core::RecordLog(std::string_view event, Record fields) const { log.RecordLog(event, MakeLog(std::move(fields))); }
 
 Record Core::MakeLog(Record fields) const {
-  const BaseAttrib& base = me.GetBaseAttrib();
-  Record record{{"account", me.GetAccount()},
+  const BaseAttrib& base = groups_->me.GetBaseAttrib();
+  Record record{{"account", groups_->me.GetAccount()},
                 {"level", base.nLevel},
                 {"rank", base.nRank},
-                {"sex", me.GetPlayerSex()},
+                {"sex", groups_->me.GetPlayerSex()},
                 {"vip", base.nVipLevel}};
   record.Merge(std::move(fields));
   return record;

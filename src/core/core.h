@@ -1,6 +1,7 @@
 // The rule core: every rule of the game, the same on the client and on the game server.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,10 +16,14 @@
 
 namespace perlan::core {
 
-#define PERLAN_GROUP(Type, name) class Type;
-#include "core/groups.inc"
-#undef PERLAN_GROUP
 class View;
+
+// Whether the core holds a group of that type: one that src/core/groups.inc lists, and whose class declares its slot
+// (`static const int SLOT;`), which core.cpp gives it.
+template <class G>
+concept Held = requires {
+  { G::SLOT } -> std::same_as<const int&>;
+};
 
 class Core {
  public:
@@ -62,6 +67,20 @@ class Core {
   // leads to writable groups, so client code holds only the view.
   operator const View&() const { return *view_; }
 
+  // A rule group by its type (`core.Get<Garden>()`).
+  template <class G>
+  G& Get() {
+    static_assert(requires { sizeof(G); }, "a rule group is reached where its class is seen: include the group's header");
+    static_assert(Held<G>, "the core holds no such group: a rule group has its line in groups.inc and its SLOT");
+    return *static_cast<G*>(slots_[G::SLOT]);
+  }
+  template <class G>
+  const G& Get() const {
+    static_assert(requires { sizeof(G); }, "a rule group is reached where its class is seen: include the group's header");
+    static_assert(Held<G>, "the core holds no such group: a rule group has its line in groups.inc and its SLOT");
+    return *static_cast<const G*>(slots_[G::SLOT]);
+  }
+
   const SettingsReader settings;
   const host::Codecs& codecs;
   const host::Calendar& calendar;
@@ -72,13 +91,8 @@ class Core {
  private:
   struct Groups;
   const std::unique_ptr<Groups> groups_;
-
- public:
-#define PERLAN_GROUP(Type, name) Type& name;
-#include "core/groups.inc"
-#undef PERLAN_GROUP
-
- private:
+  // Each group, at its slot.
+  void* const* const slots_;
   const std::unique_ptr<const View> view_;
 };
 

@@ -1,4 +1,4 @@
-// The rule core as client code holds it: every group under its own name, each const. Only rules write the record, so
+// The rule core as client code holds it: every group by its type, each const. Only rules write the record, so
 // client code reads through const operations and changes the record by an action, a message or a named entry
 // operation of the runtime.
 #pragma once
@@ -20,9 +20,6 @@ class View {
         random(core.random),
         log(core.log),
         CURRENT_PLATFORM(core.CURRENT_PLATFORM),
-#define PERLAN_GROUP(Type, name) name(core.name),
-#include "core/groups.inc"
-#undef PERLAN_GROUP
         core_(core) {
   }
   View(const View&) = delete;
@@ -40,9 +37,11 @@ class View {
   host::Log& log;
   const std::string& CURRENT_PLATFORM;
 
-#define PERLAN_GROUP(Type, name) const Type& name;
-#include "core/groups.inc"
-#undef PERLAN_GROUP
+  // A rule group by its type (`core.Get<Garden>()`), const.
+  template <class G>
+  const G& Get() const {
+    return core_.Get<G>();
+  }
 
  private:
   const Core& core_;

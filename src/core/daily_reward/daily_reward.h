@@ -11,9 +11,10 @@
 
 namespace perlan::core {
 
-class DailyReward final : public Group {
+class DailyReward final : public Rules<DailyReward> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static const int SLOT;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -23,9 +23,10 @@ struct CostLuckyCount {
   bool operator==(const CostLuckyCount&) const = default;
 };
 
-class Draw final : public Group {
+class Draw final : public Rules<Draw> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static const int SLOT;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -53,6 +53,7 @@ class Me final
                     MeRelations, MeRenaming, MeRequests, MeReturns, MeSharing, MeShoots, MeStages, MeStars, MeTasks> {
  public:
   explicit Me(Core& owner);
+  static const int SLOT;
 
   // The live record, for rules; null while nobody is current.
   PlayerInfo* GetPlayer() { return current_; }

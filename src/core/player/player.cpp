@@ -28,7 +28,7 @@ std::optional<T> MemberOf(const LevelSetting* row, T LevelSetting::*member) {
 
 }  // namespace
 
-Player::Player(Core& owner) : Group(owner), rules_(std::make_unique<PlayerRules>(owner)) {}
+Player::Player(Core& owner) : Rules(owner), rules_(std::make_unique<PlayerRules>(owner)) {}
 
 Player::~Player() = default;
 

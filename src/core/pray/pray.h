@@ -29,9 +29,10 @@ struct PraySetting {
   }
 };
 
-class Pray final : public Group {
+class Pray final : public Rules<Pray> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static const int SLOT;
 
   void Register(Sync& sync) override;
   void Init() override;
