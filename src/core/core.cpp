@@ -50,6 +50,12 @@
 #include "core/whisper/whisper.h"
 
 namespace perlan::core {
+
+// Each listed group is declared, so that a missing header is named as such.
+#define PERLAN_GROUP(Type, name) class Type;
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+
 namespace {
 
 // Whether the hub includes the header of a group that the list names: the list's line declares the class, and only its
