@@ -35,7 +35,7 @@ bool Home::BuyHome(int homeId, core::HomeBuyType type) {
   if (!shared) return accepted;
   if (accepted) {
     game.ui.ShowWaiting();
-  } else if (core.me.GetHomeInfo(core::BESTIE_HOME_ID)) {
+  } else if (core.Get<core::Me>().GetHomeInfo(core::BESTIE_HOME_ID)) {
     game.ui.Notice(TITLE, BESTIE_BOUGHT_HOME);
   }
   return accepted;
@@ -58,7 +58,7 @@ void Home::BuyFurniture(int homeId, int pos, int furnitureId, std::function<void
     game.ui.ShowWaiting();
     return;
   }
-  const core::HomeInfo* home = core.me.GetHomeInfo(core::BESTIE_HOME_ID);
+  const core::HomeInfo* home = core.Get<core::Me>().GetHomeInfo(core::BESTIE_HOME_ID);
   if (home && home->HasStyle(pos, furnitureId)) game.ui.Notice(TITLE, BESTIE_BOUGHT_STYLE);
 }
 

@@ -88,7 +88,8 @@ std::optional<std::string> TaskGuide::GetGuideNextScene(bool closeArrow) {
 
 std::optional<int> TaskGuide::GetGuideEstimateId() const {
   if (!CurGuideInfo.nTaskId || !CurGuideInfo.nSubTaskId) return {};
-  const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(*CurGuideInfo.nTaskId, *CurGuideInfo.nSubTaskId);
+  const core::SubTaskSetting* setting =
+      core.Get<core::Task>().GetSubTaskSetting(*CurGuideInfo.nTaskId, *CurGuideInfo.nSubTaskId);
   if (!setting || !std::holds_alternative<core::ShootGoal>(setting->cond)) return {};
   return setting->As<core::ShootGoal>().estimateid;
 }
@@ -101,7 +102,7 @@ bool TaskGuide::GuideTask() {
     return false;
   }
   if (!CurGuideInfo.nTaskId || Intermit) return false;
-  const core::TaskRecord* record = core.me.GetTaskInfo(*CurGuideInfo.nTaskId);
+  const core::TaskRecord* record = core.Get<core::Me>().GetTaskInfo(*CurGuideInfo.nTaskId);
   if (!record || !record->bActive) {
     StopGuide();
     return false;
@@ -112,7 +113,7 @@ bool TaskGuide::GuideTask() {
     return false;
   }
   const int chosen = record->tbSubTask.front().id;
-  const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(*CurGuideInfo.nTaskId, chosen);
+  const core::SubTaskSetting* setting = core.Get<core::Task>().GetSubTaskSetting(*CurGuideInfo.nTaskId, chosen);
   if (!setting) {
     StopGuide();
     return false;
@@ -193,7 +194,7 @@ void TaskGuide::ShowGuideArrow(Spot spot, Number rise) {
     DelGuideArrow();
   }
   MoveScene(spot);
-  if (core.me.GetGuideInfo() < GUIDE_FINISHED) return;
+  if (core.Get<core::Me>().GetGuideInfo() < GUIDE_FINISHED) return;
   PlaceArrow(spot, rise);
 }
 
@@ -237,7 +238,7 @@ void TaskGuide::MoveToNpc(int npcId) {
   const core::BubbleAnchor talk = npc ? npc->tbTalkPos : core::BubbleAnchor{};
   const Number tx = row->flip ? -talk.flip_x : talk.x;
   const Number flipSign = row->flip ? -1 : 1;
-  const core::NpcSetting* setting = core.npc.GetNpcSetting(npcId);
+  const core::NpcSetting* setting = core.Get<core::Npc>().GetNpcSetting(npcId);
   ModelSize size = MODEL_SIZE(setting ? setting->sex : core::PLAYER_MALE);
   if (setting && setting->width && setting->height) size = {*setting->width, *setting->height};
   const Number zoom = row->zoomsize;

@@ -26,10 +26,10 @@ class PushOffers : public Journey {
   void Enter() {
     Login(PastGuideSave());
     Wait({.seconds = 3});
-    OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+    OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_push", game().Now()); });
     game().task.TaskRefresh();
   }
-  const core::PushTaskStatus& Status() { return core().task.GetPushTaskStatus(core::TASK_PUSH_JOB); }
+  const core::PushTaskStatus& Status() { return core().Get<core::Task>().GetPushTaskStatus(core::TASK_PUSH_JOB); }
   std::string Said() { return TextOf(UI_PUSHTELDIALOG, "TxtDialog"); }
   PushTask& push() { return game().push_task; }
 
@@ -91,8 +91,8 @@ TEST_F(PushOffers, TheOffersAreHeardAgainAndAcceptedWithTheFilesLines) {
   EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnReply").Content(), "谢谢");
   Tap("谢谢");
   EXPECT_FALSE(IsOpen(UI_PUSHTELDIALOG));
-  ASSERT_TRUE(core().me.GetTaskInfo(STREET_AD));
-  EXPECT_TRUE(core().me.GetTaskInfo(STREET_AD)->bActive);
+  ASSERT_TRUE(core().Get<core::Me>().GetTaskInfo(STREET_AD));
+  EXPECT_TRUE(core().Get<core::Me>().GetTaskInfo(STREET_AD)->bActive);
 }
 
 TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
@@ -153,7 +153,8 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   push().PushAgain(core::TASK_PUSH_JOB);
   Settle();
   Tap("BtnPortrait");
-  const Number cost = core().task.CalcTaskMoney2OfTime(game().Now(), Status().tbCdTime, core::TASK_PUSH_TASK_CD_TIME);
+  const Number cost =
+      core().Get<core::Task>().CalcTaskMoney2OfTime(game().Now(), Status().tbCdTime, core::TASK_PUSH_TASK_CD_TIME);
   ASSERT_GT(cost, 0);
   EXPECT_EQ(TextOf(UI_PUSHTELDIALOG, "TxtCost"), Text(cost));
   EXPECT_TRUE(At(UI_PUSHTELDIALOG, "TxtCost").IsVisible());
@@ -168,10 +169,10 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   Tap("好啊");
   EXPECT_EQ(Said(), "导演一定会喜欢你的。");
   Tap("我这就去");
-  ASSERT_TRUE(core().me.GetTaskInfo(CAMEO));
-  EXPECT_TRUE(core().me.GetTaskInfo(CAMEO)->bActive);
+  ASSERT_TRUE(core().Get<core::Me>().GetTaskInfo(CAMEO));
+  EXPECT_TRUE(core().Get<core::Me>().GetTaskInfo(CAMEO)->bActive);
   EXPECT_EQ(Status().nCount, points - 1);
-  EXPECT_FALSE(core().me.GetTaskInfo(STREET_AD));
+  EXPECT_FALSE(core().Get<core::Me>().GetTaskInfo(STREET_AD));
 
   // A type whose push task runs is not offered again, not even when the player calls.
   push().PushAgain(core::TASK_PUSH_JOB);
@@ -236,7 +237,7 @@ TEST_F(PushOffers, AMagazineCallOffersFirstTheCoversBelowThreeStars) {
              {9847, R"({"type": "estimatestar", "cond": {"estimateid": 2, "star": 3}})"}});
   Login(PastGuideSave(R"({"estimate": {"history": [{"id": 1, "star": 3}, {"id": 2, "star": 2}]}})"));
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_push", game().Now()); });
   game().task.TaskRefresh();
   std::set<int> offered;
   for (int call = 0; call < 20; ++call) {
@@ -258,7 +259,7 @@ TEST_F(PushOffers, AVipChoosesBetweenWorkAndDatesFirst) {
   for (int gifts = 0; IsOpen(UI_RECVREWARD) && gifts < 5; ++gifts) Tap("确定");
   ui().CloseOtherWindow();
   Settle();
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_push", game().Now()); });
   game().task.TaskRefresh();
   push().Refresh();
   Settle();
@@ -289,7 +290,7 @@ TEST_F(PushOffers, AVipsWorkCallOffersOnlyTheJobsThatBringAStar) {
              {9852, R"({"type": "levelup", "cond": 1})"}});
   Login(PastGuideSave(R"({"base": {"recharge": 2000}})"));
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_push", game().Now()); });
   game().task.TaskRefresh();
   std::set<int> offered;
   for (int call = 0; call < 20; ++call) {
@@ -418,7 +419,7 @@ TEST_F(PushOffers, AMessageCallShowsItsFirstLineAndAsksWhetherToReadIt) {
   Wait({.seconds = 3});
   for (const auto& [id, answer] : {std::pair{READ, "查看短信"}, std::pair{IGNORED, "忽略短信"}}) {
     const std::string property = Text("message_", id);
-    OnBoth([this, property](core::Core& side) { side.me.SetTaskProperty(property, game().Now()); });
+    OnBoth([this, property](core::Core& side) { side.Get<core::Me>().SetTaskProperty(property, game().Now()); });
     game().task.TaskRefresh();
     Settle();
     ASSERT_TRUE(IsOpen(UI_TELNOTIFY)) << id;
@@ -429,7 +430,7 @@ TEST_F(PushOffers, AMessageCallShowsItsFirstLineAndAsksWhetherToReadIt) {
     EXPECT_FALSE(At(UI_PUSHTELDIALOG, "TxtCost").IsVisible());
     Tap(answer);
     EXPECT_FALSE(IsOpen(UI_PUSHTELDIALOG));
-    ASSERT_TRUE(core().me.GetTaskInfo(id)) << id;
+    ASSERT_TRUE(core().Get<core::Me>().GetTaskInfo(id)) << id;
     EXPECT_EQ(IsOpen(UI_MESSAGE), id == READ) << id;
     ui().CloseOtherWindow();
     Settle();

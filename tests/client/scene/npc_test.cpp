@@ -183,10 +183,10 @@ TEST_F(Talks, AtItsStepsTheGuideMarksARowAfterItsWait) {
       {12, "sh_sinan_mansions", "好", 1.2, {}},           {28, "sh_shop", "好", 2, {}}};
   const std::vector<std::string> all = {"ImgGuideFlicker", "ImgGuideFlicker2", "ImgGuideTxtBg1", "ImgGuideTxtBg2"};
   for (const auto& [step, scene, secondRow, wait, marks] : cases) {
-    OnBoth([](core::Core& side) { side.me.SetGuideInfo(55); });
+    OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(55); });
     GoTo(scene);
     ASSERT_EQ(game().scene.GetCurrentScene(), scene);
-    OnBoth([step = step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step = step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     game().scene.Dialog(*game().scene.GetPlayerNpc(),
                         {.message = "你好", .rows = {CancelRow("好"), CancelRow(secondRow)}});
     // The wait begins once the box has grown, which takes the camera's time. Nothing else is let run meanwhile.
@@ -209,7 +209,7 @@ TEST_F(Talks, AtItsStepsTheGuideMarksARowAfterItsWait) {
 TEST_F(Talks, ARowPressedBeforeTheGuidesWaitCallsOffItsMark) {
   Enter();
   GoTo("sh_shop");
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(12); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(12); });
   game().scene.Dialog(
       *game().scene.GetPlayerNpc(),
       {.message = "你好",
@@ -237,7 +237,7 @@ TEST_F(Talks, ARowPressedBeforeTheGuidesWaitCallsOffItsMark) {
 TEST_F(Talks, TheNextLinesRowsComeWithoutTheMarkThatHadComeUp) {
   Enter();
   GoTo("sh_shop");
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(12); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(12); });
   game().scene.Dialog(
       *game().scene.GetPlayerNpc(),
       {.message = "你好",
@@ -267,7 +267,7 @@ TEST_F(Talks, TheNextLinesRowsComeWithoutTheMarkThatHadComeUp) {
 TEST_F(Talks, InTheMansionsTheGuideMarksOnlyTheApology) {
   Enter(PastGuideSave(R"({"scene": "sh_home", "guide": {"status": 7},
                           "task": {"list": [{"id": 100002, "active": true, "sub": [{"id": 1, "dialog": 0}]}]}})"));
-  ASSERT_EQ(core().me.GetGuideInfo(), 7);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 7);
   GoTo("sh_sinan_mansions");
   ASSERT_EQ(game().scene.GetCurrentScene(), "sh_sinan_mansions");
   const std::vector<std::string> all = {"ImgGuideFlicker", "ImgGuideFlicker2", "ImgGuideTxtBg1", "ImgGuideTxtBg2"};
@@ -282,7 +282,7 @@ TEST_F(Talks, InTheMansionsTheGuideMarksOnlyTheApology) {
       {"非常抱歉来晚了", {"ImgGuideFlicker2", "ImgGuideTxtBg2"}}, {"好", {}}, {"非常抱歉", {}}};
   for (const auto& [secondRow, marks] : cases) {
     SCOPED_TRACE(secondRow);
-    ASSERT_EQ(core().me.GetGuideInfo(), 8);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 8);
     ASSERT_NE(game().scene.GetNpc(4303), nullptr);
     game().scene.Dialog(*game().scene.GetNpc(4303),
                         {.message = "你好", .rows = {CancelRow("好"), CancelRow(secondRow)}});
@@ -292,7 +292,7 @@ TEST_F(Talks, InTheMansionsTheGuideMarksOnlyTheApology) {
     EXPECT_EQ(shown(), std::vector<std::string>{});
     host.Wait(0.3);
     EXPECT_EQ(shown(), marks);
-    EXPECT_EQ(core().me.GetGuideInfo(), 8);
+    EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 8);
     ui().CloseWindow(UI_CHAT);
     Settle();
   }
@@ -347,7 +347,7 @@ TEST_F(Talks, ATalkThatStartsByItselfOpensOnceAndTheRemindersWait) {
 // takes the task.
 TEST_F(Talks, AnOfferOfOneStepCanBeTurnedDown) {
   Enter();
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_prompt", game().Now()); });
   GoTo("bj_wangfujing");
   ASSERT_TRUE(CanTap("npc/3")) << Screen();
   Tap("npc/3");
@@ -369,7 +369,7 @@ TEST_F(Talks, AnOfferOfOneStepCanBeTurnedDown) {
 // bubble.
 TEST_F(Talks, AnOfferInOneSceneLeavesTheSameNpcElsewhereAlone) {
   Enter();
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_prompt", game().Now()); });
   const auto bubble = [this] {
     const auto npc = game().scene.GetNpc(3);
     return npc && npc->figure() ? host.scenes.things.at(npc->figure()).bubble.value_or("") : "";
@@ -386,7 +386,7 @@ TEST_F(Talks, AnOfferInOneSceneLeavesTheSameNpcElsewhereAlone) {
 // go.
 TEST_F(Talks, AnOfferMadeWhileAnNpcIsChosenShowsItsBubbleOnceSheIsLetGo) {
   Enter();
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_prompt", game().Now()); });
   ui().SelectNpc("漫画家小鹿", 20, 7);
   GoTo("bj_wangfujing");
   ASSERT_TRUE(ui().GetCurrentNpc());
@@ -541,7 +541,7 @@ TEST_P(TaskNpcStance, ATalksAndAnOffersNpcStandsAsTheyOrItsPlaceSay) {
   Enter(PastGuideSave(
       R"({"scene": "sh_magazine", "task": {"list": [{"id": 100005, "active": true, "sub": [{"id": 1}]}]}})"));
   ExpectStance("at the talk");
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_prompt", game().Now()); });
   GoTo("bj_wangfujing");
   ExpectStance("at the offer");
 }
@@ -565,7 +565,7 @@ TEST_F(Talks, AtTheGuidesFirstTaskTheOpenTaskWindowHoldsTheBubblesBack) {
   const SceneId figure = game().scene.GetNpc(7)->figure();
   const auto bubbleShows = [&] { return host.scenes.things.at(figure).bubbleVisible; };
   for (const int step : {3, 4}) {
-    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     Open(UI_TASKINFO, {.nTaskId = 100004});
     game().host.scenes.SetNpcStatusVisible(figure, false);
     Settle();
@@ -587,7 +587,7 @@ TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
   for (const auto& [name, setting] : game().scene.GetWorld().scenes) {
     SCOPED_TRACE(name);
     if (setting.className) placed.insert(*setting.className);
-    if (core().bee.GetBeeSceneSetting({}, name)) continue;  // a party venue lets in only the day's party
+    if (core().Get<core::Bee>().GetBeeSceneSetting({}, name)) continue;  // a party venue lets in only the day's party
     if (name == "sh_others_garden") game().garden.SetVisitAccount("200001");  // a visit needs a garden to visit
     GoTo(name);
     if (HasText(BoxText(), "钻石购买该场景")) {
@@ -600,9 +600,9 @@ TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
     ASSERT_FALSE(game().scene.IsLoading()) << Screen();
     const std::string here = game().scene.GetCurrentScene();
     EXPECT_EQ(here, name);
-    EXPECT_EQ(core().me.GetCurrentScene(), name);
+    EXPECT_EQ(core().Get<core::Me>().GetCurrentScene(), name);
     for (const NpcRow& row : game().scene.GetCurrentSetting()->npc) {
-      const core::NpcSetting* npc = core().npc.GetNpcSetting(row.npcid);
+      const core::NpcSetting* npc = core().Get<core::Npc>().GetNpcSetting(row.npcid);
       const std::string figure = Text("npc/", row.npcid);
       if (!npc || !npc->className || !CanTap(figure)) continue;
       Tap(figure);

@@ -72,7 +72,7 @@ class BestieMember final : public Window {
   }
 
   core::PhotoPerson& Person(int row) const { return (*args_.person_list)[members_[row]]; }
-  bool IsOwn(const core::PhotoPerson& person) const { return person.account == core.me.GetAccount(); }
+  bool IsOwn(const core::PhotoPerson& person) const { return person.account == core.Get<core::Me>().GetAccount(); }
 
   // The own persons first, then the bestie's; in each the adult, her daughter, her son.
   int Key(std::size_t index) const {
@@ -113,7 +113,8 @@ class BestieMember final : public Window {
     Show("ImgLight", "ImgNameBase", "TxtName", "ImgStep", "AvtStar");
     SetTxt("TxtName", person.name.value_or(""));
     if (!person.childsex) {
-      Append(person.wearing, game.avatar.MakeSureUnderWearing(person.wearing, core.me.GetPlayerSex(), core::ADULT));
+      Append(person.wearing,
+             game.avatar.MakeSureUnderWearing(person.wearing, core.Get<core::Me>().GetPlayerSex(), core::ADULT));
     }
     painter_.Show(person.childsex.value_or(core::PLAYER_FEMALE), person.wearing, Shadow::None);
   }
@@ -144,8 +145,9 @@ class BestieMember final : public Window {
       game.ui.OpenWindow(UI_BABYAVATAR,
                          {.nSex = *person->childsex, .nType = USE_TYPE_BESTIE_PHOTO, .fnCallback = dressed});
     } else {
-      game.ui.OpenWindow(UI_SUIT_AVATAR,
-                         {.tbWearing = core.me.GetWearing(), .nSelectedPos = SUIT_POS_CALLBACK, .fnCallback = dressed});
+      game.ui.OpenWindow(
+          UI_SUIT_AVATAR,
+          {.tbWearing = core.Get<core::Me>().GetWearing(), .nSelectedPos = SUIT_POS_CALLBACK, .fnCallback = dressed});
     }
     UnselectPlayer();
   }

@@ -151,14 +151,14 @@ class MessageChat final : public Window {
     std::optional<int> frame;
     core::ChatPopSetting pop;
     if (own) {
-      DrawPortrait(cell, core.me.GetAccount(), false);
-      rank = core.me.GetBaseAttrib().nRank;
-      frame = core.me.GetPhotoFrame().nWear;
-      pop = game.channel.GetChatPopSetting(core.me.GetCurChatPop());
+      DrawPortrait(cell, core.Get<core::Me>().GetAccount(), false);
+      rank = core.Get<core::Me>().GetBaseAttrib().nRank;
+      frame = core.Get<core::Me>().GetPhotoFrame().nWear;
+      pop = game.channel.GetChatPopSetting(core.Get<core::Me>().GetCurChatPop());
     } else {
       DrawPortrait(cell, args_.sAccount, true);
       if (profile_) {
-        rank = core.player.FameToRank(profile_->fame).rank;
+        rank = core.Get<core::Player>().FameToRank(profile_->fame).rank;
         frame = profile_->photo_frame;
       }
       pop = game.channel.GetChatPopSetting(profile_ ? profile_->chat_pop : std::nullopt);

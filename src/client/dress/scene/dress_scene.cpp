@@ -110,7 +110,7 @@ class DressScene final : public SceneClass {
       const core::DressContestant& entry = info->rank[i];
       ScenePosition place = stand.place;
       place.layer = FigureLayer();
-      const SceneId figure = stand.painter.Show(core.me.GetPlayerSex(), entry.wearing, place);
+      const SceneId figure = stand.painter.Show(core.Get<core::Me>().GetPlayerSex(), entry.wearing, place);
       const core::BubbleAnchor& talk = core::NPC_DEFALUT_TALKPOS[core::PLAYER_FEMALE];
       stage.SetNpcStatus(figure, {place.flip ? -talk.flip_x : talk.x, talk.y}, BUBBLE_TALK);
       stage.SetCaption(figure, {Text("stand/", i + 1), entry.name.empty() ? entry.account : entry.name});
@@ -159,7 +159,8 @@ class DressScene final : public SceneClass {
 
   AfterRow Enter() {
     if (!game.dress.CheckChangeDress()) return AfterRow::Close;
-    game.ui.OpenWindow(UI_SUIT_AVATAR, {.tbWearing = core.me.GetWearing(), .nSelectedPos = SUIT_POS_DRESS_CONTEST});
+    game.ui.OpenWindow(UI_SUIT_AVATAR,
+                       {.tbWearing = core.Get<core::Me>().GetWearing(), .nSelectedPos = SUIT_POS_DRESS_CONTEST});
     return AfterRow::Close;
   }
 
@@ -183,7 +184,7 @@ class DressScene final : public SceneClass {
   }
 
   AfterRow Profile(const std::string& account) {
-    if (account == core.me.GetAccount()) {
+    if (account == core.Get<core::Me>().GetAccount()) {
       game.ui.OpenWindow(UI_ATTRIBUTE);
     } else {
       game.ui.OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});

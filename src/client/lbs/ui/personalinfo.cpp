@@ -70,17 +70,17 @@ class PersonalInfo final : public Window {
   }
 
  private:
-  int Capacity() const { return core.me.GetAlbumCount(); }
+  int Capacity() const { return core.Get<core::Me>().GetAlbumCount(); }
 
   void InitProfile() {
     Hide("BtnModifyInfo");
     RefreshPortrait({});
     Show("ImgLoading");
-    SetTxt("TxtNameInfo", core.me.GetPlayerName());
-    SetTxt("TxtAccountInfo", core.me.GetAccount());
-    const core::GuildMembership* guild = core.me.GetPlayerGuildInfo();
+    SetTxt("TxtNameInfo", core.Get<core::Me>().GetPlayerName());
+    SetTxt("TxtAccountInfo", core.Get<core::Me>().GetAccount());
+    const core::GuildMembership* guild = core.Get<core::Me>().GetPlayerGuildInfo();
     SetTxt("TxtGuildNameInfo", guild && guild->sGuildName ? *guild->sGuildName : "暂未入学");
-    const int rank = core.me.GetBaseAttrib().nRank;
+    const int rank = core.Get<core::Me>().GetBaseAttrib().nRank;
     SetImage("ImgRankFrame", Text("image/ui/player/round_rank_", rank, "_size_2"));
     SetImage("ImgRank", game.scene.GetRankImg(rank));
     profile_.reset();
@@ -98,7 +98,7 @@ class PersonalInfo final : public Window {
     CloseOn("BtnClose");
     OnClick("BtnChangeName", [this] {
       game.ui.OpenWindow(UI_CHANGE_NAME,
-                         {.nSex = core.me.GetPlayerSex(),
+                         {.nSex = core.Get<core::Me>().GetPlayerSex(),
                           .fnCallback = Keep([this](const std::string& name) { SetTxt("TxtNameInfo", name); })});
     });
     OnClick("BtnModifyInfo", [this] {
@@ -163,12 +163,13 @@ class PersonalInfo final : public Window {
 
   void RefreshGuide() const {
     Hide("ImgGuideFlicker");
-    const core::TaskRecord* task = core.me.GetTaskInfo(PORTRAIT_TASK);
+    const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(PORTRAIT_TASK);
     if (page_ == PAGE_PROFILE && profile_ && !profile_->portrait && task && task->bActive) Show("ImgGuideFlicker");
   }
 
   void UpdateProfilePhotoFrame() const {
-    const std::optional<std::string> frame = game.player.GetPhotoFramePic(core.me.GetPhotoFrame().nWear, 2);
+    const std::optional<std::string> frame =
+        game.player.GetPhotoFramePic(core.Get<core::Me>().GetPhotoFrame().nWear, 2);
     SetVisible("ImgPhotoFrame", frame.has_value());
     if (frame) SetImage("ImgPhotoFrame", *frame);
   }
@@ -217,7 +218,7 @@ class PersonalInfo final : public Window {
       const AlbumEntry& entry = (*album_)[position - 1];
       const std::optional<std::string> image = pictures_.Get(entry.sUrl, entry.sUrl);
       cell.SetImageObj(2, image.value_or("image/ui/common/network_connect_size_2"));
-      const bool auditor = core.me.IsAuditor();
+      const bool auditor = core.Get<core::Me>().IsAuditor();
       if (entry.bPortrait && (entry.bAudit || !auditor)) {
         cell.SetImageObj(3, "image/ui/common/shade_base_9sprite");
         cell.SetTextObj(4, "当前头像");
@@ -251,8 +252,8 @@ class PersonalInfo final : public Window {
       return game.ui.Notice("相册", "您的相册已经扩充到了最大数量，暂时无法继续扩充，敬请期待！");
     }
     const Number price = core::ALBUM_EXTEND_COST_MONEY3;
-    const std::string text =
-        Text("确定要花费", price, "付费钻石扩充相册？(当前拥有", core.me.GetBaseAttrib().nMoney3, "付费钻石)");
+    const std::string text = Text("确定要花费", price, "付费钻石扩充相册？(当前拥有",
+                                  core.Get<core::Me>().GetBaseAttrib().nMoney3, "付费钻石)");
     game.ui.Confirm("扩充相册", text, Keep([this, price] {
                       if (!IsOpen() || !game.player.CheckMoney3(price)) return;
                       if (!game.client.PostSync(core::action::EXTEND_ALBUM)) {
@@ -266,9 +267,9 @@ class PersonalInfo final : public Window {
 
   // Owned frames, those anyone can buy, and the Provence wedding's frame, which shows the way to it.
   void UpdatePhotoFrame() {
-    ownFrames_ = core.me.GetPhotoFrame();
+    ownFrames_ = core.Get<core::Me>().GetPhotoFrame();
     frames_.clear();
-    for (const auto& [id, setting] : core.player.GetPhotoFrameSetting()) {
+    for (const auto& [id, setting] : core.Get<core::Player>().GetPhotoFrameSetting()) {
       const bool owned = Contains(ownFrames_.tbList, id);
       if (owned || !setting.marry_get || id == core::STAR_WEDDING_PROVENCE_PHOTO_FRAME) {
         frames_.push_back({setting, owned});
@@ -286,7 +287,7 @@ class PersonalInfo final : public Window {
   }
 
   void RefreshFrameTips() {
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     SetTxt("TxtPhotoFrameTips",
            Text("你拥有", base.nMoney3 + base.nMoney2, "钻石。(其中付费钻石", base.nMoney3, "个，免费钻石",
                 base.nMoney2, "个，购买挂件需要付费钻石才能购买，付费钻石只能通过充值渠道获得)"));
@@ -308,7 +309,7 @@ class PersonalInfo final : public Window {
   void DrawFrame(const Cell& cell, int position) {
     const FrameRow* row = FrameAt(position);
     if (!row) return;
-    const int rank = core.me.GetBaseAttrib().nRank;
+    const int rank = core.Get<core::Me>().GetBaseAttrib().nRank;
     cell.SetImageObj(1, "image/ui/player/base_pic_size_1");
     if (framePortrait_) cell.SetImageObj(2, *framePortrait_);
     cell.SetImageObj(3, "image/ui/player/ladder_pic_shade", {.scale = 1.42});
@@ -356,7 +357,7 @@ class PersonalInfo final : public Window {
     if (tag == TAG_TAKE_OFF) {
       if (!ownFrames_.nWear) return frame_grid_.ReloadData();
       if (!game.player.WearPhotoFrame(std::nullopt)) return game.ui.Notice("提示", "操作失败！");
-      ownFrames_ = core.me.GetPhotoFrame();
+      ownFrames_ = core.Get<core::Me>().GetPhotoFrame();
       return frame_grid_.ReloadData();
     }
     if (tag != TAG_BUY) return;
