@@ -120,8 +120,7 @@ Core::Core(const host::RuleHost& host)
       CURRENT_PLATFORM(host.platform),
       groups_(std::make_unique<Groups>(*this)),
       slots_(groups_->slots),
-      view_(std::make_unique<View>(*this)) {
-}
+      view_(std::make_unique<View>(*this)) {}
 
 Core::~Core() = default;
 

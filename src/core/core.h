@@ -70,13 +70,15 @@ class Core {
   // A rule group by its type (`core.Get<Garden>()`).
   template <class G>
   G& Get() {
-    static_assert(requires { sizeof(G); }, "a rule group is reached where its class is seen: include the group's header");
+    static_assert(
+        requires { sizeof(G); }, "a rule group is reached where its class is seen: include the group's header");
     static_assert(Held<G>, "the core holds no such group: a rule group has its line in groups.inc and its SLOT");
     return *static_cast<G*>(slots_[G::SLOT]);
   }
   template <class G>
   const G& Get() const {
-    static_assert(requires { sizeof(G); }, "a rule group is reached where its class is seen: include the group's header");
+    static_assert(
+        requires { sizeof(G); }, "a rule group is reached where its class is seen: include the group's header");
     static_assert(Held<G>, "the core holds no such group: a rule group has its line in groups.inc and its SLOT");
     return *static_cast<const G*>(slots_[G::SLOT]);
   }

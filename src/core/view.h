@@ -20,8 +20,7 @@ class View {
         random(core.random),
         log(core.log),
         CURRENT_PLATFORM(core.CURRENT_PLATFORM),
-        core_(core) {
-  }
+        core_(core) {}
   View(const View&) = delete;
   View& operator=(const View&) = delete;
 
