@@ -69,18 +69,52 @@ concept Defined = requires {
   static_assert(Defined<Type>, #name ": core.cpp doesn't include the header of " #Type ", which groups.inc lists");
 #include "core/groups.inc"
 #undef PERLAN_GROUP
-#define PERLAN_GROUP(Type, name) \
-  static_assert(Held<Type>, #name ": " #Type " declares no `static const int SLOT;`, which groups.inc gives it");
+#define PERLAN_GROUP(Type, name)                                                                           \
+  static_assert(Held<Type>, #name ": " #Type                                                               \
+                                  " gives no slot (`static constexpr int SLOT = N;` in its class), which " \
+                                  "groups.inc asks of it");
 #include "core/groups.inc"
 #undef PERLAN_GROUP
 
-// Each group's slot: its place in the list.
-enum Slot : int {
-#define PERLAN_GROUP(Type, name) SLOT_##name,
+// Each listed group's slot; one that gives none, which the check above names, stands at -1.
+template <class T>
+constexpr int SlotOf() {
+  if constexpr (Held<T>) {
+    return T::SLOT;
+  } else {
+    return -1;
+  }
+}
+
+// Each line's place in the list.
+enum Line : int {
+#define PERLAN_GROUP(Type, name) LINE_##name,
 #include "core/groups.inc"
 #undef PERLAN_GROUP
-  SLOTS
 };
+
+constexpr int LISTED_SLOTS[] = {
+#define PERLAN_GROUP(Type, name) SlotOf<Type>(),
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+};
+
+// The place of the first line whose group has that slot.
+constexpr int FirstHolder(int slot) {
+  int line = 0;
+  while (LISTED_SLOTS[line] != slot) ++line;
+  return line;
+}
+
+#define PERLAN_GROUP(Type, name)                                                                                   \
+  static_assert(!Held<Type> || (SlotOf<Type>() >= 0 && SlotOf<Type>() < Core::SLOTS),                              \
+                #name ": the slot of " #Type " lies outside the core's room for slots, from 0 below Core::SLOTS"); \
+  static_assert(!Held<Type> || FirstHolder(SlotOf<Type>()) == LINE_##name,                                         \
+                #name ": the slot of " #Type                                                                       \
+                      " is that of a group before it in groups.inc: a new group takes a free "                     \
+                      "one");
+#include "core/groups.inc"
+#undef PERLAN_GROUP
 
 template <class Part>
 Group* AsGroup(Part& part) {
@@ -93,10 +127,6 @@ Group* AsGroup(Part& part) {
 
 }  // namespace
 
-#define PERLAN_GROUP(Type, name) const int Type::SLOT = SLOT_##name;
-#include "core/groups.inc"
-#undef PERLAN_GROUP
-
 struct Core::Groups {
   explicit Groups(Core& owner) : core(owner) {}
 
@@ -104,11 +134,15 @@ struct Core::Groups {
 #define PERLAN_GROUP(Type, name) Type name{core};
 #include "core/groups.inc"
 #undef PERLAN_GROUP
-  void* const slots[SLOTS] = {
-#define PERLAN_GROUP(Type, name) &name,
+
+  // Each group at the slot that its class gives.
+  Slots Table() {
+    Slots slots{};
+#define PERLAN_GROUP(Type, name) slots[Type::SLOT] = &name;
 #include "core/groups.inc"
 #undef PERLAN_GROUP
-  };
+    return slots;
+  }
 };
 
 Core::Core(const host::RuleHost& host)
@@ -119,8 +153,8 @@ Core::Core(const host::RuleHost& host)
       log(host.log),
       CURRENT_PLATFORM(host.platform),
       groups_(std::make_unique<Groups>(*this)),
-      slots_(groups_->slots),
-      view_(std::make_unique<View>(*this)) {}
+      slots_(groups_->Table()),
+      view_(std::make_unique<View>(*this, slots_)) {}
 
 Core::~Core() = default;
 

@@ -1,12 +1,13 @@
 // The rule core: every rule of the game, the same on the client and on the game server.
 #pragma once
 
-#include <concepts>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "base/protocol.h"
 #include "common/math.h"
@@ -18,11 +19,11 @@ namespace perlan::core {
 
 class View;
 
-// Whether the core holds a group of that type: one that src/core/groups.inc lists, and whose class declares its slot
-// (`static const int SLOT;`), which core.cpp gives it.
+// Whether the core holds a group of that type: one that src/core/groups.inc lists, and whose class gives its slot, a
+// number of its own below Core::SLOTS (`static constexpr int SLOT = 17;`), which core.cpp checks.
 template <class G>
 concept Held = requires {
-  { G::SLOT } -> std::same_as<const int&>;
+  typename std::integral_constant<int, G::SLOT>;
 };
 
 class Core {
@@ -90,11 +91,15 @@ class Core {
   host::Log& log;
   const std::string CURRENT_PLATFORM;
 
+  // Room for the groups' slots: core.cpp checks that every listed group's slot lies below it.
+  static constexpr int SLOTS = 64;
+  using Slots = std::array<void*, SLOTS>;
+
  private:
   struct Groups;
   const std::unique_ptr<Groups> groups_;
-  // Each group, at its slot.
-  void* const* const slots_;
+  // Each group at its slot, held here so that a group is one load from the core, as a member would be.
+  const Slots slots_;
   const std::unique_ptr<const View> view_;
 };
 

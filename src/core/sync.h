@@ -58,7 +58,7 @@ struct Delivery {
 class Sync final : public Rules<Sync> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 0;
 
   // An action's rule takes (now, data), (now), (data) or nothing.
   template <class Data, class Result, class Owner, class Rule>

@@ -19,7 +19,7 @@ struct AchieveReport {
 class Achievement final : public Rules<Achievement> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 18;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -28,7 +28,7 @@ struct OpenLottery {
 class Activity final : public Rules<Activity> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 20;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -15,7 +15,7 @@ namespace perlan::core {
 class Avatar final : public Rules<Avatar> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 4;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -21,7 +21,7 @@ struct LessonCostAndSkill {
 class Baby final : public Rules<Baby> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 34;
 
   void Register(Sync& sync) override;
   void Init() override;

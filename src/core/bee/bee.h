@@ -26,7 +26,7 @@ struct BeeRunGame {
 class Bee final : public Rules<Bee> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 39;
 
   void Register(Sync& sync) override;
   void Init() override;

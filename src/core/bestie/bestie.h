@@ -20,7 +20,7 @@ struct BestiePhotoCount {
 class Bestie final : public Rules<Bestie> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 43;
 
   void Register(Sync& sync) override;
   void Init() override;

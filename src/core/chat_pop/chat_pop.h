@@ -10,7 +10,7 @@ namespace perlan::core {
 class ChatPop final : public Rules<ChatPop> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 28;
 
   void Register(Sync& sync) override;
   void Init() override;

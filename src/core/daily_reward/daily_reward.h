@@ -14,7 +14,7 @@ namespace perlan::core {
 class DailyReward final : public Rules<DailyReward> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 22;
 
   void Register(Sync& sync) override;
   void Init() override;

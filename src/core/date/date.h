@@ -19,7 +19,7 @@ struct DueTrouble {
 class Date final : public Rules<Date> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 17;
 
   void Register(Sync& sync) override;
   void Init() override;

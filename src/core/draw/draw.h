@@ -26,7 +26,7 @@ struct CostLuckyCount {
 class Draw final : public Rules<Draw> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 25;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -22,7 +22,7 @@ struct DressChangePrice {
 class Dress final : public Rules<Dress> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 42;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -11,7 +11,7 @@ namespace perlan::core {
 class Estimate final : public Rules<Estimate> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 19;
 
   void Register(Sync& sync) override;
   void Init() override;

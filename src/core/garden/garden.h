@@ -19,7 +19,7 @@ struct ItemSetting;
 class Garden final : public Rules<Garden> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 37;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -34,7 +34,7 @@ struct GiftSetting {
 class Gift final : public Rules<Gift> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 13;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -11,7 +11,7 @@ namespace perlan::core {
 class Guide final : public Rules<Guide> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 12;
 
   void Register(Sync& sync) override;
   void OnLoad(const Saved& saved) override;

@@ -15,7 +15,7 @@ namespace perlan::core {
 class Guild final : public Rules<Guild> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 35;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -20,7 +20,7 @@ struct HomeDecoration {
 class Home final : public Rules<Home> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 6;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -28,7 +28,7 @@ struct RechargeResult {
 class IbShop final : public Rules<IbShop> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 11;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -36,7 +36,7 @@ struct GardenShopPrice {
 class Item final : public Rules<Item> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 31;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -11,7 +11,7 @@ namespace perlan::core {
 class Jigsaw final : public Rules<Jigsaw> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 26;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -12,7 +12,7 @@ namespace perlan::core {
 class Job final : public Rules<Job> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 9;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -19,7 +19,7 @@ struct LotteryPrice {
 class Lottery final : public Rules<Lottery> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 32;
 
   void Register(Sync& sync) override;
   void Init() override;

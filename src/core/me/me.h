@@ -57,7 +57,7 @@ class Me final : public Facets<void
   // clang-format on
  public:
   explicit Me(Core& owner);
-  static const int SLOT;
+  static constexpr int SLOT = 2;
 
   // The live record, for rules; null while nobody is current.
   PlayerInfo* GetPlayer() { return current_; }

@@ -11,7 +11,7 @@ namespace perlan::core {
 class MoneyHistory final : public Rules<MoneyHistory> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 23;
 
   // Periods are whole days, both ends included.
   // `doubleEvent` is the event whose double bonus the bill used, which leaves the first-recharge bonus unused.

@@ -10,7 +10,7 @@ namespace perlan::core {
 class News final : public Rules<News> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 14;
 
   void Register(Sync& sync) override;
   void OnLoad(const Saved& saved) override;

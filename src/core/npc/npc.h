@@ -54,7 +54,7 @@ struct NpcSetting {
 class Npc final : public Rules<Npc> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 3;
 
   void Init() override;
   void OnLoad(const Saved& saved) override;

@@ -12,7 +12,7 @@ namespace perlan::core {
 class Party final : public Rules<Party> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 10;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -27,7 +27,7 @@ struct FeedPetsCost {
 class Pet final : public Rules<Pet> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 15;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -28,7 +28,7 @@ struct Rank {
 
 class Player final : public Rules<Player> {
  public:
-  static const int SLOT;
+  static constexpr int SLOT = 1;
   explicit Player(Core& owner);
   ~Player() override;
 

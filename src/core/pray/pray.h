@@ -32,7 +32,7 @@ struct PraySetting {
 class Pray final : public Rules<Pray> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 33;
 
   void Register(Sync& sync) override;
   void Init() override;

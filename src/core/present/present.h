@@ -11,7 +11,7 @@ namespace perlan::core {
 class Present final : public Rules<Present> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 40;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -35,7 +35,7 @@ struct FreeOrder {
 class RechargeBonus final : public Rules<RechargeBonus> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 24;
 
   RechargeDouble GetRechargeDouble(TimeStamp now, int goodsId) const;
   void SetRechargeDouble(int eventId, int goodsId, TimeStamp now);

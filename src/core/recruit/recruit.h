@@ -12,7 +12,7 @@ namespace perlan::core {
 class Recruit final : public Rules<Recruit> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 38;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -11,7 +11,7 @@ namespace perlan::core {
 class RedEnvelope final : public Rules<RedEnvelope> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 36;
 
   void Register(Sync& sync) override;
   void Init() override;

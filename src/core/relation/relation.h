@@ -31,7 +31,7 @@ struct FriendshipStanding {
 class Relation final : public Rules<Relation> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 7;
 
   void Register(Sync& sync) override;
   void Init() override;

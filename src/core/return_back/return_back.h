@@ -15,7 +15,7 @@ namespace perlan::core {
 class Return final : public Rules<Return> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 44;
 
   void Register(Sync& sync) override;
   void Init() override;

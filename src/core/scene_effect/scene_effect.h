@@ -11,7 +11,7 @@ namespace perlan::core {
 class SceneEffect final : public Rules<SceneEffect> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 27;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -14,7 +14,7 @@ namespace perlan::core {
 class Share final : public Rules<Share> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 30;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -28,7 +28,7 @@ struct DyePicks {
 class Shop final : public Rules<Shop> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 8;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -20,7 +20,7 @@ struct StageCost {
 class Stage final : public Rules<Stage> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 29;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -18,7 +18,7 @@ struct StarCare {
 class Star final : public Rules<Star> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 16;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -23,7 +23,7 @@ struct TaskAcceptance {
 class Task final : public Rules<Task> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 5;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -20,7 +20,7 @@ struct FreeUses {
 class Vip final : public Rules<Vip> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 21;
 
   void Register(Sync& sync) override;
   void Init() override;

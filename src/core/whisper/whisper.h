@@ -29,7 +29,7 @@ struct StarGreet {
 class Whisper final : public Rules<Whisper> {
  public:
   using Rules::Rules;
-  static const int SLOT;
+  static constexpr int SLOT = 41;
 
   void Register(Sync& sync) override;
   void Init() override;
