@@ -149,7 +149,7 @@ class Session {
   void LogIn(const core::GameAccount& account) {
     game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, account);
     host_.Settle();
-    Ensure(game().core.me.GetPlayer() != nullptr, "the login failed");
+    Ensure(game().core.Get<core::Me>().GetPlayer() != nullptr, "the login failed");
     for (int second = 0; second < 10 && host_.windows.IsFrameOpen("UI_LOADING"); ++second) host_.Wait(1);
     // Closing the sign-in brings the login reward.
     for (int round = 0; round < 2; ++round) {

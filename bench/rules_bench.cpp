@@ -61,7 +61,7 @@ void WalkAbout(core::Core& core) {
   static TimeStamp clock = START;
   clock = Time::AddTime(clock, {.seconds = 1});
   const TimeStamp now = clock;
-  const bool back = core.me.GetCurrentScene() == "sh_nanjing_road";
+  const bool back = core.Get<core::Me>().GetCurrentScene() == "sh_nanjing_road";
   if (!core.Sync2Server(now, "goto_scene", back ? "bj_wangfujing" : "sh_nanjing_road")) {
     throw std::runtime_error("goto_scene was refused");
   }

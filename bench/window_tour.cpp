@@ -592,7 +592,7 @@ class Tour {
         if (const std::string list = ListOf(kind); !list.empty()) ++rowKinds_[list];
         std::vector<std::string> next = way;
         next.push_back(Text("tap ", target));
-        const bool player = host_->IsRunning() && game().core.me.GetPlayer();
+        const bool player = host_->IsRunning() && game().core.Get<core::Me>().GetPlayer();
         const bool own = player && std::ranges::any_of(OWN_PLACES, [&](std::string_view window) {
                            return loaded->contains(window) && host_->windows.IsFrameOpen(window);
                          });
@@ -706,7 +706,7 @@ class Tour {
     }
     place_ = host_->windows.OpenWindows();
     scene_ = game().Get<client::Scene>().GetCurrentScene();
-    loggedIn_ = game().core.me.GetPlayer() != nullptr;
+    loggedIn_ = game().core.Get<core::Me>().GetPlayer() != nullptr;
     return true;
   }
 
@@ -753,12 +753,12 @@ class Tour {
   bool Back() {
     CloseOver();
     // Gone through a door, she goes back through the door of the place, as a player does.
-    const bool player = host_->IsRunning() && game().core.me.GetPlayer();
+    const bool player = host_->IsRunning() && game().core.Get<core::Me>().GetPlayer();
     if (player && game().Get<client::Scene>().GetCurrentScene() != scene_ && Run(Text("tap scene.door/", scene_))) {
       Run("wait 3s");
       CloseOver();
     }
-    if (!host_->IsRunning() || (game().core.me.GetPlayer() != nullptr) != loggedIn_ ||
+    if (!host_->IsRunning() || (game().core.Get<core::Me>().GetPlayer() != nullptr) != loggedIn_ ||
         game().Get<client::Scene>().GetCurrentScene() != scene_) {
       return false;
     }

@@ -28,7 +28,7 @@ constexpr int SEED_MINUTES = 60;
 }  // namespace
 
 ClientSession::ClientSession(ClientTarget target) : target_(std::move(target)) {
-  for (const ProtocolMessage& row : sample_.core.sync.ListMessages()) {
+  for (const ProtocolMessage& row : sample_.core.Get<core::Sync>().ListMessages()) {
     if (target_.takes(row.name)) names_.insert(row.name);
   }
   if (target_.takes("sync_event")) names_.emplace("sync_event");
@@ -75,7 +75,7 @@ void ClientSession::LogIn() {
     game.Get<client::Ui>().CloseWindow(client::UI_ACTIVITY);
     host.Settle();
   }
-  if (!game.core.me.GetPlayer()) Fault(Text("the sample role ", target_.role, " no longer logs in"));
+  if (!game.core.Get<core::Me>().GetPlayer()) Fault(Text("the sample role ", target_.role, " no longer logs in"));
   Forget();
 }
 
@@ -101,7 +101,7 @@ std::vector<std::string> ClientSession::Faults(bool& unreadable) const {
   return faults;
 }
 
-bool ClientSession::Playing() const { return host.IsRunning() && host.game().core.me.GetPlayer(); }
+bool ClientSession::Playing() const { return host.IsRunning() && host.game().core.Get<core::Me>().GetPlayer(); }
 
 void ClientSession::Close() {
   if (!host.IsRunning()) return;

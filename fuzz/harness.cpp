@@ -20,7 +20,7 @@ std::string_view Bytes(const std::uint8_t* data, size_t size) { return {reinterp
 SampleCore::SampleCore() : services(standin::SampleDataFolder()), core(services.Host()) {
   core.Init();
   const Value events = ReadJson("data/server/events.json");
-  for (const auto& [type, list] : *events.AsRecord()) core.activity.UpdateEvent(type, list);
+  for (const auto& [type, list] : *events.AsRecord()) core.Get<core::Activity>().UpdateEvent(type, list);
 }
 
 Value SampleCore::FullSave() const {
@@ -44,7 +44,7 @@ Value SampleCore::ReadJson(std::string_view path) const {
 }
 
 void SampleCore::LogOut() {
-  if (core.me.GetPlayer()) core.player.Unload();
+  if (core.Get<core::Me>().GetPlayer()) core.Get<core::Player>().Unload();
 }
 
 void SampleCore::LogInPlayer(TimeStamp now) {
@@ -72,13 +72,13 @@ void ExpectSettled(SampleCore& sample, const Value& save, TimeStamp now) {
   try {
     // Under an account of the plain form: one of ten characters would read as zoned, and the load would put its zone
     // in front of every old account that the save names.
-    if (!sample.core.player.Load("settled", now, *stored)) Fault("a save that the game wrote is refused");
+    if (!sample.core.Get<core::Player>().Load("settled", now, *stored)) Fault("a save that the game wrote is refused");
   } catch (const Error& error) {
     Fault(Text("a save that the game wrote does not load: ", error.what()));
   }
   const std::optional<std::string> difference =
       FirstDifference(standin::WithoutWhatALoadDrops(sample.core, save, now), *sample.core.GetSaveData(now));
-  sample.core.player.Unload();
+  sample.core.Get<core::Player>().Unload();
   if (difference) Fault(Text("loading and saving changed the save at ", *difference));
 }
 

@@ -14,7 +14,7 @@ void Run(SampleCore& sample, std::string_view input) {
   try {
     if (!core.Login(std::string(ACCOUNT), START_TIME, *save)) return;
   } catch (const Error&) {
-    if (core.me.GetPlayer()) Fault("a refused save left its player logged in");
+    if (core.Get<core::Me>().GetPlayer()) Fault("a refused save left its player logged in");
     return;
   }
   std::optional<Value> saved;
@@ -24,7 +24,7 @@ void Run(SampleCore& sample, std::string_view input) {
   } catch (const Error& error) {
     Fault(Text("a save that loaded could not be saved: ", error.what()));
   }
-  if (!saved || core.me.GetPlayer()) Fault("the logout kept the player");
+  if (!saved || core.Get<core::Me>().GetPlayer()) Fault("the logout kept the player");
   ExpectSettled(sample, *saved, START_TIME);
 }
 

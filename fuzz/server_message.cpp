@@ -19,7 +19,7 @@ struct Session {
   // The mutations may rename a message to any other.
   Session() {
     std::vector<std::string> names{"sync_event"};
-    for (const ProtocolMessage& row : sample.core.sync.ListMessages()) names.push_back(row.name);
+    for (const ProtocolMessage& row : sample.core.Get<core::Sync>().ListMessages()) names.push_back(row.name);
     AddMutationWords(std::move(names));
   }
 };
@@ -30,7 +30,7 @@ void SyncEvents(Session& session, const Value& data, bool restore) {
   const Record* lists = data.AsRecord();
   if (!lists) return;
   for (const auto& [type, list] : *lists) {
-    session.sample.core.activity.UpdateEvent(type, restore ? session.events[type] : list);
+    session.sample.core.Get<core::Activity>().UpdateEvent(type, restore ? session.events[type] : list);
   }
 }
 
@@ -52,7 +52,7 @@ void Run(Session& session, std::string_view input) {
       core.Sync2Server(START_TIME, message->name, question);
     }
     if (!events) core.Sync2Client(message->name, message->data);
-    core.me.PickAllAsyncDrop();
+    core.Get<core::Me>().PickAllAsyncDrop();
     saved = core.Logout(START_TIME);
     ExpectSettled(session.sample, *saved, START_TIME);
     if (events) SyncEvents(session, message->data, true);

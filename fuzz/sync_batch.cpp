@@ -64,7 +64,7 @@ namespace {
 SampleCore& Start() {
   static SampleCore sample;
   std::vector<std::string> names;
-  for (const ProtocolMessage& row : sample.core.sync.ListActions()) names.push_back(row.name);
+  for (const ProtocolMessage& row : sample.core.Get<core::Sync>().ListActions()) names.push_back(row.name);
   AddMutationWords(std::move(names));
   return sample;
 }

@@ -50,6 +50,12 @@
 #include "core/whisper/whisper.h"
 
 namespace perlan::core {
+
+// Each listed group is declared, so that a missing header is named as such.
+#define PERLAN_GROUP(Type, name) class Type;
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+
 namespace {
 
 // Whether the hub includes the header of a group that the list names: the list's line declares the class, and only its
@@ -61,6 +67,52 @@ concept Defined = requires {
 
 #define PERLAN_GROUP(Type, name) \
   static_assert(Defined<Type>, #name ": core.cpp doesn't include the header of " #Type ", which groups.inc lists");
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+#define PERLAN_GROUP(Type, name)                                                                           \
+  static_assert(Held<Type>, #name ": " #Type                                                               \
+                                  " gives no slot (`static constexpr int SLOT = N;` in its class), which " \
+                                  "groups.inc asks of it");
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+
+// Each listed group's slot; one that gives none, which the check above names, stands at -1.
+template <class T>
+constexpr int SlotOf() {
+  if constexpr (Held<T>) {
+    return T::SLOT;
+  } else {
+    return -1;
+  }
+}
+
+// Each line's place in the list.
+enum Line : int {
+#define PERLAN_GROUP(Type, name) LINE_##name,
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+};
+
+constexpr int LISTED_SLOTS[] = {
+#define PERLAN_GROUP(Type, name) SlotOf<Type>(),
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+};
+
+// The place of the first line whose group has that slot.
+constexpr int FirstHolder(int slot) {
+  int line = 0;
+  while (LISTED_SLOTS[line] != slot) ++line;
+  return line;
+}
+
+#define PERLAN_GROUP(Type, name)                                                                                   \
+  static_assert(!Held<Type> || (SlotOf<Type>() >= 0 && SlotOf<Type>() < Core::SLOTS),                              \
+                #name ": the slot of " #Type " lies outside the core's room for slots, from 0 below Core::SLOTS"); \
+  static_assert(!Held<Type> || FirstHolder(SlotOf<Type>()) == LINE_##name,                                         \
+                #name ": the slot of " #Type                                                                       \
+                      " is that of a group before it in groups.inc: a new group takes a free "                     \
+                      "one");
 #include "core/groups.inc"
 #undef PERLAN_GROUP
 
@@ -82,6 +134,15 @@ struct Core::Groups {
 #define PERLAN_GROUP(Type, name) Type name{core};
 #include "core/groups.inc"
 #undef PERLAN_GROUP
+
+  // Each group at the slot that its class gives.
+  Slots Table() {
+    Slots slots{};
+#define PERLAN_GROUP(Type, name) slots[Type::SLOT] = &name;
+#include "core/groups.inc"
+#undef PERLAN_GROUP
+    return slots;
+  }
 };
 
 Core::Core(const host::RuleHost& host)
@@ -92,11 +153,8 @@ Core::Core(const host::RuleHost& host)
       log(host.log),
       CURRENT_PLATFORM(host.platform),
       groups_(std::make_unique<Groups>(*this)),
-#define PERLAN_GROUP(Type, name) name(groups_->name),
-#include "core/groups.inc"
-#undef PERLAN_GROUP
-      view_(std::make_unique<View>(*this)) {
-}
+      slots_(groups_->Table()),
+      view_(std::make_unique<View>(*this, slots_)) {}
 
 Core::~Core() = default;
 
@@ -104,44 +162,44 @@ void Core::Init() {
   // Every group in the list's order, but Me, which is made of facets.
   std::vector<Group*> startOrder;
 #define PERLAN_GROUP(Type, name) \
-  if (Group* group = AsGroup(name)) startOrder.push_back(group);
+  if (Group* group = AsGroup(groups_->name)) startOrder.push_back(group);
 #include "core/groups.inc"
 #undef PERLAN_GROUP
 
-  player.InitTransformation();
-  for (Group* group : startOrder) group->Register(sync);
+  groups_->player.InitTransformation();
+  for (Group* group : startOrder) group->Register(groups_->sync);
   for (Group* group : startOrder) group->Init();
 }
 
 bool Core::Login(const std::string& account, TimeStamp now, const Value& save, const Value& backReward) {
-  return player.Login(account, now, save, backReward);
+  return groups_->player.Login(account, now, save, backReward);
 }
 
-std::optional<Value> Core::Logout(TimeStamp now) { return player.Logout(now); }
+std::optional<Value> Core::Logout(TimeStamp now) { return groups_->player.Logout(now); }
 
-std::optional<Value> Core::GetSaveData(std::optional<TimeStamp> now) const { return player.GetSaveData(now); }
+std::optional<Value> Core::GetSaveData(std::optional<TimeStamp> now) const { return groups_->player.GetSaveData(now); }
 
-bool Core::SetCurrentPlayer(std::optional<std::string_view> account) { return player.SetCurrent(account); }
+bool Core::SetCurrentPlayer(std::optional<std::string_view> account) { return groups_->player.SetCurrent(account); }
 
 Verdict Core::Sync2Server(TimeStamp now, std::string_view name, const Value& data, TimeStamp clock) {
-  return sync.Sync2Server(now, name, data, clock);
+  return groups_->sync.Sync2Server(now, name, data, clock);
 }
 
 Verdict Core::Sync2Server(TimeStamp now, std::string_view name, const Value& data) {
-  if (!watch) return sync.Sync2Server(now, name, data);
-  return watch(now, name, data, [&] { return sync.Sync2Server(now, name, data); });
+  if (!watch) return groups_->sync.Sync2Server(now, name, data);
+  return watch(now, name, data, [&] { return groups_->sync.Sync2Server(now, name, data); });
 }
 
-Delivery Core::Sync2Client(std::string_view name, const Value& data) { return sync.Sync2Client(name, data); }
+Delivery Core::Sync2Client(std::string_view name, const Value& data) { return groups_->sync.Sync2Client(name, data); }
 
 void Core::RecordLog(std::string_view event, Record fields) const { log.RecordLog(event, MakeLog(std::move(fields))); }
 
 Record Core::MakeLog(Record fields) const {
-  const BaseAttrib& base = me.GetBaseAttrib();
-  Record record{{"account", me.GetAccount()},
+  const BaseAttrib& base = groups_->me.GetBaseAttrib();
+  Record record{{"account", groups_->me.GetAccount()},
                 {"level", base.nLevel},
                 {"rank", base.nRank},
-                {"sex", me.GetPlayerSex()},
+                {"sex", groups_->me.GetPlayerSex()},
                 {"vip", base.nVipLevel}};
   record.Merge(std::move(fields));
   return record;

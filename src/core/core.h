@@ -1,11 +1,13 @@
 // The rule core: every rule of the game, the same on the client and on the game server.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "base/protocol.h"
 #include "common/math.h"
@@ -15,10 +17,14 @@
 
 namespace perlan::core {
 
-#define PERLAN_GROUP(Type, name) class Type;
-#include "core/groups.inc"
-#undef PERLAN_GROUP
 class View;
+
+// Whether the core holds a group of that type: one that src/core/groups.inc lists, and whose class gives its slot, a
+// number of its own below Core::SLOTS (`static constexpr int SLOT = 17;`), which core.cpp checks.
+template <class G>
+concept Held = requires {
+  typename std::integral_constant<int, G::SLOT>;
+};
 
 class Core {
  public:
@@ -62,6 +68,22 @@ class Core {
   // leads to writable groups, so client code holds only the view.
   operator const View&() const { return *view_; }
 
+  // A rule group by its type (`core.Get<Garden>()`).
+  template <class G>
+  G& Get() {
+    static_assert(
+        requires { sizeof(G); }, "a rule group is reached where its class is seen: include the group's header");
+    static_assert(Held<G>, "the core holds no such group: a rule group has its line in groups.inc and its SLOT");
+    return *static_cast<G*>(slots_[G::SLOT]);
+  }
+  template <class G>
+  const G& Get() const {
+    static_assert(
+        requires { sizeof(G); }, "a rule group is reached where its class is seen: include the group's header");
+    static_assert(Held<G>, "the core holds no such group: a rule group has its line in groups.inc and its SLOT");
+    return *static_cast<const G*>(slots_[G::SLOT]);
+  }
+
   const SettingsReader settings;
   const host::Codecs& codecs;
   const host::Calendar& calendar;
@@ -69,16 +91,15 @@ class Core {
   host::Log& log;
   const std::string CURRENT_PLATFORM;
 
+  // Room for the groups' slots: core.cpp checks that every listed group's slot lies below it.
+  static constexpr int SLOTS = 64;
+  using Slots = std::array<void*, SLOTS>;
+
  private:
   struct Groups;
   const std::unique_ptr<Groups> groups_;
-
- public:
-#define PERLAN_GROUP(Type, name) Type& name;
-#include "core/groups.inc"
-#undef PERLAN_GROUP
-
- private:
+  // Each group at its slot, held here so that a group is one load from the core, as a member would be.
+  const Slots slots_;
   const std::unique_ptr<const View> view_;
 };
 

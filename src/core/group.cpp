@@ -5,8 +5,8 @@
 
 namespace perlan::core {
 
-PlayerInfo& CorePart::player() { return Require(core().me.GetPlayer(), "no player is current"); }
+PlayerInfo& CorePart::player() { return Require(core().Get<Me>().GetPlayer(), "no player is current"); }
 
-const PlayerInfo& CorePart::player() const { return Require(core().me.GetPlayer(), "no player is current"); }
+const PlayerInfo& CorePart::player() const { return Require(core().Get<Me>().GetPlayer(), "no player is current"); }
 
 }  // namespace perlan::core

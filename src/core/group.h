@@ -15,16 +15,10 @@ class Core;
 class Sync;
 struct PlayerInfo;
 
-#define PERLAN_GROUP(Type, name) class Type;
-#include "core/groups.inc"
-#undef PERLAN_GROUP
-#define PERLAN_FACET(Type) class Type;
-#include "core/me/facets.inc"
-#undef PERLAN_FACET
-class EventRegistry;
-class EventTypeHandler;
-class PlayerRules;
 class View;
+class Group;
+template <class Self, class Base>
+class Rules;
 
 // The core as an operation of the rule core may use it: `core()` is the writable Core in an operation that may change
 // the record, and from a const one only the view, each group const, so that a const operation that writes is refused
@@ -57,18 +51,11 @@ class CorePart {
   const PlayerInfo& player() const;
 
  private:
-  // The core goes to the rule core's own classes, by name: every rule group, every facet of Me, the player's rules,
-  // the events' registry and the events' handlers. A class that derives from this one elsewhere, as client code might
-  // to reach the core through a group that it holds const, finds it private.
-#define PERLAN_GROUP(Type, name) friend class Type;
-#include "core/groups.inc"
-#undef PERLAN_GROUP
-#define PERLAN_FACET(Type) friend class Type;
-#include "core/me/facets.inc"
-#undef PERLAN_FACET
-  friend class EventRegistry;
-  friend class EventTypeHandler;
-  friend class PlayerRules;
+  // The core goes to the rule core's own classes, each through its own base Rules<Self>, which names it: a class that
+  // derives from this one elsewhere, as client code might to reach the core through a group that it holds const,
+  // finds it private.
+  template <class Self, class Base>
+  friend class Rules;
 
   CoreAccess core;
 };
@@ -110,6 +97,18 @@ class Group : public CorePart {
   virtual void OnLoad(const Saved& /*saved*/) {}
   // The group's part of the save; null leaves its key out. Without a time nothing is pruned for its age.
   virtual Value OnSave(std::optional<TimeStamp> /*now*/) const { return {}; }
+};
+
+// The base of one class of the rule core, which names itself as `Self` (`class Garden final : public Rules<Garden>`):
+// that class reaches the core as `core()`, and none derived from it or from its base does.
+template <class Self, class Base = Group>
+class Rules : public Base {
+ public:
+  using Base::Base;
+
+ private:
+  friend Self;
+  using CorePart::core;
 };
 
 }  // namespace perlan::core

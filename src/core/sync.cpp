@@ -70,7 +70,7 @@ Verdict Sync::Sync2Server(TimeStamp now, std::string_view name, const Value& dat
   } catch (const std::exception& error) {
     core().log.Warning(Text("the rule of ", name, " failed, and the player is logged out unsaved: ", error.what()),
                        host::WarningKind::FailedRule);
-    core().player.Unload();
+    core().Get<Player>().Unload();
     return false;
   }
 }
@@ -111,8 +111,8 @@ std::vector<ProtocolMessage> Sync::ListActions() const { return ListRows(actions
 std::vector<ProtocolMessage> Sync::ListMessages() const { return ListRows(messages_); }
 
 bool Sync::BeginRule() {
-  if (!core().me.GetPlayer()) return false;
-  core().me.ResetUpdatePublic();
+  if (!core().Get<Me>().GetPlayer()) return false;
+  core().Get<Me>().ResetUpdatePublic();
   return true;
 }
 

@@ -55,9 +55,10 @@ struct Delivery {
   Verdict verdict;
 };
 
-class Sync final : public Group {
+class Sync final : public Rules<Sync> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 0;
 
   // An action's rule takes (now, data), (now), (data) or nothing.
   template <class Data, class Result, class Owner, class Rule>

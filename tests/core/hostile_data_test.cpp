@@ -37,7 +37,7 @@ class HostileDataTest : public RulesTest, public testing::WithParamInterface<int
     Start();
     AllowUnreadableData();
     const Value events = SampleJson("server/events.json");
-    for (const auto& [type, list] : *events.AsRecord()) server.activity.UpdateEvent(type, list);
+    for (const auto& [type, list] : *events.AsRecord()) server.Get<Activity>().UpdateEvent(type, list);
   }
 
   std::vector<ProtocolMessage> Shard(const std::vector<ProtocolMessage>& rows) const {
@@ -55,7 +55,7 @@ class HostileDataTest : public RulesTest, public testing::WithParamInterface<int
   }
 
   void LoginAfresh() {
-    if (server.me.GetPlayer()) server.player.Unload();
+    if (server.Get<Me>().GetPlayer()) server.Get<Player>().Unload();
     ASSERT_TRUE(server.Login(ACCOUNT, now, save_));
   }
 
@@ -73,7 +73,7 @@ class HostileDataTest : public RulesTest, public testing::WithParamInterface<int
 TEST_P(HostileDataTest, AnActionIsRefusedWithoutAChangeOrDoesNoHarm) {
   LoginAfresh();
   const Value before = *server.GetSaveData(now);
-  for (const ProtocolMessage& row : Shard(server.sync.ListActions())) {
+  for (const ProtocolMessage& row : Shard(server.Get<Sync>().ListActions())) {
     for (const Value& data : DataFor("actions", row)) {
       SCOPED_TRACE(Text(row.name, " ", Content(data)));
       serverLog.faults.clear();
@@ -84,25 +84,25 @@ TEST_P(HostileDataTest, AnActionIsRefusedWithoutAChangeOrDoesNoHarm) {
           test::ExpectSameSave(before, *server.GetSaveData(now), "a refusal changed the save");
         }
       });
-      if (!server.me.GetPlayer()) LoginAfresh();
+      if (!server.Get<Me>().GetPlayer()) LoginAfresh();
     }
   }
 }
 
 TEST_P(HostileDataTest, AMessageIsDroppedOrDoesNoHarm) {
   LoginAfresh();
-  for (const ProtocolMessage& row : Shard(server.sync.ListMessages())) {
+  for (const ProtocolMessage& row : Shard(server.Get<Sync>().ListMessages())) {
     for (const Value& data : DataFor("messages", row)) {
       SCOPED_TRACE(Text(row.name, " ", Content(data)));
       EXPECT_NO_THROW({
         server.Sync2Server(now, row.name, traffic_["actions"][row.name]);  // so that an answer is awaited
         server.Sync2Client(row.name, data);
-        server.me.PickAllAsyncDrop();
+        server.Get<Me>().PickAllAsyncDrop();
       });
     }
     SCOPED_TRACE(row.name);
     EXPECT_NO_THROW(ExpectPlayerSurvives());
-    if (!server.me.GetPlayer()) LoginAfresh();
+    if (!server.Get<Me>().GetPlayer()) LoginAfresh();
   }
 }
 
@@ -113,9 +113,9 @@ using FullSaveTest = RulesTest;
 TEST_F(FullSaveTest, EveryKeySurvivesLoadingAndSaving) {
   Start();
   const Value full = FullSave();
-  ASSERT_TRUE(core.player.Load(ACCOUNT, now, full));
+  ASSERT_TRUE(core.Get<Player>().Load(ACCOUNT, now, full));
   const Value saved = Save();
-  core.player.Unload();
+  core.Get<Player>().Unload();
   test::ExpectSaveSettled(core, saved, now);
 
   int features = 0;

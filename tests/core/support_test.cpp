@@ -9,20 +9,20 @@ namespace {
 
 class SupportTest : public RulesTest {
  public:
-  bool PayAndRefuse() { return !core.me.CostMoney(1, 0); }
+  bool PayAndRefuse() { return !core.Get<Me>().CostMoney(1, 0); }
 };
 
 TEST_F(SupportTest, CatchesARefusalThatChangesTheSave) {
   constexpr Action<> FAULTY{"faulty"};
   Login();
-  core.sync.Add(FAULTY, this, &SupportTest::PayAndRefuse);
+  core.Get<Sync>().Add(FAULTY, this, &SupportTest::PayAndRefuse);
   EXPECT_NONFATAL_FAILURE(Act(FAULTY), "the refused faulty changed the save at base.money1");
-  core.me.AddMoney1(1);
+  core.Get<Me>().AddMoney1(1);
 }
 
 TEST_F(SupportTest, CatchesSidesThatDriftApart) {
   Login();
-  core.me.AddMoney2(1);
+  core.Get<Me>().AddMoney2(1);
   EXPECT_NONFATAL_FAILURE(Logout(), "client and server differ at base.money2: 5001 and 5000");
 }
 

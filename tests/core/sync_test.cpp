@@ -18,7 +18,7 @@ class SyncTest : public ActivityTest {
  public:
   // A rule that pays and then breaks down, as a rule with a fault would.
   bool PayAndFail() {
-    server.me.CostMoney(100, 0);
+    server.Get<Me>().CostMoney(100, 0);
     Fail("planted");
   }
 
@@ -78,7 +78,7 @@ TEST_F(SyncTest, AStampIsBoundByTheLoginTheLastActionAndTheClock) {
   server.Logout(clock);
   ASSERT_TRUE(server.Login(ACCOUNT, clock, inShanghai));
   EXPECT_TRUE(walk(clock, "bj_wangfujing")) << "a new login sets the bound afresh";
-  server.player.Unload();
+  server.Get<Player>().Unload();
 }
 
 TEST_F(SyncTest, TheSkewIsASetting) {
@@ -90,7 +90,7 @@ TEST_F(SyncTest, TheSkewIsASetting) {
 
 TEST_F(SyncTest, MallGoodsCannotBeBoughtOnForgedDays) {
   Login();
-  const int limit = server.ibshop.GetDailyLimit(IBSHOP_BUY_MONEY1);
+  const int limit = server.Get<IbShop>().GetDailyLimit(IBSHOP_BUY_MONEY1);
   EXPECT_EQ(Forge(action::BUY_IBGOODS.name, Encode(IbGoodsOrder{IBSHOP_BUY_MONEY1, 1}), Alternating(18)), limit);
 }
 
@@ -101,8 +101,8 @@ TEST_F(SyncTest, TheVipWelfareComesOnceADayWhateverTheStamps) {
 
 TEST_F(SyncTest, AnEventsDailyItemCannotBeBoughtOnForgedDays) {
   Enter();
-  const Value order = Encode(
-      EventRequest{*core.activity.GetEventType(DAILY_BUY), 1, Json(R"({"daily_item_id": 301, "buy_count": 1})")});
+  const Value order = Encode(EventRequest{*core.Get<Activity>().GetEventType(DAILY_BUY), 1,
+                                          Json(R"({"daily_item_id": 301, "buy_count": 1})")});
   EXPECT_EQ(Forge(action::EVENT_ACTION.name, order, Alternating(12)), 3);
 }
 
@@ -117,7 +117,7 @@ TEST_F(SyncTest, TheSignInTakesNoForgedDay) {
 TEST_F(SyncTest, ARuleThatFailsIsRefusedAndItsHalfChangedRecordIsNeverSaved) {
   constexpr Action<> FAULTY{"faulty"};
   Login();
-  server.sync.Add(FAULTY, this, &SyncTest::PayAndFail);
+  server.Get<Sync>().Add(FAULTY, this, &SyncTest::PayAndFail);
   EXPECT_FALSE(server.Sync2Server(now, FAULTY.name, {}, now));
   ASSERT_EQ(serverLog.CountFaults(host::WarningKind::FailedRule), 1);
   EXPECT_EQ(serverLog.warnings.back(), "the rule of faulty failed, and the player is logged out unsaved: planted");
@@ -125,8 +125,8 @@ TEST_F(SyncTest, ARuleThatFailsIsRefusedAndItsHalfChangedRecordIsNeverSaved) {
   EXPECT_FALSE(server.GetSaveData(now));
   EXPECT_FALSE(server.Sync2Server(now, action::GOTO_SCENE.name, "bj_wangfujing", now));
   ASSERT_TRUE(server.Login(ACCOUNT, now, RichSave())) << "the account logs in again from its last save";
-  EXPECT_EQ(server.me.GetBaseAttrib().nMoney1, 100000);
-  server.player.Unload();
+  EXPECT_EQ(server.Get<Me>().GetBaseAttrib().nMoney1, 100000);
+  server.Get<Player>().Unload();
 }
 
 // What a lying client may send to make a server's work or memory grow: each is refused before any rule runs.
@@ -139,7 +139,7 @@ TEST_F(SyncTest, TextsListsAndNestingInActionDataHaveBounds) {
     wrapper.push_back(std::move(deep));
     deep = std::move(wrapper);
   }
-  Record event = *Encode(EventRequest{*core.activity.GetEventType(DAILY_BUY), 1, {}}).AsRecord();
+  Record event = *Encode(EventRequest{*core.Get<Activity>().GetEventType(DAILY_BUY), 1, {}}).AsRecord();
   event.Set("param", std::move(deep));
   const std::tuple<std::string_view, Value, const char*> cases[] = {
       {action::REPORT.name, Record{{"account", "001002"}, {"msg", huge}}, "report.msg: too long"},

@@ -77,7 +77,7 @@ TEST_F(AcademyRefusals, AnAcademyAtWhichTwentyApplicationsWaitTakesNoMore) {
   ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903002"));
   Settle();
   EXPECT_EQ(CloseBox(), "您请求的学院申请加入人数太多！");
-  EXPECT_FALSE(core().me.GetPlayerGuildInfo()->sGuildId);
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayerGuildInfo()->sGuildId);
 }
 
 }  // namespace

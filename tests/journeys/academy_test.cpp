@@ -23,7 +23,9 @@ std::vector<std::string> Rows(PlayerPhone& phone, WindowKey window, std::string_
 std::string TextOf(PlayerPhone& phone, WindowKey window, std::string_view control) {
   return phone.host.windows.At(window.name, control).Content();
 }
-const core::GuildMembership& Membership(PlayerPhone& phone) { return *phone.core().me.GetPlayerGuildInfo(); }
+const core::GuildMembership& Membership(PlayerPhone& phone) {
+  return *phone.core().Get<core::Me>().GetPlayerGuildInfo();
+}
 
 TEST_F(AcademyOfTwo, FoundedJoinedRunChattedLeftAndDissolved) {
   a.Login(test::PastGuideSave(R"({"name": "校长小星", "base": {"level": 36}})"));

@@ -47,7 +47,7 @@ TEST_F(Friends, ARequestToOneWhoRefusesThemComesBackAsFailed) {
   SettleBoth();
   EXPECT_EQ(MailPosition(secondHost, b.account, core::MSG_TYPE_FRIEND_APPLY), 0);
   EXPECT_EQ(MailPosition(firstHost, a.account, core::MSG_TYPE_CANNOT_BE_FRIEND), 1);
-  EXPECT_TRUE(b.core().me.GetPlayerConfig().bDisableAddFriend);
+  EXPECT_TRUE(b.core().Get<core::Me>().GetPlayerConfig().bDisableAddFriend);
 
   a.game().Get<Ui>().CloseWindow(UI_LBSDETAILINFO);
   a.game().Get<Ui>().CloseWindow(UI_LBS);
@@ -67,7 +67,7 @@ TEST_F(Friends, AFullFriendListAndTheDaysLastFreeBoxComeBackAsRefusals) {
   b.Login(test::RichSave(R"({"name": "第二位玩家"})"));
   standin::Lobby& lobby = firstHost.lobby();
   const int vip = lobby.Face(b.account).value().vip;
-  const core::VipLevelSetting& level = *firstHost.server.core.vip.GetVipLevelSetting(vip);
+  const core::VipLevelSetting& level = *firstHost.server.core.Get<core::Vip>().GetVipLevelSetting(vip);
   lobby.ChangeSocial(b.account, [&](standin::SocialRecord& record) {
     for (int n = 0; n < level.max_friend; ++n) record.friends.insert(Format("%06d", 700000 + n));
   });
@@ -153,7 +153,7 @@ TEST_F(Friends, FoundByNumberAskedFromTheCardAndGivenABox) {
   a.Tap("确定");
   EXPECT_THAT(a.Screen(), HasSubstr("增加了与“第二位玩家”的亲密度1点"));
   a.Tap("确定");
-  EXPECT_EQ(a.core().me.GetFriendshipPoint(b.account), 1);
+  EXPECT_EQ(a.core().Get<core::Me>().GetFriendshipPoint(b.account), 1);
 
   a.game().Get<Ui>().CloseOtherWindow();
   a.game().Get<Ui>().OpenWindow(UI_FRIEND);
@@ -167,12 +167,12 @@ TEST_F(Friends, FoundByNumberAskedFromTheCardAndGivenABox) {
   // The box is mail to the other phone, which opens it for its energy.
   const int box = MailPosition(secondHost, b.account, core::MSG_TYPE_GIFT);
   ASSERT_GT(box, 0);
-  const Number energy = b.core().me.GetBaseAttrib().nEnergy;
-  ASSERT_TRUE(b.game().Get<Gift>().OpenGift(1, a.core().me.GetPlayerName()));
+  const Number energy = b.core().Get<core::Me>().GetBaseAttrib().nEnergy;
+  ASSERT_TRUE(b.game().Get<Gift>().OpenGift(1, a.core().Get<core::Me>().GetPlayerName()));
   b.game().Get<Client>().PostSync(core::action::REPLY_MSG, {.msgidx = box, .reply = core::MSG_REPLY_GIFT_OPEN},
                                   Send::Now);
   SettleBoth();
-  EXPECT_EQ(b.core().me.GetBaseAttrib().nEnergy, energy + 2);
+  EXPECT_EQ(b.core().Get<core::Me>().GetBaseAttrib().nEnergy, energy + 2);
 
   // The next login starts from the server's save, which holds the friendship and the box of today.
   a.Logout();
@@ -205,7 +205,7 @@ TEST_F(Friends, AGivenSceneEffectReachesTheReceiverAndOnlyAFriendsRaisesTheFrien
     SettleBoth();
   };
   const auto ends = [](const PlayerPhone& phone) {
-    const core::SceneEffects effects = phone.core().scene_effect.GetSceneEffect(phone.game().Now());
+    const core::SceneEffects effects = phone.core().Get<core::SceneEffect>().GetSceneEffect(phone.game().Now());
     EXPECT_EQ(effects.tbWear.contains("sh_home") ? effects.tbWear.at("sh_home") : 0, CHERRY);
     return effects.tbList.contains(CHERRY) ? effects.tbList.at(CHERRY) : TimeStamp{};
   };
@@ -214,7 +214,7 @@ TEST_F(Friends, AGivenSceneEffectReachesTheReceiverAndOnlyAFriendsRaisesTheFrien
   give();
   EXPECT_THAT(a.Screen(), HasSubstr("增加了与“第二位玩家”的亲密度10点"));
   a.Tap("确定");
-  EXPECT_EQ(a.core().me.GetFriendshipPoint(b.account), 10);
+  EXPECT_EQ(a.core().Get<core::Me>().GetFriendshipPoint(b.account), 10);
   EXPECT_THAT(b.Screen(), HasSubstr("您成功使用了“落樱”前往“公寓”查看"));
   b.Tap("确定");
   const TimeStamp first = ends(b);
@@ -228,7 +228,7 @@ TEST_F(Friends, AGivenSceneEffectReachesTheReceiverAndOnlyAFriendsRaisesTheFrien
   EXPECT_THAT(a.Screen(), HasSubstr("成功赠送落樱"));
   a.Tap("确定");
   EXPECT_THAT(a.Screen(), Not(HasSubstr("亲密度")));
-  EXPECT_EQ(a.core().me.GetFriendshipPoint(b.account), 10);
+  EXPECT_EQ(a.core().Get<core::Me>().GetFriendshipPoint(b.account), 10);
   b.Login(secondHost.server.StoredSave(b.account));
   EXPECT_EQ(ends(b), Time::AddTime(first, {.hours = 24}));
   a.Logout();

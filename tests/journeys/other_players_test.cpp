@@ -25,8 +25,8 @@ TEST_F(OtherPlayers, TakeOrTurnDownAFriendRequestAfterAMoment) {
   EXPECT_TRUE(game().Get<Relation>().IsFriend(KEEN));
   EXPECT_FALSE(game().Get<Relation>().IsFriend(PROUD));
   // The acceptance came as mail, whose count the rule keeps on both sides.
-  EXPECT_EQ(core().me.GetUnreadMsgCnt(), 1);
-  EXPECT_EQ(server.core.me.GetUnreadMsgCnt(), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetUnreadMsgCnt(), 1);
+  EXPECT_EQ(server.core.Get<core::Me>().GetUnreadMsgCnt(), 1);
   EXPECT_THAT(host.lobby().ReadSocial(KEEN).friends, testing::Contains(ACCOUNT));
 
   // The friendship is the server's, and comes back at the next login.
@@ -56,7 +56,7 @@ TEST_F(OtherPlayers, ChatBackAndGreet) {
   Settle();
   EXPECT_EQ(lobby.ReadSocial(ACCOUNT).mail.back().type, core::MSG_TYPE_PRAISE);
   EXPECT_EQ(lobby.ReadSocial(ACCOUNT).mail.back().name, "林小鹿");
-  EXPECT_EQ(core().me.GetUnreadMsgCnt(), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetUnreadMsgCnt(), 1);
   EXPECT_FALSE(host.population().Act("20009999", standin::Doing::Greet, ACCOUNT));
   // Two of them are friends of the channel's user too.
   EXPECT_EQ(host.channel.friends.size(), 2u);
@@ -127,21 +127,21 @@ TEST_F(TwoPhones, AFriendRequestTakenOnOnePhoneMakesFriendsOnBoth) {
   a.game().Get<Client>().PostSync(core::action::ADD_FRIEND, b.account, Send::Now);
   SettleBoth();
   // The request is mail to the other phone, whose rule counts it.
-  EXPECT_EQ(b.core().me.GetUnreadMsgCnt(), 1);
-  EXPECT_EQ(secondHost.lobby().ReadSocial(b.account).mail.at(0).name, a.core().me.GetPlayerName());
+  EXPECT_EQ(b.core().Get<core::Me>().GetUnreadMsgCnt(), 1);
+  EXPECT_EQ(secondHost.lobby().ReadSocial(b.account).mail.at(0).name, a.core().Get<core::Me>().GetPlayerName());
 
   b.game().Get<Client>().PostSync(core::action::REPLY_MSG, {.msgidx = 1, .reply = core::MSG_REPLY_FRIEND_APPLY_ACCEPT},
                                   Send::Now);
   SettleBoth();
   EXPECT_TRUE(a.game().Get<Relation>().IsFriend(b.account));
   EXPECT_TRUE(b.game().Get<Relation>().IsFriend(a.account));
-  EXPECT_EQ(a.core().me.GetUnreadMsgCnt(), 1);
+  EXPECT_EQ(a.core().Get<core::Me>().GetUnreadMsgCnt(), 1);
 
   // What one phone changes in its save is the server's at once, also for the other player's session.
   a.game().Get<Client>().PostSync(core::action::SET_CONFIG, {.disable_add_frd = true}, Send::Now);
   SettleBoth();
   EXPECT_TRUE(secondHost.server.StoredSave(a.account)["config"]["disable_add_frd"].IsSet());
-  EXPECT_EQ(secondHost.lobby().Face(a.account)->name, a.core().me.GetPlayerName());
+  EXPECT_EQ(secondHost.lobby().Face(a.account)->name, a.core().Get<core::Me>().GetPlayerName());
 
   // An unfriending while the other player is away reaches that player at the next login.
   b.Logout();

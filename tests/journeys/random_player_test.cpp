@@ -353,7 +353,7 @@ class RandomPlay : public testing::WithParamInterface<int>, public Journey {
     const core::GameAccount next = server.AddPlayer(PastGuideSave());
     game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT, next);
     Settle();
-    ASSERT_EQ(core().me.GetAccount(), next.account) << Repeat();
+    ASSERT_EQ(core().Get<core::Me>().GetAccount(), next.account) << Repeat();
     EXPECT_EQ(game().Get<Chat>().GetUnreadChatCount(), 0) << Repeat();
     ui().CloseWindow(UI_MSG);
     Open(UI_MSG);

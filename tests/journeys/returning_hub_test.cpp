@@ -57,7 +57,7 @@ TEST_F(ReturningHub, HerReturningRewardIsClaimedFromItsEntry) {
 
   Tap("UI_EVENTVIEW13.BtnAction");
   ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
-  EXPECT_EQ(core().me.GetItemCount(602), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(602), 1);
   EXPECT_EQ(TextOf(UI_EVENTVIEW13, "BtnAction"), "已领取");
   EXPECT_FALSE(At(UI_EVENTVIEW13, "BtnAction").IsEnabled());
   EXPECT_THAT(At(UI_ACTIVITY, "TbvEvent").Cells(true)[row], Not(HasSubstr("notify_icon_style_1")));
@@ -87,7 +87,7 @@ TEST_F(ReturningHub, HerJigsawTakesTheTwoPiecesSheHoldsAndGivesAReward) {
   Tap("UI_RECVREWARD.BtnOk");
   Tap("BtnPuzzleRewardShow");
   ASSERT_TRUE(IsOpen(UI_JIGSAW_REWARD)) << Screen();
-  EXPECT_EQ(Count(core().me.GetPuzzleReward(1)), 3);
+  EXPECT_EQ(Count(core().Get<core::Me>().GetPuzzleReward(1)), 3);
 }
 
 }  // namespace

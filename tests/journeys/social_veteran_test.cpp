@@ -35,7 +35,7 @@ class SocialVeteran : public Journey {
 
 TEST_F(SocialVeteran, FindsHerFriendsMailChatsAcademyAndBestieAtLogin) {
   Enter();
-  const std::string& self = core().me.GetAccount();
+  const std::string& self = core().Get<core::Me>().GetAccount();
   for (const char* member : {"200101", "200102", "200103", "200104"}) {
     EXPECT_TRUE(game().Get<Relation>().IsFriend(member)) << member;
   }
@@ -47,7 +47,7 @@ TEST_F(SocialVeteran, FindsHerFriendsMailChatsAcademyAndBestieAtLogin) {
   EXPECT_THAT(types,
               testing::ElementsAre(core::MSG_TYPE_GIFT, core::MSG_TYPE_SEND_PRESENT, core::MSG_TYPE_PRAISE,
                                    core::MSG_TYPE_GIFT, core::MSG_TYPE_SEND_PRESENT, core::MSG_TYPE_FRIEND_APPLY));
-  EXPECT_EQ(core().me.GetUnreadMsgCnt(), 6);
+  EXPECT_EQ(core().Get<core::Me>().GetUnreadMsgCnt(), 6);
   // The lines they wrote while she was away arrived with the login, and their histories outlive it.
   const TextMap<ChatUserEntry>& chats = game().Get<Chat>().GetChatUserList();
   for (const char* member : {"200101", "200102", "200103", "200104"}) EXPECT_TRUE(chats.contains(member)) << member;
@@ -55,7 +55,7 @@ TEST_F(SocialVeteran, FindsHerFriendsMailChatsAcademyAndBestieAtLogin) {
   EXPECT_FALSE(host.lobby().Envelopes().empty()) << "an envelope handed out in public chat";
 
   // She heads her academy; its head until then stays on as an elder.
-  const core::GuildMembership* academy = core().me.GetPlayerGuildInfo();
+  const core::GuildMembership* academy = core().Get<core::Me>().GetPlayerGuildInfo();
   ASSERT_NE(academy, nullptr);
   EXPECT_EQ(academy->sGuildId, "901001");
   EXPECT_EQ(academy->nMemberType, core::GUILD_MEMBER_TYPE_MASTER);
@@ -86,7 +86,7 @@ TEST_F(SocialVeteran, SeesHerAcademysMembersWithTheirRanksChildrenAndAcademy) {
     return Require(FindBy(members, &core::GuildMember::account, account), "no such member");
   };
   // 苏念 has the fame of 236000, 陈一鸣 of 88000.
-  EXPECT_EQ(member(BESTIE).rank, core().player.FameToRank(236000).rank);
+  EXPECT_EQ(member(BESTIE).rank, core().Get<core::Player>().FameToRank(236000).rank);
   EXPECT_GT(member(BESTIE).rank, member("200102").rank);
   EXPECT_GT(member("200102").rank, 1);
   ASSERT_EQ(member(BESTIE).baby.size(), 1u);
@@ -102,7 +102,7 @@ TEST_F(SocialVeteran, SeesHerAcademysMembersWithTheirRanksChildrenAndAcademy) {
   const std::vector<core::GuildApplicant>& applicants =
       Require(game().Get<Guild>().GetMemberRequest(), "no applicants");
   ASSERT_EQ(applicants.size(), 1u);
-  EXPECT_EQ(applicants[0].rank, core().player.FameToRank(10500).rank);
+  EXPECT_EQ(applicants[0].rank, core().Get<core::Player>().FameToRank(10500).rank);
   EXPECT_GT(applicants[0].rank, 1);
 
   // Her bestie, who is not online, shows with her grown child.

@@ -48,7 +48,8 @@ std::optional<int> AnnouncedStep(std::string_view line) {
 class Tutorial : public Journey {
  protected:
   std::optional<int> GuideStep() const {
-    return host.IsRunning() && core().me.GetPlayer() ? std::optional(core().me.GetGuideInfo()) : std::nullopt;
+    return host.IsRunning() && core().Get<core::Me>().GetPlayer() ? std::optional(core().Get<core::Me>().GetGuideInfo())
+                                                                  : std::nullopt;
   }
 
   // Runs each command as ./play does, up to "quit" or the end.

@@ -419,7 +419,7 @@ TEST_F(StarterJourney, EachThresholdAloneOutgrowsTheStarterEdition) {
 TEST_F(StarterJourney, WhatWasPlayedIsSentAsTheUpgradePromptOpens) {
   Login(NewSave(R"({"base": {"level": 14, "reward_lv": 14, "fame": 3499}})"));
   ASSERT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
-  OnBoth([](core::Core& side) { side.me.AddFame(1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddFame(1); });
   ASSERT_TRUE(game().Get<Client>().PostSync(core::action::GARDEN_RECORD_TIME));
   host.Frame();
   ASSERT_TRUE(IsOpen(UI_UPGRADE_CONFIRM));
@@ -441,8 +441,8 @@ TEST_F(StarterJourney, NoPromptInterruptsTheDownloadOfTheFullPackage) {
   Login(NewSave(R"({"base": {"level": 14, "reward_lv": 14},
                     "star": {"list": [{"id": 1, "favor": 10, "favor_lv": 5}]}})"));
   game().Get<Update>().UpgradeByHand();
-  OnBoth([this](core::Core& side) { side.star.AddFavor(1, 1e6, host.clock.GetServerTime()); });
-  ASSERT_GE(core().me.GetStarStatus().at(1).nFavorLevel, core::STAR_MARRY_FAVOR_LEVEL);
+  OnBoth([this](core::Core& side) { side.Get<core::Star>().AddFavor(1, 1e6, host.clock.GetServerTime()); });
+  ASSERT_GE(core().Get<core::Me>().GetStarStatus().at(1).nFavorLevel, core::STAR_MARRY_FAVOR_LEVEL);
   Settle();
   ASSERT_EQ(game().Get<Update>().GetWaitStatus(), STATUS_DOWNLOADED);
   EXPECT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));

@@ -11,25 +11,25 @@ struct Giver {
   core::Core& side;
 
   bool Give() {
-    side.me.AddMoney1(1);
+    side.Get<core::Me>().AddMoney1(1);
     return true;
   }
 };
 
 class AuditTest : public Journey {
  public:
-  bool PayAndRefuse() { return !host.rules().me.CostMoney(1, 0); }
+  bool PayAndRefuse() { return !host.rules().Get<core::Me>().CostMoney(1, 0); }
 };
 
 TEST_F(AuditTest, CatchesARefusalThatChangesTheSave) {
   constexpr Action<> FAULTY{"faulty"};
   Login();
-  host.rules().sync.Add(FAULTY, this, &AuditTest::PayAndRefuse);
+  host.rules().Get<core::Sync>().Add(FAULTY, this, &AuditTest::PayAndRefuse);
   EXPECT_FALSE(game().Get<Client>().PostSync(FAULTY));
   EXPECT_THAT(host.Problems(),
               testing::Contains("the refused faulty changed the save at base.money1: 100000 and 99999"));
   host.audit.refusals.clear();
-  host.rules().me.AddMoney1(1);
+  host.rules().Get<core::Me>().AddMoney1(1);
 }
 
 TEST_F(AuditTest, ALoginThatEndsUncomparedSaysWhy) {
@@ -56,17 +56,17 @@ TEST_F(AuditTest, ComparesWhatTheInventoryHoldsAndNotTheOrderFirstGained) {
   Login();
   Sync();
   core::Core& client = host.rules();
-  client.me.AddItem(SILK, 1);
-  client.me.AddItem(LACE, 1);
-  server.core.me.AddItem(LACE, 1);
-  server.core.me.AddItem(SILK, 1);
+  client.Get<core::Me>().AddItem(SILK, 1);
+  client.Get<core::Me>().AddItem(LACE, 1);
+  server.core.Get<core::Me>().AddItem(LACE, 1);
+  server.core.Get<core::Me>().AddItem(SILK, 1);
   Logout();
   EXPECT_EQ(host.audit.compared, 1);
   EXPECT_THAT(host.audit.differences, testing::IsEmpty());
 
   LoginAgain();
   Sync();
-  server.core.me.AddItem(SILK, 1);
+  server.core.Get<core::Me>().AddItem(SILK, 1);
   Logout();
   EXPECT_THAT(host.audit.differences, testing::ElementsAre(testing::StartsWith("item.inventory[")));
   EXPECT_THAT(host.audit.differences[0], testing::EndsWith(".count: 1 and 2"));
@@ -79,8 +79,8 @@ TEST_F(AuditTest, TheEndWaitsForALateMessage) {
   Login();
   Giver client{host.rules()};
   Giver kept{server.core};
-  host.rules().sync.Add(GIFT, &client, &Giver::Give);
-  server.core.sync.Add(GIFT, &kept, &Giver::Give);
+  host.rules().Get<core::Sync>().Add(GIFT, &client, &Giver::Give);
+  server.core.Get<core::Sync>().Add(GIFT, &kept, &Giver::Give);
   game().Get<Protocol>().Add(GIFT, [](int) {});
   Do("lag 20s");
   server.Send(GIFT, 1);

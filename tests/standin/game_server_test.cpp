@@ -55,9 +55,9 @@ TEST_F(GameServerTest, ARoleRegistersBehindTheCaptchaAndLogsInWithItsPassword) {
     save.Merge(*reply.save.get().AsRecord());
   }
   EXPECT_EQ(Value(save), server.StoredSave(role.account));
-  EXPECT_EQ(server.core.me.GetPlayerName(), "小星");
+  EXPECT_EQ(server.core.Get<core::Me>().GetPlayerName(), "小星");
   // Her story opens at the awards ceremony, where the newbie guide begins.
-  EXPECT_EQ(server.core.me.GetCurrentScene(), "los_angeles_awards");
+  EXPECT_EQ(server.core.Get<core::Me>().GetCurrentScene(), "los_angeles_awards");
 }
 
 // What is sent to a role that is away waits for her in the order it was sent, in one JSON list, and comes with her
@@ -119,13 +119,13 @@ TEST_F(GameServerTest, ARuleThatFailsEndsTheLoginAndLeavesTheSaveAsItWas) {
   struct Faulty {
     core::Core& core;
     bool PayAndFail() {
-      core.me.CostMoney(100, 0);
+      core.Get<core::Me>().CostMoney(100, 0);
       Fail("planted");
     }
   } faulty{server.core};
   const core::GameAccount role = server.AddPlayer(RichSave());
   Ask("login", Encode(core::LoginRequest{role}));
-  server.core.sync.Add(Action<>{"faulty"}, &faulty, &Faulty::PayAndFail);
+  server.core.Get<core::Sync>().Add(Action<>{"faulty"}, &faulty, &Faulty::PayAndFail);
   const Value before = server.StoredSave(role.account);
 
   const auto action = [&](std::string name, Value data) { return SyncRecord{std::move(name), data, server.Now()}; };

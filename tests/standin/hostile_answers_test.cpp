@@ -24,10 +24,10 @@ struct Wealth {
   int costumes = 0;
 
   static Wealth Of(const core::Core& core) {
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     Wealth wealth{base.nMoney1, base.nMoney2, base.nMoney3, base.nFame, base.nExp};
-    for (const core::InventoryEntry& entry : core.item.GetInventory()) wealth.items += entry.nCount;
-    wealth.costumes = Count(core.me.GetCostumeList());
+    for (const core::InventoryEntry& entry : core.Get<core::Item>().GetInventory()) wealth.items += entry.nCount;
+    wealth.costumes = Count(core.Get<core::Me>().GetCostumeList());
     return wealth;
   }
   // Where the other has more.
@@ -238,10 +238,10 @@ class HostileAnswers : public Journey {
              {"query_garden_chat_time", "null"},
          }) {
       Run(name, Filled(data), 1);
-      server.core.me.PickAllAsyncDrop();
+      server.core.Get<core::Me>().PickAllAsyncDrop();
     }
     server.problems.clear();
-    ASSERT_TRUE(server.core.me.GetPlayerGuildInfo()->sGuildId);
+    ASSERT_TRUE(server.core.Get<core::Me>().GetPlayerGuildInfo()->sGuildId);
   }
 
   Value Filled(std::string data) const {
@@ -271,7 +271,7 @@ class HostileAnswers : public Journey {
     const TextMap<std::string> before = Files();
     const Wealth had = Wealth::Of(server.core);
     Run(name, data, times, age);
-    server.core.me.PickAllAsyncDrop();
+    server.core.Get<core::Me>().PickAllAsyncDrop();
     ASSERT_EQ(server.account(), self.account) << "she stays logged in";
     EXPECT_EQ(had.Gained(Wealth::Of(server.core)), "");
     const TextMap<std::string> after = Files();

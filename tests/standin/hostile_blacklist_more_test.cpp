@@ -67,7 +67,7 @@ class ThroughTheList : public Journey {
   void Act(std::string name, Value data) {
     heard.clear();
     server.Receive({"sync", Encode(std::vector{SyncRecord{std::move(name), std::move(data), server.Now()}})});
-    server.core.me.PickAllAsyncDrop();
+    server.core.Get<core::Me>().PickAllAsyncDrop();
   }
   // The player's mailbox holds just this letter of hers, at position 1.
   void Letter(core::MsgType type) {
@@ -95,7 +95,7 @@ class ThroughTheList : public Journey {
  protected:
   void LoginHer() {
     her.Receive({"login", Encode(core::LoginRequest{*server.FindAccount(HER)})});
-    ASSERT_TRUE(her.core.me.GetBlackList(ME));
+    ASSERT_TRUE(her.core.Get<core::Me>().GetBlackList(ME));
   }
 
   // Every file of the server but the player's own and, when named, the one that the refusal may change.
@@ -112,12 +112,12 @@ class ThroughTheList : public Journey {
 
   // What the player holds of worth, by the server's record.
   TextMap<Number> Holdings() {
-    const core::BaseAttrib& base = server.core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = server.core.Get<core::Me>().GetBaseAttrib();
     return {{"money1", base.nMoney1},
             {"money2", base.nMoney2},
             {"money3", base.nMoney3},
-            {"coins", server.core.me.GetItemCount(core::BESTIE_COIN_ITEM)},
-            {"applications", server.core.me.GetItemCount(core::BESTIE_APPLY_ITEM_ID)}};
+            {"coins", server.core.Get<core::Me>().GetItemCount(core::BESTIE_COIN_ITEM)},
+            {"applications", server.core.Get<core::Me>().GetItemCount(core::BESTIE_APPLY_ITEM_ID)}};
   }
 
   Value Heard(std::string_view name) const {
@@ -241,7 +241,8 @@ TEST_F(ThroughTheList, OnlyGoodsThatMayBeGivenReachTheBestie) {
   constexpr const char* FRIEND = "001003";
   server.AddPlayer(FRIEND, test::RichSave(R"({"name": "小雪", "base": {"level": 25}})"));
   Pair(FRIEND);
-  const core::BestieGoods* keepsake = server.core.bestie.GetExchangeItemSetting(core::ITEM_TYPE_STUFF_ITEM, KEEPSAKE);
+  const core::BestieGoods* keepsake =
+      server.core.Get<core::Bestie>().GetExchangeItemSetting(core::ITEM_TYPE_STUFF_ITEM, KEEPSAKE);
   ASSERT_TRUE(keepsake && keepsake->no_send);
   const TextMap<Number> held = Holdings();
   Act("bestie_exchange", Gift(KEEPSAKE));

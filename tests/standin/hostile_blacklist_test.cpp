@@ -66,7 +66,7 @@ class HostileBlacklist : public Journey {
   void Act(std::string name, Value data) {
     heard.clear();
     server.Receive({"sync", Encode(std::vector{SyncRecord{std::move(name), std::move(data), server.Now()}})});
-    server.core.me.PickAllAsyncDrop();
+    server.core.Get<core::Me>().PickAllAsyncDrop();
   }
 
   // She is listed among the passers-by while she hasn't black-listed the player yet, and does so afterwards.
@@ -83,7 +83,7 @@ class HostileBlacklist : public Journey {
  protected:
   void LoginHer() {
     her.Receive({"login", Encode(core::LoginRequest{*server.FindAccount(HER)})});
-    ASSERT_TRUE(her.core.me.GetBlackList(ME));
+    ASSERT_TRUE(her.core.Get<core::Me>().GetBlackList(ME));
   }
 
   // Every file of the server but the player's own.
@@ -120,7 +120,8 @@ class HostileBlacklist : public Journey {
       if (was) EXPECT_EQ(content, *was) << path;
     }
     for (const ProtocolMessage& message : herHeard) ADD_FAILURE() << "she heard " << message.name;
-    EXPECT_EQ(server.core.me.GetItemCount(core::ITEM_ID_GARDEN_WHISPER), 2) << "a refused whisper costs nothing";
+    EXPECT_EQ(server.core.Get<core::Me>().GetItemCount(core::ITEM_ID_GARDEN_WHISPER), 2)
+        << "a refused whisper costs nothing";
   }
 
   standin::GameServer her{host.world, 7, "", host.lobby()};

@@ -83,7 +83,7 @@ class HostileRenames : public Journey {
       SCOPED_TRACE(Text(action, " ", Printed(name)));
       const auto before = test::Untouched::Of(host.world, server, self.account);
       client->Act(std::string(action), data(name));
-      server.core.me.PickAllAsyncDrop();
+      server.core.Get<core::Me>().PickAllAsyncDrop();
       EXPECT_EQ(read(), held);
       EXPECT_EQ(test::Untouched::Of(host.world, server, self.account), before);
       EXPECT_EQ(server.problems.size(), ruleRefusals) << "the rule refused it";
@@ -97,9 +97,10 @@ class HostileRenames : public Journey {
 
 TEST_F(HostileRenames, ARenameToANameThatOthersCantBeShownIsRefused) {
   ExpectRefused(
-      "rename", [](const char* name) { return Value(name); }, [&] { return server.core.me.GetPlayerName(); });
+      "rename", [](const char* name) { return Value(name); },
+      [&] { return server.core.Get<core::Me>().GetPlayerName(); });
   client->Act("rename", Value("小星Star"));
-  EXPECT_EQ(server.core.me.GetPlayerName(), "小星Star") << "a good name, Chinese and Latin, still goes";
+  EXPECT_EQ(server.core.Get<core::Me>().GetPlayerName(), "小星Star") << "a good name, Chinese and Latin, still goes";
 }
 
 TEST_F(HostileRenames, AnAcademyIsNeitherFoundedNorRenamedUnderSuchAName) {
@@ -112,8 +113,8 @@ TEST_F(HostileRenames, AnAcademyIsNeitherFoundedNorRenamedUnderSuchAName) {
       },
       files);
   client->Act("create_guild", Record{{"name", "小星学院"}, {"photo", 1}});
-  server.core.me.PickAllAsyncDrop();
-  ASSERT_TRUE(server.core.me.GetPlayerGuildInfo()->sGuildId) << "a good name founds it";
+  server.core.Get<core::Me>().PickAllAsyncDrop();
+  ASSERT_TRUE(server.core.Get<core::Me>().GetPlayerGuildInfo()->sGuildId) << "a good name founds it";
   ExpectRefused(
       "change_guild_name", [](const char* name) { return Value(name); }, files);
 }
@@ -124,9 +125,9 @@ TEST_F(HostileRenames, AChildIsNotRenamedToSuchAName) {
       [](const char* name) {
         return Record{{"sex", core::PLAYER_FEMALE}, {"name", name}};
       },
-      [&] { return server.core.me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->sName; });
+      [&] { return server.core.Get<core::Me>().GetBabyBaseAttrib(core::PLAYER_FEMALE)->sName; });
   client->Act("rename_baby", Record{{"sex", core::PLAYER_FEMALE}, {"name", "米粒"}});
-  EXPECT_EQ(server.core.me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->sName, "米粒");
+  EXPECT_EQ(server.core.Get<core::Me>().GetBabyBaseAttrib(core::PLAYER_FEMALE)->sName, "米粒");
 }
 
 // Her bestie sees the tree's name and the album's photos' names.

@@ -58,8 +58,8 @@ class HostilePayments : public Journey {
   // What the server holds of her, with what her client has confirmed: here, everything it was sent.
   Number Diamonds(const core::GameAccount& role) const {
     if (standin::GameServer* session = host.lobby().Online(role.account)) {
-      session->core.me.PickAllAsyncDrop();
-      return session->core.me.GetBaseAttrib().nMoney3;
+      session->core.Get<core::Me>().PickAllAsyncDrop();
+      return session->core.Get<core::Me>().GetBaseAttrib().nMoney3;
     }
     const Value paid = server.StoredSave(role.account)["base"]["money3"];
     return paid.AsNumber() ? *paid.AsNumber() : 0;

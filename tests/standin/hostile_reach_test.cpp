@@ -46,7 +46,7 @@ TEST_F(CrowdThroughTheList, NothingOfAListedMemberReachesHer) {
     EXPECT_FALSE(lobby.ReadSocial(KEEN).asked.contains(ACCOUNT));
     if (online) {
       EXPECT_FALSE(game().Get<Chat>().GetChatUserList().contains(KEEN));
-      EXPECT_EQ(core().me.GetUnreadMsgCnt(), 0);
+      EXPECT_EQ(core().Get<core::Me>().GetUnreadMsgCnt(), 0);
     } else {
       EXPECT_TRUE(server.lobby().TakeWaiting(ACCOUNT).empty());
     }
@@ -91,7 +91,7 @@ class BestieThroughTheList : public Journey {
 TEST_F(BestieThroughTheList, AnApplicationIsRefusedAndNothingWaitsForHer) {
   const std::string pairs = Content(host.world.ReadJson("server/bestie.json"));
   server.Receive({"sync", Encode(std::vector{SyncRecord{"bestie_apply", Record{{"account", HER}}, server.Now()}})});
-  server.core.me.PickAllAsyncDrop();
+  server.core.Get<core::Me>().PickAllAsyncDrop();
   const auto answer = std::ranges::find(heard, std::string("bestie_apply"), &ProtocolMessage::name);
   ASSERT_NE(answer, heard.end());
   EXPECT_EQ(answer->data["nStatus"], Value(core::MSG_STATUS_INVALID_PARAM));

@@ -49,14 +49,14 @@ TEST_F(HostileTreeRename, ACountThatIsNotTheTreesBuysNoRename) {
     const std::optional<std::string> name = Tree().name;
     const auto before = test::Untouched::Of(host.world, server, self.account);
     client->Act("bestie_change_name", Record{{"name", "白嫖"}, {"count", 0}});
-    server.core.me.PickAllAsyncDrop();
+    server.core.Get<core::Me>().PickAllAsyncDrop();
     EXPECT_EQ(Tree().name, name);
     EXPECT_EQ(Tree().change_name_count, renames);
     EXPECT_EQ(test::Untouched::Of(host.world, server, self.account), before);
     EXPECT_EQ(client->Heard("bestie_change_name")["nStatus"], Value(core::MSG_STATUS_INVALID_PARAM));
   }
   client->Act("bestie_change_name", Record{{"name", "小树"}, {"count", 4}});
-  server.core.me.PickAllAsyncDrop();
+  server.core.Get<core::Me>().PickAllAsyncDrop();
   EXPECT_EQ(Tree().name, "小树") << "the tree's own count is priced and taken";
   EXPECT_EQ(server.StoredSave(self.account)["base"]["money2"], Value(450));
 }

@@ -22,7 +22,7 @@ class HostileScenes : public Journey {
     ASSERT_EQ(server.account(), self.account);
     // Every role comes into the world in the same square.
     Run("goto_scene", "sh_new_world");
-    ASSERT_EQ(server.core.me.GetCurrentScene(), "sh_new_world");
+    ASSERT_EQ(server.core.Get<core::Me>().GetCurrentScene(), "sh_new_world");
   }
 
   void Run(std::string_view name, const Value& data) {
@@ -48,15 +48,15 @@ TEST_F(HostileScenes, SheReachesNoSceneThatTheWorldKeepsFromHer) {
       {"a party venue without the day's entry", "party_villa_hold"},
       {"not a name", 7},
   };
-  ASSERT_EQ(server.core.me.GetBaseAttrib().nLevel, 1);
+  ASSERT_EQ(server.core.Get<core::Me>().GetBaseAttrib().nLevel, 1);
   for (const auto& form : forms) {
     SCOPED_TRACE(form.why);
     Run("goto_scene", form.scene);
-    EXPECT_EQ(server.core.me.GetCurrentScene(), "sh_new_world");
+    EXPECT_EQ(server.core.Get<core::Me>().GetCurrentScene(), "sh_new_world");
     EXPECT_EQ(server.StoredSave(self.account)["scene"], "sh_new_world");
   }
   constexpr int HOLLYWOOD_VISIT = 16;  // pays 200 cash and 5 fame
-  EXPECT_EQ(server.core.me.GetAchievement(HOLLYWOOD_VISIT), nullptr);
+  EXPECT_EQ(server.core.Get<core::Me>().GetAchievement(HOLLYWOOD_VISIT), nullptr);
 }
 
 // The world's own ways still take her: a plane out of Shanghai, a door of Beijing's street.
@@ -64,7 +64,7 @@ TEST_F(HostileScenes, TheWaysOutOfWhereSheStandsStillTakeHer) {
   for (const char* scene : {"bj_wangfujing", "agent_office", "bj_wangfujing", "sh_nanjing_road", "sh_magazine"}) {
     SCOPED_TRACE(scene);
     Run("goto_scene", scene);
-    EXPECT_EQ(server.core.me.GetCurrentScene(), scene);
+    EXPECT_EQ(server.core.Get<core::Me>().GetCurrentScene(), scene);
   }
 }
 

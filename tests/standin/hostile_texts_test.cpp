@@ -54,13 +54,13 @@ class HostileTexts : public Journey {
     server.AddPlayer(HER, test::PastGuideSave(R"({"base": {"level": 35}})"));
     server.Receive({"login", Encode(core::LoginRequest{*server.FindAccount(ME)})});
     Act("create_guild", Record{{"name", "小星学院"}, {"photo", 1}});
-    EXPECT_TRUE(server.core.me.GetPlayerGuildInfo()->sGuildId) << "an academy of her own";
+    EXPECT_TRUE(server.core.Get<core::Me>().GetPlayerGuildInfo()->sGuildId) << "an academy of her own";
   }
 
   void Act(std::string name, Value data) {
     heard.clear();
     server.Receive({"sync", Encode(std::vector{SyncRecord{std::move(name), std::move(data), server.Now()}})});
-    server.core.me.PickAllAsyncDrop();
+    server.core.Get<core::Me>().PickAllAsyncDrop();
     // Past every pace of chat.
     Wait({.seconds = 60});
   }

@@ -24,7 +24,7 @@ class HostileOutings : public Journey {
         {"base": {"name": "小豆", "sex": 2, "level": 30, "growup": true, "sort": 2}}]}})"),
                                       Record{{"scene", scene}}));
     server.Receive({"login", Encode(core::LoginRequest{*server.FindAccount(ACCOUNT)})});
-    ASSERT_EQ(server.core.me.GetCurrentScene(), scene);
+    ASSERT_EQ(server.core.Get<core::Me>().GetCurrentScene(), scene);
     heard.clear();
   }
 
@@ -57,11 +57,11 @@ TEST_F(HostileOutings, NoLessonOrOutingStartsAwayFromHome) {
     for (const char* scene : {"sh_new_world", "la_home", "child_study"}) {
       LoginIn(scene);
       const Value children = Children();
-      const core::BaseAttrib before = server.core.me.GetBaseAttrib();
+      const core::BaseAttrib before = server.core.Get<core::Me>().GetBaseAttrib();
       Run(form.action, form.data);
       EXPECT_EQ(Children(), children) << scene;
-      EXPECT_EQ(server.core.me.GetBaseAttrib().nMoney1, before.nMoney1) << scene;
-      EXPECT_EQ(server.core.me.GetBaseAttrib().nMoney2, before.nMoney2) << scene;
+      EXPECT_EQ(server.core.Get<core::Me>().GetBaseAttrib().nMoney1, before.nMoney1) << scene;
+      EXPECT_EQ(server.core.Get<core::Me>().GetBaseAttrib().nMoney2, before.nMoney2) << scene;
       if (form.answer) EXPECT_FALSE(Heard(form.answer)) << scene;
     }
     LoginIn("sh_home");

@@ -52,12 +52,14 @@ class ServerAnswers : public Journey {
     return answers.empty() ? Value() : answers.back();
   }
   // What the client does with each answer's async drop.
-  void PickDrops() { server.core.me.PickAllAsyncDrop(); }
+  void PickDrops() { server.core.Get<core::Me>().PickAllAsyncDrop(); }
   List Entries() const {
     const Value contest = host.world.ReadJson("server/dress_contest.json");
     return contest["entries"].AsList() ? *contest["entries"].AsList() : List();
   }
-  Number Diamonds() const { return server.core.me.GetBaseAttrib().nMoney2 + server.core.me.GetBaseAttrib().nMoney3; }
+  Number Diamonds() const {
+    return server.core.Get<core::Me>().GetBaseAttrib().nMoney2 + server.core.Get<core::Me>().GetBaseAttrib().nMoney3;
+  }
 
   core::GameAccount role;
   std::vector<ProtocolMessage> heard;
@@ -74,7 +76,7 @@ TEST_F(ServerAnswers, AKeptChatLineGoesOutWithItsWritersRankAndPortrait) {
   ASSERT_TRUE(lines.AsList() && !lines.AsList()->empty()) << Content(lines);
   const Value& first = lines.AsList()->front();
   ASSERT_EQ(first["account"], Value("200003"));
-  EXPECT_EQ(first["rank"], Value(server.core.player.FameToRank(900000).rank));
+  EXPECT_EQ(first["rank"], Value(server.core.Get<core::Player>().FameToRank(900000).rank));
   EXPECT_NE(first["rank"], Value(1));
   EXPECT_EQ(first["vip"], Value(6));
   ASSERT_TRUE(first["portrait"].AsText());
@@ -98,8 +100,8 @@ TEST_F(ServerAnswers, AMasterWhoCantPayARenameKeepsTheName) {
     EXPECT_EQ(Last("change_guild_name"), Value(core::GUILD_COMMON_ERROR)) << name;
     EXPECT_TRUE(Heard("refresh_guild_info").empty()) << "the name didn't change";
   }
-  EXPECT_EQ(server.core.me.GetPlayerGuildInfo()->sGuildName, "暮光学院");
-  Batch({Action(core::action::SEARCH_GUILD, *server.core.me.GetPlayerGuildInfo()->sGuildId)});
+  EXPECT_EQ(server.core.Get<core::Me>().GetPlayerGuildInfo()->sGuildName, "暮光学院");
+  Batch({Action(core::action::SEARCH_GUILD, *server.core.Get<core::Me>().GetPlayerGuildInfo()->sGuildId)});
   const Value found = Last("search_guild");
   ASSERT_TRUE(found.AsList() && Count(*found.AsList()) == 1);
   EXPECT_EQ(found.AsList()->front()["name"], Value("暮光学院"));
@@ -118,7 +120,7 @@ TEST_F(ServerAnswers, AnAcademyNameOfTheFilterAndAnApplicationPastTheLimitAreTur
   ASSERT_EQ(Last("create_guild"), Value(core::GUILD_COMMON_SUCESS));
   Batch({Action(core::action::CHANGE_GUILD_NAME, "客服学院")});
   EXPECT_EQ(Last("change_guild_name"), Value(host::KV_HTTP_NOT_ACCEPTABLE));
-  EXPECT_EQ(server.core.me.GetPlayerGuildInfo()->sGuildName, "晨光学院");
+  EXPECT_EQ(server.core.Get<core::Me>().GetPlayerGuildInfo()->sGuildName, "晨光学院");
 
   Record table = *host.world.ReadJson("server/academies.json").AsRecord();
   List academies = *table.Find("academies")->AsList();
@@ -136,22 +138,22 @@ TEST_F(ServerAnswers, AnAcademyNameOfTheFilterAndAnApplicationPastTheLimitAreTur
 TEST_F(ServerAnswers, AContestEntryWearsOnlyCostumesOfHerOwn) {
   Enter(PastGuideSave());
   ASSERT_TRUE(core::Dress::InDressRange(server.Now()));
-  const core::WornList worn = server.core.me.GetWearing();
+  const core::WornList worn = server.core.Get<core::Me>().GetWearing();
   std::optional<int> stranger;
-  for (const auto& [id, costume] : server.core.avatar.GetCostumeSetting()) {
-    if (!server.core.me.GetCostumeStatus(id) && !stranger) stranger = id;
+  for (const auto& [id, costume] : server.core.Get<core::Avatar>().GetCostumeSetting()) {
+    if (!server.core.Get<core::Me>().GetCostumeStatus(id) && !stranger) stranger = id;
   }
   ASSERT_TRUE(stranger);
   core::WornList borrowed = worn;
   borrowed.back() = *stranger;
   Batch({Action(core::action::DRESS_INFO)});
-  const Number cash = server.core.me.GetBaseAttrib().nMoney1;
+  const Number cash = server.core.Get<core::Me>().GetBaseAttrib().nMoney1;
 
   for (const core::WornList& outfit : {borrowed, core::WornList{*stranger}, core::WornList{}}) {
     Batch({Action(core::action::CHANGE_DRESS, {.wearing = outfit})});
     EXPECT_EQ(Last("change_dress")["status"], Value(core::MSG_STATUS_INVALID_PARAM)) << Content(Encode(outfit));
     PickDrops();
-    EXPECT_EQ(server.core.me.GetBaseAttrib().nMoney1, cash);
+    EXPECT_EQ(server.core.Get<core::Me>().GetBaseAttrib().nMoney1, cash);
   }
   for (const Value& entry : Entries()) EXPECT_NE(entry["account"], Value(role.account));
   Batch({Action(core::action::CHANGE_DRESS, {.wearing = worn})});
@@ -177,20 +179,20 @@ TEST_F(ServerAnswers, ABottleYieldsTheDyeOfThePowderThatWasInIt) {
   const std::vector<Value> answers = Heard("ranse_cailiao");
   ASSERT_EQ(Count(answers), 2);
   EXPECT_EQ(answers[0]["reward_item_id"], Value(RED_DYE));
-  EXPECT_EQ(server.core.me.GetItemCount(RED_DYE), 1);
-  EXPECT_EQ(server.core.shop.GetRanSeCaiLiao().bottle_list[0].item, PURPLE_POWDER);
+  EXPECT_EQ(server.core.Get<core::Me>().GetItemCount(RED_DYE), 1);
+  EXPECT_EQ(server.core.Get<core::Shop>().GetRanSeCaiLiao().bottle_list[0].item, PURPLE_POWDER);
 }
 
 // Help-watering is for other players' gardens: her own pots neither take it nor count against the day's help.
 TEST_F(ServerAnswers, APlayerCantHelpWaterHerOwnGarden) {
   Enter(PastGuideSave(R"({"garden": {"exp": 350, "tubs": [1, 2, 3], "plants": [
                          {"tub": 1, "plant_time": {"week": 2922, "msec": 266400000}, "garden_seed": 6201}]}})"));
-  const int helped = server.core.garden.GetGardenHelpWaterCount(server.Now());
+  const int helped = server.core.Get<core::Garden>().GetGardenHelpWaterCount(server.Now());
   Batch({Action(core::action::HELP_WATER_FLOWER, {.account = role.account, .tub = 1})});
   ASSERT_EQ(Count(Heard("help_water_flower")), 1);
   EXPECT_NE(Last("help_water_flower")["status"], Value(core::GARDEN_COMMON_SUCESS));
   PickDrops();
-  EXPECT_EQ(server.core.garden.GetGardenHelpWaterCount(server.Now()), helped);
+  EXPECT_EQ(server.core.Get<core::Garden>().GetGardenHelpWaterCount(server.Now()), helped);
   EXPECT_TRUE(host.world.ReadJson("server/garden.json")["waters"][role.account].IsNull());
 }
 
@@ -208,7 +210,7 @@ TEST_F(ServerAnswers, ACutUpDuplicateYieldsItsRowsStuffOrComesBackWhole) {
   Batch({Action(core::action::SPLIT_COSTUME_ITEM, {.item_id = FINE_DRESS, .item_count = 1})});
   EXPECT_EQ(Decode<std::vector<core::ItemStack>>(Last("split_costume_item")),
             (std::vector<core::ItemStack>{{FINE_DRESS, 1}}));
-  EXPECT_EQ(server.core.me.GetItemCount(FINE_DRESS), 1);
+  EXPECT_EQ(server.core.Get<core::Me>().GetItemCount(FINE_DRESS), 1);
 }
 
 // A batch has the bounds of an action's lists: one longer is refused whole and ends the login with the save as it

@@ -78,9 +78,9 @@ TEST_F(ServerEnvelopes, TheWelfareIsTheAcademysOnceADayForMembersWithWelfarePoin
   EXPECT_EQ(refused.status, core::RED_ENVELOPE_NEED_WELFARE_POINT);
   ASSERT_TRUE(refused.info);
   EXPECT_EQ(refused.info->nGrab, 0);
-  const Number diamonds = On(COUNSELLOR).server.core.me.GetBaseAttrib().nMoney2;
+  const Number diamonds = On(COUNSELLOR).server.core.Get<core::Me>().GetBaseAttrib().nMoney2;
   EXPECT_EQ(Grab(COUNSELLOR, number).status, core::RED_ENVELOPE_SUCESS);
-  EXPECT_GT(On(COUNSELLOR).server.core.me.GetBaseAttrib().nMoney2, diamonds);
+  EXPECT_GT(On(COUNSELLOR).server.core.Get<core::Me>().GetBaseAttrib().nMoney2, diamonds);
 }
 
 // The shares of an envelope pay out its content and no more, each at least one while the content lasts.

@@ -138,9 +138,9 @@ TEST_F(ServerLogin, TheSecondLoginSendsTheFirstPhoneBack) {
     Settle();
     other.Settle();
   }
-  EXPECT_EQ(other.game().core.me.GetAccount(), ACCOUNT);
+  EXPECT_EQ(other.game().core.Get<core::Me>().GetAccount(), ACCOUNT);
   EXPECT_EQ(BoxText(), "您的账号已在其它地方登录。");
-  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   Tap("确定");
   EXPECT_TRUE(CanTap("BtnEnterGame"));
   other.Quit();

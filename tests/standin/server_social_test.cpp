@@ -64,7 +64,7 @@ class ServerSocial : public Journey {
   // One action of the session's role, as its client would send it, whose answers' drops are then picked.
   void Act(standin::GameServer& session, std::string name, Value data) {
     Ask(session, "sync", Encode(std::vector{SyncRecord{std::move(name), std::move(data), session.Now()}}));
-    if (!session.account().empty()) session.core.me.PickAllAsyncDrop();
+    if (!session.account().empty()) session.core.Get<core::Me>().PickAllAsyncDrop();
   }
   void Act(std::string name, Value data) { Act(server, std::move(name), std::move(data)); }
   void LoginHer() { Ask(her, "login", Encode(core::LoginRequest{*server.FindAccount(HER)})); }
@@ -104,7 +104,7 @@ class ServerSocial : public Journey {
   }
   // What the player holds of worth, by the server's record, friendship points included.
   TextMap<Number> Holdings() {
-    const core::BaseAttrib& base = server.core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = server.core.Get<core::Me>().GetBaseAttrib();
     TextMap<Number> held{
         {"money1", base.nMoney1}, {"money2", base.nMoney2}, {"money3", base.nMoney3}, {"energy", base.nEnergy}};
     const Value save = server.core.GetSaveData(server.Now()).value();
@@ -298,7 +298,7 @@ TEST_F(ServerSocial, MadeUpAccountsLeaveNoFilesAndNoRows) {
 TEST_F(ServerSocial, OnlyAnApplicationThatWaitsMakesThePair) {
   Act("bestie_build", Of(core::BestieAcceptance{HER}));
   EXPECT_EQ(StatusOf("bestie_build"), MSG_STATUS_INVALID_PARAM);
-  EXPECT_EQ(server.core.me.GetItemCount(core::BESTIE_APPLY_ITEM_ID), 0) << "no gift for what wasn't given";
+  EXPECT_EQ(server.core.Get<core::Me>().GetItemCount(core::BESTIE_APPLY_ITEM_ID), 0) << "no gift for what wasn't given";
   for (int n = 0; n < 5; ++n) Act("bestie_build", Of(core::BestieAcceptance{HER, true}));
   EXPECT_TRUE(MailOf(HER).empty());
   EXPECT_TRUE(standin::ReadPairs(host.world).pairs.empty());
@@ -307,7 +307,7 @@ TEST_F(ServerSocial, OnlyAnApplicationThatWaitsMakesThePair) {
   Act(her, "bestie_apply", Of(core::BestieApplication{ME}));
   Act("bestie_build", Of(core::BestieAcceptance{HER}));
   EXPECT_EQ(StatusOf("bestie_build"), core::MSG_STATUS_SUCCESS);
-  EXPECT_EQ(server.core.me.GetItemCount(core::BESTIE_APPLY_ITEM_ID), core::BESTIE_APPLY_ITEM_COUNT);
+  EXPECT_EQ(server.core.Get<core::Me>().GetItemCount(core::BESTIE_APPLY_ITEM_ID), core::BESTIE_APPLY_ITEM_COUNT);
   EXPECT_EQ(Count(standin::ReadPairs(host.world).pairs), 1);
   Act("bestie_build", Of(core::BestieAcceptance{HER, true}));
   EXPECT_THAT(MailOf(HER), testing::ElementsAre(core::MSG_TYPE_BESTIE_APPLY_REPLY)) << "the one answer";
@@ -343,7 +343,7 @@ TEST_F(ServerSocial, APhotoOnABackgroundNeverBoughtIsRefused) {
     return StatusOf("update_bestie_photo");
   };
   std::optional<int> bought;
-  for (const core::BestiePhotoBgSetting& row : server.core.bestie.GetBestiePhotoBgSetting()) {
+  for (const core::BestiePhotoBgSetting& row : server.core.Get<core::Bestie>().GetBestiePhotoBgSetting()) {
     if (!row.IsFree()) bought = row.id;
   }
   ASSERT_TRUE(bought);
@@ -376,7 +376,7 @@ TEST_F(ServerSocial, AFriendRequestThatCantStandComesBackWithItsReason) {
   EXPECT_TRUE(MailOf(HER).empty());
 
   // The stranger's list is full, and then she has black-listed the player.
-  const int most = server.core.vip.GetVipLevelSetting(0)->max_friend;
+  const int most = server.core.Get<core::Vip>().GetVipLevelSetting(0)->max_friend;
   host.lobby().ChangeSocial(THIRD, [&](standin::SocialRecord& record) {
     for (int n = 0; n < most; ++n) record.friends.insert(Format("%06d", 700000 + n));
   });
@@ -396,10 +396,10 @@ TEST_F(ServerSocial, AFriendRequestThatCantStandComesBackWithItsReason) {
 // her so.
 TEST_F(ServerSocial, AReceiverTakesAsManyFreeBoxesADayAsSheMayOpen) {
   int box = 0;
-  for (const auto& [id, gift] : server.core.gift.GetGiftSetting()) {
+  for (const auto& [id, gift] : server.core.Get<core::Gift>().GetGiftSetting()) {
     if (gift.IsFree()) box = id;
   }
-  const int most = server.core.vip.GetVipLevelSetting(0)->max_open_gift;
+  const int most = server.core.Get<core::Vip>().GetVipLevelSetting(0)->max_open_gift;
   ASSERT_GT(most, 0);
   host.lobby().ChangeSocial(THIRD, [&](standin::SocialRecord& record) {
     record.gifts_day = server.Now();
@@ -450,21 +450,21 @@ TEST_F(ServerSocial, AHiddenLocationIsNeitherListedNorMeasured) {
 
 // Each praise received pays its reward once; and only a friend whom the channel named earns the invitation's energy.
 TEST_F(ServerSocial, RewardsArePaidForWhatTheServerCanTell) {
-  const Number cash = server.core.me.GetBaseAttrib().nMoney1;
+  const Number cash = server.core.Get<core::Me>().GetBaseAttrib().nMoney1;
   Act("recv_greet_reward", core::ENCOUNTER_GREET_PRAISE);
-  EXPECT_EQ(server.core.me.GetBaseAttrib().nMoney1, cash);
+  EXPECT_EQ(server.core.Get<core::Me>().GetBaseAttrib().nMoney1, cash);
   host.lobby().Mail(ACCOUNT, {.type = core::MSG_TYPE_PRAISE, .account = HER});
   Act("recv_greet_reward", core::ENCOUNTER_GREET_RESPECT);
   Act("recv_greet_reward", core::ENCOUNTER_GREET_PRAISE);
   Act("recv_greet_reward", core::ENCOUNTER_GREET_PRAISE);
-  EXPECT_EQ(server.core.me.GetBaseAttrib().nMoney1, cash + core::ENCOUNTER_PRAISED_REWARD_MONEY1);
+  EXPECT_EQ(server.core.Get<core::Me>().GetBaseAttrib().nMoney1, cash + core::ENCOUNTER_PRAISED_REWARD_MONEY1);
   EXPECT_EQ(Count(std::exchange(server.problems, {})), 3);
 
-  const Number energy = server.core.me.GetBaseAttrib().nEnergy;
+  const Number energy = server.core.Get<core::Me>().GetBaseAttrib().nEnergy;
   host.channel.friends.push_back({.sChannelUserId = "nixa-xiaoyu", .sName = "小雨"});
   Act("nixa_invite", "nixa-stranger");
   Act("nixa_invite", "nixa-xiaoyu");
-  EXPECT_EQ(server.core.me.GetBaseAttrib().nEnergy, energy + 1);
+  EXPECT_EQ(server.core.Get<core::Me>().GetBaseAttrib().nEnergy, energy + 1);
   EXPECT_EQ(Count(std::exchange(server.problems, {})), 1);
 }
 

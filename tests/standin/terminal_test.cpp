@@ -78,7 +78,7 @@ TEST_F(TerminalTest, WhatTheLogHearsIsShownOnOneLineAsItComes) {
   };
   const auto play = [&] {
     Login();
-    OnBoth([&](core::Core& side) { side.sync.Add(WAVE, &refuser, &Refuser::Refuse); });
+    OnBoth([&](core::Core& side) { side.Get<core::Sync>().Add(WAVE, &refuser, &Refuser::Refuse); });
     game().host.log.Warning("the first\nof two");
     ask();
   };
@@ -197,14 +197,14 @@ TEST_F(TerminalTest, RewardsAndFiguresAreNamed) {
   host.scenes.AddReward("image/scene/obj/mystery", host::Spot{layer, 0.6, 0.5}, Value("not a drop"), std::nullopt);
   EXPECT_THAT(Screen(), HasSubstr("+400现金 <money1_3> (drop/1)"));
   EXPECT_THAT(Screen(), HasSubstr("mystery ×null (drop/2)"));
-  EXPECT_THAT(Screen(), HasSubstr(Text("\n  现金 ", core().me.GetBaseAttrib().nMoney1, "\n")));
+  EXPECT_THAT(Screen(), HasSubstr(Text("\n  现金 ", core().Get<core::Me>().GetBaseAttrib().nMoney1, "\n")));
 }
 
 // A cell or an icon shows the game's name for the costume, the item, the currency or the feature beside its picture.
 TEST_F(TerminalTest, PicturesAreNamedAsTheGameNamesWhatTheyStandFor) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([](core::Core& side) { side.me.AddItem(6111, 2); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(6111, 2); });
   EXPECT_THAT(Screen(), HasSubstr("现金 <money1_size_1>"));
   Open(UI_ITEM);
   EXPECT_THAT(Screen(), HasSubstr("有机肥 <item_6111"));
@@ -300,7 +300,7 @@ TEST_F(TerminalTest, TypingMoreThanTheBoxTakesSaysWhatItHolds) {
 TEST_F(TerminalTest, ALabelNamesItsChoiceAlsoWhenItsIconsAreMarkedAfterIt) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_phone_call", game().Now()); });
   ASSERT_TRUE(game().Get<Task>().StartTask(77001));
   Settle();
   Tap("BtnTaskGuide");
@@ -439,7 +439,7 @@ TEST_F(TerminalTest, TheEndOfInputLogsOutAndTheLastLineIsTheVerdict) {
 
   const auto cheat = [&] {
     Login();
-    host.rules().me.AddMoney1(1);
+    host.rules().Get<core::Me>().AddMoney1(1);
   };
   EXPECT_EQ(Play("quit\n", std::nullopt, cheat), 1);
   EXPECT_THAT(shown, EndsWith("records differ at base.money1: 100001 and 100000.\n"));
@@ -450,7 +450,7 @@ TEST_F(TerminalTest, ActionsLostWithTheLinkAreCountedButNoDisagreement) {
   constexpr Action<> WAVE{"wave"};
   const auto play = [&] {
     Login();
-    OnBoth([&](core::Core& side) { side.sync.Accept(WAVE); });
+    OnBoth([&](core::Core& side) { side.Get<core::Sync>().Accept(WAVE); });
     game().Get<Client>().PostSync(WAVE);
     game().Get<Client>().PostSync(WAVE);
   };
@@ -466,7 +466,7 @@ TEST_F(TerminalTest, ALaggingLinkDeliversLateAndInOrder) {
   Login();
   std::vector<std::string> heard;
   game().Get<Protocol>().Add(Message<int>{"late"}, [&](int data) { heard.push_back(Text("late ", data)); });
-  for (core::Core* side : {&host.rules(), &server.core}) side->sync.Accept(Message<int>{"late"});
+  for (core::Core* side : {&host.rules(), &server.core}) side->Get<core::Sync>().Accept(Message<int>{"late"});
   Do("lag 10s");
   server.Send(Message<int>{"late"}, 1);
   Do("lag 0s");
@@ -548,8 +548,8 @@ class CoverAtTheTerminal : public Dressing {};
 TEST_F(CoverAtTheTerminal, OnlyTheCutOutTakesATouchAndTheCoverSaysWhatItHolds) {
   Enter();
   OnBoth([](core::Core& side) {
-    side.me.SetGuideInfo(11);
-    side.me.AddCostume(core::GUIDE_HAIR_ID);
+    side.Get<core::Me>().SetGuideInfo(11);
+    side.Get<core::Me>().AddCostume(core::GUIDE_HAIR_ID);
   });
   Open(UI_AVATARDIY);
   ASSERT_THAT(Screen(), HasSubstr("点击换上这个发型"));
@@ -570,7 +570,7 @@ TEST_F(CoverAtTheTerminal, OnlyTheCutOutTakesATouchAndTheCoverSaysWhatItHolds) {
   Tap("关闭");
   EXPECT_FALSE(IsOpen(UI_AVATARDIY));
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
-  EXPECT_EQ(core().me.GetGuideInfo(), 12);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 12);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void Achievement::Register() {
 
 void Achievement::OnEnterGame() {
   seenPoints_.clear();
-  for (const auto& [id, record] : core.me.GetAchievement()) seenPoints_[id] = record.nPoint;
+  for (const auto& [id, record] : core.Get<core::Me>().GetAchievement()) seenPoints_[id] = record.nPoint;
   seenRevision_ = -1;
   canGetReward_.reset();
   refresh_ = game.Get<Client>().RegisterRefresh([this] { OnRefresh(); });
@@ -67,18 +67,18 @@ std::span<const core::AchieveClass> Achievement::GetAchieveClass(AchievePage pag
 
 bool Achievement::IsUnlocked(const core::AchievementLevel& row) const {
   if (!row.depend) return true;
-  const core::AchievementRecord* depend = core.me.GetAchievement(*row.depend);
+  const core::AchievementRecord* depend = core.Get<core::Me>().GetAchievement(*row.depend);
   return depend && depend->bDone;
 }
 
 Achievement::Entries Achievement::GetAchieveList(AchievePage page) const {
   std::map<core::AchieveClass, Entries> claimable;
   std::map<core::AchieveClass, Entries> others;
-  for (const auto& [id, levels] : core.achievement.GetAchievementSetting()) {
+  for (const auto& [id, levels] : core.Get<core::Achievement>().GetAchievementSetting()) {
     const core::AchievementLevel* first = Find(levels, 1);
-    if (!first || (first->audit && core.me.IsAuditor())) continue;
+    if (!first || (first->audit && core.Get<core::Me>().IsAuditor())) continue;
     AchievementListEntry entry;
-    if (const core::AchievementRecord* record = core.me.GetAchievement(id)) {
+    if (const core::AchievementRecord* record = core.Get<core::Me>().GetAchievement(id)) {
       static_cast<core::AchievementRecord&>(entry) = *record;
       entry.row = Find(levels, record->nLevel);
     } else {
@@ -104,13 +104,13 @@ bool Achievement::HasClaimable(AchievePage page) const {
 }
 
 std::string Achievement::GetAchievePictures(int achieveId, int level) const {
-  const core::AchievementLevel* row = core.achievement.GetAchievementSetting(achieveId, level);
+  const core::AchievementLevel* row = core.Get<core::Achievement>().GetAchievementSetting(achieveId, level);
   return Text("image/scene/achievement/", row && row->ani ? *row->ani : "");
 }
 
 void Achievement::NoteReachedLevels() {
   if (std::exchange(seenRevision_, game.GetRecordRevision()) == game.GetRecordRevision()) return;
-  for (const auto& [id, record] : core.me.GetAchievement()) {
+  for (const auto& [id, record] : core.Get<core::Me>().GetAchievement()) {
     Number* seen = Find(seenPoints_, id);
     if (!seen) {
       seenPoints_[id] = record.nPoint;
@@ -130,8 +130,9 @@ void Achievement::OnRefresh() {
   if (pending_.empty()) return;
   const int id = pending_.front();
   pending_.pop_front();
-  const core::AchievementRecord* record = core.me.GetAchievement(id);
-  const core::AchievementLevel* row = record ? core.achievement.GetAchievementSetting(id, record->nLevel) : nullptr;
+  const core::AchievementRecord* record = core.Get<core::Me>().GetAchievement(id);
+  const core::AchievementLevel* row =
+      record ? core.Get<core::Achievement>().GetAchievementSetting(id, record->nLevel) : nullptr;
   if (!row || !IsUnlocked(*row) || !row->notify) return;
   status_ = ACHIEVE_SHOWING;
   game.Get<Ui>().OpenWindow(UI_ACHIEVENOTIFY, *record);

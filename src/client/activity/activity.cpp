@@ -31,7 +31,7 @@ namespace {
 constexpr Number AUTO_OPEN_SPACING = 3600;
 
 bool SignedInToday(const core::View& core, TimeStamp now) {
-  const auto& record = core.me.GetActivityInfo().tbSigninReward;
+  const auto& record = core.Get<core::Me>().GetActivityInfo().tbSigninReward;
   return record && Time::CompareDay(now, record->tbTime) == 0 &&
          record->tbDayRecord.contains(Time::BuildTime(core.calendar, now).nDay);
 }
@@ -91,7 +91,7 @@ bool IsPlaceholder(std::string_view text) {
 // Each running event with a badge count, in the hub's order.
 template <class Each>
 void ForEachHint(const Activity& activity, const core::View& core, TimeStamp now, Each each) {
-  for (const core::EventTypeRow& row : core.activity.GetEventOrder()) {
+  for (const core::EventTypeRow& row : core.Get<core::Activity>().GetEventOrder()) {
     const core::EventSet* events = activity.GetEventSetting(row.type, row.name);
     if (!events) continue;
     for (const auto& [id, event] : *events) {
@@ -134,13 +134,13 @@ void Activity::OnLeaveGame() {
 }
 
 void Activity::OnSyncEvent(const Value&, Outcome<bool> accepted) {
-  if (!accepted && core.me.GetPlayer())
+  if (!accepted && core.Get<core::Me>().GetPlayer())
     game.host.log.Warning("sync_event: the events of this login have arrived already");
 }
 
 const core::EventSet* Activity::GetEventSetting(int type, std::string_view name) const {
   if (const auto pseudo = pseudo_.find(name); pseudo != pseudo_.end()) return &pseudo->second;
-  const core::EventSet& events = core.activity.GetEventSetting(type);
+  const core::EventSet& events = core.Get<core::Activity>().GetEventSetting(type);
   return events.empty() ? nullptr : &events;
 }
 
@@ -150,22 +150,23 @@ std::optional<core::EventStatus> Activity::CheckEventStatus(int type, std::strin
   if (starter) {
     if (!Contains(STARTER_TYPES, name)) return {};
     if (Contains(WHOLE_PERIOD_TYPES, name)) {
-      const core::EventSetting* event = core.activity.GetEventSetting(type, id);
+      const core::EventSetting* event = core.Get<core::Activity>().GetEventSetting(type, id);
       if (!event || !event->GetFlag("whole_period")) return {};
     }
     if (name == "special_event" && id != 1 && id != 2) return {};
   }
   if (name == "starter_reward") {
-    if (!core::STARTER_REWARD_OPEN || core.me.IsGetStarterReward() || game.Get<Client>().IsNixaAudit()) return {};
+    if (!core::STARTER_REWARD_OPEN || core.Get<core::Me>().IsGetStarterReward() || game.Get<Client>().IsNixaAudit())
+      return {};
     const auto status = game.Get<Update>().GetWaitStatus();
     const bool downloading = status == STATUS_UPDATE_LIST || status == STATUS_UPDATING;
     return core::EventStatus{true, true, downloading ? 0 : 1};
   }
   if (name == "daily_active") {
-    const int points = core.me.CountDailyActiveTotalPoint(now);
+    const int points = core.Get<core::Me>().CountDailyActiveTotalPoint(now);
     int hint = 0;
-    for (const auto& [rewardId, reward] : core.daily_reward.GetDailyActiveReward()) {
-      if (reward.need_point <= points && !core.me.IsGetDailyActiveReward(now, rewardId) &&
+    for (const auto& [rewardId, reward] : core.Get<core::DailyReward>().GetDailyActiveReward()) {
+      if (reward.need_point <= points && !core.Get<core::Me>().IsGetDailyActiveReward(now, rewardId) &&
           !(reward.no_starter && starter))
         ++hint;
     }
@@ -174,13 +175,13 @@ std::optional<core::EventStatus> Activity::CheckEventStatus(int type, std::strin
   if (name == "vip_welfare") {
     int hint = 0;
     if (!starter) {
-      const int vip = core.me.GetNowVipLevel();
-      for (const auto& [welfareId, welfare] : core.vip.GetVipWelfareSetting())
-        if (welfare.req_vip <= vip && !core.me.IsGetVipWelfare(now, welfareId)) ++hint;
+      const int vip = core.Get<core::Me>().GetNowVipLevel();
+      for (const auto& [welfareId, welfare] : core.Get<core::Vip>().GetVipWelfareSetting())
+        if (welfare.req_vip <= vip && !core.Get<core::Me>().IsGetVipWelfare(now, welfareId)) ++hint;
     }
     return core::EventStatus{true, true, hint};
   }
-  return core.activity.CheckEventStatus(type, id, now);
+  return core.Get<core::Activity>().CheckEventStatus(type, id, now);
 }
 
 EventHints Activity::EventHintNum() const {
@@ -194,7 +195,7 @@ EventHints Activity::EventHintNum() const {
 
 bool Activity::CheckUnViewedActivity() const {
   const TimeStamp now = game.Now();
-  for (const core::EventTypeRow& row : core.activity.GetEventOrder()) {
+  for (const core::EventTypeRow& row : core.Get<core::Activity>().GetEventOrder()) {
     if (row.name == "open_web_page") continue;
     const core::EventSet* events = GetEventSetting(row.type, row.name);
     if (!events) continue;
@@ -208,7 +209,7 @@ bool Activity::CheckUnViewedActivity() const {
 
 bool Activity::IsNewActivity(int type, int id) const { return !viewed_.contains({type, id}); }
 
-std::string Activity::SaveKey(std::string_view part) const { return Text(core.me.GetAccount(), part); }
+std::string Activity::SaveKey(std::string_view part) const { return Text(core.Get<core::Me>().GetAccount(), part); }
 
 void Activity::LoadViewedActivityTable() { viewed_ = ReadViewedPairs(game.Get<Client>(), SaveKey("/activity")); }
 
@@ -221,10 +222,10 @@ std::optional<std::pair<std::string, TimeStamp>> Activity::EscapeDateTime(std::s
   text = Trim(text);
   std::optional<TimeStamp> time;
   if (!IsPlaceholder(text)) {
-    time = core.activity.FormatDateTime(text);
+    time = core.Get<core::Activity>().FormatDateTime(text);
   } else if (text == "${TODAY}") {
     time = game.Now();
-  } else if (const std::optional<TimeStamp> created = core.me.GetCreateTime()) {
+  } else if (const std::optional<TimeStamp> created = core.Get<core::Me>().GetCreateTime()) {
     const std::string_view inner = text.substr(2, text.size() - 3);
     const auto end = std::ranges::find_if_not(inner, [](char c) { return c >= '0' && c <= '9'; });
     const std::string digits(inner.begin(), end);
@@ -269,12 +270,12 @@ void Activity::CloseEventWindow() {
 void Activity::ShowDailyWindows() {
   const TimeStamp now = game.Now();
   if (!DailySigninShow && !SignedInToday(core, now) && !game.Get<Client>().IsStarterEdition() &&
-      !core.daily_reward.GetDailySigninSettingList(now).empty()) {
+      !core.Get<core::DailyReward>().GetDailySigninSettingList(now).empty()) {
     game.Get<Ui>().OpenWindow(UI_DAILY_SIGNIN);
     DailySigninShow = true;
   }
   if (DailyRewardShow) return;
-  if (const core::LoginRewardSetting* reward = core.daily_reward.CalcLoginReward(now)) {
+  if (const core::LoginRewardSetting* reward = core.Get<core::DailyReward>().CalcLoginReward(now)) {
     game.Get<Ui>().OpenWindow(UI_DAILYREWARD, {.nDay = reward->day});
     DailyRewardShow = true;
   }
@@ -300,21 +301,21 @@ int Activity::RewardActvityNum() const {
 }
 
 int Activity::RewardVipNum() const {
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
-  const std::set<int>& claimed = core.me.GetActivityInfo().tbVipPack;
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
+  const std::set<int>& claimed = core.Get<core::Me>().GetActivityInfo().tbVipPack;
   int count = base.nRecharge > 0 && !claimed.contains(0) ? 1 : 0;
-  for (const auto& [level, row] : core.vip.GetVipLevelSetting())
+  for (const auto& [level, row] : core.Get<core::Vip>().GetVipLevelSetting())
     if (row.vip > 0 && row.vip <= base.nVipLevel && !claimed.contains(row.vip)) ++count;
   return count;
 }
 
 int Activity::RewardReadNum() const { return CanRead() ? 1 : 0; }
 
-bool Activity::CanRead() const { return core.daily_reward.CanRead(game.Now()); }
+bool Activity::CanRead() const { return core.Get<core::DailyReward>().CanRead(game.Now()); }
 
 void Activity::LoadFestivalPops() {
   festivalPops_.clear();
-  for (const core::FestivalActivitySetting& festival : core.daily_reward.GetFestivalActivitySetting()) {
+  for (const core::FestivalActivitySetting& festival : core.Get<core::DailyReward>().GetFestivalActivitySetting()) {
     const int activityId = Count(festivalPops_) + 1;
     std::vector<FestivalPop>& pops = festivalPops_.emplace_back();
     const std::string path = Text("/client/activity/festival_pop/", festival.pop_path, ".csv");
@@ -332,7 +333,7 @@ void Activity::LoadFestivalPops() {
       if (row.doing_anmi) pop.doing_anmi = Text(FESTIVAL_IMAGE_FOLDER, *row.doing_anmi);
       pop.pop_dir = row.pop_dir != 0;
       pop.progress_dir = row.progress_dir != 0;
-      if (row.desc) pop.desc = core.player.TransformString(*row.desc);
+      if (row.desc) pop.desc = core.Get<core::Player>().TransformString(*row.desc);
       pops.push_back(std::move(pop));
     });
   }
@@ -359,7 +360,7 @@ void Activity::LoadUsedFestivalPopTable() {
 std::vector<FestivalPop> Activity::GetFestivalActivitySetting(std::string_view scene) {
   std::vector<FestivalPop> today;
   const TimeStamp now = game.Now();
-  const auto& festivals = core.daily_reward.GetFestivalActivitySetting();
+  const auto& festivals = core.Get<core::DailyReward>().GetFestivalActivitySetting();
   for (int i = 0; i < Count(festivalPops_) && i < Count(festivals); ++i) {
     if (Time::CompareDay(now, festivals[i].start_date) < 0 || Time::CompareDay(now, festivals[i].end_date) > 0)
       continue;
@@ -385,7 +386,7 @@ void Activity::SaveUsedFestivalPopTable(int activityId, int popId) {
 void Activity::CheckUpGrade() {
   if (game.Get<Scene>().GetLoadSceneCount() < 2 || std::exchange(UpgradeLoadStatus, true)) return;
   if (!game.Get<Client>().GetSystemSetting().downloading_upgrade_package ||
-      core.me.GetGuideInfo() < core::GUIDE_FINISHED)
+      core.Get<core::Me>().GetGuideInfo() < core::GUIDE_FINISHED)
     return;
   game.Get<Ui>().Confirm("完整包下载", "您之前下载的完整包已暂停，您确定要继续下载完整包体验完整的游戏内容吗？",
                          [this] { game.Get<Ui>().OpenWindow(UI_ACTIVITY, {.upgrade = true}); });
@@ -395,7 +396,7 @@ void Activity::CheckVipRightItem() {
   const TimeStamp now = game.Now();
   RewardRecord claimed;
   for (const core::VipRightItem& right : core::DAILY_VIP_RIGHT_ITEM) {
-    const int count = core.vip.CheckVipRightsTicket(right.right, now);
+    const int count = core.Get<core::Vip>().CheckVipRightsTicket(right.right, now);
     if (count > 0 && game.Get<Client>().PostSync(core::action::GET_VIP_RIGHT_TICKET, std::string(right.right)))
       claimed.tbItemList.push_back({right.item, count});
   }
@@ -419,11 +420,11 @@ bool Activity::EventAction(int type, int id, const Value& param, bool atOnce) {
 // The flowers go to the guardian stars of the first garden star event that runs now; its rule takes them while the
 // event's days last, and the server credits them.
 bool Activity::AddPoint(int itemId, int count) {
-  const auto type = core.activity.GetEventType("garden_star");
+  const auto type = core.Get<core::Activity>().GetEventType("garden_star");
   if (!type || count <= 0) return false;
   const TimeStamp now = game.Now();
-  for (const auto& [id, event] : core.activity.GetEventSetting(*type)) {
-    const auto status = core.activity.CheckEventStatus(*type, id, now);
+  for (const auto& [id, event] : core.Get<core::Activity>().GetEventSetting(*type)) {
+    const auto status = core.Get<core::Activity>().CheckEventStatus(*type, id, now);
     if (status.working) return EventAction(*type, id, Record{{"item_id", itemId}, {"count", count}});
   }
   return false;

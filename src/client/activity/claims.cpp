@@ -18,9 +18,9 @@ std::vector<std::string> GiftBodyNames(const core::View& core, const core::Recha
   std::vector<std::string> names;
   for (const core::Goods& goods : prize.goods) {
     if (goods.kind != core::GoodsKind::Costume) continue;
-    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(goods.id);
+    const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(goods.id);
     if (!costume || !costume->gift_body || !costume->body_style) continue;
-    for (const auto& [id, body] : core.avatar.GetCostumeSetting()) {
+    for (const auto& [id, body] : core.Get<core::Avatar>().GetCostumeSetting()) {
       if (body.classid == 1 && body.body_style == costume->body_style &&
           !core::OwnsGoods(core, {core::GoodsKind::Costume, id}))
         names.push_back(body.name);
@@ -59,7 +59,7 @@ RewardRecord PrizeRecord(const core::RechargePrize& prize) {
 }
 
 Number CouponPrice(const core::View& core, Number price, const core::EventGoods& goods) {
-  return core.item.GetRealPriceUseDiscount(price, goods.discount_item).price;
+  return core.Get<core::Item>().GetRealPriceUseDiscount(price, goods.discount_item).price;
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ bool CanBuyGoods(Game& game, const core::EventGoods& goods) {
   Number cash = 0;
   Number diamonds = 0;
   if (goods.goods.kind == core::GoodsKind::Item) {
-    const core::ItemSetting* item = core.item.GetItemSetting(goods.goods.id);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(goods.goods.id);
     if (!item || !item->buyable) {
       game.Get<Ui>().Notice("购买信息", "此件物品不允许购买。");
       return false;
@@ -111,8 +111,9 @@ bool CanBuyGoods(Game& game, const core::EventGoods& goods) {
   } else {
     const std::optional<core::CostumeSetting> costume = core::GetGoodsCostume(core, goods.goods);
     if (!costume) return false;
-    const std::optional<Number> ownBody =
-        goods.goods.kind == core::GoodsKind::Costume ? core.avatar.GetOwnBodyPrice(goods.goods.id) : std::nullopt;
+    const std::optional<Number> ownBody = goods.goods.kind == core::GoodsKind::Costume
+                                              ? core.Get<core::Avatar>().GetOwnBodyPrice(goods.goods.id)
+                                              : std::nullopt;
     cash = CouponPrice(core, costume->price1, goods);
     diamonds = CouponPrice(core, ownBody.value_or(costume->price2), goods);
   }

@@ -169,7 +169,7 @@ std::vector<EventPage> EventPlans::MakeSpecialEventPages(const EventEntry& entry
                        .sImage = "image/ui/activity/yuedongdehong",
                        .bShowBigImg = true,
                        .bBtnEnable = true};
-      if (core.me.GetBaseAttrib().nRecharge <= 0) {
+      if (core.Get<core::Me>().GetBaseAttrib().nRecharge <= 0) {
         page.sBtnLable = "去充值";
         page.fnCallback = ToMall(true);
       } else {
@@ -195,7 +195,7 @@ std::vector<EventPage> EventPlans::MakeSpecialEventPages(const EventEntry& entry
     }
     case core::SPECIAL_EVENT_BACK_REWARD:
       return {ReturnRewardPage{.fnCallback = [this, hub = hub_.Self(), entry = Keys(entry)] {
-        const std::optional<core::BackReward>& back = core.me.GetActivityInfo().tbBackReward;
+        const std::optional<core::BackReward>& back = core.Get<core::Me>().GetActivityInfo().tbBackReward;
         const std::vector<core::BackRewardItem> items = back ? back->tbReward : std::vector<core::BackRewardItem>{};
         if (!game.Get<Activity>().EventAction(entry.first, entry.second, {})) return false;
         std::vector<BonusEntry> bonus;
@@ -211,12 +211,12 @@ std::vector<EventPage> EventPlans::MakeSpecialEventPages(const EventEntry& entry
 
 std::vector<EventPage> EventPlans::MakeRechargeRewardPages(const EventEntry& entry,
                                                            const core::EventSetting& event) const {
-  return RechargeReward(entry, event, core.money_history.CountRechargeRecord(event));
+  return RechargeReward(entry, event, core.Get<core::MoneyHistory>().CountRechargeRecord(event));
 }
 
 std::vector<EventPage> EventPlans::MakeRechargeRewardSpecialPages(const EventEntry& entry,
                                                                   const core::EventSetting& event) const {
-  return RechargeReward(entry, event, core.recharge_bonus.GetSpecailRechargeCount(event.id));
+  return RechargeReward(entry, event, core.Get<core::RechargeBonus>().GetSpecailRechargeCount(event.id));
 }
 
 std::vector<EventPage> EventPlans::RechargeReward(const EventEntry& entry, const core::EventSetting& event,
@@ -272,7 +272,7 @@ std::vector<EventPage> EventPlans::MakeRechargeFreePages(const EventEntry& entry
 }
 
 std::vector<EventPage> EventPlans::MakeShareEventPages(const EventEntry& entry, const core::EventSetting& event) const {
-  const bool shared = core.activity.CheckShareEventStatue(event);
+  const bool shared = core.Get<core::Activity>().CheckShareEventStatue(event);
   const core::ShareReward& terms = event.Terms<core::ShareReward>();
   TextPage page{.sTime = Escaped(event, "period"),
                 .sContent = Escaped(event, "desc"),
@@ -316,7 +316,7 @@ std::vector<EventPage> EventPlans::MakeTimeLimitedRewardPages(const EventEntry& 
       (terms->reward_item_id && core::OwnsGoods(core, {core::GoodsKind::Item, *terms->reward_item_id}));
   if (owned) return {page};
   page.bBtnEnable = true;
-  if (core.scene_effect.GetSceneEffect(game.Now()).tbList.contains(terms->action_id)) {
+  if (core.Get<core::SceneEffect>().GetSceneEffect(game.Now()).tbList.contains(terms->action_id)) {
     page.sBtnLable = "领取";
     page.fnCallback = [this, hub = hub_.Self(), keys = Keys(entry), terms = *terms] {
       if (!game.Get<Activity>().EventAction(keys.first, keys.second, {})) {
@@ -349,12 +349,13 @@ std::vector<EventPage> EventPlans::MakeSingleRechargeRewardPages(const EventEntr
   {
     const auto* terms = &event.Terms<core::SingleRechargeTerms>();
     for (const auto& [goodsId, gift] : terms->reward_list) {
-      const int* usedCount = core::FindWithin(core.me.GetActivityInfo().tbSingleRechargeReward, event.id, goodsId);
+      const int* usedCount =
+          core::FindWithin(core.Get<core::Me>().GetActivityInfo().tbSingleRechargeReward, event.id, goodsId);
       const int used = usedCount ? *usedCount : 0;
       const int cap = gift.limit_times > 0 ? gift.limit_times : std::max(999, used);
       const int left = std::max(0, cap - used);
-      const core::RechargeGoods* goods = core.ibshop.GetRechargeSetting(goodsId);
-      const core::ItemSetting* item = core.item.GetItemSetting(gift.item_id);
+      const core::RechargeGoods* goods = core.Get<core::IbShop>().GetRechargeSetting(goodsId);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(gift.item_id);
       Keyed line{goodsId + 1,
                  {Text("活动期间内，单笔充值", goods ? goods->price : 0, "元档位，可额外获得", item ? item->name : "",
                        "×", gift.item_count, "（剩余", left, "次）")}};
@@ -375,7 +376,7 @@ std::vector<EventPage> EventPlans::MakeSeriesRechargePages(const EventEntry& ent
   claims.fnCallback = [this, keys = Keys(entry)](const ClaimRow& row) {
     const auto* day = std::get_if<core::SeriesRechargeSetting>(&row);
     if (!day) return false;
-    const core::SeriesRechargeDay due = core.me.GetSeriesRechargeDay(keys.second, game.Now());
+    const core::SeriesRechargeDay due = core.Get<core::Me>().GetSeriesRechargeDay(keys.second, game.Now());
     if (day->day != due.day) {
       game.Get<Ui>().Notice("提示", "无法领取非对应的天数的奖励！");
       return false;
@@ -404,7 +405,7 @@ std::vector<EventPage> EventPlans::MakeSeriesRechargePages(const EventEntry& ent
 }
 
 std::vector<EventPage> EventPlans::MakeDailySigninPages(const EventEntry&, const core::EventSetting& event) const {
-  const bool rows = !core.daily_reward.GetDailySigninSettingList(game.Now()).empty();
+  const bool rows = !core.Get<core::DailyReward>().GetDailySigninSettingList(game.Now()).empty();
   CoverPage page{.sImage = Picture(event),
                  .bShowBigImg = event.GetFlag("show_big_img"),
                  .sContent = Escaped(event, "desc"),
@@ -420,7 +421,7 @@ std::vector<EventPage> EventPlans::MakeDailySigninPages(const EventEntry&, const
 
 std::vector<EventPage> EventPlans::MakeStarterRewardPages(const EventEntry&, const core::EventSetting&) const {
   return {FullPackagePage{.fnCallback = [this, hub = hub_.Self()]() -> StarterClaim {
-    if (core.me.IsGetStarterReward()) {
+    if (core.Get<core::Me>().IsGetStarterReward()) {
       game.Get<Ui>().Notice("提示", "您已经领过此奖励，请不要重复领取！");
       return {};
     }
@@ -428,7 +429,7 @@ std::vector<EventPage> EventPlans::MakeStarterRewardPages(const EventEntry&, con
       game.Get<Ui>().Notice("提示", "请先安装完整包再来领奖！");
       return {};
     }
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     if (base.nLevel < Update::UPGRADE_LEVEL && base.nRank < Update::UPGRADE_RANK) {
       game.Get<Ui>().Notice("提示", Text("角色等级达到", Update::UPGRADE_LEVEL, "才能领取新手包奖励！"));
       return {.told = true};

@@ -195,7 +195,7 @@ std::vector<EventPage> EventPlans::MakeDutyPages(const EventEntry& entry, const 
   for (const core::DutyGoal& goal : terms.duty) {
     const std::optional<std::string> text = DutyText(goal);
     if (!text) continue;
-    const Number count = core.me.GetDutyCount(from, to, goal.dutyClass, goal.type);
+    const Number count = core.Get<core::Me>().GetDutyCount(from, to, goal.dutyClass, goal.type);
     const bool done = count >= goal.require;
     TextLine line{Text(*text, done ? "(完成)" : Text("(", count, "/", goal.require, ")"))};
     if (done) line.sColor = std::string(DONE_COLOR);
@@ -228,8 +228,8 @@ std::optional<std::string> EventPlans::DutyText(const core::DutyGoal& goal) cons
     case core::DUTY_CLASS_LOTTERY: {
       std::string name = "星愿";
       if (goal.type) {
-        const core::LotterySetting* lottery = core.lottery.GetLotterySetting(*goal.type);
-        if (lottery && lottery->belong) lottery = core.lottery.GetLotterySetting(*lottery->belong);
+        const core::LotterySetting* lottery = core.Get<core::Lottery>().GetLotterySetting(*goal.type);
+        if (lottery && lottery->belong) lottery = core.Get<core::Lottery>().GetLotterySetting(*lottery->belong);
         if (lottery && lottery->title) name = *lottery->title;
       }
       return Text("活动期间内，累计完成", r, "次", name);
@@ -254,10 +254,11 @@ std::vector<EventPage> EventPlans::MakeLoginEventPages(const EventEntry& entry, 
   for (const core::LoginEventReward& reward : terms.reward)
     list.tbReward.push_back({.goods = reward.goods, .item_count = reward.item_count, .order = reward.order});
   list.fnCallback = [this, hub = hub_.Self(), keys = Keys(entry), event](const ProgressReward& row) {
-    if (!core.activity.CheckEventIsActive(event, game.Now())) return game.Get<Ui>().Notice("提示", "活动已结束！");
-    const core::LoginEventReward* due = core.activity.QueryLoginEventReward(event, game.Now());
+    if (!core.Get<core::Activity>().CheckEventIsActive(event, game.Now()))
+      return game.Get<Ui>().Notice("提示", "活动已结束！");
+    const core::LoginEventReward* due = core.Get<core::Activity>().QueryLoginEventReward(event, game.Now());
     if (!due) return game.Get<Ui>().Notice("提示", "今天的奖励已领取，明天再来吧！");
-    if (core.activity.GetLoginEventRewardStatus(event.id, row.order))
+    if (core.Get<core::Activity>().GetLoginEventRewardStatus(event.id, row.order))
       return game.Get<Ui>().Notice("提示", "此奖励已领取，无法重复领取！");
     if (due->order != row.order) return game.Get<Ui>().Notice("提示", "未满足领取此奖励的条件！");
     if (!game.Get<Activity>().EventAction(keys.first, keys.second, Record{{"order", row.order}})) return;
@@ -279,7 +280,7 @@ std::vector<EventPage> EventPlans::MakeDailyActivePages(const EventEntry&, const
                     .sTime = "游戏运营期间",
                     .sContent = "完成每日活跃度任务，换取活跃度大礼",
                     .bHidePagger = true};
-  for (const auto& [id, reward] : core.daily_reward.GetDailyActiveReward()) {
+  for (const auto& [id, reward] : core.Get<core::DailyReward>().GetDailyActiveReward()) {
     if (starter && reward.no_starter) continue;
     ProgressReward row{.require = static_cast<Number>(reward.need_point),
                        .desc = reward.desc,
@@ -306,8 +307,8 @@ std::vector<EventPage> EventPlans::MakeDailyActivePages(const EventEntry&, const
 
   std::vector<std::pair<int, TextLine>> lines{
       {0, {"完成下列目标，可获得相对应的活跃值，活跃值达到一定数目可以换取相应的活跃礼包哦~（每日刷新）"}}};
-  for (const auto& [id, task] : core.daily_reward.GetDailyActiveSetting()) {
-    const core::DailyProgress progress = core.me.GetSignalDailyCount(game.Now(), task.type);
+  for (const auto& [id, task] : core.Get<core::DailyReward>().GetDailyActiveSetting()) {
+    const core::DailyProgress progress = core.Get<core::Me>().GetSignalDailyCount(game.Now(), task.type);
     const std::optional<std::string> text = DailyTaskText(task.type, progress.target);
     if (!text) continue;
     const bool done = progress.progress >= progress.target;

@@ -33,13 +33,13 @@ std::optional<Number> CostumeDiamonds(const core::View& core, core::Goods goods)
   const std::optional<core::CostumeSetting> costume = core::GetGoodsCostume(core, goods);
   if (!costume) return {};
   if (goods.kind == core::GoodsKind::Costume) {
-    if (const auto ownBody = core.avatar.GetOwnBodyPrice(goods.id)) return *ownBody;
+    if (const auto ownBody = core.Get<core::Avatar>().GetOwnBodyPrice(goods.id)) return *ownBody;
   }
   return costume->price2;
 }
 
 Number Coupon(const core::View& core, Number price, const core::EventGoods& goods) {
-  return core.item.GetRealPriceUseDiscount(price, goods.discount_item).price;
+  return core.Get<core::Item>().GetRealPriceUseDiscount(price, goods.discount_item).price;
 }
 
 int Units(const core::EventGoods& goods) { return goods.buy_count.value_or(1); }
@@ -108,7 +108,8 @@ std::vector<EventPage> EventPlans::MakeMoney3BuyPages(const EventEntry& entry, c
                   .nId = event.id};
   goods.fnCallback = [this, keys = Keys(entry)](const core::EventGoods& wanted) {
     std::optional<Number> ownBody;
-    if (wanted.goods.kind == core::GoodsKind::Costume) ownBody = core.avatar.GetOwnBodyPrice(wanted.goods.id);
+    if (wanted.goods.kind == core::GoodsKind::Costume)
+      ownBody = core.Get<core::Avatar>().GetOwnBodyPrice(wanted.goods.id);
     const Number price = Coupon(core, ownBody.value_or(wanted.cost_money3), wanted) * Units(wanted);
     return game.Get<Player>().CheckMoney3(price) &&
            game.Get<Activity>().EventAction(keys.first, keys.second, Encode(wanted));
@@ -127,7 +128,7 @@ std::vector<EventPage> EventPlans::MakeDiscountBuyRewardPages(const EventEntry& 
   goods.fnCallback = [this, keys = Keys(entry), paidOnly = terms.paidOnly](const core::EventGoods& wanted) {
     std::optional<Number> listPrice;
     if (wanted.goods.kind == core::GoodsKind::Item) {
-      const core::ItemSetting* item = core.item.GetItemSetting(wanted.goods.id);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(wanted.goods.id);
       if (!item || !item->buyable) {
         game.Get<Ui>().Notice("购买信息", "此件物品不允许购买。");
         return false;
@@ -137,7 +138,7 @@ std::vector<EventPage> EventPlans::MakeDiscountBuyRewardPages(const EventEntry& 
       listPrice = CostumeDiamonds(core, wanted.goods);
     }
     if (!listPrice) return false;
-    const Number price = core::DiscountedPrice(*listPrice, core.activity.GetBuyDiscount(keys.second));
+    const Number price = core::DiscountedPrice(*listPrice, core.Get<core::Activity>().GetBuyDiscount(keys.second));
     const bool money = paidOnly ? game.Get<Player>().CheckMoney3(price) : game.Get<Player>().CheckMoney(0, price);
     return money && game.Get<Activity>().EventAction(keys.first, keys.second, Encode(wanted));
   };
@@ -152,10 +153,10 @@ std::vector<EventPage> EventPlans::MakeRareCostumeBuyEventPages(const EventEntry
                   .nId = event.id,
                   .tbRareBuyInfo = RareBuyInfo{terms.need_homeid, terms.need_level, terms.discount}};
   goods.fnCallback = [this, keys = Keys(entry)](const core::EventGoods& wanted) {
-    const Number discount = core.activity.GetRareBuyDiscount(keys.second);
+    const Number discount = core.Get<core::Activity>().GetRareBuyDiscount(keys.second);
     core::Price price;
     if (wanted.goods.kind == core::GoodsKind::Item) {
-      const core::ItemSetting* item = core.item.GetItemSetting(wanted.goods.id);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(wanted.goods.id);
       if (!item || !item->buyable) {
         game.Get<Ui>().Notice("购买信息", "此件物品不允许购买。");
         return false;
@@ -180,7 +181,7 @@ std::vector<EventPage> EventPlans::MakeTimeLimitedExchangePages(const EventEntry
                         .nEventItemID = event.GetInt("event_item").value_or(0),
                         .sItemIcon = Plain(event, "item_icon")};
   exchange.fnCallback = [this, keys = Keys(entry)](const core::EventGoods& wanted, int itemId) {
-    if (core.me.GetItemCount(itemId) < wanted.require_count) return false;
+    if (core.Get<core::Me>().GetItemCount(itemId) < wanted.require_count) return false;
     return game.Get<Activity>().EventAction(keys.first, keys.second, Encode(wanted));
   };
   return GoodsPages(event, "去兑换", std::move(exchange));
@@ -194,7 +195,8 @@ std::vector<EventPage> EventPlans::MakeDailyExchangePages(const EventEntry& entr
                         .sItemIcon = Plain(event, "item_icon"),
                         .bDailyExchange = true};
   exchange.fnCallback = [this, keys = Keys(entry)](const core::EventGoods& wanted, int itemId) {
-    if (core.me.GetItemCount(itemId) < static_cast<Number>(wanted.require_count) * Units(wanted)) return false;
+    if (core.Get<core::Me>().GetItemCount(itemId) < static_cast<Number>(wanted.require_count) * Units(wanted))
+      return false;
     return game.Get<Activity>().EventAction(keys.first, keys.second, Encode(wanted));
   };
   return GoodsPages(event, "去兑换", std::move(exchange));
@@ -217,25 +219,25 @@ std::vector<EventPage> EventPlans::MakeFundPages(const EventEntry& entry, const 
   fund.fnCallback = [this, keys = Keys(entry)](const std::optional<core::FundReward>& row, int needVip, Number price) {
     const int eventId = keys.second;
     if (row) {
-      if (!core.activity.GetInvestStatus(eventId)) {
+      if (!core.Get<core::Activity>().GetInvestStatus(eventId)) {
         game.Get<Ui>().Notice("提示", "还没有投资此基金，请先投资！");
         return false;
       }
-      if (core.me.GetBaseAttrib().nLevel < row->cond_level) {
+      if (core.Get<core::Me>().GetBaseAttrib().nLevel < row->cond_level) {
         game.Get<Ui>().Notice("提示", "等级不足，请先提升等级！");
         return false;
       }
-      if (core.activity.GetFundRewardStatus(eventId, row->index)) {
+      if (core.Get<core::Activity>().GetFundRewardStatus(eventId, row->index)) {
         game.Get<Ui>().Notice("提示", "该奖励已经领取，请不要重复领取！");
         return false;
       }
       return game.Get<Activity>().EventAction(keys.first, eventId, Encode(*row));
     }
-    if (core.activity.GetInvestStatus(eventId)) {
+    if (core.Get<core::Activity>().GetInvestStatus(eventId)) {
       game.Get<Ui>().Notice("提示", "已经投资过此基金，不能重复投资！");
       return false;
     }
-    if (core.me.GetNowVipLevel() < needVip) {
+    if (core.Get<core::Me>().GetNowVipLevel() < needVip) {
       game.Get<Ui>().Confirm("提示", Text("会员等级达到", needVip, "级才能投资！是否需要提升会员等级？"),
                              {"去提升", "不了"},
                              [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
@@ -266,7 +268,7 @@ std::vector<EventPage> EventPlans::MakeLotteryChanceUpEventPages(const EventEntr
     left = std::max(left.value_or(*times), *times);
   }
   if (left) {
-    const std::optional<core::TimedCount>& record = core.me.GetActivityInfo().tbLotteryChanceUp;
+    const std::optional<core::TimedCount>& record = core.Get<core::Me>().GetActivityInfo().tbLotteryChanceUp;
     const std::optional<DayText> begin = DateOf(event, "begin_date");
     const int used = record && begin && Time::CompareDay(record->tbTime, begin->time) >= 0 ? record->nCount : 0;
     left = std::max(0, *left - used);
@@ -301,14 +303,15 @@ std::vector<EventPage> EventPlans::MakeLotteryTimeLimitPages(const EventEntry&, 
 std::string EventPlans::WebLink(const core::EventSetting& event, bool withBranch) const {
   const std::optional<host::SystemInfo> system = game.Get<Client>().GetSystemInfo();
   const ZoneInfo* zone = game.Get<Login>().GetZoneInfo();
-  std::vector<std::string> info{system ? system->sOemString : "", zone ? Text(zone->zone) : "", core.me.GetAccount()};
+  std::vector<std::string> info{system ? system->sOemString : "", zone ? Text(zone->zone) : "",
+                                core.Get<core::Me>().GetAccount()};
   if (withBranch) info.emplace_back(core.CURRENT_PLATFORM);
   std::vector<std::string> uin = info;
   uin.push_back(Plain(event, "begin_date"));
   uin.push_back(Plain(event, "finish_date"));
   const auto quoted = [this](std::string_view text) { return game.host.codecs.UrlEncode(Text("\"", text, "\"")); };
   return Text(Plain(event, "url"), "?uin=", quoted(game.Get<Player>().PrimeEncodeString(Join(uin, "|"))),
-              "&info=", quoted(Join(info, "|")), "&name=", quoted(core.me.GetPlayerName()));
+              "&info=", quoted(Join(info, "|")), "&name=", quoted(core.Get<core::Me>().GetPlayerName()));
 }
 
 std::vector<EventPage> EventPlans::MakeLotteryWebPagePages(const EventEntry&, const core::EventSetting& event) const {
@@ -337,7 +340,7 @@ std::vector<EventPage> EventPlans::MakeLotteryWebPagePages(const EventEntry&, co
 
 std::vector<EventPage> EventPlans::MakeOpenWebPageEventPages(const EventEntry&, const core::EventSetting& event) const {
   const Callback action = [this, event] {
-    if (core.me.GetNowVipLevel() < 1) {
+    if (core.Get<core::Me>().GetNowVipLevel() < 1) {
       return game.Get<Ui>().Confirm("会员认证", "您需要达到会员1才能认证，请提升您的会员等级", {"去提升", "不了"},
                                     [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
     }
@@ -371,7 +374,7 @@ std::vector<EventPage> EventPlans::MakeRandomBuyRewardPages(const EventEntry&, c
   return {CoverPage{.sImage = Picture(event),
                     .bShowBigImg = event.GetFlag("show_big_img"),
                     .sContent = Escaped(event, "content"),
-                    .sBtnText = core.draw.IsRandomBuyFree(event.id).isFree ? "免费领取" : "去购买",
+                    .sBtnText = core.Get<core::Draw>().IsRandomBuyFree(event.id).isFree ? "免费领取" : "去购买",
                     .bBtnEnable = true},
           RandomBuyPage{
               .sTime = Period(event, true), .sContent = Plain(event, "desc"), .tbSetting = event, .bHidePagger = true}};

@@ -111,7 +111,7 @@ void Activity::OnQueryLotteryLadder(const std::optional<core::LotteryLadderInfo>
 // awaited instead.
 bool Activity::GetBoutiqueItem() {
   const TimeStamp now = game.Now();
-  if (core.activity.AwaitsBoutiqueFill()) return true;
+  if (core.Get<core::Activity>().AwaitsBoutiqueFill()) return true;
   if (boutiqueAsked_ && Time::CalcTimeStampDiff(now, *boutiqueAsked_) < BOUTIQUE_ANSWER_SECONDS) return true;
   if (!game.Get<Client>().PostSync(core::action::GET_BOUTIQUE_ITEM, Send::Now)) return false;
   boutiqueAsked_ = now;
@@ -241,7 +241,7 @@ void Activity::OnBuySceneEffect(const core::SceneEffectAnswer& answer) {
     if (const auto hub = game.Get<Ui>().FindOpenWindow(UI_ACTIVITY)) hub->ReloadEvent();
     return;
   }
-  const core::SceneEffectSetting* effect = core.scene_effect.GetSceneEffectSetting(answer.id);
+  const core::SceneEffectSetting* effect = core.Get<core::SceneEffect>().GetSceneEffectSetting(answer.id);
   if (!effect || effect->friend_point <= 0) return;
   game.Get<Ui>().Notice(
       "提示", Text("增加了与“", game.Get<Relation>().GetFriendRemark(answer.account, answer.recv_name), "”的亲密度",
@@ -249,9 +249,9 @@ void Activity::OnBuySceneEffect(const core::SceneEffectAnswer& answer) {
 }
 
 std::vector<VipAct> Activity::GetVipActList() const {
-  const std::set<int>& claimed = core.me.GetActivityInfo().tbVipPack;
+  const std::set<int>& claimed = core.Get<core::Me>().GetActivityInfo().tbVipPack;
   std::vector<VipAct> list;
-  for (const auto& [level, pack] : core.vip.GetVipPackSetting()) {
+  for (const auto& [level, pack] : core.Get<core::Vip>().GetVipPackSetting()) {
     const bool rewarded = claimed.contains(level);
     if (level == 0 && rewarded) continue;
     list.push_back({.nVipLevel = level,
@@ -267,7 +267,7 @@ std::vector<VipAct> Activity::GetVipActList() const {
 }
 
 std::optional<std::string> Activity::GetBook() {
-  if (!book_) book_ = core.daily_reward.GetBook();
+  if (!book_) book_ = core.Get<core::DailyReward>().GetBook();
   return *book_;
 }
 

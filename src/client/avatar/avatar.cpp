@@ -106,14 +106,14 @@ bool Avatar::IsRemovable(int classId) { return !Contains(UNREMOVABLE_CLASS, clas
 
 core::WornList Avatar::UnwearAll(core::WornList worn) const {
   std::erase_if(worn, [this](int id) {
-    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+    const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(id);
     return !costume || IsRemovable(costume->classid);
   });
   return worn;
 }
 
 core::WornList Avatar::ApplyCostume(core::WornList worn, int costumeId) const {
-  std::erase_if(worn, [&](int id) { return !core.avatar.CostumeCompossible(id, costumeId); });
+  std::erase_if(worn, [&](int id) { return !core.Get<core::Avatar>().CostumeCompossible(id, costumeId); });
   worn.push_back(costumeId);
   return worn;
 }
@@ -121,7 +121,7 @@ core::WornList Avatar::ApplyCostume(core::WornList worn, int costumeId) const {
 void Avatar::ModifyCostume(TryOnMap& outfit, const TryOnEntry& entry) const {
   const TryOnEntry added = entry;  // it may be one of the outfit's own
   std::erase_if(outfit, [&](const auto& worn) {
-    return !core.avatar.CostumeCompossible(worn.second.tbSetting->id, added.tbSetting->id);
+    return !core.Get<core::Avatar>().CostumeCompossible(worn.second.tbSetting->id, added.tbSetting->id);
   });
   outfit[added.tbSetting->classid] = added;
 }
@@ -129,7 +129,8 @@ void Avatar::ModifyCostume(TryOnMap& outfit, const TryOnEntry& entry) const {
 TryOnMap Avatar::MakeTryOn(const core::WornList& worn) const {
   TryOnMap outfit;
   for (const int id : worn) {
-    if (const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id)) outfit[costume->classid] = {costume};
+    if (const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(id))
+      outfit[costume->classid] = {costume};
   }
   return outfit;
 }
@@ -138,7 +139,7 @@ core::WornList Avatar::MakeSureUnderWearing(const core::WornList& worn, core::Se
   core::WornList underwear;
   for (const int piece : core::UNDER_WEARING[age][sex]) {
     const auto clashes = [&](int id) {
-      return core.avatar.GetCostumeSetting(id) && !core.avatar.CostumeCompossible(piece, id);
+      return core.Get<core::Avatar>().GetCostumeSetting(id) && !core.Get<core::Avatar>().CostumeCompossible(piece, id);
     };
     if (!FindIf(worn, clashes)) underwear.push_back(piece);
   }
@@ -151,8 +152,8 @@ core::WornList Avatar::WithUnderwear(core::WornList worn, core::Sex sex, core::A
 }
 
 std::optional<int> Avatar::IsWearGoof(int costumeId, int bodyId) const {
-  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
-  const core::CostumeSetting* body = core.avatar.GetCostumeSetting(bodyId);
+  const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(costumeId);
+  const core::CostumeSetting* body = core.Get<core::Avatar>().GetCostumeSetting(bodyId);
   if (!costume || !body || body->body_style == core::BODY_STYLE_1 || costume->body_style != core::BODY_STYLE_1)
     return std::nullopt;
   if (bodyId < core::DEFAULT_BODY + TONES_PER_POSE || bodyId > LAST_POSED_BODY) return std::nullopt;
@@ -161,22 +162,23 @@ std::optional<int> Avatar::IsWearGoof(int costumeId, int bodyId) const {
 
 std::optional<int> Avatar::CheckSpecialAvatar(const TryOnMap& outfit) const {
   for (const int id : ListWorn(outfit)) {
-    if (const std::optional<int> suitId = core.avatar.GetSpecialAvatar2Suit(id)) return suitId;
+    if (const std::optional<int> suitId = core.Get<core::Avatar>().GetSpecialAvatar2Suit(id)) return suitId;
   }
   return std::nullopt;
 }
 
 TryOnMap Avatar::WearingLastWearing() const {
   TryOnMap outfit;
-  for (const int id : core.me.GetLastWearing()) {
-    if (const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id)) ModifyCostume(outfit, {costume});
+  for (const int id : core.Get<core::Me>().GetLastWearing()) {
+    if (const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(id))
+      ModifyCostume(outfit, {costume});
   }
   return outfit;
 }
 
 NewCostumeStatus Avatar::CheckNewCostumeStatus(bool force) {
   if (!GetNewCostumeTipsStatus()) return {};
-  const int level = core.me.GetBaseAttrib().nLevel;
+  const int level = core.Get<core::Me>().GetBaseAttrib().nLevel;
   const NewCostumeLevel seen = game.Get<Ui>().GetNewCostumeLevel();
   if (!seen.avatar_level || !seen.diy_level) {
     game.Get<Ui>().SaveNewCostume({}, {seen.avatar_level.value_or(level), seen.diy_level.value_or(level)});
@@ -187,14 +189,14 @@ NewCostumeStatus Avatar::CheckNewCostumeStatus(bool force) {
   newCostumes_ = {.nLastLevel = level};
   if (*seen.avatar_level >= level && *seen.diy_level >= level) return {};
   newCostumes_.bAvatar =
-      FindIf(core.avatar.GetBuyableList(), [this](int id) { return IsNewCostume(id, true); }) != nullptr;
+      FindIf(core.Get<core::Avatar>().GetBuyableList(), [this](int id) { return IsNewCostume(id, true); }) != nullptr;
   newCostumes_.bAvatardiy = HasNewMakeUp();
   return newCostumes_;
 }
 
 bool Avatar::HasNewMakeUp() const {
   for (const int classId : {core::CLASS_EYES, core::CLASS_MOUTH, core::CLASS_HAIR}) {
-    for (const auto& [rowId, row] : core.avatar.GetDiyList(classId)) {
+    for (const auto& [rowId, row] : core.Get<core::Avatar>().GetDiyList(classId)) {
       if (row.non_buyable) continue;
       if (std::ranges::any_of(row.costume, [this](int id) { return IsNewCostume(id, false); })) return true;
     }
@@ -203,24 +205,24 @@ bool Avatar::HasNewMakeUp() const {
 }
 
 bool Avatar::IsNewCostume(int costumeId, bool inWardrobe) const {
-  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(costumeId);
   return costume && IsNewCostume(*costume, inWardrobe);
 }
 
 bool Avatar::IsNewCostume(const core::CostumeSetting& costume, bool inWardrobe) const {
   if (!GetNewCostumeTipsStatus()) return false;
   const NewCostumeLevel seen = game.Get<Ui>().GetNewCostumeLevel();
-  const int level = core.me.GetBaseAttrib().nLevel;
+  const int level = core.Get<core::Me>().GetBaseAttrib().nLevel;
   const int threshold = (inWardrobe ? seen.avatar_level : seen.diy_level).value_or(level);
   return costume.req_lv > threshold && costume.req_lv <= level && !game.Get<Ui>().CheckNewCostume(costume.id) &&
-         !core.me.GetCostumeStatus(costume.id);
+         !core.Get<core::Me>().GetCostumeStatus(costume.id);
 }
 
 bool Avatar::GetNewCostumeTipsStatus() const { return game.Get<Client>().GetSystemSetting().new_costume; }
 
 void Avatar::InitHairDiyList() {
   HairDiyList.clear();
-  for (const auto& [rowId, row] : core.avatar.GetDiyList(core::CLASS_HAIR))
+  for (const auto& [rowId, row] : core.Get<core::Avatar>().GetDiyList(core::CLASS_HAIR))
     HairDiyList[row.costume.front()].push_back(&row);
 }
 
@@ -230,7 +232,7 @@ std::span<const core::DiySetting* const> Avatar::GetHairDiy(int hairId) const {
 }
 
 Number Avatar::vip_sale(Number price) const {
-  return core::SalePrice(price, core.vip.GetOwnVipSetting().avatar_discounts);
+  return core::SalePrice(price, core.Get<core::Vip>().GetOwnVipSetting().avatar_discounts);
 }
 
 }  // namespace perlan::client

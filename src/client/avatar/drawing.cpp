@@ -45,24 +45,24 @@ host::Rect CropOf(const core::CostumeSetting& costume, const CropGroup& group) {
 }  // namespace
 
 host::AvatarPartList Avatar::GetStaticImageList(const core::WornList& worn, bool noShadow) const {
-  return images_->GetImageList(ListPieces(core.avatar, worn), images_->stand(), nullptr, noShadow);
+  return images_->GetImageList(ListPieces(core.Get<core::Avatar>(), worn), images_->stand(), nullptr, noShadow);
 }
 
 std::optional<host::AvatarPartList> Avatar::GetActionImageList(const core::WornList& worn, std::string_view action,
                                                                bool noShadow) const {
   const FigureAction* slots = images_->FindAction(action);
   if (!slots) return std::nullopt;
-  return images_->GetImageList(ListPieces(core.avatar, worn), *slots, nullptr, noShadow);
+  return images_->GetImageList(ListPieces(core.Get<core::Avatar>(), worn), *slots, nullptr, noShadow);
 }
 
 host::AvatarPartList Avatar::GetExpressionImageList(const core::WornList& worn, std::string_view expression,
                                                     bool noShadow) const {
-  return images_->GetImageList(ListPieces(core.avatar, worn), images_->stand(),
+  return images_->GetImageList(ListPieces(core.Get<core::Avatar>(), worn), images_->stand(),
                                FindBy(images_->expressions(), &Expression::name, expression), noShadow);
 }
 
 std::vector<std::string> Avatar::GetFigureImages(const core::WornList& worn) const {
-  return StillImages(ListPieces(core.avatar, worn));
+  return StillImages(ListPieces(core.Get<core::Avatar>(), worn));
 }
 
 std::vector<std::string> Avatar::StillImages(std::span<const core::CostumeSetting* const> pieces) const {
@@ -76,7 +76,7 @@ std::vector<std::string> Avatar::StillImages(std::span<const core::CostumeSettin
 std::string Avatar::GetRandomExpression() { return Math::Pick(game.random, images_->expressions()).name; }
 
 host::ImageStack Avatar::GetCostumeIcon(int costumeId) const {
-  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(costumeId);
   return costume ? GetCostumeIcon(*costume) : host::ImageStack();
 }
 
@@ -86,11 +86,11 @@ host::ImageStack Avatar::GetCostumeIcon(const core::CostumeSetting& costume) con
     std::vector<const core::CostumeSetting*> pieces;
     pieces.reserve(group->tbCostume.size() + 1);
     for (const int model : group->tbCostume) {
-      const core::CostumeSetting* head = model != 0 ? core.avatar.GetCostumeSetting(model) : nullptr;
+      const core::CostumeSetting* head = model != 0 ? core.Get<core::Avatar>().GetCostumeSetting(model) : nullptr;
       if (head) pieces.push_back(head);
     }
     pieces.push_back(&costume);
-    SortByClass(core.avatar, pieces);
+    SortByClass(core.Get<core::Avatar>(), pieces);
     return {StillImages(pieces), CropOf(costume, *group)};
   }
 
@@ -116,7 +116,7 @@ host::ImageStack Avatar::FitIcon(host::ImageStack icon, host::Size box) {
 }
 
 std::optional<host::ImageStack> Avatar::GetCostumeOutline(int costumeId) const {
-  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(costumeId);
   if (!costume || !costume->outline) return std::nullopt;
   host::ImageStack outline{{costume->picture + "outline"}};
   if (const CropGroup* group = CropGroupOf(*costume)) outline.rect = CropOf(*costume, *group);

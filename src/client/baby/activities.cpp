@@ -35,7 +35,7 @@ bool Baby::QuickLesson(core::ArtSkill type) { return game.Get<Client>().PostSync
 
 // Not seeded: the rule hears only whether the answer was right.
 const LessonDialog* Baby::GetLessionDialog() const {
-  const core::RunningLesson* lesson = core.baby.GetCurrentLesson();
+  const core::RunningLesson* lesson = core.Get<core::Baby>().GetCurrentLesson();
   if (!lesson) return nullptr;
   const std::vector<LessonDialog>& rows = LessonDialogList[lesson->nType];
   return rows.empty() ? nullptr : &rows[game.random.Random(Count(rows)) - 1];
@@ -51,20 +51,21 @@ const DisneyChat* Baby::GetDisneyDialog(core::Sex sex, int type) const {
 
 bool Baby::EnterDisney(std::optional<core::Sex> sex) {
   for (const int taskId : {core::DISNEY_ONE_BABY_TASK, core::DISNEY_TWO_BABY_TASK}) {
-    const core::TaskRecord* task = core.me.GetTaskInfo(taskId);
+    const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(taskId);
     if (task && task->bActive) {
       game.Get<Ui>().Notice(DISNEY_TITLE, "请先完成“迪斯尼乐园”任务才能前往");
       return false;
     }
   }
-  const core::DisneyParkRecord* park = core.me.GetDisneyInfo();
+  const core::DisneyParkRecord* park = core.Get<core::Me>().GetDisneyInfo();
   if (park && park->nDailyNum >= core::DISNEY_DAILY_ENTER_COUNT &&
       Time::CompareDay(park->tbLastTime, game.Now()) == 0) {
     game.Get<Ui>().Notice(DISNEY_TITLE, "今天的门票已经用完了，请明天再来！");
     return false;
   }
-  const bool grown = sex ? core.me.IsBabyGrowUp(*sex)
-                         : core.me.IsBabyGrowUp(core::PLAYER_FEMALE) && core.me.IsBabyGrowUp(core::PLAYER_MALE);
+  const bool grown = sex ? core.Get<core::Me>().IsBabyGrowUp(*sex)
+                         : core.Get<core::Me>().IsBabyGrowUp(core::PLAYER_FEMALE) &&
+                               core.Get<core::Me>().IsBabyGrowUp(core::PLAYER_MALE);
   if (!grown) {
     game.Get<Ui>().Notice(DISNEY_TITLE, "需要宝宝长大之后才能去迪士尼乐园，要好好照顾宝宝哦。");
     return false;
@@ -72,7 +73,7 @@ bool Baby::EnterDisney(std::optional<core::Sex> sex) {
   if (!game.Get<Player>().CheckMoney(sex ? core::ONE_BABY_ENTER_DISNEY_COST_MONEY1 : 0,
                                      sex ? 0 : core::TWO_BABY_ENTER_DISNEY_COST_MONEY2))
     return false;
-  if (!core.vip.GetOwnVipSetting().quick_disney) return PostEntry(sex);
+  if (!core.Get<core::Vip>().GetOwnVipSetting().quick_disney) return PostEntry(sex);
 
   const Number quick = (sex ? 2 : 4) * 5 * core::DISNEY_POP_COST_MONEY1;
   game.Get<Ui>().Ask(DISNEY_TITLE,

@@ -77,7 +77,7 @@ void Baby::OnLeaveGame() { LastBaseAttrib.reset(); }
 // The reference of the level-up notice: every child as it is now.
 void Baby::TakeLevels() {
   LastBaseAttrib.reset();
-  for (const core::BabyAttrib* child : core.me.GetBabyBaseAttrib()) {
+  for (const core::BabyAttrib* child : core.Get<core::Me>().GetBabyBaseAttrib()) {
     if (!LastBaseAttrib) LastBaseAttrib.emplace();
     LastBaseAttrib->insert_or_assign(child->nSex, *child);
   }
@@ -105,17 +105,17 @@ bool Baby::AdoptSecondBaby(core::SecondAdoption type) {
 }
 
 bool Baby::CanGrowUp(core::Sex sex) const {
-  const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+  const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(sex);
   return child && child->WaitsToGrowUp();
 }
 
 bool Baby::CanExchangeItem(core::Sex sex) const {
-  const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+  const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(sex);
   return child && child->nItemExp >= core::BABY_EXCHANGE_ITEM_EXP;
 }
 
 bool Baby::GrowUp(core::Sex sex) {
-  const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+  const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(sex);
   const int count = child && CanExchangeItem(sex) ? FloorToInt(child->nItemExp / core::BABY_EXCHANGE_ITEM_EXP) : 0;
   if (!game.Get<Client>().PostSync(core::action::GROW_UP, sex)) return false;
   if (count > 0) game.Get<Scene>().DropObj(core::PLAYER_DROP_ITEM, core::BABY_EXCHANGE_ITEM_ID, count);
@@ -123,7 +123,7 @@ bool Baby::GrowUp(core::Sex sex) {
 }
 
 bool Baby::ExchangeExp(core::Sex sex) {
-  const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+  const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(sex);
   if (!child || !CanExchangeItem(sex)) return false;
   const int count = FloorToInt(child->nItemExp / core::BABY_EXCHANGE_ITEM_EXP);
   game.Get<Ui>().Confirm(
@@ -142,7 +142,7 @@ void Baby::CheckLevelup() {
   if (!LastBaseAttrib || LastBaseAttrib->empty()) return;
   if (game.Get<Ui>().WindowVisible(UI_MSGBOX) || game.Get<Ui>().IsExclusiveWindowShowed()) return;
   for (auto& [sex, last] : *LastBaseAttrib) {
-    const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+    const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(sex);
     if (!child || last.nLevel >= child->nLevel) continue;
     last = *child;
     if (child->nLevel == core::BABY_LEVEL_MAX_BABY && LevelUpNoShow) {
@@ -150,7 +150,7 @@ void Baby::CheckLevelup() {
       continue;
     }
     game.host.sound.PlaySfx("audio/sound/sound_lv_up");
-    const Number fame = core.baby.GetBabyLevelUpFame(child->nLevel - 1);
+    const Number fame = core.Get<core::Baby>().GetBabyLevelUpFame(child->nLevel - 1);
     game.Get<Ui>().Notice(BABY_TITLE, Text(child->sName, "的等级提升到了", child->nLevel, "级"), [this, fame] {
       game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nFame = fame}, .fnCallback = [this] {
                                                   game.Get<Ui>().SetExclusiveWindowShowed(false);
@@ -182,13 +182,13 @@ void Baby::OnRenameBaby(const std::optional<int>& error) {
 
 std::vector<int> Baby::GetBabyWearing(core::Sex sex) const {
   // Only a grown child is dressed; the others wear nothing of their own.
-  const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+  const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(sex);
   if (!child) return {};
   return game.Get<Avatar>().WithUnderwear(child->tbWearing, sex, core::CHILD);
 }
 
 std::string Baby::GetBabyChatMsg(bool onHold, core::Sex sex) const {
-  const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+  const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(sex);
   if (!child) return {};
   const std::string ending = Text("（成长度", child->nExp + child->nItemExp, "/", child->nMaxExp, "）");
   if (onHold && !child->bGrowup) return Text("(～﹃～)~zZ(～﹃～)~zZ", ending);

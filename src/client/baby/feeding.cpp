@@ -22,9 +22,11 @@ constexpr char FEED_TITLE[] = "喂养信息";
 
 }  // namespace
 
-std::optional<core::BabyFeed> Baby::FeedInfo(core::Sex sex) const { return core.me.GetBabyFeedInfo(sex, game.Now()); }
+std::optional<core::BabyFeed> Baby::FeedInfo(core::Sex sex) const {
+  return core.Get<core::Me>().GetBabyFeedInfo(sex, game.Now());
+}
 
-bool Baby::IsBabyHungry(core::Sex sex) const { return core.baby.IsBabyHungry(sex, game.Now()); }
+bool Baby::IsBabyHungry(core::Sex sex) const { return core.Get<core::Baby>().IsBabyHungry(sex, game.Now()); }
 
 std::string Baby::GetWaitingText(core::Sex sex) const {
   const std::optional<core::BabyFeed> feed = FeedInfo(sex);
@@ -41,12 +43,12 @@ std::string Baby::GetWaitingText(core::Sex sex) const {
 
 const core::BabyFoodSetting* Baby::GetBabyFoodSetting(core::Sex sex) const {
   const std::optional<core::BabyFeed> feed = FeedInfo(sex);
-  return core.baby.GetBabyFoodSetting(sex, (feed ? feed->nMoney2Count : 0) + 1);
+  return core.Get<core::Baby>().GetBabyFoodSetting(sex, (feed ? feed->nMoney2Count : 0) + 1);
 }
 
 bool Baby::FeedBaby(const core::FeedBabyOrder& order) {
   const std::optional<core::BabyFeed> feed = FeedInfo(order.sex);
-  const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(order.sex);
+  const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(order.sex);
   if (!feed || !child) return false;
   std::optional<Number> energy;
   if (order.money1 ? !FeedForCash(order.sex, *feed, child->sName)
@@ -59,8 +61,8 @@ bool Baby::FeedBaby(const core::FeedBabyOrder& order) {
 }
 
 bool Baby::FeedForCash(core::Sex sex, const core::BabyFeed& feed, const std::string& name) {
-  const int limit = core.vip.GetOwnVipSetting().max_feed_times;
-  const bool vipMax = core.me.GetBaseAttrib().nVipLevel >= core::PLAYER_VIP_MAX;
+  const int limit = core.Get<core::Vip>().GetOwnVipSetting().max_feed_times;
+  const bool vipMax = core.Get<core::Me>().GetBaseAttrib().nVipLevel >= core::PLAYER_VIP_MAX;
   if (feed.nMoney1Count >= core::BABY_DAILY_FEED_TIMES) {
     game.Get<Ui>().Notice(FEED_TITLE, feed.nMoney2Count >= limit && vipMax
                                           ? Text("今日的喂养次数都用完了，请明天再给", name, "进行喂养。")
@@ -71,14 +73,14 @@ bool Baby::FeedForCash(core::Sex sex, const core::BabyFeed& feed, const std::str
     const int left = core::BABY_DAILY_FEED_TIMES - feed.nMoney1Count;
     const std::string wait = GetWaitingText(sex);
     game.Get<Ui>().Notice(
-        FEED_TITLE, core.me.IsBabyGrowUp(sex)
+        FEED_TITLE, core.Get<core::Me>().IsBabyGrowUp(sex)
                         ? Text("妈妈~我吃得饱饱的吃不下了，", wait, "后再给我准备好吃的东西吧~（今日剩余次数", left,
                                "/", core::BABY_DAILY_FEED_TIMES, "）")
                         : Text("你喂的太快了，这样对", name, "消化不好，", wait, "后才能再次喂养。（今日剩余次数", left,
                                "/", core::BABY_DAILY_FEED_TIMES, "）"));
     return false;
   }
-  if (!game.Get<Player>().CheckMoney(core.baby.GetCashFeedPrice(), 0)) {
+  if (!game.Get<Player>().CheckMoney(core.Get<core::Baby>().GetCashFeedPrice(), 0)) {
     game.Get<Ui>().Notice(FEED_TITLE, "金钱不足");
     return false;
   }
@@ -87,8 +89,8 @@ bool Baby::FeedForCash(core::Sex sex, const core::BabyFeed& feed, const std::str
 
 bool Baby::FeedForDiamonds(core::Sex sex, const core::BabyFeed& feed, const std::string& name,
                            std::optional<Number>& energy) {
-  const int limit = core.vip.GetOwnVipSetting().max_feed_times;
-  const bool vipMax = core.me.GetBaseAttrib().nVipLevel >= core::PLAYER_VIP_MAX;
+  const int limit = core.Get<core::Vip>().GetOwnVipSetting().max_feed_times;
+  const bool vipMax = core.Get<core::Me>().GetBaseAttrib().nVipLevel >= core::PLAYER_VIP_MAX;
   if (feed.nMoney2Count >= limit) {
     if (!vipMax) {
       game.Get<Ui>().Confirm(FEED_TITLE, "您今日喂养次数已经用完，是否提升会员等级增加喂养次数？", {"去提升", "不了"},

@@ -132,7 +132,7 @@ void Bee::UpdateMsg(bool noRecount) {
   std::map<std::string, BeeMessage>& invitations = messages_[core::MSG_TYPE_BEE_INVITE];
   if (const core::BeeRecord* party = cache.tbBeeInfo.get()) {
     invitations.clear();
-    if (party->holder.account == core.me.GetAccount()) {
+    if (party->holder.account == core.Get<core::Me>().GetAccount()) {
       for (const auto& [account, time] : party->apply_list) {
         const BeePlayerInfo* brief = GetPlayerInfo(account);
         if (!brief || applications.contains(account)) continue;
@@ -206,7 +206,7 @@ int Bee::GetUnreadMsgCount(std::optional<core::MsgType> type) const {
 std::optional<core::BeeRunGame> Bee::GetBeeRunGame(core::BeeGameType type) const {
   const core::BeeRecord* party = GetBeeInfo();
   if (!party) return std::nullopt;
-  return core.bee.GetBeeRunGame(*party, game.Now(), type);
+  return core.Get<core::Bee>().GetBeeRunGame(*party, game.Now(), type);
 }
 
 // At exactly the interval after the player's last message the answer goes through.
@@ -215,7 +215,7 @@ bool Bee::CanAnswerQuestion(core::BeeGameType type) const {
   if (!running) return false;
   std::optional<TimeStamp> latest;
   for (const core::BeeAnswerMessage& message : running->msg) {
-    if (message.account != core.me.GetAccount()) continue;
+    if (message.account != core.Get<core::Me>().GetAccount()) continue;
     if (!latest || Time::CompareTimeStamp(message.time, *latest) > 0) latest = message.time;
   }
   return !latest || Time::CalcTimeStampDiff(game.Now(), *latest) >= core::ANSWER_QUESTION_TIME_INTERVAL;
@@ -255,7 +255,7 @@ Number Bee::BeeTotalHot() const {
 int Bee::GetCurRoundRightCount(core::BeeGameType type) const {
   const core::BeeRecord* party = GetBeeInfo();
   const core::BeeGameState* running = GameOf(party, type);
-  const core::BeeMember* self = party ? Find(party->member_list, core.me.GetAccount()) : nullptr;
+  const core::BeeMember* self = party ? Find(party->member_list, core.Get<core::Me>().GetAccount()) : nullptr;
   if (!running || running->round <= 0 || !self) return 0;
   const auto found = std::ranges::find_if(self->right_list, [&](const core::BeeRightRecord& record) {
     return record.type == type && record.round == running->round;
@@ -265,7 +265,7 @@ int Bee::GetCurRoundRightCount(core::BeeGameType type) const {
 
 int Bee::CanGetReward() const {
   const core::BeeRecord* party = GetBeeInfo();
-  const core::BeeMember* self = party ? Find(party->member_list, core.me.GetAccount()) : nullptr;
+  const core::BeeMember* self = party ? Find(party->member_list, core.Get<core::Me>().GetAccount()) : nullptr;
   if (!self) return 0;
   int claimable = 0;
   for (const core::BeeRightRecord& record : self->right_list) {
@@ -279,21 +279,21 @@ int Bee::CanGetReward() const {
 bool Bee::CanStartGame(core::BeeGameType type) const {
   const core::BeeRecord* party = GetBeeInfo();
   const core::BeeGameState* state = GameOf(party, type);
-  if (!state || party->holder.account != core.me.GetAccount()) return false;
+  if (!state || party->holder.account != core.Get<core::Me>().GetAccount()) return false;
   const std::optional<core::BeeOpenCount> open =
-      core.bee.GameAbleOpenCount(type, BeeTotalHot(), state->round, state->buy_count);
+      core.Get<core::Bee>().GameAbleOpenCount(type, BeeTotalHot(), state->round, state->buy_count);
   return open && open->available > 0;
 }
 
 bool Bee::IsJoinBee() const {
   const core::BeeRecord* party = GetBeeInfo();
-  const core::BeeMember* self = party ? Find(party->member_list, core.me.GetAccount()) : nullptr;
+  const core::BeeMember* self = party ? Find(party->member_list, core.Get<core::Me>().GetAccount()) : nullptr;
   return self && self->enter_time;
 }
 
 int Bee::GetMaxShowCount() const {
   const core::BeeRecord* party = GetBeeInfo();
-  const core::BeeSceneSetting* row = party ? core.bee.GetBeeSceneSetting(party->holder.scene) : nullptr;
+  const core::BeeSceneSetting* row = party ? core.Get<core::Bee>().GetBeeSceneSetting(party->holder.scene) : nullptr;
   const SceneSetting* venue = row ? game.Get<Scene>().GetSceneSetting(row->hold_scene) : nullptr;
   if (!venue) return -1;
   int positions = 0;

@@ -55,7 +55,7 @@ void Bee::OnCreatBee(const core::BeeCreateAnswer& answer, Outcome<core::AsyncDro
   if (!PickDrop(drop, core::message::CREATE_BEE.name)) return;
   if (answer.success) {
     CacheMyParty(answer);
-    const core::BeeTypeSetting* type = answer.type ? core.bee.GetBeeTypeSetting(*answer.type) : nullptr;
+    const core::BeeTypeSetting* type = answer.type ? core.Get<core::Bee>().GetBeeTypeSetting(*answer.type) : nullptr;
     const Number fame = type ? type->reward_fame : 0;
     game.Get<Ui>().MsgBox(TITLE, "派对创建成功！", {.fnCallback = [this, fame](int) {
                             game.Get<Ui>().OpenWindow(UI_RECVREWARD,
@@ -127,7 +127,7 @@ bool Bee::BeeApply(const core::BeeApplication& application) {
   const std::vector<core::BeeSummary>* applied = Peek(mine.tbApplyBeeList);
   if (!core::Bee::CanManageBee(game.Now())) {
     refusal = MISSED;
-  } else if (core.me.GetBaseAttrib().nLevel < core::BEE_JOIN_MIN_LEVEL) {
+  } else if (core.Get<core::Me>().GetBaseAttrib().nLevel < core::BEE_JOIN_MIN_LEVEL) {
     game.Get<Ui>().Notice(TITLE, Text("您的等级未达到", core::BEE_JOIN_MIN_LEVEL, "级，还不能加入派对！"));
     return false;
   } else if (mine.tbBeeInfo) {
@@ -180,7 +180,7 @@ void Bee::OnBeeApply(const core::BeeApplyAnswer& answer) {
 
 bool Bee::BeeInvite(const core::BeeInvitation& invitation) {
   const core::BeeRecord* party = GetBeeInfo();
-  const core::BeeTypeSetting* type = party ? core.bee.GetBeeTypeSetting(party->holder.type) : nullptr;
+  const core::BeeTypeSetting* type = party ? core.Get<core::Bee>().GetBeeTypeSetting(party->holder.type) : nullptr;
   if (!core::Bee::CanManageBee(game.Now())) {
     game.Get<Ui>().Notice(TITLE, "派对邀请时间已结束，无法邀请好友！");
     return false;
@@ -304,7 +304,8 @@ void Bee::OnBeeSendChat(const core::BeeReply& answer) {
 
 bool Bee::BeePraise(const core::BeePraiseOrder& order) {
   const core::BeeRecord* party = GetBeeInfo();
-  const TextMap<core::BeePraiseEntry>* mine = party ? Find(party->praise_list, core.me.GetAccount()) : nullptr;
+  const TextMap<core::BeePraiseEntry>* mine =
+      party ? Find(party->praise_list, core.Get<core::Me>().GetAccount()) : nullptr;
   if (mine && mine->contains(order.account)) {
     game.Get<Ui>().Notice(TITLE, "您已经赞了他，无需多次操作！");
     return false;
@@ -355,7 +356,7 @@ void Bee::OnBeeRemark(const core::BeeDeedAnswer& answer) {
 void Bee::BeeEnter() {
   const core::BeeRecord* party = GetBeeInfo();
   if (IsJoinBee() && party) {
-    const core::BeeSceneSetting* row = core.bee.GetBeeSceneSetting(party->holder.scene);
+    const core::BeeSceneSetting* row = core.Get<core::Bee>().GetBeeSceneSetting(party->holder.scene);
     if (!row) return;
     if (game.Get<Scene>().GetCurrentScene() == row->hold_scene)
       return game.Get<Ui>().Notice(TITLE, "当前已是举办派对的场景！");
@@ -378,7 +379,7 @@ void Bee::OnBeeEnter(const core::BeeEnterAnswer& answer) {
   SetPlayerInfo(answer.player_info);
   const core::BeeRecord* party = GetBeeInfo();
   if (!party) return;
-  const std::string& self = core.me.GetAccount();
+  const std::string& self = core.Get<core::Me>().GetAccount();
   const int capacity = GetMaxShowCount() + (party->holder.account == self ? 1 : 0);
   std::vector<std::pair<TimeStamp, std::string>> shown;
   for (const auto& [account, member] : party->member_list) {
@@ -390,7 +391,7 @@ void Bee::OnBeeEnter(const core::BeeEnterAnswer& answer) {
                            [](const auto& a, const auto& b) { return Time::CompareTimeStamp(a.first, b.first) < 0; });
   for (const auto& [time, account] : shown)
     game.Get<Client>().PostSync(core::action::BEE_SET_SHOW, {.account = account, .show = true});
-  if (const core::BeeSceneSetting* row = core.bee.GetBeeSceneSetting(party->holder.scene)) {
+  if (const core::BeeSceneSetting* row = core.Get<core::Bee>().GetBeeSceneSetting(party->holder.scene)) {
     game.Get<Scene>().LoadScene(row->hold_scene);
   }
 }
@@ -420,7 +421,7 @@ bool Bee::BeeStartGame(const core::BeeStartOrder& order) {
     game.Get<Ui>().Notice(TITLE, NO_PARTY);
     return false;
   }
-  if (party->holder.account != core.me.GetAccount()) {
+  if (party->holder.account != core.Get<core::Me>().GetAccount()) {
     game.Get<Ui>().Notice(TITLE, "只有派对举办者才能开始游戏！");
     return false;
   }
@@ -478,7 +479,7 @@ void Bee::ShowGameReward(const core::BeeClaimAnswer& answer) {
 
 void Bee::MarkClaimed(core::BeeGameType type, int round, TimeStamp time) {
   if (!mine_.tbBeeInfo) return;
-  core::BeeMember* self = Find(mine_.tbBeeInfo->member_list, core.me.GetAccount());
+  core::BeeMember* self = Find(mine_.tbBeeInfo->member_list, core.Get<core::Me>().GetAccount());
   if (!self) return;
   const auto found = std::ranges::find_if(self->right_list, [&](const core::BeeRightRecord& record) {
     return record.type == type && record.round == round;
@@ -524,9 +525,9 @@ bool Bee::BeeSetShow(const core::BeeShowOrder& order) {
 // The news of a party can reach an app where nobody is logged in, as after a login given up on a slow link that the
 // server had let in: it is nobody's there.
 void Bee::OnNotifyBeeInfo(const core::BeeNotify& notify) {
-  if (!core.me.GetPlayer()) return;
+  if (!core.Get<core::Me>().GetPlayer()) return;
   const std::string& type = notify.notify_type;
-  const std::string& self = core.me.GetAccount();
+  const std::string& self = core.Get<core::Me>().GetAccount();
   core::BeeRecord* party = GetBeeCache().tbBeeInfo.get();
   const auto update = [&] {
     SetPlayerInfo(notify.player_info);
@@ -538,7 +539,7 @@ void Bee::OnNotifyBeeInfo(const core::BeeNotify& notify) {
     party = mine_.tbBeeInfo.get();
   };
   const std::optional<core::BeeGameSetting> gameRow = [&]() -> std::optional<core::BeeGameSetting> {
-    const core::BeeGameSetting* row = notify.type ? core.bee.GetBeeGameSetting(*notify.type) : nullptr;
+    const core::BeeGameSetting* row = notify.type ? core.Get<core::Bee>().GetBeeGameSetting(*notify.type) : nullptr;
     return row ? std::optional(*row) : std::nullopt;
   }();
 
@@ -588,7 +589,7 @@ void Bee::OnNotifyBeeInfo(const core::BeeNotify& notify) {
       }
     }
   } else if (type == "bee_answer") {
-    if (party) core.bee.DealBeeAnswer(*party, notify.attach, notify);
+    if (party) core.Get<core::Bee>().DealBeeAnswer(*party, notify.attach, notify);
     if (gameRow) {
       if (const auto window = game.Get<Ui>().FindOpenWindow(WindowNamed<NoArgs, BeeMsgListApi>(gameRow->ui))) {
         window->UpdateMsgList(notify.attach == self);

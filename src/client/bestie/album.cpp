@@ -89,7 +89,7 @@ void Bestie::OnBuyBestiePhotoBg(const core::BestieAnswer& answer, std::optional<
 }
 
 bool Bestie::GetBestiePhotoBg(int backgroundId) const {
-  return core.me.GetBestiePhotoBg(backgroundId, GetBestieRecord());
+  return core.Get<core::Me>().GetBestiePhotoBg(backgroundId, GetBestieRecord());
 }
 
 BestiePhotoRef Bestie::GetBestiePhoto(int pos) const {

@@ -53,7 +53,7 @@ const core::BestieRecord* Bestie::GetBestieRecord() const {
 
 // A record without "index" is no relation, whatever accounts it names.
 std::optional<std::string> Bestie::GetBestieAccount() const {
-  return core::Bestie::GetBestieAccount(core.me.GetAccount(), GetBestieRecord());
+  return core::Bestie::GetBestieAccount(core.Get<core::Me>().GetAccount(), GetBestieRecord());
 }
 
 // Before the first word of the login, or after one without a time, the relation counts as holding.
@@ -80,7 +80,7 @@ void Bestie::OnQueryBestieInfo(const core::BestieNews& news) {
 // box is open waits for a later record.
 void Bestie::AnnounceLevel() {
   const int level = GetBestieTreeLevel().level;
-  const std::string& account = core.me.GetAccount();
+  const std::string& account = core.Get<core::Me>().GetAccount();
   if (!announcedLevel_ || announcedAccount_ != account) {
     announcedLevel_ = level;
     announcedAccount_ = account;
@@ -193,7 +193,7 @@ void Bestie::OnDelBestie(const core::BestieSeparationAnswer& answer, std::option
 
 core::LevelProgress Bestie::GetBestieTreeLevel() const {
   const core::BestieRecord* pair = GetBestieRecord();
-  return pair ? core.bestie.GetLevelByExp(pair->TreeExp()) : core::LevelProgress{};
+  return pair ? core.Get<core::Bestie>().GetLevelByExp(pair->TreeExp()) : core::LevelProgress{};
 }
 
 const core::BestieTree* Bestie::GetBestieTree() const {
@@ -231,11 +231,11 @@ void Bestie::OnBestiePlant(const core::BestieAnswer& answer) {
 }
 
 bool Bestie::BestieCareTree(const core::BestieCare& care) {
-  if (core.me.BestieCareTreeLeftCount(game.Now(), care.type).left <= 0) {
+  if (core.Get<core::Me>().BestieCareTreeLeftCount(game.Now(), care.type).left <= 0) {
     game.Get<Ui>().Notice("提示", "次数不足，您可以通过其他方式提高健康值！");
     return false;
   }
-  const core::BestieCareSetting* row = core.bestie.GetCareTreeSetting(care.type, care.item_id);
+  const core::BestieCareSetting* row = core.Get<core::Bestie>().GetCareTreeSetting(care.type, care.item_id);
   if (!row) return false;
   const int health = GetHealthPoint();
   if (health < row->health_lower || health > row->health_upper) {
@@ -270,7 +270,7 @@ std::string CareName(const Game& game, const core::BestieCare& care) {
 void Bestie::OnBestieCareTree(const core::BestieCareAnswer& answer, std::optional<core::AsyncDropId> drop) {
   game.Get<Ui>().CloseWaiting();
   if (!Pick(drop, core::message::BESTIE_CARE_TREE.name)) return;
-  const core::BestieCareSetting* row = core.bestie.GetCareTreeSetting(answer.type, answer.item_id);
+  const core::BestieCareSetting* row = core.Get<core::Bestie>().GetCareTreeSetting(answer.type, answer.item_id);
   const std::string name = CareName(game, answer);
   constexpr char TITLE[] = "闺蜜树养育";
   switch (answer.nStatus) {

@@ -20,7 +20,7 @@ namespace {
 constexpr char SEPARATE_TITLE[] = "兑换信息";
 
 std::string CoinName(const core::View& core) {
-  const core::ItemSetting* coin = core.item.GetItemSetting(core::BESTIE_COIN_ITEM);
+  const core::ItemSetting* coin = core.Get<core::Item>().GetItemSetting(core::BESTIE_COIN_ITEM);
   return coin ? coin->name : std::string();
 }
 
@@ -28,7 +28,7 @@ std::string CoinName(const core::View& core) {
 void SeparateByAgreement(Game& game, SceneClass& script, const std::string& account) {
   const core::BestieNews* news = game.Get<Bestie>().GetBestieInfo();
   if (news && news->bestie_info) {
-    if (const TimeStamp* asked = Find(news->bestie_info->apply_del, game.core.me.GetAccount())) {
+    if (const TimeStamp* asked = Find(news->bestie_info->apply_del, game.core.Get<core::Me>().GetAccount())) {
       const Number passed = Time::CalcTimeStampDiff(game.Now(), *asked);
       if (passed < core::BESTIE_SEPARATE_NEED_TIME) {
         game.Get<Ui>().Notice(
@@ -66,7 +66,7 @@ Dialogue BestiePartnerDialogue(Game& game, SceneClass& script, const std::string
   };
   Dialogue dialogue{std::move(line)};
   dialogue.rows.push_back(row("个人资料", [&game, account] {
-    if (account == game.core.me.GetAccount()) {
+    if (account == game.core.Get<core::Me>().GetAccount()) {
       game.Get<Ui>().OpenWindow(UI_ATTRIBUTE);
     } else {
       game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});

@@ -145,7 +145,7 @@ void CasualGame::Init() {
     const WindowRow* screen = FindGameScreen(game.Get<Ui>(), row.ui_class);
     Ensure(screen, "游戏接口未实现：onShow");
     if (screen->id != row.ui_name) place.Member("ui_name").Fail(Text("not the window of ", row.ui_class));
-    const core::StageSetting* stage = core.stage.GetStageSetting(row.id);
+    const core::StageSetting* stage = core.Get<core::Stage>().GetStageSetting(row.id);
     if (!stage) return;
     GameSetting setting{.id = row.id,
                         .req_lv = stage->req_lv,
@@ -198,13 +198,13 @@ const GameSetting* CasualGame::getGameSettings(int stageId) const {
 }
 
 void CasualGame::enterGame(int id, Callback fnCallback) {
-  const core::StageHistory* history = core.me.GetStageHistory(id);
+  const core::StageHistory* history = core.Get<core::Me>().GetStageHistory(id);
   const GameSetting* setting = getGameSettings(id);
   if (!history || !setting) return;
   const core::StageHistory before = *history;
-  if (core.me.GetBaseAttrib().nLevel < setting->req_lv) return;
+  if (core.Get<core::Me>().GetBaseAttrib().nLevel < setting->req_lv) return;
   const TimeStamp now = game.Now();
-  const std::optional<core::StageCost> price = core.stage.GetStageCost(id, now);
+  const std::optional<core::StageCost> price = core.Get<core::Stage>().GetStageCost(id, now);
   if (!price || !game.Get<Player>().CheckMoney(price->cash, price->diamonds)) return;
   if (!game.Get<Stage>().EnterStage(id)) return;
 
@@ -280,12 +280,14 @@ void CasualGame::OnLeaveStage(const std::optional<core::StageDrop>& drop, Outcom
   game.Get<Ui>().CloseWaiting();
   if (!accepted || !game_.gameUI) return;
   GameResult result{.id = game_.id, .score = game_.curScore};
-  if (const core::StageHistory* history = core.me.GetStageHistory(game_.id)) result.highScore = history->nTopScore;
-  result.stars = core.stage.CalcStageRank(game_.id, game_.difficulty, game_.pass, game_.curScore).value_or(0);
+  if (const core::StageHistory* history = core.Get<core::Me>().GetStageHistory(game_.id))
+    result.highScore = history->nTopScore;
+  result.stars =
+      core.Get<core::Stage>().CalcStageRank(game_.id, game_.difficulty, game_.pass, game_.curScore).value_or(0);
   if (drop && drop->id) result.item.push_back({.id = *drop->id, .count = drop->count.value_or(0)});
   if (result.stars > 0) {
     const TimeStamp at = game_.endTime.value_or(game.Now());
-    for (const auto& [id, count] : core.activity.GetStageEventItemDrop(game_.id, result.stars, at)) {
+    for (const auto& [id, count] : core.Get<core::Activity>().GetStageEventItemDrop(game_.id, result.stars, at)) {
       result.item.push_back({.id = id, .count = count});
     }
   }
@@ -301,10 +303,10 @@ void CasualGame::OnLeaveStage(const std::optional<core::StageDrop>& drop, Outcom
 
 void CasualGame::exitGame() {
   game.Get<Ui>().CloseWindow(UI_CASUALGAME_BG);
-  const core::StageHistory* lesson = core.me.GetStageHistory(GUIDE_STAGE);
+  const core::StageHistory* lesson = core.Get<core::Me>().GetStageHistory(GUIDE_STAGE);
   if (lesson && lesson->nDifficulty == 1 && lesson->nTotalFinish >= 1) {
     // Only the guide's own lesson step moves on: later lessons leave the guide where it is.
-    if (core.me.GetGuideInfo() == GUIDE_LESSON_STEP) game.Get<Guide>().GuideNext();
+    if (core.Get<core::Me>().GetGuideInfo() == GUIDE_LESSON_STEP) game.Get<Guide>().GuideNext();
     game.Get<Ui>().ShowMainUi();
   }
   game.Get<Ui>().CloseWindow(UI_CASUALGAME_COMMON);

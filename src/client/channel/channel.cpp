@@ -10,6 +10,7 @@
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
 #include "client/runtime/web.h"
+#include "client/ui/ui.h"
 #include "common/filter.h"
 #include "common/pattern.h"
 #include "core/me/me.h"
@@ -80,7 +81,7 @@ void Channel::SetAdsMsgList(const HttpAnswer& answer) {
 
 // The player's own lines are never adverts. Patterns match the text with its ASCII letters in lower case.
 bool Channel::CheckMsgIsAds(std::string_view text, std::string_view account) const {
-  if (account == core.me.GetAccount() || text.empty()) return false;
+  if (account == core.Get<core::Me>().GetAccount() || text.empty()) return false;
   std::string lower(text);
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -92,13 +93,13 @@ bool Channel::CheckMsgIsAds(std::string_view text, std::string_view account) con
 }
 
 std::optional<std::string> Channel::CheckNameFilter(std::string_view name) const {
-  return Filter::CheckDictionary(core.player.GetNameFilter(), name);
+  return Filter::CheckDictionary(core.Get<core::Player>().GetNameFilter(), name);
 }
 
 std::string Channel::MaskNameFilter(std::string_view name) const {
   if (const auto found = maskedNames_.find(name); found != maskedNames_.end()) return found->second;
   if (maskedNames_.size() >= MASKED_NAMES_KEPT) maskedNames_.clear();
-  return maskedNames_.emplace(name, Filter::MaskDictionary(core.codecs, core.player.GetNameFilter(), name))
+  return maskedNames_.emplace(name, Filter::MaskDictionary(core.codecs, core.Get<core::Player>().GetNameFilter(), name))
       .first->second;
 }
 

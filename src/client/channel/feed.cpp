@@ -145,7 +145,7 @@ void Channel::OnSyncOpenChannelMsg(const std::vector<core::ChannelFeedItem>& ite
 
 void Channel::OnPush(const core::ChannelFeedItem& item, Outcome<core::AsyncDropId> drop) {
   // A line said while the player was logging out comes after her role has gone: there is nobody to show it to.
-  if (!core.me.GetPlayer()) return;
+  if (!core.Get<core::Me>().GetPlayer()) return;
   OnSyncChannelMsg(item, drop);
 }
 
@@ -162,7 +162,7 @@ void Channel::OnSyncChannelMsg(const core::ChannelFeedItem& item, std::optional<
     const auto& push = std::get<core::ChannelPush>(item);
     const bool plain = !push.scene_effect && !push.lottery_type && !push.recharge_free && !push.present_id;
     if (plain && IsAccountFiltered(push.account)) return;
-    if (!push.lottery_type && !push.recharge_free && core.me.GetBlackList(push.account)) return;
+    if (!push.lottery_type && !push.recharge_free && core.Get<core::Me>().GetBlackList(push.account)) return;
     line = FromPush(push);
     if (push.lottery_type || push.recharge_free) return AddHorn(line);
     if (push.scene_effect && drop) {
@@ -178,7 +178,7 @@ void Channel::OnSyncChannelMsg(const core::ChannelFeedItem& item, std::optional<
     list_->insert(list_->begin(), line);
     if (Count(*list_) > CHANNEL_LIST_CAP) list_->pop_back();
   }
-  if (line.sAccount != core.me.GetAccount()) unread_ = true;
+  if (line.sAccount != core.Get<core::Me>().GetAccount()) unread_ = true;
   newest_ = std::move(line);
 }
 
@@ -191,7 +191,7 @@ void Channel::OnSendChannelMsg(const core::ChannelPush& answer) {
 
 std::optional<std::string> Channel::GetEffectMsg(const core::ChannelPush& push) const {
   const core::SceneEffectSetting* effect =
-      push.scene_effect ? core.scene_effect.GetSceneEffectSetting(*push.scene_effect) : nullptr;
+      push.scene_effect ? core.Get<core::SceneEffect>().GetSceneEffectSetting(*push.scene_effect) : nullptr;
   if (!effect) return std::nullopt;
   const std::string sender = game.Get<Relation>().GetFriendRemark(push.account, push.name);
   if (push.recv_account) {
@@ -202,7 +202,7 @@ std::optional<std::string> Channel::GetEffectMsg(const core::ChannelPush& push) 
 }
 
 std::string Channel::GetPresentMsg(int presentId, std::string_view sender, std::string_view receiver) const {
-  const core::PresentSetting* present = core.present.GetPresentSetting(presentId);
+  const core::PresentSetting* present = core.Get<core::Present>().GetPresentSetting(presentId);
   return present ? FillPresentNames(present->content, sender, receiver) : "";
 }
 

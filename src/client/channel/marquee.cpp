@@ -98,8 +98,8 @@ void Channel::OnBroadcast(const core::BroadcastNotice& notice) {
 
 core::ChatPopSetting Channel::GetChatPopSetting(std::optional<int> chatPop) const {
   const int id = chatPop && !game.Get<Client>().IsStarterEdition() ? *chatPop : core::CHAT_POP_DEFAULT;
-  if (const core::ChatPopSetting* row = core.chat_pop.GetChatPopSetting(id)) return *row;
-  const core::ChatPopSetting* fallback = core.chat_pop.GetChatPopSetting(core::CHAT_POP_DEFAULT);
+  if (const core::ChatPopSetting* row = core.Get<core::ChatPop>().GetChatPopSetting(id)) return *row;
+  const core::ChatPopSetting* fallback = core.Get<core::ChatPop>().GetChatPopSetting(core::CHAT_POP_DEFAULT);
   return fallback ? *fallback : core::ChatPopSetting{};
 }
 

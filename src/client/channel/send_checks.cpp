@@ -12,7 +12,7 @@
 namespace perlan::client {
 
 bool CheckChannelSend(Game& game) {
-  const core::Me& me = game.core.me;
+  const core::Me& me = game.core.Get<core::Me>();
   const std::optional<TimeStamp> last = me.GetLastChannelMsgTime();
   if (last && Time::CalcTimeStampDiff(game.Now(), *last) < core::CHANNEL_INTERVAL_LIMIT) {
     game.Get<Ui>().Notice("提示", "您发送消息的速度过快，请稍后再试");
@@ -37,7 +37,7 @@ bool CheckSendText(Game& game, std::string_view text, int limit, TextLimit count
 void SendChannelText(Game& game, const std::string& text, SilenceNotice notice,
                      std::function<bool(const std::string& text, bool punish)> send) {
   if (Trim(text).empty()) return;
-  const core::Me& me = game.core.me;
+  const core::Me& me = game.core.Get<core::Me>();
   const std::optional<core::SilenceInfo> silence = me.GetSilenceInfo(game.Now());
   if (!silence || silence->secondsLeft <= 0) {
     send(text, false);

@@ -216,7 +216,7 @@ int Chat::GetUnreadChatCount() const { return unread_; }
 void Chat::LoadChatUserList() {
   if (usersLoaded_) return;
   usersLoaded_ = true;
-  const std::string own = core.me.GetAccount();
+  const std::string own = core.Get<core::Me>().GetAccount();
   const Value saved = game.Get<Client>().ReadSave(Text(own, CHAT_USER_LIST));
   TextMap<ChatUserEntry> users;
   bool copied = false;
@@ -242,13 +242,13 @@ void Chat::LoadChatUserList() {
 }
 
 void Chat::SaveChatUserList() {
-  game.Get<Client>().WriteSave(Text(core.me.GetAccount(), CHAT_USER_LIST), users_.Saved());
+  game.Get<Client>().WriteSave(Text(core.Get<core::Me>().GetAccount(), CHAT_USER_LIST), users_.Saved());
 }
 
 // The file's key is made once, for the reads and every write of the login.
 ChatHistory Chat::LoadHistory(const std::string& account) {
   if (!IsAccountName(account)) return ChatHistory();
-  const std::string& own = core.me.GetAccount();
+  const std::string& own = core.Get<core::Me>().GetAccount();
   std::string key = HistoryKey(own, account);
   std::vector<ChatLine> lines;
   const Value saved = game.Get<Client>().ReadSave(key);
@@ -278,7 +278,7 @@ ChatHistory& Chat::History(const std::string& account) {
   if (found == histories_.end() || found->first != account) {
     found = histories_.emplace_hint(found, account, LoadHistory(account));
   }
-  if (game.Get<Channel>().IsFilterAccount(account) || core.me.GetBlackList(account)) found->second.Clear();
+  if (game.Get<Channel>().IsFilterAccount(account) || core.Get<core::Me>().GetBlackList(account)) found->second.Clear();
   return found->second;
 }
 
@@ -320,7 +320,7 @@ bool Chat::SendChat(const std::string& account, const std::string& name, std::st
 // Lines that waited while the player was away come in one batch per sender; a muted sender's are dropped. The list of
 // conversations is written and the mailbox's page drawn once for the whole batch, which may hold hundreds of senders.
 void Chat::OnRecvChat(TextMap<core::ChatLines>&& senders) {
-  if (!core.me.GetPlayer()) return;
+  if (!core.Get<core::Me>().GetPlayer()) return;
   bool noted = false;
   for (auto& [account, sent] : senders) {
     if (!IsAccountName(account) || sent.list.empty() || game.Get<Channel>().IsFilterAccount(account)) continue;
@@ -352,7 +352,8 @@ const TextMap<ChatUserEntry>& Chat::GetChatUserList() {
   LoadChatUserList();
   std::vector<std::string> hidden;
   for (const auto& [account, entry] : users_.entries()) {
-    if (game.Get<Channel>().IsFilterAccount(account) || core.me.GetBlackList(account)) hidden.push_back(account);
+    if (game.Get<Channel>().IsFilterAccount(account) || core.Get<core::Me>().GetBlackList(account))
+      hidden.push_back(account);
   }
   for (const std::string& account : hidden) DeleteChat(account);
   return users_.entries();
@@ -376,7 +377,7 @@ void Chat::DeleteChat(const std::string& account) {
   const ChatUserEntry* found = users_.Find(account);
   if (!found) return;
   if (IsAccountName(account)) {
-    const std::string own = core.me.GetAccount();
+    const std::string own = core.Get<core::Me>().GetAccount();
     game.host.files.PutSave(HistoryKey(own, account), "");
     if (const std::optional<std::string> old = OldHistoryKey(own, account)) game.host.files.PutSave(*old, "");
   }

@@ -53,7 +53,7 @@ void Date::Register() {
   game.Get<Protocol>().Add(core::message::END_DATE, this, &Date::OnEndDate);
   RegisterDateSpot(game.Get<Scene>());
   game.Get<Scene>().SetDateScene([this](std::string_view scene) {
-    const core::DateRecord* date = core.me.GetCurrentDate();
+    const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate();
     return date && GetSpotScene(date->nSpotId) == scene;
   });
 }
@@ -99,7 +99,7 @@ void Date::Init() {
 // set, the defaults it kept included, then shows that set, a later row winning.
 void Date::ReadLoveCostumes() {
   const auto classOf = [this](std::string_view file, int costumeId) {
-    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+    const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(costumeId);
     Ensure(costume, Text(file, "中服饰ID：", costumeId, "不存在于服饰列表中"));
     return costume->classid;
   };
@@ -135,13 +135,13 @@ std::optional<int> Date::GetSceneSpot(std::string_view scene) const {
 }
 
 std::string Date::GetStarDialog(int starId) {
-  const core::StarSetting* star = core.star.GetStarSetting(starId);
-  const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(starId);
+  const core::NpcSetting* npc = star ? core.Get<core::Npc>().GetNpcSetting(star->npcid) : nullptr;
   const core::Sex starSex = npc ? npc->sex : core::PLAYER_FEMALE;
-  return Math::Pick(game.random, starDialogs_[SexIndex(starSex)][SexIndex(core.me.GetPlayerSex())]);
+  return Math::Pick(game.random, starDialogs_[SexIndex(starSex)][SexIndex(core.Get<core::Me>().GetPlayerSex())]);
 }
 
-std::optional<Number> Date::GetLeftTime() const { return core.date.GetLeftTime(game.Now()); }
+std::optional<Number> Date::GetLeftTime() const { return core.Get<core::Date>().GetLeftTime(game.Now()); }
 
 std::optional<std::vector<int>> Date::GetLoveShowCostume(int costumeId) const {
   const std::vector<int>* outfit = Find(loveCostumes_, costumeId);
@@ -190,14 +190,14 @@ void Date::PickHelper(int spotId, int receptionistNpcId, int spotRank) {
 
 // True keeps the picker open: while the server checks the friend, and for a friend who can't be asked.
 bool Date::OnHelperPicked(int spotId, int receptionistNpcId, int spotRank, const FriendEntry& helper) {
-  const core::DateSeekHelpRecord& asked = core.me.GetDateSeekHelpRecord(game.Now());
+  const core::DateSeekHelpRecord& asked = core.Get<core::Me>().GetDateSeekHelpRecord(game.Now());
   if (asked.tbSeekHelpList.contains(helper.sAccount)) {
     game.Get<Ui>().Notice("提示", "该玩家今天已被求助过，请求助其他玩家或者明天再求助此玩家。");
     return true;
   }
   if (helper.nRank <= spotRank) {
-    const core::RankSetting* own = core.player.GetRankSetting(helper.nRank);
-    const core::RankSetting* next = core.player.GetRankSetting(spotRank + 1);
+    const core::RankSetting* own = core.Get<core::Player>().GetRankSetting(helper.nRank);
+    const core::RankSetting* next = core.Get<core::Player>().GetRankSetting(spotRank + 1);
     game.Get<Scene>().DisplayNpcDialog(
         receptionistNpcId, {.message = Text("您的朋友", helper.sName, "只是", own ? own->name : Text(helper.nRank),
                                             "，需要", next ? next->name : Text(spotRank + 1), "以上的名人担保才行。"),
@@ -213,7 +213,7 @@ void Date::OnEnterDateSpot(const std::optional<core::DateHelper>& helper) {
   game.Get<Ui>().CloseWindow(UI_FRIEND);
   if (!helper) return game.Get<Ui>().Notice("错误", "好友数据异常，请重试。");
   HelperInfo = core::DateHelper{.account = helper->account, .rank = helper->rank, .name = helper->name};
-  const core::DateRecord* date = core.me.GetCurrentDate();
+  const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate();
   if (!date) return;
   if (const NpcRow* receptionist = GetReceptionist(GetSpotScene(date->nSpotId)))
     game.Get<Scene>().DisplayNpcDialog(receptionist->npcid);
@@ -223,7 +223,7 @@ void Date::OnEndDate(const core::CompletionReward& reward) {
   game.Get<Ui>().CloseWaiting();
   game.Get<Ui>().OpenWindow(UI_REWARD, {.nRewardType = REWARD_DATE,
                                         .tbReward = reward,
-                                        .nAcceleration = core.me.CheckAcceleration(
+                                        .nAcceleration = core.Get<core::Me>().CheckAcceleration(
                                             core::PLAYER_ACCELERATION_REWARD_FAVOR, std::nullopt, game.Now()),
                                         .fnCallback = [&scene = game.Get<Scene>()] { scene.EndJob(); }});
   game.host.sound.PlaySfx("audio/sound/sound_complete");

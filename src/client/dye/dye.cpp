@@ -19,7 +19,7 @@ void Dye::Register() {
 }
 
 void Dye::Init() {
-  for (const auto& [id, set] : core.shop.GetIllutrateList()) {
+  for (const auto& [id, set] : core.Get<core::Shop>().GetIllutrateList()) {
     Ensure(!set.reward_pic.empty() || set.reward_item.value_or(0) > 0,
            Text("请配置染色图鉴奖励(id为", id, ")配置的reward_pic"));
   }

@@ -56,7 +56,7 @@ void Estimate::Register() {
   RegisterEstimateScreens(game.Get<Ui>());
   RegisterEstimateScenes(game);
   game.Get<Scene>().pass.OpenShootDoor = [this] {
-    const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
+    const core::EstimateShoot* shoot = core.Get<core::Me>().GetCurrentEstimate();
     if (!shoot || !shoot->bTips) return;
     const ShootScenes scenes = GetShootScenes(shoot->nId);
     if (scenes.entry == game.Get<Scene>().GetCurrentScene())
@@ -110,18 +110,19 @@ ShootScenes Estimate::GetShootScenes(int themeId) const {
 }
 
 std::vector<EstimateListEntry> Estimate::GetEstimateList() const {
-  if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_FIRST_SHOOT) {
+  if (core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE &&
+      core.Get<core::Me>().GetGuideInfo() == GUIDE_FIRST_SHOOT) {
     return {{.nEstimateId = ESTIMATE_ID, .nReqLevel = 2}};
   }
-  const int level = core.me.GetBaseAttrib().nLevel;
+  const int level = core.Get<core::Me>().GetBaseAttrib().nLevel;
   std::vector<const core::EstimateTheme*> open;
   const core::EstimateTheme* adultTeaser = nullptr;
   std::map<core::Sex, const core::EstimateTheme*> childTeasers;
   const auto tease = [](const core::EstimateTheme*& teaser, const core::EstimateTheme& theme, auto key) {
     if (!teaser || key(theme) < key(*teaser)) teaser = &theme;
   };
-  for (const auto& [id, theme] : core.estimate.GetEstimateList()) {
-    const core::BabyAttrib* child = theme.baby_sex ? core.me.GetBabyBaseAttrib(*theme.baby_sex) : nullptr;
+  for (const auto& [id, theme] : core.Get<core::Estimate>().GetEstimateList()) {
+    const core::BabyAttrib* child = theme.baby_sex ? core.Get<core::Me>().GetBabyBaseAttrib(*theme.baby_sex) : nullptr;
     const bool childShort =
         theme.baby_sex && (!child || child->nClose < theme.baby_close || child->nLevel < theme.baby_level);
     if (level < theme.req_lv || childShort) {
@@ -132,8 +133,8 @@ std::vector<EstimateListEntry> Estimate::GetEstimateList() const {
       }
       continue;
     }
-    if (theme.property && !core.me.JudgeTaskProperty(*theme.property)) continue;
-    if (id == ESTIMATE_ID && core.me.GetEstimateHistory(id)) continue;
+    if (theme.property && !core.Get<core::Me>().JudgeTaskProperty(*theme.property)) continue;
+    if (id == ESTIMATE_ID && core.Get<core::Me>().GetEstimateHistory(id)) continue;
     open.push_back(&theme);
   }
   std::vector<EstimateListEntry> list;
@@ -160,8 +161,9 @@ std::vector<EstimateListEntry> Estimate::GetEstimateList() const {
 }
 
 bool Estimate::HasShootLeft() const {
-  const core::EstimateCount* count = core.me.GetEstimateCountInfo();
-  return !count || count->On(game.Now()) < core.vip.GetOwnVipSetting().max_estimate || core.me.IsEstimateDeposit();
+  const core::EstimateCount* count = core.Get<core::Me>().GetEstimateCountInfo();
+  return !count || count->On(game.Now()) < core.Get<core::Vip>().GetOwnVipSetting().max_estimate ||
+         core.Get<core::Me>().IsEstimateDeposit();
 }
 
 bool Estimate::DepositEstimate() { return game.Get<Client>().PostSync(core::action::DEPOSIT_ESTIMATE); }
@@ -176,7 +178,7 @@ bool Estimate::QuitEstimate() { return game.Get<Client>().PostSync(core::action:
 bool Estimate::DoEstimate(std::optional<core::WornList> adult, std::optional<core::WornList> child) {
   const bool accepted = game.Get<Client>().PostSync(
       core::action::DO_ESTIMATE,
-      {.wearing = adult ? std::move(*adult) : core.me.GetWearing(), .baby_wearing = std::move(child)});
+      {.wearing = adult ? std::move(*adult) : core.Get<core::Me>().GetWearing(), .baby_wearing = std::move(child)});
   if (!accepted) return false;
   if (const StudioSetting* studio = GetSceneSetting(game.Get<Scene>().GetCurrentScene())) {
     if (const auto director = game.Get<Scene>().GetNpc(studio->director.npcid)) director->ClearBubble();

@@ -43,7 +43,7 @@ void Garden::UpdateBoardWindow() {
 
 void Garden::OnQueryGardenChat(const core::GardenChatBoard& board) {
   board_ = board;
-  if (board.account == core.me.GetAccount()) lastChatTime_.reset();
+  if (board.account == core.Get<core::Me>().GetAccount()) lastChatTime_.reset();
   UpdateBoardWindow();
 }
 
@@ -59,7 +59,8 @@ void Garden::OnSyncGardenChat(const core::GardenChatPush& push) {
   }
   if (!push.garden_account) return;
   newChatAccount_ = push.garden_account;
-  if (*push.garden_account == core.me.GetAccount() && push.chat && push.chat->account != core.me.GetAccount()) {
+  if (*push.garden_account == core.Get<core::Me>().GetAccount() && push.chat &&
+      push.chat->account != core.Get<core::Me>().GetAccount()) {
     lastChatTime_ = push.chat->time;
   }
   if (!board_ || board_->account != *push.garden_account) return;

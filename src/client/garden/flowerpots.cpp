@@ -64,7 +64,7 @@ void ListHarvest(const core::View& core, const core::Harvest& harvest, std::vect
   for (const auto& [amount, type] : amounts) {
     if (amount.value_or(0) > 0) list.push_back(AmountBonus(type, *amount));
   }
-  if (extra.item_id && core.item.GetItemSetting(*extra.item_id) && extra.item_count.value_or(0) > 0) {
+  if (extra.item_id && core.Get<core::Item>().GetItemSetting(*extra.item_id) && extra.item_count.value_or(0) > 0) {
     list.push_back(ItemBonus(*extra.item_id, *extra.item_count));
   }
 }
@@ -136,7 +136,7 @@ bool Garden::Confirm(core::AsyncDropId drop, std::string_view name) {
 }
 
 void Garden::CheckLevelup() {
-  const int level = core.me.GetGardenLevel().level;
+  const int level = core.Get<core::Me>().GetGardenLevel().level;
   if (lastLevel_ && *lastLevel_ < level)
     game.Get<Ui>().Notice("花园升级", Text("恭喜您，您的花园升至", level, "级了！"));
   lastLevel_ = level;
@@ -147,8 +147,8 @@ const TubPosSetting* Garden::GetTubPosSetting(int tub) const { return Find(tubs_
 // Another player's garden shows the time left roughly, and not whether the flower wants water.
 FlowerLook Garden::GetFlowerStatus(const core::PlantRecord* plant, TimeStamp now, bool others) const {
   if (!plant) return {};
-  const core::ItemSetting* seed = core.item.GetItemSetting(plant->nGardenSeed);
-  if (core.garden.CheckFlowerIsRipe(*plant, now)) {
+  const core::ItemSetting* seed = core.Get<core::Item>().GetItemSetting(plant->nGardenSeed);
+  if (core.Get<core::Garden>().CheckFlowerIsRipe(*plant, now)) {
     return {.status = core::GARDEN_FLOWER_IS_RIPE_STATUS, .image = seed ? seed->ripe_img : std::string()};
   }
   const Number growTime = seed ? seed->grow_time : 0;
@@ -163,7 +163,7 @@ FlowerLook Garden::GetFlowerStatus(const core::PlantRecord* plant, TimeStamp now
   if (seed) look.image = look.status == core::GARDEN_FLOWER_SEEDLING_STATUS ? seed->seedling_img : seed->grow_img;
   if (!others) {
     look.countdown = Format("%02d:%02d:%02d", hours, minutes, seconds);
-    look.needCare = core.garden.CheckNeedTakeCare(*plant, now);
+    look.needCare = core.Get<core::Garden>().CheckNeedTakeCare(*plant, now);
   } else if (hours > 0) {
     look.countdown = Text("大于", hours, "小时");
   } else if (minutes > 0) {
@@ -189,9 +189,9 @@ bool Garden::PlantFlower(int tub, int seedId) {
 
 // The pots that were empty before the first seed went in.
 bool Garden::PlantAllFlower(int seedId) {
-  const std::map<int, core::PlantRecord> plants = core.me.GetPlantTable();
+  const std::map<int, core::PlantRecord> plants = core.Get<core::Me>().GetPlantTable();
   bool planted = false;
-  for (const int tub : core.me.GetGardenTub()) {
+  for (const int tub : core.Get<core::Me>().GetGardenTub()) {
     if (!plants.contains(tub)) planted = PlantFlower(tub, seedId) || planted;
   }
   return planted;
@@ -200,14 +200,14 @@ bool Garden::PlantAllFlower(int seedId) {
 bool Garden::FeedFlower(int tub, int itemId) {
   if (!game.Get<Client>().PostSync(core::action::FEED_FLOWER, {.tub = tub, .fertilizer = itemId}, Send::Now))
     return false;
-  const core::ItemSetting* item = core.item.GetItemSetting(itemId);
+  const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(itemId);
   game.Get<Scene>().DropObj(core::GARDEN_DROP_EXP, item ? item->exp : 0);
   return true;
 }
 
 bool Garden::FeedAllFlower(int itemId) {
   bool fed = false;
-  for (const int tub : std::set<int>(core.me.GetGardenTub())) fed = FeedFlower(tub, itemId) || fed;
+  for (const int tub : std::set<int>(core.Get<core::Me>().GetGardenTub())) fed = FeedFlower(tub, itemId) || fed;
   return fed;
 }
 
@@ -263,7 +263,7 @@ bool Garden::TakeCareFlower(int tub) {
 
 bool Garden::TakeCareAllFlower() {
   bool watered = false;
-  for (const int tub : Keys(core.me.GetPlantTable())) watered = TakeCareFlower(tub) || watered;
+  for (const int tub : Keys(core.Get<core::Me>().GetPlantTable())) watered = TakeCareFlower(tub) || watered;
   if (!watered) game.Get<Ui>().Notice(GARDEN_TITLE, "暂时没有花需要浇水");
   return watered;
 }

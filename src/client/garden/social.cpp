@@ -106,8 +106,8 @@ bool Garden::SendFlower(int starId, Number myPoint, int flowerId, int count) {
                                    Send::Now)) {
     return false;
   }
-  const Number points = core.garden.GetSendFlowerPoint(starId, flowerId, count);
-  const core::ItemSetting* flower = core.item.GetItemSetting(flowerId);
+  const Number points = core.Get<core::Garden>().GetSendFlowerPoint(starId, flowerId, count);
+  const core::ItemSetting* flower = core.Get<core::Item>().GetItemSetting(flowerId);
   const Number fame = flower ? flower->send_fame * count : 0;
   game.Get<Ui>().Notice("送花信息", Text("送花成功，获得该明星的专属友好度", points), [&owner = game, fame] {
     if (fame > 0) owner.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nFame = fame}});
@@ -148,14 +148,14 @@ void Garden::PostStarFollow(int starId) { game.Get<Client>().PostSync(core::acti
 // A carried pet is asked about first; only without one is a star that already follows.
 void Garden::StarFollow(int starId) {
   const auto post = [this, starId] { PostStarFollow(starId); };
-  for (const int pet : core.me.GetOwnPetList()) {
-    const core::PetInfo* info = core.me.GetPetInfo(pet);
+  for (const int pet : core.Get<core::Me>().GetOwnPetList()) {
+    const core::PetInfo* info = core.Get<core::Me>().GetPetInfo(pet);
     if (info && info->bBring) {
       return game.Get<Ui>().Confirm("守护信息", "您当前有已经有宠物陪伴，当前操作会替换你的宠物", {"确认", "取消"},
                                     post);
     }
   }
-  if (core.garden.GetFollowStar(game.Now())) {
+  if (core.Get<core::Garden>().GetFollowStar(game.Now())) {
     return game.Get<Ui>().Confirm("守护信息", "您当前已经有明星相伴，继续操作会顶替掉现在的明星，是否继续？",
                                   {"确认", "取消"}, post);
   }
@@ -177,8 +177,8 @@ void Garden::CallStarFollow() {
 }
 
 void Garden::OnStarFollow(const core::StarFollowAnswer& answer) {
-  const core::StarSetting* star = core.star.GetStarSetting(answer.star_id);
-  const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(answer.star_id);
+  const core::NpcSetting* npc = star ? core.Get<core::Npc>().GetNpcSetting(star->npcid) : nullptr;
   const std::string name = npc ? npc->name : std::string();
   if (!answer.status) {
     return game.Get<Ui>().Notice(

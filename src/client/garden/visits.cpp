@@ -40,7 +40,7 @@ void Garden::OnVisitGarden(const core::GardenVisitRecord& record) {
 }
 
 bool Garden::HelpWaterFlower(const std::string& account, int tub) {
-  if (core.garden.GetGardenHelpWaterCount(game.Now()) >= core::GARGEN_MAX_HELP_WATER_COUNT) {
+  if (core.Get<core::Garden>().GetGardenHelpWaterCount(game.Now()) >= core::GARGEN_MAX_HELP_WATER_COUNT) {
     game.Get<Ui>().Notice("帮助信息", "今日浇水次数已经用完，请明天再来吧！");
     return false;
   }
@@ -48,7 +48,7 @@ bool Garden::HelpWaterFlower(const std::string& account, int tub) {
 }
 
 void Garden::GetSurpriseFlower(const std::string& account, int tub, int flowerId) {
-  if (core.garden.GetGardenPickUpCount(game.Now()) >= core::GARGEN_MAX_PICK_UP_FLOWER_COUNT) {
+  if (core.Get<core::Garden>().GetGardenPickUpCount(game.Now()) >= core::GARGEN_MAX_PICK_UP_FLOWER_COUNT) {
     return game.Get<Ui>().Notice("提示", "今天采摘朋友花朵的次数已达上限，就明天再来吧！");
   }
   game.Get<Client>().PostSync(core::action::SURPRISE_FLOWER, {.account = account, .tub = tub, .flower_id = flowerId},
@@ -56,15 +56,16 @@ void Garden::GetSurpriseFlower(const std::string& account, int tub, int flowerId
 }
 
 bool Garden::CheckCanHelpWarerFlower(const core::VisitedPlant* plant, TimeStamp now) const {
-  if (!plant || core.garden.GetGardenHelpWaterCount(now) >= core::GARGEN_MAX_HELP_WATER_COUNT) return false;
-  return core.garden.CheckCanHelpWater(*plant, now);
+  if (!plant || core.Get<core::Garden>().GetGardenHelpWaterCount(now) >= core::GARGEN_MAX_HELP_WATER_COUNT)
+    return false;
+  return core.Get<core::Garden>().CheckCanHelpWater(*plant, now);
 }
 
 void Garden::OnHelpWaterFlower(const core::VisitReward& reward, std::optional<core::AsyncDropId> drop) {
   if (!drop || !Confirm(*drop, core::message::HELP_WATER_FLOWER.name)) return;
   if (reward.status != core::GARDEN_COMMON_SUCESS) return game.Get<Ui>().Notice("帮助信息", "这盆花暂时不需要浇水");
   if (reward.money1) game.Get<Scene>().DropObj(core::PLAYER_DROP_MONEY1, *reward.money1);
-  const int left = core::GARGEN_MAX_HELP_WATER_COUNT - core.garden.GetGardenHelpWaterCount(game.Now());
+  const int left = core::GARGEN_MAX_HELP_WATER_COUNT - core.Get<core::Garden>().GetGardenHelpWaterCount(game.Now());
   game.Get<Ui>().Notice("提示",
                         Text("成功为", reward.friend_name, "浇水，赠人玫瑰，手有余香！（今日第剩余", left, "/",
                              core::GARGEN_MAX_HELP_WATER_COUNT, "次）"),
@@ -78,8 +79,8 @@ void Garden::OnGetSurpriseFlower(const core::VisitReward& reward, std::optional<
   if (reward.status != core::GARDEN_COMMON_SUCESS) {
     return game.Get<Ui>().Notice("花园信息", "您采摘的花朵已经枯萎了，可以选择其他花朵采摘。");
   }
-  const core::ItemSetting* item = reward.item_id ? core.item.GetItemSetting(*reward.item_id) : nullptr;
-  const int left = core::GARGEN_MAX_PICK_UP_FLOWER_COUNT - core.garden.GetGardenPickUpCount(game.Now());
+  const core::ItemSetting* item = reward.item_id ? core.Get<core::Item>().GetItemSetting(*reward.item_id) : nullptr;
+  const int left = core::GARGEN_MAX_PICK_UP_FLOWER_COUNT - core.Get<core::Garden>().GetGardenPickUpCount(game.Now());
   game.Get<Ui>().Notice(
       "提示",
       Text("获得", reward.item_count.value_or(0), "朵", reward.friend_name, "种的", item ? item->name : std::string(),

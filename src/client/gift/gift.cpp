@@ -48,7 +48,7 @@ void Gift::Init() { partner_.clear(); }
 
 // An entry dated later than the client's clock (an open stamped by the server just past midnight) is today's too.
 GiftToday Gift::GetGiftTodayInfo(int giftId) const {
-  const core::GiftHistory history = core.me.GetGiftHistory(giftId);
+  const core::GiftHistory history = core.Get<core::Me>().GetGiftHistory(giftId);
   const TimeStamp now = game.Now();
   const auto today = [now](const core::GiftHistoryEntry* entry) {
     return entry ? core::DailyCount<core::Resets::OnLaterDay>::On(entry->nDaily, entry->tbTime, now) : 0;
@@ -57,9 +57,9 @@ GiftToday Gift::GetGiftTodayInfo(int giftId) const {
 }
 
 bool Gift::CheckSendLimit(const core::GiftSetting& gift) const {
-  if (!core.gift.IsSendLimitReached(gift, game.Now())) return true;
-  game.Get<Ui>().Notice("赠送信息", Text("您今天已经赠送", core.vip.GetOwnVipSetting().max_send_gift, "个", gift.name,
-                                         "，无法再次赠予，请选择其他礼盒赠予！"));
+  if (!core.Get<core::Gift>().IsSendLimitReached(gift, game.Now())) return true;
+  game.Get<Ui>().Notice("赠送信息", Text("您今天已经赠送", core.Get<core::Vip>().GetOwnVipSetting().max_send_gift, "个",
+                                         gift.name, "，无法再次赠予，请选择其他礼盒赠予！"));
   return false;
 }
 
@@ -73,10 +73,11 @@ bool Gift::SendGift(const std::string& account, const std::string& name, int gif
 }
 
 bool Gift::OpenGift(int giftId, const std::string& senderName) {
-  if (const core::GiftSetting* gift = core.gift.GetGiftSetting(giftId);
-      gift && core.gift.IsOpenLimitReached(*gift, game.Now())) {
-    game.Get<Ui>().Notice("提示", Text("今天您开启", gift->name, "的个数已达最大上限",
-                                       core.vip.GetOwnVipSetting().max_open_gift, "个，请明天再继续开启！"));
+  if (const core::GiftSetting* gift = core.Get<core::Gift>().GetGiftSetting(giftId);
+      gift && core.Get<core::Gift>().IsOpenLimitReached(*gift, game.Now())) {
+    game.Get<Ui>().Notice("提示",
+                          Text("今天您开启", gift->name, "的个数已达最大上限",
+                               core.Get<core::Vip>().GetOwnVipSetting().max_open_gift, "个，请明天再继续开启！"));
     return false;
   }
   partner_ = senderName;
@@ -89,7 +90,7 @@ bool Gift::PickAsyncDrop(core::AsyncDropId drop, std::string_view name) {
 }
 
 void Gift::OnSendGift(const core::GiftReceipt& receipt, Outcome<core::GiftSettled> settled) {
-  const core::GiftSetting* gift = core.gift.GetGiftSetting(receipt.id);
+  const core::GiftSetting* gift = core.Get<core::Gift>().GetGiftSetting(receipt.id);
   if (!settled || !gift) return;
   if (receipt.status == core::GIFT_OK) {
     const Number points = gift->friend_point;
@@ -113,7 +114,7 @@ void Gift::OnSendGift(const core::GiftReceipt& receipt, Outcome<core::GiftSettle
 // The pop-up and the return offer come only once the box is really opened: a box refused at today's limit grants
 // nothing, and then nothing is shown or offered.
 void Gift::OnOpenGift(const core::GiftOpening& opening, Outcome<core::AsyncDropId> drop) {
-  const core::GiftSetting* gift = core.gift.GetGiftSetting(opening.id);
+  const core::GiftSetting* gift = core.Get<core::Gift>().GetGiftSetting(opening.id);
   const std::string name = std::exchange(partner_, {});
   if (!gift || !drop || !PickAsyncDrop(*drop, core::message::OPEN_GIFT.name)) return;
   const RewardRecord reward = RewardOf(*gift);
@@ -122,7 +123,7 @@ void Gift::OnOpenGift(const core::GiftOpening& opening, Outcome<core::AsyncDropI
 }
 
 void Gift::OfferReturn(const core::GiftOpening& opening, const std::string& name) {
-  const core::GiftSetting* gift = core.gift.GetGiftSetting(opening.id);
+  const core::GiftSetting* gift = core.Get<core::Gift>().GetGiftSetting(opening.id);
   if (!gift || !gift->is_return || opening.account.empty()) return;
   game.Get<Ui>().MsgBox(
       "礼盒回赠", Text("对方给您赠送了", gift->name, "是否需要回赠给对方？"),
@@ -130,7 +131,7 @@ void Gift::OfferReturn(const core::GiftOpening& opening, const std::string& name
        .tbLabel = {"不了", "回赠"},
        .nBtnColor = BTN_COLOR_OC,
        .fnCallback = [this, opening, name](int button) {
-         const core::GiftSetting* box = core.gift.GetGiftSetting(opening.id);
+         const core::GiftSetting* box = core.Get<core::Gift>().GetGiftSetting(opening.id);
          if (button != 2 || !box || !CheckSendLimit(*box) || !game.Get<Player>().CheckMoney3(box->price3)) return;
          SendGift(opening.account, name, box->id);
        }});
@@ -155,7 +156,7 @@ void Gift::OnSendPresent(const core::PresentReceipt& receipt, Outcome<core::Asyn
   const auto screen = game.Get<Ui>().FindOpenWindow(UI_PRESENT);
   if (!screen) return;
   screen->ReloadData();
-  const core::PresentSetting* present = core.present.GetPresentSetting(receipt.present_id);
+  const core::PresentSetting* present = core.Get<core::Present>().GetPresentSetting(receipt.present_id);
   if (!receipt.is_friend || !present || present->friend_point <= 0) return;
   game.Get<Ui>().Notice(
       "提示", Text("增加了与“", game.Get<Relation>().GetFriendRemark(receipt.account, receipt.recv_name), "”的亲密度",

@@ -41,7 +41,7 @@ struct GuideWatch {
   void (*act)(Game& game);  // null: the step only moves on by one
 };
 
-const core::TaskRecord* Record(const Game& game, int taskId) { return game.core.me.GetTaskInfo(taskId); }
+const core::TaskRecord* Record(const Game& game, int taskId) { return game.core.Get<core::Me>().GetTaskInfo(taskId); }
 bool HasRecord(const Game& game, int taskId) { return Record(game, taskId) != nullptr; }
 bool IsActive(const Game& game, int taskId) {
   const core::TaskRecord* task = Record(game, taskId);
@@ -60,7 +60,7 @@ int OpenCount(const Game& game, int taskId) {
   return task ? static_cast<int>(task->tbSubTask.size()) : -1;
 }
 bool IsIn(const Game& game, std::string_view scene) { return game.Get<Scene>().GetCurrentScene() == scene; }
-const core::JobRecord* Job(const Game& game) { return game.core.me.GetCurrentJob(); }
+const core::JobRecord* Job(const Game& game) { return game.core.Get<core::Me>().GetCurrentJob(); }
 bool ScriptRead(const Game& game) { return Job(game) && Job(game)->tbScript; }
 bool JobStartedIn(const Game& game, std::string_view scene) {
   return Job(game) && Job(game)->tbStartTime && IsIn(game, scene);
@@ -131,7 +131,7 @@ constexpr GuideWatch WATCHES[]{
     {31, [](const Game& game) { return JobStartedIn(game, "studio_secret"); }, nullptr},
     {32, [](const Game& game) { return IsDone(game, 1); }, nullptr},
     {33, [](const Game& game) { return HasRecord(game, 100057); }, nullptr},
-    {35, [](const Game& game) { return game.core.me.GetCurrentEstimate() != nullptr; }, nullptr},
+    {35, [](const Game& game) { return game.core.Get<core::Me>().GetCurrentEstimate() != nullptr; }, nullptr},
     {37, [](const Game& game) { return IsIn(game, "sh_magazine_studio"); }, nullptr},
     {40, [](const Game& game) { return HasRecord(game, 2); }, nullptr},
     {41, ScriptRead, nullptr},
@@ -141,7 +141,7 @@ constexpr GuideWatch WATCHES[]{
     {45, [](const Game& game) { return HasRecord(game, 3); }, nullptr},
     {46,
      [](const Game& game) {
-       const core::StageHistory* stage = game.core.me.GetStageHistory(QUIZ_STAGE);
+       const core::StageHistory* stage = game.core.Get<core::Me>().GetStageHistory(QUIZ_STAGE);
        return stage && stage->nDifficulty == 1 && stage->nTotalFinish >= 1 &&
               !game.Get<Ui>().WindowVisible(UI_CASUALGAME_BG);
      },
@@ -152,7 +152,7 @@ constexpr GuideWatch WATCHES[]{
     {50, [](const Game& game) { return IsDone(game, 5); }, nullptr},
     {51, [](const Game& game) { return HasRecord(game, 7); }, nullptr},
     {52, [](const Game& game) { return HasRecord(game, 7) && OpenCount(game, 7) == 1; }, nullptr},
-    {53, [](const Game& game) { return game.core.me.GetCurrentParty() != nullptr; }, nullptr},
+    {53, [](const Game& game) { return game.core.Get<core::Me>().GetCurrentParty() != nullptr; }, nullptr},
     {54, [](const Game& game) { return IsDone(game, 7); }, NextAndShowMain},
 };
 
@@ -161,7 +161,8 @@ std::vector<std::string> LoadTips(const core::View& core, std::string_view path)
   if (!core.settings.Exists(path)) return tips;
   core.settings.ForEachPlainRow(path, [&](const Value& cells, const Place&) {
     const List* row = cells.AsList();
-    if (row && !row->empty() && (*row)[0].AsText()) tips.push_back(core.player.TransformString(*(*row)[0].AsText()));
+    if (row && !row->empty() && (*row)[0].AsText())
+      tips.push_back(core.Get<core::Player>().TransformString(*(*row)[0].AsText()));
   });
   return tips;
 }
@@ -183,17 +184,20 @@ void Guide::Register() {
   });
   // The magazine shoot of the guide begins when she arrives at the studio.
   game.Get<Scene>().AddStep(NpcAddressed::GUIDE, [this](int npcId) {
-    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
+    if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return;
     for (const auto& [step, addressed] : GUIDE_TALKS) {
-      if (core.me.GetGuideInfo() == step && npcId == addressed) GuideNext();
+      if (core.Get<core::Me>().GetGuideInfo() == step && npcId == addressed) GuideNext();
     }
   });
   // Her first journey: the station's list opens.
   game.Get<Scene>().AddStep(TrafficOpened::GUIDE, [this] {
-    if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_FIRST_JOURNEY) GuideNext();
+    if (core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE &&
+        core.Get<core::Me>().GetGuideInfo() == GUIDE_FIRST_JOURNEY)
+      GuideNext();
   });
   game.Get<Scene>().AddStep(ChangeNamed::GUIDE, [this] {
-    if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_ARRIVE_AT_SHOOT &&
+    if (core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE &&
+        core.Get<core::Me>().GetGuideInfo() == GUIDE_ARRIVE_AT_SHOOT &&
         game.Get<Scene>().GetCurrentScene() == "sh_magazine_studio")
       GuideNext();
   });
@@ -208,14 +212,14 @@ void Guide::Init() {
 }
 
 bool Guide::IsFemaleAt(int step) const {
-  return core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == step;
+  return core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE && core.Get<core::Me>().GetGuideInfo() == step;
 }
 
 void Guide::Refresh() {
-  if (!game.Get<Player>().IsInGame() || core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
+  if (!game.Get<Player>().IsInGame() || core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return;
   // Each test reads the step anew, so one frame can move on over several steps.
   for (const GuideWatch& watch : WATCHES) {
-    if (core.me.GetGuideInfo() != watch.step || !watch.reached(game)) continue;
+    if (core.Get<core::Me>().GetGuideInfo() != watch.step || !watch.reached(game)) continue;
     (watch.act ? watch.act : Next)(game);
   }
 }

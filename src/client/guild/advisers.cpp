@@ -27,7 +27,8 @@ constexpr char RAISE_JOIN_DAY[] = "当天加入学院的新童鞋，需要第二
 }  // namespace
 
 bool Guild::StartInterview(int theme) {
-  return core.guild.IsMember() && game.Get<Client>().PostSync(core::action::BEGIN_INTERVIEW, theme, Send::Now);
+  return core.Get<core::Guild>().IsMember() &&
+         game.Get<Client>().PostSync(core::action::BEGIN_INTERVIEW, theme, Send::Now);
 }
 
 bool Guild::SelectDialog(int selected, int nextIndex) {
@@ -40,14 +41,14 @@ bool Guild::SelectDialog(int selected, int nextIndex) {
 }
 
 bool Guild::GetInterviewReward() {
-  if (rewardBusy_ || !core.guild.IsMember()) return false;
+  if (rewardBusy_ || !core.Get<core::Guild>().IsMember()) return false;
   if (!game.Get<Client>().PostSync(core::action::INTERVIEW_REWARD, Send::Now)) return false;
   rewardBusy_ = true;
   return true;
 }
 
 bool Guild::CancelInterviewCd() {
-  return core.guild.IsMember() && game.Get<Client>().PostSync(core::action::CANCEL_INTERVIEW_CD);
+  return core.Get<core::Guild>().IsMember() && game.Get<Client>().PostSync(core::action::CANCEL_INTERVIEW_CD);
 }
 
 // The item is shown only when the rule gave it.
@@ -59,7 +60,8 @@ void Guild::OnFinishInterview(const core::InterviewFinish& finish, Outcome<bool>
     reward.nItemId = finish.reward_item->id;
     reward.nItemCount = finish.reward_item->count;
   }
-  const Number rate = core.me.CheckAcceleration(core::PLAYER_ACCELERATION_REWARD_GUILD_MONEY, std::nullopt, game.Now());
+  const Number rate =
+      core.Get<core::Me>().CheckAcceleration(core::PLAYER_ACCELERATION_REWARD_GUILD_MONEY, std::nullopt, game.Now());
   if (rate > 0) reward.nExtraGuildMoney = core::INTERVIEW_REWARD_GUILDMONEY * rate;
   game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = reward});
 }
@@ -94,7 +96,7 @@ void Guild::OnGetInterviewReward(const core::GuildAnswer<core::InterviewRewardAn
 
 const core::InterviewTalk* Guild::GetTalkSetting(int talkId) {
   if (const core::InterviewTalk* cached = Find(talks_, talkId)) return cached;
-  const core::InterviewTalk* setting = core.guild.GetInterviewTalkSetting(talkId);
+  const core::InterviewTalk* setting = core.Get<core::Guild>().GetInterviewTalkSetting(talkId);
   if (!setting) return nullptr;
   return &talks_.emplace(talkId, *setting).first->second;
 }
@@ -106,7 +108,7 @@ const core::InterviewStep* Guild::GetTalkStep(int talkId, const core::TalkPositi
 }
 
 std::optional<core::InterviewTheme> Guild::GetCurThemeInfo(std::optional<int> themeId) {
-  const std::vector<core::InterviewTheme>& themes = core.guild.GetThemeSetting();
+  const std::vector<core::InterviewTheme>& themes = core.Get<core::Guild>().GetThemeSetting();
   if (themeId) {
     const core::InterviewTheme* booked = FindBy(themes, &core::InterviewTheme::id, *themeId);
     if (!booked) return std::nullopt;
@@ -118,7 +120,7 @@ std::optional<core::InterviewTheme> Guild::GetCurThemeInfo(std::optional<int> th
 }
 
 bool Guild::QueryAdviserLadder(core::AdviserType type) {
-  if (ladderType_ || !core.guild.IsMember() ||
+  if (ladderType_ || !core.Get<core::Guild>().IsMember() ||
       !game.Get<Client>().PostSync(core::action::QUERY_ADVISER_LADDER, type, Send::Now))
     return false;
   adviserLadder_.erase(type);
@@ -127,7 +129,7 @@ bool Guild::QueryAdviserLadder(core::AdviserType type) {
 }
 
 bool Guild::QueryAdviserLadderHis(core::AdviserType type) {
-  if (ladderHisType_ || !core.guild.IsMember() ||
+  if (ladderHisType_ || !core.Get<core::Guild>().IsMember() ||
       !game.Get<Client>().PostSync(core::action::QUERY_ADVISER_LADDER_HIS, type, Send::Now))
     return false;
   adviserLadderHis_.erase(type);
@@ -136,14 +138,14 @@ bool Guild::QueryAdviserLadderHis(core::AdviserType type) {
 }
 
 bool Guild::QueryAdviserFavor() {
-  if (!core.guild.IsMember() || !game.Get<Client>().PostSync(core::action::QUERY_ADVISER_FAVOR, Send::Now))
+  if (!core.Get<core::Guild>().IsMember() || !game.Get<Client>().PostSync(core::action::QUERY_ADVISER_FAVOR, Send::Now))
     return false;
   favor_.reset();
   return true;
 }
 
 bool Guild::QueryAdviserEvent() {
-  if (!core.guild.IsMember() || !game.Get<Client>().PostSync(core::action::QUERY_ADVISER_EVENT, Send::Now))
+  if (!core.Get<core::Guild>().IsMember() || !game.Get<Client>().PostSync(core::action::QUERY_ADVISER_EVENT, Send::Now))
     return false;
   events_.reset();
   return true;
@@ -160,13 +162,13 @@ const std::vector<core::AdviserLadderEntry>* Guild::GetAdviserLadderHis(core::Ad
 }
 
 bool Guild::JoinedToday(std::string_view title, std::string_view text) const {
-  if (!core.guild.IsJoinDayLimited(game.Now())) return false;
+  if (!core.Get<core::Guild>().IsJoinDayLimited(game.Now())) return false;
   game.Get<Ui>().Notice(std::string(title), std::string(text));
   return true;
 }
 
 bool Guild::AddAdviserFavor(const core::AdviserRaise& raise) {
-  if (!core.guild.IsMember() || JoinedToday(RAISE_TITLE, RAISE_JOIN_DAY)) return false;
+  if (!core.Get<core::Guild>().IsMember() || JoinedToday(RAISE_TITLE, RAISE_JOIN_DAY)) return false;
   if (!game.Get<Client>().PostSync(core::action::ADD_ADVISER_FAVOR, raise, Send::Now)) return false;
   raiseSent_ = true;
   game.Get<Ui>().ShowWaiting();
@@ -174,7 +176,8 @@ bool Guild::AddAdviserFavor(const core::AdviserRaise& raise) {
 }
 
 bool Guild::SubAdviserFavor(const core::AdviserLowering& lowering) {
-  if (!core.guild.IsMember() || JoinedToday(LOWER_TITLE, "当天加入学院的新童鞋，需要第二天才能抹黑别的学院哦"))
+  if (!core.Get<core::Guild>().IsMember() ||
+      JoinedToday(LOWER_TITLE, "当天加入学院的新童鞋，需要第二天才能抹黑别的学院哦"))
     return false;
   if (!game.Get<Client>().PostSync(core::action::SUB_ADVISER_FAVOR, lowering, Send::Now)) return false;
   game.Get<Ui>().ShowWaiting();
@@ -182,8 +185,8 @@ bool Guild::SubAdviserFavor(const core::AdviserLowering& lowering) {
 }
 
 bool Guild::StartAdviserTask(core::AdviserType type) {
-  if (!core.guild.IsMember() || JoinedToday(RAISE_TITLE, RAISE_JOIN_DAY)) return false;
-  switch (core.guild.GetAdviserTaskState(type)) {
+  if (!core.Get<core::Guild>().IsMember() || JoinedToday(RAISE_TITLE, RAISE_JOIN_DAY)) return false;
+  switch (core.Get<core::Guild>().GetAdviserTaskState(type)) {
     case core::Guild::AdviserTaskState::Waiting:
       game.Get<Ui>().Notice(RAISE_TITLE, "您已经使用了友好券，无法再次使用，请先切换场景接取“星援助”任务并完成。");
       return false;
@@ -200,7 +203,7 @@ bool Guild::StartAdviserTask(core::AdviserType type) {
 
 std::string Guild::AdviserName(core::AdviserType type) const {
   const core::AdviserStar* star = Find(core::ADVISER_STAR, type);
-  const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->id) : nullptr;
+  const core::NpcSetting* npc = star ? core.Get<core::Npc>().GetNpcSetting(star->id) : nullptr;
   return npc ? npc->name : "";
 }
 
@@ -242,10 +245,10 @@ void Guild::OnSubAdviserFavor(const core::AdviserFavorAnswer& answer) {
 
 void Guild::OnStartAdviserTask(const core::AdviserTaskAnswer& answer, Outcome<bool> applied) {
   game.Get<Ui>().CloseWaiting();
-  const core::TaskSetting* task = answer.task ? core.task.GetTaskSetting(*answer.task) : nullptr;
+  const core::TaskSetting* task = answer.task ? core.Get<core::Task>().GetTaskSetting(*answer.task) : nullptr;
   if (!task || !applied) return game.Get<Ui>().Notice(RAISE_TITLE, "拉拢失败");
   game.Get<Ui>().CloseWindow(UI_GUILD_ADVISER);
-  const core::ItemSetting* ticket = core.item.GetItemSetting(core::ADVISER_ITEM_ADD_FAVOR_TASK);
+  const core::ItemSetting* ticket = core.Get<core::Item>().GetItemSetting(core::ADVISER_ITEM_ADD_FAVOR_TASK);
   const int count = FindOr(core::ADVISER_REWARD_ITEM_COUNT, core::ADVISER_ITEM_ADD_FAVOR_TASK);
   game.Get<Ui>().Notice(
       RAISE_TITLE, Text("成功使用“", ticket ? ticket->name : "", "”，完成“", task->name, "”后增加友好度"),

@@ -16,6 +16,7 @@
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
+#include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "common/names.h"
 #include "common/time.h"
@@ -140,7 +141,7 @@ void Guild::Notice(const std::string& title, const std::string& text) const { ga
 
 // A file that can't be read counts as empty.
 void Guild::LoadFiles() {
-  const std::string& account = core.me.GetAccount();
+  const std::string& account = core.Get<core::Me>().GetAccount();
   const Value history = game.Get<Client>().ReadSave(Text(account, REQUEST_JOIN_FILE));
   if (const List* times = history.AsList()) {
     for (const Value& time : *times) {
@@ -157,7 +158,7 @@ bool Guild::CreateGuild(const std::string& name, int photo, const std::optional<
     Notice(CREATE_TITLE, refusal);
     return false;
   }
-  if (core.me.GetBaseAttrib().nLevel < core::CREATE_GUILD_LEVEL_LIMIT) {
+  if (core.Get<core::Me>().GetBaseAttrib().nLevel < core::CREATE_GUILD_LEVEL_LIMIT) {
     Notice(CREATE_TITLE, "您需要等级达到35级才能创建偶像学院，请先努力提升等级");
     return false;
   }
@@ -186,12 +187,12 @@ void Guild::OnCreateGuild(core::GuildStatus status, Outcome<bool>) {
 }
 
 bool Guild::RequestJoinGuild(const std::string& guildId) {
-  const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+  const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
   if (membership && membership->sGuildId) {
     Notice(JOIN_FAILED, "申请失败，你已经属于其他学院");
     return false;
   }
-  if (core.me.GetBaseAttrib().nLevel < core::JOIN_GUILD_LEVEL_LIMIT) {
+  if (core.Get<core::Me>().GetBaseAttrib().nLevel < core::JOIN_GUILD_LEVEL_LIMIT) {
     Notice(JOIN_FAILED, "您需要等级达到15级才能加入偶像学院，请先努力提升等级");
     return false;
   }
@@ -199,7 +200,7 @@ bool Guild::RequestJoinGuild(const std::string& guildId) {
     Notice(JOIN_FAILED, "短时间内学院申请次数太多！");
     return false;
   }
-  if (membership && !core.guild.CanRejoin(game.Now())) {
+  if (membership && !core.Get<core::Guild>().CanRejoin(game.Now())) {
     Notice(JOIN_FAILED, "退出学院后，需要间隔24小时后，才可重新申请加入学院哦~！");
     return false;
   }
@@ -228,7 +229,7 @@ void Guild::OnRequestJoinGuild(const core::GuildJoinAnswer& answer) {
   std::erase_if(joinHistory_,
                 [&](TimeStamp time) { return Time::CalcTimeStampDiff(now, time) > REQUEST_JOIN_TIME_REFRESH; });
   joinHistory_.push_back(now);
-  game.Get<Client>().WriteSave(Text(core.me.GetAccount(), REQUEST_JOIN_FILE), Encode(joinHistory_));
+  game.Get<Client>().WriteSave(Text(core.Get<core::Me>().GetAccount(), REQUEST_JOIN_FILE), Encode(joinHistory_));
   MarkRequested(answer.id);
 }
 
@@ -242,7 +243,7 @@ void Guild::MarkRequested(const std::string& guildId) {
 
 // The requests below ask only what the player's post allows as her record has it; the server has the last word.
 bool Guild::ApproveJoinGuild(const std::string& account, bool accept) {
-  if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_ELDERS)) return false;
+  if (!core.Get<core::Guild>().HasPost(core::GUILD_MEMBER_TYPE_ELDERS)) return false;
   if (!game.Get<Client>().PostSync(core::action::APPROVE_JOIN_GUILD, {.account = account, .accept = accept},
                                    Send::Now)) {
     return false;
@@ -273,7 +274,7 @@ void Guild::OnApproveJoinGuild(const core::GuildApprovalAnswer& answer) {
 }
 
 bool Guild::QuitGuild() {
-  if (!core.guild.IsMember()) return false;
+  if (!core.Get<core::Guild>().IsMember()) return false;
   if (!game.Get<Client>().PostSync(core::action::QUIT_GUILD, Send::Now)) return false;
   game.Get<Ui>().ShowWaiting();
   return true;
@@ -290,7 +291,7 @@ void Guild::OnQuitGuild(core::GuildStatus status) {
 }
 
 bool Guild::KickOutGuild(const std::string& account) {
-  if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_ELDERS)) return false;
+  if (!core.Get<core::Guild>().HasPost(core::GUILD_MEMBER_TYPE_ELDERS)) return false;
   if (!game.Get<Client>().PostSync(core::action::KICK_OUT_GUILD, account, Send::Now)) return false;
   game.Get<Ui>().ShowWaiting();
   return true;
@@ -312,7 +313,7 @@ void Guild::OnKickOutGuild(const core::GuildKickAnswer& answer) {
 }
 
 bool Guild::SetPost(const std::string& account, core::GuildPost post) {
-  if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_MASTER)) return false;
+  if (!core.Get<core::Guild>().HasPost(core::GUILD_MEMBER_TYPE_MASTER)) return false;
   if (!game.Get<Client>().PostSync(core::action::SET_POST_GUILD, {.account = account, .type = post}, Send::Now))
     return false;
   game.Get<Ui>().ShowWaiting();
@@ -346,7 +347,7 @@ void Guild::OnSetPost(const core::GuildPostAnswer& answer) {
 }
 
 bool Guild::ChangeGuildInfo(const core::GuildInfoChange& change) {
-  if (!core.guild.MayChangeGuildInfo(change) ||
+  if (!core.Get<core::Guild>().MayChangeGuildInfo(change) ||
       !game.Get<Client>().PostSync(core::action::CHANGE_GUILD_INFO, change, Send::Now)) {
     Notice(INFO_TITLE, "修改学院资料失败");
     return false;
@@ -360,7 +361,7 @@ bool Guild::ChangeGuildName(const std::string& name) {
     Notice(RENAME_TITLE, refusal);
     return false;
   }
-  if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_MASTER)) return false;
+  if (!core.Get<core::Guild>().HasPost(core::GUILD_MEMBER_TYPE_MASTER)) return false;
   if (!game.Get<Client>().PostSync(core::action::CHANGE_GUILD_NAME, name, Send::Now)) return false;
   game.Get<Ui>().ShowWaiting();
   return true;
@@ -411,21 +412,21 @@ bool Guild::QueryRandomRecommend() {
 }
 
 bool Guild::QueryMemberDetail() {
-  if (!core.guild.IsMember()) return false;
+  if (!core.Get<core::Guild>().IsMember()) return false;
   if (!game.Get<Client>().PostSync(core::action::QUERY_MEMBER_DETAIL, Send::Now)) return false;
   members_.reset();
   return true;
 }
 
 bool Guild::QueryMemberRequest() {
-  if (!core.guild.HasPost(core::GUILD_MEMBER_TYPE_ELDERS)) return false;
+  if (!core.Get<core::Guild>().HasPost(core::GUILD_MEMBER_TYPE_ELDERS)) return false;
   if (!game.Get<Client>().PostSync(core::action::QUERY_MEMBER_REQUEST, Send::Now)) return false;
   requests_.reset();
   return true;
 }
 
 bool Guild::QueryMyGuild(bool noWait) {
-  if (!core.guild.IsMember()) return false;
+  if (!core.Get<core::Guild>().IsMember()) return false;
   if (!game.Get<Client>().PostSync(core::action::QUERY_MYGUILD, Send::Now)) return false;
   if (!noWait) game.Get<Ui>().ShowWaiting();
   record_.reset();
@@ -471,14 +472,15 @@ void Guild::OnNotifyGuildInfo(const core::GuildRecordPatch& patch) {
 }
 
 bool Guild::QueryGuildChatList() {
-  if (!core.guild.IsMember()) return false;
+  if (!core.Get<core::Guild>().IsMember()) return false;
   if (!game.Get<Client>().PostSync(core::action::QUERY_GUILD_MSG, Send::Now)) return false;
   chat_.reset();
   return true;
 }
 
 bool Guild::SendGuildMsg(const std::string& msg) {
-  return core.guild.IsMember() && game.Get<Client>().PostSync(core::action::SEND_GUILD_MSG, msg, Send::Now);
+  return core.Get<core::Guild>().IsMember() &&
+         game.Get<Client>().PostSync(core::action::SEND_GUILD_MSG, msg, Send::Now);
 }
 
 const std::vector<ChannelMessage>* Guild::GetGuildMsgList() {
@@ -541,7 +543,7 @@ void Guild::OnSyncGuildMsg(const core::GuildChatLine& line) {
     if (Count(*chat_) > CURR_MAX_MSG) chat_->pop_back();
   }
   newest_ = message;
-  if (message.sAccount != core.me.GetAccount()) unread_ = true;
+  if (message.sAccount != core.Get<core::Me>().GetAccount()) unread_ = true;
 }
 
 bool Guild::ExchangeItem(core::ItemType goodsType, int goodsId, int count) {
@@ -569,7 +571,7 @@ bool Guild::CheckAttackedIsNew(std::optional<TimeStamp> lastAttacked) {
 void Guild::SaveViewAttackedTime() {
   attacked_ = false;
   viewAttackTime_ = game.Now();
-  game.Get<Client>().WriteSave(Text(core.me.GetAccount(), VIEW_ATTACK_FILE), Encode(*viewAttackTime_));
+  game.Get<Client>().WriteSave(Text(core.Get<core::Me>().GetAccount(), VIEW_ATTACK_FILE), Encode(*viewAttackTime_));
 }
 
 bool Guild::CheckWelfare() const {
@@ -580,7 +582,7 @@ bool Guild::CheckWelfare() const {
     return false;
   if (record_->welfare_time && Time::CompareDay(*record_->welfare_time, now) == 0) return false;
   if (!record_->add_welfare_time || Time::CompareDay(*record_->add_welfare_time, now) != 0) return false;
-  for (const auto& [id, row] : core.red_envelope.GetRedEnvelopeSetting()) {
+  for (const auto& [id, row] : core.Get<core::RedEnvelope>().GetRedEnvelopeSetting()) {
     if (row.need_guild_point > 0 && row.need_guild_point <= record_->welfare_point) return true;
   }
   return false;
@@ -601,7 +603,7 @@ bool Guild::CheckGuildTips() {
   const Number clock = game.host.clock.GetProcessTime();
   const bool due = !queryTime_ || clock - *queryTime_ > GUILD_QUERY_INTERVAL;
   if (!record_ || due) {
-    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
     const bool inAcademy = membership && membership->sGuildId;
     const bool ask = due || (!recordAsked_ && !recordRefused_ && deniedInAcademy_ != inAcademy);
     if (ask && !game.Get<Ui>().WindowVisible(UI_CHANNELCHAT) && !game.Get<Ui>().WindowVisible(UI_GUILD_HOME) &&
@@ -617,7 +619,7 @@ bool Guild::CheckGuildTips() {
     return false;
   }
   // The record held may be of an academy that she has left since.
-  const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+  const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
   return membership && membership->sGuildId && IsEnableGetReward(record_->interview_yesterday, *membership);
 }
 

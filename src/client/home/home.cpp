@@ -4,6 +4,7 @@
 #include "client/home/scene/home_scene.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
+#include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "core/constants.h"
 #include "core/me/me.h"
@@ -35,7 +36,7 @@ bool Home::BuyHome(int homeId, core::HomeBuyType type) {
   if (!shared) return accepted;
   if (accepted) {
     game.Get<Ui>().ShowWaiting();
-  } else if (core.me.GetHomeInfo(core::BESTIE_HOME_ID)) {
+  } else if (core.Get<core::Me>().GetHomeInfo(core::BESTIE_HOME_ID)) {
     game.Get<Ui>().Notice(TITLE, BESTIE_BOUGHT_HOME);
   }
   return accepted;
@@ -58,7 +59,7 @@ void Home::BuyFurniture(int homeId, int pos, int furnitureId, std::function<void
     game.Get<Ui>().ShowWaiting();
     return;
   }
-  const core::HomeInfo* home = core.me.GetHomeInfo(core::BESTIE_HOME_ID);
+  const core::HomeInfo* home = core.Get<core::Me>().GetHomeInfo(core::BESTIE_HOME_ID);
   if (home && home->HasStyle(pos, furnitureId)) game.Get<Ui>().Notice(TITLE, BESTIE_BOUGHT_STYLE);
 }
 

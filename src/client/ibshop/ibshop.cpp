@@ -48,19 +48,19 @@ void IbShop::Register() {
 }
 
 bool IbShop::BuyIbGoods(int goodsId, int amount) {
-  const core::IbGoods* goods = core.ibshop.GetIbGoodsSetting(goodsId);
+  const core::IbGoods* goods = core.Get<core::IbShop>().GetIbGoodsSetting(goodsId);
   if (!goods || !game.Get<Player>().CheckMoney(0, goods->price2 * amount)) return false;
   return game.Get<Client>().PostSync(core::action::BUY_IBGOODS, {.id = goodsId, .num = amount});
 }
 
 TodayBuyInfo IbShop::GetTodayBuyMoney1Info() const {
-  return {core.ibshop.GetBoughtToday(core::IBSHOP_BUY_MONEY1, game.Now()),
-          core.ibshop.GetDailyLimit(core::IBSHOP_BUY_MONEY1)};
+  return {core.Get<core::IbShop>().GetBoughtToday(core::IBSHOP_BUY_MONEY1, game.Now()),
+          core.Get<core::IbShop>().GetDailyLimit(core::IBSHOP_BUY_MONEY1)};
 }
 
 TodayBuyInfo IbShop::GetTodayBuyEnergyInfo() const {
-  return {core.ibshop.GetBoughtToday(core::IBSHOP_BUY_ENERGY, game.Now()),
-          core.ibshop.GetDailyLimit(core::IBSHOP_BUY_ENERGY)};
+  return {core.Get<core::IbShop>().GetBoughtToday(core::IBSHOP_BUY_ENERGY, game.Now()),
+          core.Get<core::IbShop>().GetDailyLimit(core::IBSHOP_BUY_ENERGY)};
 }
 
 void IbShop::Recharge(int goodsId) {
@@ -72,8 +72,9 @@ void IbShop::Recharge(int goodsId) {
 void IbShop::OnRechargeCallback() { game.Get<Ui>().CloseWaiting(); }
 
 std::string IbShop::ProductText(int goodsId) const {
-  const core::RechargeGoods* goods = core.ibshop.GetRechargeSetting(goodsId);
-  const std::optional<core::RechargeResult> result = core.ibshop.CalcRechargeReward(goodsId, 1, game.Now());
+  const core::RechargeGoods* goods = core.Get<core::IbShop>().GetRechargeSetting(goodsId);
+  const std::optional<core::RechargeResult> result =
+      core.Get<core::IbShop>().CalcRechargeReward(goodsId, 1, game.Now());
   if (!goods || !result) return "";
   if (goods->IsMonthCard()) return Text("月卡＆钻石", result->nMoney3, "＋", result->nMoney2, "个");
   if (goodsId >= 900) return "钻石10个";
@@ -138,7 +139,8 @@ void IbShop::OnPackageList(const std::string& bill, const PayRoute& route, const
   if (const Number* plain = way.AsNumber()) number = *plain;
   if (number == 1) {
     game.Get<Ui>().CloseWaiting();
-    const core::RechargeGoods* goods = RechargeGoodsId ? core.ibshop.GetRechargeSetting(*RechargeGoodsId) : nullptr;
+    const core::RechargeGoods* goods =
+        RechargeGoodsId ? core.Get<core::IbShop>().GetRechargeSetting(*RechargeGoodsId) : nullptr;
     if (!goods) return;
     game.Get<Client>().RechargeBrivane(bill, goods->price, ProductText(goods->id), route.channel, route.package);
     return;
@@ -147,9 +149,10 @@ void IbShop::OnPackageList(const std::string& bill, const PayRoute& route, const
 }
 
 void IbShop::PayOnPlatform(const std::string& bill) {
-  const core::RechargeGoods* goods = RechargeGoodsId ? core.ibshop.GetRechargeSetting(*RechargeGoodsId) : nullptr;
+  const core::RechargeGoods* goods =
+      RechargeGoodsId ? core.Get<core::IbShop>().GetRechargeSetting(*RechargeGoodsId) : nullptr;
   const bool started = goods && game.host.channel.Recharge({.bill = bill,
-                                                            .account = core.me.GetAccount(),
+                                                            .account = core.Get<core::Me>().GetAccount(),
                                                             .goodsId = goods->id,
                                                             .quantity = 1,
                                                             .price = goods->price,

@@ -86,7 +86,7 @@ void Item::LoadProvenance() {
   provenance_.clear();
   core.settings.ForEachRecord(PROVENANCE_FILE, [&](const Value& cells, const Place& place) {
     const int id = Decode<int>(cells["id"], place.Member("id"));
-    if (!core.item.GetItemSetting(id)) place.Member("id").Fail("not an item");
+    if (!core.Get<core::Item>().GetItemSetting(id)) place.Member("id").Fail("not an item");
     std::vector<ItemSource>& sources = provenance_[id];
     const auto has = [&](std::string_view column) { return !cells[column].IsNull(); };
     for (int i = 1; i <= STAGE_COLUMNS; ++i) {
@@ -120,7 +120,9 @@ void Item::LoadManufactureShops() {
   }
 }
 
-const core::ItemSetting* Item::GetItemSetting(int itemId) const { return core.item.GetItemSetting(itemId); }
+const core::ItemSetting* Item::GetItemSetting(int itemId) const {
+  return core.Get<core::Item>().GetItemSetting(itemId);
+}
 
 std::vector<ItemSource> Item::GetProvenance(int itemId) const {
   const auto* sources = Find(provenance_, itemId);
@@ -133,7 +135,7 @@ std::string Item::GetItemIcon(int itemId, int size) const {
   if (!item) return "";
   std::string picture = item->pic;
   if (item->type == core::ITEM_TYPE_PHOTO_FRAME && item->photo_frame) {
-    if (const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(*item->photo_frame))
+    if (const core::PhotoFrameSetting* frame = core.Get<core::Player>().GetPhotoFrameSetting(*item->photo_frame))
       picture = frame->picture;
   }
   return Text(picture, "_size_", size);
@@ -206,9 +208,10 @@ bool Item::UseItem(int itemId, int count) {
   };
   std::vector<Owned> before;
   for (const core::PortionReward& reward : item->rewards) {
-    before.push_back({reward.reward_costume && core.me.GetCostumeStatus(*reward.reward_costume).has_value(),
-                      reward.reward_baby_costume && core.me.GetBabyCostumeStatus(*reward.reward_baby_costume),
-                      reward.reward_star_costume && core.me.GetStarCostumeStatus(*reward.reward_star_costume)});
+    before.push_back(
+        {reward.reward_costume && core.Get<core::Me>().GetCostumeStatus(*reward.reward_costume).has_value(),
+         reward.reward_baby_costume && core.Get<core::Me>().GetBabyCostumeStatus(*reward.reward_baby_costume),
+         reward.reward_star_costume && core.Get<core::Me>().GetStarCostumeStatus(*reward.reward_star_costume)});
   }
   if (!game.Get<Client>().PostSync(core::action::USE_ITEM, {.item_id = itemId, .item_count = count})) return false;
 
@@ -227,7 +230,7 @@ bool Item::UseItem(int itemId, int count) {
           bonus.push_back(CostumeBonus(*costume));
           --left;
         }
-        const core::ExistExchange* exchange = core.lottery.GetExistCostumeExchange(*costume);
+        const core::ExistExchange* exchange = core.Get<core::Lottery>().GetExistCostumeExchange(*costume);
         if (left > 0 && exchange) bonus.push_back(ItemBonus(exchange->item, exchange->count * left));
       }
       if (reward.reward_item_id) bonus.push_back(ItemBonus(*reward.reward_item_id, reward.reward_item_count * count));
@@ -269,7 +272,7 @@ bool Item::SplitCostumeItem(int itemId, int count) {
 bool Item::ExchangeItem(core::ItemType type, int goodsId, int count) {
   if (!game.Get<Client>().PostSync(core::action::EXCHANGE_ITEM, {.type = type, .id = goodsId, .count = count}))
     return false;
-  const core::LotteryExchangeGoods* goods = core.item.GetExchangeGoods(type, goodsId);
+  const core::LotteryExchangeGoods* goods = core.Get<core::Item>().GetExchangeGoods(type, goodsId);
   const bool costume = goods && !goods->item;
   game.Get<Ui>().OpenWindow(UI_BONUS, {{costume ? CostumeBonus(goodsId) : ItemBonus(goodsId, count)}});
   return true;

@@ -86,7 +86,7 @@ void LotterySupport::LoadSigns() {
   core.settings.ForEachRow<DescRow>("/client/item/astro_desc.csv", [&](DescRow row, const Place& place) {
     auto sign = std::find_if(signs_.begin(), signs_.end(), [&](const AstroSign& s) { return s.id == row.id; });
     if (sign == signs_.end()) place.Member("id").Fail("no such sign");
-    sign->descList.push_back(core.player.TransformString(row.desc));
+    sign->descList.push_back(core.Get<core::Player>().TransformString(row.desc));
   });
 }
 
@@ -138,43 +138,45 @@ void LotterySupport::OnLotteryTen(const std::vector<core::LotteryReward>& cards,
 bool LotterySupport::CheckLotteryTypeIsActive(int type) const {
   for (const core::LuckTypeEntry& page : core::LUCK_TYPE_LIST) {
     if (page.low != type && page.high != type) continue;
-    return !page.time_limit || core.activity.CheckLotteryTypeIsActive(game.Now(), page.low).has_value();
+    return !page.time_limit || core.Get<core::Activity>().CheckLotteryTypeIsActive(game.Now(), page.low).has_value();
   }
   return false;
 }
 
 RareItemCount LotterySupport::GetRareItemCount(int type) const {
   RareItemCount count;
-  for (int costume : core.me.GetCostumeList()) count.collected += core.lottery.IsRareCostume(type, costume);
-  for (const core::InventoryEntry& entry : core.item.GetInventory())
-    count.collected += core.lottery.IsRareItem(type, entry.nId);
-  count.total = Count(core.lottery.GetRareCostumeList(type)) + Count(core.lottery.GetRareItemList(type));
+  for (int costume : core.Get<core::Me>().GetCostumeList())
+    count.collected += core.Get<core::Lottery>().IsRareCostume(type, costume);
+  for (const core::InventoryEntry& entry : core.Get<core::Item>().GetInventory())
+    count.collected += core.Get<core::Lottery>().IsRareItem(type, entry.nId);
+  count.total = Count(core.Get<core::Lottery>().GetRareCostumeList(type)) +
+                Count(core.Get<core::Lottery>().GetRareItemList(type));
   return count;
 }
 
 int LotterySupport::GetLuckyCardCount() const {
   const TimeStamp now = game.Now();
   const auto progress = [&](int type) {
-    const core::LotteryStatus* status = core.lottery.GetLotteryStatus(type);
+    const core::LotteryStatus* status = core.Get<core::Lottery>().GetLotteryStatus(type);
     return status ? status->nProgress : 0;
   };
   const auto timesFree = [&](int type) {
-    const core::LotterySetting* setting = core.lottery.GetLotterySetting(type);
+    const core::LotterySetting* setting = core.Get<core::Lottery>().GetLotterySetting(type);
     return setting ? setting->times_free : 0;
   };
   int count = 0;
-  if (const core::LotterySetting* cash = core.lottery.GetLotterySetting(core::LOTTERY_TYPE_MONEY1)) {
-    if (core.lottery.IsFreeByTime(core::LOTTERY_TYPE_MONEY1, now)) ++count;
+  if (const core::LotterySetting* cash = core.Get<core::Lottery>().GetLotterySetting(core::LOTTERY_TYPE_MONEY1)) {
+    if (core.Get<core::Lottery>().IsFreeByTime(core::LOTTERY_TYPE_MONEY1, now)) ++count;
     if (progress(core::LOTTERY_TYPE_MONEY1) >= cash->times_free) ++count;
   }
-  if (core.lottery.GetLotterySetting(core::LOTTERY_TYPE_MONEY2)) {
-    if (core.lottery.IsFreeByTime(core::LOTTERY_TYPE_MONEY2, now)) ++count;
+  if (core.Get<core::Lottery>().GetLotterySetting(core::LOTTERY_TYPE_MONEY2)) {
+    if (core.Get<core::Lottery>().IsFreeByTime(core::LOTTERY_TYPE_MONEY2, now)) ++count;
     if (progress(core::LOTTERY_TYPE_MONEY2) >= timesFree(core::LOTTERY_TYPE_MONEY2)) ++count;
   }
   // The classic page's draws are counted above.
   for (const core::LuckTypeEntry& page : std::span(core::LUCK_TYPE_LIST).subspan(1)) {
     if (!CheckLotteryTypeIsActive(page.low)) continue;
-    if (core.lottery.IsFreeByTime(page.low, now)) ++count;
+    if (core.Get<core::Lottery>().IsFreeByTime(page.low, now)) ++count;
     const int times = timesFree(page.low);
     if (times > 0) count += progress(page.low) / times;
   }

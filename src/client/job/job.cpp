@@ -78,7 +78,7 @@ void Job::Init() {
   byScene_.clear();
   files.ForEachRow<JobDesc>("/common/job/jobdesc.csv", [&](JobDesc desc, const Place& place) {
     desc.icon.insert(0, JOB_ICON_FOLDER);
-    for (JobNews& news : desc.news) news.content = core.player.TransformString(news.content);
+    for (JobNews& news : desc.news) news.content = core.Get<core::Player>().TransformString(news.content);
     const auto studio = std::ranges::find(studios_, desc.studio, &StudioSetting::id);
     if (studio == studios_.end()) place.Member("studio").Fail("no such studio");
     byScene_.insert_or_assign(desc.scene, &*studio);
@@ -183,10 +183,10 @@ std::optional<std::string> Job::GetStudioEntry(std::string_view studio) const {
   return std::nullopt;
 }
 
-std::optional<Number> Job::GetLeftTime() const { return core.job.GetLeftTime(game.Now()); }
+std::optional<Number> Job::GetLeftTime() const { return core.Get<core::Job>().GetLeftTime(game.Now()); }
 
 std::vector<core::JobEntry> Job::GetOrderList() const {
-  const core::JobRecord* held = core.me.GetCurrentJob();
+  const core::JobRecord* held = core.Get<core::Me>().GetCurrentJob();
   struct Unlocked {
     const core::JobEntry* job;
     TimeStamp since;
@@ -194,12 +194,12 @@ std::vector<core::JobEntry> Job::GetOrderList() const {
   std::vector<Unlocked> unlocked;
   std::vector<const core::JobEntry*> open;
   std::vector<core::JobEntry> list;
-  for (const auto& [id, job] : core.job.GetJobList()) {
+  for (const auto& [id, job] : core.Get<core::Job>().GetJobList()) {
     if (held && held->nJobId == id) {
       list.push_back(job);
     } else if (!job.property) {
       open.push_back(&job);
-    } else if (const std::optional<TimeStamp> since = core.me.JudgeTaskProperty(*job.property)) {
+    } else if (const std::optional<TimeStamp> since = core.Get<core::Me>().JudgeTaskProperty(*job.property)) {
       unlocked.push_back({&job, *since});
     }
   }
@@ -217,9 +217,9 @@ std::vector<core::JobEntry> Job::GetOrderList() const {
 bool Job::OrderJob(int jobId) { return game.Get<Client>().PostSync(core::action::ORDER_JOB, jobId); }
 
 std::optional<JobScriptTexts> Job::ReadScript() {
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   if (!job) return std::nullopt;
-  const core::JobSetting* setting = core.job.GetJobSetting(job->nJobId);
+  const core::JobSetting* setting = core.Get<core::Job>().GetJobSetting(job->nJobId);
   Ensure(setting && setting->script.size() >= 2, Text("job ", job->nJobId, ": fewer than two script lines"));
   core::JobScriptPair lines{};
   if (job->tbScript) {
@@ -268,7 +268,7 @@ bool Job::QuitJob() { return game.Get<Client>().PostSync(core::action::QUIT_JOB)
 bool Job::QuickJob() { return game.Get<Client>().PostSync(core::action::QUICK_JOB, Send::Now); }
 
 bool Job::EndJob() {
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   if (!job) return false;
   const std::optional<int> star = job->nStarId;
   if (!game.Get<Client>().PostSync(core::action::END_JOB, Send::Now)) return false;
@@ -282,7 +282,8 @@ void Job::OnEndJob(const core::JobEnd& end) {
   RewardArgs args{
       .nRewardType = REWARD_JOB,
       .tbReward = end.reward,
-      .nAcceleration = core.me.CheckAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, std::nullopt, game.Now()),
+      .nAcceleration =
+          core.Get<core::Me>().CheckAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, std::nullopt, game.Now()),
       .fnCallback = [&scene = game.Get<Scene>()] { scene.EndJob(); },
   };
   if (end.invite) args.tbInvite = ToRewardInvite(*end.invite);
@@ -305,7 +306,7 @@ void Job::OnQuickJob(const core::QuickJobResult& result, std::optional<core::Asy
 }
 
 bool Job::CheckJob(std::function<void()> leave) {
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   if (game.Get<Scene>().GetCurrentScene() != "agent_office" || !job || job->nStar || job->tbScript) {
     leave();
     return true;

@@ -420,13 +420,13 @@ int Lbs::GetPhotoNum() const { return photoNum_; }
 core::WornList Lbs::GetLbsWearingTable(const std::string& account) {
   if (const core::WornList* known = Find(wearing_, account)) return *known;
   core::WornList worn;
-  for (const auto* rows : {&core.player.GetInitCostume(), &core.player.GetInitAppearance()}) {
+  for (const auto* rows : {&core.Get<core::Player>().GetInitCostume(), &core.Get<core::Player>().GetInitAppearance()}) {
     if (!rows->empty()) Append(worn, (*rows)[game.random.Random(Count(*rows)) - 1]);
   }
   return wearing_[account] = worn;
 }
 
-bool Lbs::LocationAllowed() const { return !core.me.GetPlayerConfig().bDisableLocation; }
+bool Lbs::LocationAllowed() const { return !core.Get<core::Me>().GetPlayerConfig().bDisableLocation; }
 
 void Lbs::ResetLocation() {
   if (LocationAllowed() && game.Get<Player>().IsInGame()) game.host.phone.StartLocation();

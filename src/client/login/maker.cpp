@@ -108,14 +108,14 @@ void Login::OnLoginBrivane(const HttpAnswer& answer) {
 }
 
 std::optional<BindRecord> Login::CurrentBindRecord() {
-  if (!core.me.GetPlayer() || !GetZoneInfo()) return std::nullopt;
-  return game.Get<Ui>().GetBrivaneBindInfo(GetZoneInfo()->zone, core.me.GetAccount());
+  if (!core.Get<core::Me>().GetPlayer() || !GetZoneInfo()) return std::nullopt;
+  return game.Get<Ui>().GetBrivaneBindInfo(GetZoneInfo()->zone, core.Get<core::Me>().GetAccount());
 }
 
 void Login::CheckMakerAccount() {
-  if (!GetZoneInfo() || !core.me.GetPlayer()) return;
+  if (!GetZoneInfo() || !core.Get<core::Me>().GetPlayer()) return;
   const int zone = GetZoneInfo()->zone;
-  const std::string account = core.me.GetAccount();
+  const std::string account = core.Get<core::Me>().GetAccount();
   const host::EditionConfig& edition = game.host.config.edition;
   if (IsNixaPackage()) {
     const std::optional<BindRecord> record = CurrentBindRecord();
@@ -141,9 +141,9 @@ void Login::CheckMakerAccount() {
 
 void Login::SetMakerBind(const HttpAnswer& answer) {
   const auto bind = answer.ok() ? TryDecode<MakerBind>(game.Get<Client>().ParseJson(answer.body)) : std::nullopt;
-  if (!bind || !core.me.GetPlayer() || !GetZoneInfo()) return;
+  if (!bind || !core.Get<core::Me>().GetPlayer() || !GetZoneInfo()) return;
   game.Get<Ui>().SaveBrivaneBindInfo(BindRecord{.zone = GetZoneInfo()->zone,
-                                                .account = core.me.GetAccount(),
+                                                .account = core.Get<core::Me>().GetAccount(),
                                                 .zone_name = GetZoneInfo()->name,
                                                 .uid = bind->uid,
                                                 .oem = bind->oem,
@@ -157,8 +157,8 @@ void Login::SetMakerBind(const HttpAnswer& answer) {
 
 void Login::SetExtraMakerInfo(const HttpAnswer& answer) {
   const auto bind = answer.ok() ? TryDecode<MakerBind>(game.Get<Client>().ParseJson(answer.body)) : std::nullopt;
-  if (!bind || !core.me.GetPlayer() || !GetZoneInfo()) return;
-  if (bind->zone != GetZoneInfo()->zone || bind->account != core.me.GetAccount()) return;
+  if (!bind || !core.Get<core::Me>().GetPlayer() || !GetZoneInfo()) return;
+  if (bind->zone != GetZoneInfo()->zone || bind->account != core.Get<core::Me>().GetAccount()) return;
   ExtraBrivaneInfo = BindRecord{.zone = *bind->zone,
                                 .account = bind->account,
                                 .uid = bind->uid,
@@ -180,10 +180,10 @@ void Login::ExtraLoginBrivane() {
 
 void Login::ExtraLoginMaker() {
   if (!game.Get<Client>().IsRavuOldPkg() || game.Get<Client>().GetSession().BrivaneToken || !ExtraBrivaneInfo ||
-      !core.me.GetPlayer() || !GetZoneInfo())
+      !core.Get<core::Me>().GetPlayer() || !GetZoneInfo())
     return;
   const BindRecord& info = *ExtraBrivaneInfo;
-  if (info.zone != GetZoneInfo()->zone || info.account != core.me.GetAccount()) return;
+  if (info.zone != GetZoneInfo()->zone || info.account != core.Get<core::Me>().GetAccount()) return;
   const std::string name = info.phone && !info.phone->empty() ? *info.phone : info.makeraccount.value_or("");
   LoginBrivane(MakerLoginUrl(name, info.sign.value_or("")), std::string(OEM_BRIVANE), std::nullopt);
 }
@@ -191,12 +191,12 @@ void Login::ExtraLoginMaker() {
 void Login::UpdateUserInfo(const std::optional<std::string>& portrait) {
   std::optional<BindRecord> record = CurrentBindRecord();
   if (!record) return;
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   record->rank = base.nRank;
   record->level = base.nLevel;
-  record->frame = core.me.GetPhotoFrame().nWear;
-  record->name = core.me.GetPlayerName();
-  record->sex = core.me.GetPlayerSex();
+  record->frame = core.Get<core::Me>().GetPhotoFrame().nWear;
+  record->name = core.Get<core::Me>().GetPlayerName();
+  record->sex = core.Get<core::Me>().GetPlayerSex();
   if (portrait) record->portrait = portrait;
   record->last_login = game.Now();
   game.Get<Ui>().SaveBrivaneBindInfo(record);
@@ -206,8 +206,9 @@ void Login::UpdateUserInfo(const std::optional<std::string>& portrait) {
 void Login::CheckMakerInfo() {
   const std::optional<BindRecord> record = CurrentBindRecord();
   if (!record) return;
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
-  if (record->rank != base.nRank || record->level != base.nLevel || record->name != core.me.GetPlayerName())
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
+  if (record->rank != base.nRank || record->level != base.nLevel ||
+      record->name != core.Get<core::Me>().GetPlayerName())
     UpdateUserInfo();
 }
 

@@ -228,11 +228,11 @@ void Login::FinishLogin(const core::LoginReply& reply) {
   RecordLogin();
   if (game.Get<Update>().CheckUpgrade()) return;
   if (game.Get<Client>().IsNixaOem()) {
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     const ZoneInfo& zone = *GetZoneInfo();
     game.host.channel.SubmitData(
-        "enterServer", {core.me.GetAccount(), core.me.GetPlayerName(), Text(base.nLevel), Text(zone.zone), zone.name,
-                        Text(base.Diamonds()), Text(base.nVipLevel), "无帮派"});
+        "enterServer", {core.Get<core::Me>().GetAccount(), core.Get<core::Me>().GetPlayerName(), Text(base.nLevel),
+                        Text(zone.zone), zone.name, Text(base.Diamonds()), Text(base.nVipLevel), "无帮派"});
     game.host.channel.RegisterRole(zone.zone, CurrentAccount);
   }
   link_.StartSync();
@@ -249,9 +249,9 @@ std::pair<std::string, int> Login::LogAccount() const {
 
 void Login::RecordLogin() {
   const auto [account, zoneId] = LogAccount();
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   const host::Calendar& calendar = core.calendar;
-  const std::optional<TimeStamp> created = core.me.GetCreateTime();
+  const std::optional<TimeStamp> created = core.Get<core::Me>().GetCreateTime();
   Number seconds = 0;
   if (created) {
     CalendarTime utc = Time::BuildTime(calendar, *created);
@@ -259,7 +259,7 @@ void Login::RecordLogin() {
     seconds = Time::CalcTimeStampDiff(Time::MakeTime(calendar, utc), Time::MakeTime(calendar, {.nYear = 1970}));
   }
   core.RecordLog("login", Record{{"account", account},
-                                 {"name", core.me.GetPlayerName()},
+                                 {"name", core.Get<core::Me>().GetPlayerName()},
                                  {"level", base.nLevel},
                                  {"money2", base.nMoney2},
                                  {"money3", base.nMoney3},

@@ -18,8 +18,9 @@ constexpr int BOARD_CELLS = 12;
 
 void CheckPrizes(const core::View& core, const std::vector<core::DrawPrizeSetting>& prizes, std::string_view unknown) {
   for (const core::DrawPrizeSetting& prize : prizes) {
-    const bool known = prize.costume_id ? core.avatar.GetCostumeSetting(*prize.costume_id) != nullptr
-                                        : prize.item_id && core.item.GetItemSetting(*prize.item_id) != nullptr;
+    const bool known = prize.costume_id
+                           ? core.Get<core::Avatar>().GetCostumeSetting(*prize.costume_id) != nullptr
+                           : prize.item_id && core.Get<core::Item>().GetItemSetting(*prize.item_id) != nullptr;
     Ensure(known, Text(unknown, prize.costume_id ? *prize.costume_id : prize.item_id.value_or(0)));
   }
 }
@@ -29,11 +30,11 @@ void CheckPrizes(const core::View& core, const std::vector<core::DrawPrizeSettin
 void Lottery::Register() { RegisterLotteryScreens(game.Get<Ui>()); }
 
 void Lottery::Init() {
-  for (const auto& [id, wheel] : core.draw.GetCircleDrawSettings()) {
+  for (const auto& [id, wheel] : core.Get<core::Draw>().GetCircleDrawSettings()) {
     CheckPrizes(core, wheel.reward_list, "环形抽奖 不存在ID：");
     Ensure(Count(wheel.reward_list) >= LEAST_RING, "抽奖列表必须大于2");
   }
-  for (const auto& [id, board] : core.draw.GetCostLuckySettings()) {
+  for (const auto& [id, board] : core.Get<core::Draw>().GetCostLuckySettings()) {
     CheckPrizes(core, board.reward_list, "充值抽奖 不存在ID：");
     Ensure(Count(board.reward_list) == BOARD_CELLS, "抽奖列表必须为12");
   }

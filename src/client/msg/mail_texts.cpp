@@ -194,7 +194,7 @@ std::string Msg::SenderName(const MailboxMessage& entry) const {
 void Msg::SetDisplayTexts(MailboxMessage& entry) const {
   const std::string who = SenderName(entry);
   const auto giftName = [&]() -> std::string {
-    const GiftSetting* gift = entry.nGiftId ? core.gift.GetGiftSetting(*entry.nGiftId) : nullptr;
+    const GiftSetting* gift = entry.nGiftId ? core.Get<core::Gift>().GetGiftSetting(*entry.nGiftId) : nullptr;
     return gift ? gift->name : "";
   };
   const auto sceneDesc = [&](std::string_view name) -> std::string {
@@ -223,8 +223,8 @@ void Msg::SetDisplayTexts(MailboxMessage& entry) const {
     case MSG_TYPE_CANNOT_BE_FRIEND:
       return set("加好友失败", Fill("你的名望等级过低，不满足加%s为好友的条件", {who}));
     case MSG_TYPE_ENTER_DATESPOT_HELP: {
-      const SpotSetting* spot = entry.nSpotId ? core.date.GetSpotSetting(*entry.nSpotId) : nullptr;
-      const RankSetting* rank = spot ? core.player.GetRankSetting(spot->req_rank) : nullptr;
+      const SpotSetting* spot = entry.nSpotId ? core.Get<core::Date>().GetSpotSetting(*entry.nSpotId) : nullptr;
+      const RankSetting* rank = spot ? core.Get<core::Player>().GetRankSetting(spot->req_rank) : nullptr;
       const std::string place = entry.nSpotId ? sceneDesc(game.Get<Date>().GetSpotScene(*entry.nSpotId)) : "";
       return set("声名远扬", Fill("%s借助与你的好友关系，依靠你的名望顺利进入有%s级名望要求的%s",
                                   {who, rank ? rank->name : "", place}));
@@ -233,7 +233,7 @@ void Msg::SetDisplayTexts(MailboxMessage& entry) const {
     case MSG_TYPE_QUIT_GUILD:
       return set(entry.sTitle, entry.sContent);
     case MSG_TYPE_RECV_GIFT_DAILY_LIMIT: {
-      const VipLevelSetting* vip = core.vip.GetVipLevelSetting(entry.nVipLevel.value_or(0));
+      const VipLevelSetting* vip = core.Get<core::Vip>().GetVipLevelSetting(entry.nVipLevel.value_or(0));
       const std::string limit = Text(vip ? vip->max_open_gift : 0);
       const std::string advice = entry.nVipLevel == ACT_MAX_VIP_LV ? Text("无法再收取", giftName())
                                                                    : std::string("您可以通过提升会员等级来增加次数");
@@ -253,12 +253,12 @@ void Msg::SetDisplayTexts(MailboxMessage& entry) const {
       return set("学院信息", Fill("您在“%s”学院中的职务已经被免除了……不要气馁再接再厉！", {who}));
     case MSG_TYPE_SCENE_EFFECT: {
       const SceneEffectSetting* effect =
-          entry.nSceneEffect ? core.scene_effect.GetSceneEffectSetting(*entry.nSceneEffect) : nullptr;
+          entry.nSceneEffect ? core.Get<core::SceneEffect>().GetSceneEffectSetting(*entry.nSceneEffect) : nullptr;
       return set("梦幻意境", Fill("%s与您相见恨晚，送给了您%s，使用后前往“%s”看看吧！",
                                   {who, effect ? effect->name : "", effect ? sceneDesc(effect->scene) : ""}));
     }
     case MSG_TYPE_RECV_WEDDING_CANDY: {
-      const ItemSetting* item = entry.nItemId ? core.item.GetItemSetting(*entry.nItemId) : nullptr;
+      const ItemSetting* item = entry.nItemId ? core.Get<core::Item>().GetItemSetting(*entry.nItemId) : nullptr;
       const std::string itemName = item ? item->name : "";
       if (entry.nItemId == BEE_COIN_ITEM_ID) return set("派对心意盒", Fill("收到来自%s的", {who}) + itemName);
       if (entry.nItemId == WEDDING_CANDY_RCV_ITEM_ID) return set("新婚喜糖", Fill("收到来自%s的新婚喜糖!", {who}));
@@ -271,7 +271,8 @@ void Msg::SetDisplayTexts(MailboxMessage& entry) const {
     case MSG_TYPE_BEE_INVITE:
       return set("派对邀请函", Fill("%s邀请您加入派对!", {who}));
     case MSG_TYPE_SEND_PRESENT: {
-      const PresentSetting* present = entry.nPresentId ? core.present.GetPresentSetting(*entry.nPresentId) : nullptr;
+      const PresentSetting* present =
+          entry.nPresentId ? core.Get<core::Present>().GetPresentSetting(*entry.nPresentId) : nullptr;
       return set(who, Fill("收到来自%s的%s", {who, present ? present->name : ""}));
     }
     case MSG_TYPE_RECRUIT:

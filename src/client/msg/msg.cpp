@@ -113,7 +113,9 @@ void Msg::OnLeaveGame() {
 }
 
 void Msg::OpenMsgNotifyUi() {
-  if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() < GUIDE_MAILBOX_OPEN) return;
+  if (core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE &&
+      core.Get<core::Me>().GetGuideInfo() < GUIDE_MAILBOX_OPEN)
+    return;
   if (game.Get<Ui>().WindowVisible(UI_MSGNOTIFY)) return;
   game.Get<Ui>().OpenWindow(UI_MSGNOTIFY);
 }
@@ -126,7 +128,7 @@ bool Msg::RefreshMsg() {
 bool Msg::GetFreshMsgDone() const { return listReturned_; }
 
 void Msg::OnRefreshMsg(const std::vector<core::MailRecord>& list) {
-  if (!core.me.GetPlayer()) return;
+  if (!core.Get<core::Me>().GetPlayer()) return;
   listReturned_ = true;
   ++listSerial_;
   for (auto& [page, entries] : pages_) {
@@ -135,7 +137,7 @@ void Msg::OnRefreshMsg(const std::vector<core::MailRecord>& list) {
     counts_[page] = 0;
   }
   for (int i = 0; i < Count(list); ++i) {
-    const std::optional<core::MsgPage> page = core.me.GetPageByMsgType(list[i].type);
+    const std::optional<core::MsgPage> page = core.Get<core::Me>().GetPageByMsgType(list[i].type);
     if (!page || !IsServerMail(list[i].type)) continue;
     MailboxMessage entry = ToMailboxMessage(list[i]);
     entry.nMsgIdx = i + 1;
@@ -238,7 +240,7 @@ void Msg::DelDealMsg() {
 // page is built from the list as it stands after them.
 void Msg::UpdateMsgChatPage() {
   chatPageFresh_ = countsFresh_ = true;
-  if (!core.me.GetPlayer()) return;
+  if (!core.Get<core::Me>().GetPlayer()) return;
   const TextMap<ChatUserEntry>& users = game.Get<Chat>().GetChatUserList();
   counts_[core::MSG_PAGE_TYPE_CHAT] = game.Get<Chat>().GetUnreadChatCount();
   // The newest first, and of equal times in the list's order; what is sorted is the list's entries, not the page's
@@ -260,13 +262,13 @@ void Msg::UpdateMsgChatPage() {
 
 void Msg::AddBeeMsg() {
   for (const core::MsgType type : {core::MSG_TYPE_BEE_APPLY, core::MSG_TYPE_BEE_INVITE}) {
-    if (const std::optional<core::MsgPage> page = core.me.GetPageByMsgType(type)) {
+    if (const std::optional<core::MsgPage> page = core.Get<core::Me>().GetPageByMsgType(type)) {
       std::erase_if(pages_[*page].mails, [type](const MailboxMessage& entry) { return entry.nType == type; });
     }
   }
   std::set<core::MsgPage> filled;
   for (const BeeMessage& bee : game.Get<Bee>().GetBeeMsg()) {
-    const std::optional<core::MsgPage> page = core.me.GetPageByMsgType(bee.nType);
+    const std::optional<core::MsgPage> page = core.Get<core::Me>().GetPageByMsgType(bee.nType);
     if (!page) continue;
     MailboxMessage entry{.nType = bee.nType,
                          .tbTime = bee.tbTime,
@@ -288,8 +290,8 @@ void Msg::AddBeeMsg() {
 }
 
 void Msg::OnRecvSceneEffect(const core::SceneEffectGift& gift) {
-  const core::SceneEffectSetting* effect = core.scene_effect.GetSceneEffectSetting(gift.id);
-  if (!effect || !core.me.GetPlayer()) return;
+  const core::SceneEffectSetting* effect = core.Get<core::SceneEffect>().GetSceneEffectSetting(gift.id);
+  if (!effect || !core.Get<core::Me>().GetPlayer()) return;
   const SceneSetting* scene = game.Get<Scene>().GetSceneSetting(effect->scene);
   game.Get<Ui>().Notice("提示", Text("您成功使用了“", effect->name, "”前往“", scene ? scene->scenedesc : "", "”查看"));
 }

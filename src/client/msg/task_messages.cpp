@@ -19,13 +19,14 @@ constexpr std::string_view DEFAULT_NPC_PICTURE = "image/npc/portrait/phoneicon";
 
 // Unfinished threads come first, each group newest first.
 void Msg::AddTaskMessageMsg() {
-  const std::optional<core::MsgPage> page = core.me.GetPageByMsgType(core::MSG_TYPE_TASK_MESSAGE);
+  const std::optional<core::MsgPage> page = core.Get<core::Me>().GetPageByMsgType(core::MSG_TYPE_TASK_MESSAGE);
   if (!page) return;
   std::vector<MailboxMessage>& mails = pages_[*page].mails;
   std::erase_if(mails, [](const MailboxMessage& entry) { return entry.nType == core::MSG_TYPE_TASK_MESSAGE; });
-  for (const auto& [id, thread] : core.me.GetTaskMessageMsg()) {
-    const core::WhisperSetting* setting = core.whisper.GetStarMsgSetting(id);
-    const core::NpcSetting* npc = setting && setting->npc_id ? core.npc.GetNpcSetting(*setting->npc_id) : nullptr;
+  for (const auto& [id, thread] : core.Get<core::Me>().GetTaskMessageMsg()) {
+    const core::WhisperSetting* setting = core.Get<core::Whisper>().GetStarMsgSetting(id);
+    const core::NpcSetting* npc =
+        setting && setting->npc_id ? core.Get<core::Npc>().GetNpcSetting(*setting->npc_id) : nullptr;
     MailboxMessage entry{.nType = core::MSG_TYPE_TASK_MESSAGE,
                          .tbTime = GetTaskMessageTime(id).value_or(thread.time),
                          .sName = npc ? npc->name : "",
@@ -40,7 +41,8 @@ void Msg::AddTaskMessageMsg() {
     mails.push_back(std::move(entry));
   }
   const auto finished = [this](const MailboxMessage& entry) {
-    return entry.nType == core::MSG_TYPE_TASK_MESSAGE && core.whisper.StarMsgIsFinish(entry.nId.value_or(0)).finished;
+    return entry.nType == core::MSG_TYPE_TASK_MESSAGE &&
+           core.Get<core::Whisper>().StarMsgIsFinish(entry.nId.value_or(0)).finished;
   };
   std::stable_sort(mails.begin(), mails.end(), [&](const MailboxMessage& a, const MailboxMessage& b) {
     const bool aDone = finished(a);
@@ -51,29 +53,29 @@ void Msg::AddTaskMessageMsg() {
 }
 
 std::string Msg::GetTaskMessageLastMsg(int whisperId) const {
-  const core::MessageThread* thread = core.me.GetStarMsg(whisperId);
+  const core::MessageThread* thread = core.Get<core::Me>().GetStarMsg(whisperId);
   if (!thread || thread->tbLabel.empty()) return " ";
-  const core::WhisperLine* line = core.whisper.GetStarMsgSetting(whisperId, thread->tbLabel.back());
+  const core::WhisperLine* line = core.Get<core::Whisper>().GetStarMsgSetting(whisperId, thread->tbLabel.back());
   return line ? line->content : " ";
 }
 
 std::optional<TimeStamp> Msg::GetTaskMessageTime(int whisperId) const {
-  const core::MessageThread* thread = core.me.GetStarMsg(whisperId);
+  const core::MessageThread* thread = core.Get<core::Me>().GetStarMsg(whisperId);
   return thread ? thread->tbLastTime : std::nullopt;
 }
 
 // Due once the next line's wait has passed since the last one.
 bool Msg::IsTaskMessageUnread(int whisperId) const {
-  const core::WhisperProgress progress = core.whisper.StarMsgIsFinish(whisperId);
+  const core::WhisperProgress progress = core.Get<core::Whisper>().StarMsgIsFinish(whisperId);
   if (progress.finished || progress.followUps.empty()) return false;
-  const core::WhisperLine* next = core.whisper.GetStarMsgSetting(whisperId, progress.followUps.front());
+  const core::WhisperLine* next = core.Get<core::Whisper>().GetStarMsgSetting(whisperId, progress.followUps.front());
   const std::optional<TimeStamp> last = GetTaskMessageTime(whisperId);
   if (!last) return true;
   return Time::CalcTimeStampDiff(game.Now(), *last) >= (next ? next->wait_time : 0);
 }
 
 int Msg::GetUnreadStarMessageCount() const {
-  const std::optional<core::MsgPage> page = core.me.GetPageByMsgType(core::MSG_TYPE_TASK_MESSAGE);
+  const std::optional<core::MsgPage> page = core.Get<core::Me>().GetPageByMsgType(core::MSG_TYPE_TASK_MESSAGE);
   const auto found = page ? pages_.find(*page) : pages_.end();
   if (found == pages_.end()) return 0;
   return static_cast<int>(

@@ -131,7 +131,7 @@ void News::Init() {
     sameSex.clear();
     if (otherSex) otherSex->clear();
     for (StarRangeText row : files.Rows<StarRangeText>(path)) {
-      if (transform) row.news_content = core.player.TransformString(row.news_content);
+      if (transform) row.news_content = core.Get<core::Player>().TransformString(row.news_content);
       StarTexts& table = otherSex && row.gender != 0 ? *otherSex : sameSex;
       for (int star = row.star_begin; star <= row.star_end; ++star) table[star].push_back(row);
     }
@@ -141,7 +141,7 @@ void News::Init() {
   byStars("/client/news/news_date.csv", sameSexDate_, &otherSexDate_, true);
   task_.clear();
   for (TaskNewsText row : files.Rows<TaskNewsText>("/client/news/news_task.csv")) {
-    row.news_content = core.player.TransformString(row.news_content);
+    row.news_content = core.Get<core::Player>().TransformString(row.news_content);
     task_[row.id] = row;
   }
   loading_ = true;
@@ -154,7 +154,7 @@ void News::OnEnterGame() {
   const Value saved = game.Get<Client>().ReadSave(GuildNewsKey());
   lastGuildNews_ = saved.IsNull() ? std::nullopt : TryDecode<TimeStamp>(saved);
   const bool seenToday = lastGuildNews_ && Time::CompareDay(game.Now(), *lastGuildNews_) == 0;
-  if (core.me.GetBaseAttrib().nLevel >= core::JOIN_GUILD_LEVEL_LIMIT && !seenToday) {
+  if (core.Get<core::Me>().GetBaseAttrib().nLevel >= core::JOIN_GUILD_LEVEL_LIMIT && !seenToday) {
     game.Get<Client>().PostSync(core::action::QUERY_GUILD_IN_NEWS, Send::Now);
   }
   game.Get<Client>().PostSync(core::action::SYNC_PLAYER_WSINFO, Send::Now);
@@ -172,7 +172,7 @@ void News::OnQueryLastGuildInNews(const std::optional<std::string>& academy) {
   if (academy) guildNews_ = *academy;
 }
 
-std::string News::GuildNewsKey() const { return Text(core.me.GetAccount(), "/guildnews"); }
+std::string News::GuildNewsKey() const { return Text(core.Get<core::Me>().GetAccount(), "/guildnews"); }
 
 void News::SaveLastGuildNewsTime() {
   lastGuildNews_ = game.Now();
@@ -196,8 +196,8 @@ void News::OnRefresh() {
   std::optional<UiNewsRecord> popup;
   if (guildNews_) {
     popup = BuildGuildNews(*std::exchange(guildNews_, std::nullopt));
-  } else if (core.me.GetPlayer()) {
-    for (const auto& [index, news] : core.me.GetNews()) {
+  } else if (core.Get<core::Me>().GetPlayer()) {
+    for (const auto& [index, news] : core.Get<core::Me>().GetNews()) {
       if (!MayAir(news)) continue;
       if (news.nType == core::NEWS_ADVISER_FLAUNT && news.sNowBelong) {
         game.Get<Guild>().UpdateAdviserBelong(static_cast<core::AdviserType>(news.nAdviserType), news.tbTime,
@@ -244,17 +244,17 @@ std::optional<NewsText> News::JobText(const core::NewsRecord& news) const {
 }
 
 std::optional<NewsText> News::CostumeText(const core::NewsRecord& news) const {
-  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(news.nCostumeId);
+  const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(news.nCostumeId);
   if (costume) {
     if (std::optional<NewsText> own = TextOf(costume->news_title, costume->news_content)) return own;
   }
   if (news.nType == core::NEWS_DIY) return costume && costume->price2 > 0 ? Random(&hairdressingPay_) : std::nullopt;
   if (news.bIsBabyCostume) {
-    const core::CostumeSetting* baby = core.baby.GetBabyCostumeSetting(news.nCostumeId);
+    const core::CostumeSetting* baby = core.Get<core::Baby>().GetBabyCostumeSetting(news.nCostumeId);
     return baby && baby->price2 > 0 ? Random(&babyCostumePay_) : std::nullopt;
   }
   if (news.bIsStarCostume) {
-    const std::optional<core::CostumeSetting> star = core.me.GetStarCostumeSettingInfo(news.nCostumeId);
+    const std::optional<core::CostumeSetting> star = core.Get<core::Me>().GetStarCostumeSettingInfo(news.nCostumeId);
     return star && star->price2 > 0 ? Random(&starCostumePay_) : std::nullopt;
   }
   return costume && costume->price2 > 0 ? Random(&costumePay_) : std::nullopt;
@@ -267,9 +267,9 @@ std::optional<NewsText> News::DateText(const core::NewsRecord& news, UiNewsRecor
   if (const std::optional<DateNewsText> own = game.Get<Star>().GetDateNews(news.nStarId, news.nStar)) {
     return NewsText{own->title, own->content};
   }
-  const core::StarSetting* star = core.star.GetStarSetting(news.nStarId);
-  const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
-  const bool sameSex = npc && npc->sex == core.me.GetPlayerSex();
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(news.nStarId);
+  const core::NpcSetting* npc = star ? core.Get<core::Npc>().GetNpcSetting(star->npcid) : nullptr;
+  const bool sameSex = npc && npc->sex == core.Get<core::Me>().GetPlayerSex();
   return Random(Find(sameSex ? sameSexDate_ : otherSexDate_, news.nStar));
 }
 
@@ -279,13 +279,13 @@ UiNewsRecord News::BuildUiNews(const core::NewsRecord& news) const {
                      .nFame = news.nFame.value_or(0),
                      .nFans = news.nFans.value_or(0),
                      .nType = news.nType};
-  Placeholders values{{"#PLAYER1#", core.me.GetPlayerName()}};
+  Placeholders values{{"#PLAYER1#", core.Get<core::Me>().GetPlayerName()}};
   std::optional<NewsText> text;
   bool titleAsIs = false;
   switch (news.nType) {
     case core::NEWS_JOB: {
       text = JobText(news);
-      const core::BabyAttrib* baby = news.nBabySex ? core.me.GetBabyBaseAttrib(*news.nBabySex) : nullptr;
+      const core::BabyAttrib* baby = news.nBabySex ? core.Get<core::Me>().GetBabyBaseAttrib(*news.nBabySex) : nullptr;
       const JobDesc* desc = game.Get<Job>().GetJobDesc(news.nJobId);
       values.emplace_back("#BABY#", baby ? baby->sName : "");
       values.emplace_back("#JOB#", desc ? desc->desc : "");
@@ -303,18 +303,18 @@ UiNewsRecord News::BuildUiNews(const core::NewsRecord& news) const {
     case core::NEWS_COSTUME:
     case core::NEWS_DIY: {
       text = CostumeText(news);
-      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(news.nCostumeId);
-      if (!costume && news.bIsBabyCostume) costume = core.baby.GetBabyCostumeSetting(news.nCostumeId);
+      const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(news.nCostumeId);
+      if (!costume && news.bIsBabyCostume) costume = core.Get<core::Baby>().GetBabyCostumeSetting(news.nCostumeId);
       values.emplace_back("#COSTUME#", costume ? costume->name : "");
       break;
     }
     case core::NEWS_HOME:
-      if (const core::HomeSetting* home = core.home.GetHomeSetting(news.nHomeId)) {
+      if (const core::HomeSetting* home = core.Get<core::Home>().GetHomeSetting(news.nHomeId)) {
         text = TextOf(home->news_title, home->news_content);
       }
       break;
     case core::NEWS_FURNITURE: {
-      const core::HomeSetting* home = core.home.GetHomeSetting(news.nHomeId);
+      const core::HomeSetting* home = core.Get<core::Home>().GetHomeSetting(news.nHomeId);
       const core::FurniturePosition* position =
           home ? FindBy(home->pos, &core::FurniturePosition::id, news.nPosId) : nullptr;
       const core::FurnitureSetting* style =
@@ -326,7 +326,7 @@ UiNewsRecord News::BuildUiNews(const core::NewsRecord& news) const {
       break;
     }
     case core::NEWS_SCENE:
-      if (const core::ScenePriceSetting* price = core.player.GetScenePriceSetting(news.nSceneId)) {
+      if (const core::ScenePriceSetting* price = core.Get<core::Player>().GetScenePriceSetting(news.nSceneId)) {
         text = NewsText{price->news_title, price->news_content};
         values.emplace_back("#SCENE#", price->name);
         titleAsIs = true;
@@ -334,8 +334,8 @@ UiNewsRecord News::BuildUiNews(const core::NewsRecord& news) const {
       break;
     case core::NEWS_DATE: {
       text = DateText(news, popup);
-      const core::StarSetting* star = core.star.GetStarSetting(news.nStarId);
-      const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+      const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(news.nStarId);
+      const core::NpcSetting* npc = star ? core.Get<core::Npc>().GetNpcSetting(star->npcid) : nullptr;
       const SceneSetting* scene = game.Get<Scene>().GetSceneSetting(popup.sScene);
       values.emplace_back("#PLAYER2#", npc ? npc->name : "");
       values.emplace_back("#SCENE#", scene ? scene->scenedesc : "");
@@ -356,7 +356,7 @@ UiNewsRecord News::BuildUiNews(const core::NewsRecord& news) const {
     case core::NEWS_ADVISER_FLAUNT: {
       const auto star = core::ADVISER_STAR.find(static_cast<core::AdviserType>(news.nAdviserType));
       const core::NpcSetting* npc =
-          star != core::ADVISER_STAR.end() ? core.npc.GetNpcSetting(star->second.id) : nullptr;
+          star != core::ADVISER_STAR.end() ? core.Get<core::Npc>().GetNpcSetting(star->second.id) : nullptr;
       const std::string_view content = news.nType == core::NEWS_ADVISER_FLAUNT
                                            ? ADVISER_FLAUNT_TEXT
                                            : Math::Pick(game.random, ADVISER_CHANGED_TEXTS);

@@ -64,7 +64,7 @@ std::shared_ptr<NpcObject> Npc::CreateNeighbor(int neighborId) {
 }
 
 std::shared_ptr<NpcObject> Npc::CreateNpc(int npcId) {
-  const core::NpcSetting* setting = core.npc.GetNpcSetting(npcId);
+  const core::NpcSetting* setting = core.Get<core::Npc>().GetNpcSetting(npcId);
   if (!setting || (setting->className && !HasClass(*setting->className))) return nullptr;
   auto npc = setting->className ? ClassList.at(*setting->className)(game) : std::make_shared<NpcObject>(game);
   npc->InitNpc(*setting);
@@ -72,7 +72,7 @@ std::shared_ptr<NpcObject> Npc::CreateNpc(int npcId) {
 }
 
 std::vector<std::string> Npc::GetNpcPictures(int npcId, Shadow shadow) const {
-  const std::string folder = Require(core.npc.GetNpcSetting(npcId), "no such NPC").picture.value_or("");
+  const std::string folder = Require(core.Get<core::Npc>().GetNpcSetting(npcId), "no such NPC").picture.value_or("");
   std::vector<std::string> pictures;
   if (shadow == Shadow::Drawn) pictures.emplace_back("image/scene/obj/img_player_shadow");
   for (const std::string& suffix : FindOr(ResList, folder)) pictures.push_back(Text(folder, "ani", suffix));
@@ -80,15 +80,16 @@ std::vector<std::string> Npc::GetNpcPictures(int npcId, Shadow shadow) const {
 }
 
 std::vector<std::string> Npc::GetNpcPictures(int npcId) const {
-  return GetNpcPictures(npcId,
-                        Require(core.npc.GetNpcSetting(npcId), "no such NPC").no_shadow ? Shadow::None : Shadow::Drawn);
+  return GetNpcPictures(npcId, Require(core.Get<core::Npc>().GetNpcSetting(npcId), "no such NPC").no_shadow
+                                   ? Shadow::None
+                                   : Shadow::Drawn);
 }
 
 std::vector<int> Npc::CompleteStarOutfit(const core::NpcSetting& star, std::vector<int> outfit) const {
   const bool ownClothes = outfit.empty();
-  Append(outfit, core.npc.GetNpcAppearance(star.appearanceid.value_or(0), star.sex));
+  Append(outfit, core.Get<core::Npc>().GetNpcAppearance(star.appearanceid.value_or(0), star.sex));
   if (ownClothes) {
-    Append(outfit, core.npc.GetNpcCostume(star.costumeid.value_or(0), star.sex));
+    Append(outfit, core.Get<core::Npc>().GetNpcCostume(star.costumeid.value_or(0), star.sex));
   } else {
     outfit = WithUnderwear(std::move(outfit), star.sex);
   }

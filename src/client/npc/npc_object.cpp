@@ -36,18 +36,19 @@ void NpcObject::InitNpc(const core::NpcSetting& setting) {
 
 std::vector<int> NpcObject::ChooseLook(const core::NpcSetting& setting) const {
   // A star's role in a film job dresses as any NPC.
-  const core::StarSetting* star = core.star.GetStarSettingByNpc(nNpcId);
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSettingByNpc(nNpcId);
   if (star && !star->belong) return game.Get<Npc>().GetStarLook(star->id);
   if (nNpcId == core::GROWUP_BABY[nSex]) return game.Get<Npc>().GetBabyLook(nSex);
   std::vector<int> worn;
-  Append(worn, core.npc.GetNpcCostume(setting.costumeid ? *setting.costumeid : core.npc.RandomCostume(nSex), nSex));
-  Append(worn, core.npc.GetNpcAppearance(setting.appearanceid ? *setting.appearanceid : core.npc.RandomAppearance(nSex),
-                                         nSex));
+  Append(worn, core.Get<core::Npc>().GetNpcCostume(
+                   setting.costumeid ? *setting.costumeid : core.Get<core::Npc>().RandomCostume(nSex), nSex));
+  Append(worn, core.Get<core::Npc>().GetNpcAppearance(
+                   setting.appearanceid ? *setting.appearanceid : core.Get<core::Npc>().RandomAppearance(nSex), nSex));
   return worn;
 }
 
 void NpcObject::InitNeighbor(int neighborId) {
-  const core::EncounterEntry* entry = Nth(core.me.GetEncounterList().tbAvailable, neighborId);
+  const core::EncounterEntry* entry = Nth(core.Get<core::Me>().GetEncounterList().tbAvailable, neighborId);
   if (!entry) return;
   nNeighborId = neighborId;
   sAccount = entry->sAccount;
@@ -56,7 +57,8 @@ void NpcObject::InitNeighbor(int neighborId) {
 }
 
 void NpcObject::InitPlayer() {
-  InitPerson(core.me.GetPlayerSex(), core.me.GetPlayerName(), core.me.GetBaseAttrib().nRank, core.me.GetWearing());
+  InitPerson(core.Get<core::Me>().GetPlayerSex(), core.Get<core::Me>().GetPlayerName(),
+             core.Get<core::Me>().GetBaseAttrib().nRank, core.Get<core::Me>().GetWearing());
 }
 
 void NpcObject::InitPerson(core::Sex sex, std::string name, int rank, std::vector<int> worn) {

@@ -33,7 +33,7 @@ void PartyDesc::Describe(Fields& io) {
 void Party::Register() {
   RegisterPartyScene(game.Get<Scene>());
   game.Get<Scene>().pass.IsPartyScene = [this](std::string_view scene) {
-    const core::PartyRecord* party = core.me.GetCurrentParty();
+    const core::PartyRecord* party = core.Get<core::Me>().GetCurrentParty();
     return party && GetPartyScene(party->nPartyId) == scene;
   };
 }
@@ -70,14 +70,14 @@ std::string Party::GetPartyDesc(int partyId) const {
 }
 
 std::optional<int> Party::FirstJoinable() const {
-  for (const auto& [id, entry] : core.party.GetPartyList()) {
-    if (core.party.CanJoinParty(id)) return id;
+  for (const auto& [id, entry] : core.Get<core::Party>().GetPartyList()) {
+    if (core.Get<core::Party>().CanJoinParty(id)) return id;
   }
   return {};
 }
 
 std::optional<int> Party::GetOrderedParty() const {
-  if (const core::PartyRecord* running = core.me.GetCurrentParty()) return running->nPartyId;
+  if (const core::PartyRecord* running = core.Get<core::Me>().GetCurrentParty()) return running->nPartyId;
   return FirstJoinable();
 }
 

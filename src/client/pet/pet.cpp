@@ -43,8 +43,8 @@ bool Pet::FeedPet(int petId, int foodId) {
 }
 
 bool Pet::CarePet(int petId) {
-  const core::PetSetting* setting = core.pet.GetPetSetting(petId);
-  const int rewards = setting ? core.pet.CountCareRewards(petId, game.Now()) : 0;
+  const core::PetSetting* setting = core.Get<core::Pet>().GetPetSetting(petId);
+  const int rewards = setting ? core.Get<core::Pet>().CountCareRewards(petId, game.Now()) : 0;
   if (!game.Get<Client>().PostSync(core::action::CARE_PET, petId)) return false;
   std::optional<Spot> place;
   if (setting->home_scene) place = Spot(*setting->home_scene);
@@ -58,7 +58,7 @@ bool Pet::BringPet(int petId, bool bring, std::function<void()> done) {
   const auto take = [this, petId, done] {
     if (game.Get<Client>().PostSync(core::action::BRING_PET, {.pet = petId, .bring = true}) && done) done();
   };
-  if (!core.garden.GetFollowStar(game.Now())) {
+  if (!core.Get<core::Garden>().GetFollowStar(game.Now())) {
     take();
     return false;
   }
@@ -71,13 +71,13 @@ bool Pet::BringPet(int petId, bool bring, std::function<void()> done) {
 
 void Pet::ChoosePayment(const std::string& title, std::function<void(const std::string&, int)> byCard,
                         std::function<void()> byMoney2) {
-  const core::ItemSetting* card = core.item.GetQuickCardItemSetting(core::QUICK_CARD_TYPE_BUTLER);
+  const core::ItemSetting* card = core.Get<core::Item>().GetQuickCardItemSetting(core::QUICK_CARD_TYPE_BUTLER);
   int quickType = core::QUICK_FINISH_BY_EXCLUSIVE_CARD;
-  if (!card || core.me.GetItemCount(card->id) <= 0) {
-    card = core.item.GetQuickCardItemSetting(core::QUICK_CARD_TYPE_COMMON);
+  if (!card || core.Get<core::Me>().GetItemCount(card->id) <= 0) {
+    card = core.Get<core::Item>().GetQuickCardItemSetting(core::QUICK_CARD_TYPE_COMMON);
     quickType = core::QUICK_FINISH_BY_COMMON_CARD;
   }
-  const int held = card ? core.me.GetItemCount(card->id) : 0;
+  const int held = card ? core.Get<core::Me>().GetItemCount(card->id) : 0;
   if (held <= 0) {
     byMoney2();
     return;
@@ -93,7 +93,7 @@ void Pet::ChoosePayment(const std::string& title, std::function<void(const std::
 }
 
 void Pet::CareAllPets() {
-  if (core.pet.CountCarePetsReward(game.Now()).pet_count == 0) {
+  if (core.Get<core::Pet>().CountCarePetsReward(game.Now()).pet_count == 0) {
     game.Get<Ui>().Notice(CARE_TITLE, "目前没有需要关爱的宠物");
     return;
   }
@@ -104,14 +104,14 @@ void Pet::CareAllPets() {
 
 // The count is taken again when the player confirms.
 void Pet::CareAllPetsByQuickCard(const std::string& cardName, int quickType) {
-  const core::CarePetsReward count = core.pet.CountCarePetsReward(game.Now());
+  const core::CarePetsReward count = core.Get<core::Pet>().CountCarePetsReward(game.Now());
   game.Get<Ui>().MsgBox(
       CARE_TITLE,
       Text("您确定使用一张", cardName, "让我帮您关爱宠物吗？\n(目前预计有", count.pet_count, "只宠物需要被关爱，可获得",
            count.recover_engrey, "点体力)"),
       {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [this, quickType](int button) {
          if (button != 1) return;
-         const core::CarePetsReward now = core.pet.CountCarePetsReward(game.Now());
+         const core::CarePetsReward now = core.Get<core::Pet>().CountCarePetsReward(game.Now());
          if (!game.Get<Client>().PostSync(core::action::CARE_ALL_PETS, quickType)) return;
          game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, now.recover_fame);
          game.Get<Scene>().DropObj(core::PLAYER_DROP_ENERGY, now.recover_engrey);
@@ -121,7 +121,7 @@ void Pet::CareAllPetsByQuickCard(const std::string& cardName, int quickType) {
 }
 
 void Pet::CareAllPetsByMoney2() {
-  const core::CarePetsReward count = core.pet.CountCarePetsReward(game.Now());
+  const core::CarePetsReward count = core.Get<core::Pet>().CountCarePetsReward(game.Now());
   game.Get<Ui>().MsgBox(
       CARE_TITLE,
       Text("每关爱3只宠物需要花费1个钻石哦，您确定需要我帮您关爱宠物吗？\n(目前预计有", count.pet_count,
@@ -129,7 +129,7 @@ void Pet::CareAllPetsByMoney2() {
            count.recover_engrey, "点体力)"),
       {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [this](int button) {
          if (button != 1) return;
-         const core::CarePetsReward now = core.pet.CountCarePetsReward(game.Now());
+         const core::CarePetsReward now = core.Get<core::Pet>().CountCarePetsReward(game.Now());
          const Number fee = core::Pet::GetButlerCareFee(now.pet_count);
          if (!game.Get<Player>().CheckMoney(0, fee)) return;
          if (!game.Get<Client>().PostSync(core::action::CARE_ALL_PETS, int{core::QUICK_FINISH_BY_MONEY2})) return;
@@ -142,7 +142,7 @@ void Pet::CareAllPetsByMoney2() {
 
 void Pet::FeedAllPets(int foodLevel) {
   const std::string foodName = FoodName(foodLevel);
-  if (core.pet.CountFeedPetCost(game.Now(), foodLevel).pet_count == 0) {
+  if (core.Get<core::Pet>().CountFeedPetCost(game.Now(), foodLevel).pet_count == 0) {
     game.Get<Ui>().Notice(FEED_TITLE, "目前没有需要喂养的宠物");
     return;
   }
@@ -168,7 +168,7 @@ std::string FedText(int pets, const std::string& foodName, Number cash, Number d
 
 void Pet::FeedAllPetsByQuickCard(const std::string& cardName, int quickType, int foodLevel,
                                  const std::string& foodName) {
-  const core::FeedPetsCost cost = core.pet.CountFeedPetCost(game.Now(), foodLevel);
+  const core::FeedPetsCost cost = core.Get<core::Pet>().CountFeedPetCost(game.Now(), foodLevel);
   game.Get<Ui>().MsgBox(FEED_TITLE,
                         Text("您确定使用一张", cardName, "让我帮您喂养宠物吗？\n",
                              CostText(cost.pet_count, cost.price1, cost.price2, foodName)),
@@ -176,7 +176,7 @@ void Pet::FeedAllPetsByQuickCard(const std::string& cardName, int quickType, int
                          .tbLabel = {"确定", "取消"},
                          .fnCallback = [this, quickType, foodLevel, foodName](int button) {
                            if (button != 1) return;
-                           const core::FeedPetsCost now = core.pet.CountFeedPetCost(game.Now(), foodLevel);
+                           const core::FeedPetsCost now = core.Get<core::Pet>().CountFeedPetCost(game.Now(), foodLevel);
                            if (!game.Get<Player>().CheckMoney(now.price1, now.price2)) return;
                            if (!game.Get<Client>().PostSync(core::action::FEED_ALL_PETS,
                                                             {.food_level = foodLevel, .quick_type = quickType})) {
@@ -187,7 +187,7 @@ void Pet::FeedAllPetsByQuickCard(const std::string& cardName, int quickType, int
 }
 
 void Pet::FeedAllPetsByMoney2(int foodLevel, const std::string& foodName) {
-  const core::FeedPetsCost cost = core.pet.CountFeedPetCost(game.Now(), foodLevel);
+  const core::FeedPetsCost cost = core.Get<core::Pet>().CountFeedPetCost(game.Now(), foodLevel);
   const Number diamonds = cost.price2 + core::Pet::GetButlerFeedFee(cost.pet_count);
   game.Get<Ui>().MsgBox(
       FEED_TITLE,
@@ -195,7 +195,7 @@ void Pet::FeedAllPetsByMoney2(int foodLevel, const std::string& foodName) {
            CostText(cost.pet_count, cost.price1, diamonds, foodName)),
       {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = [this, foodLevel, foodName](int button) {
          if (button != 1) return;
-         const core::FeedPetsCost now = core.pet.CountFeedPetCost(game.Now(), foodLevel);
+         const core::FeedPetsCost now = core.Get<core::Pet>().CountFeedPetCost(game.Now(), foodLevel);
          const Number paid = now.price2 + core::Pet::GetButlerFeedFee(now.pet_count);
          if (!game.Get<Player>().CheckMoney(now.price1, paid)) return;
          if (!game.Get<Client>().PostSync(core::action::FEED_ALL_PETS,

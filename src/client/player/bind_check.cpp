@@ -35,7 +35,7 @@ std::string Shift(std::string_view text, int key, int direction) {
 
 }  // namespace
 
-int Player::GetIDLength() const { return Count(core.me.GetAccount()); }
+int Player::GetIDLength() const { return Count(core.Get<core::Me>().GetAccount()); }
 
 std::string Player::PrimeEncodeString(std::string_view text) {
   const int key = game.random.Random(1000, 9999);
@@ -50,17 +50,17 @@ std::string Player::PrimeDecodeString(std::string_view text) {
 void Player::CheckBind() {
   if (std::exchange(bindChecked_, true)) return;
   if (core.CURRENT_PLATFORM != core::PLATFORM_NIXA || game.Get<Client>().IsBrivaneOem()) return;
-  if (!core.me.GetPlayer() || core.me.GetBaseAttrib().nLevel < BIND_LEVEL) return;
-  if (core.activity.GetBindTime() && game.Get<Ui>().CheckGuideRecord(BIND_RECORD)) return;
+  if (!core.Get<core::Me>().GetPlayer() || core.Get<core::Me>().GetBaseAttrib().nLevel < BIND_LEVEL) return;
+  if (core.Get<core::Activity>().GetBindTime() && game.Get<Ui>().CheckGuideRecord(BIND_RECORD)) return;
 
   const ZoneInfo* zone = game.Get<Login>().GetZoneInfo();
-  const std::string info = Text(game.Get<Client>().GetOem(), "|", zone ? zone->zone : 0, "|", core.me.GetAccount(), "|",
-                                core.CURRENT_PLATFORM);
+  const std::string info = Text(game.Get<Client>().GetOem(), "|", zone ? zone->zone : 0, "|",
+                                core.Get<core::Me>().GetAccount(), "|", core.CURRENT_PLATFORM);
   // Each value in double quotes and escaped as a whole, so that none can add a key of its own.
   const auto quoted = [&](std::string_view value) { return core.codecs.UrlEncode(Text("\"", value, "\"")); };
-  const std::string url =
-      Text(game.host.config.edition.BIND_URL, "?api=", quoted("game_check_bind"),
-           "&uin=", quoted(PrimeEncodeString(info)), "&info=", quoted(info), "&name=", quoted(core.me.GetPlayerName()));
+  const std::string url = Text(game.host.config.edition.BIND_URL, "?api=", quoted("game_check_bind"),
+                               "&uin=", quoted(PrimeEncodeString(info)), "&info=", quoted(info),
+                               "&name=", quoted(core.Get<core::Me>().GetPlayerName()));
   const auto answered = [this](const HttpAnswer& answer) { OnBindAnswer(answer); };
   if (game.Get<Client>().RequestGet(url, answered, {.timeout = BIND_TIMEOUT_MSEC})) game.Get<Ui>().ShowWaiting();
 }

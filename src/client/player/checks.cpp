@@ -21,7 +21,7 @@ bool OfferMall(Ui& ui, const char* text, IbShopPage page, Callback shopClosed) {
 }  // namespace
 
 bool Player::CheckMoney(Number cash, Number diamonds, Callback shopClosed) {
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   if (base.nMoney1 < cash)
     return OfferMall(game.Get<Ui>(), "您的现金不足，无法完成本次支付！", IBSHOP_MONEY1, shopClosed);
   if (base.Diamonds() < diamonds)
@@ -30,20 +30,22 @@ bool Player::CheckMoney(Number cash, Number diamonds, Callback shopClosed) {
 }
 
 bool Player::CheckMoney3(Number paid, Callback shopClosed) {
-  if (core.me.GetBaseAttrib().nMoney3 >= paid) return true;
+  if (core.Get<core::Me>().GetBaseAttrib().nMoney3 >= paid) return true;
   return OfferMall(game.Get<Ui>(), "您的付费钻石不足，无法完成本次支付！", IBSHOP_MONEY2, std::move(shopClosed));
 }
 
 bool Player::CheckEnergy(Number energy) {
-  if (core.me.GetBaseAttrib().nEnergy >= energy) return true;
+  if (core.Get<core::Me>().GetBaseAttrib().nEnergy >= energy) return true;
 
   const TimeStamp now = game.Now();
-  MsgBoxOption option{
-      .nType = MB_OKCANCEL, .tbLabel = {"获取体力", "确定"}, .nTime = core.me.CalcRecoverTime(now).nEnergyTime};
+  MsgBoxOption option{.nType = MB_OKCANCEL,
+                      .tbLabel = {"获取体力", "确定"},
+                      .nTime = core.Get<core::Me>().CalcRecoverTime(now).nEnergyTime};
   // At the limit nothing is recovering, so no point can be promised.
   std::string text =
       option.nTime ? "体力点不足无法完成此次操作，%time后将自动恢复1点体力。" : "体力点不足无法完成此次操作。";
-  const core::ShareRewardSetting* reward = core.share.GetNextDailyReward(core::SHARE_DAILY_REWARD_SHARE, now);
+  const core::ShareRewardSetting* reward =
+      core.Get<core::Share>().GetNextDailyReward(core::SHARE_DAILY_REWARD_SHARE, now);
   const bool sharingHelps = reward && reward->reward_energy > 0;
   if (sharingHelps) {
     text += "提示：每日分享能获得体力奖励。";

@@ -80,7 +80,7 @@ void Player::Init() {
 
 void Player::OnEnterGame() {
   StartRecovery();
-  snapshot_ = core.me.GetBaseAttrib();
+  snapshot_ = core.Get<core::Me>().GetBaseAttrib();
   refresh_ = game.Get<Client>().RegisterRefresh([this] { OnRefresh(); });
 }
 
@@ -92,7 +92,7 @@ void Player::OnLeaveGame() {
 
 void Player::OnRefresh() {
   if (!snapshot_) return;
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   constexpr std::string_view RENOWN_UP = "audio/sound/sound_renown_up";
   if (base.nRank > snapshot_->nRank) {
     game.host.sound.PlaySfx(RENOWN_UP);
@@ -116,7 +116,7 @@ void Player::CheckLevelup() {
   if (!snapshot_ || snapshot_->nLevel <= snapshot_->nRewardLevel || UpgradeInstead()) return;
 
   game.host.sound.PlaySfx("audio/sound/sound_lv_up");
-  const int level = core.me.GetBaseAttrib().nLevel;
+  const int level = core.Get<core::Me>().GetBaseAttrib().nLevel;
   const char* energy = level < core::PLAYER_LEVELUP_MAX_ENERGY_LEVEL
                            ? "级了，您的体力已恢复满！（等级达到25级后，升级体力值可以累加）"
                            : "级了，您的体力恢复了！";
@@ -130,19 +130,19 @@ void Player::CheckLevelup() {
 
 void Player::CheckTroubleLostCostume() {
   std::vector<BonusEntry> fresh;
-  for (const int costumeId : core.me.GetTroubleLostCostume()) {
+  for (const int costumeId : core.Get<core::Me>().GetTroubleLostCostume()) {
     if (TroubleLostCostume.insert(costumeId).second) fresh.push_back(CostumeBonus(costumeId));
   }
   if (!fresh.empty()) game.Get<Ui>().OpenWindow(UI_BONUS, {std::move(fresh)});
 }
 
 void Player::SubmitLevelUp() {
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   const ZoneInfo* zone = game.Get<Login>().GetZoneInfo();
-  const core::GuildMembership* guild = core.me.GetPlayerGuildInfo();
+  const core::GuildMembership* guild = core.Get<core::Me>().GetPlayerGuildInfo();
   game.host.channel.SubmitData(
-      "levelUp", {core.me.GetAccount(), core.me.GetPlayerName(), Text(base.nLevel), zone ? Text(zone->zone) : "",
-                  zone ? zone->name : "", Text(base.Diamonds()), Text(base.nVipLevel),
+      "levelUp", {core.Get<core::Me>().GetAccount(), core.Get<core::Me>().GetPlayerName(), Text(base.nLevel),
+                  zone ? Text(zone->zone) : "", zone ? zone->name : "", Text(base.Diamonds()), Text(base.nVipLevel),
                   guild && guild->sGuildName ? *guild->sGuildName : "无帮派"});
 }
 
@@ -157,7 +157,7 @@ bool Player::GotoScene(const std::string& scene) {
 }
 
 bool Player::WearPhotoFrame(std::optional<int> frameId) {
-  if (frameId && !Contains(core.me.GetPhotoFrame().tbList, *frameId)) {
+  if (frameId && !Contains(core.Get<core::Me>().GetPhotoFrame().tbList, *frameId)) {
     game.Get<Ui>().Notice("提示", "请先购买此挂件！");
     return false;
   }
@@ -165,13 +165,13 @@ bool Player::WearPhotoFrame(std::optional<int> frameId) {
 }
 
 std::optional<bool> Player::BuyPhotoFrame(int frameId) {
-  const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(frameId);
+  const core::PhotoFrameSetting* frame = core.Get<core::Player>().GetPhotoFrameSetting(frameId);
   if (!frame) {
     game.Get<Ui>().Notice("提示", "要购买的挂件不存在！");
     return std::nullopt;
   }
   if (!CheckMoney3(frame->cost_money3)) return std::nullopt;
-  if (Contains(core.me.GetPhotoFrame().tbList, frameId)) {
+  if (Contains(core.Get<core::Me>().GetPhotoFrame().tbList, frameId)) {
     game.Get<Ui>().Notice("提示", "要购买的挂件已拥有，无需再次购买！");
     return std::nullopt;
   }
@@ -180,7 +180,7 @@ std::optional<bool> Player::BuyPhotoFrame(int frameId) {
 
 std::optional<std::string> Player::GetPhotoFramePic(std::optional<int> frameId, int size) const {
   if (game.Get<Client>().IsStarterEdition() || !frameId || size < 1 || size > 3) return std::nullopt;
-  const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(*frameId);
+  const core::PhotoFrameSetting* frame = core.Get<core::Player>().GetPhotoFrameSetting(*frameId);
   if (!frame) return std::nullopt;
   return Text(frame->picture, "_size_", size);
 }

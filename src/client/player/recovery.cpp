@@ -38,12 +38,12 @@ void Player::ArmRecovery() {
     if (!timer && seconds) timer = game.Get<Timer>().SetTimer(*seconds, due);
   };
   const TimeStamp now = game.Now();
-  const core::RecoverTime recover = core.me.CalcRecoverTime(now);
+  const core::RecoverTime recover = core.Get<core::Me>().CalcRecoverTime(now);
   arm(energyTimer_, recover.nEnergyTime, [this] { return OnRecoverEnergyTimer(); });
   for (const core::SearchType type : core::SEARCH_TYPES) {
     arm(searchTimers_[type], recover.tbSearchTime[type], [this, type] { return OnRecoverSearchTimer(type); });
   }
-  for (const auto& next : core.task.CalcPushTaskRecoverTime(now)) {
+  for (const auto& next : core.Get<core::Task>().CalcPushTaskRecoverTime(now)) {
     arm(pushTaskTimers_[next.first], next.second, [this, type = next.first] { return OnRecoverPushTaskTimer(type); });
   }
 }
@@ -67,7 +67,7 @@ bool Player::OnRecoverEnergyTimer() {
   } else {
     game.Get<Client>().PostSync(core::action::RECOVER_ENERGY);
   }
-  return Rearm(energyTimer_, core.me.CalcRecoverTime(game.Now()).nEnergyTime);
+  return Rearm(energyTimer_, core.Get<core::Me>().CalcRecoverTime(game.Now()).nEnergyTime);
 }
 
 bool Player::OnRecoverSearchTimer(core::SearchType type) {
@@ -76,7 +76,7 @@ bool Player::OnRecoverSearchTimer(core::SearchType type) {
   } else {
     game.Get<Client>().PostSync(core::action::RECOVER_SEARCH, type);
   }
-  return Rearm(searchTimers_[type], core.me.CalcRecoverTime(game.Now()).tbSearchTime[type]);
+  return Rearm(searchTimers_[type], core.Get<core::Me>().CalcRecoverTime(game.Now()).tbSearchTime[type]);
 }
 
 bool Player::OnRecoverPushTaskTimer(core::PushType type) {
@@ -85,7 +85,7 @@ bool Player::OnRecoverPushTaskTimer(core::PushType type) {
   } else {
     game.Get<Client>().PostSync(core::action::RECOVER_PUSH_TASK, type);
   }
-  const auto next = core.task.CalcPushTaskRecoverTime(game.Now());
+  const auto next = core.Get<core::Task>().CalcPushTaskRecoverTime(game.Now());
   const Number* seconds = Find(next, type);
   return Rearm(pushTaskTimers_[type], seconds ? std::optional(*seconds) : std::nullopt);
 }
@@ -112,8 +112,8 @@ bool Player::Rearm(TimerId& timer, std::optional<Number> seconds) {
 
 std::optional<Number> Player::CalcEnergyFullTime() const {
   const TimeStamp now = game.Now();
-  const Number missing = core.me.GetEnergyLimit(now) - core.me.GetBaseAttrib().nEnergy;
-  const auto next = core.me.CalcRecoverTime(now).nEnergyTime;
+  const Number missing = core.Get<core::Me>().GetEnergyLimit(now) - core.Get<core::Me>().GetBaseAttrib().nEnergy;
+  const auto next = core.Get<core::Me>().CalcRecoverTime(now).nEnergyTime;
   if (missing <= 0 || !next) return std::nullopt;
   return (missing - 1) * core::PLAYER_ENERGY_RECOVER_INTERVAL + *next;
 }

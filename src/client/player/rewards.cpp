@@ -48,7 +48,8 @@ constexpr DropName DROP_NAMES[] = {
 
 std::string RewardText(const core::View& core, const core::DropRecord& drop) {
   if (drop.type == core::PLAYER_DROP_ITEM) {
-    return Format("%s×%d", Require(core.item.GetItemSetting(drop.id), Text("unknown item ", drop.id)).name, drop.num);
+    return Format("%s×%d", Require(core.Get<core::Item>().GetItemSetting(drop.id), Text("unknown item ", drop.id)).name,
+                  drop.num);
   }
   const DropName& row = Require(FindBy(DROP_NAMES, &DropName::type, drop.type), Text("未处理的奖励类型：", drop.type));
   return Format("+%d%s", drop.num, row.name);
@@ -63,10 +64,11 @@ void ShowBonus(Ui& ui, const std::vector<BonusEntry>& bonus) {
 std::optional<SearchDrop> Player::SearchObj() {
   constexpr core::PerSearch<core::DropType> FINDS{
       {core::PLAYER_DROP_ENERGY, core::PLAYER_DROP_MONEY1, core::PLAYER_DROP_FAME}};
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   std::vector<core::SearchType> candidates;
   for (const core::SearchType type : core::SEARCH_TYPES) {
-    const bool wanted = type != core::PLAYER_SEARCH_ENERGY || base.nEnergy < core.me.GetEnergyLimit(game.Now());
+    const bool wanted =
+        type != core::PLAYER_SEARCH_ENERGY || base.nEnergy < core.Get<core::Me>().GetEnergyLimit(game.Now());
     if (wanted && base.tbSearch[type] > 0) candidates.push_back(type);
   }
   if (candidates.empty()) return std::nullopt;
@@ -111,7 +113,7 @@ void Player::OnPickAsyncDrop(const core::PaidNotice& paid, std::optional<core::A
   std::vector<BonusEntry> bonus;
   std::optional<Number> freeDiamonds;
   for (const core::PaidBill& bill : paid.list) {
-    const core::RechargeGoods* goods = core.ibshop.GetRechargeSetting(bill.id);
+    const core::RechargeGoods* goods = core.Get<core::IbShop>().GetRechargeSetting(bill.id);
     if (!goods) continue;
     if (goods->reward_item) bonus.push_back(ItemBonus(*goods->reward_item, bill.amount));
     if (bill.is_free) freeDiamonds = goods->reward_money3;
@@ -145,7 +147,7 @@ void Player::OnSystemReward(const core::SystemReward& reward, std::optional<core
 void Player::OnCheckAuditor(const Value& /*answer*/, std::optional<core::AsyncDropId> drop) {
   if (!drop) return;
   game.Get<Client>().PostSync(core::action::PICK_ASYNC_DROP, {*drop, "check_auditor"});
-  if (core.me.IsAuditor() && !game.Get<Login>().GetEnterGameStatus()) game.Get<Login>().EnterGame();
+  if (core.Get<core::Me>().IsAuditor() && !game.Get<Login>().GetEnterGameStatus()) game.Get<Login>().EnterGame();
 }
 
 }  // namespace perlan::client

@@ -116,7 +116,7 @@ void PushTask::Init() {
     const std::string path = Text(OFFER_FOLDER, name);
     // The parsed file is wanted only with its placeholders filled in, so they are filled in where they stand.
     Value file = files.ParsedJson(path);
-    core.player.TransformStringsIn(file);
+    core.Get<core::Player>().TransformStringsIn(file);
     PushOfferSetting offer = Decode<PushOfferSetting>(file, Place::InSettings(path));
     offer.id = name;
     PushTaskList.push_back(std::move(offer));
@@ -135,8 +135,8 @@ std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std:
   Task& task = game.Get<Task>();
   std::map<core::PushType, bool> allowed;
   for (const core::PushType type : core::PUSH_TYPES) allowed[type] = true;
-  for (const int taskId : core.me.GetActiveTaskList()) {
-    const core::TaskSetting* setting = core.task.GetTaskSetting(taskId);
+  for (const int taskId : core.Get<core::Me>().GetActiveTaskList()) {
+    const core::TaskSetting* setting = core.Get<core::Task>().GetTaskSetting(taskId);
     if (const std::optional<core::PushType> type = setting ? setting->PushedAs() : std::nullopt) allowed[*type] = false;
   }
   for (const core::PushType type : core::PUSH_TYPES) {
@@ -156,7 +156,7 @@ std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std:
     for (auto type = core::PUSH_TYPES.rbegin(); type != core::PUSH_TYPES.rend() && !chosen; ++type) {
       if (!allowed[*type]) continue;
       const bool offered = std::ranges::any_of(acceptable, [&](int taskId) {
-        const core::TaskSetting* setting = core.task.GetTaskSetting(taskId);
+        const core::TaskSetting* setting = core.Get<core::Task>().GetTaskSetting(taskId);
         return setting && setting->PushedAs() == *type;
       });
       if (offered) chosen = *type;
@@ -170,7 +170,8 @@ std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std:
   if (std::ranges::none_of(core::PUSH_TYPES, [&](core::PushType type) { return allowed[type]; })) return {};
   const std::optional<core::PushType> callFor = pushType ? pushType : chosen;
 
-  const core::VipLevelSetting* vip = core.vip.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+  const core::VipLevelSetting* vip =
+      core.Get<core::Vip>().GetVipLevelSetting(core.Get<core::Me>().GetBaseAttrib().nVipLevel);
   const bool prefersStars = vip && vip->push_jobwithstar && callFor == core::TASK_PUSH_JOB;
   std::vector<Candidates> files;
   for (const PushOfferSetting& file : PushTaskList) {
@@ -179,10 +180,11 @@ std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std:
     for (const PushOfferCase& offer : file.cases) {
       if (!isAcceptable(offer.task)) continue;
       candidates.full.push_back(&offer);
-      const core::TaskSetting* setting = core.task.GetTaskSetting(offer.task);
+      const core::TaskSetting* setting = core.Get<core::Task>().GetTaskSetting(offer.task);
       for (const core::SubTaskSetting& subTask : setting ? setting->subtask : std::vector<core::SubTaskSetting>{}) {
         if (callFor == core::TASK_PUSH_ESTIMATE && subTask.type == core::SubTaskType::EstimateStar) {
-          const core::EstimateHistory* history = core.me.GetEstimateHistory(subTask.As<core::ShootGoal>().estimateid);
+          const core::EstimateHistory* history =
+              core.Get<core::Me>().GetEstimateHistory(subTask.As<core::ShootGoal>().estimateid);
           if (!history || history->nMaxStar < THREE_STARS) candidates.belowThreeStars.push_back(&offer);
         }
         if (!prefersStars) continue;
@@ -197,7 +199,7 @@ std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std:
         } else if (subTask.type == core::SubTaskType::FinishJob) {
           jobId = subTask.As<int>();
         }
-        const core::JobSetting* job = jobId ? core.job.GetJobSetting(*jobId) : nullptr;
+        const core::JobSetting* job = jobId ? core.Get<core::Job>().GetJobSetting(*jobId) : nullptr;
         if (job && job->BroughtStar()) candidates.preferred.push_back(&offer);
       }
     }
@@ -245,8 +247,8 @@ std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std:
     call.tbOpening.sTalkMsg = std::string(Math::Pick(rand, dialog.greetings));
     call.tbOpening.sAccept = dialog.accept;
     call.tbOpening.sReject = dialog.reject;
-    call.tbOpening.nCost = core.task.CalcTaskMoney2OfTime(game.Now(), core.task.GetPushTaskStatus(*pushType).tbCdTime,
-                                                          core::TASK_PUSH_TASK_CD_TIME);
+    call.tbOpening.nCost = core.Get<core::Task>().CalcTaskMoney2OfTime(
+        game.Now(), core.Get<core::Task>().GetPushTaskStatus(*pushType).tbCdTime, core::TASK_PUSH_TASK_CD_TIME);
   } else {
     call.tbOpening.sTalkMsg = DrawLine(rand, file.call_talk.txt);
     call.tbOpening.sAccept = DrawLine(rand, file.call_answer.txt);
@@ -266,11 +268,11 @@ std::optional<PushCallInfo> PushTask::RandomTalkInfo(PushCallType callType, std:
 }
 
 std::optional<std::string> PushTask::DurationOf(int taskId) const {
-  const core::TaskSetting* setting = core.task.GetTaskSetting(taskId);
+  const core::TaskSetting* setting = core.Get<core::Task>().GetTaskSetting(taskId);
   std::optional<std::string> duration;
   for (const core::SubTaskSetting& subTask : setting ? setting->subtask : std::vector<core::SubTaskSetting>{}) {
     if (subTask.type != core::SubTaskType::OrderJob) continue;
-    const core::JobSetting* job = core.job.GetJobSetting(subTask.As<int>());
+    const core::JobSetting* job = core.Get<core::Job>().GetJobSetting(subTask.As<int>());
     const Number timeout = job ? job->stage.timeout : 0;
     if (timeout > 0) return HoursAndMinutes(timeout);
     duration = "不限时间";

@@ -53,8 +53,8 @@ void Recruit::OnQueryRecruit(const core::RecruitRelation& relation) {
 
 std::optional<RecruitProgress> Recruit::GetRewardProgress(int rewardId) const {
   if (!cache_) return std::nullopt;
-  const core::RecruitRewardSetting* reward = core.recruit.GetRecruitRewardSetting(rewardId);
-  if (!reward || core.me.GetRecruitInfo().tbReward.contains(rewardId)) return std::nullopt;
+  const core::RecruitRewardSetting* reward = core.Get<core::Recruit>().GetRecruitRewardSetting(rewardId);
+  if (!reward || core.Get<core::Me>().GetRecruitInfo().tbReward.contains(rewardId)) return std::nullopt;
   int count = 0;
   for (const core::RecruitMember& member : cache_->info) {
     if (!member.account.empty() && member.account != cache_->recruiter && member.level >= reward->req_lv) ++count;
@@ -63,8 +63,8 @@ std::optional<RecruitProgress> Recruit::GetRewardProgress(int rewardId) const {
 }
 
 std::optional<bool> Recruit::CheckReward(int rewardId) const {
-  if (!cache_ || !core.recruit.GetRecruitRewardSetting(rewardId)) return std::nullopt;
-  if (core.me.GetRecruitInfo().tbReward.contains(rewardId)) return false;
+  if (!cache_ || !core.Get<core::Recruit>().GetRecruitRewardSetting(rewardId)) return std::nullopt;
+  if (core.Get<core::Me>().GetRecruitInfo().tbReward.contains(rewardId)) return false;
   const std::optional<RecruitProgress> progress = GetRewardProgress(rewardId);
   if (progress && progress->count >= progress->needed) return true;
   return std::nullopt;
@@ -77,7 +77,7 @@ int Recruit::GetRewardCount() {
   if (!cache_) return 0;
   if (!claimable_) {
     int count = 0;
-    for (const core::RecruitRewardSetting& reward : core.recruit.GetRecruitRewardSetting()) {
+    for (const core::RecruitRewardSetting& reward : core.Get<core::Recruit>().GetRecruitRewardSetting()) {
       if (CheckReward(reward.id) == true) ++count;
     }
     claimable_ = count;
@@ -99,7 +99,7 @@ void Recruit::OnRecruitReward(const core::RecruitRewardAnswer& answer, std::opti
     return;
   }
   claimable_.reset();
-  const core::RecruitRewardSetting* reward = core.recruit.GetRecruitRewardSetting(answer.id);
+  const core::RecruitRewardSetting* reward = core.Get<core::Recruit>().GetRecruitRewardSetting(answer.id);
   if (!answer.status || !reward) return;
   std::vector<BonusEntry> bonus;
   if (reward->reward_money1 > 0) bonus.push_back(AmountBonus(BonusType::Money1, reward->reward_money1));
@@ -113,7 +113,7 @@ void Recruit::OnRecruitReward(const core::RecruitRewardAnswer& answer, std::opti
 }
 
 bool Recruit::Recruited(const std::string& account) {
-  if (core.me.GetBaseAttrib().nLevel > core::RECRUITED_MAX_LEVEL) {
+  if (core.Get<core::Me>().GetBaseAttrib().nLevel > core::RECRUITED_MAX_LEVEL) {
     game.Get<Ui>().Notice("接受招募", "您的等级过高，已经无法再接受招募！");
     return false;
   }

@@ -130,7 +130,7 @@ void RedEnvelope::OnLeaveGame() {
 
 std::optional<bool> RedEnvelope::CreateRedEnvelope(const core::RedEnvelopeOrder& order) {
   if (order.type == core::RED_ENVELOPE_CHANNEL_TYPE_GUILD) {
-    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
     if (!membership || !membership->bSynced) {
       game.Get<Ui>().Notice("学院信息", "学院信息正在同步中，暂时不能发红包！");
       return std::nullopt;
@@ -163,7 +163,7 @@ void RedEnvelope::OnCreateRedEnvelope(const core::RedEnvelopeCreated& answer,
 
 // The rule has credited it already.
 void RedEnvelope::ShowSenderReward(int id) {
-  const core::RedEnvelopeSetting* kind = core.red_envelope.GetRedEnvelopeSetting(id);
+  const core::RedEnvelopeSetting* kind = core.Get<core::RedEnvelope>().GetRedEnvelopeSetting(id);
   if (!kind) return;
   RewardRecord reward;
   if (kind->reward_energy > 0) {
@@ -182,7 +182,7 @@ void RedEnvelope::ShowSenderReward(int id) {
 std::optional<bool> RedEnvelope::GrabRedEnvelope(const std::string& number, bool noGrab) {
   const EnvelopePtr cached = GetRedInfo(number);
   if (cached && cached->record.sGuildId && !noGrab) {
-    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
     if (!membership || membership->sGuildId != cached->record.sGuildId) {
       game.Get<Ui>().Notice(GRAB_TITLE, OTHER_ACADEMY);
       InitRedList(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD);
@@ -206,7 +206,7 @@ std::optional<bool> RedEnvelope::GrabRedEnvelope(const std::string& number, bool
 
 void RedEnvelope::OnGrabRedEnvelope(const core::RedEnvelopeAnswer& answer) {
   game.Get<Ui>().CloseWaiting();
-  const std::string& account = core.me.GetAccount();
+  const std::string& account = core.Get<core::Me>().GetAccount();
   std::optional<std::string> tip;
   switch (answer.status) {
     case core::RED_ENVELOPE_ERROR:
@@ -246,7 +246,7 @@ void RedEnvelope::OnGrabRedEnvelope(const core::RedEnvelopeAnswer& answer) {
 bool RedEnvelope::QueryRedEnvelope(core::RedEnvelopeChannel channel, bool noWait) {
   if (const EnvelopeList* list = Find(RedPacketList, channel)) {
     if (channel == core::RED_ENVELOPE_CHANNEL_TYPE_ALL) return true;
-    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
     const std::optional<std::string> academy = membership ? membership->sGuildId : std::nullopt;
     const bool current = std::none_of(list->begin(), list->end(), [&](const EnvelopePtr& cached) {
       return cached->record.sGuildId && cached->record.sGuildId != academy;
@@ -303,7 +303,7 @@ bool RedEnvelope::UpdateRedList(const core::RedEnvelopeRecord& record) {
 }
 
 bool RedEnvelope::IsOwn(const core::RedEnvelopeRecord& record) const {
-  return record.sAccount == core.me.GetAccount() || HasGrabbed(record, core.me.GetAccount());
+  return record.sAccount == core.Get<core::Me>().GetAccount() || HasGrabbed(record, core.Get<core::Me>().GetAccount());
 }
 
 // An envelope of a kind without settings is never cached.
@@ -384,19 +384,20 @@ std::optional<core::RedEnvelopeSetting> RedEnvelope::GetRedContent(const core::R
     content.content_money2 = record.nMoney2;
     return content;
   }
-  const core::RedEnvelopeSetting* row = core.red_envelope.GetRedEnvelopeSetting(record.nId);
+  const core::RedEnvelopeSetting* row = core.Get<core::RedEnvelope>().GetRedEnvelopeSetting(record.nId);
   return row ? std::optional(*row) : std::nullopt;
 }
 
 // A claimable welfare pops up; one that is near is announced once in the marquee, after what waits there.
 void RedEnvelope::CheckFixedTimeWelfare() {
   const TimeStamp now = game.Now();
-  for (const auto& [id, welfare] : core.red_envelope.GetFixedTimeWelfareSetting()) {
-    if (!game.Get<Ui>().WindowVisible(UI_FIXED_TIME_WELFARE) && core.red_envelope.CanGetFixedTimeWelfare(id, now)) {
+  for (const auto& [id, welfare] : core.Get<core::RedEnvelope>().GetFixedTimeWelfareSetting()) {
+    if (!game.Get<Ui>().WindowVisible(UI_FIXED_TIME_WELFARE) &&
+        core.Get<core::RedEnvelope>().CanGetFixedTimeWelfare(id, now)) {
       game.Get<Ui>().OpenWindow(UI_FIXED_TIME_WELFARE, id);
       return;
     }
-    if (NoticeFTWStatus.contains(id) || !core.red_envelope.CanGetFixedTimeWelfare(id, now, true)) continue;
+    if (NoticeFTWStatus.contains(id) || !core.Get<core::RedEnvelope>().CanGetFixedTimeWelfare(id, now, true)) continue;
     game.Get<Channel>().AddHorn(
         SystemNotice{
             .sMsg = welfare.desc, .nType = 1, .nTime = welfare.notice_times, .nInterval = 30, .tbStartTime = now},

@@ -13,10 +13,10 @@ namespace perlan::client {
 
 void Relation::AddFriend(const std::string& account) {
   if (IsFriend(account)) return game.Get<Ui>().Notice("申请好友", "你们已经是好友关系，不需要再发送好友申请");
-  if (GetFriendNum() >= core.vip.GetOwnVipSetting().max_friend) {
+  if (GetFriendNum() >= core.Get<core::Vip>().GetOwnVipSetting().max_friend) {
     return game.Get<Ui>().Notice("好友上限", "你的好友数已经达到上限，无法再添加新的好友。");
   }
-  if (const TextMap<int>* today = core.me.GetAddFriendRecord(game.Now())) {
+  if (const TextMap<int>* today = core.Get<core::Me>().GetAddFriendRecord(game.Now())) {
     const int* asked = Find(*today, account);
     if (asked && *asked >= core::ADD_FRIEND_DAILY_TIME_LIMIT) {
       return game.Get<Ui>().Notice("申请好友", "今天给此玩家发送的好友申请次数已达上限，请明天再试。");
@@ -25,7 +25,8 @@ void Relation::AddFriend(const std::string& account) {
       return game.Get<Ui>().Notice("好友上限", "你今天发送的好友申请已达系统上限，请明天再试。");
     }
   }
-  if (core.me.GetBlackList(account)) game.Get<Client>().PostSync(core::action::DEL_BLACK, account, Send::Now);
+  if (core.Get<core::Me>().GetBlackList(account))
+    game.Get<Client>().PostSync(core::action::DEL_BLACK, account, Send::Now);
   if (!game.Get<Client>().PostSync(core::action::ADD_FRIEND, account, Send::Now)) return;
   game.Get<Ui>().MsgBox("好友申请", "好友申请已发送！", {.bNoSfx = true});
 }
@@ -47,7 +48,7 @@ void Relation::DirectDelFriend(const std::string& account) {
 }
 
 bool Relation::AddBlack(const std::string& account) {
-  if (Count(core.me.GetBlackList()) >= core::BLACKLIST_MAX_NUM) {
+  if (Count(core.Get<core::Me>().GetBlackList()) >= core::BLACKLIST_MAX_NUM) {
     game.Get<Ui>().Notice("黑名单", "黑名单人数已满！");
     return false;
   }
@@ -64,11 +65,11 @@ bool Relation::DelBlack(const std::string& account) {
 }
 
 bool Relation::Follow(const std::string& account) {
-  if (Count(core.me.GetFollowList()) >= core::FOLLOW_MAX) {
+  if (Count(core.Get<core::Me>().GetFollowList()) >= core::FOLLOW_MAX) {
     game.Get<Ui>().Notice("关注信息", Text("您的关注列表已达最大上限", core::FOLLOW_MAX, "人"));
     return false;
   }
-  if (core.me.GetFollowList(account)) return true;
+  if (core.Get<core::Me>().GetFollowList(account)) return true;
   if (!game.Get<Client>().PostSync(core::action::FOLLOW, account)) return false;
   game.Get<Ui>().Notice("关注信息", "关注成功");
   return true;

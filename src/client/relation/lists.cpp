@@ -44,25 +44,25 @@ std::optional<core::FollowListRecord> Relation::FetchFollowListInfo() {
 }
 
 void Relation::OnFriendList(const core::FriendListRecord& list) {
-  if (!core.me.GetPlayer()) return;
+  if (!core.Get<core::Me>().GetPlayer()) return;
   friendList_ = list;
 }
 
 // A black-listed player whom the server no longer returns, such as a deleted role, comes off the list. The walk is
 // over a copy, since each post changes the list.
 void Relation::OnBlackList(const core::BlackListRecord& list) {
-  if (!core.me.GetPlayer()) return;
+  if (!core.Get<core::Me>().GetPlayer()) return;
   blackList_ = list;
-  const TextSet listed = core.me.GetBlackList();
+  const TextSet listed = core.Get<core::Me>().GetBlackList();
   for (const std::string& account : listed) {
     if (!list.contains(account)) game.Get<Client>().PostSync(core::action::DEL_BLACK, account, Send::Now);
   }
 }
 
 void Relation::OnFollowList(const core::FollowListRecord& list) {
-  if (!core.me.GetPlayer()) return;
+  if (!core.Get<core::Me>().GetPlayer()) return;
   followList_ = list;
-  const TextSet followed = core.me.GetFollowList();
+  const TextSet followed = core.Get<core::Me>().GetFollowList();
   for (const std::string& account : followed) {
     if (!FindBy(list, &core::RelatedPlayer::account, account)) {
       game.Get<Client>().PostSync(core::action::UNFOLLOW, account, Send::Now);

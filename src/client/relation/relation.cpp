@@ -59,9 +59,9 @@ void Relation::Init() {
 }
 
 void Relation::OnEnterGame() {
-  if (owner_ == core.me.GetAccount()) return;
+  if (owner_ == core.Get<core::Me>().GetAccount()) return;
   Init();
-  owner_ = core.me.GetAccount();
+  owner_ = core.Get<core::Me>().GetAccount();
 }
 
 void Relation::OnLeaveGame() {
@@ -71,8 +71,8 @@ void Relation::OnLeaveGame() {
 
 void Relation::OnSyncFriend(core::FriendSyncRecord&& sync) {
   // A list that arrives while no role is logged in, after a login the client refused, belongs to nobody.
-  if (!core.me.GetPlayer()) return;
-  owner_ = core.me.GetAccount();
+  if (!core.Get<core::Me>().GetPlayer()) return;
+  owner_ = core.Get<core::Me>().GetAccount();
   // The login's list comes in name order, each account once, and is the whole set when none was known before.
   if (friends_.empty() && std::ranges::adjacent_find(sync.add, std::ranges::greater_equal{}) == sync.add.end()) {
     friends_ = std::move(sync.add);
@@ -139,11 +139,11 @@ std::string Relation::GetFriendRemark(const std::string& account, const std::str
 // The checks and the energy are the rule's own, so the energy on the ground is what the rule grants.
 void Relation::OnRespectPerlan() {
   const TimeStamp now = game.Now();
-  if (core.me.GetEncounterList().GreetingsOn(now).nRespectNum >= core::ENCOUNTER_DAILY_RESPECT_MAX)
+  if (core.Get<core::Me>().GetEncounterList().GreetingsOn(now).nRespectNum >= core::ENCOUNTER_DAILY_RESPECT_MAX)
     return game.Get<Ui>().Notice("膜拜信息", "你今天膜拜的次数已经用完，请明天再试吧！");
-  if (const Number left = core.relation.GetRespectPerlanWait(now); left > 0)
+  if (const Number left = core.Get<core::Relation>().GetRespectPerlanWait(now); left > 0)
     return game.Get<Ui>().Notice("膜拜信息", Text("目前不能膜拜，需要等待", WaitText(left)));
-  const Number energy = core.relation.GetRespectPerlanEnergy(now);
+  const Number energy = core.Get<core::Relation>().GetRespectPerlanEnergy(now);
   if (game.Get<Client>().PostSync(core::action::RESPECT_PERLAN))
     game.Get<Scene>().DropObj(core::PLAYER_DROP_ENERGY, energy);
 }

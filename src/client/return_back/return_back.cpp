@@ -31,7 +31,7 @@ void Return::Init() { viewed_.clear(); }
 
 void Return::OnEnterGame() {
   LoadViewedActivityTable();
-  const Value& lists = core.return_back.ActivityLists();
+  const Value& lists = core.Get<core::Return>().ActivityLists();
   for (const core::ReturnEventName& row : core::EVENT_TYPE_LIST) events_.UpdateReturnEvent(row.name, lists[row.name]);
 }
 
@@ -39,7 +39,7 @@ void Return::OnLeaveGame() { viewed_.clear(); }
 
 void Return::CheckReturnMail() {
   if (ShowReturnMailStatus) return;
-  const core::ReturnAbsence absence = core.me.GetReturnLeaveDay(game.Now());
+  const core::ReturnAbsence absence = core.Get<core::Me>().GetReturnLeaveDay(game.Now());
   if (absence.days <= 0 || absence.secondsBeforeLogin >= RETURN_MAIL_SECONDS) return;
   ShowReturnMailStatus = true;
   game.Get<Ui>().OpenWindow(UI_RETURN_MAIL);
@@ -48,7 +48,7 @@ void Return::CheckReturnMail() {
 EventHints Return::EventHintNum() const {
   EventHints hints;
   const TimeStamp now = game.Now();
-  for (const core::EventTypeRow& row : core.return_back.events().GetEventOrder()) {
+  for (const core::EventTypeRow& row : core.Get<core::Return>().events().GetEventOrder()) {
     for (const auto& [id, event] : GetEventSetting(row.type)) {
       const core::EventStatus status = CheckEventStatus(row.type, row.name, id, now);
       if (!status.shown) continue;
@@ -66,7 +66,7 @@ bool Return::EventAction(int type, int id, const Value& param, bool atOnce) {
       core::action::RETURN_ACTION, {.type = type, .id = id, .param = param}, atOnce ? Send::Now : Send::Later));
 }
 
-std::string Return::SaveKey() const { return Text(core.me.GetAccount(), "/activity"); }
+std::string Return::SaveKey() const { return Text(core.Get<core::Me>().GetAccount(), "/activity"); }
 
 void Return::LoadViewedActivityTable() { viewed_ = ReadViewedPairs(game.Get<Client>(), SaveKey()); }
 
@@ -79,7 +79,7 @@ void Return::CloseEventWindow() { game.Get<Activity>().CloseEventWindow(); }
 
 std::pair<std::string, TimeStamp> Return::EscapeDateTime(std::optional<int> days) const {
   const TimeStamp now = game.Now();
-  const core::ReturnAbsence absence = core.me.GetReturnLeaveDay(now);
+  const core::ReturnAbsence absence = core.Get<core::Me>().GetReturnLeaveDay(now);
   if (absence.days <= 0) return {"已结束", now};
   const TimeStamp time = Time::AddTime(absence.start, {.days = static_cast<Number>(days.value_or(0))});
   const CalendarTime date = Time::BuildTime(core.calendar, time);
@@ -87,8 +87,8 @@ std::pair<std::string, TimeStamp> Return::EscapeDateTime(std::optional<int> days
 }
 
 std::string Return::EscapeDesc(std::string_view text) const {
-  const core::ReturnAbsence absence = core.me.GetReturnLeaveDay(game.Now());
-  const std::string name = core.me.GetPlayerName();
+  const core::ReturnAbsence absence = core.Get<core::Me>().GetReturnLeaveDay(game.Now());
+  const std::string name = core.Get<core::Me>().GetPlayerName();
   const std::string days = Text(absence.days > 0 ? absence.days : 0);
   std::string result;
   while (!text.empty()) {
@@ -107,11 +107,11 @@ std::string Return::EscapeDesc(std::string_view text) const {
 }
 
 const core::EventSet& Return::GetEventSetting(int type, std::string_view) const {
-  return core.return_back.events().GetEventSetting(type);
+  return core.Get<core::Return>().events().GetEventSetting(type);
 }
 
 core::EventStatus Return::CheckEventStatus(int type, std::string_view, int id, TimeStamp now) const {
-  return core.return_back.events().CheckEventStatus(type, id, now);
+  return core.Get<core::Return>().events().CheckEventStatus(type, id, now);
 }
 
 }  // namespace perlan::client

@@ -65,7 +65,7 @@ bool PlayerEntry::LoginPlayer(const std::string& account, TimeStamp loginTime, c
 void PlayerEntry::LogoutPlayer() const { rules_.MutableCore().Logout(game_->Now()); }
 
 void ReturnEventEntry::UpdateReturnEvent(std::string_view name, const Value& records) const {
-  rules_.MutableCore().return_back.UpdateEvent(name, records);
+  rules_.MutableCore().Get<core::Return>().UpdateEvent(name, records);
 }
 
 // A batch that the link refuses is lost: the next login starts from the server's save.
@@ -82,7 +82,7 @@ void Client::OnBatchLost() {
   if (batchLost_) return;
   batchLost_ = RegisterRefresh([this] {
     UnregisterRefresh(batchLost_);
-    if (!core.me.GetPlayer()) return;
+    if (!core.Get<core::Me>().GetPlayer()) return;
     game.Get<Ui>().CloseWaiting();
     if (entries.OnDrop) entries.OnDrop();
   });

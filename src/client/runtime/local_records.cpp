@@ -61,8 +61,8 @@ void LocalRecords::LoadLocalRecords() {
 
 // Groups that enter the game before Ui must not see, or write back, the marks of the account before.
 void LocalRecords::FollowAccount() {
-  if (!game_.core.me.GetPlayer() || account_ == game_.core.me.GetAccount()) return;
-  account_ = game_.core.me.GetAccount();
+  if (!game_.core.Get<core::Me>().GetPlayer() || account_ == game_.core.Get<core::Me>().GetAccount()) return;
+  account_ = game_.core.Get<core::Me>().GetAccount();
   newCostumes_.reset();
   readStarMessages_.reset();
   reports_.reset();

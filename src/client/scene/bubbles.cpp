@@ -35,7 +35,7 @@ void SceneBubbles::AddProgress(int id, const BubbleSpot& bubble, std::string_vie
 }
 
 void SceneBubbles::ShowAchievement(int achievementId, const BubbleSpot& bubble) {
-  const core::AchievementRecord* record = core.me.GetAchievement(achievementId);
+  const core::AchievementRecord* record = core.Get<core::Me>().GetAchievement(achievementId);
   if (!record) return;
   Spot spot = bubble.spot;
   spot.x += bubble.progress_dir ? 0.05 : -0.05;

@@ -7,19 +7,19 @@ namespace perlan::client {
 SceneComponent::SceneComponent(Game& owner, Scene& whole) : GamePart(owner), scene(whole), stage(owner.host.scenes) {}
 
 std::optional<int> SceneComponent::FemaleGuideStep() const {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return std::nullopt;
-  return core.me.GetGuideInfo();
+  if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return std::nullopt;
+  return core.Get<core::Me>().GetGuideInfo();
 }
 
 bool SceneComponent::IsFemaleBefore(int step) const { return FemaleGuideStep().value_or(step) < step; }
 
 bool SceneComponent::IsTaskActive(int taskId) const {
-  const core::TaskRecord* task = core.me.GetTaskInfo(taskId);
+  const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(taskId);
   return task && task->bActive;
 }
 
 int SceneComponent::CountOpenSubTasks(int taskId) const {
-  const core::TaskRecord* task = core.me.GetTaskInfo(taskId);
+  const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(taskId);
   return task ? Count(task->tbSubTask) : 0;
 }
 

@@ -9,7 +9,7 @@ namespace perlan::client {
 
 void SceneDecor::RefreshEffect() {
   if (game.Get<Client>().IsStarterEdition()) return;
-  const std::optional<int> worn = core.scene_effect.GetWearSceneEffect(scene.GetCurrentScene(), game.Now());
+  const std::optional<int> worn = core.Get<core::SceneEffect>().GetWearSceneEffect(scene.GetCurrentScene(), game.Now());
   if (worn == NowEffectId) return;
   ClearEffect();
   NowEffectId = worn;
@@ -17,7 +17,7 @@ void SceneDecor::RefreshEffect() {
 }
 
 void SceneDecor::ShowSceneEffect() {
-  const core::SceneEffectSetting* effect = core.scene_effect.GetSceneEffectSetting(*NowEffectId);
+  const core::SceneEffectSetting* effect = core.Get<core::SceneEffect>().GetSceneEffectSetting(*NowEffectId);
   const std::vector<EffectAnimation>* rows = Find(scene.GetWorld().effectAnimations, *NowEffectId);
   if (!effect || !rows) return;
   for (const EffectAnimation& row : *rows) {
@@ -38,8 +38,9 @@ void SceneDecor::ClearEffect() {
 
 void SceneDecor::LoadWeddingPhoto(const core::GardenVisitRecord* visit) {
   if (scene.GetCurrentScene() == OWN_GARDEN) {
-    const core::WeddingProvenceInfo& wedding = core.me.GetWeddingProvenceInfo();
-    if (!wedding.nStarId || wedding.nStarId != core.me.GetMarriedStar() || !wedding.tbPlayerCostume) return;
+    const core::WeddingProvenceInfo& wedding = core.Get<core::Me>().GetWeddingProvenceInfo();
+    if (!wedding.nStarId || wedding.nStarId != core.Get<core::Me>().GetMarriedStar() || !wedding.tbPlayerCostume)
+      return;
     HangPhoto(*wedding.nStarId, *wedding.tbPlayerCostume, wedding.tbStarCostume.value_or(std::vector<int>()));
   } else if (scene.GetCurrentScene() == OTHERS_GARDEN) {
     const auto* wedding = visit ? Peek(visit->wedding_provence) : nullptr;
@@ -49,12 +50,12 @@ void SceneDecor::LoadWeddingPhoto(const core::GardenVisitRecord* visit) {
 }
 
 void SceneDecor::HangPhoto(int starId, const std::vector<int>& playerOutfit, const std::vector<int>& starOutfit) {
-  const core::StarSetting* star = core.star.GetStarSetting(starId);
-  const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(starId);
+  const core::NpcSetting* npc = star ? core.Get<core::Npc>().GetNpcSetting(star->npcid) : nullptr;
   if (!npc) return;
   RemoveWeddingPhoto();
   const WeddingPhotoPositions& positions = scene.GetWorld().weddingPhoto;
-  PaintWeddingPlayer.StaticShow(core.me.GetPlayerSex(), playerOutfit, positions.player_position);
+  PaintWeddingPlayer.StaticShow(core.Get<core::Me>().GetPlayerSex(), playerOutfit, positions.player_position);
   if (star->static_npcid) {
     PaintWeddingStar.ShowStaticNpc(game.Get<Npc>().GetNpcPictures(*star->static_npcid), positions.star_position);
   } else {

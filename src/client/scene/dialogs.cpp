@@ -67,7 +67,7 @@ void SceneDialogs::SetNpcEmoji(int npcId, int emojiId) {
 }
 
 std::string SceneDialogs::ReplacePlayerName(std::string_view text) const {
-  return ReplaceAll(text, "#PLAYER1#", core.me.GetPlayerName());
+  return ReplaceAll(text, "#PLAYER1#", core.Get<core::Me>().GetPlayerName());
 }
 
 }  // namespace perlan::client

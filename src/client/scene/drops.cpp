@@ -79,7 +79,7 @@ void SceneDrops::DropObj(core::DropType type, Number amount, std::optional<Spot>
 }
 
 void SceneDrops::DropObj(core::DropType type, int id, Number amount, std::optional<Spot> spot) {
-  if (type == core::PLAYER_DROP_EXP && core.me.IsExpFull()) type = core::PLAYER_DROP_FAME;
+  if (type == core::PLAYER_DROP_EXP && core.Get<core::Me>().IsExpFull()) type = core::PLAYER_DROP_FAME;
   const DropLook& look = Require(FindBy(DROP_LOOKS, &DropLook::type, type), Text("未知的掉落奖励类型", type, "！"));
   std::string picture = type == core::PLAYER_DROP_ITEM && itemPicture_ ? itemPicture_(id) : "";
   if (picture.empty()) picture = look.picture;
@@ -90,11 +90,11 @@ void SceneDrops::DropObj(core::DropType type, int id, Number amount, std::option
   }
 }
 
-bool SceneDrops::IsUnboughtScene(std::string_view name) const { return core.me.IsUnboughtScene(name); }
+bool SceneDrops::IsUnboughtScene(std::string_view name) const { return core.Get<core::Me>().IsUnboughtScene(name); }
 
 // Buying doesn't go there; the player chooses the scene again.
 void SceneDrops::OfferScene(const std::string& name) {
-  const Number price = core.player.GetScenePrice(name);
+  const Number price = core.Get<core::Player>().GetScenePrice(name);
   const auto answered = [this, name, price](int button) {
     if (button != 1 || !game.Get<Ui>().shared.CheckMoney(0, price) || !BuyCostMoneyScene(name)) return;
     game.Get<Ui>().Notice("场景购买", Text("恭喜你获得“", scene.GetSceneDesc(name), "”场景"));

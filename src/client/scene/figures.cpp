@@ -48,7 +48,7 @@ void SceneFigures::ShowEmceeDialog() {
 }
 
 void SceneFigures::RefreshStar(int starId) {
-  const core::StarSetting* star = core.star.GetStarSetting(starId);
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(starId);
   if (!star) return;
   if (const NpcPtr npc = FindOr(NpcList, star->npcid); npc && npc->IsDressed()) {
     npc->tbWearing = game.Get<Npc>().GetStarLook(starId);

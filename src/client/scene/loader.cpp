@@ -60,7 +60,7 @@ const SceneSetting* SceneLoader::Route(std::string_view name) {
   if (const auto* route = Find(routes_, name)) {
     if (const std::string redirect = (*route)(); !redirect.empty()) return Route(redirect);
   }
-  if (name == AWARDS_SCENE && core.me.GetGuideInfo() <= 1 && game.Get<Client>().IsNixaAudit()) {
+  if (name == AWARDS_SCENE && core.Get<core::Me>().GetGuideInfo() <= 1 && game.Get<Client>().IsNixaAudit()) {
     game.Get<Client>().PostSync(core::action::SET_NIXA_AUDIT);
     return Route(core::NIXA_AUDIT_SCENE);
   }
@@ -72,13 +72,13 @@ const SceneSetting* SceneLoader::Route(std::string_view name) {
 
   const SceneSetting* target = scene.GetSceneSetting(name);
   if (!target) target = &Require(scene.GetSceneSetting(DEFAULT_SCENE), "the scene list lacks the default scene");
-  if (core.bee.GetBeeSceneSetting({}, target->name) && core.me.InvalidBeeScene(game.Now())) {
+  if (core.Get<core::Bee>().GetBeeSceneSetting({}, target->name) && core.Get<core::Me>().InvalidBeeScene(game.Now())) {
     return Route(target->trigger.empty() ? "" : target->trigger.front().scene.value_or(""));
   }
   return target;
 }
 
-bool SceneLoader::IsTaskDone(int taskId) const { return core.me.GetTaskStatus(taskId) == true; }
+bool SceneLoader::IsTaskDone(int taskId) const { return core.Get<core::Me>().GetTaskStatus(taskId) == true; }
 
 void SceneLoader::LeaveFor(const SceneSetting& target) {
   stage.PickAllObj();
@@ -127,8 +127,8 @@ void SceneLoader::RequestLoadScene(const SceneSetting& target, std::shared_ptr<S
   std::stable_sort(layout.begin(), layout.end(), [](const auto& a, const auto& b) { return a.layer < b.layer; });
   SceneInfo = {&target, std::move(script), std::move(layout)};
 
-  awaitsEncounters_ = target.encounter > 0 && core.me.GetGuideInfo() >= GUIDE_ENCOUNTERS_OPEN && downloadEncounters_ &&
-                      downloadEncounters_();
+  awaitsEncounters_ = target.encounter > 0 && core.Get<core::Me>().GetGuideInfo() >= GUIDE_ENCOUNTERS_OPEN &&
+                      downloadEncounters_ && downloadEncounters_();
   if (awaitsEncounters_) AddCount();
   requested_.Run(target);
 

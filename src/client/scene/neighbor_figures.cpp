@@ -36,9 +36,9 @@ std::vector<int> DrawFrom(std::vector<int>& pool, int count, RandomBase& random)
 
 std::string SceneFigures::PickGreeting() {
   const WorldSettings& world = scene.GetWorld();
-  const bool female = core.me.GetPlayerSex() == core::PLAYER_FEMALE;
+  const bool female = core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE;
   const std::vector<std::string>& lines = female ? world.femaleGreetings : world.maleGreetings;
-  return lines.empty() ? "" : core.player.TransformString(Math::Pick(game.random, lines));
+  return lines.empty() ? "" : core.Get<core::Player>().TransformString(Math::Pick(game.random, lines));
 }
 
 SceneFigures::NpcPtr SceneFigures::GetNeighbor(int neighborId) {
@@ -49,7 +49,7 @@ SceneFigures::NpcPtr SceneFigures::GetNeighbor(int neighborId) {
 
 void SceneFigures::LoadNeighborNpc() {
   const SceneSetting& here = setting();
-  if (here.encounter <= 0 || here.neighbor.empty() || core.me.IsAuditor()) return;
+  if (here.encounter <= 0 || here.neighbor.empty() || core.Get<core::Me>().IsAuditor()) return;
   std::vector<int> freePlaces = PositionsUpTo(Count(here.neighbor));
   const std::vector<int> places = DrawFrom(freePlaces, here.encounter, game.random);
   const std::vector<int> players = GetRandomNeighborId(here.encounter);
@@ -61,13 +61,13 @@ void SceneFigures::LoadNeighborNpc() {
 // Scenes in a row show different players, until too few are left.
 std::vector<int> SceneFigures::GetRandomNeighborId(int count) {
   if (std::exchange(EncounterUpdate, false) || Count(EncounterList) < count) {
-    EncounterList = PositionsUpTo(Count(core.me.GetEncounterList().tbAvailable));
+    EncounterList = PositionsUpTo(Count(core.Get<core::Me>().GetEncounterList().tbAvailable));
   }
   return DrawFrom(EncounterList, count, game.random);
 }
 
 void SceneFigures::PlaceNeighbor(int neighborId, const ScenePosition& place) {
-  const core::EncounterRecord& encounters = core.me.GetEncounterList();
+  const core::EncounterRecord& encounters = core.Get<core::Me>().GetEncounterList();
   const core::EncounterEntry* entry = Nth(encounters.tbAvailable, neighborId);
   if (!entry) return;
   const bool withCompany = !game.Get<Client>().IsStarterEdition();
@@ -81,23 +81,24 @@ void SceneFigures::PlaceNeighbor(int neighborId, const ScenePosition& place) {
   const NpcPtr neighbor = GetNeighbor(neighborId);
   LayerNeighbor[neighbor->Show(standing)] = neighborId;
 
-  const core::PetSetting* pet = entry->nPet ? core.pet.GetPetSetting(*entry->nPet) : nullptr;
+  const core::PetSetting* pet = entry->nPet ? core.Get<core::Pet>().GetPetSetting(*entry->nPet) : nullptr;
   if (const NpcPtr figure =
           pet && withCompany && !withStar && setting().show_pet ? game.Get<Npc>().CreateNpc(pet->npcid) : nullptr) {
     ShowPetBeside(*(NeighborPetList[neighborId] = figure), *pet, *neighbor, !place.flip);
   }
 
   const core::Greetings today = encounters.GreetingsOn(game.Now());
-  neighbor->bSpecial =
-      today.nRespectNum < core::ENCOUNTER_DAILY_RESPECT_MAX && core.me.GetBaseAttrib().nRank < entry->nRank;
+  neighbor->bSpecial = today.nRespectNum < core::ENCOUNTER_DAILY_RESPECT_MAX &&
+                       core.Get<core::Me>().GetBaseAttrib().nRank < entry->nRank;
   neighbor->SetBubble(neighbor->bSpecial && !today.tbRespect.contains(entry->sAccount) ? BUBBLE_SENIOR : BUBBLE_TALK);
 }
 
 // The star faces the way the place says, on the side that its player has turned to.
 void SceneFigures::PlaceNeighborStar(const core::EncounterStar& star, ScenePosition place) {
-  const core::StarSetting* starSetting = core.star.GetStarSetting(star.nStarId);
-  const core::NpcSetting* npc =
-      starSetting && starSetting->follow_npcid ? core.npc.GetNpcSetting(*starSetting->follow_npcid) : nullptr;
+  const core::StarSetting* starSetting = core.Get<core::Star>().GetStarSetting(star.nStarId);
+  const core::NpcSetting* npc = starSetting && starSetting->follow_npcid
+                                    ? core.Get<core::Npc>().GetNpcSetting(*starSetting->follow_npcid)
+                                    : nullptr;
   if (!npc) return;
   place.x += (place.flip ? 1 : -1) * scene.GetFollowStarOffset(place.layer);
   ScenePaintNpc& painter = NeighborStarList.emplace_back(game);

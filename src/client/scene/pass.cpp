@@ -50,8 +50,8 @@ void ScenePass::SceneRefresh() {
 
   if (pass.OpenShootDoor) pass.OpenShootDoor();
   // Placing the talks changes no record.
-  for (const int taskId : core.me.GetActiveTaskSet()) {
-    if (!PlaceTaskTalks(*core.me.GetTaskInfo(taskId))) return;
+  for (const int taskId : core.Get<core::Me>().GetActiveTaskSet()) {
+    if (!PlaceTaskTalks(*core.Get<core::Me>().GetTaskInfo(taskId))) return;
   }
   PlaceOffers();
   SteerAutoTalk();
@@ -73,7 +73,7 @@ bool ScenePass::IsPartyOrDateScene() const {
 // False ends the whole pass: the guide has the player read her first task before anyone calls her over.
 bool ScenePass::PlaceTaskTalks(const core::TaskRecord& task) {
   const core::TaskNpcPos* first = nullptr;
-  AnyReachableTalk(core.task, task, [&](const core::TaskNpcPos& talk) {
+  AnyReachableTalk(core.Get<core::Task>(), task, [&](const core::TaskNpcPos& talk) {
     first = &talk;
     return true;
   });
@@ -83,16 +83,17 @@ bool ScenePass::PlaceTaskTalks(const core::TaskRecord& task) {
     return talk.scene == scene.GetCurrentScene() &&
            FindOr(visit_.TaskPosList, talk.posid, task.nTaskId) != task.nTaskId;
   };
-  if (AnyReachableTalk(core.task, task, takenByAnother)) return true;
+  if (AnyReachableTalk(core.Get<core::Task>(), task, takenByAnother)) return true;
 
   // True ends the walk and the pass.
-  return !AnyReachableTalk(core.task, task, [&](const core::TaskNpcPos& talk) {
+  return !AnyReachableTalk(core.Get<core::Task>(), task, [&](const core::TaskNpcPos& talk) {
     const auto npc = talk.scene == scene.GetCurrentScene() ? scene.GetNpc(talk.npcid) : nullptr;
     if (!npc) return false;
     if (npc->HasDialog()) visit_.RestoreNpcList[talk.npcid] = talk.posid;
     const bool prompt = &talk == first && !game.Get<Ui>().GetCurrentNpc();
     if (HoldsPosition(task.nTaskId, talk, *npc)) {
-      if (core.me.GetGuideInfo() == GUIDE_READ_FIRST_TASK && game.Get<Ui>().WindowVisible(pass.taskInfo)) return true;
+      if (core.Get<core::Me>().GetGuideInfo() == GUIDE_READ_FIRST_TASK && game.Get<Ui>().WindowVisible(pass.taskInfo))
+        return true;
       KeepTaskBubble(*npc, prompt);
     } else if (!visit_.TaskPosList.contains(talk.posid) && talk.scene == first->scene) {
       TakePosition(task.nTaskId, talk, npc, prompt);
@@ -106,7 +107,7 @@ void ScenePass::PlaceOffers() {
   if (OffersHere().empty()) return;
   const std::vector<int> offers = OffersHere();
   for (const int taskId : offers) {
-    const core::TaskOffer* offer = Peek(core.task.GetTaskSetting(taskId)->npctalk);
+    const core::TaskOffer* offer = Peek(core.Get<core::Task>().GetTaskSetting(taskId)->npctalk);
     const auto npc = scene.GetNpc(offer->npcid);
     if (!npc) continue;
     visit_.RestoreNpcList[offer->npcid].reset();
@@ -123,7 +124,7 @@ const std::vector<int>& ScenePass::OffersHere() {
   if (offers_.newTasks == revision && offers_.scene == scene.GetCurrentScene()) return offers_.here;
   offers_ = {.newTasks = revision, .scene = scene.GetCurrentScene()};
   for (const int taskId : pass.GetNewTaskTable()) {
-    const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
+    const core::TaskSetting* task = core.Get<core::Task>().GetTaskSetting(taskId);
     const core::TaskOffer* offer = task && task->getmethod == core::TASK_GET_BY_TALK ? Peek(task->npctalk) : nullptr;
     if (offer && offer->scene == offers_.scene) offers_.here.push_back(taskId);
   }
@@ -168,7 +169,7 @@ void ScenePass::RestoreTaskNpc(int npcId) {
   const std::optional<int>* position = Find(visit_.RestoreNpcList, npcId);
   const auto npc = position ? scene.GetNpc(npcId) : nullptr;
   if (!npc) return;
-  const bool leadsShoot = npc->sClass == "manager" && core.me.GetCurrentEstimate();
+  const bool leadsShoot = npc->sClass == "manager" && core.Get<core::Me>().GetCurrentEstimate();
   npc->SetBubble(npc->sClass == "shop" ? BUBBLE_SHOP : leadsShoot ? "image/scene/obj/img_npctask_green" : BUBBLE_TALK);
   npc->bTaskStatus = false;
   if (*position) visit_.TaskPosList.erase(**position);

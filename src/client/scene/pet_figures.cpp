@@ -24,8 +24,8 @@ SceneFigures::NpcPtr SceneFigures::PlacePet(const core::PetSetting& pet, const c
 
 void SceneFigures::LoadPet() {
   const std::string& here = setting().name;
-  for (const auto& [petId, pet] : core.pet.GetPetSettings()) {
-    const core::PetInfo* owned = core.me.GetPetInfo(petId);
+  for (const auto& [petId, pet] : core.Get<core::Pet>().GetPetSettings()) {
+    const core::PetInfo* owned = core.Get<core::Me>().GetPetInfo(petId);
     if (owned && owned->bBring) continue;
     const bool bornHere = pet.birth_scene && pet.birth_scene->scene == here;
     // One the player owns stands in the shop only as a picture: no bubble, and touching it opens nothing.
@@ -43,8 +43,8 @@ void SceneFigures::ShowPetBeside(NpcObject& figure, const core::PetSetting& pet,
 }
 
 void SceneFigures::LoadBringPet() {
-  const core::PetInfo* carried = core.me.GetBringPet();
-  const core::PetSetting* pet = carried ? core.pet.GetPetSetting(carried->nPetId) : nullptr;
+  const core::PetInfo* carried = core.Get<core::Me>().GetBringPet();
+  const core::PetSetting* pet = carried ? core.Get<core::Pet>().GetPetSetting(carried->nPetId) : nullptr;
   const NpcPtr figure = pet && PlayerNpc && setting().show_pet ? GetNpc(pet->npcid) : nullptr;
   if (!figure) return;
   ShowPetBeside(*figure, *pet, *PlayerNpc, !PlayerNpc->place().flip);
@@ -74,20 +74,22 @@ void SceneFigures::RefreshPet() {
     image.empty() ? figure->ClearBubble() : figure->SetBubble(image);
   };
 
-  if (core.me.GetBringPet() && setting().className == "home") {
+  if (core.Get<core::Me>().GetBringPet() && setting().className == "home") {
     Ensure(setting().show_pet, "scene_list.csv 中“home”场景字段show_pet必须为1");
     if (carriedPet_ && !LivesIn(*carriedPet_, setting().name)) setBubble(*carriedPet_, BUBBLE_TALK);
   }
-  for (const auto& [petId, pet] : core.pet.GetPetSettings()) {
-    const core::PetInfo* owned = LivesIn(pet, setting().name) ? core.me.GetPetInfo(petId) : nullptr;
+  for (const auto& [petId, pet] : core.Get<core::Pet>().GetPetSettings()) {
+    const core::PetInfo* owned = LivesIn(pet, setting().name) ? core.Get<core::Me>().GetPetInfo(petId) : nullptr;
     if (owned && !owned->bBring) setBubble(pet, ChoosePetBubble(pet));
   }
 }
 
 std::string_view SceneFigures::ChoosePetBubble(const core::PetSetting& pet) const {
-  if (core.pet.IsPetHungry(pet.id, game.Now())) return "image/scene/obj/img_npc_feeding";
-  if (core.pet.CanPetCare(pet.id, game.Now())) return "image/scene/obj/img_npc_invite";
-  return core.me.GetPetInfo(pet.id)->nFavor >= pet.favor && !core.me.GetBringPet() ? BUBBLE_TALK : "";
+  if (core.Get<core::Pet>().IsPetHungry(pet.id, game.Now())) return "image/scene/obj/img_npc_feeding";
+  if (core.Get<core::Pet>().CanPetCare(pet.id, game.Now())) return "image/scene/obj/img_npc_invite";
+  return core.Get<core::Me>().GetPetInfo(pet.id)->nFavor >= pet.favor && !core.Get<core::Me>().GetBringPet()
+             ? BUBBLE_TALK
+             : "";
 }
 
 }  // namespace perlan::client

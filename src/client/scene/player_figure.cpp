@@ -21,13 +21,14 @@ ScenePosition Mirrored(ScenePosition place) {
 }  // namespace
 
 bool SceneFigures::IsSeparateWing(int costumeId) const {
-  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(costumeId);
   return costume && costume->classid == WING_CLASS && !Contains(SPECIAL_WING_LIST, costumeId);
 }
 
 const core::StarSetting* SceneFigures::GetOwnFollowStar() const {
-  const std::optional<int> starId = setting().show_star ? core.garden.GetFollowStar(game.Now()) : std::nullopt;
-  return starId ? core.star.GetStarSetting(*starId) : nullptr;
+  const std::optional<int> starId =
+      setting().show_star ? core.Get<core::Garden>().GetFollowStar(game.Now()) : std::nullopt;
+  return starId ? core.Get<core::Star>().GetStarSetting(*starId) : nullptr;
 }
 
 void SceneFigures::LoadPlayer() {
@@ -106,14 +107,15 @@ void SceneFigures::DelPlayerAndFollowStarWing() {
 bool SceneFigures::RefreshPlayer(std::optional<std::vector<int>> worn) {
   if (!PlayerNpc) return false;
   DelPlayerAndFollowStarWing();
-  PlayerNpc->tbWearing = game.Get<Npc>().WithUnderwear(worn ? std::move(*worn) : core.me.GetWearing(), PlayerNpc->nSex);
+  PlayerNpc->tbWearing =
+      game.Get<Npc>().WithUnderwear(worn ? std::move(*worn) : core.Get<core::Me>().GetWearing(), PlayerNpc->nSex);
   ShowWithWings();
   return true;
 }
 
 bool SceneFigures::RefreshPlayerWithBabyChat(std::optional<std::vector<int>> worn) {
   if (!PlayerNpc) return false;
-  PlayerNpc->tbWearing = worn ? std::move(*worn) : core.me.GetWearing();
+  PlayerNpc->tbWearing = worn ? std::move(*worn) : core.Get<core::Me>().GetWearing();
   PlayerNpc->Refresh();
   PlayerNpc->SetBubble(BUBBLE_TALK, BABY_CHAT_BUBBLE_RISE);
   return true;

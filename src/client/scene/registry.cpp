@@ -25,7 +25,7 @@ void SceneRegistry::SetPlaneExit(std::string_view destination) {
 
 std::string SceneRegistry::GetDecorateLevel(std::string_view sceneName,
                                             std::span<const FurnishedPosition> furniture) const {
-  const core::HomeSetting* home = core.home.GetHomeSetting(sceneName);
+  const core::HomeSetting* home = core.Get<core::Home>().GetHomeSetting(sceneName);
   if (!home) return "";
   Number points = 0;
   for (const FurnishedPosition& position : furniture) {
@@ -33,7 +33,7 @@ std::string SceneRegistry::GetDecorateLevel(std::string_view sceneName,
       if (const core::FurnitureSetting* piece = home->FindStyle(position.pos, style)) points += piece->decorate;
     }
   }
-  const std::span<const core::DecorateLevel> levels = core.home.GetDecorateLevel(home->id);
+  const std::span<const core::DecorateLevel> levels = core.Get<core::Home>().GetDecorateLevel(home->id);
   if (levels.empty()) return "";
   const core::DecorateLevel* level =
       FindIf(levels, [points](const core::DecorateLevel& row) { return row.decorate > points; });

@@ -38,7 +38,7 @@ void Scene::Init() { LoadWorld(); }
 void Scene::OnEnterGame() {
   StartLoading();
   if (game.host.config.debugBuild && game.host.config.debug.bTestNpc) return LoadScene("testnpc");
-  const std::string& saved = core.me.GetCurrentScene();
+  const std::string& saved = core.Get<core::Me>().GetCurrentScene();
   LoadScene(saved.empty() ? DEFAULT_SCENE : saved);
 }
 
@@ -136,7 +136,7 @@ void Scene::ClearScene() {
 }
 
 std::string Scene::GetRankImg(std::optional<int> rank, int size) const {
-  int shown = core.me.GetPlayer() && core.me.IsAuditor() ? 1 : rank.value_or(1);
+  int shown = core.Get<core::Me>().GetPlayer() && core.Get<core::Me>().IsAuditor() ? 1 : rank.value_or(1);
   if (game.Get<Client>().IsStarterEdition()) shown = std::min(shown, STARTER_TOP_RANK_BADGE);
   return Text("image/ui/player/player_rank_", shown, "_size_", size);
 }
@@ -147,9 +147,13 @@ std::string Scene::GetVipImg(std::optional<int> level, int size) const {
   return Text("image/ui/player/vip_icon_", shown, "_size_", size);
 }
 
-bool Scene::IsHomeBeeScene() const { return core.bee.GetBeeSceneSetting(GetCurrentScene(), {}) != nullptr; }
+bool Scene::IsHomeBeeScene() const {
+  return core.Get<core::Bee>().GetBeeSceneSetting(GetCurrentScene(), {}) != nullptr;
+}
 
-bool Scene::IsHoldBeeScene() const { return core.bee.GetBeeSceneSetting({}, GetCurrentScene()) != nullptr; }
+bool Scene::IsHoldBeeScene() const {
+  return core.Get<core::Bee>().GetBeeSceneSetting({}, GetCurrentScene()) != nullptr;
+}
 
 bool Scene::IsDateScene() const { return dateScene_ && dateScene_(GetCurrentScene()); }
 

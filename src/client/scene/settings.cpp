@@ -67,8 +67,8 @@ SceneSetting LoadSceneSetting(const core::View& core, Value cells, const Place& 
   const std::string misc = Decode<SceneSetting>(cells, place).File("misc.ini");
   if (files.Exists(misc)) cells.AsRecord()->Merge(files.Ini<Record>(misc));
   auto setting = Decode<SceneSetting>(cells, Place::InSettings(misc));
-  setting.citydesc = core.player.TransformString(setting.citydesc);
-  setting.scenedesc = core.player.TransformString(setting.scenedesc);
+  setting.citydesc = core.Get<core::Player>().TransformString(setting.citydesc);
+  setting.scenedesc = core.Get<core::Player>().TransformString(setting.scenedesc);
 
   if (const std::string traffic = setting.File("traffic.json"); files.Exists(traffic)) {
     setting.traffic = files.Json<std::vector<TrafficPoint>>(traffic);

@@ -119,7 +119,7 @@ void TapBubbles::HideInvite() {
 
 void TapBubbles::ShowBadgeOf(const Game& game, const core::PopSetting* row, const BubbleSpot& place) {
   const core::AchievementRecord* record =
-      row && row->achievement ? game.core.me.GetAchievement(*row->achievement) : nullptr;
+      row && row->achievement ? game.core.Get<core::Me>().GetAchievement(*row->achievement) : nullptr;
   if (record) ShowBadge(game.Get<Scene>().GetAchievementBadge(*row->achievement, record->nLevel), place);
 }
 

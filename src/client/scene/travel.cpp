@@ -53,7 +53,7 @@ const TrafficPoint& SceneTravel::PointOf(SceneId trigger) const {
 
 void SceneTravel::LoadTraffic() {
   SceneSetting& here = *scene.GetCurrentSetting();
-  if (here.name == PRIVATE_PLANE && !core.me.GetHomeInfo(PRIVATE_PLANE_HOME)) return;
+  if (here.name == PRIVATE_PLANE && !core.Get<core::Me>().GetHomeInfo(PRIVATE_PLANE_HOME)) return;
   if (!TrafficInfo.empty() || FemaleGuideStep().value_or(0) < GUIDE_TRAVEL_OPEN) return;
   for (size_t index = 0; index < here.traffic.size(); ++index) {
     TrafficPoint& point = here.traffic[index];
@@ -70,11 +70,11 @@ void SceneTravel::LoadTraffic() {
 void SceneTravel::AdjustDestinations(std::vector<TrafficDestination>& destinations) const {
   for (const std::string_view flag : {"unlock_island", "unlock_church", "unlock_provence"}) {
     const std::string* wedding = Find(scene.GetWorld().WeddingList, flag);
-    if (!wedding || !core.me.JudgeTaskProperty(flag)) continue;
+    if (!wedding || !core.Get<core::Me>().JudgeTaskProperty(flag)) continue;
     destinations.insert(destinations.begin(), {.scene = *wedding});
     break;
   }
-  if (core.me.IsAuditor())
+  if (core.Get<core::Me>().IsAuditor())
     std::erase_if(destinations, [](const TrafficDestination& to) { return to.scene == OWN_GARDEN; });
 }
 
@@ -129,7 +129,8 @@ void SceneTravel::SetTrafficSection(SceneId trigger, int page) {
   if (PageOf(point, page).empty()) page = 0;
 
   const std::optional<std::string> guided = scene.GetGuideNextScene();
-  bool stillToPointAt = guided != scene.GetCurrentScene() && core.me.GetGuideInfo() >= core::GUIDE_FINISHED &&
+  bool stillToPointAt = guided != scene.GetCurrentScene() &&
+                        core.Get<core::Me>().GetGuideInfo() >= core::GUIDE_FINISHED &&
                         FindBy(point.destination, &TrafficDestination::scene, guided);
   std::vector<host::SelectionRow> rows;
   for (const TrafficDestination& destination : PageOf(point, page)) {
@@ -150,16 +151,17 @@ host::SelectionRow SceneTravel::MakeRow(const TrafficDestination& destination) c
   constexpr char LOCK[] = "image/scene/obj/lock_mini";
   std::string text = Require(scene.GetSceneSetting(destination.scene), "a destination that is no scene").FullName();
   // The lock names what the gate asks, which for a stop inside a city is what the city's way in asks.
-  const core::SceneBar gate = core.me.CheckSceneGate(destination.scene);
-  const core::SceneEntry* asks = core.player.GetSceneMap().Find(destination.scene);
+  const core::SceneBar gate = core.Get<core::Me>().CheckSceneGate(destination.scene);
+  const core::SceneEntry* asks = core.Get<core::Player>().GetSceneMap().Find(destination.scene);
   if (gate == core::SceneBar::LEVEL) return GreyRow(text, {LOCK, Text("等级", asks->req_lv, "级")});
   if (gate == core::SceneBar::RANK) {
     const core::RankSetting& rank =
-        Require(core.player.GetRankSetting(asks->req_rank), "a destination asks for no rank");
+        Require(core.Get<core::Player>().GetRankSetting(asks->req_rank), "a destination asks for no rank");
     return GreyRow(text, {LOCK, Text("名望", rank.name, "级")});
   }
   if (scene.IsUnboughtScene(destination.scene)) {
-    return GreyRow(text, {"image/ui/player/money2_size_2", Text(core.player.GetScenePrice(destination.scene))});
+    return GreyRow(text,
+                   {"image/ui/player/money2_size_2", Text(core.Get<core::Player>().GetScenePrice(destination.scene))});
   }
   const auto isThisWedding = [&](const auto& wedding) { return wedding.second == destination.scene; };
   return FindIf(scene.GetWorld().WeddingList, isThisWedding) ? PlainRow(text) : BlueRow(text);
@@ -183,7 +185,7 @@ bool SceneTravel::OnTrafficListTouched(SceneId list, int row) {
 }
 
 void SceneTravel::Depart(const TrafficDestination& destination, Vehicle vehicle) {
-  const core::SceneBar gate = core.me.CheckSceneGate(destination.scene);
+  const core::SceneBar gate = core.Get<core::Me>().CheckSceneGate(destination.scene);
   if (gate == core::SceneBar::LEVEL) return game.Get<Ui>().Notice("等级不足", "您的角色等级不足！");
   if (gate == core::SceneBar::RANK) return game.Get<Ui>().Notice("名望不足", "您的角色名望不足！");
   const std::string arrival = scene.GetSceneSetting(destination.scene)->FullName();

@@ -47,7 +47,7 @@ void SceneTriggers::LoadTrigger() {
   std::vector<TriggerRow>& rows = scene.GetCurrentSetting()->trigger;
   for (size_t index = 0; index < rows.size(); ++index) {
     TriggerRow& row = rows[index];
-    row.lock = row.lock || !row.scene || !core.me.IsSceneUnlocked(*row.scene);
+    row.lock = row.lock || !row.scene || !core.Get<core::Me>().IsSceneUnlocked(*row.scene);
     row.id = stage.AddTrigger(row.image, row);
     Draw(LayerTrigger[row.id] = {.row = index});
   }
@@ -62,7 +62,7 @@ void SceneTriggers::Draw(Door& door) {
   if (!row.lock) {
     if (row.halo) door.halo = stage.AddImage(*row.halo, row);
     door.picture = stage.AddImage(row.image, row);
-  } else if (!core.me.IsAuditor()) {
+  } else if (!core.Get<core::Me>().IsAuditor()) {
     door.picture = stage.AddImage("image/scene/trigger/lock_icon", row);
   }
 }
@@ -122,13 +122,13 @@ std::optional<std::string_view> SceneTriggers::GuideRefusal(std::string_view des
 
 std::optional<std::string_view> SceneTriggers::ShootGuideRefusal(int step, std::string_view destination) const {
   const std::string& here = scene.GetCurrentScene();
-  if (here == "bj_wangfujing" && core.me.GetTaskInfo(100057)) return "viz有事找你，要先去上海杂志社";
+  if (here == "bj_wangfujing" && core.Get<core::Me>().GetTaskInfo(100057)) return "viz有事找你，要先去上海杂志社";
   const bool walksOut = destination == "sh_nanjing_road" && (step == 37 || here == "sh_magazine");
   if (step >= 38 || walksOut) return FINISH_SHOOT_FIRST;
   if (step != 37) return std::nullopt;
 
-  const bool hasUniform = core.me.GetCostumeStatus(core::GUIDE_ESTIMATE_COSTUME_ID).has_value();
-  const bool hasShoes = core.me.GetCostumeStatus(core::GUIDE_ESTIMATE_SHOES_ID).has_value();
+  const bool hasUniform = core.Get<core::Me>().GetCostumeStatus(core::GUIDE_ESTIMATE_COSTUME_ID).has_value();
+  const bool hasShoes = core.Get<core::Me>().GetCostumeStatus(core::GUIDE_ESTIMATE_SHOES_ID).has_value();
   if (!hasUniform && !hasShoes) return "你还没有获得“复古的校服”和“复古学生鞋”请先领取任务奖励哦！";
   if (!hasUniform) return "你还没有获得“复古的校服”请先领取任务奖励哦！";
   if (!hasShoes) return "你还没有获得“复古学生鞋”请先领取任务奖励哦！";

@@ -368,21 +368,21 @@ void Sdk::WriteUserList() {
 }
 
 void Sdk::UpdateUserInfo(const std::optional<std::string>& portrait) {
-  if (!GetOwnSdk() || !AccountInfo || !core.me.GetPlayer()) return;
+  if (!GetOwnSdk() || !AccountInfo || !core.Get<core::Me>().GetPlayer()) return;
   const ZoneInfo* zone = game.Get<client::Login>().GetZoneInfo();
   std::optional<SdkUserRecord> user = GetUserInfo(AccountInfo->sAccount);
   if (!zone || !user) return;
-  const std::string account = core.me.GetAccount();
+  const std::string account = core.Get<core::Me>().GetAccount();
   SdkRoleRecord* role =
       FindIf(user->list, [&](const SdkRoleRecord& role) { return role.zone == zone->zone && role.account == account; });
   if (!role)
     role = &user->list.emplace_back(SdkRoleRecord{.zone = zone->zone, .account = account, .zone_name = zone->name});
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   role->rank = base.nRank;
   role->level = base.nLevel;
-  role->frame = core.me.GetPhotoFrame().nWear;
-  role->name = core.me.GetPlayerName();
-  role->sex = core.me.GetPlayerSex();
+  role->frame = core.Get<core::Me>().GetPhotoFrame().nWear;
+  role->name = core.Get<core::Me>().GetPlayerName();
+  role->sex = core.Get<core::Me>().GetPlayerSex();
   if (portrait) role->portrait = portrait;
   role->last_login = game.Now();
   SaveUserList(*user);

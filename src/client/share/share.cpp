@@ -112,7 +112,7 @@ void Share::LoadComments() {
   dates_.clear();
   estimates_.clear();
   scenes_.clear();
-  const auto text = [this](std::string_view desc) { return core.player.TransformString(desc); };
+  const auto text = [this](std::string_view desc) { return core.Get<core::Player>().TransformString(desc); };
   for (const JobCommentRow& row : core.settings.Rows<JobCommentRow>("/client/share/job_comment.csv")) {
     ShareComment comment{.sPic = Text(PICTURES, row.pic), .sDesc = text(row.desc)};
     auto& list = Has(comment.sDesc, STAR_MARK) ? jobs_[row.jobid].couple : jobs_[row.jobid].single;
@@ -147,7 +147,7 @@ void Share::LoadComments() {
 void Share::BuildAssets() {
   assets_ = {};
   int id = 0;
-  for (const core::ShareBackgroundSetting& row : core.share.GetBackgroundSetting()) {
+  for (const core::ShareBackgroundSetting& row : core.Get<core::Share>().GetBackgroundSetting()) {
     ShareAsset asset{.id = ++id,
                      .name = row.scene,
                      .image = row.pic,
@@ -167,7 +167,7 @@ void Share::BuildAssets() {
     assets_.bg.push_back(std::move(asset));
   }
   id = 0;
-  for (const core::ShareStarSetting& row : core.share.GetStarSetting()) {
+  for (const core::ShareStarSetting& row : core.Get<core::Share>().GetStarSetting()) {
     ++id;
     ShareAsset asset{.id = id, .starid = row.starid, .icon = row.pic};
     if (row.req_rank > 0) {
@@ -181,7 +181,7 @@ void Share::BuildAssets() {
 }
 
 std::optional<core::ShareRewardSetting> Share::GetNextDailyReward(core::ShareKind kind) const {
-  const core::ShareRewardSetting* next = core.share.GetNextDailyReward(kind, game.Now());
+  const core::ShareRewardSetting* next = core.Get<core::Share>().GetNextDailyReward(kind, game.Now());
   if (!next) return {};
   return *next;
 }
@@ -197,21 +197,21 @@ bool Share::UnlockShareBackground(int background) {
 // The rule refuses the rows whose level or rank is not reached yet; they are tried again next time.
 void Share::AutoUnlockBackground() {
   int row = 0;
-  for (const core::ShareBackgroundSetting& background : core.share.GetBackgroundSetting()) {
+  for (const core::ShareBackgroundSetting& background : core.Get<core::Share>().GetBackgroundSetting()) {
     ++row;
-    if (core.me.GetShareInfo().tbUnlockedBackground.contains(background.scene)) continue;
+    if (core.Get<core::Me>().GetShareInfo().tbUnlockedBackground.contains(background.scene)) continue;
     if (background.cost_money1 == 0 && background.cost_money2 == 0) UnlockShareBackground(row);
   }
 }
 
 ShareAssets& Share::GetShareAssetsStatus() {
   AutoUnlockBackground();
-  const core::ShareState& record = core.me.GetShareInfo();
-  const int rank = core.me.GetBaseAttrib().nRank;
+  const core::ShareState& record = core.Get<core::Me>().GetShareInfo();
+  const int rank = core.Get<core::Me>().GetBaseAttrib().nRank;
   for (ShareAsset& background : assets_.bg) background.locked = !record.tbUnlockedBackground.contains(background.name);
   for (ShareAsset& figure : assets_.perlan) figure.locked = rank < figure.value;
   for (ShareAsset& star : assets_.stars) {
-    const core::StarStatus* status = core.me.GetStarStatus(star.starid);
+    const core::StarStatus* status = core.Get<core::Me>().GetStarStatus(star.starid);
     star.favorlevel = status ? status->nFavorLevel : 1;
     star.favor = status ? status->nFavor : 0;
     star.locked = star.favorlevel < star.value;
@@ -220,7 +220,7 @@ ShareAssets& Share::GetShareAssetsStatus() {
 }
 
 ShareUnlock Share::ShownUnlock(const ShareAsset& background) const {
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   if (base.nLevel < background.req_lv) return ShareUnlock::LEVEL;
   if (base.nRank < background.req_rank) return ShareUnlock::RANK;
   if (background.cost_money1 > 0) return ShareUnlock::CASH;
@@ -229,14 +229,14 @@ ShareUnlock Share::ShownUnlock(const ShareAsset& background) const {
 }
 
 std::string Share::StarName(int star) const {
-  const core::StarSetting* setting = core.star.GetStarSetting(star);
-  const core::NpcSetting* npc = setting ? core.npc.GetNpcSetting(setting->npcid) : nullptr;
+  const core::StarSetting* setting = core.Get<core::Star>().GetStarSetting(star);
+  const core::NpcSetting* npc = setting ? core.Get<core::Npc>().GetNpcSetting(setting->npcid) : nullptr;
   return npc ? npc->name : "";
 }
 
 std::string Share::ChildNames(int child) const {
   const auto name = [this](core::Sex sex, std::string_view otherwise) {
-    const core::BabyAttrib* baby = core.me.GetBabyBaseAttrib(sex);
+    const core::BabyAttrib* baby = core.Get<core::Me>().GetBabyBaseAttrib(sex);
     return baby ? baby->sName : std::string(otherwise);
   };
   if (child == core::PLAYER_MALE || child == core::PLAYER_FEMALE) return name(static_cast<core::Sex>(child), "宝宝");
@@ -268,8 +268,8 @@ ShareComment Share::GetJobComment(int jobId, std::optional<int> star) {
 
 ShareComment Share::GetDateComment(std::string_view scene, int star) {
   const DateComments* comments = Find(dates_, scene);
-  const core::StarSetting* setting = core.star.GetStarSetting(star);
-  const core::NpcSetting* npc = setting ? core.npc.GetNpcSetting(setting->npcid) : nullptr;
+  const core::StarSetting* setting = core.Get<core::Star>().GetStarSetting(star);
+  const core::NpcSetting* npc = setting ? core.Get<core::Npc>().GetNpcSetting(setting->npcid) : nullptr;
   const bool female = npc && npc->sex == core::PLAYER_FEMALE;
   const std::vector<ShareComment>* list = comments ? (female ? &comments->female : &comments->male) : nullptr;
   if (!list || list->empty()) return {};

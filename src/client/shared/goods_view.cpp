@@ -29,7 +29,7 @@ std::string CostumeName(const Game& game, int costumeId) {
 }
 
 std::string ItemName(const Game& game, int itemId) {
-  const core::ItemSetting* item = game.core.item.GetItemSetting(itemId);
+  const core::ItemSetting* item = game.core.Get<core::Item>().GetItemSetting(itemId);
   return item ? item->name : "";
 }
 
@@ -45,8 +45,9 @@ void ShowLevelStars(const Window& window, int level) {
 
 std::string ShowPhotoFrame(const Window& window, int frameId, std::string_view badge, std::string_view overlay) {
   const Game& game = window.owner();
-  window.SetImage(badge, Text("image/ui/player/round_rank_", game.core.me.GetBaseAttrib().nRank, "_size_1"));
-  const core::PhotoFrameSetting* frame = game.core.player.GetPhotoFrameSetting(frameId);
+  window.SetImage(badge,
+                  Text("image/ui/player/round_rank_", game.core.Get<core::Me>().GetBaseAttrib().nRank, "_size_1"));
+  const core::PhotoFrameSetting* frame = game.core.Get<core::Player>().GetPhotoFrameSetting(frameId);
   window.SetImage(overlay, frame ? frame->picture + "_size_1" : "");
   return frame ? frame->name : "";
 }

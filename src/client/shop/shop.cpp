@@ -39,7 +39,7 @@ void Shop::Register() { RegisterShopScreens(game.Get<Ui>()); }
 
 std::optional<int> Shop::FindShopId(std::string_view scene) const {
   std::optional<int> found;
-  const std::vector<core::ShopInfo>& shops = core.shop.GetShopInfo();
+  const std::vector<core::ShopInfo>& shops = core.Get<core::Shop>().GetShopInfo();
   for (int i = 0; i < Count(shops); ++i) {
     if (shops[i].scene == scene) found = i + 1;
   }
@@ -48,12 +48,12 @@ std::optional<int> Shop::FindShopId(std::string_view scene) const {
 
 std::vector<ShopGoodsEntry> Shop::ListGoods(int shopId) const {
   std::vector<ShopGoodsEntry> goods;
-  const std::vector<int>* list = core.shop.GetShopSetting(shopId);
+  const std::vector<int>* list = core.Get<core::Shop>().GetShopSetting(shopId);
   if (!list) return goods;
   for (int index = 1; index <= Count(*list); ++index) {
     const int id = (*list)[index - 1];
-    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
-    if (!costume || core.avatar.GetSpecialAvatar2Suit(id)) continue;
+    const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(id);
+    if (!costume || core.Get<core::Avatar>().GetSpecialAvatar2Suit(id)) continue;
     goods.push_back({index, costume});
   }
   return goods;
@@ -96,7 +96,8 @@ std::vector<ShopShelf> Shop::AdvancedShelves(int shopId) const {
 }
 
 Number Shop::VipFactor() const {
-  const core::VipLevelSetting* vip = core.vip.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+  const core::VipLevelSetting* vip =
+      core.Get<core::Vip>().GetVipLevelSetting(core.Get<core::Me>().GetBaseAttrib().nVipLevel);
   return vip ? vip->avatar_discounts : 1;
 }
 
@@ -109,7 +110,7 @@ core::Price Shop::PriceOf(const std::vector<ShopGoodsEntry>& goods, std::optiona
                           std::optional<core::MoneyType> money) const {
   Number factor = VipFactor();
   if (ticket && money) {
-    if (const core::SaleTicketInfo* row = core.shop.GetSaleTicket(*money, *ticket)) factor = row->discount;
+    if (const core::SaleTicketInfo* row = core.Get<core::Shop>().GetSaleTicket(*money, *ticket)) factor = row->discount;
   }
   core::Price price;
   for (const ShopGoodsEntry& entry : goods) {
@@ -122,7 +123,7 @@ core::Price Shop::PriceOf(const std::vector<ShopGoodsEntry>& goods, std::optiona
 Number Shop::Money3PriceOf(const std::vector<ShopGoodsEntry>& goods, std::optional<int> ticket) const {
   Number factor = VipFactor();
   if (ticket) {
-    if (const core::SaleTicketInfo* row = core.shop.GetSaleTicket(core::MONEY_TYPE_MONEY3, *ticket))
+    if (const core::SaleTicketInfo* row = core.Get<core::Shop>().GetSaleTicket(core::MONEY_TYPE_MONEY3, *ticket))
       factor = row->discount;
   }
   Number sum = 0;
@@ -153,7 +154,7 @@ bool Shop::BuyGoods(int shopId, const std::vector<ShopGoodsEntry>& goods, std::o
 
 bool Shop::BuyAdvancedGoods(int shopId, const std::vector<ShopGoodsEntry>& goods, std::optional<int> ticket,
                             Callback mallClosed) {
-  const int vip = core.me.GetBaseAttrib().nVipLevel;
+  const int vip = core.Get<core::Me>().GetBaseAttrib().nVipLevel;
   for (const ShopGoodsEntry& entry : goods) {
     if (vip >= entry.tbSetting->req_vip) continue;
     Ui& ui = game.Get<Ui>();
@@ -168,8 +169,8 @@ bool Shop::BuyAdvancedGoods(int shopId, const std::vector<ShopGoodsEntry>& goods
     std::vector<std::string>& names = bodies.emplace_back();
     const core::CostumeSetting& costume = *entry.tbSetting;
     if (!costume.gift_body || !costume.body_style) continue;
-    for (const auto& [id, body] : core.avatar.GetCostumeSetting()) {
-      if (body.classid == 1 && body.body_style == costume.body_style && !core.me.GetCostumeStatus(id)) {
+    for (const auto& [id, body] : core.Get<core::Avatar>().GetCostumeSetting()) {
+      if (body.classid == 1 && body.body_style == costume.body_style && !core.Get<core::Me>().GetCostumeStatus(id)) {
         names.push_back(body.name);
       }
     }
@@ -192,7 +193,7 @@ void Shop::AnnounceBodies(std::vector<std::string> names) {
 std::string Shop::AdvancedLeaveText(const std::vector<ShopGoodsEntry>& unowned) const {
   const Number sum = Money3PriceOf(unowned);
   if (sum <= 0) return "";
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   return Text("你需要支付", sum, "付费钻石购买身上的服饰，或者宽衣离开。(当前拥有", base.nMoney2 + base.nMoney3,
               "钻石，其中有", base.nMoney3, "付费钻石、", base.nMoney2, "免费钻石)");
 }

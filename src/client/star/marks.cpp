@@ -31,13 +31,13 @@ std::optional<int> Star::MarkCache::Read(std::optional<int> starId) const {
 
 std::optional<int> Star::CheckStarMsg(bool force, std::optional<int> starId) {
   if (!force) return dueLines_.Read(starId);
-  const core::MessageRecord record = core.me.GetStarMsg();
+  const core::MessageRecord record = core.Get<core::Me>().GetStarMsg();
   (starId ? dueLines_.byStar[*starId] : dueLines_.overall) = std::optional<int>();
   for (const auto& [star, msgId] : record.tbCurMsg) {
     if (starId && star != *starId) continue;
-    const core::WhisperProgress progress = core.whisper.StarMsgIsFinish(msgId);
+    const core::WhisperProgress progress = core.Get<core::Whisper>().StarMsgIsFinish(msgId);
     if (progress.finished || progress.followUps.empty()) continue;
-    const core::WhisperLine* next = core.whisper.GetStarMsgSetting(msgId, progress.followUps.front());
+    const core::WhisperLine* next = core.Get<core::Whisper>().GetStarMsgSetting(msgId, progress.followUps.front());
     const core::MessageThread* thread = Find(record.tbMsgList, msgId);
     const bool due = !thread || !thread->tbLastTime ||
                      Time::CalcTimeStampDiff(game.Now(), *thread->tbLastTime) >= (next ? next->wait_time : 0);
@@ -51,18 +51,18 @@ std::optional<int> Star::CheckStarMsg(bool force, std::optional<int> starId) {
 // An unfinished current whisper keeps its star from starting another.
 std::optional<int> Star::CheckCanStartMsg(bool force, std::optional<int> starId) {
   if (!force) return canStart_.Read(starId);
-  const core::MessageRecord record = core.me.GetStarMsg();
+  const core::MessageRecord record = core.Get<core::Me>().GetStarMsg();
   (starId ? canStart_.byStar[*starId] : canStart_.overall) = std::optional<int>();
   std::set<int> candidates;
   for (const auto& [msgId, thread] : record.tbMsgList) {
-    const core::WhisperSetting* whisper = core.whisper.GetStarMsgSetting(msgId);
+    const core::WhisperSetting* whisper = core.Get<core::Whisper>().GetStarMsgSetting(msgId);
     if (!whisper || !whisper->star_id || !thread.tbLabel.empty()) continue;
     if (!starId || *whisper->star_id == *starId) candidates.insert(*whisper->star_id);
   }
   std::optional<int> found;
   for (const auto& [star, msgId] : record.tbCurMsg) {
     if (starId && star != *starId) continue;
-    if (core.whisper.StarMsgIsFinish(msgId).finished && candidates.contains(star)) {
+    if (core.Get<core::Whisper>().StarMsgIsFinish(msgId).finished && candidates.contains(star)) {
       found = star;
       break;
     }
@@ -74,21 +74,21 @@ std::optional<int> Star::CheckCanStartMsg(bool force, std::optional<int> starId)
 }
 
 bool Star::CheckSingleMsgCanStart(int starId, int msgId) const {
-  const core::MessageRecord& record = core.me.GetStarMsg();
+  const core::MessageRecord& record = core.Get<core::Me>().GetStarMsg();
   const int* current = Find(record.tbCurMsg, starId);
-  if (current && !core.whisper.StarMsgIsFinish(*current).finished) return false;
+  if (current && !core.Get<core::Whisper>().StarMsgIsFinish(*current).finished) return false;
   const core::MessageThread* thread = Find(record.tbMsgList, msgId);
   return thread && thread->tbLabel.empty();
 }
 
 bool Star::CountsForNewMsg(int starId) const {
-  const core::StarStatus* status = core.me.GetStarStatus(starId);
-  const core::StarSetting* star = core.star.GetStarSetting(starId);
+  const core::StarStatus* status = core.Get<core::Me>().GetStarStatus(starId);
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(starId);
   return status && (!status->bLocked || (star && star->special));
 }
 
 bool Star::CheckNewMsg(std::optional<int> starId, std::optional<int> msgId) const {
-  for (const core::WhisperSetting* whisper : core.whisper.GetNewMsgList()) {
+  for (const core::WhisperSetting* whisper : core.Get<core::Whisper>().GetNewMsgList()) {
     if (msgId && whisper->msg_id != *msgId) continue;
     if (starId && whisper->star_id != starId) continue;
     if (game.Get<Ui>().GetNewMsgStatus(whisper->msg_id)) continue;
@@ -98,20 +98,20 @@ bool Star::CheckNewMsg(std::optional<int> starId, std::optional<int> msgId) cons
 }
 
 int Star::SenderOf(const core::ActivityWhisper& whisper) const {
-  if (const std::optional<int> spouse = core.me.GetMarriedStar()) return *spouse;
+  if (const std::optional<int> spouse = core.Get<core::Me>().GetMarriedStar()) return *spouse;
   if (whisper.star_id && CountsForNewMsg(*whisper.star_id)) return *whisper.star_id;
   return ACTIVITY_WHISPER_STAR;
 }
 
 bool Star::CheckActivityStarMsg(int starId) const {
-  for (const core::ActivityWhisper* whisper : core.whisper.GetActivityStarMsg(game.Now())) {
+  for (const core::ActivityWhisper* whisper : core.Get<core::Whisper>().GetActivityStarMsg(game.Now())) {
     if (SenderOf(*whisper) == starId) return true;
   }
   return false;
 }
 
 std::optional<WaitingActivityWhispers> Star::CheckActivityStarMsg() const {
-  std::vector<const core::ActivityWhisper*> waiting = core.whisper.GetActivityStarMsg(game.Now());
+  std::vector<const core::ActivityWhisper*> waiting = core.Get<core::Whisper>().GetActivityStarMsg(game.Now());
   if (waiting.empty()) return std::nullopt;
   const auto key = [](const core::ActivityWhisper* whisper) {
     return std::pair(whisper->start_time.value_or(TimeStamp()), whisper->end_time.value_or(TimeStamp()));

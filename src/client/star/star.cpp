@@ -88,7 +88,7 @@ void Star::OnEnterGame() {
   dueLines_.Clear();
   canStart_.Clear();
   unlocked_.clear();
-  for (const auto& [id, status] : core.me.GetStarStatus()) {
+  for (const auto& [id, status] : core.Get<core::Me>().GetStarStatus()) {
     if (!status.bLocked) unlocked_.insert(id);
   }
   unlockedRevision_ = -1;
@@ -107,7 +107,7 @@ void Star::OnRefresh() {
   if (loading_) return;
   // Read in place, after each change of the record: what changes is noted, and nothing is copied while nothing does.
   if (std::exchange(unlockedRevision_, game.GetRecordRevision()) != game.GetRecordRevision()) {
-    const std::map<int, core::StarStatus>& now = core.me.GetStarStatus();
+    const std::map<int, core::StarStatus>& now = core.Get<core::Me>().GetStarStatus();
     for (const auto& [id, status] : now) {
       if (status.bLocked || unlocked_.contains(id)) continue;
       StarNotifyShow(status);
@@ -127,8 +127,8 @@ void Star::OnRefresh() {
 bool Star::DecreaseFavor() {
   const TimeStamp now = game.Now();
   if (lastDecay_ && Time::CalcTimeStampDiff(now, *lastDecay_) < DECAY_PASS_SECONDS) return false;
-  for (const auto& [id, status] : core.me.GetStarStatus()) {
-    const core::StarSetting* star = core.star.GetStarSetting(id);
+  for (const auto& [id, status] : core.Get<core::Me>().GetStarStatus()) {
+    const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(id);
     if (status.bLocked || !star || star->special) continue;
     game.Get<Client>().PostSync(core::action::DECFAVOR_STAR, id);
   }
@@ -145,7 +145,7 @@ void Star::ShowStarNotifyUi() {
 }
 
 StarContact Star::MakeContact(const core::StarSetting& star) const {
-  const core::NpcSetting& npc = core.star.GetStarNpc(star.id);
+  const core::NpcSetting& npc = core.Get<core::Star>().GetStarNpc(star.id);
   StarContact contact{.nStarId = star.id,
                       .sName = npc.name,
                       .sDesc = star.desc.value_or(""),
@@ -188,15 +188,15 @@ std::vector<StarContact> Concat(std::vector<StarContact> first, std::vector<Star
 std::vector<StarContact> Star::GetStarContact(std::optional<int> invitable) const {
   std::vector<StarContact> offered;
   if (invitable) {
-    const core::StarSetting* star = core.star.GetStarSetting(*invitable);
+    const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(*invitable);
     Ensure(star && star->belong, Text("star ", *invitable, ": offered by a job, but datable"));
     StarContact contact = MakeContact(*star);
     contact.nBelong = star->belong;
     offered.push_back(std::move(contact));
   }
   std::vector<StarContact> married, others;
-  for (const auto& [id, status] : core.me.GetStarStatus()) {
-    const core::StarSetting* star = core.star.GetStarSetting(id);
+  for (const auto& [id, status] : core.Get<core::Me>().GetStarStatus()) {
+    const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(id);
     if (status.bLocked || !star || star->special) continue;
     (status.bMarried ? married : others).push_back(Unlocked(*star, status));
   }
@@ -207,8 +207,8 @@ std::vector<StarContact> Star::GetStarContact(std::optional<int> invitable) cons
 
 std::vector<StarContact> Star::GetNpcContact() const {
   std::vector<StarContact> married, others, locked;
-  for (const core::StarSetting* star : core.star.GetSpecialStar()) {
-    const core::StarStatus* status = core.me.GetStarStatus(star->id);
+  for (const core::StarSetting* star : core.Get<core::Star>().GetSpecialStar()) {
+    const core::StarStatus* status = core.Get<core::Me>().GetStarStatus(star->id);
     if (status && !status->bLocked) {
       (status->bMarried ? married : others).push_back(Unlocked(*star, *status));
       continue;
@@ -232,15 +232,15 @@ std::optional<StarContact> Star::GetNpcContact(int starId) const {
 }
 
 std::vector<int> Star::GetStarWearing(int starId) const {
-  const core::NpcSetting& npc = core.star.GetStarNpc(starId);
-  const core::StarSetting* star = core.star.GetStarSetting(starId);
+  const core::NpcSetting& npc = core.Get<core::Star>().GetStarNpc(starId);
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(starId);
   Ensure(star && !star->belong && npc.appearanceid, Text("star ", starId, ": no figure of its own"));
-  const std::span<const int> appearance = core.npc.GetNpcAppearance(*npc.appearanceid, npc.sex);
+  const std::span<const int> appearance = core.Get<core::Npc>().GetNpcAppearance(*npc.appearanceid, npc.sex);
   std::vector<int> worn(appearance.begin(), appearance.end());
-  const core::StarStatus* status = core.me.GetStarStatus(starId);
+  const core::StarStatus* status = core.Get<core::Me>().GetStarStatus(starId);
   if (!status || status->bLocked) {
     const std::span<const int> costume =
-        npc.costumeid ? core.npc.GetNpcCostume(*npc.costumeid, npc.sex) : std::span<const int>();
+        npc.costumeid ? core.Get<core::Npc>().GetNpcCostume(*npc.costumeid, npc.sex) : std::span<const int>();
     worn.insert(worn.end(), costume.begin(), costume.end());
     return worn;
   }
@@ -250,14 +250,14 @@ std::vector<int> Star::GetStarWearing(int starId) const {
 }
 
 std::optional<core::CostumeSetting> Star::GetCostumeSettingWithStarSetting(int costumeId) const {
-  if (std::optional<core::CostumeSetting> star = core.me.GetStarCostumeSettingInfo(costumeId)) return star;
-  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  if (std::optional<core::CostumeSetting> star = core.Get<core::Me>().GetStarCostumeSettingInfo(costumeId)) return star;
+  const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(costumeId);
   return costume ? std::optional<core::CostumeSetting>(*costume) : std::nullopt;
 }
 
 StarPartyLines Star::GetStarChat(int starId) const {
-  const core::StarSetting* star = core.star.GetStarSetting(starId);
-  Ensure(star && core.star.IsDatable(starId), Text("star ", starId, ": not datable"));
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(starId);
+  Ensure(star && core.Get<core::Star>().IsDatable(starId), Text("star ", starId, ": not datable"));
   const core::StarPartyChat& own = star->party_chat;
   return {.first = own.first ? *own.first : game.Get<Party>().RandomStarChat(PARTY_CHAT_FIRST),
           .normal = own.normal ? *own.normal : game.Get<Party>().RandomStarChat(PARTY_CHAT_NORMAL),
@@ -267,7 +267,7 @@ StarPartyLines Star::GetStarChat(int starId) const {
 std::string Star::GetStarHonorariumDialog(int starId, int itemId) {
   const std::vector<std::string>* lines = Find(honoraria_, starId);
   if (!lines || lines->empty()) return "";
-  const core::ItemSetting* item = core.item.GetItemSetting(itemId);
+  const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(itemId);
   return ReplaceAll(Math::Pick(game.random, *lines), "#ITEM_NAME#", item ? item->name : "");
 }
 
@@ -277,7 +277,7 @@ const StarGreetRow& Star::GetStarGreetSetting() {
 }
 
 std::optional<DateNewsText> Star::GetDateNews(int starId, int grade) const {
-  const core::StarSetting* star = core.star.GetStarSetting(starId);
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(starId);
   if (!star || !star->date_news) return std::nullopt;
   const std::string* content = Find(star->date_news->content, grade);
   return DateNewsText{star->date_news->news_title, content ? *content : ""};
@@ -292,7 +292,7 @@ bool Star::DivorceStar(bool friendly) {
 bool Star::UnlockStar(int starId) { return game.Get<Client>().PostSync(core::action::UNLOCK_STAR, starId); }
 
 bool Star::SetMarryProperty(int starId) {
-  if (!core.star.CanMarryStar(starId)) return false;
+  if (!core.Get<core::Star>().CanMarryStar(starId)) return false;
   if (game.Get<Client>().PostSync(core::action::SET_MARRY_PROPERTY, starId)) game.Get<Task>().TaskRefresh();
   return true;
 }
@@ -315,22 +315,22 @@ void Star::OnCareStar(const std::optional<core::CareStarItem>& item) {
 }
 
 bool Star::HelpStar(int starId) {
-  const std::string name = core.star.GetStarNpc(starId).name;
-  const core::DateTroubleRecord* trouble = core.me.GetDateTrouble(starId);
+  const std::string name = core.Get<core::Star>().GetStarNpc(starId).name;
+  const core::DateTroubleRecord* trouble = core.Get<core::Me>().GetDateTrouble(starId);
   if (!trouble || trouble->nStatus != core::DATE_TROUBLE_STATUS_REQUIRE) {
     game.Get<Ui>().Notice(HELP_TITLE, Text(name, "目前不需要帮助"));
     return false;
   }
-  const core::DateTroubleSetting* row = core.date.GetTroubleSetting(starId, trouble->nTroubleNo);
+  const core::DateTroubleSetting* row = core.Get<core::Date>().GetTroubleSetting(starId, trouble->nTroubleNo);
   if (!row) return false;
   const auto help = [&] {
     if (!game.Get<Client>().PostSync(core::action::HELP_STAR, starId)) return false;
     game.Get<Ui>().Notice(HELP_TITLE, Text("帮助", name, "成功"));
     return true;
   };
-  if (core.me.GetItemCount(row->display_id) >= 1) return help();
+  if (core.Get<core::Me>().GetItemCount(row->display_id) >= 1) return help();
   for (const core::ItemStack& material : row->materials) {
-    if (core.me.GetItemCount(material.id) < material.count) {
+    if (core.Get<core::Me>().GetItemCount(material.id) < material.count) {
       game.Get<Ui>().Notice(HELP_TITLE, "材料不够，努力去收集吧");
       return false;
     }

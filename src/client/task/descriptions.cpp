@@ -32,8 +32,8 @@ std::string SceneName(const Game& game, std::string_view scene) {
 }
 
 std::string StarName(const Game& game, int starId) {
-  const core::StarSetting* star = game.core.star.GetStarSetting(starId);
-  const core::NpcSetting* npc = star ? game.core.npc.GetNpcSetting(star->npcid) : nullptr;
+  const core::StarSetting* star = game.core.Get<core::Star>().GetStarSetting(starId);
+  const core::NpcSetting* npc = star ? game.core.Get<core::Npc>().GetNpcSetting(star->npcid) : nullptr;
   return npc ? npc->name : "";
 }
 
@@ -44,7 +44,7 @@ constexpr char FINISH_ANY_JOB[] = "参与一次影视拍摄";
 constexpr char FINISH_ANY_PARTY[] = "出席一次派对";
 
 std::string CostumeName(const Game& game, int costumeId) {
-  const core::CostumeSetting* costume = game.core.avatar.GetCostumeSetting(costumeId);
+  const core::CostumeSetting* costume = game.core.Get<core::Avatar>().GetCostumeSetting(costumeId);
   return costume ? costume->name : "";
 }
 
@@ -71,7 +71,7 @@ std::string GetMoney(const Game&, const core::SubTaskSetting& setting, const Sub
 }
 
 std::string GetRank(const Game& game, const core::SubTaskSetting& setting, const SubTaskProgress&) {
-  const core::RankSetting* rank = game.core.player.GetRankSetting(setting.As<int>());
+  const core::RankSetting* rank = game.core.Get<core::Player>().GetRankSetting(setting.As<int>());
   return Format("拓展新的社交圈，提示名望至%s级", rank ? rank->name : "");
 }
 
@@ -82,7 +82,7 @@ std::string GetCloth(const Game&, const core::SubTaskSetting& setting, const Sub
 std::string DialogNpc(const Game& game, const core::SubTaskSetting& setting, const SubTaskProgress&) {
   const core::TaskNpcPos& npc = setting.As<core::DialogGoal>().npcpos;
   const auto figure = game.Get<Scene>().GetNpc(npc.npcid);
-  const core::NpcSetting* row = game.core.npc.GetNpcSetting(npc.npcid);
+  const core::NpcSetting* row = game.core.Get<core::Npc>().GetNpcSetting(npc.npcid);
   return Format("去%s找%s了解情况", SceneName(game, npc.scene), figure ? figure->sName : row ? row->name : "");
 }
 
@@ -183,7 +183,8 @@ std::string Estimate(const Game&, const core::SubTaskSetting& setting, const Sub
 std::string OrderJob(const Game&, const core::SubTaskSetting&, const SubTaskProgress&) { return "预约工作"; }
 
 std::string Share(const Game& game, const core::SubTaskSetting& setting, const SubTaskProgress&) {
-  return Format("分享游戏给小伙伴，一起来玩吧(%d/%d)", game.core.task.GetTaskShareCount(game.Now()), setting.As<int>());
+  return Format("分享游戏给小伙伴，一起来玩吧(%d/%d)", game.core.Get<core::Task>().GetTaskShareCount(game.Now()),
+                setting.As<int>());
 }
 
 std::string TouchPop(const Game&, const core::SubTaskSetting& setting, const SubTaskProgress& progress) {
@@ -197,7 +198,7 @@ std::string MateFavor(const Game&, const core::SubTaskSetting& setting, const Su
 }
 
 std::string Lesson(const Game& game, const core::SubTaskSetting& setting, const SubTaskProgress&) {
-  const core::RunningLesson* lesson = game.core.baby.GetCurrentLesson();
+  const core::RunningLesson* lesson = game.core.Get<core::Baby>().GetCurrentLesson();
   return Format("%s(%d/%d)", setting.desc, lesson ? lesson->nCount : core::BABY_LESSION_POP_COUNT,
                 core::BABY_LESSION_POP_COUNT);
 }
@@ -208,7 +209,7 @@ std::string JoinGuild(const Game&, const core::SubTaskSetting&, const SubTaskPro
 
 std::string Disney(const Game& game, const core::SubTaskSetting& setting, const SubTaskProgress&) {
   const int target = setting.As<int>() * 10;
-  const core::RunningOuting* outing = game.core.me.GetDisneyCurInfo();
+  const core::RunningOuting* outing = game.core.Get<core::Me>().GetDisneyCurInfo();
   return Format("%s(%d/%d)", setting.desc, outing ? outing->nHitPopCount : target, target);
 }
 
@@ -284,9 +285,9 @@ const SubTaskKind& KindOf(core::SubTaskType type) {
 }
 
 std::string Task::GetSubTaskDesc(int taskId, int subTaskId) const {
-  const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, subTaskId);
+  const core::SubTaskSetting* setting = core.Get<core::Task>().GetSubTaskSetting(taskId, subTaskId);
   if (!setting) return {};
-  const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
+  const core::TaskRecord* record = core.Get<core::Me>().GetTaskInfo(taskId);
   const SubTaskProgress progress{taskId, record && record->bActive ? record->FindOpen(subTaskId) : nullptr,
                                  record ? record->nJobStar : 0};
   const SubTaskKind& kind = KindOf(setting->type);

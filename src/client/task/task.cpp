@@ -135,7 +135,7 @@ void Task::SetOpenNewPuzzleFlag(int taskId, bool revealed) {
 }
 
 std::optional<std::string_view> Task::GetTaskTypeImg(int taskId) const {
-  switch (core.task.GetTaskType(taskId).value_or(core::TaskCategory{})) {
+  switch (core.Get<core::Task>().GetTaskType(taskId).value_or(core::TaskCategory{})) {
     case core::TASK_TYPE_DAILY:
       return "image/ui/task/task_meiri_icon";
     case core::TASK_TYPE_MASTER:
@@ -148,8 +148,8 @@ std::optional<std::string_view> Task::GetTaskTypeImg(int taskId) const {
 
 template <class Test>
 bool Task::AnyOpenSubTask(Test test) const {
-  for (const int taskId : core.me.GetActiveTaskSet()) {
-    const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
+  for (const int taskId : core.Get<core::Me>().GetActiveTaskSet()) {
+    const core::TaskRecord* record = core.Get<core::Me>().GetTaskInfo(taskId);
     if (!record) continue;
     for (const core::SubTaskRecord& subTask : record->tbSubTask) {
       if (test({taskId, subTask.id})) return true;
@@ -169,8 +169,8 @@ void Task::Refresh() {
   const TimeStamp now = game.Now();
   bool waits = false;
   const auto canEnd = [&](const core::SubTaskRef& ref) {
-    if (!core.task.IsSubTaskFinished(ref.task, ref.subTask, now)) return false;
-    const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(ref.task, ref.subTask);
+    if (!core.Get<core::Task>().IsSubTaskFinished(ref.task, ref.subTask, now)) return false;
+    const core::SubTaskSetting* setting = core.Get<core::Task>().GetSubTaskSetting(ref.task, ref.subTask);
     const bool wait = setting && MustWait(*setting);
     waits = waits || wait;
     return !wait;
@@ -186,19 +186,19 @@ void Task::Refresh() {
     return false;
   });
   for (const core::SubTaskRef& ref : open) {
-    const core::TaskRecord* record = core.me.GetTaskInfo(ref.task);
+    const core::TaskRecord* record = core.Get<core::Me>().GetTaskInfo(ref.task);
     if (record && record->bActive && record->FindOpen(ref.subTask) && canEnd(ref)) FinishSubTask(ref.task, ref.subTask);
   }
 }
 
 void Task::RingForNewTask() {
   for (const int taskId : state_.PhoneOffers) {
-    if (const core::TaskSetting* task = core.task.GetTaskSetting(taskId)) return NotifyTask(*task);
+    if (const core::TaskSetting* task = core.Get<core::Task>().GetTaskSetting(taskId)) return NotifyTask(*task);
   }
 }
 
 bool Task::IsOutdoors() const {
-  const SceneSetting* scene = game.Get<Scene>().GetSceneSetting(core.me.GetCurrentScene());
+  const SceneSetting* scene = game.Get<Scene>().GetSceneSetting(core.Get<core::Me>().GetCurrentScene());
   return scene && scene->outdoor;
 }
 
@@ -206,10 +206,10 @@ void Task::TaskRefresh() {
   ++newTaskRevision_;
   state_.NewTaskTable.clear();
   const TimeStamp now = game.Now();
-  const std::string& here = core.me.GetCurrentScene();
-  for (const int taskId : core.task.GetTaskList()) {
+  const std::string& here = core.Get<core::Me>().GetCurrentScene();
+  for (const int taskId : core.Get<core::Task>().GetTaskList()) {
     if (!CanAcceptTask(taskId, now).accepted) continue;
-    const core::TaskCondition* condition = core.task.GetTaskCondition(taskId);
+    const core::TaskCondition* condition = core.Get<core::Task>().GetTaskCondition(taskId);
     if (condition && condition->forbid_scene == here) continue;
     if (condition && condition->outdoor && !(state_.OutdoorTaskRefreshPermit && IsOutdoors())) continue;
     state_.NewTaskTable.push_back(taskId);
@@ -219,7 +219,7 @@ void Task::TaskRefresh() {
   state_.AutoTalkOffers.clear();
   state_.PhoneOffers.clear();
   for (const int taskId : state_.NewTaskTable) {
-    const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
+    const core::TaskSetting* task = core.Get<core::Task>().GetTaskSetting(taskId);
     if (task && task->npctalk && task->autotalk) {
       state_.AutoTalkOffers.push_back({task->npctalk->scene, task->npctalk->npcid, taskId});
     }
@@ -236,18 +236,18 @@ void Task::SubtractOutdoorCount() {
 }
 
 core::TaskAcceptance Task::CanAcceptTask(int taskId, TimeStamp now) const {
-  if (game.Get<Client>().IsStarterEdition() && core.task.TaskStarterEditionStatus(taskId)) return {};
-  return core.task.CanAcceptTask(taskId, now);
+  if (game.Get<Client>().IsStarterEdition() && core.Get<core::Task>().TaskStarterEditionStatus(taskId)) return {};
+  return core.Get<core::Task>().CanAcceptTask(taskId, now);
 }
 
 std::vector<PromptTaskEntry> Task::GetPromptTask() const {
   std::vector<PromptTaskEntry> entries;
   const TimeStamp now = game.Now();
-  for (const int taskId : core.task.GetTaskList()) {
+  for (const int taskId : core.Get<core::Task>().GetTaskList()) {
     if (!CanAcceptTask(taskId, now).prompt) continue;
-    const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
+    const core::TaskSetting* task = core.Get<core::Task>().GetTaskSetting(taskId);
     if (!task || task->tasktype == core::TASK_KIND_PUSH) continue;
-    PromptTaskEntry entry{.id = taskId, .rcvtype = core.task.GetTaskType(taskId)};
+    PromptTaskEntry entry{.id = taskId, .rcvtype = core.Get<core::Task>().GetTaskType(taskId)};
     if (task->condition.scene) {
       entry.scene = task->condition.scene;
     } else if (task->getmethod == core::TASK_GET_BY_TALK && task->npctalk && !task->npctalk->scene.empty()) {
@@ -265,13 +265,13 @@ std::vector<PromptTaskEntry> Task::GetPromptTask() const {
 std::vector<AutoTalkEntry> Task::GetAutoTalkTaskInfo() const {
   std::vector<AutoTalkEntry> talks = state_.AutoTalkOffers;
   const TimeStamp now = game.Now();
-  for (const int taskId : core.me.GetActiveTaskSet()) {
-    const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
+  for (const int taskId : core.Get<core::Me>().GetActiveTaskSet()) {
+    const core::TaskRecord* record = core.Get<core::Me>().GetTaskInfo(taskId);
     if (!record) continue;
     for (const core::SubTaskRecord& open : record->tbSubTask) {
-      const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, open.id);
+      const core::SubTaskSetting* setting = core.Get<core::Task>().GetSubTaskSetting(taskId, open.id);
       if (!setting || setting->type != core::SubTaskType::DialogNpc ||
-          core.task.IsSubTaskFinished(taskId, open.id, now)) {
+          core.Get<core::Task>().IsSubTaskFinished(taskId, open.id, now)) {
         continue;
       }
       if (setting->autotalk) {
@@ -295,12 +295,13 @@ bool Task::StartTask(int taskId) {
 bool Task::FinishTask(int taskId) {
   const TimeStamp now = game.Now();
   if (!game.Get<Client>().PostSync(core::action::FINISH_TASK, taskId)) return false;
-  const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
+  const core::TaskSetting* task = core.Get<core::Task>().GetTaskSetting(taskId);
   std::vector<core::ItemStack> eventItems;
   if (task && task->PushedAs() == core::TASK_PUSH_ESTIMATE) {
-    for (const auto& [item, count] : core.activity.GetTaskEventItemDrop(now)) eventItems.push_back({item, count});
+    for (const auto& [item, count] : core.Get<core::Activity>().GetTaskEventItemDrop(now))
+      eventItems.push_back({item, count});
   }
-  if (core.me.GetBaseAttrib().nLevel > OUTDOOR_BLOCK_LEVEL) {
+  if (core.Get<core::Me>().GetBaseAttrib().nLevel > OUTDOOR_BLOCK_LEVEL) {
     state_.OutdoorTaskRefreshPermit = false;
     state_.OutDoorSceneCount = ALLOW_TASK_REFRESH_OUTDOOR_COUNT;
   }
@@ -311,7 +312,7 @@ bool Task::FinishTask(int taskId) {
 }
 
 void Task::ShowReward(int taskId, std::vector<core::ItemStack> eventItems) {
-  const core::TaskReward* reward = core.task.GetTaskRewardSetting(taskId);
+  const core::TaskReward* reward = core.Get<core::Task>().GetTaskRewardSetting(taskId);
   if (!reward) {
     if (!eventItems.empty())
       game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.tbItemList = std::move(eventItems)}});
@@ -323,7 +324,7 @@ void Task::ShowReward(int taskId, std::vector<core::ItemStack> eventItems) {
                       .nBabyCostumeId = reward->baby_costume_id,
                       .tbItemList = std::move(eventItems)};
   if (reward->adviser_favor > 0) {
-    switch (core.task.GetAdviserTaskType(taskId).value_or(core::AdviserType{})) {
+    switch (core.Get<core::Task>().GetAdviserTaskType(taskId).value_or(core::AdviserType{})) {
       case core::ADVISER_REWARD_ESTIMATE:
         record.nAdviserFavor1 = reward->adviser_favor;
         break;
@@ -340,9 +341,9 @@ void Task::ShowReward(int taskId, std::vector<core::ItemStack> eventItems) {
   game.Get<Scene>().DropObj(core::PLAYER_DROP_MONEY1, reward->reward_money1);
   game.Get<Scene>().DropObj(core::PLAYER_DROP_MONEY2, reward->reward_money2);
   game.Get<Scene>().DropObj(core::PLAYER_DROP_ENERGY, reward->reward_energy);
-  if (core.me.GetBabyBaseAttrib(core::PLAYER_MALE))
+  if (core.Get<core::Me>().GetBabyBaseAttrib(core::PLAYER_MALE))
     game.Get<Scene>().DropObj(core::PLAYER_DROP_BABYEXP_BOY, reward->baby_exp);
-  if (core.me.GetBabyBaseAttrib(core::PLAYER_FEMALE))
+  if (core.Get<core::Me>().GetBabyBaseAttrib(core::PLAYER_FEMALE))
     game.Get<Scene>().DropObj(core::PLAYER_DROP_BABYEXP_GIRL, reward->baby_exp);
   game.Get<Scene>().DropObj(core::PLAYER_DROP_BABYSKILL_DANCE, reward->skill_dance);
   game.Get<Scene>().DropObj(core::PLAYER_DROP_BABYSKILL_CHARM, reward->skill_charm);
@@ -365,20 +366,20 @@ bool Task::MustWait(const core::SubTaskSetting& subTask) const {
 }
 
 bool Task::FinishSubTask(int taskId, int subTaskId) {
-  const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, subTaskId);
+  const core::SubTaskSetting* setting = core.Get<core::Task>().GetSubTaskSetting(taskId, subTaskId);
   if (setting && MustWait(*setting)) return false;
   const bool accepted = game.Get<Client>().PostSync(core::action::FINISH_SUBTASK, {taskId, subTaskId});
-  const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
+  const core::TaskRecord* record = core.Get<core::Me>().GetTaskInfo(taskId);
   const int left = record ? static_cast<int>(record->tbSubTask.size()) : 0;
   if (accepted) {
-    const core::TaskSetting* task = core.task.GetTaskSetting(taskId);
+    const core::TaskSetting* task = core.Get<core::Task>().GetTaskSetting(taskId);
     if (left > 0 && task && task->puzzle >= 2 && left <= 4 - task->puzzle) SetOpenNewPuzzleFlag(taskId, true);
     TaskRefresh();
     RaiseRefreshed();
   }
   if (left > 0 || !accepted) return accepted;
   game.host.sound.PlaySfx(SOUND_COMPLETE);
-  if (core.task.GetTaskRewardSetting(taskId)) return true;
+  if (core.Get<core::Task>().GetTaskRewardSetting(taskId)) return true;
   return FinishTask(taskId);
 }
 
@@ -395,12 +396,14 @@ void Task::TaskWaitTimeCheck() {
   };
   std::vector<Waiting> over;
   const TimeStamp now = game.Now();
-  for (const int taskId : core.me.GetActiveTaskList()) {
-    const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
+  for (const int taskId : core.Get<core::Me>().GetActiveTaskList()) {
+    const core::TaskRecord* record = core.Get<core::Me>().GetTaskInfo(taskId);
     for (const core::SubTaskRecord& open : record ? record->tbSubTask : std::vector<core::SubTaskRecord>{}) {
       if (!open.dialog || !open.time) continue;
-      const core::TalkStep* step = core.task.GetTalkStep(taskId, open.id);
-      if (!step || !step->delaytime || core.task.CalcTaskMoney2OfTime(now, open.time, *step->delaytime) != 0) continue;
+      const core::TalkStep* step = core.Get<core::Task>().GetTalkStep(taskId, open.id);
+      if (!step || !step->delaytime ||
+          core.Get<core::Task>().CalcTaskMoney2OfTime(now, open.time, *step->delaytime) != 0)
+        continue;
       Waiting waiting{{taskId, open.id}, {}};
       for (int i = 0; i < static_cast<int>(step->answer.size()); ++i) {
         if (!step->answer[i].speedup) waiting.answers.push_back(i + 1);
@@ -416,11 +419,11 @@ void Task::TaskWaitTimeCheck() {
 void Task::NotifyTask(const core::TaskSetting& task) {
   if (game.Get<Ui>().IsExclusiveWindowShowed()) return;
   const int npcId = task.npctel->npcid;
-  const core::NpcSetting* npc = core.npc.GetNpcSetting(npcId);
+  const core::NpcSetting* npc = core.Get<core::Npc>().GetNpcSetting(npcId);
   const std::string npcName = npc ? npc->name : "";
   std::vector<PhoneLine> lines;
   for (const core::TaskTalkLine& line : task.npctel->talkstep) {
-    lines.push_back({FillNames(line.talkmsg, core.me.GetPlayerName(), npcName), line.reply, line.voice});
+    lines.push_back({FillNames(line.talkmsg, core.Get<core::Me>().GetPlayerName(), npcName), line.reply, line.voice});
   }
   const int taskId = task.id;
   const auto answered = [this, taskId] {

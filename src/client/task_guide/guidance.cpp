@@ -46,7 +46,7 @@ void Guidance::MoveToFixed(TaskGuide& guide, GuideStatus status, std::optional<S
   GuideInfo& info = guide.CurGuideInfo;
   if (info.nStatus == status) return;
   if (camera) guide.MoveScene(*camera);
-  if (afterGuide && guide.core.me.GetGuideInfo() < GUIDE_FINISHED) return;
+  if (afterGuide && guide.core.Get<core::Me>().GetGuideInfo() < GUIDE_FINISHED) return;
   if (guide.GuideArrow && guide.GuideArrow->sScene == guide.game.Get<Scene>().GetCurrentScene()) {
     guide.game.host.scenes.DelImage(guide.GuideArrow->wnd);
   }
@@ -99,7 +99,7 @@ Guidance::Result Guidance::GuideDialogNpc(TaskGuide& guide, const core::SubTaskS
 
 Guidance::Result Guidance::JobGuide(TaskGuide& guide, int jobId) {
   Game& game = guide.game;
-  const core::JobRecord* job = guide.core.me.GetCurrentJob();
+  const core::JobRecord* job = guide.core.Get<core::Me>().GetCurrentJob();
   std::string target(AGENT_OFFICE);
   if (job) {
     if (jobId > 0 && job->nJobId != jobId) {
@@ -140,7 +140,7 @@ Guidance::Result Guidance::GuideJobStar(TaskGuide& guide, const core::SubTaskSet
 
 Guidance::Result Guidance::GuideOrderJob(TaskGuide& guide, const core::SubTaskSetting& setting) {
   Game& game = guide.game;
-  if (const core::JobRecord* job = guide.core.me.GetCurrentJob()) {
+  if (const core::JobRecord* job = guide.core.Get<core::Me>().GetCurrentJob()) {
     const std::optional<std::string> studio = game.Get<Job>().GetJobScene(job->nJobId);
     const std::optional<std::string> entry = studio ? game.Get<Job>().GetStudioEntry(*studio) : std::nullopt;
     if (entry && game.Get<Scene>().GetSceneSetting(*entry)) {
@@ -153,7 +153,7 @@ Guidance::Result Guidance::GuideOrderJob(TaskGuide& guide, const core::SubTaskSe
 }
 
 Guidance::Result Guidance::GuideEstimateStar(TaskGuide& guide, const core::SubTaskSetting& setting) {
-  const core::EstimateShoot* shoot = guide.core.me.GetCurrentEstimate();
+  const core::EstimateShoot* shoot = guide.core.Get<core::Me>().GetCurrentEstimate();
   const auto* goal = std::get_if<core::ShootGoal>(&setting.cond);
   if (shoot && goal && shoot->nId != goal->estimateid) {
     const EstimateDesc* theme = guide.game.Get<Estimate>().GetEstimateDesc(shoot->nId);
@@ -172,7 +172,8 @@ Guidance::Result Guidance::GuideEstimateStar(TaskGuide& guide, const core::SubTa
 Guidance::Result Guidance::GuideStarDate(TaskGuide& guide, const core::SubTaskSetting& setting) {
   Game& game = guide.game;
   const int starId = setting.As<core::DateGoal>().starid;
-  if (const core::DateRecord* date = guide.core.me.GetCurrentDate(); date && starId > 0 && date->nStarId != starId) {
+  if (const core::DateRecord* date = guide.core.Get<core::Me>().GetCurrentDate();
+      date && starId > 0 && date->nStarId != starId) {
     const std::string_view spot = game.Get<Date>().GetSpotScene(date->nSpotId);
     if (!game.Get<Scene>().GetSceneSetting(spot)) return {};
     return Break(Text("请先前往“", Names(guide, spot), "”完成约会！"));
@@ -180,7 +181,7 @@ Guidance::Result Guidance::GuideStarDate(TaskGuide& guide, const core::SubTaskSe
   std::optional<std::string> target;
   if (starId == 0) {
     target = ANY_STAR_DATE;
-  } else if (const auto* spots = guide.core.date.GetDateSpotByStarId(starId)) {
+  } else if (const auto* spots = guide.core.Get<core::Date>().GetDateSpotByStarId(starId)) {
     for (const auto& [spotId, allowed] : *spots) {
       const std::string scene(game.Get<Date>().GetSpotScene(spotId));
       if (!allowed || scene.empty() || !guide.CanArriveScene(scene)) continue;
@@ -214,13 +215,13 @@ Guidance::Result Guidance::GuideTouchPop(TaskGuide& guide, const core::SubTaskSe
 
 Guidance::Result Guidance::GuideInterview(TaskGuide& guide, const core::SubTaskSetting&) {
   Game& game = guide.game;
-  if (guide.core.guild.GetCurInterview()) {
+  if (guide.core.Get<core::Guild>().GetCurInterview()) {
     if (game.Get<Ui>().WindowVisible(UI_GUILD_HOME) || game.Get<Ui>().WindowVisible(UI_GUILD_VIEW)) return {};
     guide.CurGuideInfo.guild_view = false;
     guide.GuideToScene(std::string(INTERVIEW_STUDIO));
     return {};
   }
-  const core::GuildMembership* guild = guide.core.me.GetPlayerGuildInfo();
+  const core::GuildMembership* guild = guide.core.Get<core::Me>().GetPlayerGuildInfo();
   if (!guild || !guild->sGuildId) return Break("您需要加入学院才能参加星访谈（通过菜单-学院加入）");
   guide.CurGuideInfo.guild_view = true;
   return {};

@@ -54,7 +54,7 @@ void RouteGraph::AddTrigger(const std::string& scene, const TriggerRow& door) {
 }
 
 std::optional<std::string_view> RouteGraph::FindShortfall(std::string_view scene) const {
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   if (const int* level = Find(CityLevel, scene); level && *level > base.nLevel) return "等级";
   if (const int* rank = Find(CityRank, scene); rank && *rank > base.nRank) return "名望";
   return {};
@@ -88,7 +88,7 @@ const TextSet& RouteGraph::GetPlaneScene() {
 }
 
 void RouteGraph::AddJobDoor(Lines& lines) {
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   const std::optional<std::string> studio = job ? game.Get<Job>().GetJobScene(job->nJobId) : std::nullopt;
   const std::optional<std::string> entry = studio ? game.Get<Job>().GetStudioEntry(*studio) : std::nullopt;
   if (!entry) return;
@@ -144,7 +144,7 @@ std::optional<std::string> RouteGraph::FindCity(const std::string& scene, TextSe
 }
 
 std::vector<std::string> RouteGraph::SearchWay(const std::string& start, const std::string& destination) {
-  const Lines lines = UnionLine(core.me.GetHomeInfo(PRIVATE_PLANE_HOME) != nullptr);
+  const Lines lines = UnionLine(core.Get<core::Me>().GetHomeInfo(PRIVATE_PLANE_HOME) != nullptr);
   TextMap<std::string> backLinks{{start, start}};
   std::vector<std::string> frontier{start};
   for (int hop = 0; hop < MAX_HOPS && !frontier.empty() && !backLinks.contains(destination); ++hop) {

@@ -89,7 +89,8 @@ std::optional<std::string> TaskGuide::GetGuideNextScene(bool closeArrow) {
 
 std::optional<int> TaskGuide::GetGuideEstimateId() const {
   if (!CurGuideInfo.nTaskId || !CurGuideInfo.nSubTaskId) return {};
-  const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(*CurGuideInfo.nTaskId, *CurGuideInfo.nSubTaskId);
+  const core::SubTaskSetting* setting =
+      core.Get<core::Task>().GetSubTaskSetting(*CurGuideInfo.nTaskId, *CurGuideInfo.nSubTaskId);
   if (!setting || !std::holds_alternative<core::ShootGoal>(setting->cond)) return {};
   return setting->As<core::ShootGoal>().estimateid;
 }
@@ -102,7 +103,7 @@ bool TaskGuide::GuideTask() {
     return false;
   }
   if (!CurGuideInfo.nTaskId || Intermit) return false;
-  const core::TaskRecord* record = core.me.GetTaskInfo(*CurGuideInfo.nTaskId);
+  const core::TaskRecord* record = core.Get<core::Me>().GetTaskInfo(*CurGuideInfo.nTaskId);
   if (!record || !record->bActive) {
     StopGuide();
     return false;
@@ -113,7 +114,7 @@ bool TaskGuide::GuideTask() {
     return false;
   }
   const int chosen = record->tbSubTask.front().id;
-  const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(*CurGuideInfo.nTaskId, chosen);
+  const core::SubTaskSetting* setting = core.Get<core::Task>().GetSubTaskSetting(*CurGuideInfo.nTaskId, chosen);
   if (!setting) {
     StopGuide();
     return false;
@@ -194,7 +195,7 @@ void TaskGuide::ShowGuideArrow(Spot spot, Number rise) {
     DelGuideArrow();
   }
   MoveScene(spot);
-  if (core.me.GetGuideInfo() < GUIDE_FINISHED) return;
+  if (core.Get<core::Me>().GetGuideInfo() < GUIDE_FINISHED) return;
   PlaceArrow(spot, rise);
 }
 
@@ -241,7 +242,7 @@ void TaskGuide::MoveToNpc(int npcId) {
   const bool flipped = npc ? npc->place().flip : row->flip;
   const Number tx = flipped ? -talk.flip_x : talk.x;
   const Number flipSign = flipped ? -1 : 1;
-  const core::NpcSetting* setting = core.npc.GetNpcSetting(npcId);
+  const core::NpcSetting* setting = core.Get<core::Npc>().GetNpcSetting(npcId);
   ModelSize size = MODEL_SIZE(setting ? setting->sex : core::PLAYER_MALE);
   if (setting && setting->width && setting->height) size = {*setting->width, *setting->height};
   const Number zoom = row->zoomsize;

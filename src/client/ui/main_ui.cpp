@@ -45,8 +45,8 @@ void Ui::OnLeaveGame() {
 void Ui::ShowMainUi() {
   if (FindIf(mainUiHolds_, [](const auto& holds) { return holds(); })) return;
   // A male role has no guide: he is past every step.
-  const int step =
-      core.me.GetPlayerSex() == core::PLAYER_FEMALE ? core.me.GetGuideInfo() : std::numeric_limits<int>::max();
+  const int step = core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE ? core.Get<core::Me>().GetGuideInfo()
+                                                                              : std::numeric_limits<int>::max();
   for (const auto& step_opens : mainUiSteps_) {
     for (const auto& open : step_opens.second) open(step);
   }

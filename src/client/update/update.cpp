@@ -65,7 +65,8 @@ void Update::Refresh() {
 }
 
 bool Update::CheckUpgrade() {
-  if (ShowUpgrade || !game.host.app.GetDataVersion().bStarterEdition || !HasOutgrownStarter(core.me)) return false;
+  if (ShowUpgrade || !game.host.app.GetDataVersion().bStarterEdition || !HasOutgrownStarter(core.Get<core::Me>()))
+    return false;
   ShowUpgrade = true;
   game.Get<Ui>().OpenWindow(UI_UPGRADE_CONFIRM, {.fnCallback = [this] {
                               // The restart would take the queued actions with it.

@@ -48,7 +48,7 @@ void Achievement::SeedLevelUp(int achieveId) {
   const auto withTarget = [&](int target) {
     return FindIf(*GetAchievementSetting(achieveId), [&](const auto& entry) { return entry.second.point == target; });
   };
-  const int playerLevel = core().me.GetBaseAttrib().nLevel;
+  const int playerLevel = core().Get<Me>().GetBaseAttrib().nLevel;
   const auto* next = withTarget(playerLevel + 1);
   const AchievementLevel& level =
       Require(next ? next : withTarget(playerLevel), Text("no level-up achievement for level ", playerLevel)).second;
@@ -57,7 +57,7 @@ void Achievement::SeedLevelUp(int achieveId) {
 
 Value Achievement::OnSave(std::optional<TimeStamp>) const {
   List rows;
-  for (const auto& [id, record] : core().me.GetAchievement()) rows.push_back(Encode(record));
+  for (const auto& [id, record] : core().Get<Me>().GetAchievement()) rows.push_back(Encode(record));
   return rows.empty() ? Value() : Value(std::move(rows));
 }
 
@@ -92,14 +92,14 @@ bool Achievement::c2sAchieveUp(TimeStamp now, int achieveId) {
     record->bDone = true;
   }
   if (level->achieveClass == ACHIEVE_FAVOR) {
-    for (const auto& [starId, star] : core().me.GetStarStatus())
-      core().me.AddAchieve(ACHIEVE_FAVOR, starId, star.nFavorLevel);
+    for (const auto& [starId, star] : core().Get<Me>().GetStarStatus())
+      core().Get<Me>().AddAchieve(ACHIEVE_FAVOR, starId, star.nFavorLevel);
   }
   return true;
 }
 
 void Achievement::Reward(const AchievementLevel& level, TimeStamp now) {
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   if (level.costumeid) me.AddCostume(*level.costumeid);
   me.AddMoney1(level.reward_money1);
   me.AddMoney2(level.reward_money2);
@@ -119,12 +119,13 @@ void Achievement::Reward(const AchievementLevel& level, TimeStamp now) {
 // Most classes keep their point, so the next level may be claimable at once.
 void Achievement::Advance(AchievementRecord& record, const AchievementLevel& next) {
   if (next.achieveClass == ACHIEVE_POP || next.achieveClass == ACHIEVE_FAVOR) record.nPoint = 0;
-  if (next.achieveClass == ACHIEVE_FRIEND_POINT) record.nPoint = core().me.GetReachFriendPointCount(next.Threshold());
+  if (next.achieveClass == ACHIEVE_FRIEND_POINT)
+    record.nPoint = core().Get<Me>().GetReachFriendPointCount(next.Threshold());
   record.nLevel = next.level;
   record.nMaxPoint = next.point;
 }
 
-const AchievementSettings& Achievement::settings() const { return settings_.at(core().me.GetPlayerSex()); }
+const AchievementSettings& Achievement::settings() const { return settings_.at(core().Get<Me>().GetPlayerSex()); }
 
 std::map<int, AchievementRecord>& Achievement::records() { return player().achievement->tbAchievement; }
 

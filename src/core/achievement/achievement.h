@@ -16,9 +16,10 @@ struct AchieveReport {
   Number value = 0;
 };
 
-class Achievement final : public Group {
+class Achievement final : public Rules<Achievement> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 18;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -38,7 +38,7 @@ bool Achievement::AddPopAchieve(const AchieveReport& report) {
 void Achievement::Report(const AchievementLevel& row, const AchieveReport& report) {
   // Only a few classes read the player's record of the row. A server with many players loaded pays a cache miss for
   // each node of that lookup, so it is made only where it counts.
-  const auto record = [&] { return core().me.GetAchievement(row.id); };
+  const auto record = [&] { return core().Get<Me>().GetAchievement(row.id); };
   const auto isCurrent = [&] { return row.level == (record() ? record()->nLevel : 1); };
   const bool isSubject = report.subject == row.param1;
 
@@ -59,7 +59,7 @@ void Achievement::Report(const AchievementLevel& row, const AchieveReport& repor
       if (isSubject || row.Threshold() == ANY_STAR) SetPoint(row.id, report.value);
       return;
     case ACHIEVE_PET:
-      return SetPoint(row.id, Count(core().me.GetOwnPetList()));
+      return SetPoint(row.id, Count(core().Get<Me>().GetOwnPetList()));
     case ACHIEVE_ESTIMATE:
       if (isCurrent()) SetPoint(row.id, CountShoots(row.Threshold()));
       return;
@@ -69,7 +69,7 @@ void Achievement::Report(const AchievementLevel& row, const AchieveReport& repor
     case ACHIEVE_BEE_HOT:
       return RaisePoint(row.id, report.value);
     case ACHIEVE_FRIEND_POINT:
-      if (isCurrent() || !record()) RaisePoint(row.id, core().me.GetReachFriendPointCount(row.Threshold()));
+      if (isCurrent() || !record()) RaisePoint(row.id, core().Get<Me>().GetReachFriendPointCount(row.Threshold()));
       return;
     default:
       if (const int owned = CountCostumes(row.achieveClass)) SetPoint(row.id, owned);
@@ -93,7 +93,7 @@ AchievementRecord* Achievement::Touch(int achieveId) {
 
 int Achievement::CountShoots(int leastStars) const {
   int shoots = 0;
-  for (const auto& [id, shoot] : core().me.GetEstimateHistoryList()) {
+  for (const auto& [id, shoot] : core().Get<Me>().GetEstimateHistoryList()) {
     if (shoot.nMaxStar >= std::max(leastStars, 1) && shoot.nMaxStar <= BEST_SHOOT_STARS) ++shoots;
   }
   return shoots;
@@ -102,10 +102,10 @@ int Achievement::CountShoots(int leastStars) const {
 // During a login the costume list only grows.
 int Achievement::CountCostumes(AchieveClass achieveClass) {
   AchievementState& state = *player().achievement;
-  const std::vector<int>& owned = core().me.GetCostumeList();
+  const std::vector<int>& owned = core().Get<Me>().GetCostumeList();
   while (state.costumesCounted < owned.size()) {
     const int costumeId = owned[state.costumesCounted++];
-    const std::optional<int> costumeClass = core().avatar.GetCostumeClass(costumeId);
+    const std::optional<int> costumeClass = core().Get<Avatar>().GetCostumeClass(costumeId);
     if (!costumeClass) {
       core().log.Warning(Text("conf/setting/common/avatar/costume.csv中不存在服饰：", costumeId));
     } else if (const std::optional<AchieveClass> counted = AchieveClassOfCostume(*costumeClass)) {
@@ -116,7 +116,7 @@ int Achievement::CountCostumes(AchieveClass achieveClass) {
 }
 
 void Achievement::AchieveRecover() {
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   me.AddAchieve(ACHIEVE_LEVEL, me.GetBaseAttrib().nLevel);
   me.AddAchieve(ACHIEVE_LEVEL_UP, me.GetBaseAttrib().nLevel);
   me.AddAchieve(ACHIEVE_RANK, me.GetBaseAttrib().nRank);
@@ -125,7 +125,7 @@ void Achievement::AchieveRecover() {
   for (const auto& [giftId, opened] : me.GetGiftHistory().tbGiftOpenHistory)
     me.AddAchieve(ACHIEVE_GIFT, giftId, opened.nTotal);
   for (const auto& [homeId, home] : me.GetHomeInfo()) {
-    me.AddAchieve(ACHIEVE_DECORATE, homeId, core().home.GetDecoration(homeId).level);
+    me.AddAchieve(ACHIEVE_DECORATE, homeId, core().Get<Home>().GetDecoration(homeId).level);
     me.AddAchieve(ACHIEVE_HOME, homeId, 1);
   }
   me.AddAchieve(ACHIEVE_SCENE, me.GetCurrentScene(), 1);

@@ -62,8 +62,8 @@ void AchievementLevel::Describe(Fields& io) {
 std::map<Sex, AchievementSettings> AchievementSettings::Load(const Core& core) {
   std::map<Sex, AchievementSettings> bySex{{PLAYER_FEMALE, {}}, {PLAYER_MALE, {}}};
   for (AchievementLevel& row : core.settings.Rows<AchievementLevel>("/common/achievement/achievement.csv")) {
-    row.name = core.player.TransformString(row.name);
-    row.desc = core.player.TransformString(row.desc);
+    row.name = core.Get<Player>().TransformString(row.name);
+    row.desc = core.Get<Player>().TransformString(row.desc);
     for (auto& [sex, settings] : bySex) {
       if (row.sex.value_or(sex) != sex) continue;
       Enter(settings, row);

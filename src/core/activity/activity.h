@@ -25,9 +25,10 @@ struct OpenLottery {
   std::optional<TimeStamp> end;
 };
 
-class Activity final : public Group {
+class Activity final : public Rules<Activity> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 20;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -21,7 +21,7 @@ bool Activity::AwaitsBoutiqueFill() const { return state().nBoutiqueFillsAwaited
 
 // A list on its way is the renewal: the server, which filled it as it answered, would refuse another.
 bool Activity::c2sGetBoutiqueItem(TimeStamp now) {
-  const std::optional<BoutiqueInfo> boutique = core().me.GetBoutiqueInfo();
+  const std::optional<BoutiqueInfo> boutique = core().Get<Me>().GetBoutiqueInfo();
   if (!boutique || !CheckBoutiqueRefresh(*boutique, now) || AwaitsBoutiqueFill()) return false;
   ++state().nBoutiqueFillsAwaited;
   return true;
@@ -29,16 +29,16 @@ bool Activity::c2sGetBoutiqueItem(TimeStamp now) {
 
 // Nobody pays for a list that would be filled anew anyway. The fee doesn't count as spending for events.
 bool Activity::c2sRefreshBoutiqueItem(TimeStamp now) {
-  const std::optional<BoutiqueInfo> boutique = core().me.GetBoutiqueInfo();
+  const std::optional<BoutiqueInfo> boutique = core().Get<Me>().GetBoutiqueInfo();
   if (!boutique || CheckBoutiqueRefresh(*boutique, now) || !boutique->nRefreshMoney2) return false;
-  if (!core().me.CostMoney(0, *boutique->nRefreshMoney2)) return false;
+  if (!core().Get<Me>().CostMoney(0, *boutique->nRefreshMoney2)) return false;
   ++state().nBoutiqueFillsAwaited;
   return true;
 }
 
 bool Activity::s2cGetBoutiqueItem(const std::optional<BoutiqueRecord>& boutique) {
   BoutiqueFillCame();
-  core().me.UpdateBoutique(boutique);
+  core().Get<Me>().UpdateBoutique(boutique);
   return true;
 }
 

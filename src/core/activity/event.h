@@ -103,9 +103,9 @@ struct EventStatus {
 };
 
 // The rules of one event type. What isn't overridden is that of a plain notice.
-class EventTypeHandler : public CorePart {
+class EventTypeHandler : public Rules<EventTypeHandler, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
   virtual ~EventTypeHandler() = default;
 
   virtual void InitSetting(EventSetting& /*event*/) {}
@@ -120,7 +120,7 @@ class EventTypeHandler : public CorePart {
 
  protected:
   // For the types' rules. The registry alone holds the handlers, and gives client code none to derive from.
-  using CorePart::core;
+  using Rules::core;
 };
 
 struct EventTypeRow {
@@ -147,9 +147,9 @@ struct EventRequest {
 };
 
 // A type's events are always walked in the order of their ids.
-class EventRegistry final : public CorePart {
+class EventRegistry final : public Rules<EventRegistry, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   void AddHandler(std::string_view name, std::unique_ptr<EventTypeHandler> handler);
   void SetEventOrder(std::vector<EventTypeRow> order) { order_ = std::move(order); }

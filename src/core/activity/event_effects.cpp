@@ -42,14 +42,14 @@ std::map<int, int> Activity::GetStageEventItemDrop(int stageId, int rank, TimeSt
 
 // The first event with a rate for the kind sets the speed-up, which lasts to the end of that day's hours.
 void Activity::UpdateAcceleration(AccelerationKind kind, TimeStamp now) {
-  if (core().me.CheckAcceleration(kind, PLAYER_ACCELERATION_SOURCE_ACTIVITY, now) > 0) return;
+  if (core().Get<Me>().CheckAcceleration(kind, PLAYER_ACCELERATION_SOURCE_ACTIVITY, now) > 0) return;
   const TimeStamp today = Time::GetDayStartTime(now);
   for (const EventSetting* event : WorkingEvents(event_type::DOUBLE_ACCELERATE, now)) {
     const auto& boost = event->Terms<BoostTerms>();
     const Number from = boost.IsAllDay() ? 0 : *boost.hour_from;
     const Number to = boost.IsAllDay() ? 24 : from + *boost.hour_len;
-    core().me.AddAcceleration(kind, PLAYER_ACCELERATION_SOURCE_ACTIVITY, FindOr(boost.rates, kind),
-                              Time::AddTime(today, {.hours = to}), now, Time::AddTime(today, {.hours = from}));
+    core().Get<Me>().AddAcceleration(kind, PLAYER_ACCELERATION_SOURCE_ACTIVITY, FindOr(boost.rates, kind),
+                                     Time::AddTime(today, {.hours = to}), now, Time::AddTime(today, {.hours = from}));
   }
 }
 
@@ -65,7 +65,7 @@ std::optional<Number> Activity::GetLotteryDiscount(TimeStamp now, int lotteryTyp
 Value Activity::GetLotteryChanceUp(TimeStamp now) const {
   for (const EventSetting* event : WorkingEvents(event_type::LOTTERY_CHANCE_UP, now)) {
     const std::vector<int>& costumes = event->Terms<ChanceUpTerms>().costumes;
-    if (costumes.empty() || FindIf(costumes, [this](int id) { return !core().me.GetCostumeStatus(id); })) {
+    if (costumes.empty() || FindIf(costumes, [this](int id) { return !core().Get<Me>().GetCostumeStatus(id); })) {
       return event->fields["drop_reward"];
     }
   }
@@ -77,7 +77,7 @@ std::optional<int> Activity::GetLotteryMinGuarantee(TimeStamp now) const {
   if (!draws) return std::nullopt;
   for (const EventSetting* event : WorkingEvents(event_type::LOTTERY_CHANCE_UP, now)) {
     const int* costume = Find(event->Terms<ChanceUpTerms>().min_guarantee, draws->nCount);
-    if (costume && !core().me.GetCostumeStatus(*costume)) return *costume;
+    if (costume && !core().Get<Me>().GetCostumeStatus(*costume)) return *costume;
   }
   return std::nullopt;
 }

@@ -63,18 +63,18 @@ bool BuyLimitedGoods(Core& core, std::span<const EventGoods> offers, const Event
   if (!FindOffer(offers, wanted) || OwnsGoods(core, goods)) return false;
   const std::optional<int> couponId = wanted.discount_item;
   const ItemSetting* coupon =
-      couponId ? core.item.GetUsableCoupon(event_type::TIME_LIMITED_BUY, now, *couponId) : nullptr;
+      couponId ? core.Get<Item>().GetUsableCoupon(event_type::TIME_LIMITED_BUY, now, *couponId) : nullptr;
   const std::optional<Price> listPrice = GetGoodsPrice(core, goods);
   if ((couponId && !coupon) || !listPrice) return false;
-  if (goods.kind == GoodsKind::Item) return core.me.BuyItem(goods.id, 1, now);
+  if (goods.kind == GoodsKind::Item) return core.Get<Me>().BuyItem(goods.id, 1, now);
 
-  const Price price{core.item.GetRealPriceUseDiscount(listPrice->cash, couponId).price,
-                    core.item.GetRealPriceUseDiscount(listPrice->diamonds, couponId).price};
+  const Price price{core.Get<Item>().GetRealPriceUseDiscount(listPrice->cash, couponId).price,
+                    core.Get<Item>().GetRealPriceUseDiscount(listPrice->diamonds, couponId).price};
   if (coupon && !CouponServes(*coupon, price)) return false;
   const std::optional<Spent> spent = PayPrice(core, price, now);
   if (!spent) return false;
 
-  if (couponId) core.me.RemoveItem(*couponId, 1);
+  if (couponId) core.Get<Me>().RemoveItem(*couponId, 1);
   GrantGoodsWithNews(core, goods);
   if (goods.kind == GoodsKind::Costume || *spent != Spent{}) {
     LogGoodsPurchase(core, goods, *spent, {{"discount_item", couponId}});

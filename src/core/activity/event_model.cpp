@@ -22,7 +22,7 @@ EventStatus Activity::CheckEventStatus(int type, int id, TimeStamp now) const {
 }
 
 bool Activity::CheckAuditorShow(std::string_view name) const {
-  return !core().me.IsAuditor() || Contains(REVIEWER_TYPES, name);
+  return !core().Get<Me>().IsAuditor() || Contains(REVIEWER_TYPES, name);
 }
 
 bool Activity::CheckEventIsActive(const EventSetting& event, TimeStamp now) const {
@@ -34,7 +34,7 @@ bool Activity::CheckEventRecentIsActive(const EventSetting& event, TimeStamp now
 }
 
 std::optional<TimeStamp> Activity::FormatDateTime(const EventDate& date) const {
-  return date.days ? date.From(core().me.GetCreateTime().value_or(Time::GetInitTime())) : date.date;
+  return date.days ? date.From(core().Get<Me>().GetCreateTime().value_or(Time::GetInitTime())) : date.date;
 }
 
 std::optional<TimeStamp> Activity::FormatDateTime(std::string_view text) const {

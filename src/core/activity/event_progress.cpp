@@ -84,7 +84,7 @@ Number Activity::GetRareBuyDiscount(int eventId) const {
   const EventSetting* event = GetEventSetting(event_type::RARE_COSTUME_BUY, eventId);
   if (!event) return 1;
   const auto& shop = event->Terms<ShopTerms>();
-  return core().me.GetHomeInfo(shop.need_homeid) ? shop.discount : 1;
+  return core().Get<Me>().GetHomeInfo(shop.need_homeid) ? shop.discount : 1;
 }
 
 }  // namespace perlan::core

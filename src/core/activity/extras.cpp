@@ -28,9 +28,10 @@ bool Activity::c2sSetBindTime(TimeStamp now) {
 }
 
 bool Activity::c2sReport(TimeStamp now, const ChatReport& report) {
-  if (core().me.GetReportCount(now) >= REPORT_DAILY_COUNT) return false;
-  core().me.AddReportCount(now);
-  core().RecordLog("report", {{"reporter", core().me.GetAccount()}, {"account", report.account}, {"msg", report.msg}});
+  if (core().Get<Me>().GetReportCount(now) >= REPORT_DAILY_COUNT) return false;
+  core().Get<Me>().AddReportCount(now);
+  core().RecordLog("report",
+                   {{"reporter", core().Get<Me>().GetAccount()}, {"account", report.account}, {"msg", report.msg}});
   return true;
 }
 

@@ -216,7 +216,7 @@ class SavedActivity {
 void Activity::OnLoad(const Saved& saved) {
   eventsSynced_ = false;
   const TimeStamp login = player().tbLoginTime;
-  for (const auto& [id, goods] : core().ibshop.GetIbGoodsSetting()) state().tbBuyIbGoods[id] = {0, login};
+  for (const auto& [id, goods] : core().Get<IbShop>().GetIbGoodsSetting()) state().tbBuyIbGoods[id] = {0, login};
 
   if (!saved.value.IsNull()) {
     Fields io(saved.value, saved.place);
@@ -229,7 +229,7 @@ void Activity::OnLoad(const Saved& saved) {
       reward->tbTime.reset();
     }
   }
-  core().money_history.ResetFirstRecharge(login);
+  core().Get<MoneyHistory>().ResetFirstRecharge(login);
 }
 
 Value Activity::OnSave(std::optional<TimeStamp>) const {

@@ -160,7 +160,7 @@ VipSettings VipSettings::Load(const Core& core) {
   VipSettings all;
   LoadVipLevels(core, all);
   all.vipPacks = files.RowsBy("/common/activity/vip_packs_female.csv", &VipPackSetting::vip);
-  for (auto& [level, pack] : all.vipPacks) pack.desc = core.player.TransformString(pack.desc);
+  for (auto& [level, pack] : all.vipPacks) pack.desc = core.Get<Player>().TransformString(pack.desc);
   all.vipWelfares = LoadChecked<VipWelfareSetting>(files, "/common/activity/vip_welfare.csv", "req_vip");
   return all;
 }
@@ -196,7 +196,7 @@ std::map<int, JigsawSetting> LoadJigsawSettings(const Core& core) { return LoadJ
 
 std::vector<SceneEffectSetting> LoadSceneEffectSettings(const Core& core) {
   auto effects = core.settings.Rows<SceneEffectSetting>("/common/activity/scene_effect.csv");
-  for (SceneEffectSetting& effect : effects) effect.desc = core.player.TransformString(effect.desc);
+  for (SceneEffectSetting& effect : effects) effect.desc = core.Get<Player>().TransformString(effect.desc);
   return effects;
 }
 

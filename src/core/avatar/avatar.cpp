@@ -146,7 +146,7 @@ const CostumeSetting* Avatar::GetCostumeSetting(int costumeId) const {
 std::optional<int> Avatar::GetCostumeClass(int costumeId) const { return settings_.costumeClasses.Find(costumeId); }
 
 const std::vector<int>& Avatar::GetBuyableList() const {
-  return core().me.IsAuditor() ? settings_.auditedBuyableList : settings_.BuyableList;
+  return core().Get<Me>().IsAuditor() ? settings_.auditedBuyableList : settings_.BuyableList;
 }
 
 const std::map<int, DiySetting>& Avatar::GetDiyList(int classId) const {
@@ -198,8 +198,8 @@ bool Avatar::IsOutfitFor(std::span<const int> outfit, Sex sex) const {
 }
 
 bool Avatar::CanWear(std::span<const int> outfit) const {
-  const auto isMissing = [this](int id) { return !core().me.GetCostumeStatus(id); };
-  return !FindIf(outfit, isMissing) && IsOutfitFor(outfit, core().me.GetPlayerSex());
+  const auto isMissing = [this](int id) { return !core().Get<Me>().GetCostumeStatus(id); };
+  return !FindIf(outfit, isMissing) && IsOutfitFor(outfit, core().Get<Me>().GetPlayerSex());
 }
 
 bool Avatar::CompareCostumeList(WornList a, WornList b) {
@@ -210,13 +210,14 @@ bool Avatar::CompareCostumeList(WornList a, WornList b) {
 
 bool Avatar::isCostumeWear(int costumeId) const { return Contains(state().tbWearing, costumeId); }
 
-bool Avatar::IsRanse(int costumeId) const { return core().me.IsDyeUsedCostume(costumeId); }
+bool Avatar::IsRanse(int costumeId) const { return core().Get<Me>().IsDyeUsedCostume(costumeId); }
 
 std::optional<Number> Avatar::GetOwnBodyPrice(int costumeId) const {
   const CostumeSetting* costume = GetCostumeSetting(costumeId);
   if (!costume || costume->own_body_price <= 0) return std::nullopt;
   const std::span<const int> bodies = GetGiftBodies(*costume);
-  if (bodies.empty() || FindIf(bodies, [this](int id) { return !core().me.GetCostumeStatus(id); })) return std::nullopt;
+  if (bodies.empty() || FindIf(bodies, [this](int id) { return !core().Get<Me>().GetCostumeStatus(id); }))
+    return std::nullopt;
   return costume->own_body_price;
 }
 
@@ -227,11 +228,12 @@ WornList Avatar::WithBody(WornList outfit) const {
 
 WornList Avatar::SupplyAvatar(WornList outfit) const {
   std::map<int, int> basics;  // by class
-  for (const auto* rows : {&core().player.GetInitAppearance(), &core().player.GetInitCostume()}) {
+  for (const auto* rows : {&core().Get<Player>().GetInitAppearance(), &core().Get<Player>().GetInitCostume()}) {
     for (const WornList& row : *rows) {
       for (const int id : row) {
         const CostumeSetting* costume = GetCostumeSetting(id);
-        if (costume && !GetSpecialAvatar2Suit(id) && core().me.GetCostumeStatus(id)) basics[costume->classid] = id;
+        if (costume && !GetSpecialAvatar2Suit(id) && core().Get<Me>().GetCostumeStatus(id))
+          basics[costume->classid] = id;
       }
     }
   }
@@ -241,7 +243,9 @@ WornList Avatar::SupplyAvatar(WornList outfit) const {
   return outfit;
 }
 
-int Avatar::GetCostumeSetLimit() const { return core().vip.GetOwnVipSetting().costume_set + state().nBuyCostumeSet; }
+int Avatar::GetCostumeSetLimit() const {
+  return core().Get<Vip>().GetOwnVipSetting().costume_set + state().nBuyCostumeSet;
+}
 
 bool Avatar::HasClass(const WornList& outfit, int classId) const {
   return FindIf(outfit, [&](int id) { return IsOfClass(id, classId); }) != nullptr;

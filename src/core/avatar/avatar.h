@@ -12,9 +12,10 @@
 
 namespace perlan::core {
 
-class Avatar final : public Group {
+class Avatar final : public Rules<Avatar> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 4;
 
   void Register(Sync& sync) override;
   void Init() override;

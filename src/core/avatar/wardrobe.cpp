@@ -8,7 +8,8 @@ namespace perlan::core {
 bool Avatar::c2sCostumeBuy(TimeStamp now, const CostumeOrder& order) {
   if (!GetBuyableList(order.id)) return false;
   const CostumeSetting& costume = *GetCostumeSetting(order.id);
-  return MayBuy(costume) && core().shop.BuyCostume(costume, Shop::GetWardrobeMoneyType(costume), order.sale_item, now);
+  return MayBuy(costume) &&
+         core().Get<Shop>().BuyCostume(costume, Shop::GetWardrobeMoneyType(costume), order.sale_item, now);
 }
 
 bool Avatar::c2sBuyDiy(TimeStamp now, const DiyOrder& order) {
@@ -17,8 +18,9 @@ bool Avatar::c2sBuyDiy(TimeStamp now, const DiyOrder& order) {
 
   Price total;
   for (const CostumeSetting* costume : costumes) {
-    const auto price = core().shop.GetCostumePrice(*costume, Shop::GetWardrobeMoneyType(*costume), order.sale_item);
-    if (!price || !MayBuy(*costume) || !costume->FitsSex(core().me.GetPlayerSex())) return false;
+    const auto price =
+        core().Get<Shop>().GetCostumePrice(*costume, Shop::GetWardrobeMoneyType(*costume), order.sale_item);
+    if (!price || !MayBuy(*costume) || !costume->FitsSex(core().Get<Me>().GetPlayerSex())) return false;
     total.cash += price->cash;
     total.diamonds += price->diamonds;
   }
@@ -26,14 +28,14 @@ bool Avatar::c2sBuyDiy(TimeStamp now, const DiyOrder& order) {
   if (!spent) return false;
 
   // Logged first, since a costume's fame can raise the rank.
-  Record entry = WithSpent(*spent, core().shop.TakeSaleTicket(order.sale_item));
+  Record entry = WithSpent(*spent, core().Get<Shop>().TakeSaleTicket(order.sale_item));
   for (const CostumeSetting* costume : costumes) {
     entry.Set("diy", costume->id);
     if (costume->price1 > 0 || costume->price2 > 0) core().RecordLog("buy_diy", entry);
   }
   for (const CostumeSetting* costume : costumes) {
-    core().me.AddCostume(costume->id);
-    core().me.AddCostumeNews(costume->id, NEWS_DIY);
+    core().Get<Me>().AddCostume(costume->id);
+    core().Get<Me>().AddCostumeNews(costume->id, NEWS_DIY);
   }
   return true;
 }
@@ -56,24 +58,25 @@ bool Avatar::c2sChangeCostumeSet(const CostumeSetChange& change) {
 }
 
 bool Avatar::c2sExtendCostumeSet(TimeStamp now) {
-  if (core().me.GetBuyCostumeSet() >= COSTUME_SET_MAX_COUNT) return false;
+  if (core().Get<Me>().GetBuyCostumeSet() >= COSTUME_SET_MAX_COUNT) return false;
   const std::optional<Spent> spent = PayPrice(core(), {.diamonds = COSTUME_SET_EXTEND_COST_MONEY2}, now);
   if (!spent) return false;
 
-  core().me.AddBuyCostumeSet();
+  core().Get<Me>().AddBuyCostumeSet();
   core().RecordLog(
       "extend_costume_set",
-      {{"costume_set", core().me.GetBuyCostumeSet()}, {"money2", spent->money2}, {"money3", spent->money3}});
+      {{"costume_set", core().Get<Me>().GetBuyCostumeSet()}, {"money2", spent->money2}, {"money3", spent->money3}});
   return true;
 }
 
 bool Avatar::c2sMarkLikeCostume(const LikeMark& mark) {
-  return core().me.GetCostumeStatus(mark.costume) && core().me.MarkLikeCostume(mark.costume, mark.like);
+  return core().Get<Me>().GetCostumeStatus(mark.costume) && core().Get<Me>().MarkLikeCostume(mark.costume, mark.like);
 }
 
 bool Avatar::MayBuy(const CostumeSetting& costume) const {
-  const BaseAttrib& base = core().me.GetBaseAttrib();
-  return !core().me.GetCostumeStatus(costume.id) && base.nLevel >= costume.req_lv && base.nRank >= costume.req_rank;
+  const BaseAttrib& base = core().Get<Me>().GetBaseAttrib();
+  return !core().Get<Me>().GetCostumeStatus(costume.id) && base.nLevel >= costume.req_lv &&
+         base.nRank >= costume.req_rank;
 }
 
 // Empty when a row can't be bought or is named twice. A costume that several tones share is listed once.

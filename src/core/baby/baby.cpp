@@ -108,7 +108,7 @@ Value Baby::OnSave(std::optional<TimeStamp>) const {
 const BabyStatus* Baby::GetBabyStatus(Sex sex) const { return Find(state().tbBabyStatus, sex); }
 
 bool Baby::CanOrderBabyJob(TimeStamp time) const {
-  if (!core().me.IsBabyGrowUp()) return false;
+  if (!core().Get<Me>().IsBabyGrowUp()) return false;
   const std::optional<BabyJobRecord>& job = state().tbBabyJob;
   return !job || DailyCount<Resets::OnOtherDay>::On(job->nCount, job->tbTime, time) < BABY_ORDERJOB_TIMES_MAX;
 }
@@ -127,8 +127,8 @@ BabyAttrib* Baby::child(Sex sex) {
 }
 
 bool Baby::IsAtHome() const {
-  const HomeSetting* home = core().home.GetHomeSetting(core().me.GetCurrentScene());
-  return home && core().me.GetHomeInfo(home->id);
+  const HomeSetting* home = core().Get<Home>().GetHomeSetting(core().Get<Me>().GetCurrentScene());
+  return home && core().Get<Me>().GetHomeInfo(home->id);
 }
 
 BabyState& Baby::state() { return *player().baby; }

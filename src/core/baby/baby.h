@@ -18,9 +18,10 @@ struct LessonCostAndSkill {
   Number skill = 0;
 };
 
-class Baby final : public Group {
+class Baby final : public Rules<Baby> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 34;
 
   void Register(Sync& sync) override;
   void Init() override;

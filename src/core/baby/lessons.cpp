@@ -49,7 +49,7 @@ bool Baby::AddSkill(ArtSkill skill, Number amount) {
     if (!pupil.CanLearn(skill)) continue;
     pupil.tbSkill[skill].nExp += amount;
     UpdateSkill(pupil, skill);
-    core().me.SetUpdatePublic();
+    core().Get<Me>().SetUpdatePublic();
   }
   return true;
 }
@@ -77,7 +77,7 @@ Number Baby::GetBuyExtraLessonSetting(int n) const {
 int Baby::GetLessonCount(TimeStamp now) const { return state().tbBabyLesson ? state().tbBabyLesson->CountOn(now) : 0; }
 
 std::optional<Number> Baby::GetNextLessonPrice(TimeStamp now, bool quick) const {
-  const VipLevelSetting& vip = core().vip.GetOwnVipSetting();
+  const VipLevelSetting& vip = core().Get<Vip>().GetOwnVipSetting();
   const Number surcharge = quick && !vip.quick_lesson_free ? BABY_QUICK_LESSON_COST : 0;
   const int today = GetLessonCount(now);
   if (today < DAILY_LESSON_NUM) return surcharge;
@@ -86,7 +86,7 @@ std::optional<Number> Baby::GetNextLessonPrice(TimeStamp now, bool quick) const 
 }
 
 bool Baby::IsTaskActive(int taskId) const {
-  const TaskRecord* task = core().me.GetTaskInfo(taskId);
+  const TaskRecord* task = core().Get<Me>().GetTaskInfo(taskId);
   return task && task->bActive;
 }
 
@@ -107,9 +107,9 @@ RunningLesson* Baby::lesson() { return GetCurrentLesson() ? &*state().tbBabyLess
 
 std::optional<LessonCostAndSkill> Baby::PricePop(ArtSkill skill, TimeStamp day) const {
   const LessonTeacher* teacher = GetLessonSetting(day, skill);
-  if (!teacher || !core().me.IsBabyGrowUp()) return std::nullopt;
+  if (!teacher || !core().Get<Me>().IsBabyGrowUp()) return std::nullopt;
   const LessonRankSetting* row = Find(settings_.lessonRanks, Text("rank", teacher->rank));
-  const StarStatus* star = core().me.GetStarStatus(teacher->id);
+  const StarStatus* star = core().Get<Me>().GetStarStatus(teacher->id);
   const Number* exp = row ? Nth(row->favor, star ? star->nFavorLevel : 1) : nullptr;
   if (!exp) return std::nullopt;
   return LessonCostAndSkill{row->cost_money1, *exp};
@@ -124,7 +124,7 @@ std::optional<LessonCostAndSkill> Baby::GetLessonPopCostAndSkill() const {
 std::optional<LessonCostAndSkill> Baby::GetLessonTotalCostAndSkill(ArtSkill skill, TimeStamp time) const {
   const std::optional<LessonCostAndSkill> pop = PricePop(skill, time);
   if (!pop) return std::nullopt;
-  const TaskReward* reward = core().task.GetTaskRewardSetting(SKILL_TASK[skill]);
+  const TaskReward* reward = core().Get<Task>().GetTaskRewardSetting(SKILL_TASK[skill]);
   const Number fromTask = reward ? reward->*TASK_SKILL[skill] : 0;
   // The teacher's question is worth one bubble more.
   return LessonCostAndSkill{pop->cash * BABY_LESSION_POP_COUNT, fromTask + pop->skill * (BABY_LESSION_POP_COUNT + 1)};
@@ -133,7 +133,7 @@ std::optional<LessonCostAndSkill> Baby::GetLessonTotalCostAndSkill(ArtSkill skil
 bool Baby::c2sStartLesson(TimeStamp now, ArtSkill skill) {
   if (!IsAtHome() || IsLessonTaskActive() || !CanStartLesson(skill)) return false;
   // Without a teacher no bubble could be tapped, and the lesson would never end.
-  if (!PricePop(skill, now) || !core().task.CanStartTask(now, SKILL_TASK[skill])) return false;
+  if (!PricePop(skill, now) || !core().Get<Task>().CanStartTask(now, SKILL_TASK[skill])) return false;
   const std::optional<Number> price = GetNextLessonPrice(now, false);
   const std::optional<Spent> spent = price ? PayPrice(core(), {.diamonds = *price}, now) : std::nullopt;
   if (!spent) return false;
@@ -143,7 +143,7 @@ bool Baby::c2sStartLesson(TimeStamp now, ArtSkill skill) {
   Record entry = SkillLogFields(skill);
   if (GetLessonCount(now) > DAILY_LESSON_NUM) entry.Merge({{"money2", spent->money2}, {"money3", spent->money3}});
   core().RecordLog("start_lesson", std::move(entry));
-  return core().task.c2sStartTask(now, SKILL_TASK[skill]);
+  return core().Get<Task>().c2sStartTask(now, SKILL_TASK[skill]);
 }
 
 bool Baby::s2cStartLesson(const LessonSeed& answer) {
@@ -160,18 +160,18 @@ bool Baby::c2sDoLesson(TimeStamp now, int popId) {
   RunningLesson* running = lesson();
   if (!running || !running->OpenPops().contains(popId)) return false;
   const std::optional<LessonCostAndSkill> pop = GetLessonPopCostAndSkill();
-  if (!pop || !core().me.CostMoney(pop->cash, 0, now)) return false;
+  if (!pop || !core().Get<Me>().CostMoney(pop->cash, 0, now)) return false;
 
   running->nCostMoney1 = running->nCostMoney1.value_or(0) + pop->cash;
   running->tbPop[running->nGroup - 1].erase(popId);
   ++running->nCount;
-  core().me.DropReward(SKILL_DROP[running->nType], pop->skill);
+  core().Get<Me>().DropReward(SKILL_DROP[running->nType], pop->skill);
   if (!running->OpenPops().empty()) return true;
 
   if (running->nGroup == 1) {
     running->bDialog = true;
   } else {
-    core().me.RecordMoney1Change("进行宝宝课程", *running->nCostMoney1, 0, {{"课程类型", running->nType}});
+    core().Get<Me>().RecordMoney1Change("进行宝宝课程", *running->nCostMoney1, 0, {{"课程类型", running->nType}});
     state().tbBabyLesson->tbCur.reset();
   }
   return true;
@@ -181,7 +181,7 @@ bool Baby::c2sChatLesson(bool rightAnswer) {
   RunningLesson* running = lesson();
   if (!running || !running->bDialog) return false;
   const std::optional<LessonCostAndSkill> pop = GetLessonPopCostAndSkill();
-  if (rightAnswer && pop) core().me.DropReward(SKILL_DROP[running->nType], pop->skill);
+  if (rightAnswer && pop) core().Get<Me>().DropReward(SKILL_DROP[running->nType], pop->skill);
   running->bDialog = false;
   running->nGroup = 2;
   return true;
@@ -202,7 +202,7 @@ bool Baby::c2sQuickLesson(TimeStamp now, ArtSkill skill) {
                {"cost_money2", spent->money2},
                {"cost_money3", spent->money3},
                {"add_exp", whole->skill}});
-  for (const BabyAttrib* pupil : core().me.GetBabyBaseAttrib()) {
+  for (const BabyAttrib* pupil : core().Get<Me>().GetBabyBaseAttrib()) {
     if (pupil->bGrowup) entry.Set(LEVEL_LOG_KEY[pupil->nSex], pupil->nLevel);
   }
   core().RecordLog("quick_lesson", std::move(entry));
@@ -211,7 +211,7 @@ bool Baby::c2sQuickLesson(TimeStamp now, ArtSkill skill) {
 
 Record Baby::SkillLogFields(ArtSkill taught) const {
   Record fields{{"type", taught}};
-  for (const BabyAttrib* pupil : core().me.GetBabyBaseAttrib()) {
+  for (const BabyAttrib* pupil : core().Get<Me>().GetBabyBaseAttrib()) {
     if (!pupil->bGrowup) continue;
     for (const ArtSkill skill : ART_SKILLS) {
       fields.Set(Text(ART_SKILL_WORDS[skill], SKILL_LOG_SUFFIX[pupil->nSex]), pupil->tbSkill[skill].nExp);

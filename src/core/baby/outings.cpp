@@ -27,8 +27,8 @@ bool Baby::IsDisneyTaskActive() const {
 }
 
 bool Baby::CanEnterDisney(std::optional<Sex> sex, TimeStamp now) const {
-  if (IsDisneyTaskActive() || core().me.GetDisneyCurInfo()) return false;
-  const bool grown = std::ranges::all_of(Company(sex), [this](Sex one) { return core().me.IsBabyGrowUp(one); });
+  if (IsDisneyTaskActive() || core().Get<Me>().GetDisneyCurInfo()) return false;
+  const bool grown = std::ranges::all_of(Company(sex), [this](Sex one) { return core().Get<Me>().IsBabyGrowUp(one); });
   return grown && GetDisneyCount(now) < DISNEY_DAILY_ENTER_COUNT;
 }
 
@@ -51,14 +51,14 @@ std::optional<Record> Baby::PayForOuting(TimeStamp now, std::optional<Sex> sex, 
 
 bool Baby::c2sEnterDisney(TimeStamp now, std::optional<Sex> sex) {
   const int taskId = sex ? DISNEY_ONE_BABY_TASK : DISNEY_TWO_BABY_TASK;
-  if (!core().task.CanStartTask(now, taskId)) return false;
+  if (!core().Get<Task>().CanStartTask(now, taskId)) return false;
   std::optional<Record> entry = PayForOuting(now, sex, false);
   if (!entry) return false;
 
   state().tbDisneyPark->tbCur = RunningOuting{};
   outing()->nBabySex = sex;
   core().RecordLog("enter_disney", std::move(*entry));
-  return core().task.c2sStartTask(now, taskId);
+  return core().Get<Task>().c2sStartTask(now, taskId);
 }
 
 bool Baby::s2cEnterDisney(std::vector<DisneyTurnRank> ranks) {
@@ -93,9 +93,9 @@ bool Baby::c2sDisneyHitPop(TimeStamp now, int popId) {
   if (!pop) return false;
 
   if (pop->nHitNum < pop->nHitMax) {
-    if (!core().me.CostMoney(DISNEY_POP_COST_MONEY1, 0, now)) return false;
+    if (!core().Get<Me>().CostMoney(DISNEY_POP_COST_MONEY1, 0, now)) return false;
     ++pop->nHitNum;
-    core().me.DropReward(CLOSE_DROP[running->TurnChild()], DISNEY_POP_REWARD_CLOSE);
+    core().Get<Me>().DropReward(CLOSE_DROP[running->TurnChild()], DISNEY_POP_REWARD_CLOSE);
   }
   if (pop->nHitNum < pop->nHitMax) return true;
 
@@ -113,24 +113,24 @@ bool Baby::c2sDisneyHitPop(TimeStamp now, int popId) {
 }
 
 bool Baby::c2sQuickDisney(TimeStamp now, std::optional<Sex> sex) {
-  if (!core().vip.GetOwnVipSetting().quick_disney) return false;
+  if (!core().Get<Vip>().GetOwnVipSetting().quick_disney) return false;
   std::optional<Record> entry = PayForOuting(now, sex, true);
   if (!entry) return false;
 
   const std::vector<Sex> company = Company(sex);
   for (const Sex one : company) {
-    core().me.DropReward(CLOSE_DROP[one],
-                         DISNEY_POP_REWARD_CLOSE * DISNEY_TURNS_PER_CHILD * QUICK_DISNEY_TAPS_PER_TURN);
-    core().me.DropReward(PLAYER_DROP_FAME, QUICK_DISNEY_FAME_PER_CHILD);
+    core().Get<Me>().DropReward(CLOSE_DROP[one],
+                                DISNEY_POP_REWARD_CLOSE * DISNEY_TURNS_PER_CHILD * QUICK_DISNEY_TAPS_PER_TURN);
+    core().Get<Me>().DropReward(PLAYER_DROP_FAME, QUICK_DISNEY_FAME_PER_CHILD);
   }
   const ItemStack& item = DISNEY_REWARD_ITEM[company.size() - 1];
-  core().me.AddItem(item.id, item.count);
+  core().Get<Me>().AddItem(item.id, item.count);
 
   entry->Merge({{"quick_disney", 1}, {"item_id", item.id}, {"item_count", item.count}});
   core().RecordLog("enter_disney", std::move(*entry));
   return true;
 }
 
-RunningOuting* Baby::outing() { return core().me.GetDisneyCurInfo() ? &*state().tbDisneyPark->tbCur : nullptr; }
+RunningOuting* Baby::outing() { return core().Get<Me>().GetDisneyCurInfo() ? &*state().tbDisneyPark->tbCur : nullptr; }
 
 }  // namespace perlan::core

@@ -40,24 +40,24 @@ bool Baby::AddExp(Sex sex, Number amount, bool noFame) {
       baby->nExp = baby->nMaxExp - 1;
       break;
     }
-    if (!noFame) core().me.AddFame(GetBabyLevelUpFame(baby->nLevel));
+    if (!noFame) core().Get<Me>().AddFame(GetBabyLevelUpFame(baby->nLevel));
     baby->nExp -= baby->nMaxExp;
     baby->nMaxExp = GetBabyMaxExp(++baby->nLevel);
   }
   if (baby->bGrowup) {
     for (const ArtSkill skill : ART_SKILLS) UpdateSkill(*baby, skill);
   }
-  core().me.SetUpdatePublic();
+  core().Get<Me>().SetUpdatePublic();
   return true;
 }
 
 bool Baby::AddFans(Number amount, std::optional<Sex> sex) {
   Ensure(amount >= 0, "a child's fans can't go down");
-  if (amount == 0 || (sex && !core().me.IsBabyGrowUp(sex))) return false;
+  if (amount == 0 || (sex && !core().Get<Me>().IsBabyGrowUp(sex))) return false;
   for (auto& [own, status] : state().tbBabyStatus) {
     if (sex.value_or(own) != own || !status.tbBaseAttrib.bGrowup) continue;
     status.tbBaseAttrib.nFans += amount;
-    core().me.SetUpdatePublic();
+    core().Get<Me>().SetUpdatePublic();
   }
   return true;
 }
@@ -66,25 +66,25 @@ BabyAttrib& Baby::Adopt(Sex sex) {
   BabyAttrib& baby = state().tbBabyStatus[sex].tbBaseAttrib;
   baby.nSex = sex;
   baby.nMaxExp = GetBabyMaxExp(baby.nLevel);
-  baby.nSort = core().me.GetBabyCount();
+  baby.nSort = core().Get<Me>().GetBabyCount();
   return baby;
 }
 
 bool Baby::c2sAdoptBaby(TimeStamp now, const AdoptOrder& order) {
-  if (core().me.GetBabyCount() != 0 || !(order.money1 || order.money2)) return false;
+  if (core().Get<Me>().GetBabyCount() != 0 || !(order.money1 || order.money2)) return false;
   const Price price =
       order.money1 ? Price{.cash = BABY_ADOPT_PRICE_MONEY1} : Price{.diamonds = BABY_ADOPT_PRICE_MONEY2};
   const std::optional<Spent> spent = PayPrice(core(), price, now);
   if (!spent) return false;
 
-  const BabyAttrib& baby = Adopt(core().pray.GetPrayStatus().nBabySex);
-  core().me.DropReward(PLAYER_DROP_FAME, BABY_ADOPT_REWARD_FAME);
+  const BabyAttrib& baby = Adopt(core().Get<Pray>().GetPrayStatus().nBabySex);
+  core().Get<Me>().DropReward(PLAYER_DROP_FAME, BABY_ADOPT_REWARD_FAME);
   core().RecordLog("adopt_baby", PaidWith(order.money1, *spent, {{"sex", baby.nSex}}));
   return true;
 }
 
 bool Baby::c2sAdoptSecondBaby(TimeStamp now, SecondAdoption kind) {
-  if (core().me.GetBabyCount() != 1 || !core().me.IsBabyGrowUp()) return false;
+  if (core().Get<Me>().GetBabyCount() != 1 || !core().Get<Me>().IsBabyGrowUp()) return false;
   const bool grown = kind == ADOPT_SECOND_CHILD;
   const Price price =
       grown ? Price{.diamonds = SECOND_CHILD_ADOPT_PRICE_MONEY2} : Price{.cash = SECOND_BABY_ADOPT_PRICE_MONEY1};
@@ -99,9 +99,9 @@ bool Baby::c2sAdoptSecondBaby(TimeStamp now, SecondAdoption kind) {
     for (const ArtSkill skill : ART_SKILLS) UpdateSkill(second, skill);
     PutOn(second, DefaultAppearance(second.nSex));
     PutOn(second, DefaultCostume(second.nSex));
-    core().me.SetUpdatePublic();
+    core().Get<Me>().SetUpdatePublic();
   }
-  core().me.DropReward(PLAYER_DROP_FAME, SECOND_BABY_ADOPT_REWARD_FAME);
+  core().Get<Me>().DropReward(PLAYER_DROP_FAME, SECOND_BABY_ADOPT_REWARD_FAME);
   core().RecordLog("adopt_baby", WithSpent(*spent, {{"sex", second.nSex}}));
   return true;
 }
@@ -114,11 +114,11 @@ const BabyFoodSetting* Baby::GetBabyFoodSetting(Sex sex, int count) const {
 }
 
 Number Baby::GetCashFeedPrice() const {
-  return core().me.GetBabyCount() == 2 ? BABY_FEED_MONEY1_COST / TWO_BABY_FOOD_DISCOUNT : BABY_FEED_MONEY1_COST;
+  return core().Get<Me>().GetBabyCount() == 2 ? BABY_FEED_MONEY1_COST / TWO_BABY_FOOD_DISCOUNT : BABY_FEED_MONEY1_COST;
 }
 
 bool Baby::IsBabyHungry(Sex sex, TimeStamp now) const {
-  const std::optional<BabyFeed> feed = core().me.GetBabyFeedInfo(sex, now);
+  const std::optional<BabyFeed> feed = core().Get<Me>().GetBabyFeedInfo(sex, now);
   if (!feed || feed->nMoney1Count >= BABY_DAILY_FEED_TIMES) return false;
   return !feed->tbMoney1Time || Time::CalcTimeStampDiff(now, *feed->tbMoney1Time) > BABY_FEED_CD;
 }
@@ -139,31 +139,31 @@ std::optional<Spent> Baby::FeedForCash(BabyStatus& status, TimeStamp now) {
   const std::optional<Spent> spent = PayPrice(core(), {.cash = GetCashFeedPrice()}, now);
   if (!spent) return std::nullopt;
 
-  status.tbFeed.nMoney1Count = core().me.GetBabyFeedInfo(sex, now)->nMoney1Count + 1;
+  status.tbFeed.nMoney1Count = core().Get<Me>().GetBabyFeedInfo(sex, now)->nMoney1Count + 1;
   status.tbFeed.tbMoney1Time = now;
-  core().me.DropReward(EXP_DROP[sex], BABY_FEED_MONEY1_EXP);
+  core().Get<Me>().DropReward(EXP_DROP[sex], BABY_FEED_MONEY1_EXP);
   return spent;
 }
 
 std::optional<Spent> Baby::FeedForDiamonds(BabyStatus& status, TimeStamp now) {
   const Sex sex = status.tbBaseAttrib.nSex;
-  const int today = core().me.GetBabyFeedInfo(sex, now)->nMoney2Count;
-  if (today >= core().vip.GetOwnVipSetting().max_feed_times) return std::nullopt;
+  const int today = core().Get<Me>().GetBabyFeedInfo(sex, now)->nMoney2Count;
+  if (today >= core().Get<Vip>().GetOwnVipSetting().max_feed_times) return std::nullopt;
   const BabyFoodSetting* food = GetBabyFoodSetting(sex, today + 1);
   const std::optional<Spent> spent = food ? PayPrice(core(), {.diamonds = food->price}, now) : std::nullopt;
   if (!spent) return std::nullopt;
 
   status.tbFeed.nMoney2Count = today + 1;
   status.tbFeed.tbMoney2Time = now;
-  core().me.DropReward(EXP_DROP[sex], food->exp);
-  core().me.DropReward(PLAYER_DROP_ENERGY, food->energy);
+  core().Get<Me>().DropReward(EXP_DROP[sex], food->exp);
+  core().Get<Me>().DropReward(PLAYER_DROP_ENERGY, food->energy);
   return spent;
 }
 
 // Drops as many exchange items as the experience pays for, and leaves the rest of it.
 int Baby::ExchangeItemExp(Number& itemExp) {
   const int count = FloorToInt(itemExp / BABY_EXCHANGE_ITEM_EXP);
-  core().me.DropReward(PLAYER_DROP_ITEM, BABY_EXCHANGE_ITEM_ID, count);
+  core().Get<Me>().DropReward(PLAYER_DROP_ITEM, BABY_EXCHANGE_ITEM_ID, count);
   itemExp -= count * BABY_EXCHANGE_ITEM_EXP;
   return count;
 }
@@ -211,7 +211,7 @@ bool Baby::c2sDirectGrowUp(TimeStamp now, Sex sex) {
   if (!spent) return false;
 
   AddExp(sex, amount, true);
-  core().me.AddFame(*price * DIRECT_GROW_UP_FAME_PER_DIAMOND);
+  core().Get<Me>().AddFame(*price * DIRECT_GROW_UP_FAME_PER_DIAMOND);
   core().RecordLog("direct_grow_up", PaidWith(false, *spent, {{"ori_level", level}, {"add_exp", amount}}));
   return true;
 }

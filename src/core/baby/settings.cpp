@@ -85,8 +85,8 @@ TimeStamp ReadDate(const Core& core, const Value& cell, const Place& place) {
 
 LessonTeacher ReadTeacher(const Core& core, ArtSkill skill, const Value& cell, const Place& place) {
   const int starId = Decode<int>(cell, place);
-  const StarSetting* star = core.star.GetStarSetting(starId);
-  const NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+  const StarSetting* star = core.Get<Star>().GetStarSetting(starId);
+  const NpcSetting* npc = star ? core.Get<Npc>().GetNpcSetting(star->npcid) : nullptr;
   if (!npc) place.Fail("no such star");
   return {skill, starId, npc->name, npc->rank.value_or(0), Text("image/ui/share/share_star_", starId)};
 }
@@ -118,18 +118,18 @@ void LoadLessons(const Core& core, BabySettings& all) {
 }
 
 void LoadCostumes(const Core& core, BabySettings& all) {
-  core.settings.ForEachRow<BabyCostumeSetting>("/common/baby/baby_costume.csv",
-                                               [&](const BabyCostumeSetting& row, const Place& place) {
-                                                 const CostumeSetting* common = core.avatar.GetCostumeSetting(row.id);
-                                                 if (!common) place.Member("id").Fail("no such costume");
-                                                 all.costumeRows[row.id] = row;
-                                                 CostumeSetting& costume = all.costumes[row.id] = *common;
-                                                 costume.price1 = row.price1;
-                                                 costume.price2 = row.price2;
-                                                 costume.req_baby_lv = row.req_baby_lv;
-                                                 costume.fame = row.fame;
-                                                 costume.non_buy = row.non_buy;
-                                               });
+  core.settings.ForEachRow<BabyCostumeSetting>(
+      "/common/baby/baby_costume.csv", [&](const BabyCostumeSetting& row, const Place& place) {
+        const CostumeSetting* common = core.Get<Avatar>().GetCostumeSetting(row.id);
+        if (!common) place.Member("id").Fail("no such costume");
+        all.costumeRows[row.id] = row;
+        CostumeSetting& costume = all.costumes[row.id] = *common;
+        costume.price1 = row.price1;
+        costume.price2 = row.price2;
+        costume.req_baby_lv = row.req_baby_lv;
+        costume.fame = row.fame;
+        costume.non_buy = row.non_buy;
+      });
   for (const auto& [id, costume] : all.costumes) {
     if (costume.sex) all.costumesBySex[*costume.sex].push_back(id);
   }

@@ -10,14 +10,14 @@ namespace perlan::core {
 namespace {
 
 const NpcSetting& ChildNpc(const View& core, Sex sex) {
-  return Require(core.npc.GetNpcSetting(GROWUP_BABY[sex]), "the NPC of a grown child is missing");
+  return Require(core.Get<Npc>().GetNpcSetting(GROWUP_BABY[sex]), "the NPC of a grown child is missing");
 }
 
 }  // namespace
 
 const CostumeSetting* Baby::GetBabyCostumeSetting(int costumeId) const {
   const CostumeSetting* priced = Find(settings_.costumes, costumeId);
-  return priced ? priced : core().avatar.GetCostumeSetting(costumeId);
+  return priced ? priced : core().Get<Avatar>().GetCostumeSetting(costumeId);
 }
 
 const BabyCostumeSetting* Baby::GetBabyCostumeRow(int costumeId) const {
@@ -37,12 +37,12 @@ bool Baby::AddBabyCostume(int costumeId) {
 
 std::span<const int> Baby::DefaultCostume(Sex sex) const {
   const NpcSetting& npc = ChildNpc(core(), sex);
-  return core().npc.GetNpcCostume(npc.costumeid.value_or(0), npc.sex);
+  return core().Get<Npc>().GetNpcCostume(npc.costumeid.value_or(0), npc.sex);
 }
 
 std::span<const int> Baby::DefaultAppearance(Sex sex) const {
   const NpcSetting& npc = ChildNpc(core(), sex);
-  return core().npc.GetNpcAppearance(npc.appearanceid.value_or(0), npc.sex);
+  return core().Get<Npc>().GetNpcAppearance(npc.appearanceid.value_or(0), npc.sex);
 }
 
 // Unlocks the pieces too.
@@ -55,7 +55,7 @@ void Baby::PutOn(BabyAttrib& wearer, std::span<const int> pieces) {
 
 bool Baby::c2sUnlockBabyCostume(TimeStamp now, int costumeId) {
   const CostumeSetting* costume = Find(settings_.costumes, costumeId);
-  if (!costume || costume->non_buy || core().me.GetBabyCostumeStatus(costumeId)) return false;
+  if (!costume || costume->non_buy || core().Get<Me>().GetBabyCostumeStatus(costumeId)) return false;
   const BabyAttrib* wearer = costume->sex ? child(*costume->sex) : nullptr;
   if (!wearer || wearer->nLevel < costume->req_baby_lv) return false;
   const std::optional<Spent> spent = PayPrice(core(), {costume->price1, costume->price2}, now);
@@ -72,14 +72,14 @@ bool Baby::c2sDressUpBaby(const BabyOutfit& outfit) {
   if (!wearer || !wearer->bGrowup || Avatar::CompareCostumeList(outfit.wearing, wearer->tbWearing)) return false;
 
   for (auto piece = outfit.wearing.begin(); piece != outfit.wearing.end(); ++piece) {
-    const CostumeSetting* costume = core().avatar.GetCostumeSetting(*piece);
-    if (!costume || !core().me.GetBabyCostumeStatus(*piece) || costume->sex != ChildNpc(core(), outfit.sex).sex)
+    const CostumeSetting* costume = core().Get<Avatar>().GetCostumeSetting(*piece);
+    if (!costume || !core().Get<Me>().GetBabyCostumeStatus(*piece) || costume->sex != ChildNpc(core(), outfit.sex).sex)
       return false;
-    const auto fits = [&](int earlier) { return core().avatar.CostumeCompossible(earlier, *piece); };
+    const auto fits = [&](int earlier) { return core().Get<Avatar>().CostumeCompossible(earlier, *piece); };
     if (!std::all_of(outfit.wearing.begin(), piece, fits)) return false;
   }
   wearer->tbWearing = outfit.wearing;
-  core().me.SetUpdatePublic();
+  core().Get<Me>().SetUpdatePublic();
   return true;
 }
 
@@ -92,10 +92,10 @@ bool Baby::c2sRenameBaby(TimeStamp now, const BabyName& wish) {
 
   BabyRenameRequest request{wish.sex, wish.name, now, {}, {}};
   if (named->bRenameFlag) {
-    const std::optional<Spent> spent = core().me.CostMoney(0, BABY_RENAME_COST_MONEY2);
+    const std::optional<Spent> spent = core().Get<Me>().CostMoney(0, BABY_RENAME_COST_MONEY2);
     if (!spent) return false;
     request.spent = *spent;
-    request.nAsyncDropId = core().me.AddRefund("baby_rename", *spent);
+    request.nAsyncDropId = core().Get<Me>().AddRefund("baby_rename", *spent);
   }
   state().tbRenameBabyInfo = std::move(request);
   return true;
@@ -105,15 +105,15 @@ bool Baby::s2cRenameBaby(std::optional<int> error) {
   const std::optional<BabyRenameRequest> request = std::exchange(state().tbRenameBabyInfo, std::nullopt);
   if (!request) return false;
   if (error) {
-    if (request->nAsyncDropId) core().me.PickAsyncDrop(*request->nAsyncDropId, "baby_rename");
+    if (request->nAsyncDropId) core().Get<Me>().PickAsyncDrop(*request->nAsyncDropId, "baby_rename");
     return true;
   }
 
   BabyAttrib& named = *child(request->nSex);
   Record entry{{"name", named.sName}, {"rename", request->sName}};
   if (request->nAsyncDropId) {
-    if (!core().me.CancelAsyncDrop(*request->nAsyncDropId)) return false;
-    core().money_history.UpdateSpendingRecord(request->spent, request->tbTime);
+    if (!core().Get<Me>().CancelAsyncDrop(*request->nAsyncDropId)) return false;
+    core().Get<MoneyHistory>().UpdateSpendingRecord(request->spent, request->tbTime);
     entry.Merge({{"money2", request->spent.money2}, {"money3", request->spent.money3}});
   }
   named.sName = request->sName;

@@ -23,9 +23,10 @@ struct BeeRunGame {
   Number secondsLeft = 0;                 // of the preparation or the question
 };
 
-class Bee final : public Group {
+class Bee final : public Rules<Bee> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 39;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -17,11 +17,11 @@ constexpr Number CHAT_INTERVAL = 3;
 
 // Every guest sees the theme and the notice.
 bool Bee::c2sCreatBee(TimeStamp now, const BeeCreateOrder& order) {
-  if (state().tbCreatBeeRcd || core().me.GetBaseAttrib().nLevel < BEE_JOIN_MIN_LEVEL) return false;
+  if (state().tbCreatBeeRcd || core().Get<Me>().GetBaseAttrib().nLevel < BEE_JOIN_MIN_LEVEL) return false;
   if (!Texts::IsShowable(order.theme) || !Texts::IsShowable(order.notice)) return false;
   const BeeTypeSetting* type = GetBeeTypeSetting(order.type);
   if (!type || !OwnsPartyHome(order.scene)) return false;
-  const std::optional<Spent> spent = core().me.CostMoney(type->cost_money1, type->cost_money2);
+  const std::optional<Spent> spent = core().Get<Me>().CostMoney(type->cost_money1, type->cost_money2);
   if (!spent) return false;
 
   const Record log = WithSpent(*spent, {{"type", order.type}, {"scene", order.scene}, {"time", Encode(now)}});
@@ -30,12 +30,12 @@ bool Bee::c2sCreatBee(TimeStamp now, const BeeCreateOrder& order) {
 }
 
 bool Bee::OwnsPartyHome(const std::string& scene) const {
-  const HomeSetting* home = core().home.GetHomeSetting(scene);
-  return GetBeeSceneSetting(scene) && home && core().me.GetHomeInfo(home->id);
+  const HomeSetting* home = core().Get<Home>().GetHomeSetting(scene);
+  return GetBeeSceneSetting(scene) && home && core().Get<Me>().GetHomeInfo(home->id);
 }
 
 AsyncDropId Bee::s2cCreatBee(const BeeCreateAnswer& answer) {
-  return core().me.AddAsyncDrop(message::CREATE_BEE.name, [this, success = answer.success] {
+  return core().Get<Me>().AddAsyncDrop(message::CREATE_BEE.name, [this, success = answer.success] {
     return Settle(&BeeState::tbCreatBeeRcd, "bee_create", success);
   });
 }
@@ -44,18 +44,18 @@ AsyncDropId Bee::s2cCreatBee(const BeeCreateAnswer& answer) {
 bool Bee::c2sBeeSendGift(TimeStamp now, const BeeGiftOrder& order) {
   if (state().tbBeeSendGiftRcd || order.send_gift_count < 1) return false;
   const Number price = GetBeeGiftPrice(order.send_gift_count);
-  const std::optional<Spent> spent = core().me.CostMoney(0, price);
+  const std::optional<Spent> spent = core().Get<Me>().CostMoney(0, price);
   if (!spent) return false;
 
   Record log = core().MakeLog({{"rcv_account", order.account}, {"send_count", order.send_gift_count}});
   if (price > 0) log.Merge({{"money2", spent->money2}, {"money3", spent->money3}});
   state().tbBeeSendGiftRcd = {.spent = *spent, .time = now, .log = std::move(log)};
-  core().activity.UpdateAcceleration(PLAYER_ACCELERATION_REWARD_BEE_COIN, now);
+  core().Get<Activity>().UpdateAcceleration(PLAYER_ACCELERATION_REWARD_BEE_COIN, now);
   return true;
 }
 
 AsyncDropId Bee::s2cBeeSendGift(const BeeDeedAnswer& answer) {
-  return core().me.AddAsyncDrop(message::BEE_SEND_GIFT.name, [this, success = answer.success] {
+  return core().Get<Me>().AddAsyncDrop(message::BEE_SEND_GIFT.name, [this, success = answer.success] {
     return Settle(&BeeState::tbBeeSendGiftRcd, "bee_send_gift", success);
   });
 }
@@ -63,7 +63,7 @@ AsyncDropId Bee::s2cBeeSendGift(const BeeDeedAnswer& answer) {
 bool Bee::c2sBeeBuyGame(TimeStamp now, const BeeBuyOrder& order) {
   const BeeOpening* opening = GetBeeGameBuySetting(order.type, order.buy_count);
   if (state().tbBeeBuyGameRcd || !opening) return false;
-  const std::optional<Spent> spent = core().me.CostMoney(0, opening->cost_money2);
+  const std::optional<Spent> spent = core().Get<Me>().CostMoney(0, opening->cost_money2);
   if (!spent) return false;
 
   const Record log{
@@ -73,9 +73,10 @@ bool Bee::c2sBeeBuyGame(TimeStamp now, const BeeBuyOrder& order) {
 }
 
 AsyncDropId Bee::s2cBeeBuyGame(const BeeGameAnswer& answer) {
-  return core().me.AddAsyncDrop(message::BEE_BUY_GAME.name, [this, success = answer.success, time = answer.time] {
-    return Settle(&BeeState::tbBeeBuyGameRcd, "bee_buy_game", success, time);
-  });
+  return core().Get<Me>().AddAsyncDrop(message::BEE_BUY_GAME.name,
+                                       [this, success = answer.success, time = answer.time] {
+                                         return Settle(&BeeState::tbBeeBuyGameRcd, "bee_buy_game", success, time);
+                                       });
 }
 
 // Books a payment, at the time of its request unless another is given, or pays it back. With nothing pending the pick
@@ -84,50 +85,52 @@ bool Bee::Settle(Pending pending, std::string_view event, bool success, std::opt
   const std::optional<BeePayment> payment = std::exchange(state().*pending, std::nullopt);
   if (!payment) return true;
   if (!success) {
-    core().me.Refund(payment->spent);
+    core().Get<Me>().Refund(payment->spent);
     return true;
   }
-  if (payment->reward_fame > 0) core().me.AddFame(payment->reward_fame);
-  core().money_history.UpdateSpendingRecord(payment->spent, spendingTime.value_or(payment->time));
+  if (payment->reward_fame > 0) core().Get<Me>().AddFame(payment->reward_fame);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(payment->spent, spendingTime.value_or(payment->time));
   core().log.RecordLog(event, payment->log);
   return true;
 }
 
-bool Bee::c2sBeeInfo() { return core().sync.c2sSignBusy(action::BEE_INFO.name); }
+bool Bee::c2sBeeInfo() { return core().Get<Sync>().c2sSignBusy(action::BEE_INFO.name); }
 
 bool Bee::s2cBeeInfo(const BeeInfoAnswer& answer) {
   if (answer.bee && !answer.bee_id) state().tbBee.tbJoinTime = answer.time;
   RaiseBestHot(answer.max_hot);
-  return core().sync.s2cRemoveBusy(action::BEE_INFO.name);
+  return core().Get<Sync>().s2cRemoveBusy(action::BEE_INFO.name);
 }
 
 bool Bee::c2sBeeApply() {
-  return core().me.GetBaseAttrib().nLevel >= BEE_JOIN_MIN_LEVEL && core().sync.c2sSignBusy(action::BEE_APPLY.name);
+  return core().Get<Me>().GetBaseAttrib().nLevel >= BEE_JOIN_MIN_LEVEL &&
+         core().Get<Sync>().c2sSignBusy(action::BEE_APPLY.name);
 }
 
-bool Bee::s2cBeeApply() { return core().sync.s2cRemoveBusy(action::BEE_APPLY.name); }
+bool Bee::s2cBeeApply() { return core().Get<Sync>().s2cRemoveBusy(action::BEE_APPLY.name); }
 
-bool Bee::c2sBeeEnter() { return core().sync.c2sSignBusy(action::BEE_ENTER.name); }
+bool Bee::c2sBeeEnter() { return core().Get<Sync>().c2sSignBusy(action::BEE_ENTER.name); }
 
 bool Bee::s2cBeeEnter(const BeeEnterAnswer& answer) {
   if (answer.success) state().tbBee.tbJoinTime = answer.time;
-  return core().sync.s2cRemoveBusy(action::BEE_ENTER.name);
+  return core().Get<Sync>().s2cRemoveBusy(action::BEE_ENTER.name);
 }
 
 // A praise is of another member: nobody praises herself.
 bool Bee::c2sBeePraise(const BeePraiseOrder& order) {
-  return order.account != core().me.GetAccount() && core().sync.c2sSignBusy(action::BEE_PRAISE.name);
+  return order.account != core().Get<Me>().GetAccount() && core().Get<Sync>().c2sSignBusy(action::BEE_PRAISE.name);
 }
 
-bool Bee::s2cBeePraise() { return core().sync.s2cRemoveBusy(action::BEE_PRAISE.name); }
+bool Bee::s2cBeePraise() { return core().Get<Sync>().s2cRemoveBusy(action::BEE_PRAISE.name); }
 
 // A mark names a member of her party, which only the server can tell; here a day holds at most as many marks as the
 // largest party has members besides her, and a member already marked today is marked again.
 bool Bee::c2sBeeSetShow(TimeStamp now, const BeeShowOrder& order) {
   if (order.account.empty()) return false;
-  if (order.show && !core().me.GetBeeShow(now, order.account) && Count(core().me.GetBeeShow(now)) >= GetMaxShowMarks())
+  if (order.show && !core().Get<Me>().GetBeeShow(now, order.account) &&
+      Count(core().Get<Me>().GetBeeShow(now)) >= GetMaxShowMarks())
     return false;
-  core().me.SetBeeShow(order.show ? std::optional(now) : std::nullopt, order.account);
+  core().Get<Me>().SetBeeShow(order.show ? std::optional(now) : std::nullopt, order.account);
   return true;
 }
 
@@ -143,7 +146,7 @@ bool Bee::s2cNotifyBeeInfo(const BeeNotify& notify) {
 }
 
 void Bee::RaiseBestHot(Number hot) {
-  if (hot > 0) core().me.AddAchieve(ACHIEVE_BEE_HOT, hot);
+  if (hot > 0) core().Get<Me>().AddAchieve(ACHIEVE_BEE_HOT, hot);
 }
 
 bool Bee::c2sBeeSendChat(TimeStamp now) {
@@ -164,17 +167,17 @@ AsyncDropId Bee::s2cBeeGetAllReward(const BeeClaimAnswer& answer) {
 }
 
 bool Bee::BeginClaim(std::string_view protocol, TimeStamp now) {
-  if (!core().sync.c2sSignBusy(protocol)) return false;
-  core().activity.UpdateAcceleration(PLAYER_ACCELERATION_REWARD_BEE_GAME, now);
+  if (!core().Get<Sync>().c2sSignBusy(protocol)) return false;
+  core().Get<Activity>().UpdateAcceleration(PLAYER_ACCELERATION_REWARD_BEE_GAME, now);
   return true;
 }
 
 AsyncDropId Bee::AddClaimDrop(std::string_view protocol, const BeeClaimAnswer& answer) {
-  return core().me.AddAsyncDrop(protocol, [this, protocol, reward = answer.reward, time = answer.time] {
-    if (!core().sync.IsSignBusy(protocol)) return true;
-    if (reward && reward->exp) core().me.AddExp(*reward->exp, time);
-    if (reward && reward->fame) core().me.AddFame(*reward->fame);
-    return core().sync.s2cRemoveBusy(protocol);
+  return core().Get<Me>().AddAsyncDrop(protocol, [this, protocol, reward = answer.reward, time = answer.time] {
+    if (!core().Get<Sync>().IsSignBusy(protocol)) return true;
+    if (reward && reward->exp) core().Get<Me>().AddExp(*reward->exp, time);
+    if (reward && reward->fame) core().Get<Me>().AddFame(*reward->fame);
+    return core().Get<Sync>().s2cRemoveBusy(protocol);
   });
 }
 

@@ -99,7 +99,7 @@ BeeSettings BeeSettings::Load(const Core& core) {
   for (const auto& [type, rows] : filed) all.openings[type] = ExpandOpenings(all.games[type], rows);
 
   files.ForEachRecord("/common/bee/bee_game_1_problem.csv", [&](const Value& cells, const Place& place) {
-    all.questions.push_back(Decode<BeeGameQuestionSetting>(core.player.TransformStringInTable(cells), place));
+    all.questions.push_back(Decode<BeeGameQuestionSetting>(core.Get<Player>().TransformStringInTable(cells), place));
   });
   return all;
 }

@@ -90,10 +90,10 @@ Value Bestie::OnSave(std::optional<TimeStamp>) const {
 }
 
 std::optional<PendingStep> Bestie::Pay(TimeStamp now, const Price& price, std::optional<ItemStack> items, Record log) {
-  if (items && core().me.GetItemCount(items->id) < items->count) return std::nullopt;
-  const std::optional<Spent> spent = core().me.CostMoney(price.cash, price.diamonds, now);
+  if (items && core().Get<Me>().GetItemCount(items->id) < items->count) return std::nullopt;
+  const std::optional<Spent> spent = core().Get<Me>().CostMoney(price.cash, price.diamonds, now);
   if (!spent) return std::nullopt;
-  if (items) core().me.RemoveItem(items->id, items->count);
+  if (items) core().Get<Me>().RemoveItem(items->id, items->count);
 
   log.Merge({{"money2", spent->money2}, {"money3", spent->money3}});
   return PendingStep{now, *spent, items, core().MakeLog(std::move(log))};
@@ -108,11 +108,11 @@ bool Bestie::Begin(Slot slot, TimeStamp now, Number diamonds, Record log, std::o
 
 void Bestie::Settle(const PendingStep& step, const BestieAnswer& answer, std::string_view event) {
   if (answer.nStatus != MSG_STATUS_SUCCESS) {
-    core().me.Refund(step.spent);
-    if (step.items) core().me.AddItem(step.items->id, step.items->count);
+    core().Get<Me>().Refund(step.spent);
+    if (step.items) core().Get<Me>().AddItem(step.items->id, step.items->count);
     return;
   }
-  core().money_history.UpdateSpendingRecord(step.spent, answer.time.value_or(step.time));
+  core().Get<MoneyHistory>().UpdateSpendingRecord(step.spent, answer.time.value_or(step.time));
   core().log.RecordLog(event, step.log);
 }
 
@@ -123,7 +123,7 @@ bool Bestie::Finish(Slot slot, const BestieAnswer& answer, std::string_view even
 }
 
 AsyncDropId Bestie::FinishOnPick(std::string_view key, Slot slot, const BestieAnswer& answer, std::string_view event) {
-  return core().me.AddAsyncDrop(key, [this, slot, answer, event] { return Finish(slot, answer, event); });
+  return core().Get<Me>().AddAsyncDrop(key, [this, slot, answer, event] { return Finish(slot, answer, event); });
 }
 
 BestieState& Bestie::state() { return *player().bestie; }

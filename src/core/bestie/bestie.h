@@ -17,9 +17,10 @@ struct BestiePhotoCount {
   int open = 0;    // at the tree's level
 };
 
-class Bestie final : public Group {
+class Bestie final : public Rules<Bestie> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 43;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -18,16 +18,16 @@ bool Bestie::c2sQueryBestieInfo() { return state().bQueryBestieInfo.Take(); }
 
 bool Bestie::s2cQueryBestieInfo(const BestieNews& news) {
   if (news.bestie_info && news.bestie_info->home) {
-    core().me.SetHomeInfo(BESTIE_HOME_ID, *news.bestie_info->home);
+    core().Get<Me>().SetHomeInfo(BESTIE_HOME_ID, *news.bestie_info->home);
   } else {
-    core().me.RemoveHomeInfo(BESTIE_HOME_ID);
+    core().Get<Me>().RemoveHomeInfo(BESTIE_HOME_ID);
   }
   return state().bQueryBestieInfo.Release();
 }
 
 bool Bestie::c2sBestieApply(TimeStamp now, const BestieApplication& application) {
-  if (core().me.GetFriendshipPoint(application.account) < BESTIE_FRIENDSHIP_POINT) return false;
-  if (core().me.GetBaseAttrib().nLevel < BESTIE_OPEN_LEVEL) return false;
+  if (core().Get<Me>().GetFriendshipPoint(application.account) < BESTIE_FRIENDSHIP_POINT) return false;
+  if (core().Get<Me>().GetBaseAttrib().nLevel < BESTIE_OPEN_LEVEL) return false;
   return Begin(&BestieState::tbBestieApply, now, BESTIE_APPLY_ITEM_COUNT * BESTIE_APPLY_ITEM_MONEY2,
                {{"dst_account", application.account}, {"is_apply", 1}});
 }
@@ -52,7 +52,7 @@ bool Bestie::c2sDelBestie(TimeStamp now, const BestieSeparation& separation) {
 }
 
 AsyncDropId Bestie::s2cDelBestie(const BestieSeparationAnswer& answer) {
-  return core().me.AddAsyncDrop("del_bestie", [this, answer] {
+  return core().Get<Me>().AddAsyncDrop("del_bestie", [this, answer] {
     if (state().tbDelBestie) state().tbDelBestie->log.Set("apply", answer.apply);
     return Finish(&BestieState::tbDelBestie, answer, "bestie_del");
   });

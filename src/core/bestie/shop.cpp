@@ -63,7 +63,8 @@ bool Bestie::c2sBestieExchange(TimeStamp now, const BestiePurchase& order) {
 }
 
 AsyncDropId Bestie::s2cBestieExchange(const BestiePurchaseAnswer& answer) {
-  return core().me.AddAsyncDrop("bestie_exchange", [this, answer] { return DonePurchase(answer, answer.account); });
+  return core().Get<Me>().AddAsyncDrop("bestie_exchange",
+                                       [this, answer] { return DonePurchase(answer, answer.account); });
 }
 
 bool Bestie::DonePurchase(const BestieAnswer& answer, const std::optional<std::string>& receiver) {
@@ -77,7 +78,7 @@ bool Bestie::DonePurchase(const BestieAnswer& answer, const std::optional<std::s
       GrantGoods(core(), goods.goods(), purchase->count);
       purchase->log.Set(LogKey(goods), goods.id);
     } else if (receiver) {
-      core().me.AddFriendPoint(*receiver, goods.friendship_point);
+      core().Get<Me>().AddFriendPoint(*receiver, goods.friendship_point);
       purchase->log.Set("bestie", *receiver);
     }
   }

@@ -63,7 +63,8 @@ bool Bestie::s2cBestiePlant() { return state().bBestiePlant.Release(); }
 // Whether the care suits the tree's health is for the server to say.
 bool Bestie::c2sBestieCareTree(TimeStamp now, const BestieCare& care) {
   const BestieCareSetting* row = GetCareTreeSetting(care.type, care.item_id);
-  if (!row || state().tbBestieCareTree || core().me.BestieCareTreeLeftCount(now, care.type).left <= 0) return false;
+  if (!row || state().tbBestieCareTree || core().Get<Me>().BestieCareTreeLeftCount(now, care.type).left <= 0)
+    return false;
 
   std::optional<ItemStack> fertilizer;
   if (row->cost_item_id) fertilizer = {*row->cost_item_id, 1};
@@ -75,7 +76,7 @@ bool Bestie::c2sBestieCareTree(TimeStamp now, const BestieCare& care) {
                                          {"add_item_count", row->add_item_count}});
   if (!step) return false;
 
-  core().me.BestieCareTreeAddCount(now, care.type, 1);
+  core().Get<Me>().BestieCareTreeAddCount(now, care.type, 1);
   std::optional<ItemStack> reward;
   if (row->add_item_id) reward = {*row->add_item_id, row->add_item_count};
   state().tbBestieCareTree = {std::move(*step), care.type, reward};
@@ -83,7 +84,7 @@ bool Bestie::c2sBestieCareTree(TimeStamp now, const BestieCare& care) {
 }
 
 AsyncDropId Bestie::s2cBestieCareTree(const BestieCareAnswer& answer) {
-  return core().me.AddAsyncDrop("bestie_care_tree", [this, answer] { return DoneCare(answer, answer.times); });
+  return core().Get<Me>().AddAsyncDrop("bestie_care_tree", [this, answer] { return DoneCare(answer, answer.times); });
 }
 
 bool Bestie::DoneCare(const BestieAnswer& answer, Number times) {
@@ -91,10 +92,10 @@ bool Bestie::DoneCare(const BestieAnswer& answer, Number times) {
   if (!care) return false;
 
   if (answer.nStatus != MSG_STATUS_SUCCESS) {
-    core().me.BestieCareTreeAddCount(answer.time.value_or(care->time), care->type, -1);
+    core().Get<Me>().BestieCareTreeAddCount(answer.time.value_or(care->time), care->type, -1);
   } else if (care->reward) {
     const int count = FloorToInt(care->reward->count * times);
-    core().me.AddItem(care->reward->id, count);
+    core().Get<Me>().AddItem(care->reward->id, count);
     care->log.Set("add_item_count", count);
   }
   Settle(*care, answer, "bestie_care_tree");

@@ -17,16 +17,16 @@ const ChatPopSetting* ChatPop::GetChatPopSetting(int id) const { return FindBy(s
 bool ChatPop::c2sBuyChatPop(int id) {
   const ChatPopSetting* bubble = GetChatPopSetting(id);
   if (!bubble) return false;
-  if (core().me.GetChatPop(id)) return core().me.UseChatPop(id);
-  if (core().me.GetGardenLevel().level < bubble->garden_level) return false;
-  if (bubble->price_garden_money <= 0) return core().me.AddChatPop(id);
-  if (!core().me.CostGardenCoin(bubble->price_garden_money)) return false;
+  if (core().Get<Me>().GetChatPop(id)) return core().Get<Me>().UseChatPop(id);
+  if (core().Get<Me>().GetGardenLevel().level < bubble->garden_level) return false;
+  if (bubble->price_garden_money <= 0) return core().Get<Me>().AddChatPop(id);
+  if (!core().Get<Me>().CostGardenCoin(bubble->price_garden_money)) return false;
 
-  core().me.AddChatPop(id);
+  core().Get<Me>().AddChatPop(id);
   core().RecordLog("buy_garden_item", {{"chat_pop", id}, {"garden_coin", bubble->price_garden_money}});
   return true;
 }
 
-bool ChatPop::c2sUseChatPop(int id) { return core().me.UseChatPop(id); }
+bool ChatPop::c2sUseChatPop(int id) { return core().Get<Me>().UseChatPop(id); }
 
 }  // namespace perlan::core

@@ -7,9 +7,10 @@
 
 namespace perlan::core {
 
-class ChatPop final : public Group {
+class ChatPop final : public Rules<ChatPop> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 28;
 
   void Register(Sync& sync) override;
   void Init() override;

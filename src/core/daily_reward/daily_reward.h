@@ -11,9 +11,10 @@
 
 namespace perlan::core {
 
-class DailyReward final : public Group {
+class DailyReward final : public Rules<DailyReward> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 22;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -7,17 +7,17 @@ namespace perlan::core {
 bool DailyReward::c2sDoFestivalPop(TimeStamp now) {
   const FestivalActivitySetting* festival = GetFestivalActivitySetting(now);
   if (!festival || state().tbFestivalPop.On(now) >= festival->daily_count) return false;
-  if (core().me.GetBaseAttrib().nEnergy < festival->cost_energy) return false;
-  if (!core().me.CostMoney(festival->cost_money1, 0, now)) return false;
+  if (core().Get<Me>().GetBaseAttrib().nEnergy < festival->cost_energy) return false;
+  if (!core().Get<Me>().CostMoney(festival->cost_money1, 0, now)) return false;
 
-  core().me.CostEnergy(festival->cost_energy, now);
+  core().Get<Me>().CostEnergy(festival->cost_energy, now);
   state().tbFestivalPop.Add(now);
-  core().me.DropReward(PLAYER_DROP_MONEY1, festival->reward_money1);
-  core().me.DropReward(PLAYER_DROP_MONEY2, festival->reward_money2);
-  core().me.DropReward(PLAYER_DROP_FAME, festival->reward_fame);
-  core().me.DropReward(PLAYER_DROP_ENERGY, festival->reward_energy);
+  core().Get<Me>().DropReward(PLAYER_DROP_MONEY1, festival->reward_money1);
+  core().Get<Me>().DropReward(PLAYER_DROP_MONEY2, festival->reward_money2);
+  core().Get<Me>().DropReward(PLAYER_DROP_FAME, festival->reward_fame);
+  core().Get<Me>().DropReward(PLAYER_DROP_ENERGY, festival->reward_energy);
   if (festival->reward_item_id)
-    core().me.DropReward(PLAYER_DROP_ITEM, *festival->reward_item_id, festival->reward_item_count);
+    core().Get<Me>().DropReward(PLAYER_DROP_ITEM, *festival->reward_item_id, festival->reward_item_count);
   core().RecordLog("festival_pop", {{"cost_energy", festival->cost_energy},
                                     {"cost_money1", festival->cost_money1},
                                     {"reward_money1", festival->reward_money1},

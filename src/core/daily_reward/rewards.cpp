@@ -39,7 +39,7 @@ std::optional<DailySigninSetting> DailyReward::CalcSigninReward(TimeStamp now, i
   if (!row) return std::nullopt;
 
   DailySigninSetting reward = *row;
-  if (reward.vip_double > 0 && core().me.GetNowVipLevel() >= reward.vip_double) {
+  if (reward.vip_double > 0 && core().Get<Me>().GetNowVipLevel() >= reward.vip_double) {
     reward.money1 *= 2;
     reward.money2 *= 2;
     reward.energy *= 2;
@@ -70,12 +70,12 @@ std::optional<std::string> DailyReward::GetBook() const {
 
 void DailyReward::GrantRewards(std::span<const RewardEntry> rewards, TimeStamp now) {
   for (const RewardEntry& reward : rewards) {
-    if (reward.money1 > 0) core().me.AddMoney1(reward.money1);
-    if (reward.money2 > 0) core().me.AddMoney2(reward.money2);
-    if (reward.energy > 0) core().me.AddEnergy(reward.energy, true, now);
-    if (reward.costume) core().me.AddCostume(*reward.costume);
+    if (reward.money1 > 0) core().Get<Me>().AddMoney1(reward.money1);
+    if (reward.money2 > 0) core().Get<Me>().AddMoney2(reward.money2);
+    if (reward.energy > 0) core().Get<Me>().AddEnergy(reward.energy, true, now);
+    if (reward.costume) core().Get<Me>().AddCostume(*reward.costume);
     if (reward.star_costume) GrantGoods(core(), {GoodsKind::StarCostume, *reward.star_costume});
-    if (reward.item_id) core().me.AddItem(*reward.item_id, reward.item_count);
+    if (reward.item_id) core().Get<Me>().AddItem(*reward.item_id, reward.item_count);
   }
 }
 
@@ -84,10 +84,10 @@ std::optional<LoginRewardSetting> DailyReward::c2sRewardLogin(TimeStamp now) {
   if (!row) return std::nullopt;
 
   state().tbLoginReward = {row->day, now};
-  core().me.DropReward(PLAYER_DROP_MONEY1, row->reward_money1);
-  core().me.DropReward(PLAYER_DROP_MONEY2, row->reward_money2);
-  core().me.DropReward(PLAYER_DROP_FAME, row->fame);
-  if (row->giftid) core().me.AddMoney2(row->gift_money2);
+  core().Get<Me>().DropReward(PLAYER_DROP_MONEY1, row->reward_money1);
+  core().Get<Me>().DropReward(PLAYER_DROP_MONEY2, row->reward_money2);
+  core().Get<Me>().DropReward(PLAYER_DROP_FAME, row->fame);
+  if (row->giftid) core().Get<Me>().AddMoney2(row->gift_money2);
   core().RecordLog("login_reward", {{"day", row->day},
                                     {"money1", row->reward_money1},
                                     {"money2", row->giftid ? row->gift_money2 : row->reward_money2},
@@ -135,16 +135,16 @@ std::optional<DailySigninSetting> DailyReward::RewardSignin(TimeStamp now, int d
 bool DailyReward::c2sReadBook(TimeStamp now) {
   if (!CanRead(now)) return false;
   state().tbBook = now;
-  core().me.AddEnergy(ACT_READ_REWARD_ENERGY, true, now);
+  core().Get<Me>().AddEnergy(ACT_READ_REWARD_ENERGY, true, now);
   return true;
 }
 
 bool DailyReward::c2sGetDailyActiveReward(TimeStamp now, int id) {
   const DailyActiveReward* row = GetDailyActiveReward(id);
-  if (!row || core().me.IsGetDailyActiveReward(now, id)) return false;
-  if (core().me.CountDailyActiveTotalPoint(now) < row->need_point) return false;
+  if (!row || core().Get<Me>().IsGetDailyActiveReward(now, id)) return false;
+  if (core().Get<Me>().CountDailyActiveTotalPoint(now) < row->need_point) return false;
 
-  core().me.SetDailyActiveReward(now, id);
+  core().Get<Me>().SetDailyActiveReward(now, id);
   const RewardEntry grant{.item_id = row->item_id,
                           .item_count = row->item_count,
                           .money2 = row->money2,
@@ -160,9 +160,9 @@ bool DailyReward::c2sGetDailyActiveReward(TimeStamp now, int id) {
 }
 
 bool DailyReward::c2sGetStarterReward() {
-  if (core().me.IsGetStarterReward()) return false;
-  core().me.SetStarterReward();
-  core().me.AddMoney2(STARTER_REWARD_MONEY2);
+  if (core().Get<Me>().IsGetStarterReward()) return false;
+  core().Get<Me>().SetStarterReward();
+  core().Get<Me>().AddMoney2(STARTER_REWARD_MONEY2);
   core().RecordLog("get_starter_reward", {{"money2", STARTER_REWARD_MONEY2}});
   return true;
 }

@@ -44,7 +44,7 @@ void Date::OnLoad(const Saved& saved) {
   for (const DateHistory& history : dates.history) state().tbDateHistory[history.nStarId] = history;
   for (const DateTroubleRecord& trouble : dates.trouble) state().tbDateTrouble[trouble.nStarId] = trouble;
   state().tbDateSeekHelp = dates.seekHelp;
-  state().tbDateSeekHelp = core().me.GetDateSeekHelpRecord(player().tbLoginTime);
+  state().tbDateSeekHelp = core().Get<Me>().GetDateSeekHelpRecord(player().tbLoginTime);
 
   // A date whose spot or stage has left the settings is forgotten.
   std::optional<DateRecord>& date = dates.current;
@@ -58,7 +58,7 @@ void Date::OnLoad(const Saved& saved) {
 
 Value Date::OnSave(std::optional<TimeStamp> now) const {
   // As a login at `now` would find it, so that the save settles.
-  const DateSeekHelpRecord& seekHelp = now ? core().me.GetDateSeekHelpRecord(*now) : state().tbDateSeekHelp;
+  const DateSeekHelpRecord& seekHelp = now ? core().Get<Me>().GetDateSeekHelpRecord(*now) : state().tbDateSeekHelp;
   SavedDates dates{.seekHelp = seekHelp, .current = state().tbCurrentDate};
   for (const auto& [id, history] : state().tbDateHistory) dates.history.push_back(history);
   for (const auto& [id, trouble] : state().tbDateTrouble) dates.trouble.push_back(trouble);

@@ -16,9 +16,10 @@ struct DueTrouble {
   int number = 0;
 };
 
-class Date final : public Group {
+class Date final : public Rules<Date> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 17;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -20,7 +20,7 @@ void AddCost(DateRecord& date, Number cash) {
 }  // namespace
 
 std::optional<Number> Date::GetLeftTime(TimeStamp now) const {
-  const DateRecord* date = core().me.GetCurrentDate();
+  const DateRecord* date = core().Get<Me>().GetCurrentDate();
   if (!date || !date->tbStartTime) return std::nullopt;
   return TimeLeftOf(StageOf(*date).timeout, *date->tbStartTime, now);
 }
@@ -28,11 +28,11 @@ std::optional<Number> Date::GetLeftTime(TimeStamp now) const {
 DateRecord* Date::RunningDate(TimeStamp now) { return GetLeftTime(now) ? &*state().tbCurrentDate : nullptr; }
 
 Number Date::GetProgress(const DateRecord& date) const {
-  return date.nStar + core().me.GetPlayerDropReward(PLAYER_DROP_DATESTAR).amount;
+  return date.nStar + core().Get<Me>().GetPlayerDropReward(PLAYER_DROP_DATESTAR).amount;
 }
 
 bool Date::CanFinishDate() const {
-  const DateRecord* date = core().me.GetCurrentDate();
+  const DateRecord* date = core().Get<Me>().GetCurrentDate();
   return date && date->tbStartTime && GetProgress(*date) >= date->nMaxStar;
 }
 
@@ -80,7 +80,7 @@ bool Date::c2sChatDate(TimeStamp now, bool right) {
 
 // As many taps as energy and cash allow, up to the full progress, and a right answer for each round among them.
 QuickDateResult Date::PlanQuickDate(const DateRecord& date, TimeStamp now) const {
-  const BaseAttrib& base = core().me.GetBaseAttrib();
+  const BaseAttrib& base = core().Get<Me>().GetBaseAttrib();
   const DateStage& stage = StageOf(date);
   const CompanyTap& tap = stage.pop;
   const Number having = GetProgress(date);
@@ -106,7 +106,7 @@ QuickDateResult Date::PlanQuickDate(const DateRecord& date, TimeStamp now) const
 }
 
 bool Date::c2sQuickDate(TimeStamp now) {
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   DateRecord* date = RunningDate(now);
   if (!date || !date->tbPop || CanFinishDate() || StageOf(*date).pop.star == 0) return false;
   const DateHistory* history = me.GetDateHistory(date->nStarId);
@@ -130,7 +130,7 @@ bool Date::c2sQuickDate(TimeStamp now) {
 }
 
 std::optional<CompletionReward> Date::GetDateReward(TimeStamp now) const {
-  const DateRecord* date = core().me.GetCurrentDate();
+  const DateRecord* date = core().Get<Me>().GetCurrentDate();
   if (!date || !date->tbStartTime) return std::nullopt;
   const std::vector<DateGrade>& grades = StageOf(*date).star_reward;
   const int grade = GradeOf(grades, date->nStar);
@@ -145,9 +145,9 @@ std::optional<CompletionReward> Date::GetDateReward(TimeStamp now) const {
 }
 
 bool Date::c2sEndDate(TimeStamp now) {
-  const DateRecord* date = core().me.GetCurrentDate();
+  const DateRecord* date = core().Get<Me>().GetCurrentDate();
   if (!date || !date->tbStartTime || state().tbEndDateTime) return false;
-  core().activity.UpdateAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, now);
+  core().Get<Activity>().UpdateAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, now);
   state().tbEndDateTime = now;
   return true;
 }
@@ -162,13 +162,13 @@ bool Date::s2cEndDate(const CompletionReward& reward) {
   history.nStarId = date.nStarId;
   history.AddFinish(grade, *endTime);
 
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   me.DropReward(PLAYER_DROP_EXP, reward.nExp.value_or(0) + reward.RecruitExp());
   me.DropReward(PLAYER_DROP_FAME, reward.nFame.value_or(0));
   if (const auto& favor = reward.tbFavor)
     me.DropReward(PLAYER_DROP_FAVOR, favor->id, reward.WithAdviserReward(favor->num));
 
-  core().task.RefreshDateTask(date.nStarId);
+  core().Get<Task>().RefreshDateTask(date.nStarId);
   if (grade >= GRADE_PERFECT) me.RecordDuty(endTime, DUTY_CLASS_FINISH_DATE, 1);
   if (grade >= 1) me.AddDailyActive(*endTime, DAILY_TYPE_DATE, 1);
   me.AddNews({.nType = NEWS_DATE,

@@ -91,7 +91,7 @@ void SpotSetting::Describe(Fields& io) {
 DateSettings DateSettings::Load(const Core& core) {
   const SettingsReader& files = core.settings;
   DateSettings all;
-  for (const auto& [id, star] : core.star.GetStarSetting()) {
+  for (const auto& [id, star] : core.Get<Star>().GetStarSetting()) {
     if (star.belong) continue;
     const std::string folder = Text("/common/date/", *star.name, "/");
     all.stars[id] = LoadStar(core, folder);

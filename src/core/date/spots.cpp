@@ -6,8 +6,9 @@
 namespace perlan::core {
 
 bool Date::CanSeekHelp(std::string_view account, TimeStamp now) const {
-  if (Count(account) > MAX_ACCOUNT_SIZE || account == core().me.GetAccount() || state().tbCurrentDate) return false;
-  const DateSeekHelpRecord& asked = core().me.GetDateSeekHelpRecord(now);
+  if (Count(account) > MAX_ACCOUNT_SIZE || account == core().Get<Me>().GetAccount() || state().tbCurrentDate)
+    return false;
+  const DateSeekHelpRecord& asked = core().Get<Me>().GetDateSeekHelpRecord(now);
   return asked.nSeekHelpNum < DATE_SEEK_HELP_DAILY_MAX && !asked.tbSeekHelpList.contains(account);
 }
 
@@ -27,11 +28,11 @@ bool Date::EnterSpot(int spotId, const DateHelper* helper) {
   if (!spot || state().tbCurrentDate) return false;
   if (helper) {
     if (spot->req_rank >= PLAYER_RANK_MAX || helper->rank <= spot->req_rank) return false;
-    DateSeekHelpRecord& asked = state().tbDateSeekHelp = core().me.GetDateSeekHelpRecord(helper->time);
+    DateSeekHelpRecord& asked = state().tbDateSeekHelp = core().Get<Me>().GetDateSeekHelpRecord(helper->time);
     if (!asked.tbLastTime) asked.tbLastTime = helper->time;
     asked.tbSeekHelpList.insert(helper->account);
     ++asked.nSeekHelpNum;
-  } else if (core().me.GetBaseAttrib().nRank < spot->req_rank) {
+  } else if (core().Get<Me>().GetBaseAttrib().nRank < spot->req_rank) {
     return false;
   }
   state().tbCurrentDate = DateRecord{.nSpotId = spotId};
@@ -46,19 +47,19 @@ bool Date::c2sQuitDate() {
 }
 
 bool Date::CanDate(int starId, int spotId) const {
-  const StarStatus* star = core().me.GetUnlockedStar(starId);
+  const StarStatus* star = core().Get<Me>().GetUnlockedStar(starId);
   if (!star || !GetDateStage(starId, star->nFavorLevel)) return false;
-  if (const std::optional<SpecialStarSetting>& special = core().star.GetStarSetting(starId)->special) {
+  if (const std::optional<SpecialStarSetting>& special = core().Get<Star>().GetStarSetting(starId)->special) {
     if (star->nFavorLevel > special->max_level || CheckNowTrouble(starId)) return false;
-    if (core().me.GetBaseAttrib().nLevel < special->RequiredLevel(star->nFavorLevel)) return false;
+    if (core().Get<Me>().GetBaseAttrib().nLevel < special->RequiredLevel(star->nFavorLevel)) return false;
   }
   return CheckDateSpot(starId, spotId);
 }
 
 bool Date::c2sBeginDate(TimeStamp now, int starId) {
-  const DateRecord* date = core().me.GetCurrentDate();
+  const DateRecord* date = core().Get<Me>().GetCurrentDate();
   if (!date || date->tbStartTime || !CanDate(starId, date->nSpotId) || !state().bBeginDateBusy.Take()) return false;
-  core().me.CleanupAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, now);
+  core().Get<Me>().CleanupAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, now);
   return true;
 }
 
@@ -66,7 +67,7 @@ bool Date::s2cBeginDate(const DateStart& start) {
   if (!state().bBeginDateBusy) return false;
   state().bBeginDateBusy.Release();
   std::optional<DateRecord>& date = state().tbCurrentDate;
-  const StarStatus* star = core().me.GetUnlockedStar(start.star);
+  const StarStatus* star = core().Get<Me>().GetUnlockedStar(start.star);
   if (!date || date->tbStartTime || !star || !GetDateStage(start.star, star->nFavorLevel)) return false;
 
   date = DateRecord{.nSpotId = date->nSpotId,

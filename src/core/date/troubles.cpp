@@ -30,8 +30,8 @@ std::vector<const DateTroubleSetting*> Date::GetStarLoveCostume(int starId) cons
 }
 
 std::optional<DueTrouble> Date::CheckNowTrouble(int starId) const {
-  const StarStatus* star = core().me.GetStarStatus(starId);
-  const DateTroubleRecord* last = core().me.GetDateTrouble(starId);
+  const StarStatus* star = core().Get<Me>().GetStarStatus(starId);
+  const DateTroubleRecord* last = core().Get<Me>().GetDateTrouble(starId);
   const bool open = last && last->nStatus == DATE_TROUBLE_STATUS_REQUIRE;
   if (!star || (last && !GetTroubleSetting(starId, last->nTroubleNo))) return std::nullopt;
   if (open) return DueTrouble{GetTroubleSetting(starId, last->nTroubleNo), last->nTroubleNo};
@@ -47,7 +47,7 @@ bool Date::HasTroubleMaterials(const DateTroubleSetting& trouble) const {
   // Two columns may name one item.
   std::map<int, int> needed;
   return std::ranges::all_of(trouble.materials, [&](const ItemStack& material) {
-    return core().me.GetItemCount(material.id) >= (needed[material.id] += material.count);
+    return core().Get<Me>().GetItemCount(material.id) >= (needed[material.id] += material.count);
   });
 }
 
@@ -67,10 +67,10 @@ bool Date::c2sHelpStar(TimeStamp now, int starId) {
   DateTroubleRecord* record = FindTrouble(starId, DATE_TROUBLE_STATUS_REQUIRE);
   if (!record) return false;
   const DateTroubleSetting& trouble = *GetTroubleSetting(starId, record->nTroubleNo);
-  if (!core().me.RemoveItem(trouble.display_id, 1)) {
+  if (!core().Get<Me>().RemoveItem(trouble.display_id, 1)) {
     if (!HasTroubleMaterials(trouble)) return false;
     for (const ItemStack& material : trouble.materials) {
-      if (material.count > 0) core().me.RemoveItem(material.id, material.count);
+      if (material.count > 0) core().Get<Me>().RemoveItem(material.id, material.count);
     }
   }
   record->nStatus = DATE_TROUBLE_STATUS_REQUIRE_DONE;
@@ -85,11 +85,11 @@ bool Date::c2sRewardHonorarium(TimeStamp now, int starId) {
   record->tbTime = now;
 
   const DateTroubleSetting& thanks = *GetTroubleSetting(starId, record->nTroubleNo);
-  core().me.AddMoney1(thanks.reward_money1);
-  core().me.AddMoney2(thanks.reward_money2);
-  core().me.AddEnergy(thanks.reward_energy, /*forced=*/true, now);
-  if (thanks.reward_costume) core().me.AddCostume(*thanks.reward_costume);
-  if (thanks.reward_item_id) core().me.AddItem(*thanks.reward_item_id, thanks.reward_item_count);
+  core().Get<Me>().AddMoney1(thanks.reward_money1);
+  core().Get<Me>().AddMoney2(thanks.reward_money2);
+  core().Get<Me>().AddEnergy(thanks.reward_energy, /*forced=*/true, now);
+  if (thanks.reward_costume) core().Get<Me>().AddCostume(*thanks.reward_costume);
+  if (thanks.reward_item_id) core().Get<Me>().AddItem(*thanks.reward_item_id, thanks.reward_item_count);
   core().RecordLog("date_trouble", {{"star_id", starId},
                                     {"money1", thanks.reward_money1},
                                     {"money2", thanks.reward_money2},

@@ -23,9 +23,10 @@ struct CostLuckyCount {
   bool operator==(const CostLuckyCount&) const = default;
 };
 
-class Draw final : public Group {
+class Draw final : public Rules<Draw> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 25;
 
   void Register(Sync& sync) override;
   void Init() override;

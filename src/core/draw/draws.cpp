@@ -24,11 +24,11 @@ void Draw::LogDraw(std::string_view event, const PendingDraw& draw, Record field
 // Answers with the prize's fields for the log.
 Record Draw::GrantPrize(const DrawPrize& prize) {
   if (prize.exist_item) {
-    core().me.AddItem(prize.exist_item->item, prize.exist_item->count);
+    core().Get<Me>().AddItem(prize.exist_item->item, prize.exist_item->count);
   } else if (prize.item_id) {
-    core().me.AddItem(*prize.item_id, prize.item_count.value_or(0));
+    core().Get<Me>().AddItem(*prize.item_id, prize.item_count.value_or(0));
   } else if (prize.costume_id) {
-    core().me.AddCostume(*prize.costume_id);
+    core().Get<Me>().AddCostume(*prize.costume_id);
   }
   return {{"costume", prize.costume_id}, {"item_id", prize.item_id}, {"item_count", prize.item_count}};
 }
@@ -40,8 +40,8 @@ bool Draw::c2sCircleDraw(TimeStamp now, const CircleDrawOrder& order) {
 
   const bool multiple = order.mult_count;
   PendingDraw draw = BookDraw(order.draw_id, multiple ? wheel->mult_count : 1);
-  const bool isFree = !multiple && core().me.GetFreeCircleDrawCount(now, order.draw_id) > 0;
-  if (!isFree && !multiple && wheel->free_item_id && core().me.RemoveItem(*wheel->free_item_id, 1)) {
+  const bool isFree = !multiple && core().Get<Me>().GetFreeCircleDrawCount(now, order.draw_id) > 0;
+  if (!isFree && !multiple && wheel->free_item_id && core().Get<Me>().RemoveItem(*wheel->free_item_id, 1)) {
     draw.costItem = wheel->free_item_id;
   } else if (!isFree) {
     const Number price = wheel->Price(multiple);
@@ -82,21 +82,21 @@ bool Draw::s2cCircleDraw(const CircleDrawAnswer& answer) {
 }
 
 CostLuckyCount Draw::GetCostLukcyCount(int eventId, TimeStamp now) const {
-  const EventSetting* event = core().activity.GetEventSetting(event_type::COST_LUCKY, eventId);
+  const EventSetting* event = core().Get<Activity>().GetEventSetting(event_type::COST_LUCKY, eventId);
   const std::optional<int> setId = event ? event->GetInt("set_id") : std::nullopt;
   const CostLuckySetting* found = setId ? GetCostLuckySetting(*setId) : nullptr;
   if (!found) return {};
   const CostLuckySetting& setting = *found;
-  const Number recharged = core().money_history.CountRechargeRecord(*event);
+  const Number recharged = core().Get<MoneyHistory>().CountRechargeRecord(*event);
   const Number earned = std::floor(recharged / setting.recharge);
-  const Number unused = std::max<Number>(earned - core().me.GetCostLuckyInfo(setting.id).nUseCount, 0);
-  return {FloorToInt(unused + core().me.GetCostLuckyFreeCount(setting.id, now)),
+  const Number unused = std::max<Number>(earned - core().Get<Me>().GetCostLuckyInfo(setting.id).nUseCount, 0);
+  return {FloorToInt(unused + core().Get<Me>().GetCostLuckyFreeCount(setting.id, now)),
           setting.recharge - (recharged - earned * setting.recharge)};
 }
 
 // The counters are the server's, and change only with its answer.
 bool Draw::c2sCostLucky(TimeStamp now, const CostLuckyOrder& order) {
-  const EventSetting* event = core().activity.GetEventSetting(event_type::COST_LUCKY, order.event_id);
+  const EventSetting* event = core().Get<Activity>().GetEventSetting(event_type::COST_LUCKY, order.event_id);
   if (state().tbCostLuckyRcd || !event || event->GetInt("set_id") != order.draw_id) return false;
   if (order.count < 1 || order.count > GetCostLukcyCount(order.event_id, now).left) return false;
   state().tbCostLuckyRcd = BookDraw(order.draw_id, order.count);
@@ -104,7 +104,7 @@ bool Draw::c2sCostLucky(TimeStamp now, const CostLuckyOrder& order) {
 }
 
 AsyncDropId Draw::s2cCostLucky(const CostLuckyAnswer& answer) {
-  return core().me.AddAsyncDrop("cost_lucky", [this, answer] {
+  return core().Get<Me>().AddAsyncDrop("cost_lucky", [this, answer] {
     const std::optional<PendingDraw> draw = std::exchange(state().tbCostLuckyRcd, std::nullopt);
     if (draw && answer.reward) DoneCostLucky(*draw, answer);
     return true;
@@ -130,16 +130,18 @@ void Draw::DoneCostLucky(const PendingDraw& draw, const CostLuckyAnswer& answer)
 bool Draw::c2sGetCostLuckyAcc(const CostLuckyAccOrder& order) {
   const CostLuckySetting* setting = GetCostLuckySetting(order.draw_id);
   const CostLuckyAccReward* reward = setting ? Find(setting->acc_table, order.index) : nullptr;
-  if (!reward || core().me.GetCostLuckyUseCount(order.draw_id) < reward->count) return false;
+  if (!reward || core().Get<Me>().GetCostLuckyUseCount(order.draw_id) < reward->count) return false;
   if (!state().tbCostLucky[order.draw_id].tbGetAccList.insert(order.index).second) return false;
-  core().me.AddItem(reward->item_id, 1);
+  core().Get<Me>().AddItem(reward->item_id, 1);
   return true;
 }
 
-bool Draw::InLuckyCatTime(TimeStamp now) const { return now >= core().activity.FormatDateTime(LUCKY_CAT_START_DATE); }
+bool Draw::InLuckyCatTime(TimeStamp now) const {
+  return now >= core().Get<Activity>().FormatDateTime(LUCKY_CAT_START_DATE);
+}
 
 bool Draw::LuckyCatNeedReset(std::optional<TimeStamp> lastReset) const {
-  return lastReset.value_or(Time::GetInitTime()) < core().activity.FormatDateTime(LUCKY_CAT_RESET_DATE);
+  return lastReset.value_or(Time::GetInitTime()) < core().Get<Activity>().FormatDateTime(LUCKY_CAT_RESET_DATE);
 }
 
 const LuckyCatStep& Draw::GetLuckyCatSetting(int drawNumber) const {
@@ -151,26 +153,26 @@ const LuckyCatStep& Draw::GetLuckyCatSetting(int drawNumber) const {
 }
 
 bool Draw::c2sLuckyCat(TimeStamp now) {
-  const LuckyCatCount draws = core().me.GetLuckyCatLeftCount();
+  const LuckyCatCount draws = core().Get<Me>().GetLuckyCatLeftCount();
   if (state().tbLuckyCatRcd || !InLuckyCatTime(now) || draws.left <= 0) return false;
-  const std::optional<Spent> spent = core().me.CostMoney(0, GetLuckyCatSetting(draws.used + 1).cost_money2);
+  const std::optional<Spent> spent = core().Get<Me>().CostMoney(0, GetLuckyCatSetting(draws.used + 1).cost_money2);
   if (spent) state().tbLuckyCatRcd = BookDraw(0, draws.used + 1, *spent);
   return spent.has_value();
 }
 
 AsyncDropId Draw::s2cLuckyCat(const LuckyCatAnswer& answer) {
-  return core().me.AddAsyncDrop("lucky_cat", [this, answer] {
+  return core().Get<Me>().AddAsyncDrop("lucky_cat", [this, answer] {
     if (const auto draw = std::exchange(state().tbLuckyCatRcd, std::nullopt)) DoneLuckyCat(*draw, answer);
     return true;
   });
 }
 
 void Draw::DoneLuckyCat(const PendingDraw& draw, const LuckyCatAnswer& answer) {
-  if (!answer.reward_money2) return core().me.Refund(draw.spent);
-  core().me.UseLuckyCatCount(1, answer.time);
-  core().task.UpdateLuckyCatCount();
-  core().me.AddMoney2(*answer.reward_money2);
-  core().money_history.UpdateSpendingRecord(draw.spent, answer.time);
+  if (!answer.reward_money2) return core().Get<Me>().Refund(draw.spent);
+  core().Get<Me>().UseLuckyCatCount(1, answer.time);
+  core().Get<Task>().UpdateLuckyCatCount();
+  core().Get<Me>().AddMoney2(*answer.reward_money2);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(draw.spent, answer.time);
   LogDraw("lucky_cat", draw,
           {{"count", draw.count},
            {"money2", draw.spent.money2},

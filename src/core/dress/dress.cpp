@@ -56,28 +56,28 @@ bool Dress::c2sChangeDress(TimeStamp now) {
   const std::optional<DressContestRecord>& contest = state().tbDressInfo;
   if (state().tbChangeDressRcd || !contest) return false;
   const DressChangePrice price = GetChangeDressMoney(now, contest->change_time, contest->change_count);
-  const std::optional<Spent> spent = core().me.CostMoney(price.cost.cost_money1, price.cost.cost_money2, now);
+  const std::optional<Spent> spent = core().Get<Me>().CostMoney(price.cost.cost_money1, price.cost.cost_money2, now);
   if (!spent) return false;
 
-  const BaseAttrib& base = core().me.GetBaseAttrib();
+  const BaseAttrib& base = core().Get<Me>().GetBaseAttrib();
   const Record entry{{"count", price.count}, {"level", base.nLevel}, {"rank", base.nRank}, {"vip", base.nVipLevel}};
   state().tbChangeDressRcd = PendingDressChange{now, *spent, WithSpent(*spent, entry)};
   return true;
 }
 
 AsyncDropId Dress::s2cChangeDress(const DressAnswer& answer) {
-  return core().me.AddAsyncDrop("change_dress", [this, answer] { return DoneChangeDress(answer); });
+  return core().Get<Me>().AddAsyncDrop("change_dress", [this, answer] { return DoneChangeDress(answer); });
 }
 
 bool Dress::DoneChangeDress(const DressAnswer& answer) {
   const std::optional<PendingDressChange> change = std::exchange(state().tbChangeDressRcd, std::nullopt);
   if (!change) return false;
   if (!answer.Succeeded()) {
-    core().me.Refund(change->spent);
+    core().Get<Me>().Refund(change->spent);
     return true;
   }
   state().tbDressInfo = answer.info;
-  core().money_history.UpdateSpendingRecord(change->spent, answer.time.value_or(change->time));
+  core().Get<MoneyHistory>().UpdateSpendingRecord(change->spent, answer.time.value_or(change->time));
   core().RecordLog("change_dress", change->logEntry);
   return true;
 }
@@ -92,7 +92,7 @@ bool Dress::s2cDressVote(const DressAnswer& answer) {
   Record entry{{"dst_account", answer.account}, {"count", answer.info->vote_count}};
   if (answer.info->vote_count == DRESS_VOTE_DAILY_MAX_COUNT) {
     constexpr ItemStack REWARD = DRESS_DAILY_VOTE_FINISH_REWARD;
-    core().me.AddItem(REWARD.id, REWARD.count);
+    core().Get<Me>().AddItem(REWARD.id, REWARD.count);
     entry.Merge({{"item_id", REWARD.id}, {"item_count", REWARD.count}});
   }
   core().RecordLog("dress_vote", std::move(entry));

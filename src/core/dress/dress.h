@@ -19,9 +19,10 @@ struct DressChangePrice {
   int count = 0;  // the number of the coming change in its week
 };
 
-class Dress final : public Group {
+class Dress final : public Rules<Dress> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 42;
 
   void Register(Sync& sync) override;
   void Init() override;

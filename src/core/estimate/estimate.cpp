@@ -43,7 +43,7 @@ void Estimate::Init() {
 void Estimate::OnLoad(const Saved& saved) {
   const std::optional<SavedShoots> shoots = saved.Read<SavedShoots>();
   if (!shoots) return;
-  EstimateInfo& info = core().me.SetEstimateInfo(shoots->info);
+  EstimateInfo& info = core().Get<Me>().SetEstimateInfo(shoots->info);
   for (const EstimateHistory& entry : shoots->history) info.tbHistory[entry.nId] = entry;
 }
 
@@ -58,12 +58,12 @@ Value Estimate::OnSave(std::optional<TimeStamp>) const {
 const EstimateSetting* Estimate::GetEstimateSetting(int themeId) const { return Find(themeSettings_, themeId); }
 
 std::optional<EstimateReward> Estimate::GetEstimateReward() const {
-  const EstimateShoot* shoot = core().me.GetCurrentEstimate();
+  const EstimateShoot* shoot = core().Get<Me>().GetCurrentEstimate();
   const EstimateSetting* theme = shoot ? GetEstimateSetting(shoot->nId) : nullptr;
   if (!theme || shoot->nStar < 1) return std::nullopt;
 
   EstimateReward reward = GetFixReward(shoot->nStar);
-  const EstimateHistory* history = core().me.GetEstimateHistory(shoot->nId);
+  const EstimateHistory* history = core().Get<Me>().GetEstimateHistory(shoot->nId);
   for (const EstimateRewardRow& row : theme->clear_reward) {
     if (row.star > shoot->nStar || (history && row.star <= history->nMaxStar)) continue;
     reward.nEnergy += row.reward_energy;

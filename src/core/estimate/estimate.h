@@ -8,9 +8,10 @@
 
 namespace perlan::core {
 
-class Estimate final : public Group {
+class Estimate final : public Rules<Estimate> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 19;
 
   void Register(Sync& sync) override;
   void Init() override;

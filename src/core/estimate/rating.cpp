@@ -71,7 +71,7 @@ int Estimate::GetDefectStar(int themeId, const std::optional<WornList>& outfit) 
   int faults = 0;
   for (const int id : PiecesOf(outfit)) {
     if (rule.forbid_id.contains(id)) ++faults;
-    for (const int classId : rule.forbid_class) faults += core().avatar.IsOfClass(id, classId) ? 1 : 0;
+    for (const int classId : rule.forbid_class) faults += core().Get<Avatar>().IsOfClass(id, classId) ? 1 : 0;
   }
   return static_cast<int>(std::upper_bound(FAULT_STEPS.begin(), FAULT_STEPS.end(), faults) - FAULT_STEPS.begin());
 }
@@ -85,7 +85,7 @@ const EstimateRule& Estimate::RuleOf(int themeId) const {
 }
 
 std::set<int> Estimate::PiecesOf(const std::optional<WornList>& outfit) const {
-  const WornList pieces = outfit ? *outfit : core().me.GetWearing();
+  const WornList pieces = outfit ? *outfit : core().Get<Me>().GetWearing();
   return {pieces.begin(), pieces.end()};
 }
 

@@ -19,24 +19,24 @@ enum class Bought { Deposit = 1, AdvancedTip, SuperTip };
 }  // namespace
 
 bool Estimate::IsThemeOpen(const EstimateTheme& theme) const {
-  if (core().me.GetBaseAttrib().nLevel < theme.req_lv) return false;
+  if (core().Get<Me>().GetBaseAttrib().nLevel < theme.req_lv) return false;
   if (theme.baby_sex) {
-    const BabyAttrib* child = core().me.GetBabyBaseAttrib(*theme.baby_sex);
+    const BabyAttrib* child = core().Get<Me>().GetBabyBaseAttrib(*theme.baby_sex);
     if (!child || child->nClose < theme.baby_close || child->nLevel < theme.baby_level) return false;
   }
-  return !theme.property || core().me.JudgeTaskProperty(*theme.property);
+  return !theme.property || core().Get<Me>().JudgeTaskProperty(*theme.property);
 }
 
 int Estimate::GetFreeShootsLeft(TimeStamp now) const {
-  const EstimateCount* count = core().me.GetEstimateCountInfo();
-  return std::max(core().vip.GetOwnVipSetting().max_estimate - (count ? count->On(now) : 0), 0);
+  const EstimateCount* count = core().Get<Me>().GetEstimateCountInfo();
+  return std::max(core().Get<Vip>().GetOwnVipSetting().max_estimate - (count ? count->On(now) : 0), 0);
 }
 
 bool Estimate::c2sDepositEstimate(TimeStamp now) {
   if (!IsFemale()) return false;
-  EstimateInfo* info = core().me.GetEstimateInfo();
+  EstimateInfo* info = core().Get<Me>().GetEstimateInfo();
   if (!info) {
-    core().me.SetEstimateInfo({.bDeposit = true});
+    core().Get<Me>().SetEstimateInfo({.bDeposit = true});
     return true;
   }
   if (IsNewDay(info->count.tbTime, now, Resets::OnOtherDay) || GetFreeShootsLeft(now) > 0 || info->bDeposit)
@@ -65,7 +65,7 @@ bool Estimate::c2sReadEstimateTip() {
 bool Estimate::c2sQuitEstimate() {
   const EstimateShoot* shoot = CurrentShoot();
   if (!shoot || !shoot->bTips) return false;
-  core().me.GetEstimateInfo()->tbCurrent.reset();
+  core().Get<Me>().GetEstimateInfo()->tbCurrent.reset();
   return true;
 }
 
@@ -73,7 +73,7 @@ bool Estimate::c2sDoEstimate(const ShootOutfit& outfit) {
   EstimateShoot* shoot = CurrentShoot();
   const EstimateTheme* theme = shoot ? Find(themes_, shoot->nId) : nullptr;
   const WornList childPieces = outfit.baby_wearing.value_or(WornList{});
-  if (!theme || !core().avatar.CanWear(outfit.wearing) || !CanChildWear(childPieces, *theme)) return false;
+  if (!theme || !core().Get<Avatar>().CanWear(outfit.wearing) || !CanChildWear(childPieces, *theme)) return false;
 
   WornList pieces = outfit.wearing;
   Append(pieces, childPieces);
@@ -90,12 +90,12 @@ bool Estimate::c2sEndEstimate(TimeStamp now) {
 }
 
 bool Estimate::c2sQuickEstimate(TimeStamp now, int themeId) {
-  const EstimateHistory* history = core().me.GetEstimateHistory(themeId);
+  const EstimateHistory* history = core().Get<Me>().GetEstimateHistory(themeId);
   if (state().tbQuickEstimateTime || !CanBook(now, themeId)) return false;
   if (!history || history->nMaxStar != ESTIMATE_STAR_MAX) return false;
-  if (!core().vip.GetOwnVipSetting().unlock_quick_estimate) {
-    const ItemSetting* card = core().item.GetQuickCardItemSetting(QUICK_CARD_TYPE_COMMON);
-    if (!card || !core().me.RemoveItem(card->id, 1)) return false;
+  if (!core().Get<Vip>().GetOwnVipSetting().unlock_quick_estimate) {
+    const ItemSetting* card = core().Get<Item>().GetQuickCardItemSetting(QUICK_CARD_TYPE_COMMON);
+    if (!card || !core().Get<Me>().RemoveItem(card->id, 1)) return false;
   }
   Book(now, themeId);
   state().tbQuickEstimateTime = now;
@@ -103,7 +103,7 @@ bool Estimate::c2sQuickEstimate(TimeStamp now, int themeId) {
 }
 
 bool Estimate::c2sBuyEstimateTip(TimeStamp now, EstimateTip tip) {
-  EstimateInfo* info = core().me.GetEstimateInfo();
+  EstimateInfo* info = core().Get<Me>().GetEstimateInfo();
   if (!IsFemale() || !info) return false;
   const std::optional<int> themeId = info->tbCurrent ? info->tbCurrent->nId : info->nLastId;
   EstimateHistory* history = themeId ? Find(info->tbHistory, *themeId) : nullptr;
@@ -131,7 +131,7 @@ bool Estimate::s2cEndEstimate(const EstimateReward& reward) {
   if (!end || !shoot) return false;
 
   // Equalling the best result replaces its outfit, and the bought tips go with it.
-  EstimateHistory& history = core().me.GetEstimateInfo()->tbHistory[shoot->nId];
+  EstimateHistory& history = core().Get<Me>().GetEstimateInfo()->tbHistory[shoot->nId];
   if (history.nMaxStar <= shoot->nStar) {
     history = {.nMaxStar = shoot->nStar, .tbCostume = shoot->tbWearing, .tbBabyCostume = shoot->tbBabyWearing};
   }
@@ -146,10 +146,10 @@ bool Estimate::s2cQuickEstimate(const EstimateReward& reward) {
   return true;
 }
 
-bool Estimate::IsFemale() const { return core().me.GetPlayerSex() == PLAYER_FEMALE; }
+bool Estimate::IsFemale() const { return core().Get<Me>().GetPlayerSex() == PLAYER_FEMALE; }
 
 EstimateShoot* Estimate::CurrentShoot() {
-  EstimateInfo* info = core().me.GetEstimateInfo();
+  EstimateInfo* info = core().Get<Me>().GetEstimateInfo();
   return IsFemale() && info && info->tbCurrent ? &*info->tbCurrent : nullptr;
 }
 
@@ -157,13 +157,13 @@ EstimateShoot* Estimate::CurrentShoot() {
 bool Estimate::CanBook(TimeStamp now, int themeId) const {
   const EstimateTheme* theme = Find(themes_, themeId);
   if (!IsFemale() || !theme || !IsThemeOpen(*theme)) return false;
-  const EstimateInfo* info = core().me.GetEstimateInfo();
+  const EstimateInfo* info = core().Get<Me>().GetEstimateInfo();
   return !info || (!info->tbCurrent && (info->bDeposit || GetFreeShootsLeft(now) > 0));
 }
 
 void Estimate::Book(TimeStamp now, int themeId) {
-  EstimateInfo* existing = core().me.GetEstimateInfo();
-  EstimateInfo& info = existing ? *existing : core().me.SetEstimateInfo({});
+  EstimateInfo* existing = core().Get<Me>().GetEstimateInfo();
+  EstimateInfo& info = existing ? *existing : core().Get<Me>().SetEstimateInfo({});
   info.count.Add(now, info.bDeposit ? 0 : 1);
   info.bDeposit = false;
   info.tbCurrent = EstimateShoot{.nId = themeId};
@@ -171,20 +171,21 @@ void Estimate::Book(TimeStamp now, int themeId) {
 
 bool Estimate::CanChildWear(const WornList& outfit, const EstimateTheme& theme) const {
   if (outfit.empty()) return true;
-  if (!theme.baby_sex || FindIf(outfit, [this](int id) { return !core().me.GetBabyCostumeStatus(id); })) return false;
-  return core().avatar.IsOutfitFor(outfit, *theme.baby_sex);
+  if (!theme.baby_sex || FindIf(outfit, [this](int id) { return !core().Get<Me>().GetBabyCostumeStatus(id); }))
+    return false;
+  return core().Get<Avatar>().IsOutfitFor(outfit, *theme.baby_sex);
 }
 
 void Estimate::Settle(TimeStamp end, int stars, const EstimateReward& reward) {
-  EstimateInfo& info = *core().me.GetEstimateInfo();
+  EstimateInfo& info = *core().Get<Me>().GetEstimateInfo();
   const int themeId = info.tbCurrent->nId;
   const Number fame = reward.FameWithBonus();
-  core().me.DropReward(PLAYER_DROP_ENERGY, reward.nEnergy);
-  core().me.DropReward(PLAYER_DROP_MONEY1, reward.nMoney1);
-  core().me.DropReward(PLAYER_DROP_MONEY2, reward.nMoney2);
-  core().me.DropReward(PLAYER_DROP_FAME, fame);
-  if (stars == ESTIMATE_STAR_MAX) core().me.RecordDuty(end, DUTY_CLASS_FINISH_ESTIMATE, 1);
-  if (stars >= 1) core().me.AddDailyActive(end, DAILY_TYPE_ESTIMATE);
+  core().Get<Me>().DropReward(PLAYER_DROP_ENERGY, reward.nEnergy);
+  core().Get<Me>().DropReward(PLAYER_DROP_MONEY1, reward.nMoney1);
+  core().Get<Me>().DropReward(PLAYER_DROP_MONEY2, reward.nMoney2);
+  core().Get<Me>().DropReward(PLAYER_DROP_FAME, fame);
+  if (stars == ESTIMATE_STAR_MAX) core().Get<Me>().RecordDuty(end, DUTY_CLASS_FINISH_ESTIMATE, 1);
+  if (stars >= 1) core().Get<Me>().AddDailyActive(end, DAILY_TYPE_ESTIMATE);
 
   EstimateHistory& history = info.tbHistory[themeId];
   history.nId = themeId;
@@ -193,8 +194,8 @@ void Estimate::Settle(TimeStamp end, int stars, const EstimateReward& reward) {
   info.nLastId = themeId;
   info.tbCurrent.reset();
 
-  core().me.AddAchieve(ACHIEVE_ESTIMATE);
-  core().task.UpdateEstimateTaskCount();
+  core().Get<Me>().AddAchieve(ACHIEVE_ESTIMATE);
+  core().Get<Task>().UpdateEstimateTaskCount();
   core().RecordLog("estimate_reward", {{"estimate", themeId},
                                        {"star", stars},
                                        {"money1", reward.nMoney1},
@@ -202,7 +203,7 @@ void Estimate::Settle(TimeStamp end, int stars, const EstimateReward& reward) {
                                        {"energy", reward.nEnergy},
                                        {"fame", fame}});
   if (stars < ESTIMATE_STAR_MAX) return;
-  core().me.AddNews(
+  core().Get<Me>().AddNews(
       {.nType = NEWS_ESTIMATE, .nEstimateId = themeId, .nStar = stars, .nFame = fame, .nMoney1 = reward.nMoney1});
 }
 

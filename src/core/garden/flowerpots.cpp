@@ -68,7 +68,7 @@ bool Garden::CheckNeedTakeCare(const PlantRecord& plant, TimeStamp now) const {
 }
 
 const ItemSetting* Garden::ItemOfType(int itemId, ItemType type) const {
-  const ItemSetting* item = core().item.GetItemSetting(itemId);
+  const ItemSetting* item = core().Get<Item>().GetItemSetting(itemId);
   return item && item->type == type ? item : nullptr;
 }
 
@@ -78,14 +78,14 @@ PlantRecord* Garden::PlantIn(int tub) { return MayUseTub(tub) ? Find(garden().tb
 
 bool Garden::c2sPlantFlower(TimeStamp now, const PlantOrder& order) {
   const ItemSetting* seed = ItemOfType(order.garden_seed, ITEM_TYPE_FLOWER_SEED);
-  if (!seed || !MayUseTub(order.tub) || PlantIn(order.tub) || !core().me.RemoveItem(seed->id, 1)) return false;
+  if (!seed || !MayUseTub(order.tub) || PlantIn(order.tub) || !core().Get<Me>().RemoveItem(seed->id, 1)) return false;
 
   PlantRecord& plant = garden().tbPlant[order.tub];
   plant.tbPlantTime = now;
   plant.nGardenSeed = seed->id;
   plant.nChance = seed->chance;
-  core().task.UpdatePlantFLowerTaskCount();
-  core().me.AddDailyActive(now, DAILY_TYPE_PLANT_FLOWER);
+  core().Get<Task>().UpdatePlantFLowerTaskCount();
+  core().Get<Me>().AddDailyActive(now, DAILY_TYPE_PLANT_FLOWER);
   core().RecordLog("plant_flower", {{"garden_seed", seed->id}, {"tub", order.tub}});
   return true;
 }
@@ -100,7 +100,7 @@ bool Garden::c2sTakeCareFlower(TimeStamp now, int tub) {
   PlantRecord* plant = PlantIn(tub);
   if (!plant || !CheckNeedTakeCare(*plant, now)) return false;
   plant->tbTakeCareTime = now;
-  core().me.DropReward(GARDEN_DROP_EXP, GARDEN_TAKE_CARE_ADD_EXP);
+  core().Get<Me>().DropReward(GARDEN_DROP_EXP, GARDEN_TAKE_CARE_ADD_EXP);
   core().RecordLog("water_flower", {{"garden_seed", plant->nGardenSeed}, {"tub", tub}});
   return true;
 }
@@ -108,11 +108,12 @@ bool Garden::c2sTakeCareFlower(TimeStamp now, int tub) {
 bool Garden::c2sFeedFlower(TimeStamp now, const FertilizeOrder& order) {
   PlantRecord* plant = PlantIn(order.tub);
   const ItemSetting* fertilizer = ItemOfType(order.fertilizer, ITEM_TYPE_GARDEN_ITEM);
-  if (!plant || !fertilizer || CheckFlowerIsRipe(*plant, now) || !core().me.RemoveItem(fertilizer->id, 1)) return false;
+  if (!plant || !fertilizer || CheckFlowerIsRipe(*plant, now) || !core().Get<Me>().RemoveItem(fertilizer->id, 1))
+    return false;
 
   plant->nAccSecond += fertilizer->acc;
   plant->nChance += fertilizer->chance;
-  core().me.DropReward(GARDEN_DROP_EXP, fertilizer->exp);
+  core().Get<Me>().DropReward(GARDEN_DROP_EXP, fertilizer->exp);
   core().RecordLog("feed_flower",
                    {{"garden_seed", plant->nGardenSeed}, {"tub", order.tub}, {"fertilizer", fertilizer->id}});
   return true;
@@ -133,19 +134,20 @@ bool Garden::c2sHarvestAllFlower(TimeStamp now) {
 }
 
 AsyncDropId Garden::s2cHarvestFlower(std::shared_ptr<Harvest> harvest) {
-  return core().me.AddAsyncDrop("harvest_flower", [this, harvest] { return DoneHarvest(*harvest); });
+  return core().Get<Me>().AddAsyncDrop("harvest_flower", [this, harvest] { return DoneHarvest(*harvest); });
 }
 
 std::optional<AsyncDropId> Garden::s2cHarvestAllFlower(const std::vector<Harvest>& harvests) {
   if (!state().tbHarvestFlowerRequest) return std::nullopt;
-  return core().me.AddAsyncDrop("harvest_all_flower", [this, harvests] { return DoneHarvestAll(harvests); });
+  return core().Get<Me>().AddAsyncDrop("harvest_all_flower", [this, harvests] { return DoneHarvestAll(harvests); });
 }
 
 // A potion's extra flowers go into the answer itself, which the client then shows. A harvest of all gets none.
 bool Garden::DoneHarvest(Harvest& harvest) {
   const std::optional<HarvestRequest> request = std::exchange(state().tbHarvestFlowerRequest, std::nullopt);
   if (!request || !request->nTub || !garden().tbPlant.contains(*request->nTub)) return false;
-  if (const auto potion = core().me.GetItemAccelerationInfo(PLAYER_ACCELERATION_ADD_FLOWER_COUNT, request->tbTime)) {
+  if (const auto potion =
+          core().Get<Me>().GetItemAccelerationInfo(PLAYER_ACCELERATION_ADD_FLOWER_COUNT, request->tbTime)) {
     harvest.flower_count = FloorToInt(harvest.flower_count + potion->rate);
   }
   Reap(*request->nTub, harvest, request->tbTime);
@@ -169,14 +171,14 @@ void Garden::Reap(int tub, const Harvest& harvest, TimeStamp requestTime) {
   core().RecordLog("harvest_flower", HarvestLogFields(tub, garden().tbPlant.at(tub).nGardenSeed, harvest));
   garden().tbPlant.erase(tub);
 
-  core().me.DropReward(GARDEN_DROP_EXP, harvest.garden_exp);
-  core().me.DropReward(PLAYER_DROP_FAME, harvest.fame);
-  core().me.DropReward(GARDEN_DROP_SWEAT, harvest.sweat);
-  core().me.AddItem(harvest.flower_id, harvest.flower_count);
-  if (harvest.surprise) core().me.AddItem(*harvest.surprise, 1);
-  if (harvest.extra) GrantExtra(core().me, *harvest.extra, requestTime);
-  core().me.RecordDuty(harvest.time, DUTY_CLASS_GARDEN_STWAT, harvest.sweat);
-  core().task.UpdateHarvestFLowerTaskCount();
+  core().Get<Me>().DropReward(GARDEN_DROP_EXP, harvest.garden_exp);
+  core().Get<Me>().DropReward(PLAYER_DROP_FAME, harvest.fame);
+  core().Get<Me>().DropReward(GARDEN_DROP_SWEAT, harvest.sweat);
+  core().Get<Me>().AddItem(harvest.flower_id, harvest.flower_count);
+  if (harvest.surprise) core().Get<Me>().AddItem(*harvest.surprise, 1);
+  if (harvest.extra) GrantExtra(core().Get<Me>(), *harvest.extra, requestTime);
+  core().Get<Me>().RecordDuty(harvest.time, DUTY_CLASS_GARDEN_STWAT, harvest.sweat);
+  core().Get<Task>().UpdateHarvestFLowerTaskCount();
 }
 
 }  // namespace perlan::core

@@ -145,7 +145,7 @@ std::span<const SeedExtraRewardSetting> Garden::GetSeedExtraRewardSetting(int se
   return rows ? *rows : std::span<const SeedExtraRewardSetting>();
 }
 
-bool Garden::IsUnlocked() const { return core().me.GetBaseAttrib().nLevel >= UNLOCK_GARDEN_LEVEL; }
+bool Garden::IsUnlocked() const { return core().Get<Me>().GetBaseAttrib().nLevel >= UNLOCK_GARDEN_LEVEL; }
 
 void Garden::TurnDay(int& count, std::optional<TimeStamp>& day, TimeStamp now) {
   if (!IsNewDay(day, now, Resets::OnLaterDay)) return;

@@ -16,9 +16,10 @@ namespace perlan::core {
 
 struct ItemSetting;
 
-class Garden final : public Group {
+class Garden final : public Rules<Garden> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 37;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -22,8 +22,8 @@ Goods GoodsOf(const StarExchangeSetting& row, const StarExchangeOrder& order) {
 bool CanUse(const Core& core, Goods goods, int count) {
   if (!GoodsExists(core, goods)) return false;
   if (goods.kind != GoodsKind::Item) return !OwnsGoods(core, goods);
-  const ItemSetting& item = *core.item.GetItemSetting(goods.id);
-  if (item.type == ITEM_TYPE_DESIGN_MAP && item.costume && core.me.GetCostumeStatus(*item.costume)) return false;
+  const ItemSetting& item = *core.Get<Item>().GetItemSetting(goods.id);
+  if (item.type == ITEM_TYPE_DESIGN_MAP && item.costume && core.Get<Me>().GetCostumeStatus(*item.costume)) return false;
   return item.unique ? count == 1 && !OwnsGoods(core, goods) : count >= 1;
 }
 
@@ -43,17 +43,18 @@ void Garden::RegisterStars(Sync& sync) {
 Number Garden::GetSendFlowerPoint(int starId, int flowerId, int count) const {
   const ItemSetting* flower = ItemOfType(flowerId, ITEM_TYPE_FLOWER);
   const Number points = flower ? flower->point * count : 0;
-  return core().me.GetMarriedStar() == starId ? points + std::floor(points * SEND_FLOWER_EXTRA_POINT_RATE) : points;
+  return core().Get<Me>().GetMarriedStar() == starId ? points + std::floor(points * SEND_FLOWER_EXTRA_POINT_RATE)
+                                                     : points;
 }
 
 // The standings are the server's: the points are only logged here.
 bool Garden::c2sSendFlower(TimeStamp now, const FlowerGift& gift) {
   const GardenStarSetting* star = GetGardenStarSetting(gift.star_id);
-  if (!star || (star->event && !core().activity.CanSendFlowerToEventStar(now, gift.star_id))) return false;
+  if (!star || (star->event && !core().Get<Activity>().CanSendFlowerToEventStar(now, gift.star_id))) return false;
   const ItemSetting* flower = ItemOfType(gift.item_id, ITEM_TYPE_FLOWER);
-  if (!flower || !core().me.RemoveItem(flower->id, gift.item_count)) return false;
+  if (!flower || !core().Get<Me>().RemoveItem(flower->id, gift.item_count)) return false;
 
-  core().me.AddFame(gift.item_count * flower->send_fame);
+  core().Get<Me>().AddFame(gift.item_count * flower->send_fame);
   const Number points = GetSendFlowerPoint(gift.star_id, flower->id, gift.item_count);
   core().RecordLog("send_flower", {{"flower_id", flower->id},
                                    {"flower_count", gift.item_count},
@@ -80,20 +81,20 @@ bool Garden::c2sStarFollow(TimeStamp now, int starId) { return GetFollowStar(now
 // A following star takes the place of a following pet.
 bool Garden::s2cStarFollow(const StarFollowAnswer& answer) {
   if (!answer.status || !answer.time) return true;
-  if (const PetInfo* carried = core().me.GetBringPet()) {
+  if (const PetInfo* carried = core().Get<Me>().GetBringPet()) {
     PetInfo pet = *carried;
     pet.bBring = false;
-    core().me.SetPetInfo(pet.nPetId, pet);
+    core().Get<Me>().SetPetInfo(pet.nPetId, pet);
   }
   garden().tbFollowStar = {answer.star_id, *answer.time};
-  core().me.SetUpdatePublic();
+  core().Get<Me>().SetUpdatePublic();
   return true;
 }
 
 bool Garden::c2sStarUnfollow(TimeStamp now) {
   if (!GetFollowStar(now)) return false;
   garden().tbFollowStar.reset();
-  core().me.SetUpdatePublic();
+  core().Get<Me>().SetUpdatePublic();
   return true;
 }
 
@@ -103,7 +104,7 @@ bool Garden::c2sGardenStarExchange(const StarExchangeOrder& order) {
   const Goods goods = GoodsOf(*row, order);
   const int count = goods.kind == GoodsKind::Item ? order.item_count.value_or(0) : 1;
   const int cost = Times(row->cost_count, count);
-  if (!CanUse(core(), goods, count) || !core().me.RemoveItem(row->cost_item, cost)) return false;
+  if (!CanUse(core(), goods, count) || !core().Get<Me>().RemoveItem(row->cost_item, cost)) return false;
 
   GrantGoods(core(), goods, count);
   const auto idOf = [goods](GoodsKind kind) { return goods.kind == kind ? Value(goods.id) : Value(); };

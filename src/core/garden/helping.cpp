@@ -50,7 +50,7 @@ bool Garden::c2sHelpWaterFlower(TimeStamp now, const VisitedPot& pot) {
 }
 
 AsyncDropId Garden::s2cHelpWaterFlower(const VisitReward& reward) {
-  return core().me.AddAsyncDrop("help_water_flower", [this, reward] { return DoneHelpWater(reward); });
+  return core().Get<Me>().AddAsyncDrop("help_water_flower", [this, reward] { return DoneHelpWater(reward); });
 }
 
 bool Garden::DoneHelpWater(const VisitReward& reward) {
@@ -59,9 +59,9 @@ bool Garden::DoneHelpWater(const VisitReward& reward) {
   if (reward.status != GARDEN_COMMON_SUCESS) return true;
 
   ++garden().nHelpWaterCount;
-  core().me.SetHelpInfo(request->sAccount, request->nTub, request->tbTime);
-  core().me.DropReward(PLAYER_DROP_MONEY1, reward.money1.value_or(0));
-  if (reward.item_id) core().me.AddItem(*reward.item_id, reward.item_count.value_or(0));
+  core().Get<Me>().SetHelpInfo(request->sAccount, request->nTub, request->tbTime);
+  core().Get<Me>().DropReward(PLAYER_DROP_MONEY1, reward.money1.value_or(0));
+  if (reward.item_id) core().Get<Me>().AddItem(*reward.item_id, reward.item_count.value_or(0));
   core().RecordLog("help_water_flower", {{"reward_money1", reward.money1},
                                          {"reward_fame", reward.fame},
                                          {"reward_item_id", reward.item_id},
@@ -78,13 +78,13 @@ bool Garden::c2sSurpriseFlower(TimeStamp now) {
 }
 
 AsyncDropId Garden::s2cSurpriseFlower(const VisitReward& reward) {
-  return core().me.AddAsyncDrop("surprise_flower", [this, reward] { return DoneSurprise(reward); });
+  return core().Get<Me>().AddAsyncDrop("surprise_flower", [this, reward] { return DoneSurprise(reward); });
 }
 
 bool Garden::DoneSurprise(const VisitReward& reward) {
   if (reward.status != GARDEN_COMMON_SUCESS) return GiveBackPick();
   if (!state().bGetSurpriseFlowerRequest) return false;
-  if (reward.item_id) core().me.AddItem(*reward.item_id, reward.item_count.value_or(0));
+  if (reward.item_id) core().Get<Me>().AddItem(*reward.item_id, reward.item_count.value_or(0));
   core().RecordLog("surprise_flower", {{"reward_item_id", reward.item_id}, {"reward_item_count", reward.item_count}});
   return state().bGetSurpriseFlowerRequest.Release();
 }
@@ -98,7 +98,7 @@ bool Garden::GiveBackPick() {
 bool Garden::c2sSynchronizeFlower() { return IsUnlocked() && state().bSynchronizeFlowerRequest.Take(); }
 
 AsyncDropId Garden::s2cSynchronizeFlower(const WateredPlants& plants) {
-  return core().me.AddAsyncDrop("sync_flower", [this, plants] { return DoneSynchronize(plants); });
+  return core().Get<Me>().AddAsyncDrop("sync_flower", [this, plants] { return DoneSynchronize(plants); });
 }
 
 // A count for a pot that was harvested or replanted since is ignored.

@@ -34,13 +34,13 @@ void Garden::RegisterOrders(Sync& sync) {
 }
 
 bool Garden::IsOrderDue(const GardenOrderType& type, TimeStamp now) const {
-  const GardenOrderRecord* order = core().me.GetGardenOrder(type.type);
+  const GardenOrderRecord* order = core().Get<Me>().GetGardenOrder(type.type);
   return !order || !order->tbTime || Time::CalcTimeStampDiff(now, *order->tbTime) > type.refresh_time;
 }
 
 // By id, the order in which both sides walk them.
 std::vector<const GardenOrderSetting*> Garden::OpenOrders(int type) const {
-  const int level = core().me.GetGardenLevel().level;
+  const int level = core().Get<Me>().GetGardenLevel().level;
   std::vector<const GardenOrderSetting*> rows;
   for (const auto& [id, row] : settings_.orders) {
     if (row.type == type && row.garden_level <= level) rows.push_back(&row);
@@ -73,14 +73,14 @@ GardenOrderRecord Garden::DrawOrder(int type, int times, Number roll) const {
 bool Garden::c2sRefreshGardenOrder(TimeStamp now, const OrderRefresh& request) {
   const GardenOrderType* type = FindType(request.type);
   if (!type || request.automatic != IsOrderDue(*type, now)) return false;
-  const bool canPay =
-      core().me.GetItemCount(GARDEN_ORDER_REFRESH_TICKET) > 0 || core().me.CanCostMoney(0, type->refresh_money2);
+  const bool canPay = core().Get<Me>().GetItemCount(GARDEN_ORDER_REFRESH_TICKET) > 0 ||
+                      core().Get<Me>().CanCostMoney(0, type->refresh_money2);
   return (request.automatic || canPay) && state().tbGardenOrderRefresh.insert(request.type).second;
 }
 
 // With a ticket when the player has one. Gives the payment's log fields.
 std::optional<Record> Garden::PayForRefresh(const GardenOrderType& type, TimeStamp time) {
-  if (core().me.RemoveItem(GARDEN_ORDER_REFRESH_TICKET, 1)) {
+  if (core().Get<Me>().RemoveItem(GARDEN_ORDER_REFRESH_TICKET, 1)) {
     return Record{{"ticket", GARDEN_ORDER_REFRESH_TICKET}, {"ticket_count", 1}};
   }
   const std::optional<Spent> spent = PayPrice(core(), {.diamonds = type.refresh_money2}, time);
@@ -103,7 +103,7 @@ bool Garden::s2cRefreshGardenOrder(const OrderRoll& roll) {
     const Number elapsed = std::floor(Time::CalcTimeStampDiff(roll.time, *previous.tbTime));
     order.tbTime = Time::AddTime(*previous.tbTime, {.seconds = elapsed - Mod(elapsed, type->refresh_time)});
   }
-  core().me.SetGardenOrder(roll.type, order);
+  core().Get<Me>().SetGardenOrder(roll.type, order);
 
   if (payment) {
     payment->Merge({{"id", order.nId}, {"type", roll.type}});
@@ -114,26 +114,27 @@ bool Garden::s2cRefreshGardenOrder(const OrderRoll& roll) {
 
 bool Garden::CanFinishOrder(const GardenOrderSetting& setting, TimeStamp now) const {
   if (state().tbGardenOrderRefresh.contains(setting.type)) return false;
-  if (core().me.GetGardenOrderCount(now) >= GARDEN_ORDER_DAILY_MAX_COUNT) return false;
-  const GardenOrderRecord* order = core().me.GetGardenOrder(setting.type);
+  if (core().Get<Me>().GetGardenOrderCount(now) >= GARDEN_ORDER_DAILY_MAX_COUNT) return false;
+  const GardenOrderRecord* order = core().Get<Me>().GetGardenOrder(setting.type);
   if (!order || order->nId != setting.id || order->bFinish || IsOrderDue(*FindType(setting.type), now)) return false;
-  return setting.garden_level <= core().me.GetGardenLevel().level && core().item.HasMaterials(setting.cost_item_list);
+  return setting.garden_level <= core().Get<Me>().GetGardenLevel().level &&
+         core().Get<Item>().HasMaterials(setting.cost_item_list);
 }
 
 bool Garden::c2sFinishGardenOrder(TimeStamp now, const FinishedOrder& request) {
   const GardenOrderSetting* row = GetGardenOrderSetting(request.id);
   if (!row || !CanFinishOrder(*row, now)) return false;
 
-  core().item.RemoveMaterials(row->cost_item_list);
+  core().Get<Item>().RemoveMaterials(row->cost_item_list);
   TurnDay(garden().nOrder, garden().tbFinishOrderTime, now);
   ++garden().nOrder;
   garden().tbOrder.at(row->type).bFinish = true;
 
-  core().me.AddMoney1(row->reward_money1);
-  core().me.AddMoney2(row->reward_money2);
-  core().me.AddGardenCoin(row->reward_garden_coin);
-  if (row->reward_garden_exp > 0) core().me.AddGardenExp(row->reward_garden_exp);
-  for (const ItemStack& item : row->reward_item_list) core().me.AddItem(item.id, item.count);
+  core().Get<Me>().AddMoney1(row->reward_money1);
+  core().Get<Me>().AddMoney2(row->reward_money2);
+  core().Get<Me>().AddGardenCoin(row->reward_garden_coin);
+  if (row->reward_garden_exp > 0) core().Get<Me>().AddGardenExp(row->reward_garden_exp);
+  for (const ItemStack& item : row->reward_item_list) core().Get<Me>().AddItem(item.id, item.count);
 
   Record entry{{"id", row->id},
                {"type", row->type},

@@ -74,20 +74,21 @@ bool Garden::c2sGetGardenRank(TimeStamp now, const GardenRankQuery& query) {
 }
 
 AsyncDropId Garden::s2cGetGardenRank(const GardenRank& rank) {
-  return core().me.AddAsyncDrop("get_garden_rank",
-                                [this, type = rank.type, time = rank.time, reward = rank.reward_item] {
-                                  state().tbGetGardenRank.erase(type);
-                                  garden().tbGetSweatRewardTime = time;
-                                  if (reward) core().me.AddItem(reward->id, reward->count);
-                                  return true;
-                                });
+  return core().Get<Me>().AddAsyncDrop("get_garden_rank",
+                                       [this, type = rank.type, time = rank.time, reward = rank.reward_item] {
+                                         state().tbGetGardenRank.erase(type);
+                                         garden().tbGetSweatRewardTime = time;
+                                         if (reward) core().Get<Me>().AddItem(reward->id, reward->count);
+                                         return true;
+                                       });
 }
 
 bool Garden::c2sSendGardenChat(TimeStamp now, const GardenChatPost& post) {
   if (state().bSendGardenChat || !Texts::IsShowable(post.msg)) return false;
   if (post.whisper) {
-    if (post.account == core().me.GetAccount()) return false;
-    const bool paid = post.use_item ? core().me.RemoveItem(ITEM_ID_GARDEN_WHISPER, 1) : core().vip.UseDailyWhisper(now);
+    if (post.account == core().Get<Me>().GetAccount()) return false;
+    const bool paid =
+        post.use_item ? core().Get<Me>().RemoveItem(ITEM_ID_GARDEN_WHISPER, 1) : core().Get<Vip>().UseDailyWhisper(now);
     if (!paid) return false;
   }
   return state().bSendGardenChat.Take();
@@ -97,25 +98,25 @@ bool Garden::s2cSendGardenChat(const GardenChatReceipt& receipt) {
   if (!state().bSendGardenChat) return false;
   const bool paidWithItem = receipt.whisper && receipt.use_item;
   if (receipt.status) {
-    core().RecordLog("garden_chat", {{"name", core().me.GetPlayerName()},
+    core().RecordLog("garden_chat", {{"name", core().Get<Me>().GetPlayerName()},
                                      {"whisper", receipt.whisper},
                                      {"cost_item", paidWithItem ? Value(ITEM_ID_GARDEN_WHISPER) : Value()},
                                      {"garden_account", receipt.account},
                                      {"msg", receipt.msg}});
   } else if (paidWithItem) {
-    core().me.AddItem(ITEM_ID_GARDEN_WHISPER, 1);
+    core().Get<Me>().AddItem(ITEM_ID_GARDEN_WHISPER, 1);
   } else if (receipt.whisper) {
-    core().vip.BackDailyWhisper(receipt.time);
+    core().Get<Vip>().BackDailyWhisper(receipt.time);
   }
   return state().bSendGardenChat.Release();
 }
 
 bool Garden::c2sClearGardenChat(const GardenChatRemoval& removal) {
-  return removal.clear_all ? removal.account == core().me.GetAccount() : removal.id.has_value();
+  return removal.clear_all ? removal.account == core().Get<Me>().GetAccount() : removal.id.has_value();
 }
 
 bool Garden::s2cQueryGardenChat(const GardenChatBoard& board) {
-  if (board.account == core().me.GetAccount()) garden().tbViewChatTime = board.time;
+  if (board.account == core().Get<Me>().GetAccount()) garden().tbViewChatTime = board.time;
   return true;
 }
 

@@ -88,17 +88,17 @@ Value Gift::OnSave(std::optional<TimeStamp>) const {
 const GiftSetting* Gift::GetGiftSetting(int giftId) const { return Find(gifts_, giftId); }
 
 bool Gift::IsSendLimitReached(const GiftSetting& gift, TimeStamp now) const {
-  return IsAtLimit(state().tbGiftSendHistory, gift, core().vip.GetOwnVipSetting().max_send_gift, now);
+  return IsAtLimit(state().tbGiftSendHistory, gift, core().Get<Vip>().GetOwnVipSetting().max_send_gift, now);
 }
 
 bool Gift::IsOpenLimitReached(const GiftSetting& gift, TimeStamp now) const {
-  return IsAtLimit(state().tbGiftOpenHistory, gift, core().vip.GetOwnVipSetting().max_open_gift, now);
+  return IsAtLimit(state().tbGiftOpenHistory, gift, core().Get<Vip>().GetOwnVipSetting().max_open_gift, now);
 }
 
 bool Gift::c2sSendGift(TimeStamp now, const GiftOrder& order) {
   const GiftSetting* gift = GetGiftSetting(order.id);
   if (state().tbSendGiftRecord || order.account == player().sAccount || !gift) return false;
-  if (IsSendLimitReached(*gift, now) || !core().me.CostMoney3(gift->price3)) return false;
+  if (IsSendLimitReached(*gift, now) || !core().Get<Me>().CostMoney3(gift->price3)) return false;
 
   CountBox(state().tbGiftSendHistory, gift->id, now);
   state().tbSendGiftRecord = {
@@ -112,11 +112,12 @@ std::optional<GiftSettled> Gift::s2cSendGift(const GiftReceipt& receipt) {
   const SendGiftRecord sent = *std::exchange(state().tbSendGiftRecord, std::nullopt);
   const GiftSetting& gift = *GetGiftSetting(sent.gift);
   if (receipt.status != GIFT_OK) {
-    return GiftSettled{core().me.AddAsyncDrop(message::SEND_GIFT.name, [this, &gift] { return SendBack(gift); })};
+    return GiftSettled{
+        core().Get<Me>().AddAsyncDrop(message::SEND_GIFT.name, [this, &gift] { return SendBack(gift); })};
   }
 
-  if (receipt.is_friend) core().me.AddFriendPoint(receipt.account, gift.friend_point);
-  core().me.AddDailyActive(sent.time, DAILY_TYPE_SEND_GIFT);
+  if (receipt.is_friend) core().Get<Me>().AddFriendPoint(receipt.account, gift.friend_point);
+  core().Get<Me>().AddDailyActive(sent.time, DAILY_TYPE_SEND_GIFT);
   core().log.RecordLog("send_gift", sent.log);
   return GiftSettled{};
 }
@@ -125,25 +126,26 @@ bool Gift::SendBack(const GiftSetting& gift) {
   GiftHistoryEntry& entry = state().tbGiftSendHistory[gift.id];
   --entry.nDaily;
   if (--entry.nTotal <= 0) state().tbGiftSendHistory.erase(gift.id);
-  core().me.AddMoney3(gift.price3);
+  core().Get<Me>().AddMoney3(gift.price3);
   return true;
 }
 
 std::optional<AsyncDropId> Gift::s2cOpenGift(const GiftOpening& opening) {
   const GiftSetting* gift = GetGiftSetting(opening.id);
   if (!gift) return std::nullopt;
-  return core().me.AddAsyncDrop(message::OPEN_GIFT.name, [this, gift, opening] { return OpenGift(*gift, opening); });
+  return core().Get<Me>().AddAsyncDrop(message::OPEN_GIFT.name,
+                                       [this, gift, opening] { return OpenGift(*gift, opening); });
 }
 
 bool Gift::OpenGift(const GiftSetting& gift, const GiftOpening& opening) {
   if (IsOpenLimitReached(gift, opening.time)) return false;
   const int total = CountBox(state().tbGiftOpenHistory, gift.id, opening.time).nTotal;
 
-  core().me.AddEnergy(gift.reward_energy, true, opening.time);
-  core().me.AddMoney1(gift.reward_money1);
-  core().me.AddMoney2(gift.reward_money2);
-  if (gift.reward_item_id) core().me.AddItem(*gift.reward_item_id, gift.reward_item_count);
-  core().me.AddAchieve(ACHIEVE_GIFT, gift.id, total);
+  core().Get<Me>().AddEnergy(gift.reward_energy, true, opening.time);
+  core().Get<Me>().AddMoney1(gift.reward_money1);
+  core().Get<Me>().AddMoney2(gift.reward_money2);
+  if (gift.reward_item_id) core().Get<Me>().AddItem(*gift.reward_item_id, gift.reward_item_count);
+  core().Get<Me>().AddAchieve(ACHIEVE_GIFT, gift.id, total);
   core().RecordLog("open_gift", {{"sender", opening.account},
                                  {"gift", gift.id},
                                  {"energy", gift.reward_energy},

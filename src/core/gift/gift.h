@@ -31,9 +31,10 @@ struct GiftSetting {
   void Describe(Fields& io);
 };
 
-class Gift final : public Group {
+class Gift final : public Rules<Gift> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 13;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -102,26 +102,26 @@ void Guide::Register(Sync& sync) {
 void Guide::OnLoad(const Saved& saved) { *player().guide = saved.ReadOrEmpty<GuideState>(); }
 
 Value Guide::OnSave(std::optional<TimeStamp>) const {
-  return core().me.GetGuideInfo() == 0 ? Value() : Encode(*player().guide);
+  return core().Get<Me>().GetGuideInfo() == 0 ? Value() : Encode(*player().guide);
 }
 
 bool Guide::PassesGuard(int step) const {
   const Guard* guard = FindBy(FEMALE_GUARDS, &Guard::step, step);
-  return core().me.GetPlayerSex() != PLAYER_FEMALE || !guard || guard->passes(core().me);
+  return core().Get<Me>().GetPlayerSex() != PLAYER_FEMALE || !guard || guard->passes(core().Get<Me>());
 }
 
 // The guards of the steps that are jumped over don't run.
 bool Guide::c2sGuideNext(std::optional<int> steps) {
-  const int step = core().me.GetGuideInfo();
+  const int step = core().Get<Me>().GetGuideInfo();
   const int stride = steps.value_or(1);
   if (stride < 1 || stride > GUIDE_FINISHED || step > std::numeric_limits<int>::max() - stride) return false;
   if (!PassesGuard(step)) return false;
 
-  if (core().me.GetPlayerSex() == PLAYER_FEMALE) {
+  if (core().Get<Me>().GetPlayerSex() == PLAYER_FEMALE) {
     if (step == STEP_MOVE_IN) GrantFirstHome();
-    if (step == STEP_TURN_OFF_TV) core().me.DropReward(PLAYER_DROP_MONEY2, GUIDE_TRUN_OFF_TV_REWARD);
+    if (step == STEP_TURN_OFF_TV) core().Get<Me>().DropReward(PLAYER_DROP_MONEY2, GUIDE_TRUN_OFF_TV_REWARD);
   }
-  core().me.SetGuideInfo(step + stride);
+  core().Get<Me>().SetGuideInfo(step + stride);
   core().RecordLog("guide_next", {{"now_guide", step + stride}});
   return true;
 }
@@ -129,16 +129,16 @@ bool Guide::c2sGuideNext(std::optional<int> steps) {
 void Guide::GrantFirstHome() {
   HomeInfo home{.nHomeId = AUTO_GET_HOME};
   for (const auto& [pos, style] : AUTO_GET_FURNITURE) home.ShowStyle(pos, style);
-  core().me.SetHomeInfo(AUTO_GET_HOME, home);
-  core().me.SetHomeInfo(GARDEN_HOME_ID, {.nHomeId = GARDEN_HOME_ID});
-  core().me.AddDecorate(AUTO_GET_HOME, core().home.CountDecorate(home));
-  core().me.AddAchieve(ACHIEVE_HOME, AUTO_GET_HOME, 1);
+  core().Get<Me>().SetHomeInfo(AUTO_GET_HOME, home);
+  core().Get<Me>().SetHomeInfo(GARDEN_HOME_ID, {.nHomeId = GARDEN_HOME_ID});
+  core().Get<Me>().AddDecorate(AUTO_GET_HOME, core().Get<Home>().CountDecorate(home));
+  core().Get<Me>().AddAchieve(ACHIEVE_HOME, AUTO_GET_HOME, 1);
 }
 
 bool Guide::c2sRespect(TimeStamp now) {
-  if (core().me.JudgeTaskProperty(RESPECT_TASK_PROPERTY)) return false;
-  core().me.SetTaskProperty(RESPECT_TASK_PROPERTY, now);
-  core().me.DropReward(PLAYER_DROP_ENERGY, ENCOUNTER_RESPECT_REWARD_ENERGY);
+  if (core().Get<Me>().JudgeTaskProperty(RESPECT_TASK_PROPERTY)) return false;
+  core().Get<Me>().SetTaskProperty(RESPECT_TASK_PROPERTY, now);
+  core().Get<Me>().DropReward(PLAYER_DROP_ENERGY, ENCOUNTER_RESPECT_REWARD_ENERGY);
   return true;
 }
 

@@ -8,9 +8,10 @@
 
 namespace perlan::core {
 
-class Guide final : public Group {
+class Guide final : public Rules<Guide> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 12;
 
   void Register(Sync& sync) override;
   void OnLoad(const Saved& saved) override;

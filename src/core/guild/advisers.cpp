@@ -75,22 +75,22 @@ bool Guild::IsJoinDayLimited(TimeStamp now) const {
 
 Guild::AdviserTaskState Guild::GetAdviserTaskState(AdviserType type) const {
   for (const int taskId : ADVISER_TASK.at(type)) {
-    const std::optional<std::string> property = AcceptProperty(core().task, taskId);
-    if (property && core().me.JudgeTaskProperty(*property)) return AdviserTaskState::Waiting;
-    if (core().me.GetTaskStatus(taskId) == false) return AdviserTaskState::Running;
+    const std::optional<std::string> property = AcceptProperty(core().Get<Task>(), taskId);
+    if (property && core().Get<Me>().JudgeTaskProperty(*property)) return AdviserTaskState::Waiting;
+    if (core().Get<Me>().GetTaskStatus(taskId) == false) return AdviserTaskState::Running;
   }
   return AdviserTaskState::None;
 }
 
 bool Guild::CanUseAdviserItem(TimeStamp now, ItemStack items) const {
-  return !IsJoinDayLimited(now) && items.count > 0 && core().me.GetItemCount(items.id) >= items.count;
+  return !IsJoinDayLimited(now) && items.count > 0 && core().Get<Me>().GetItemCount(items.id) >= items.count;
 }
 
 // The items go only once the server has reported success. Those that raise favour bring a reward.
 bool Guild::UseAdviserItem(ItemStack items, std::optional<AdviserType> type,
                            const std::optional<std::string>& guildId) {
-  if (!core().me.RemoveItem(items.id, items.count)) return false;
-  core().me.AddItem(ADVISER_REWARD_ITEM, Times(FindOr(ADVISER_REWARD_ITEM_COUNT, items.id), items.count));
+  if (!core().Get<Me>().RemoveItem(items.id, items.count)) return false;
+  core().Get<Me>().AddItem(ADVISER_REWARD_ITEM, Times(FindOr(ADVISER_REWARD_ITEM_COUNT, items.id), items.count));
   core().RecordLog("adviser_item_use",
                    {{"item_id", items.id}, {"count", items.count}, {"type", type}, {"guild_id", guildId}});
   return true;
@@ -134,9 +134,9 @@ bool Guild::c2sStartAdviserTask(TimeStamp now, AdviserType type) {
 bool Guild::s2cStartAdviserTask(const AdviserTaskAnswer& answer) {
   const std::optional<AdviserType> type = std::exchange(state().nStartAdviserTaskType, std::nullopt);
   if (!type || !answer.task) return type.has_value();
-  const std::optional<std::string> property = AcceptProperty(core().task, *answer.task);
+  const std::optional<std::string> property = AcceptProperty(core().Get<Task>(), *answer.task);
   if (!property || !UseAdviserItem(FAVOR_TICKET, type, OwnGuildId())) return false;
-  core().me.SetTaskProperty(*property, *answer.time);
+  core().Get<Me>().SetTaskProperty(*property, *answer.time);
   return true;
 }
 

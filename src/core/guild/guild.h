@@ -12,9 +12,10 @@
 
 namespace perlan::core {
 
-class Guild final : public Group {
+class Guild final : public Rules<Guild> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 35;
 
   void Register(Sync& sync) override;
   void Init() override;

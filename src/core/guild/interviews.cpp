@@ -84,7 +84,9 @@ int Guild::GetInterviewCount(TimeStamp now) const {
   return state().tbInterview ? state().tbInterview->CountOn(now) : 0;
 }
 
-int Guild::GetInterviewLimit() const { return DAILY_INTERVIEW_NUM + core().vip.GetOwnVipSetting().max_extra_interview; }
+int Guild::GetInterviewLimit() const {
+  return DAILY_INTERVIEW_NUM + core().Get<Vip>().GetOwnVipSetting().max_extra_interview;
+}
 
 Number Guild::GetInterviewWait(TimeStamp now) const {
   const InterviewInfo* info = GetInterviewInfo();
@@ -163,7 +165,7 @@ void Guild::DoInterview(int selected) {
     interview.dialog.emplace();
   }
 
-  DropRewards(core().me, answer);
+  DropRewards(core().Get<Me>(), answer);
   if (answer.rewardmoney1 <= 0 && answer.rewardmoney2 <= 0 && !answer.rewarditem) return;
   Record entry{{"interview", talkId}, {"money1", answer.rewardmoney1}, {"money2", answer.rewardmoney2}};
   if (answer.rewarditem) entry.Merge({{"item_id", answer.rewarditem->id}, {"item_count", answer.rewarditem->count}});
@@ -176,13 +178,14 @@ bool Guild::s2cFinishInterview(const InterviewFinish& finish) {
   DoInterview(last.selected);
   state().tbInterview->tbCur.reset();
 
-  core().activity.UpdateAcceleration(PLAYER_ACCELERATION_REWARD_GUILD_MONEY, last.time);
-  const Number bonus = core().me.CheckAcceleration(PLAYER_ACCELERATION_REWARD_GUILD_MONEY, std::nullopt, last.time);
+  core().Get<Activity>().UpdateAcceleration(PLAYER_ACCELERATION_REWARD_GUILD_MONEY, last.time);
+  const Number bonus =
+      core().Get<Me>().CheckAcceleration(PLAYER_ACCELERATION_REWARD_GUILD_MONEY, std::nullopt, last.time);
   AddGuildMoney(INTERVIEW_REWARD_GUILDMONEY * (1 + bonus));
-  core().task.UpdateInterviewTaskCount();
+  core().Get<Task>().UpdateInterviewTaskCount();
 
   const InterviewPrize prize = finish.reward_item.value_or(InterviewPrize{});
-  if (prize.id && prize.count) core().me.AddItem(*prize.id, *prize.count);
+  if (prize.id && prize.count) core().Get<Me>().AddItem(*prize.id, *prize.count);
   core().RecordLog("finish_interview", {{"guild_money", INTERVIEW_REWARD_GUILDMONEY},
                                         {"cur_guild_money", GetGuildMoney()},
                                         {"item_id", prize.id},
@@ -204,8 +207,8 @@ bool Guild::s2cGetInterviewReward(const GuildAnswer<InterviewRewardAnswer>& answ
     const InterviewDailyReward& reward = *granted->reward;
     membership().tbRewardTime = granted->time;
     if (reward.guildmoney > 0) AddGuildMoney(reward.guildmoney);
-    if (reward.energy > 0) core().me.AddEnergy(reward.energy, true, granted->time);
-    if (reward.item_id) core().me.AddItem(*reward.item_id, reward.item_count);
+    if (reward.energy > 0) core().Get<Me>().AddEnergy(reward.energy, true, granted->time);
+    if (reward.item_id) core().Get<Me>().AddItem(*reward.item_id, reward.item_count);
   }
   return state().bGetInterviewRewardBusy.Release();
 }
@@ -215,7 +218,8 @@ bool Guild::c2sCancelInterviewCD(TimeStamp now) {
   if (!info || info->tbCur || info->bIgnoreCD) return false;
   if (!IsNewDay(info->tbLastTime, now, Resets::OnOtherDay) && GetInterviewWait(now) <= 0) return false;
   // Below the top VIP level a player who has no interview left can still gain one by recharging.
-  if (core().me.GetBaseAttrib().nVipLevel >= PLAYER_VIP_MAX && info->CountOn(now) >= GetInterviewLimit()) return false;
+  if (core().Get<Me>().GetBaseAttrib().nVipLevel >= PLAYER_VIP_MAX && info->CountOn(now) >= GetInterviewLimit())
+    return false;
 
   const std::optional<Spent> spent = PayPrice(core(), {.diamonds = CANCEL_INTERVIEW_CD_MONEY2}, now);
   if (!spent) return false;

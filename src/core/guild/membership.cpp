@@ -53,7 +53,7 @@ bool Guild::IsValidGuildName(std::string_view name) const {
 
 // Until the server has spoken, the player may well be a member.
 bool Guild::MayJoin(int level) const {
-  return core().me.GetBaseAttrib().nLevel >= level && state().tbGuildInfo && state().tbGuildInfo->bSynced;
+  return core().Get<Me>().GetBaseAttrib().nLevel >= level && state().tbGuildInfo && state().tbGuildInfo->bSynced;
 }
 
 bool Guild::s2cRefreshGuildInfo(const std::optional<GuildMembershipPush>& push) {
@@ -79,8 +79,9 @@ bool Guild::s2cRefreshGuildInfo(const std::optional<GuildMembershipPush>& push) 
 bool Guild::c2sCreateGuild(TimeStamp now, const GuildFounding& founding) {
   if (!IsValidGuildName(founding.name) || !MayJoin(CREATE_GUILD_LEVEL_LIMIT)) return false;
   if (founding.notice && !Texts::IsShowable(*founding.notice, TextLines::Several)) return false;
-  if (state().tbCreateGuildInfo || !core().me.CostMoney3(CREATE_GUILD_COST_MONEY3)) return false;
-  const AsyncDropId refund = core().me.AddRefund(action::CREATE_GUILD.name, {.money3 = CREATE_GUILD_COST_MONEY3});
+  if (state().tbCreateGuildInfo || !core().Get<Me>().CostMoney3(CREATE_GUILD_COST_MONEY3)) return false;
+  const AsyncDropId refund =
+      core().Get<Me>().AddRefund(action::CREATE_GUILD.name, {.money3 = CREATE_GUILD_COST_MONEY3});
   state().tbCreateGuildInfo = {founding.name, now, CREATE_GUILD_COST_MONEY3, refund};
   return true;
 }
@@ -89,12 +90,12 @@ bool Guild::s2cCreateGuild(GuildStatus status) {
   std::optional<CreateGuildInfo>& pending = state().tbCreateGuildInfo;
   if (!pending) return false;
   if (status == GUILD_COMMON_SUCESS) {
-    if (!core().me.CancelAsyncDrop(pending->nAsyncDropId)) return false;
-    core().money_history.UpdateSpendingRecord({.money3 = pending->nMoney3}, pending->tbTime);
+    if (!core().Get<Me>().CancelAsyncDrop(pending->nAsyncDropId)) return false;
+    core().Get<MoneyHistory>().UpdateSpendingRecord({.money3 = pending->nMoney3}, pending->tbTime);
     core().RecordLog("create_guild",
                      {{"guild_id", OwnGuildId()}, {"name", pending->sName}, {"cost_money3", pending->nMoney3}});
   } else {
-    core().me.PickAsyncDrop(pending->nAsyncDropId, action::CREATE_GUILD.name);
+    core().Get<Me>().PickAsyncDrop(pending->nAsyncDropId, action::CREATE_GUILD.name);
   }
   pending.reset();
   return true;

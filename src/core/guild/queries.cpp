@@ -56,7 +56,7 @@ bool Guild::s2cQueryMyGuild(const GuildAnswer<GuildRecord>& answer) {
 }
 
 bool Guild::c2sSendGuildMsg(TimeStamp now, const std::string& text) {
-  if (!core().me.IsChatText(text)) return false;
+  if (!core().Get<Me>().IsChatText(text)) return false;
   return TakePaced(state().bSendGuildMsg, state().tbLastGuildMsgTime, CHANNEL_INTERVAL_LIMIT, now);
 }
 

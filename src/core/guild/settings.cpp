@@ -89,7 +89,7 @@ void LoadInterviews(const Core& core, GuildSettings& all) {
   for (const TalkRow& row : files.Rows<TalkRow>("/common/guild/talklist.csv")) {
     const std::string path = Text("/common/guild/interview/", row.talkpath);
     all.talks[row.id] =
-        Decode<InterviewTalk>(core.player.TransformStringInTable(files.Json(path)), Place::InSettings(path));
+        Decode<InterviewTalk>(core.Get<Player>().TransformStringInTable(files.Json(path)), Place::InSettings(path));
     all.talksByTheme[row.theme].push_back(row.id);
   }
   for (const ThemeRow& row : files.Rows<ThemeRow>("/common/guild/themelist.csv")) {

@@ -41,7 +41,7 @@ bool Guild::CanExchange(const GuildGoods& goods, int count, TimeStamp now) const
   if (IsGoodsExhausted(core(), goods)) return false;
   if (goods.daily > 0 && count > goods.daily - GetGuildExchangeItemTime(goods.id, now)) return false;
   if (GetGuildMoney() < goods.cost_count * count) return false;
-  return !goods.HasCostItem() || core().me.GetItemCount(*goods.cost_item_id) / goods.cost_item_count >= count;
+  return !goods.HasCostItem() || core().Get<Me>().GetItemCount(*goods.cost_item_id) / goods.cost_item_count >= count;
 }
 
 bool Guild::c2sExchangeItem(TimeStamp now, const ExchangeOrder& order) {
@@ -52,7 +52,7 @@ bool Guild::c2sExchangeItem(TimeStamp now, const ExchangeOrder& order) {
 
   const Number price = goods->cost_count * order.count;
   CostGuildMoney(price);
-  if (goods->HasCostItem()) core().me.RemoveItem(*goods->cost_item_id, goods->cost_item_count * order.count);
+  if (goods->HasCostItem()) core().Get<Me>().RemoveItem(*goods->cost_item_id, goods->cost_item_count * order.count);
   GrantGoods(core(), goods->goods(), order.count);
   if (goods->daily > 0) UpdateGuildExchangeItemTime(goods->id, order.count, now);
 

@@ -115,7 +115,7 @@ std::vector<int> Home::GetRelationList(int homeId) const {
 HomeDecoration Home::GetDecoration(int homeId) const {
   HomeDecoration decoration;
   for (int id : GetRelationList(homeId)) {
-    if (const HomeInfo* room = core().me.GetHomeInfo(id)) decoration.points += room->nDecorate;
+    if (const HomeInfo* room = core().Get<Me>().GetHomeInfo(id)) decoration.points += room->nDecorate;
   }
   for (const DecorateLevel& level : GetDecorateLevel(homeId)) {
     ++decoration.level;

@@ -17,9 +17,10 @@ struct HomeDecoration {
   int level = 0;
 };
 
-class Home final : public Group {
+class Home final : public Rules<Home> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 6;
 
   void Register(Sync& sync) override;
   void Init() override;

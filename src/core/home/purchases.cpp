@@ -17,11 +17,12 @@ Record PurchaseEntry(int homeId, const Spent& spent) {
 
 bool Home::c2sBuyHome(TimeStamp now, const HomeOrder& order) {
   const HomeSetting* home = GetHomeSetting(order.id);
-  if (state().tbBuyHome || core().me.GetHomeInfo(order.id) || !home || home->belong) return false;
+  if (state().tbBuyHome || core().Get<Me>().GetHomeInfo(order.id) || !home || home->belong) return false;
   const bool inCash = order.type == HOME_MONEY1_BUY;
   const std::optional<Number> price = inCash ? home->price1 : home->price2;
-  if (!price || core().me.GetBaseAttrib().nRank < home->rank) return false;
-  const std::optional<Spent> spent = inCash ? core().me.CostMoney(*price, 0, now) : core().me.CostMoney(0, *price, now);
+  if (!price || core().Get<Me>().GetBaseAttrib().nRank < home->rank) return false;
+  const std::optional<Spent> spent =
+      inCash ? core().Get<Me>().CostMoney(*price, 0, now) : core().Get<Me>().CostMoney(0, *price, now);
   if (!spent) return false;
 
   const HomePurchase purchase{order.id, now, *spent};
@@ -35,16 +36,16 @@ bool Home::c2sBuyHome(TimeStamp now, const HomeOrder& order) {
 
 void Home::BuyHome(const HomePurchase& purchase, TimeStamp now) {
   const HomeSetting& home = *GetHomeSetting(purchase.homeId);
-  core().me.SetHomeInfo(home.id, {home.id});
-  for (int room : home.rooms) core().me.SetHomeInfo(room, {room});
-  if (!home.no_news) core().me.AddNews({.nType = NEWS_HOME, .nHomeId = home.id, .nFame = home.fame});
-  core().money_history.UpdateSpendingRecord(purchase.spent, now);
-  core().me.AddAchieve(ACHIEVE_HOME, home.id, 1);
+  core().Get<Me>().SetHomeInfo(home.id, {home.id});
+  for (int room : home.rooms) core().Get<Me>().SetHomeInfo(room, {room});
+  if (!home.no_news) core().Get<Me>().AddNews({.nType = NEWS_HOME, .nHomeId = home.id, .nFame = home.fame});
+  core().Get<MoneyHistory>().UpdateSpendingRecord(purchase.spent, now);
+  core().Get<Me>().AddAchieve(ACHIEVE_HOME, home.id, 1);
   core().RecordLog("buy_home", PurchaseEntry(home.id, purchase.spent));
 }
 
 bool Home::c2sBuyFurniture(TimeStamp now, const FurnitureChoice& choice) {
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   const FurnitureSetting* style = FindStyle(choice.home, choice.pos, choice.style);
   const HomeInfo* home = me.GetHomeInfo(choice.home);
   if (state().tbBuyFurniture || !style || !home || home->HasStyle(choice.pos, choice.style)) return false;
@@ -66,10 +67,10 @@ bool Home::c2sBuyFurniture(TimeStamp now, const FurnitureChoice& choice) {
 }
 
 void Home::BuyFurniture(FurniturePurchase purchase, TimeStamp now) {
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   const int homeId = purchase.home.nHomeId;
   const FurnitureSetting& style = *FindStyle(homeId, purchase.pos, purchase.style);
-  core().money_history.UpdateSpendingRecord(purchase.spent, now);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(purchase.spent, now);
   purchase.home.ShowStyle(purchase.pos, style.id);
   me.SetHomeInfo(homeId, purchase.home);
 
@@ -106,25 +107,26 @@ bool Home::c2sChangeFurniture(const FurnitureChoice& choice) {
 // Other players see the garden, and the homes that host the party club.
 void Home::NoteNewLook(int homeId) {
   const std::string& scene = GetHomeSetting(homeId)->scene;
-  if (homeId == GARDEN_HOME_ID || core().bee.GetBeeSceneSetting(scene, scene)) core().me.SetUpdatePublic();
+  if (homeId == GARDEN_HOME_ID || core().Get<Bee>().GetBeeSceneSetting(scene, scene))
+    core().Get<Me>().SetUpdatePublic();
 }
 
 AsyncDropId Home::s2cBuyHome(const SharedHomeAnswer& answer) {
-  return core().me.AddAsyncDrop(message::BUY_HOME.name, [this, answer] {
+  return core().Get<Me>().AddAsyncDrop(message::BUY_HOME.name, [this, answer] {
     SettleHome(answer);
     return true;
   });
 }
 
 AsyncDropId Home::s2cBuyFurniture(const SharedHomeAnswer& answer) {
-  return core().me.AddAsyncDrop(message::BUY_FURNITURE.name, [this, answer] {
+  return core().Get<Me>().AddAsyncDrop(message::BUY_FURNITURE.name, [this, answer] {
     SettleFurniture(answer);
     return true;
   });
 }
 
 AsyncDropId Home::s2cChangeFurniture(const SharedHomeAnswer& answer) {
-  return core().me.AddAsyncDrop(message::CHANGE_FURNITURE.name, [this, answer] {
+  return core().Get<Me>().AddAsyncDrop(message::CHANGE_FURNITURE.name, [this, answer] {
     TakeSharedHome(answer);
     return state().bBuyFurniture.Release();
   });
@@ -134,7 +136,7 @@ void Home::SettleHome(const SharedHomeAnswer& answer) {
   const std::optional<HomePurchase> purchase = std::exchange(state().tbBuyHome, std::nullopt);
   if (!purchase) return;
   if (answer.nStatus == MSG_STATUS_SUCCESS) return BuyHome(*purchase, answer.time.value_or(purchase->time));
-  core().me.Refund(purchase->spent);
+  core().Get<Me>().Refund(purchase->spent);
   if (answer.nStatus == MSG_STATUS_HAVE_DONE) TakeSharedHome(answer);
 }
 
@@ -144,14 +146,14 @@ void Home::SettleFurniture(const SharedHomeAnswer& answer) {
   if (answer.nStatus == MSG_STATUS_SUCCESS) return BuyFurniture(*purchase, answer.time.value_or(purchase->time));
 
   const FurnitureSetting& style = *FindStyle(BESTIE_HOME_ID, purchase->pos, purchase->style);
-  core().me.Refund(purchase->spent);
-  if (style.price_bee_coin > 0) core().me.AddBeeCoin(style.price_bee_coin);
-  if (style.price_bestie_coin > 0) core().me.AddItem(BESTIE_COIN_ITEM, style.price_bestie_coin);
+  core().Get<Me>().Refund(purchase->spent);
+  if (style.price_bee_coin > 0) core().Get<Me>().AddBeeCoin(style.price_bee_coin);
+  if (style.price_bestie_coin > 0) core().Get<Me>().AddItem(BESTIE_COIN_ITEM, style.price_bestie_coin);
   if (answer.nStatus == MSG_STATUS_HAVE_DONE) TakeSharedHome(answer);
 }
 
 void Home::TakeSharedHome(const SharedHomeAnswer& answer) {
-  if (answer.home) core().me.SetHomeInfo(BESTIE_HOME_ID, *answer.home);
+  if (answer.home) core().Get<Me>().SetHomeInfo(BESTIE_HOME_ID, *answer.home);
 }
 
 }  // namespace perlan::core

@@ -103,8 +103,8 @@ std::map<int, HomeSetting> LoadHomeSettings(const Core& core) {
   std::map<int, HomeSetting> homes;
   for (const HomeSetting& row : rows) {
     HomeSetting& home = homes[row.id] = row;
-    home.talk = core.player.TransformString(home.talk);
-    if (home.news_content) home.news_content = core.player.TransformString(*home.news_content);
+    home.talk = core.Get<Player>().TransformString(home.talk);
+    if (home.news_content) home.news_content = core.Get<Player>().TransformString(*home.news_content);
     LoadFolder(core.settings, home);
   }
   for (const HomeSetting& row : rows) {

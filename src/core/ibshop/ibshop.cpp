@@ -12,7 +12,7 @@ namespace perlan::core {
 void IbShop::Register(Sync& sync) {
   sync.Add(action::BUY_IBGOODS, this, &IbShop::c2sBuyIbGoods);
   sync.Add(action::RECHARGE, this, &IbShop::c2sRecharge);
-  sync.Add(message::RECHARGE, this, &IbShop::s2cRecharge, [this] { core().me.RequireRechargeDone(); });
+  sync.Add(message::RECHARGE, this, &IbShop::s2cRecharge, [this] { core().Get<Me>().RequireRechargeDone(); });
   sync.Add(message::PAID, this, &IbShop::s2cPaid);
 }
 
@@ -31,13 +31,13 @@ std::optional<RechargeResult> IbShop::CalcRechargeReward(int goodsId, int amount
 
   const Number paid = goods->reward_money3 * amount;
   RechargeResult result{paid, goods->return_money2 * amount, paid, goods->reward_item};
-  if (const RechargeDouble bonus = core().recharge_bonus.GetRechargeDouble(now, goodsId); bonus.times > 0) {
+  if (const RechargeDouble bonus = core().Get<RechargeBonus>().GetRechargeDouble(now, goodsId); bonus.times > 0) {
     result.nMoney2 = paid * bonus.times;
     result.nActiveId = bonus.active_id;
-  } else if (core().money_history.CheckFirstRecharge(goodsId, now)) {
+  } else if (core().Get<MoneyHistory>().CheckFirstRecharge(goodsId, now)) {
     result.nMoney2 += goods->first_money2;
   }
-  if (const auto gift = core().recharge_bonus.GetSingleRechargeReward(now, goodsId)) {
+  if (const auto gift = core().Get<RechargeBonus>().GetSingleRechargeReward(now, goodsId)) {
     result.tbSingleRechargeReward = RechargeGift{gift->active_id, {gift->item_id, gift->item_count}};
   }
   return result;
@@ -49,7 +49,7 @@ int IbShop::GetBoughtToday(int goodsId, TimeStamp now) const {
 }
 
 int IbShop::GetDailyLimit(int goodsId) const {
-  const VipLevelSetting& vip = core().vip.GetOwnVipSetting();
+  const VipLevelSetting& vip = core().Get<Vip>().GetOwnVipSetting();
   return goodsId == IBSHOP_BUY_ENERGY ? vip.max_buy_energy : vip.max_buy_money1;
 }
 
@@ -68,8 +68,8 @@ bool IbShop::c2sBuyIbGoods(TimeStamp now, const IbGoodsOrder& order) {
 
   const Number energy = order.num * goods->reward_energy;
   const Number cash = order.num * goods->reward_money1;
-  core().me.AddEnergy(energy, true, now);
-  core().me.AddMoney1(cash);
+  core().Get<Me>().AddEnergy(energy, true, now);
+  core().Get<Me>().AddMoney1(cash);
   player().activity->tbBuyIbGoods[order.id] = {bought + order.num, now};
   core().RecordLog("buy_ibgoods", {{"goods", order.id},
                                    {"amount", order.num},
@@ -82,19 +82,19 @@ bool IbShop::c2sBuyIbGoods(TimeStamp now, const IbGoodsOrder& order) {
 
 bool IbShop::c2sRecharge(TimeStamp now, const RechargeOrder& order) {
   const RechargeGoods* goods = GetRechargeSetting(order.goods_id);
-  return goods && CanRenew(*goods, now) && core().me.RequireRecharge();
+  return goods && CanRenew(*goods, now) && core().Get<Me>().RequireRecharge();
 }
 
 bool IbShop::s2cRecharge(const RechargeBill& reply) {
   const FreeOrderInfo info = reply.info.value_or(FreeOrderInfo{});
   if (info.goods_id && info.active_id && info.next_free) {
-    core().recharge_bonus.SetRechargeFreeInfo(*info.active_id, *info.goods_id, false, info.next_free);
+    core().Get<RechargeBonus>().SetRechargeFreeInfo(*info.active_id, *info.goods_id, false, info.next_free);
   }
-  return core().me.RequireRechargeDone();
+  return core().Get<Me>().RequireRechargeDone();
 }
 
 AsyncDropId IbShop::s2cPaid(std::shared_ptr<PaidNotice> notice) {
-  return core().me.AddAsyncDrop("recharge", [this, notice] {
+  return core().Get<Me>().AddAsyncDrop("recharge", [this, notice] {
     // What was credited before an unknown goods must be confirmed, or the server wouldn't credit it too.
     bool credited = false;
     for (const PaidBill& bill : notice->list) {
@@ -109,37 +109,37 @@ bool IbShop::Credit(const PaidBill& bill, TimeStamp time, std::vector<ItemStack>
   const std::optional<RechargeResult> result = CalcRechargeReward(bill.id, bill.amount, time);
   if (!result) return false;
 
-  if (result->nActiveId) core().recharge_bonus.SetRechargeDouble(*result->nActiveId, bill.id, time);
-  core().me.AddRecharge(IsOneYuanPack(bill.id) ? ONE_YUAN_PACK_RECHARGE * bill.amount : result->nRecharge);
-  core().me.AddMoney2(result->nMoney2);
-  core().me.AddMoney3(result->nMoney3);
-  if (result->nItemId) core().me.AddItem(*result->nItemId, bill.amount);
+  if (result->nActiveId) core().Get<RechargeBonus>().SetRechargeDouble(*result->nActiveId, bill.id, time);
+  core().Get<Me>().AddRecharge(IsOneYuanPack(bill.id) ? ONE_YUAN_PACK_RECHARGE * bill.amount : result->nRecharge);
+  core().Get<Me>().AddMoney2(result->nMoney2);
+  core().Get<Me>().AddMoney3(result->nMoney3);
+  if (result->nItemId) core().Get<Me>().AddItem(*result->nItemId, bill.amount);
   if (const std::optional<RechargeGift>& gift = result->tbSingleRechargeReward) {
-    core().me.AddItem(gift->item.id, gift->item.count);
-    core().recharge_bonus.SetSingleRechargeReward(gift->active_id, bill.id);
+    core().Get<Me>().AddItem(gift->item.id, gift->item.count);
+    core().Get<RechargeBonus>().SetSingleRechargeReward(gift->active_id, bill.id);
     gifts.push_back(gift->item);
   }
-  core().money_history.UpdateRechargeStatus(bill.id, bill.amount, time, result->nActiveId);
+  core().Get<MoneyHistory>().UpdateRechargeStatus(bill.id, bill.amount, time, result->nActiveId);
   // A higher VIP level may have raised the energy limit.
-  core().me.CostEnergy(0, time);
+  core().Get<Me>().CostEnergy(0, time);
   CountFreeOrder(bill, time);
-  if (bill.is_free) core().me.RequireRechargeDone();
+  if (bill.is_free) core().Get<Me>().RequireRechargeDone();
   LogRecharge(bill, *result);
   return true;
 }
 
 void IbShop::CountFreeOrder(const PaidBill& bill, TimeStamp time) {
-  const std::optional<RechargeFreeInfo> running = core().recharge_bonus.GetRechargeFreeInfo(bill.id, time);
+  const std::optional<RechargeFreeInfo> running = core().Get<RechargeBonus>().GetRechargeFreeInfo(bill.id, time);
   if (!running || !running->event) return;
 
   const int eventId = running->event->id;
   std::optional<int> nextFree;
   if (bill.is_free) nextFree = bill.active_id == eventId ? bill.next_free : 0;
-  core().recharge_bonus.SetRechargeFreeInfo(eventId, bill.id, true, nextFree);
+  core().Get<RechargeBonus>().SetRechargeFreeInfo(eventId, bill.id, true, nextFree);
 }
 
 void IbShop::LogRecharge(const PaidBill& bill, const RechargeResult& result) const {
-  const BaseAttrib& base = core().me.GetBaseAttrib();
+  const BaseAttrib& base = core().Get<Me>().GetBaseAttrib();
   Record entry{{"id", bill.id},
                {"active_id", result.nActiveId},
                {"amount", bill.amount},

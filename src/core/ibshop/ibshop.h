@@ -25,9 +25,10 @@ struct RechargeResult {
   std::optional<RechargeGift> tbSingleRechargeReward;
 };
 
-class IbShop final : public Group {
+class IbShop final : public Rules<IbShop> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 11;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -19,7 +19,7 @@ bool Item::IsOpeningBoxes() const { return state().tbOpenRandomBoxItem.has_value
 bool Item::IsCuttingUp() const { return state().tbSplitCostumeItem.has_value(); }
 
 bool Item::SendForRoll(std::optional<PendingItemRequest>& pending, const ItemUse& use) {
-  if (pending || !core().me.RemoveItem(use.item_id, use.item_count)) return false;
+  if (pending || !core().Get<Me>().RemoveItem(use.item_id, use.item_count)) return false;
   pending = PendingItemRequest{use.item_id, use.item_count};
   return true;
 }
@@ -28,11 +28,11 @@ bool Item::s2cOpenRandomBox(const RandomBoxReward& reward) {
   const std::optional<PendingItemRequest> boxes = std::exchange(state().tbOpenRandomBoxItem, std::nullopt);
   if (!boxes) return false;
 
-  for (const ItemStack& item : reward.item) core().me.AddItem(item.id, item.count);
-  for (const int costumeId : reward.costume) core().me.AddCostume(costumeId);
-  core().me.AddMoney1(reward.money1.value_or(0));
-  core().me.AddMoney2(reward.money2.value_or(0));
-  if (reward.energy) core().me.AddEnergy(*reward.energy, true, reward.time);
+  for (const ItemStack& item : reward.item) core().Get<Me>().AddItem(item.id, item.count);
+  for (const int costumeId : reward.costume) core().Get<Me>().AddCostume(costumeId);
+  core().Get<Me>().AddMoney1(reward.money1.value_or(0));
+  core().Get<Me>().AddMoney2(reward.money2.value_or(0));
+  if (reward.energy) core().Get<Me>().AddEnergy(*reward.energy, true, reward.time);
   CountGuarantees(*boxes, reward.sure_item_list);
   LogOpening(*boxes, reward);
   return true;
@@ -44,7 +44,7 @@ bool Item::s2cSplitCostumeItem(const std::vector<ItemStack>& pieces) {
 
   Record entry{{"split_item", cut->id}, {"open_count", cut->count}};
   for (int n = 0; const ItemStack& piece : pieces) {
-    core().me.AddItem(piece.id, piece.count);
+    core().Get<Me>().AddItem(piece.id, piece.count);
     if (++n > LOGGED_SPLIT_PIECES) continue;
     entry.Merge({{Text("item", n, "_id"), piece.id}, {Text("item", n, "_count"), piece.count}});
   }
@@ -57,11 +57,11 @@ void Item::CountGuarantees(const PendingItemRequest& boxes, const std::vector<in
   const std::map<int, int>* turns = Find(settings_.sureRewards, boxes.id);
   if (!turns) return;
 
-  RandomBoxOpenInfo info = FindOr(core().me.GetRandomItemOpenInfo(), boxes.id);
+  RandomBoxOpenInfo info = FindOr(core().Get<Me>().GetRandomItemOpenInfo(), boxes.id);
   info.nOpenCount = FloorToInt(static_cast<Number>(info.nOpenCount) + boxes.count);
   info.tbGetList.insert(given.begin(), given.end());
   std::erase_if(info.tbGetList, [&](int rid) { return FindOr(*turns, rid) < info.nOpenCount; });
-  core().me.SetRandomItemOpenInfo(boxes.id, std::move(info));
+  core().Get<Me>().SetRandomItemOpenInfo(boxes.id, std::move(info));
 }
 
 // An entry has room for one costume and one item. Only the first carries the count and the amounts.

@@ -29,7 +29,7 @@ UsableCoupons Item::GetActivityDiscountItem(std::string_view eventType, TimeStam
 const ItemSetting* Item::GetUsableCoupon(std::string_view eventType, TimeStamp now, int itemId) const {
   const ItemSetting* coupon = GetItemSetting(itemId);
   if (!IsCoupon(coupon) || !coupon->eventTypes.contains(eventType)) return nullptr;
-  return IsValidAt(*coupon, now) && core().me.GetItemCount(itemId) > 0 ? coupon : nullptr;
+  return IsValidAt(*coupon, now) && core().Get<Me>().GetItemCount(itemId) > 0 ? coupon : nullptr;
 }
 
 CouponPrice Item::GetRealPriceUseDiscount(Number price, std::optional<int> couponId,

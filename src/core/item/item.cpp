@@ -190,13 +190,13 @@ int Item::GetUsesToday(int itemId, TimeStamp now) const {
 bool Item::HasMaterials(std::span<const ItemStack> materials) const {
   std::map<int, Number> needed;
   for (const ItemStack& material : materials) {
-    if ((needed[material.id] += material.count) > core().me.GetItemCount(material.id)) return false;
+    if ((needed[material.id] += material.count) > core().Get<Me>().GetItemCount(material.id)) return false;
   }
   return true;
 }
 
 void Item::RemoveMaterials(std::span<const ItemStack> materials) {
-  for (const ItemStack& material : materials) core().me.RemoveItem(material.id, material.count);
+  for (const ItemStack& material : materials) core().Get<Me>().RemoveItem(material.id, material.count);
 }
 
 ItemState& Item::state() { return *player().item; }

@@ -33,9 +33,10 @@ struct GardenShopPrice {
   bool IsInMoney() const { return price1 > 0 || price2 > 0; }
 };
 
-class Item final : public Group {
+class Item final : public Rules<Item> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 31;
 
   void Register(Sync& sync) override;
   void Init() override;

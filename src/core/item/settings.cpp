@@ -77,8 +77,8 @@ void LoadFamily(const Core& core, std::string_view family, ItemSettings& all) {
   const auto read = [&](Items::node_type node, const TableRow& cells, const Place& place) {
     ItemSetting& row = node.mapped();
     const int id = row.id;
-    row.name = core.player.TransformString(row.name);
-    row.desc = core.player.TransformString(row.desc);
+    row.name = core.Get<Player>().TransformString(row.name);
+    row.desc = core.Get<Player>().TransformString(row.desc);
     if (row.type == ITEM_TYPE_RANDOM_ITEM) LoadDropLibrary(core.settings, row, all);
     if (row.type == ITEM_TYPE_QUICKCARD_ITEM) all.quickCards[row.quick_type] = id;
     if (row.type == ITEM_TYPE_ACTIVITY_DISCOUNT) ReadCoupon(core.calendar, Fields(cells, place), row);

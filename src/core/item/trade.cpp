@@ -17,20 +17,22 @@ std::optional<GardenShopPrice> ListPriceOf(const auto* row) {
 
 bool Item::c2sSellItem(const ItemStack& sale) {
   const ItemSetting* item = GetItemSetting(sale.id);
-  if (!item || !item->sellable || !core().me.RemoveItem(sale.id, sale.count)) return false;
+  if (!item || !item->sellable || !core().Get<Me>().RemoveItem(sale.id, sale.count)) return false;
 
   const Number cash = item->sell1 * sale.count;
   const Number diamonds = item->sell2 * sale.count;
-  core().me.AddMoney1(cash);
-  core().me.AddMoney2(diamonds);
+  core().Get<Me>().AddMoney1(cash);
+  core().Get<Me>().AddMoney2(diamonds);
   core().RecordLog("sell_item", {{"item", sale.id}, {"count", sale.count}, {"money1", cash}, {"money2", diamonds}});
   return true;
 }
 
-bool Item::c2sBuyItem(TimeStamp now, const ItemStack& order) { return core().me.BuyItem(order.id, order.count, now); }
+bool Item::c2sBuyItem(TimeStamp now, const ItemStack& order) {
+  return core().Get<Me>().BuyItem(order.id, order.count, now);
+}
 
 bool Item::c2sBuyChannelHorn(TimeStamp now, int count) {
-  if (core().me.GetBaseAttrib().nLevel < CHANNEL_HORN_BUY_LEVEL) return false;
+  if (core().Get<Me>().GetBaseAttrib().nLevel < CHANNEL_HORN_BUY_LEVEL) return false;
   return BuyAtPrice({ITEM_ID_CHANNEL_HORN, count}, {.diamonds = CHANNEL_HORN_COST_MONEY2 * count}, now);
 }
 
@@ -43,21 +45,22 @@ bool Item::BuyAtPrice(const ItemStack& order, const Price& price, TimeStamp now)
   const std::optional<Spent> spent = PayPrice(core(), price, now);
   if (!spent) return false;
 
-  core().me.AddItem(order.id, order.count);
+  core().Get<Me>().AddItem(order.id, order.count);
   LogGoodsPurchase(core(), {GoodsKind::Item, order.id}, *spent, {{"count", order.count}});
   return true;
 }
 
 bool Item::c2sManufacture(TimeStamp now, int designId) {
   const ItemSetting* design = GetItemSetting(designId);
-  if (!design || design->type != ITEM_TYPE_DESIGN_MAP || core().me.GetItemCount(designId) < 1) return false;
-  if (!design->costume || core().me.GetCostumeStatus(*design->costume) || !HasMaterials(design->material)) return false;
+  if (!design || design->type != ITEM_TYPE_DESIGN_MAP || core().Get<Me>().GetItemCount(designId) < 1) return false;
+  if (!design->costume || core().Get<Me>().GetCostumeStatus(*design->costume) || !HasMaterials(design->material))
+    return false;
   const std::optional<Spent> spent = PayPrice(core(), {design->cost_money1, design->cost_money2}, now);
   if (!spent) return false;
 
-  core().me.RemoveItem(designId, 1);
+  core().Get<Me>().RemoveItem(designId, 1);
   RemoveMaterials(design->material);
-  core().me.AddCostume(*design->costume);
+  core().Get<Me>().AddCostume(*design->costume);
   core().RecordLog("manufacture", WithSpent(*spent, {{"design", designId}}));
   return true;
 }
@@ -72,10 +75,10 @@ bool Item::c2sMergeItem() {
   if (IsOpeningBoxes() || IsCuttingUp()) return false;
   bool merged = false;
   for (const auto& [source, row] : settings_.merges) {
-    const int merges = core().me.GetItemCount(source) / row.count;
+    const int merges = core().Get<Me>().GetItemCount(source) / row.count;
     if (merges == 0) continue;
-    core().me.RemoveItem(source, merges * row.count);
-    core().me.AddItem(row.merge_to_id, Times(row.merge_to_count, merges));
+    core().Get<Me>().RemoveItem(source, merges * row.count);
+    core().Get<Me>().AddItem(row.merge_to_id, Times(row.merge_to_count, merges));
     core().RecordLog("use_item", UseLog({source, merges * row.count}));
     merged = true;
   }
@@ -83,11 +86,11 @@ bool Item::c2sMergeItem() {
 }
 
 std::optional<GardenShopPrice> Item::GetGardenShopPrice(const GardenPurchase& purchase) const {
-  if (purchase.flowerpot) return ListPriceOf(core().garden.GetFlowerpotSetting(*purchase.flowerpot));
+  if (purchase.flowerpot) return ListPriceOf(core().Get<Garden>().GetFlowerpotSetting(*purchase.flowerpot));
   const auto listed = purchase.id ? ListPriceOf(GetItemSetting(*purchase.id)) : std::nullopt;
   if (!listed) return std::nullopt;
 
-  const GardenExchangeSetting* exchange = core().garden.GetGardenExchangeSetting(*purchase.id);
+  const GardenExchangeSetting* exchange = core().Get<Garden>().GetGardenExchangeSetting(*purchase.id);
   if (exchange && exchange->price_garden_money > 0) {
     return GardenShopPrice{0, 0, exchange->price_garden_money, exchange->garden_level};
   }
@@ -97,9 +100,9 @@ std::optional<GardenShopPrice> Item::GetGardenShopPrice(const GardenPurchase& pu
 bool Item::c2sBuyGardenItem(TimeStamp now, const GardenPurchase& purchase) {
   const std::optional<int> pot = purchase.flowerpot;
   const int count = purchase.count;
-  if (count <= 0 || (pot && core().me.GetGardenTub(*pot))) return false;
+  if (count <= 0 || (pot && core().Get<Me>().GetGardenTub(*pot))) return false;
   const std::optional<GardenShopPrice> price = GetGardenShopPrice(purchase);
-  if (!price || core().me.GetGardenLevel().level < price->garden_level) return false;
+  if (!price || core().Get<Me>().GetGardenLevel().level < price->garden_level) return false;
 
   const Number coins = price->price_garden_money * count;
   std::optional<Spent> spent;
@@ -107,18 +110,18 @@ bool Item::c2sBuyGardenItem(TimeStamp now, const GardenPurchase& purchase) {
     spent = PayPrice(core(), {price->price1 * count, price->price2 * count}, now);
   } else if (pot) {
     // A pot without a money price comes with the garden's level.
-    core().me.SetGardenTub(*pot);
+    core().Get<Me>().SetGardenTub(*pot);
     return true;
-  } else if (core().me.CostGardenCoin(coins)) {
+  } else if (core().Get<Me>().CostGardenCoin(coins)) {
     spent = Spent{};
   }
   if (!spent) return false;
 
   if (pot) {
-    core().me.SetGardenTub(*pot);
-    core().me.AddFame(core().garden.GetFlowerpotSetting(*pot)->fame);
+    core().Get<Me>().SetGardenTub(*pot);
+    core().Get<Me>().AddFame(core().Get<Garden>().GetFlowerpotSetting(*pot)->fame);
   } else {
-    core().me.AddItem(*purchase.id, count);
+    core().Get<Me>().AddItem(*purchase.id, count);
   }
   core().RecordLog("buy_garden_item", WithSpent(*spent, {{pot ? "flowerpot" : "item", pot ? pot : purchase.id},
                                                          {"count", count},

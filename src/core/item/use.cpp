@@ -10,16 +10,17 @@ namespace perlan::core {
 bool Item::c2sUseItem(TimeStamp now, const ItemUse& use) {
   const ItemSetting* item = GetItemSetting(use.item_id);
   const int count = use.item_count;
-  if (!item || !CanUse(*item, count, now) || !core().me.RemoveItem(item->id, count)) return false;
+  if (!item || !CanUse(*item, count, now) || !core().Get<Me>().RemoveItem(item->id, count)) return false;
 
   if (item->type == ITEM_TYPE_PORTION) {
     CountUse(*item, now);
     GrantPortion(*item, count, now);
     StartPortionEffects(*item, now);
   } else if (item->type == ITEM_TYPE_QUEST_KEY) {
-    core().me.SetTaskProperty(item->property, now);
+    core().Get<Me>().SetTaskProperty(item->property, now);
   } else {
-    for (const ItemStack& material : item->material) core().me.AddItem(material.id, Times(material.count, count));
+    for (const ItemStack& material : item->material)
+      core().Get<Me>().AddItem(material.id, Times(material.count, count));
   }
 
   Record entry = UseLog({item->id, count});
@@ -37,9 +38,10 @@ bool Item::CanUse(const ItemSetting& item, int count, TimeStamp now) const {
   if (item.type != ITEM_TYPE_PORTION) return false;
 
   for (const PortionEffect& effect : PORTION_EFFECTS) {
-    if (item.*effect.rate > 0 && (count > 1 || core().me.GetItemAccelerationInfo(effect.kind, now))) return false;
+    if (item.*effect.rate > 0 && (count > 1 || core().Get<Me>().GetItemAccelerationInfo(effect.kind, now)))
+      return false;
   }
-  if (item.id == BABY_EXCHANGE_ITEM_ID && !core().me.IsBabyGrowUp()) return false;
+  if (item.id == BABY_EXCHANGE_ITEM_ID && !core().Get<Me>().IsBabyGrowUp()) return false;
   const std::optional<int> limit = GetDailyUseLimit(item);
   return !limit || (count == 1 && GetUsesToday(item.id, now) < *limit);
 }
@@ -58,19 +60,19 @@ void Item::CountUse(const ItemSetting& portion, TimeStamp now) {
 }
 
 void Item::GrantPortion(const ItemSetting& portion, int count, TimeStamp now) {
-  core().me.AddEnergy(portion.reward_energy * count, true, now);
-  core().me.AddMoney1(portion.reward_money1 * count);
-  core().me.AddMoney2(portion.reward_money2 * count);
-  core().me.AddMoney3(portion.reward_money3 * count);
-  core().me.AddFame(portion.fame * count);
-  core().baby.AddFans(portion.reward_fans * count);
-  core().me.AddExp(portion.reward_exp * count, now);
+  core().Get<Me>().AddEnergy(portion.reward_energy * count, true, now);
+  core().Get<Me>().AddMoney1(portion.reward_money1 * count);
+  core().Get<Me>().AddMoney2(portion.reward_money2 * count);
+  core().Get<Me>().AddMoney3(portion.reward_money3 * count);
+  core().Get<Me>().AddFame(portion.fame * count);
+  core().Get<Baby>().AddFans(portion.reward_fans * count);
+  core().Get<Me>().AddExp(portion.reward_exp * count, now);
 
   for (const PortionReward& reward : portion.rewards) {
     GrantRewardCostume(GoodsKind::Costume, reward.reward_costume, count);
     GrantRewardCostume(GoodsKind::BabyCostume, reward.reward_baby_costume, count);
     GrantRewardCostume(GoodsKind::StarCostume, reward.reward_star_costume, count);
-    if (reward.reward_item_id) core().me.AddItem(*reward.reward_item_id, Times(reward.reward_item_count, count));
+    if (reward.reward_item_id) core().Get<Me>().AddItem(*reward.reward_item_id, Times(reward.reward_item_count, count));
   }
 }
 
@@ -81,26 +83,27 @@ void Item::GrantRewardCostume(GoodsKind kind, std::optional<int> costumeId, int 
     GrantGoods(core(), costume);
     --count;
   }
-  const ExistExchange* exchange = core().lottery.GetExistCostumeExchange(*costumeId);
-  if (exchange) core().me.AddItem(exchange->item, Times(exchange->count, count));
+  const ExistExchange* exchange = core().Get<Lottery>().GetExistCostumeExchange(*costumeId);
+  if (exchange) core().Get<Me>().AddItem(exchange->item, Times(exchange->count, count));
 }
 
 void Item::StartPortionEffects(const ItemSetting& portion, TimeStamp now) {
   const TimeStamp end = Time::AddTime(now, {.seconds = portion.second});
   for (const PortionEffect& effect : PORTION_EFFECTS) {
     const Number rate = portion.*effect.rate;
-    if (rate > 0) core().me.AddAcceleration(effect.kind, PLAYER_ACCELERATION_SOURCE_PORTION, rate, end, now);
+    if (rate > 0) core().Get<Me>().AddAcceleration(effect.kind, PLAYER_ACCELERATION_SOURCE_PORTION, rate, end, now);
   }
 
   // Energy that stood at the old limit starts to come back.
-  const BaseAttrib& base = core().me.GetBaseAttrib();
-  if (portion.add_energy_limit > 0 && base.nEnergy >= base.nMaxEnergy && base.nEnergy < core().me.GetEnergyLimit(now)) {
+  const BaseAttrib& base = core().Get<Me>().GetBaseAttrib();
+  if (portion.add_energy_limit > 0 && base.nEnergy >= base.nMaxEnergy &&
+      base.nEnergy < core().Get<Me>().GetEnergyLimit(now)) {
     player().tbRecoverStatus.tbEnergyTime = now;
   }
 }
 
 Record Item::UseLog(const ItemStack& used) const {
-  return {{"item", used.id}, {"open_count", used.count}, {"total_count", core().me.GetItemCount(used.id)}};
+  return {{"item", used.id}, {"open_count", used.count}, {"total_count", core().Get<Me>().GetItemCount(used.id)}};
 }
 
 }  // namespace perlan::core

@@ -20,7 +20,7 @@ const JigsawSetting* Jigsaw::GetJigsawSetting(int id) const { return Find(settin
 
 // The rewards are those of the stored event, whatever record the client sent, and never change once they are set.
 bool Jigsaw::c2sJigsawTableChange(TimeStamp now, const JigsawEventRecord& jigsaw) {
-  const EventSetting* event = core().activity.GetEventSetting(event_type::JIGSAW, jigsaw.id);
+  const EventSetting* event = core().Get<Activity>().GetEventSetting(event_type::JIGSAW, jigsaw.id);
   if (!event || !GetJigsawSetting(jigsaw.id)) return false;
   JigsawRecord& board = state().tbJigsaw[jigsaw.id];
   if (board.tbNowRewardTable.empty()) board.tbNowRewardTable = event->Terms<JigsawTerms>().reward;
@@ -35,7 +35,7 @@ bool Jigsaw::c2sJigsawUpdatePuzzle(const PuzzleOrder& order) {
   const JigsawFragment* fragment = FindBy(setting->item_list, &JigsawFragment::pos, order.pos);
   bool* placed = Nth(board->tbNowPuzzleTable, order.pos);
   if (!fragment || fragment->item_id != order.cost_id || !placed || *placed) return false;
-  *placed = core().me.RemoveItem(order.cost_id, 1);
+  *placed = core().Get<Me>().RemoveItem(order.cost_id, 1);
   return *placed;
 }
 
@@ -52,8 +52,8 @@ bool Jigsaw::s2cJigsaw(const JigsawAnswer& answer) {
   if (!won || won->reward) return false;
 
   won->reward = true;
-  Record entry =
-      core().draw.GrantPrize({.costume_id = won->costume_id, .item_id = won->item_id, .item_count = won->item_count});
+  Record entry = core().Get<Draw>().GrantPrize(
+      {.costume_id = won->costume_id, .item_id = won->item_id, .item_count = won->item_count});
   entry.Set("id", answer.activityId);
   core().RecordLog("jigsaw", std::move(entry));
   return true;

@@ -8,9 +8,10 @@
 
 namespace perlan::core {
 
-class Jigsaw final : public Group {
+class Jigsaw final : public Rules<Jigsaw> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 26;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -7,13 +7,13 @@ namespace perlan::core {
 
 const JobCondition* Job::GetNextCondition(int jobId) const {
   const JobSetting* content = GetJobSetting(jobId);
-  const JobHistory* history = core().me.GetJobHistory(jobId);
+  const JobHistory* history = core().Get<Me>().GetJobHistory(jobId);
   return content ? content->GetCondition(history ? history->nTotalFinish + 1 : 1) : nullptr;
 }
 
 bool Job::MeetsCondition(int jobId) const {
   const JobCondition* need = GetNextCondition(jobId);
-  const StageAttrib& own = core().me.GetStageAttrib();
+  const StageAttrib& own = core().Get<Me>().GetStageAttrib();
   return !need || (own.nWisdom >= need->wisdom && own.nBeauty >= need->beauty && own.nElegance >= need->elegance &&
                    own.nActing >= need->acting);
 }
@@ -21,10 +21,10 @@ bool Job::MeetsCondition(int jobId) const {
 bool Job::c2sOrderJob(TimeStamp now, int jobId) {
   const JobEntry* job = GetJobList(jobId);
   if (state().tbCurrentJob || !job) return false;
-  const BaseAttrib& base = core().me.GetBaseAttrib();
+  const BaseAttrib& base = core().Get<Me>().GetBaseAttrib();
   if (base.nLevel < job->req_lv || base.nRank < job->req_rank) return false;
-  if (job->property && !core().me.JudgeTaskProperty(*job->property)) return false;
-  if (!(IsBabyJob(jobId) ? core().baby.CanOrderBabyJob(now) : MeetsCondition(jobId))) return false;
+  if (job->property && !core().Get<Me>().JudgeTaskProperty(*job->property)) return false;
+  if (!(IsBabyJob(jobId) ? core().Get<Baby>().CanOrderBabyJob(now) : MeetsCondition(jobId))) return false;
   state().tbCurrentJob = JobRecord{.nJobId = jobId};
   return true;
 }
@@ -57,7 +57,7 @@ bool Job::c2sQuitJob() {
 }
 
 bool Job::c2sBeginJob() {
-  const JobRecord* job = core().me.GetCurrentJob();
+  const JobRecord* job = core().Get<Me>().GetCurrentJob();
   return job && !job->tbStartTime && state().bBeginJobBusy.Take();
 }
 
@@ -73,7 +73,7 @@ bool Job::s2cBeginJob(const JobStart& start) {
   job->nRandSeed = start.seed;
   RefreshPop(*job);
   job->tbStartTime = start.time;
-  if (IsBabyJob(job->nJobId)) core().baby.OrderJob(start.time);
+  if (IsBabyJob(job->nJobId)) core().Get<Baby>().OrderJob(start.time);
   return true;
 }
 

@@ -12,7 +12,7 @@
 namespace perlan::core {
 
 std::optional<CompletionReward> Job::GetJobReward() const {
-  const JobRecord* job = core().me.GetCurrentJob();
+  const JobRecord* job = core().Get<Me>().GetCurrentJob();
   if (!job || !job->tbStartTime) return std::nullopt;
   const JobStage& stage = ContentOf(*job).stage;
   const int grade = stage.reward ? JOB_STAR_MAX : GradeOf(stage.star_reward, *job->nStar);
@@ -26,7 +26,7 @@ std::optional<CompletionReward> Job::GetJobReward() const {
     return reward;
   }
   const auto payChild = [&](Sex child, std::optional<Number>& exp, std::optional<Number>& fans) {
-    if (!core().me.IsBabyGrowUp(child)) return;
+    if (!core().Get<Me>().IsBabyGrowUp(child)) return;
     exp = pay.baby_exp;
     if (!stage.reward) fans = CountFans(*GetJobList(job->nJobId), child, grade);
   };
@@ -38,14 +38,15 @@ std::optional<CompletionReward> Job::GetJobReward() const {
 Number Job::CountFans(const JobEntry& job, Sex child, int grade) const {
   const auto skill = static_cast<ArtSkill>(job.bonus_type.value_or(0));
   if (!IsValid(skill)) return 0;
-  const auto* byGrade = Find(settings().fans, core().baby.GetBabyStatus(child)->tbBaseAttrib.tbSkill[skill].nLevel);
+  const auto* byGrade =
+      Find(settings().fans, core().Get<Baby>().GetBabyStatus(child)->tbBaseAttrib.tbSkill[skill].nLevel);
   const Number* fans = byGrade ? Nth(*byGrade, grade) : nullptr;
   return fans ? *fans : 0;
 }
 
 // At any progress and any time: the grade shows how far the player got.
 bool Job::c2sEndJob(TimeStamp now) {
-  const JobRecord* job = core().me.GetCurrentJob();
+  const JobRecord* job = core().Get<Me>().GetCurrentJob();
   if (!job || !job->tbStartTime || state().tbEndJobTime) return false;
   state().tbEndJobTime = now;
   return true;
@@ -63,7 +64,7 @@ bool Job::s2cEndJob(const JobEnd& end) {
   history.nStarId = job.nStarId;
   history.AddFinish(grade, *endTime);
 
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   const Number cash = reward.WithAdviserReward(reward.nMoney1.value_or(0));
   me.DropReward(PLAYER_DROP_MONEY1, cash);
   me.DropReward(PLAYER_DROP_EXP, reward.nExp.value_or(0) + reward.RecruitExp());
@@ -76,7 +77,7 @@ bool Job::s2cEndJob(const JobEnd& end) {
   if (grade >= GRADE_PERFECT) me.RecordDuty(endTime, DUTY_CLASS_FINISH_JOB, 1);
   if (grade >= 1) me.AddDailyActive(*endTime, DAILY_TYPE_JOB, 1);
   me.AddAchieve(ACHIEVE_JOB, job.nJobId, history.nTotalStar);
-  core().task.RefreshJobTask(job.nJobId);
+  core().Get<Task>().RefreshJobTask(job.nJobId);
   AddJobNews(history, reward);
   core().RecordLog("finish_job", {{"job", job.nJobId},
                                   {"star", grade},
@@ -88,7 +89,7 @@ bool Job::s2cEndJob(const JobEnd& end) {
 
 // Favour comes only from a star whom the player has invited in person.
 void Job::DropInviteReward(const JobRecord& job, const JobInviteReward& invite, TimeStamp endTime) {
-  const bool invited = core().star.IsDatable(*job.nStarId) && !ContentOf(job).BroughtStar();
+  const bool invited = core().Get<Star>().IsDatable(*job.nStarId) && !ContentOf(job).BroughtStar();
   StarCompany(core(), invited ? job.nStarId : std::nullopt, endTime)
       .DropReward({.fame = invite.nFame.value_or(0), .favor = invite.nFavor.value_or(0)});
 }
@@ -98,13 +99,13 @@ void Job::AddJobNews(const JobHistory& history, const CompletionReward& reward) 
   if (!IsBabyJob(history.nJobId)) {
     news.nExp = reward.nNewsExp;
     news.nRecruitExp = reward.RecruitExp();
-    core().me.AddNews(news);
+    core().Get<Me>().AddNews(news);
     return;
   }
   for (Sex child : {PLAYER_MALE, PLAYER_FEMALE}) {
     news.nBabySex = child;
     news.nFans = child == PLAYER_MALE ? reward.nNewsFansBoy : reward.nNewsFansGirl;
-    if (news.nFans > 0) core().me.AddNews(news);
+    if (news.nFans > 0) core().Get<Me>().AddNews(news);
   }
 }
 

@@ -87,7 +87,7 @@ void Job::LoadCurrentJob(JobRecord job) {
   if (job.nStar) job.nMaxStar = CalcMaxStar(job.nJobId);
   if (job.tbStartTime) {
     if (content.BroughtStar()) job.nStarId = content.BroughtStar();
-    if (job.nStarId && !core().star.GetStarSetting(*job.nStarId)) job.nStarId.reset();
+    if (job.nStarId && !core().Get<Star>().GetStarSetting(*job.nStarId)) job.nStarId.reset();
     // The save doesn't tell an empty group from none, but after the last group no chat is due.
     if (content.HasFixedGroups() && !job.nGroup) job.tbPop = PopMap();
   }
@@ -110,7 +110,7 @@ Value Job::OnSave(std::optional<TimeStamp> now) const {
 // Of serials, and of the jobs that the story has opened and not closed again.
 bool Job::KeepsHistory(int jobId) const {
   const std::optional<std::string>& property = GetJobList(jobId)->property;
-  return settings().serials.contains(jobId) || (property && core().me.JudgeTaskProperty(*property));
+  return settings().serials.contains(jobId) || (property && core().Get<Me>().JudgeTaskProperty(*property));
 }
 
 const JobEntry* Job::GetJobList(int jobId) const { return Find(settings().entries, jobId); }

@@ -9,9 +9,10 @@
 
 namespace perlan::core {
 
-class Job final : public Group {
+class Job final : public Rules<Job> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 9;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -12,7 +12,7 @@ constexpr const char* NOT_BOOKED = "还未预约工作";
 }  // namespace
 
 std::optional<Number> Job::GetLeftTime(TimeStamp now) const {
-  const JobRecord* job = core().me.GetCurrentJob();
+  const JobRecord* job = core().Get<Me>().GetCurrentJob();
   if (!job || !job->tbStartTime) return std::nullopt;
   return TimeLeftOf(ContentOf(*job).stage.timeout, *job->tbStartTime, now);
 }
@@ -20,9 +20,9 @@ std::optional<Number> Job::GetLeftTime(TimeStamp now) const {
 JobRecord* Job::RunningJob(TimeStamp now) { return GetLeftTime(now) ? &*state().tbCurrentJob : nullptr; }
 
 bool Job::CanFinishJob() const {
-  const JobRecord* job = core().me.GetCurrentJob();
+  const JobRecord* job = core().Get<Me>().GetCurrentJob();
   if (!job || !job->tbStartTime) return false;
-  return *job->nStar + core().me.GetPlayerDropReward(PLAYER_DROP_JOBSTAR).amount >= job->nMaxStar;
+  return *job->nStar + core().Get<Me>().GetPlayerDropReward(PLAYER_DROP_JOBSTAR).amount >= job->nMaxStar;
 }
 
 void Job::RefreshPop(JobRecord& job) const {
@@ -61,7 +61,7 @@ bool Job::c2sDoJob(TimeStamp now, int popId) {
 
   if (bubble->nSurpriseIdx) {
     const JobSurprise* surprise = Nth(ContentOf(*job).surprise, *bubble->nSurpriseIdx);
-    if (surprise) core().me.DropReward(PLAYER_DROP_ITEM, surprise->item_id, surprise->item_count);
+    if (surprise) core().Get<Me>().DropReward(PLAYER_DROP_ITEM, surprise->item_id, surprise->item_count);
     job->tbPop->erase(popId);
   } else if (!HitPop(*job, popId, now)) {
     return false;
@@ -75,7 +75,7 @@ bool Job::c2sDoJob(TimeStamp now, int popId) {
 }
 
 bool Job::HitPop(JobRecord& job, int popId, TimeStamp now) {
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   const JobSetting& content = ContentOf(job);
   const JobTap& tap = content.stage.pop;
   if (!me.CostEnergy(tap.cost_energy, now)) return false;
@@ -99,21 +99,21 @@ bool Job::HitPop(JobRecord& job, int popId, TimeStamp now) {
 
 // Drops the cash, and counts it for the log of the held job.
 void Job::AddJobRewardMoney1(Number cash) {
-  core().me.DropReward(PLAYER_DROP_MONEY1, cash);
+  core().Get<Me>().DropReward(PLAYER_DROP_MONEY1, cash);
   if (std::optional<JobRecord>& job = state().tbCurrentJob) job->nRewardMoney1 += cash;
 }
 
 bool Job::c2sInviteJobStar(TimeStamp now, int starId) {
   JobRecord* job = RunningJob(now);
-  const StarSetting* star = core().star.GetStarSetting(starId);
+  const StarSetting* star = core().Get<Star>().GetStarSetting(starId);
   if (!job || job->nStarId || !star) return false;
   const std::optional<FigurePosition>& invitation = ContentOf(*job).invite_position;
   if (!invitation) return false;
   if (invitation->starid != starId) {
-    const StarStatus* status = core().me.GetUnlockedStar(starId);
+    const StarStatus* status = core().Get<Me>().GetUnlockedStar(starId);
     if (!status || status->nFavorLevel < JOB_INVITE_FAVOR_LEVEL || star->special) return false;
   }
-  const JobInviteCheck check = core().me.CanJobInviteStar(starId, now);
+  const JobInviteCheck check = core().Get<Me>().CanJobInviteStar(starId, now);
   if (!check) return false;
 
   state().tbJobInvite[check.countingId].Add(now);
@@ -124,8 +124,9 @@ bool Job::c2sInviteJobStar(TimeStamp now, int starId) {
 bool Job::c2sChatJobStar(TimeStamp now) {
   JobRecord* job = RunningJob(now);
   if (!job || !job->nStarId || job->tbPop) return false;
-  const JobInviteSetting& invite = Require(GetInviteSetting(core().star.GetStarNpc(*job->nStarId).rank.value_or(0)),
-                                           "/common/job/invite.csv: no row for a star's rank");
+  const JobInviteSetting& invite =
+      Require(GetInviteSetting(core().Get<Star>().GetStarNpc(*job->nStarId).rank.value_or(0)),
+              "/common/job/invite.csv: no row for a star's rank");
   RefreshPop(*job);
   AddJobRewardMoney1(invite.reward_money1);
   return true;
@@ -152,16 +153,16 @@ void QuickJobResult::Describe(Fields& io) {
 
 // The warning that says why not.
 std::optional<std::string> Job::FindQuickJobRefusal(TimeStamp now) const {
-  const JobRecord* job = core().me.GetCurrentJob();
+  const JobRecord* job = core().Get<Me>().GetCurrentJob();
   if (!job) return NOT_BOOKED;
   if (state().bQuickJobBusy) return "QuickJob bQuickJobBusy";
   if (!job->tbStartTime) return "QuickJob not tbCurrentJob.tbStartTime";
   if (!GetLeftTime(now)) return "QuickJob 工作已经结束则不能进行工作";
   if (CanFinishJob()) return "QuickJob 工作已完成";
-  const JobHistory* history = core().me.GetJobHistory(job->nJobId);
+  const JobHistory* history = core().Get<Me>().GetJobHistory(job->nJobId);
   if (!history || history->nTotalStar < GRADE_PERFECT) return "QuickJob not hist or hist.nTotalStar < 5";
-  if (core().me.GetItemCount(QUICK_JOB_TICKET) < 1) return "QuickJob 没有快速券";
-  const Number energy = core().me.GetBaseAttrib().nEnergy;
+  if (core().Get<Me>().GetItemCount(QUICK_JOB_TICKET) < 1) return "QuickJob 没有快速券";
+  const Number energy = core().Get<Me>().GetBaseAttrib().nEnergy;
   if (energy < ContentOf(*job).stage.pop.cost_energy) return Text("QuickJob 体力太少", energy);
   return std::nullopt;
 }
@@ -174,11 +175,11 @@ bool Job::c2sQuickJob(TimeStamp now) {
 
 std::optional<AsyncDropId> Job::s2cQuickJob(const QuickJobResult& result) {
   if (!state().bQuickJobBusy) return std::nullopt;
-  return core().me.AddAsyncDrop(message::QUICK_JOB.name, [this, result] { return DoneQuickJob(result); });
+  return core().Get<Me>().AddAsyncDrop(message::QUICK_JOB.name, [this, result] { return DoneQuickJob(result); });
 }
 
 bool Job::DoneQuickJob(const QuickJobResult& result) {
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   state().bQuickJobBusy.Release();
   if (me.GetBaseAttrib().nEnergy < result.cost_energy || !me.RemoveItem(QUICK_JOB_TICKET, 1)) return false;
   me.CostEnergy(result.cost_energy, result.time);

@@ -28,9 +28,9 @@ bool Lottery::IsFreeByTime(int type, TimeStamp now) const {
 }
 
 LotteryPrice Lottery::GetLotteryPrice(const LotterySetting& setting, TimeStamp now) const {
-  const Number vipDiscount = core().vip.GetOwnVipSetting().lottery_discounts;
+  const Number vipDiscount = core().Get<Vip>().GetOwnVipSetting().lottery_discounts;
   const Number discount =
-      core().activity.GetLotteryDiscount(now, setting.belong.value_or(setting.type)).value_or(vipDiscount);
+      core().Get<Activity>().GetLotteryDiscount(now, setting.belong.value_or(setting.type)).value_or(vipDiscount);
   return {PriceAt(setting.cost_money1, discount), PriceAt(setting.cost_money2, discount)};
 }
 
@@ -46,7 +46,7 @@ bool Lottery::c2sLottery(TimeStamp now, const LotteryOrder& order) {
   draw.bAstroFree = !draw.bDailyFree && status.nProgress >= setting.times_free;
   if (!draw.bDailyFree && !draw.bAstroFree && !Pay(draw, setting, 1)) return false;
 
-  if (order.type == LOTTERY_TYPE_MONEY2) core().activity.UpdateLotteryRecord(now);
+  if (order.type == LOTTERY_TYPE_MONEY2) core().Get<Activity>().UpdateLotteryRecord(now);
   Open(draw, setting);
   return true;
 }
@@ -65,12 +65,12 @@ bool Lottery::c2sLottery10Times(TimeStamp now, const LotteryOrder& order) {
 // draw.
 std::optional<AsyncDropId> Lottery::s2cLottery(const LotteryReward& card) {
   if (!state().tbLotterySession) return std::nullopt;
-  return core().me.AddAsyncDrop("lottery", [this, card] { return DoneLottery(card); });
+  return core().Get<Me>().AddAsyncDrop("lottery", [this, card] { return DoneLottery(card); });
 }
 
 std::optional<AsyncDropId> Lottery::s2cLottery10Times(const std::vector<LotteryReward>& cards) {
   if (!state().tbLotterySession) return std::nullopt;
-  return core().me.AddAsyncDrop("lottery_ten_times", [this, cards] { return DoneLottery10Times(cards); });
+  return core().Get<Me>().AddAsyncDrop("lottery_ten_times", [this, cards] { return DoneLottery10Times(cards); });
 }
 
 bool Lottery::CanDraw(const LotteryOrder& order, bool tenCards) const {
@@ -82,20 +82,20 @@ bool Lottery::CanDraw(const LotteryOrder& order, bool tenCards) const {
 // With tickets when the player holds enough of them, else with money.
 bool Lottery::Pay(LotterySession& draw, const LotterySetting& setting, int tickets) {
   const std::optional<int> ticket = GetLotterySetting(setting.belong.value_or(setting.type))->free_card;
-  if (ticket && core().me.GetItemCount(*ticket) >= tickets) {
+  if (ticket && core().Get<Me>().GetItemCount(*ticket) >= tickets) {
     draw.nCostItem = ticket;
-    return core().me.RemoveItem(*ticket, tickets);
+    return core().Get<Me>().RemoveItem(*ticket, tickets);
   }
   const LotteryPrice price = GetLotteryPrice(setting, draw.tbTime);
-  draw.spent = core().me.CostMoney(price.cash, price.diamonds, draw.tbTime);
-  if (draw.spent) core().money_history.UpdateSpendingRecord(*draw.spent, draw.tbTime);
+  draw.spent = core().Get<Me>().CostMoney(price.cash, price.diamonds, draw.tbTime);
+  if (draw.spent) core().Get<MoneyHistory>().UpdateSpendingRecord(*draw.spent, draw.tbTime);
   return draw.spent.has_value();
 }
 
 void Lottery::Open(const LotterySession& draw, const LotterySetting& setting) {
   state().tbLotterySession = draw;
   ++state().tbLotteryStatus[draw.nType].nTotalNum;
-  core().me.AddFame(setting.reward_fame);
+  core().Get<Me>().AddFame(setting.reward_fame);
 }
 
 bool Lottery::DoneLottery(const LotteryReward& card) {
@@ -132,14 +132,14 @@ void Lottery::TakeCard(const LotterySession& draw, int baseType, const LotteryRe
   const ExistExchange* exchange = card.exist_item      ? GetExistUniqueItemExchange(*card.exist_item)
                                   : card.exist_costume ? GetExistCostumeExchange(*card.exist_costume)
                                                        : nullptr;
-  if (card.exchange_stuff) core().me.AddItem(card.exchange_stuff->id, card.exchange_stuff->count);
-  if (card.costume) core().me.AddCostume(*card.costume);
-  if (card.item) core().me.AddItem(card.item->id, card.item->count);
-  if (exchange) core().me.AddItem(exchange->item, exchange->count);
-  core().me.AddMoney1(card.money1.value_or(0));
-  core().me.AddMoney2(card.money2.value_or(0));
-  core().me.AddLotteryCount(draw.nType, draw.tbTime);
-  core().me.RecordDuty(draw.tbTime, DUTY_CLASS_LOTTERY, 1, baseType);
+  if (card.exchange_stuff) core().Get<Me>().AddItem(card.exchange_stuff->id, card.exchange_stuff->count);
+  if (card.costume) core().Get<Me>().AddCostume(*card.costume);
+  if (card.item) core().Get<Me>().AddItem(card.item->id, card.item->count);
+  if (exchange) core().Get<Me>().AddItem(exchange->item, exchange->count);
+  core().Get<Me>().AddMoney1(card.money1.value_or(0));
+  core().Get<Me>().AddMoney2(card.money2.value_or(0));
+  core().Get<Me>().AddLotteryCount(draw.nType, draw.tbTime);
+  core().Get<Me>().RecordDuty(draw.tbTime, DUTY_CLASS_LOTTERY, 1, baseType);
 
   Record entry{{"type", draw.nType},          {"astro", draw.nAstro},         {"reward_astro", card.astro},
                {"cost_item", draw.nCostItem}, {"reward_money1", card.money1}, {"reward_money2", card.money2},

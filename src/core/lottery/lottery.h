@@ -16,9 +16,10 @@ struct LotteryPrice {
   Number diamonds = 0;
 };
 
-class Lottery final : public Group {
+class Lottery final : public Rules<Lottery> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 32;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -16,9 +16,9 @@ struct RunningPotion {
   Number secondsLeft = 0;
 };
 
-class MeAccelerations : public CorePart {
+class MeAccelerations : public Rules<MeAccelerations, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // The rate of one source, or the sum of all, that run at that time.
   Number CheckAcceleration(AccelerationKind kind, std::optional<AccelerationOrigin> source, TimeStamp now) const;

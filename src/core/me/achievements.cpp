@@ -12,15 +12,15 @@ const AchievementRecord* MeAchievements::GetAchievement(int achieveId) const {
 }
 
 bool MeAchievements::AddAchieve(AchieveClass achieveClass, Number value) {
-  return core().achievement.AddAchieve(achieveClass, {.value = value});
+  return core().Get<Achievement>().AddAchieve(achieveClass, {.value = value});
 }
 
 bool MeAchievements::AddAchieve(AchieveClass achieveClass, std::optional<int> id, Number value) {
-  return id && core().achievement.AddAchieve(achieveClass, {*id, value});
+  return id && core().Get<Achievement>().AddAchieve(achieveClass, {*id, value});
 }
 
 bool MeAchievements::AddAchieve(AchieveClass achieveClass, const std::string& scene, Number value) {
-  return core().achievement.AddAchieve(achieveClass, {scene, value});
+  return core().Get<Achievement>().AddAchieve(achieveClass, {scene, value});
 }
 
 }  // namespace perlan::core

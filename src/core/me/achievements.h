@@ -11,9 +11,9 @@ namespace perlan::core {
 enum AchieveClass : int;
 struct AchievementRecord;
 
-class MeAchievements : public CorePart {
+class MeAchievements : public Rules<MeAchievements, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   const std::map<int, AchievementRecord>& GetAchievement() const;
   const AchievementRecord* GetAchievement(int achieveId) const;

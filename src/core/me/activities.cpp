@@ -53,7 +53,7 @@ bool MeActivities::GetChatPop(int id) const { return GetChatPop().tbList.contain
 int MeActivities::GetCurChatPop() const { return GetChatPop().nWear; }
 
 bool MeActivities::AddChatPop(int id, bool keepCurrent) {
-  if (!core().chat_pop.GetChatPopSetting(id)) return false;
+  if (!core().Get<ChatPop>().GetChatPopSetting(id)) return false;
   player().activity->tbChatPop.tbList.insert(id);
   return keepCurrent || UseChatPop(id);
 }
@@ -61,7 +61,7 @@ bool MeActivities::AddChatPop(int id, bool keepCurrent) {
 bool MeActivities::UseChatPop(int id) {
   if (!GetChatPop(id)) return false;
   player().activity->tbChatPop.nWear = id;
-  core().me.SetUpdatePublic();
+  core().Get<Me>().SetUpdatePublic();
   return true;
 }
 
@@ -72,8 +72,8 @@ void MeActivities::AddReportCount(TimeStamp now) { player().activity->tbReport.A
 bool MeActivities::CheckDailyCostItem(int itemId, TimeStamp now) const {
   const std::optional<DailyCostRecord>& taken = GetActivityInfo().tbDailyCost;
   if (!IsOfToday(taken, now)) return false;
-  const ItemSetting* item = core().item.GetItemSetting(itemId);
-  return (item && item->unique && core().item.GetItemInfo(itemId)) || Contains(taken->tbItemList, itemId);
+  const ItemSetting* item = core().Get<Item>().GetItemSetting(itemId);
+  return (item && item->unique && core().Get<Item>().GetItemInfo(itemId)) || Contains(taken->tbItemList, itemId);
 }
 
 void MeActivities::SignDailyCostItem(int itemId, TimeStamp now) {
@@ -90,7 +90,7 @@ void MeActivities::SignDailyExchangeItem(int key, int count, TimeStamp now) {
 }
 
 std::optional<BoutiqueInfo> MeActivities::GetBoutiqueInfo() const {
-  const BoutiqueActivitySetting* setting = core().activity.GetBoutiqueActivitySetting();
+  const BoutiqueActivitySetting* setting = core().Get<Activity>().GetBoutiqueActivitySetting();
   if (!setting) return std::nullopt;
   return BoutiqueInfo{GetActivityInfo().tbBoutique.value_or(BoutiqueRecord{}), *setting};
 }
@@ -101,19 +101,19 @@ void MeActivities::UpdateBoutique(const std::optional<BoutiqueRecord>& boutique)
 
 bool MeActivities::BuyBoutiqueItem(int itemId, TimeStamp now) {
   const std::optional<BoutiqueInfo> boutique = GetBoutiqueInfo();
-  if (!boutique || core().activity.CheckBoutiqueRefresh(*boutique, now)) return false;
+  if (!boutique || core().Get<Activity>().CheckBoutiqueRefresh(*boutique, now)) return false;
   // The server fills the list anew as it answers: until that answer has come, an offer here may be one that the
   // server's list no longer holds, or holds unsold.
   if (player().activity->nBoutiqueFillsAwaited > 0) return false;
   const Goods goods{GoodsKind::Item, itemId};
-  const BoutiqueItemSetting* row = core().activity.GetBoutiqueItemSetting(itemId);
+  const BoutiqueItemSetting* row = core().Get<Activity>().GetBoutiqueItemSetting(itemId);
   if (!row || (row->cost_money1 <= 0 && row->cost_money2 <= 0) || !GoodsExists(core(), goods)) return false;
   BoutiqueOffer* offer = FindBy(player().activity->tbBoutique->tbList, &BoutiqueOffer::nItemId, itemId);
   if (!offer || offer->bSoldOut) return false;
   const std::optional<Spent> spent = PayPrice(core(), {row->cost_money1, row->cost_money2}, now);
   if (!spent) return false;
 
-  core().me.AddItem(itemId, row->item_count);
+  core().Get<Me>().AddItem(itemId, row->item_count);
   offer->bSoldOut = true;
   LogGoodsPurchase(core(), goods, *spent, {{"count", row->item_count}});
   return true;
@@ -136,7 +136,7 @@ const CircleDrawRecord* MeActivities::GetCircleDrawInfo(int drawId) const {
 }
 
 int MeActivities::GetFreeCircleDrawCount(TimeStamp now, int drawId) const {
-  const CircleDrawSetting* wheel = core().draw.GetCircleDrawSetting(drawId);
+  const CircleDrawSetting* wheel = core().Get<Draw>().GetCircleDrawSetting(drawId);
   if (!wheel) return 0;
   const CircleDrawRecord* record = GetCircleDrawInfo(drawId);
   const bool drewToday = record && !IsNewDay(record->tbLastSingleTime, now, Resets::OnLaterDay);
@@ -150,7 +150,7 @@ const CostLuckyRecord& MeActivities::GetCostLuckyInfo(int drawId) const {
 }
 
 int MeActivities::GetCostLuckyFreeCount(int drawId, TimeStamp now) const {
-  const CostLuckySetting* setting = core().draw.GetCostLuckySetting(drawId);
+  const CostLuckySetting* setting = core().Get<Draw>().GetCostLuckySetting(drawId);
   if (!setting) return 0;
   const CostLuckyRecord& record = GetCostLuckyInfo(drawId);
   const int used = IsNewDay(record.tbLastUseFreeTime, now, Resets::OnOtherDay) ? 0 : record.nTodayUseFreeCount;
@@ -167,9 +167,9 @@ SeriesRechargeDay MeActivities::GetSeriesRechargeDay(int eventId, TimeStamp now)
   const SeriesProgress progress = FindOr(GetActivityInfo().tbSeriesRecharge, eventId);
   if (!IsNewDay(progress.tbGetRewardTime, now, Resets::OnLaterDay)) return {progress.nGetRewardDay, true, false};
   const int next = progress.nGetRewardDay + 1;
-  const SeriesRechargeSetting* row = core().activity.GetSeriesRechargeSetting(eventId, next);
+  const SeriesRechargeSetting* row = core().Get<Activity>().GetSeriesRechargeSetting(eventId, next);
   if (!row) return {next, true, false};
-  return {next, false, core().money_history.CountRechargeRecord(now, now) >= row->need_recharge};
+  return {next, false, core().Get<MoneyHistory>().CountRechargeRecord(now, now) >= row->need_recharge};
 }
 
 void MeActivities::SetSeriesRechargeReward(int eventId, int day, TimeStamp now) {
@@ -178,14 +178,14 @@ void MeActivities::SetSeriesRechargeReward(int eventId, int day, TimeStamp now) 
 
 LuckyCatCount MeActivities::GetLuckyCatLeftCount() const {
   const LuckyCatRecord& record = GetActivityInfo().tbLuckyCat;
-  const int allowed = core().vip.GetOwnVipSetting().lucky_cat;
-  const int used = core().draw.LuckyCatNeedReset(record.tbResetTime) ? 0 : record.nUseCount;
-  return {allowed - used, used, core().vip.GetVipLevelSetting(PLAYER_VIP_MAX)->lucky_cat > allowed};
+  const int allowed = core().Get<Vip>().GetOwnVipSetting().lucky_cat;
+  const int used = core().Get<Draw>().LuckyCatNeedReset(record.tbResetTime) ? 0 : record.nUseCount;
+  return {allowed - used, used, core().Get<Vip>().GetVipLevelSetting(PLAYER_VIP_MAX)->lucky_cat > allowed};
 }
 
 void MeActivities::UseLuckyCatCount(int count, TimeStamp now) {
   LuckyCatRecord& record = player().activity->tbLuckyCat;
-  if (core().draw.LuckyCatNeedReset(record.tbResetTime)) record = {now, 0};
+  if (core().Get<Draw>().LuckyCatNeedReset(record.tbResetTime)) record = {now, 0};
   AddCount(record.nUseCount, count);
 }
 

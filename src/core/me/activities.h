@@ -33,9 +33,9 @@ struct LuckyCatCount {
   bool operator==(const LuckyCatCount&) const = default;
 };
 
-class MeActivities : public CorePart {
+class MeActivities : public Rules<MeActivities, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   const ActivityInfo& GetActivityInfo() const;
 

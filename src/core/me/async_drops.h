@@ -9,9 +9,9 @@
 
 namespace perlan::core {
 
-class MeAsyncDrops : public CorePart {
+class MeAsyncDrops : public Rules<MeAsyncDrops, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // `change` answers whether it changed anything.
   AsyncDropId AddAsyncDrop(std::string_view key, std::function<bool()> change);

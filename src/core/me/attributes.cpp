@@ -14,7 +14,7 @@ const std::string& MeAttributes::GetPlayerName() const { return player().sName; 
 std::optional<TimeStamp> MeAttributes::GetCreateTime() const { return player().tbCreateTime; }
 
 PlayerConfig MeAttributes::GetPlayerConfig() const {
-  return core().me.GetPlayer() ? player().tbConfig : PlayerConfig{};
+  return core().Get<Me>().GetPlayer() ? player().tbConfig : PlayerConfig{};
 }
 
 const BaseAttrib& MeAttributes::GetBaseAttrib() const { return player().tbBaseAttrib; }
@@ -52,18 +52,18 @@ void MeAttributes::LevelUp(std::optional<TimeStamp> now) {
   BaseAttrib& base = player().tbBaseAttrib;
   ++base.nLevel;
   base.nExp -= base.nMaxExp;
-  core().player.UpdatePlayerInfo(base);
-  core().task.UpdateLevel(base.nLevel);
+  core().Get<Player>().UpdatePlayerInfo(base);
+  core().Get<Task>().UpdateLevel(base.nLevel);
 
   if (base.nLevel >= PLAYER_LEVELUP_MAX_ENERGY_LEVEL) {
-    core().me.AddEnergy(base.nMaxEnergy, true, now);
+    core().Get<Me>().AddEnergy(base.nMaxEnergy, true, now);
   } else {
     base.nEnergy = std::max(base.nEnergy, base.nMaxEnergy);
-    if (base.nEnergy >= core().me.GetEnergyLimit(now)) player().tbRecoverStatus.tbEnergyTime.reset();
+    if (base.nEnergy >= core().Get<Me>().GetEnergyLimit(now)) player().tbRecoverStatus.tbEnergyTime.reset();
   }
 
-  core().me.AddAchieve(ACHIEVE_LEVEL, base.nLevel);
-  core().me.AddAchieve(ACHIEVE_LEVEL_UP, base.nLevel);
+  core().Get<Me>().AddAchieve(ACHIEVE_LEVEL, base.nLevel);
+  core().Get<Me>().AddAchieve(ACHIEVE_LEVEL_UP, base.nLevel);
   core().RecordLog("levelup", {});
 }
 
@@ -72,12 +72,12 @@ bool MeAttributes::AddFame(Number amount) {
   if (amount == 0) return false;
   BaseAttrib& base = player().tbBaseAttrib;
   const Number total = base.nFame + amount;
-  const Rank reached = core().player.FameToRank(total);
+  const Rank reached = core().Get<Player>().FameToRank(total);
   if (reached.rank > base.nRank) {
-    core().me.AddAchieve(ACHIEVE_RANK, reached.rank);
+    core().Get<Me>().AddAchieve(ACHIEVE_RANK, reached.rank);
     core().RecordLog("rankup", {{"rank", reached.rank}});
   }
-  core().player.SetFame(base, total);
+  core().Get<Player>().SetFame(base, total);
   SetUpdatePublic();
   return true;
 }

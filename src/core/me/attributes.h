@@ -8,9 +8,9 @@
 
 namespace perlan::core {
 
-class MeAttributes : public CorePart {
+class MeAttributes : public Rules<MeAttributes, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   const std::string& GetAccount() const;
   Sex GetPlayerSex() const;

@@ -14,9 +14,9 @@ struct BabyLessonRecord;
 struct DisneyParkRecord;
 struct RunningOuting;
 
-class MeBabies : public CorePart {
+class MeBabies : public Rules<MeBabies, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   int GetBabyCount() const;
   const BabyAttrib* GetBabyBaseAttrib(Sex sex) const;

@@ -31,9 +31,9 @@ void MeBee::SetBeeShow(std::optional<TimeStamp> time, const std::string& account
   }
 }
 
-int MeBee::GetBeeCoin() const { return core().me.GetItemCount(BEE_COIN_ITEM_ID); }
-void MeBee::AddBeeCoin(int count) { core().me.AddItem(BEE_COIN_ITEM_ID, count); }
-void MeBee::CostBeeCoin(int count) { core().me.RemoveItem(BEE_COIN_ITEM_ID, count); }
+int MeBee::GetBeeCoin() const { return core().Get<Me>().GetItemCount(BEE_COIN_ITEM_ID); }
+void MeBee::AddBeeCoin(int count) { core().Get<Me>().AddItem(BEE_COIN_ITEM_ID, count); }
+void MeBee::CostBeeCoin(int count) { core().Get<Me>().RemoveItem(BEE_COIN_ITEM_ID, count); }
 
 bool MeBee::InvalidBeeScene(TimeStamp now) const {
   return IsNewDay(player().bee->tbBee.tbJoinTime, now, Resets::OnLaterDay);

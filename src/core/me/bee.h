@@ -9,9 +9,9 @@
 
 namespace perlan::core {
 
-class MeBee : public CorePart {
+class MeBee : public Rules<MeBee, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // The members whose figures the player has chosen to show in the venue: every mark, today's, or one of today's.
   const TextMap<TimeStamp>& GetBeeShow() const;

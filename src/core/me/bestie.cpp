@@ -8,7 +8,7 @@
 namespace perlan::core {
 
 BestieCaresLeft MeBestie::BestieCareTreeLeftCount(TimeStamp now, BestieCareType type) const {
-  const std::span<const BestieCareSetting> rows = core().bestie.GetCareTreeSetting(type);
+  const std::span<const BestieCareSetting> rows = core().Get<Bestie>().GetCareTreeSetting(type);
   if (rows.size() != 1 || rows.front().daily_count <= 0) return {};
 
   const int daily = rows.front().daily_count;
@@ -25,7 +25,7 @@ void MeBestie::BestieCareTreeAddCount(TimeStamp now, BestieCareType type, int am
 }
 
 bool MeBestie::GetBestiePhotoBg(int backgroundId, const BestieRecord* pair) const {
-  const BestiePhotoBgSetting* row = core().bestie.GetBestiePhotoBgSetting(backgroundId);
+  const BestiePhotoBgSetting* row = core().Get<Bestie>().GetBestiePhotoBgSetting(backgroundId);
   return (row && row->IsFree()) || (pair && Contains(pair->photo_bg, backgroundId));
 }
 

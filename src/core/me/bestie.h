@@ -15,9 +15,9 @@ struct BestieCaresLeft {
   std::optional<int> daily;  // absent when there is no limit
 };
 
-class MeBestie : public CorePart {
+class MeBestie : public Rules<MeBestie, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   BestieCaresLeft BestieCareTreeLeftCount(TimeStamp now, BestieCareType type) const;
   // A negative amount takes back a care that the server refused.

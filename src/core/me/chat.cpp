@@ -58,14 +58,15 @@ bool MeChat::SendChannelMsg(const ChannelPost& post, TimeStamp now) {
   const std::optional<SilenceInfo> silence = GetSilenceInfo(now);
   if (silence && !(silence->price && post.punish)) return false;
   const Number price = silence ? *silence->price : 0;
-  if (!core().me.CanCostMoney(0, price)) return false;
-  if (post.horn && !(post.horn_free ? core().vip.UseDailyHorn(now) : core().me.RemoveItem(ITEM_ID_CHANNEL_HORN, 1))) {
+  if (!core().Get<Me>().CanCostMoney(0, price)) return false;
+  if (post.horn &&
+      !(post.horn_free ? core().Get<Vip>().UseDailyHorn(now) : core().Get<Me>().RemoveItem(ITEM_ID_CHANNEL_HORN, 1))) {
     return false;
   }
 
-  const Spent spent = *core().me.CostMoney(0, price, now);
+  const Spent spent = *core().Get<Me>().CostMoney(0, price, now);
   SetPunishChatMoney(PunishChatMoney{spent, now});
-  core().money_history.UpdateSpendingRecord(spent, now);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(spent, now);
   player().chat->tbLastChannelMsgTime = now;
   return true;
 }

@@ -25,9 +25,9 @@ struct PunishChatMoney {
   TimeStamp time;
 };
 
-class MeChat : public CorePart {
+class MeChat : public Rules<MeChat, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   int GetUnreadMsgCnt() const;
   bool AddUnreadMsgCnt(int count);

@@ -14,30 +14,30 @@ const CostumeStatusMap& MeCostumes::GetHoldCostume() const { return player().ava
 
 std::optional<CostumeStatus> MeCostumes::GetCostumeStatus(int costumeId) const {
   const CostumeStatus* status = Find(GetHoldCostume(), costumeId);
-  if (!status || core().me.IsDyeUsedCostume(costumeId)) return std::nullopt;
+  if (!status || core().Get<Me>().IsDyeUsedCostume(costumeId)) return std::nullopt;
   return *status;
 }
 
 bool MeCostumes::AddCostume(int costumeId) {
   if (player().shop->tbRanSe.tbCostCostume.erase(costumeId) > 0) return true;
-  const CostumeSetting* costume = core().avatar.GetCostumeSetting(costumeId);
+  const CostumeSetting* costume = core().Get<Avatar>().GetCostumeSetting(costumeId);
   if (!costume) return false;
 
   AvatarState& wardrobe = *player().avatar;
   if (!wardrobe.Hold(costumeId)) {
-    if (const ItemSetting* duplicate = core().item.GetRanseCostume2ItemList(costumeId))
-      core().me.AddItem(duplicate->id, 1);
+    if (const ItemSetting* duplicate = core().Get<Item>().GetRanseCostume2ItemList(costumeId))
+      core().Get<Me>().AddItem(duplicate->id, 1);
     return false;
   }
-  for (const int body : core().avatar.GetGiftBodies(*costume)) wardrobe.Hold(body);
-  if (const auto achieveClass = AchieveClassOfCostume(costume->classid)) core().me.AddAchieve(*achieveClass);
+  for (const int body : core().Get<Avatar>().GetGiftBodies(*costume)) wardrobe.Hold(body);
+  if (const auto achieveClass = AchieveClassOfCostume(costume->classid)) core().Get<Me>().AddAchieve(*achieveClass);
   return true;
 }
 
 WornList MeCostumes::GetWearing() const {
   WornList outfit = player().avatar->tbWearing;
   for (int& id : outfit) {
-    if (core().me.IsDyeUsedCostume(id) && core().avatar.IsOfClass(id, CLASS_HAIR)) id = DEFAULT_HAIR;
+    if (core().Get<Me>().IsDyeUsedCostume(id) && core().Get<Avatar>().IsOfClass(id, CLASS_HAIR)) id = DEFAULT_HAIR;
   }
   return outfit;
 }
@@ -47,12 +47,12 @@ const WornList& MeCostumes::GetLastWearing() const { return player().avatar->tbL
 bool MeCostumes::SetWearing(WornList outfit) {
   AvatarState& wardrobe = *player().avatar;
   if (Avatar::CompareCostumeList(outfit, wardrobe.tbWearing)) return false;
-  if (FindIf(outfit, [this](int id) { return core().me.IsDyeUsedCostume(id); })) return false;
+  if (FindIf(outfit, [this](int id) { return core().Get<Me>().IsDyeUsedCostume(id); })) return false;
 
-  const auto isOfSuit = [this](int id) { return core().avatar.GetSpecialAvatar2Suit(id).has_value(); };
+  const auto isOfSuit = [this](int id) { return core().Get<Avatar>().GetSpecialAvatar2Suit(id).has_value(); };
   if (!FindIf(wardrobe.tbWearing, isOfSuit)) wardrobe.tbLastWearing = wardrobe.tbWearing;
-  wardrobe.PutOn(core().avatar.WithBody(std::move(outfit)));
-  core().me.SetUpdatePublic();
+  wardrobe.PutOn(core().Get<Avatar>().WithBody(std::move(outfit)));
+  core().Get<Me>().SetUpdatePublic();
   return true;
 }
 

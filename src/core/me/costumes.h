@@ -13,9 +13,9 @@ enum CostumeStatus : int;
 class CostumeStatusMap;
 struct CostumeSet;
 
-class MeCostumes : public CorePart {
+class MeCostumes : public Rules<MeCostumes, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // Both still hold what dyeing used up: the list in the order obtained, the statuses by id. A costume gained or lost
   // moves the statuses, so an iterator or reference into them lasts until the wardrobe next changes.

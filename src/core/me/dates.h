@@ -12,9 +12,9 @@ struct DateRecord;
 struct DateSeekHelpRecord;
 struct DateTroubleRecord;
 
-class MeDates : public CorePart {
+class MeDates : public Rules<MeDates, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   const DateRecord* GetCurrentDate() const;
   const std::map<int, DateHistory>& GetDateHistory() const;

@@ -45,29 +45,29 @@ const std::string& MeDrops::GetCurrentScene() const { return player().sCurrentSc
 bool MeDrops::GetCostMoneyScene(std::string_view scene) const { return player().tbCostMoneyScene.contains(scene); }
 
 bool MeDrops::IsUnboughtScene(std::string_view scene) const {
-  return core().player.GetScenePrice(scene) > 0 && !GetCostMoneyScene(scene);
+  return core().Get<Player>().GetScenePrice(scene) > 0 && !GetCostMoneyScene(scene);
 }
 
 bool MeDrops::IsSceneUnlocked(std::string_view scene) const {
-  const SceneEntry* entry = core().player.GetSceneMap().Find(scene);
-  return !entry || !entry->unlock_property || core().me.JudgeTaskProperty(*entry->unlock_property);
+  const SceneEntry* entry = core().Get<Player>().GetSceneMap().Find(scene);
+  return !entry || !entry->unlock_property || core().Get<Me>().JudgeTaskProperty(*entry->unlock_property);
 }
 
 SceneBar MeDrops::CheckSceneGate(std::string_view scene) const {
-  const SceneEntry* entry = core().player.GetSceneMap().Find(scene);
+  const SceneEntry* entry = core().Get<Player>().GetSceneMap().Find(scene);
   if (!entry) return SceneBar::NONE;
-  const BaseAttrib& base = core().me.GetBaseAttrib();
+  const BaseAttrib& base = core().Get<Me>().GetBaseAttrib();
   if (base.nLevel < entry->req_lv) return SceneBar::LEVEL;
   if (base.nRank < entry->req_rank) return SceneBar::RANK;
   return SceneBar::NONE;
 }
 
 SceneBar MeDrops::CheckGotoScene(TimeStamp now, std::string_view scene) const {
-  if (!core().player.GetSceneMap().Find(scene)) return SceneBar::UNKNOWN;
+  if (!core().Get<Player>().GetSceneMap().Find(scene)) return SceneBar::UNKNOWN;
   if (!IsSceneUnlocked(scene)) return SceneBar::LOCKED;
   if (const SceneBar gate = CheckSceneGate(scene); gate != SceneBar::NONE) return gate;
   if (IsUnboughtScene(scene)) return SceneBar::UNBOUGHT;
-  if (core().bee.GetBeeSceneSetting({}, scene) && core().me.InvalidBeeScene(now)) return SceneBar::CLOSED;
+  if (core().Get<Bee>().GetBeeSceneSetting({}, scene) && core().Get<Me>().InvalidBeeScene(now)) return SceneBar::CLOSED;
   return SceneBar::NONE;
 }
 
@@ -82,15 +82,15 @@ bool MeDrops::GotoScene(TimeStamp now, const std::string& scene) {
 void MeDrops::MoveToScene(const std::string& scene) {
   if (scene == GetCurrentScene() && scene != ALWAYS_COUNTED_SCENE) return;
   player().sCurrentScene = scene;
-  core().me.AddAchieve(ACHIEVE_SCENE, scene, 1);
+  core().Get<Me>().AddAchieve(ACHIEVE_SCENE, scene, 1);
 }
 
 bool MeDrops::SearchObj(TimeStamp now, SearchType type) {
   constexpr PerSearch<DropType> FOUND{{PLAYER_DROP_ENERGY, PLAYER_DROP_MONEY1, PLAYER_DROP_FAME}};
-  if (!core().me.CostSearch(type, now)) return false;
+  if (!core().Get<Me>().CostSearch(type, now)) return false;
   DropReward(FOUND[type], PLAYER_SEARCH_DROP[type]);
   if (type == PLAYER_SEARCH_MONEY1) {
-    core().me.RecordMoney1Change("探索", 0, PLAYER_SEARCH_DROP[type], {{"当前所在场景", GetCurrentScene()}});
+    core().Get<Me>().RecordMoney1Change("探索", 0, PLAYER_SEARCH_DROP[type], {{"当前所在场景", GetCurrentScene()}});
   }
   return true;
 }
@@ -105,7 +105,7 @@ bool MeDrops::DropReward(DropType type, Number amount) {
   Ensure(!IsDroppedById(type), "this type is dropped by id");
   if (amount <= 0) return false;
   // Experience that can no longer count turns into fame.
-  if (type == PLAYER_DROP_EXP && core().me.IsExpFull()) type = PLAYER_DROP_FAME;
+  if (type == PLAYER_DROP_EXP && core().Get<Me>().IsExpFull()) type = PLAYER_DROP_FAME;
   player().tbDropReward[type].amount += amount;
   return true;
 }
@@ -145,7 +145,7 @@ bool MeDrops::LevelupReward() {
 }
 
 void MeDrops::Grant(const DropRecord& drop, TimeStamp now) {
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   const Number n = drop.num;
   // clang-format off
   switch (drop.type) {
@@ -160,12 +160,12 @@ void MeDrops::Grant(const DropRecord& drop, TimeStamp now) {
     case PLAYER_DROP_DATESTAR:         me.AddDateStar(n); break;
     case PLAYER_DROP_DECORATE:         me.AddDecorate(drop.id, n); break;
     case PLAYER_DROP_ITEM:             me.AddItem(drop.id, FloorToInt(n)); break;
-    case PLAYER_DROP_BABYEXP_BOY:      core().baby.AddExp(PLAYER_MALE, n); break;
-    case PLAYER_DROP_BABYEXP_GIRL:     core().baby.AddExp(PLAYER_FEMALE, n); break;
-    case PLAYER_DROP_BABYSKILL_DANCE:  core().baby.AddSkill(ART_SKILL_DANCE, n); break;
-    case PLAYER_DROP_BABYSKILL_CHARM:  core().baby.AddSkill(ART_SKILL_CHARM, n); break;
-    case PLAYER_DROP_BABYSKILL_MUSIC:  core().baby.AddSkill(ART_SKILL_MUSIC, n); break;
-    case PLAYER_DROP_BABYSKILL_ACTING: core().baby.AddSkill(ART_SKILL_ACTING, n); break;
+    case PLAYER_DROP_BABYEXP_BOY:      core().Get<Baby>().AddExp(PLAYER_MALE, n); break;
+    case PLAYER_DROP_BABYEXP_GIRL:     core().Get<Baby>().AddExp(PLAYER_FEMALE, n); break;
+    case PLAYER_DROP_BABYSKILL_DANCE:  core().Get<Baby>().AddSkill(ART_SKILL_DANCE, n); break;
+    case PLAYER_DROP_BABYSKILL_CHARM:  core().Get<Baby>().AddSkill(ART_SKILL_CHARM, n); break;
+    case PLAYER_DROP_BABYSKILL_MUSIC:  core().Get<Baby>().AddSkill(ART_SKILL_MUSIC, n); break;
+    case PLAYER_DROP_BABYSKILL_ACTING: core().Get<Baby>().AddSkill(ART_SKILL_ACTING, n); break;
     case PLAYER_DROP_BABYCLOSE_BOY:    me.AddBabyClose(PLAYER_MALE, n); break;
     case PLAYER_DROP_BABYCLOSE_GIRL:   me.AddBabyClose(PLAYER_FEMALE, n); break;
     case GARDEN_DROP_EXP:              me.AddGardenExp(n); break;

@@ -32,9 +32,9 @@ enum class SceneBar {
   CLOSED,    // a party club's venue that she has not entered today
 };
 
-class MeDrops : public CorePart {
+class MeDrops : public Rules<MeDrops, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // Empty for a role that has not been anywhere yet.
   const std::string& GetCurrentScene() const;

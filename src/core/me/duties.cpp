@@ -33,7 +33,7 @@ bool Counts(const DutyRecord& record, DutyClass dutyClass, std::optional<int> ty
 int CountFeedings(const View& core, TimeStamp now) {
   int feedings = 0;
   for (const Sex sex : {PLAYER_FEMALE, PLAYER_MALE}) {
-    if (const std::optional<BabyFeed> feed = core.me.GetBabyFeedInfo(sex, now))
+    if (const std::optional<BabyFeed> feed = core.Get<Me>().GetBabyFeedInfo(sex, now))
       feedings += feed->nMoney1Count + feed->nMoney2Count;
   }
   return feedings;
@@ -53,19 +53,19 @@ Number CountToday(const View& core, const PlayerInfo& player, const DailyActiveS
   if (type == DAILY_TYPE_LOGIN) return 1;
   if (type == DAILY_TYPE_SHARE) return player.share->ClaimsOn(now) + IsToday(activity.tbShareEvent, now);
   if (type == DAILY_TYPE_FEED_BABY) return CountFeedings(core, now);
-  if (type == DAILY_TYPE_BUY_ENERGY) return core.ibshop.GetBoughtToday(IBSHOP_BUY_ENERGY, now);
-  if (type == DAILY_TYPE_BUY_MONEY1) return core.ibshop.GetBoughtToday(IBSHOP_BUY_MONEY1, now);
+  if (type == DAILY_TYPE_BUY_ENERGY) return core.Get<IbShop>().GetBoughtToday(IBSHOP_BUY_ENERGY, now);
+  if (type == DAILY_TYPE_BUY_MONEY1) return core.Get<IbShop>().GetBoughtToday(IBSHOP_BUY_MONEY1, now);
   if (type == DAILY_TYPE_INTERVIEW) return player.guild->tbInterview ? player.guild->tbInterview->CountOn(now) : 0;
-  if (type == DAILY_TYPE_LESSON) return core.me.GetDutyCount(now, now, DUTY_CLASS_FINISH_LESSON);
+  if (type == DAILY_TYPE_LESSON) return core.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_FINISH_LESSON);
   if (type == DAILY_TYPE_MONTH_CARD_1) return CountCardReturn(activity, MONTH_CARD_1_GOODS, now);
   if (type == DAILY_TYPE_MONTH_CARD_2) return CountCardReturn(activity, MONTH_CARD_2_GOODS, now);
   if (type == DAILY_TYPE_RESPECT) return player.relation->tbEncounter.GreetingsOn(now).nRespectNum;
-  if (type == DAILY_TYPE_BABY_CLASS) return core.baby.GetLessonCount(now);
-  if (type == DAILY_TYPE_DISNEY) return core.baby.GetDisneyCount(now);
-  if (type == DAILY_TYPE_GARDEN_ORDER) return core.me.GetGardenOrderCount(now);
+  if (type == DAILY_TYPE_BABY_CLASS) return core.Get<Baby>().GetLessonCount(now);
+  if (type == DAILY_TYPE_DISNEY) return core.Get<Baby>().GetDisneyCount(now);
+  if (type == DAILY_TYPE_GARDEN_ORDER) return core.Get<Me>().GetGardenOrderCount(now);
   if (type == DAILY_TYPE_LOTTERY) {
-    return core.me.GetDutyCount(now, now, DUTY_CLASS_LOTTERY) +
-           core.me.GetDutyCount(now, now, DUTY_CLASS_LOTTERY, LOTTERY_TYPE_MONEY1);
+    return core.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_LOTTERY) +
+           core.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_LOTTERY, LOTTERY_TYPE_MONEY1);
   }
   return 0;
 }
@@ -126,7 +126,7 @@ void MeDuties::RecordMoney1Change(std::string_view cause, Number spent, Number g
 }
 
 bool MeDuties::AddDailyActive(TimeStamp now, std::string_view dailyType, int count) {
-  const DailyActiveSetting* row = core().daily_reward.GetDailyActiveSetting(dailyType);
+  const DailyActiveSetting* row = core().Get<DailyReward>().GetDailyActiveSetting(dailyType);
   if (!row) {
     core().log.Warning(Text("无效的活跃度类型：", dailyType));
     return false;
@@ -136,14 +136,14 @@ bool MeDuties::AddDailyActive(TimeStamp now, std::string_view dailyType, int cou
 }
 
 DailyProgress MeDuties::GetSignalDailyCount(TimeStamp now, std::string_view dailyType) const {
-  const DailyActiveSetting* row = core().daily_reward.GetDailyActiveSetting(dailyType);
+  const DailyActiveSetting* row = core().Get<DailyReward>().GetDailyActiveSetting(dailyType);
   if (!row) return {};
   return {std::min(FloorToInt(CountToday(core(), player(), *row, now)), row->count), row->count, row->point};
 }
 
 int MeDuties::CountDailyActiveTotalPoint(TimeStamp now) const {
   int points = 0;
-  for (const auto& [id, row] : core().daily_reward.GetDailyActiveSetting()) {
+  for (const auto& [id, row] : core().Get<DailyReward>().GetDailyActiveSetting()) {
     if (CountToday(core(), player(), row, now) >= row.count) points += row.point;
   }
   return points;

@@ -20,9 +20,9 @@ struct DailyProgress {
   bool operator==(const DailyProgress&) const = default;
 };
 
-class MeDuties : public CorePart {
+class MeDuties : public Rules<MeDuties, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // Without a time, and for an amount of 0 or less, nothing is recorded.
   bool RecordDuty(std::optional<TimeStamp> now, DutyClass dutyClass, Number amount, std::optional<int> type = {});

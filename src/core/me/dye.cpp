@@ -11,7 +11,7 @@ int MeDye::GetVim(TimeStamp now) const {
   const DyeWorkshopRecord& workshop = player().shop->tbRanseCailiao;
   if (workshop.nVim >= VIM_MAX || !workshop.tbVimTime) return VIM_MAX;
   const Number seconds = Time::CalcTimeStampDiff(now, *workshop.tbVimTime);
-  const Number regained = std::floor(seconds / core().shop.GetRanseCailiaoSetting().addVimTime);
+  const Number regained = std::floor(seconds / core().Get<Shop>().GetRanseCailiaoSetting().addVimTime);
   return std::min(FloorToInt(workshop.nVim + regained), VIM_MAX);
 }
 

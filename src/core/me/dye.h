@@ -5,9 +5,9 @@
 
 namespace perlan::core {
 
-class MeDye : public CorePart {
+class MeDye : public Rules<MeDye, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   int GetVim(TimeStamp now) const;
   bool UseVim(TimeStamp now, int amount);

@@ -21,7 +21,7 @@ bool FillAtOnce(Number& stock, Number limit) {
 
 Number MeEnergy::GetEnergyLimit(std::optional<TimeStamp> now) const {
   const auto potion =
-      now ? core().me.GetItemAccelerationInfo(PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, *now) : std::nullopt;
+      now ? core().Get<Me>().GetItemAccelerationInfo(PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, *now) : std::nullopt;
   return player().tbBaseAttrib.nMaxEnergy + (potion ? potion->rate : 0);
 }
 
@@ -45,7 +45,7 @@ bool MeEnergy::CostEnergy(Number amount, TimeStamp now) {
   energy -= amount;
   std::optional<TimeStamp>& clock = player().tbRecoverStatus.tbEnergyTime;
   if (!clock && energy < GetEnergyLimit(now)) clock = now;
-  core().me.RecordDuty(now, DUTY_CLASS_USE_ENERGY, amount);
+  core().Get<Me>().RecordDuty(now, DUTY_CLASS_USE_ENERGY, amount);
   return true;
 }
 
@@ -79,13 +79,13 @@ bool MeEnergy::CreditRecoveredEnergy(TimeStamp now, bool takeUpEvents) {
   // The server never hears of a refusal, so then an event's speed-up must not stay registered.
   auto& speedUps = player().tbRecoverAcceleration[KIND];
   const auto before = speedUps;
-  if (takeUpEvents) core().activity.UpdateAcceleration(KIND, now);
-  const Recovered recovered = core().me.CalcRecover(KIND, PLAYER_ENERGY_RECOVER_INTERVAL, *clock, now);
+  if (takeUpEvents) core().Get<Activity>().UpdateAcceleration(KIND, now);
+  const Recovered recovered = core().Get<Me>().CalcRecover(KIND, PLAYER_ENERGY_RECOVER_INTERVAL, *clock, now);
   if (!AddEnergy(recovered.points, false, now, clock)) {
     speedUps = before;
     return false;
   }
-  core().me.CleanupAcceleration(KIND, now);
+  core().Get<Me>().CleanupAcceleration(KIND, now);
   if (clock) clock = recovered.clock;
   return true;
 }

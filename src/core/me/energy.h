@@ -12,9 +12,9 @@ struct RecoverTime {
   PerSearch<std::optional<Number>> tbSearchTime;
 };
 
-class MeEnergy : public CorePart {
+class MeEnergy : public Rules<MeEnergy, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // The maximum plus a running potion's points. Without a time no potion counts.
   Number GetEnergyLimit(std::optional<TimeStamp> now) const;

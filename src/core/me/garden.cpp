@@ -20,8 +20,8 @@ bool MeGarden::CostGardenCoin(Number amount) {
 }
 
 GardenLevel MeGarden::GetGardenLevel() const {
-  const LevelProgress progress = core().garden.GetGardenLevelByExp(GetGardenInfo().nExp);
-  return {progress.level, progress.exp, core().garden.GetGardenMaxExp(progress.level).value_or(0)};
+  const LevelProgress progress = core().Get<Garden>().GetGardenLevelByExp(GetGardenInfo().nExp);
+  return {progress.level, progress.exp, core().Get<Garden>().GetGardenMaxExp(progress.level).value_or(0)};
 }
 
 void MeGarden::AddGardenExp(Number amount) {

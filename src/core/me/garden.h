@@ -19,9 +19,9 @@ struct GardenLevel {
   Number maxExp = 0;
 };
 
-class MeGarden : public CorePart {
+class MeGarden : public Rules<MeGarden, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   const GardenRecord& GetGardenInfo() const;
 

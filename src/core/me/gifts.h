@@ -8,9 +8,9 @@ namespace perlan::core {
 struct GiftHistory;
 struct GiftState;
 
-class MeGifts : public CorePart {
+class MeGifts : public Rules<MeGifts, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   const GiftState& GetGiftHistory() const;
   GiftHistory GetGiftHistory(int giftId) const;

@@ -5,9 +5,9 @@
 
 namespace perlan::core {
 
-class MeGuide : public CorePart {
+class MeGuide : public Rules<MeGuide, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   int GetGuideInfo() const;
   void SetGuideInfo(int step);

@@ -7,9 +7,9 @@ namespace perlan::core {
 
 struct GuildMembership;
 
-class MeGuild : public CorePart {
+class MeGuild : public Rules<MeGuild, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // Null until the save or the server has said something of it.
   const GuildMembership* GetPlayerGuildInfo() const;

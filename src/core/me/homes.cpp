@@ -21,7 +21,7 @@ void MeHomes::AddDecorate(int homeId, Number points) {
   HomeInfo* home = Find(player().home->tbHomeInfo, homeId);
   if (!home) return;
   home->nDecorate += points;
-  core().me.AddAchieve(ACHIEVE_DECORATE, homeId, core().home.GetDecoration(homeId).level);
+  core().Get<Me>().AddAchieve(ACHIEVE_DECORATE, homeId, core().Get<Home>().GetDecoration(homeId).level);
 }
 
 const PetInfo* MeHomes::GetPetInfo(int petId) const { return Find(player().pet->tbPetInfo, petId); }
@@ -39,7 +39,7 @@ void MeHomes::SetPetInfo(int petId, const PetInfo& pet) {
   const bool followed = std::exchange(player().pet->tbPetInfo[petId], pet).bBring;
   if (followed == pet.bBring) return;
   if (pet.bBring) player().garden->tbGardenInfo.tbFollowStar.reset();
-  core().me.SetUpdatePublic();
+  core().Get<Me>().SetUpdatePublic();
 }
 
 }  // namespace perlan::core

@@ -11,9 +11,9 @@ namespace perlan::core {
 struct HomeInfo;
 struct PetInfo;
 
-class MeHomes : public CorePart {
+class MeHomes : public Rules<MeHomes, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   const std::map<int, HomeInfo>& GetHomeInfo() const;
   const HomeInfo* GetHomeInfo(int homeId) const;

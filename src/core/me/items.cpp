@@ -6,16 +6,16 @@
 namespace perlan::core {
 
 int MeItems::GetItemCount(int itemId) const {
-  const InventoryEntry* entry = core().item.GetItemInfo(itemId);
+  const InventoryEntry* entry = core().Get<Item>().GetItemInfo(itemId);
   return entry ? entry->nCount : 0;
 }
 
 int MeItems::GetChannelHornCount() const { return GetItemCount(ITEM_ID_CHANNEL_HORN); }
 
 bool MeItems::AddItem(int itemId, int count) {
-  const ItemSetting* item = core().item.GetItemSetting(itemId);
+  const ItemSetting* item = core().Get<Item>().GetItemSetting(itemId);
   if (!item || count <= 0) return false;
-  if (item->unique && core().item.GetItemInfo(itemId)) return true;
+  if (item->unique && core().Get<Item>().GetItemInfo(itemId)) return true;
 
   InventoryEntry& entry = player().item->Entry(itemId);
   entry.nCount = item->unique ? 1 : FloorToInt(static_cast<Number>(entry.nCount) + count);
@@ -29,14 +29,14 @@ bool MeItems::RemoveItem(int itemId, int count) {
 }
 
 bool MeItems::BuyItem(int itemId, int count, TimeStamp now, const PriceFunction& discount) {
-  const ItemSetting* item = core().item.GetItemSetting(itemId);
+  const ItemSetting* item = core().Get<Item>().GetItemSetting(itemId);
   if (count <= 0 || !item || !item->buyable) return false;
-  if (item->unique && core().item.GetItemInfo(itemId)) return false;
+  if (item->unique && core().Get<Item>().GetItemInfo(itemId)) return false;
   if (item->unique) count = 1;
 
   Price price{item->buy1 * count, item->buy2 * count};
   if (discount) price = {discount(price.cash), discount(price.diamonds)};
-  return core().item.BuyAtPrice({itemId, count}, price, now);
+  return core().Get<Item>().BuyAtPrice({itemId, count}, price, now);
 }
 
 const std::map<int, RandomBoxOpenInfo>& MeItems::GetRandomItemOpenInfo() const {

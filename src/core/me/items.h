@@ -13,9 +13,9 @@ struct RandomBoxOpenInfo;
 // Turns a total list price into what is paid.
 using PriceFunction = std::function<Number(Number)>;
 
-class MeItems : public CorePart {
+class MeItems : public Rules<MeItems, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   int GetItemCount(int itemId) const;
   int GetChannelHornCount() const;

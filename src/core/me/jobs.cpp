@@ -18,12 +18,12 @@ JobInviteCheck MeJobs::CanJobInviteStar(int starId, TimeStamp now) const {
   int total = 0;
   for (const auto& [id, invite] : invites) total += invite.On(now);
 
-  const StarSetting* star = core().star.GetStarSetting(starId);
+  const StarSetting* star = core().Get<Star>().GetStarSetting(starId);
   JobInviteCheck check{.countingId = star ? star->belong.value_or(starId) : starId};
   check.count = FindOr(invites, check.countingId).On(now);
   check.starUsedUp = check.count >= JOB_INVITE_STAR_DALIY_LIMIT;
   // The day's first invitation is always allowed.
-  check.totalUsedUp = total > 0 && total >= core().vip.GetOwnVipSetting().max_invitestar;
+  check.totalUsedUp = total > 0 && total >= core().Get<Vip>().GetOwnVipSetting().max_invitestar;
   return check;
 }
 

@@ -19,9 +19,9 @@ struct JobInviteCheck {
   explicit operator bool() const { return !starUsedUp && !totalUsedUp; }
 };
 
-class MeJobs : public CorePart {
+class MeJobs : public Rules<MeJobs, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   const JobRecord* GetCurrentJob() const;
   const std::map<int, JobHistory>& GetJobHistory() const;

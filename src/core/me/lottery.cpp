@@ -7,7 +7,8 @@
 namespace perlan::core {
 
 void MeLottery::AddLotteryCount(int type, TimeStamp now, int count) {
-  if (const LotterySetting* setting = core().lottery.GetLotterySetting(type)) type = setting->belong.value_or(type);
+  if (const LotterySetting* setting = core().Get<Lottery>().GetLotterySetting(type))
+    type = setting->belong.value_or(type);
   auto& days = player().activity->tbLotteryCountRecord[type];
   const int today = Time::GetLogicDay(now);
   days[today].tbTime = now;

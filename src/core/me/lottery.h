@@ -5,9 +5,9 @@
 
 namespace perlan::core {
 
-class MeLottery : public CorePart {
+class MeLottery : public Rules<MeLottery, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // A ten-draw type counts under its single-draw type.
   void AddLotteryCount(int type, TimeStamp now, int count = 1);

@@ -10,9 +10,9 @@ Me::Me(Core& owner) : Facets(owner), core(owner) {}
 void Me::OnLogin(TimeStamp now) {
   RecoverEnergyAtLogin(now);
   for (const SearchType type : SEARCH_TYPES) RecoverSearch(now, type);
-  core().task.RecoverTask(now);
-  core().achievement.AchieveRecover();
-  core().return_back.OnLogin(now);
+  core().Get<Task>().RecoverTask(now);
+  core().Get<Achievement>().AchieveRecover();
+  core().Get<Return>().OnLogin(now);
 }
 
 void Me::OnLogout(TimeStamp now) {

@@ -40,19 +40,24 @@
 
 namespace perlan::core {
 
-template <class... Facet>
+// Me is made of the facets that facets.inc lists, each a base. The list's lines follow a first argument that stands for
+// nothing, so that each line is alike.
+template <class First, class... Facet>
 class Facets : public Facet... {
  public:
   explicit Facets(Core& core) : Facet(core)... {}
 };
 
-class Me final
-    : public Facets<MeAccelerations, MeAchievements, MeActivities, MeAsyncDrops, MeAttributes, MeBabies, MeBee,
-                    MeBestie, MeChat, MeCostumes, MeDates, MeDrops, MeDuties, MeDye, MeEnergy, MeGarden, MeGifts,
-                    MeGuide, MeGuild, MeHomes, MeItems, MeJobs, MeLottery, MeMoney, MeNews, MeParties, MeProfile,
-                    MeRelations, MeRenaming, MeRequests, MeReturns, MeSharing, MeShoots, MeStages, MeStars, MeTasks> {
+// clang-format off
+class Me final : public Facets<void
+#define PERLAN_FACET(Type) , Type
+#include "core/me/facets.inc"
+#undef PERLAN_FACET
+                               > {
+  // clang-format on
  public:
   explicit Me(Core& owner);
+  static constexpr int SLOT = 2;
 
   // The live record, for rules; null while nobody is current.
   PlayerInfo* GetPlayer() { return current_; }

@@ -23,8 +23,8 @@ bool MeMoney::AddMoney3(Number amount) { return Add(player().tbBaseAttrib.nMoney
 bool MeMoney::AddRecharge(Number amount) {
   BaseAttrib& base = player().tbBaseAttrib;
   if (!Add(base.nRecharge, amount)) return false;
-  base.nVipLevel = core().vip.CalcVipLevel(base.nRecharge);
-  core().player.UpdatePlayerInfo(base);
+  base.nVipLevel = core().Get<Vip>().CalcVipLevel(base.nRecharge);
+  core().Get<Player>().UpdatePlayerInfo(base);
   return true;
 }
 
@@ -44,7 +44,7 @@ std::optional<Spent> MeMoney::CostMoney(Number cash, Number diamonds, std::optio
   base.nMoney1 -= spent->money1;
   base.nMoney2 -= spent->money2;
   base.nMoney3 -= spent->money3;
-  if (cash > 0) core().me.RecordDuty(now, DUTY_CLASS_USE_MONEY1, cash);
+  if (cash > 0) core().Get<Me>().RecordDuty(now, DUTY_CLASS_USE_MONEY1, cash);
   return spent;
 }
 
@@ -63,7 +63,7 @@ void MeMoney::Refund(const Spent& spent) {
 }
 
 AsyncDropId MeMoney::AddRefund(std::string_view key, const Spent& spent) {
-  return core().me.AddRequestDrop(key, [this, spent] {
+  return core().Get<Me>().AddRequestDrop(key, [this, spent] {
     Refund(spent);
     return true;
   });

@@ -9,9 +9,9 @@
 namespace perlan::core {
 
 // Amounts and prices must not be negative.
-class MeMoney : public CorePart {
+class MeMoney : public Rules<MeMoney, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // Cash, bound diamonds, paid diamonds. Each answers whether anything changed.
   bool AddMoney1(Number amount);

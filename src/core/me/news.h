@@ -10,9 +10,9 @@ namespace perlan::core {
 enum NewsType : int;
 struct NewsRecord;
 
-class MeNews : public CorePart {
+class MeNews : public Rules<MeNews, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   const std::map<int, NewsRecord>& GetNews() const;
 

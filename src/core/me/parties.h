@@ -7,9 +7,9 @@ namespace perlan::core {
 
 struct PartyRecord;
 
-class MeParties : public CorePart {
+class MeParties : public Rules<MeParties, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   const PartyRecord* GetCurrentParty() const;
   // Since the login.

@@ -19,7 +19,7 @@ bool MeProfile::WearPhotoFrame(std::optional<int> frameId) {
   PhotoFrames& frames = player().tbPhotoFrame;
   if (frameId && !Contains(frames.tbList, *frameId)) return false;
   frames.nWear = frameId;
-  core().me.SetUpdatePublic();
+  core().Get<Me>().SetUpdatePublic();
   return true;
 }
 

@@ -6,9 +6,9 @@
 
 namespace perlan::core {
 
-class MeProfile : public CorePart {
+class MeProfile : public Rules<MeProfile, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // The free slots and the bought ones.
   int GetAlbumCount() const;

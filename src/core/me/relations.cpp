@@ -37,13 +37,13 @@ bool MeRelations::AddBlack(const std::string& account) {
   TextSet& list = player().relation->tbBlackList;
   if (!IsOtherPlayer(player(), account) || Count(list) >= BLACKLIST_MAX_NUM || !list.insert(account).second)
     return false;
-  core().me.SetUpdatePublic();
+  core().Get<Me>().SetUpdatePublic();
   return true;
 }
 
 bool MeRelations::DelBlack(const std::string& account) {
   if (player().relation->tbBlackList.erase(account) == 0) return false;
-  core().me.SetUpdatePublic();
+  core().Get<Me>().SetUpdatePublic();
   return true;
 }
 
@@ -84,12 +84,12 @@ Number MeRelations::GetFriendshipPoint(std::string_view account) const {
 void MeRelations::AddFriendPoint(const std::string& account, Number points) {
   Number& total = player().relation->tbFriendship[account];
   total += points;
-  total = std::min(total, core().relation.GetFriendshipByPoint(total).threshold);
-  core().me.AddAchieve(ACHIEVE_FRIEND_POINT);
+  total = std::min(total, core().Get<Relation>().GetFriendshipByPoint(total).threshold);
+  core().Get<Me>().AddAchieve(ACHIEVE_FRIEND_POINT);
 }
 
 int MeRelations::GetReachFriendPointCount(int level) const {
-  const FriendshipLevel* setting = core().relation.GetFriendshipSetting(level);
+  const FriendshipLevel* setting = core().Get<Relation>().GetFriendshipSetting(level);
   if (!setting) return 0;
   int count = 0;
   for (const auto& [account, points] : player().relation->tbFriendship) count += points >= setting->need_point;

@@ -11,9 +11,9 @@ namespace perlan::core {
 
 struct EncounterRecord;
 
-class MeRelations : public CorePart {
+class MeRelations : public Rules<MeRelations, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // Each list is asked for once until its answer has come; an empty black or follow list not at all.
   bool QueryFriendList();

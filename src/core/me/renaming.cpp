@@ -16,15 +16,15 @@ RenameCount MeRenaming::GetRenameCount() const {
 void MeRenaming::AddRenameCount() { ++player().nRename; }
 
 bool MeRenaming::RequireRename(const std::string& name, TimeStamp now) {
-  if (!core().player.IsRoleName(name)) return false;
+  if (!core().Get<Player>().IsRoleName(name)) return false;
   std::optional<RenameInfo>& pending = player().requests->tbRenameInfo;
   if (name == player().sName || pending) return false;
 
   RenameInfo request{.sName = name, .tbTime = now};
   if (const Number price = GetRenameCount().price; price > 0) {
-    request.spent = core().me.CostMoney(0, price, now);
+    request.spent = core().Get<Me>().CostMoney(0, price, now);
     if (!request.spent) return false;
-    request.nAsyncDropId = core().me.AddRefund("rename", *request.spent);
+    request.nAsyncDropId = core().Get<Me>().AddRefund("rename", *request.spent);
   }
   pending = std::move(request);
   return true;
@@ -35,15 +35,15 @@ bool MeRenaming::DoneRename(bool failed) {
   if (!pending) return false;
   const RenameInfo request = *pending;
   if (failed) {
-    if (request.nAsyncDropId) core().me.PickAsyncDrop(*request.nAsyncDropId, "rename");
+    if (request.nAsyncDropId) core().Get<Me>().PickAsyncDrop(*request.nAsyncDropId, "rename");
     pending.reset();
     return true;
   }
-  if (request.nAsyncDropId && !core().me.CancelAsyncDrop(*request.nAsyncDropId)) return false;
+  if (request.nAsyncDropId && !core().Get<Me>().CancelAsyncDrop(*request.nAsyncDropId)) return false;
 
   Record entry{{"name", player().sName}, {"rename", request.sName}};
   if (request.spent) {
-    core().money_history.UpdateSpendingRecord(*request.spent, request.tbTime);
+    core().Get<MoneyHistory>().UpdateSpendingRecord(*request.spent, request.tbTime);
     entry.Merge({{"money2", request.spent->money2}, {"money3", request.spent->money3}});
   }
   player().sName = request.sName;

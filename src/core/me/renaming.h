@@ -12,9 +12,9 @@ struct RenameCount {
   int done = 0;
 };
 
-class MeRenaming : public CorePart {
+class MeRenaming : public Rules<MeRenaming, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   RenameCount GetRenameCount() const;
   void AddRenameCount();

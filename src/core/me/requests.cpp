@@ -31,13 +31,13 @@ bool MeRequests::RequireAlbumDown(const AlbumRange& range) {
 bool MeRequests::DoneAlbumDown() { return state().bAlbumDownBusy.Release(); }
 
 bool MeRequests::RequireAlbumUp(int count) {
-  return count >= 1 && count <= core().me.GetAlbumCount() && state().bAlbumUpBusy.Take();
+  return count >= 1 && count <= core().Get<Me>().GetAlbumCount() && state().bAlbumUpBusy.Take();
 }
 
 bool MeRequests::DoneAlbumUp() { return state().bAlbumUpBusy.Release(); }
 
 bool MeRequests::RequireAlbumDelete(const AlbumRange& range) {
-  return FitsAlbum(range, core().me.GetAlbumCount()) && state().bAlbumDeleteBusy.Take();
+  return FitsAlbum(range, core().Get<Me>().GetAlbumCount()) && state().bAlbumDeleteBusy.Take();
 }
 
 bool MeRequests::DoneAlbumDelete() { return state().bAlbumDeleteBusy.Release(); }
@@ -75,7 +75,7 @@ bool MeRequests::SetLocation(TimeStamp now, const GeoLocation& location) {
   if (IsTooSoon(Peek(state().tbUpdateLocation), now, UPDATE_LOCATION_TIME)) return false;
   state().tbUpdateLocation = now;
   player().tbBaseAttrib.tbLocation = location;
-  core().me.SetUpdatePublic();
+  core().Get<Me>().SetUpdatePublic();
   return true;
 }
 

@@ -13,9 +13,9 @@ struct RequestState;
 // The first and the last slot, which count from 0.
 using AlbumRange = std::array<int, 2>;
 
-class MeRequests : public CorePart {
+class MeRequests : public Rules<MeRequests, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   bool RequireAlbumDown(const AlbumRange& range);
   bool DoneAlbumDown();

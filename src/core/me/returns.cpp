@@ -19,7 +19,7 @@ SeriesLoginDay MeReturns::GetSeriesLoginDay(int eventId, TimeStamp now) const {
   if (GetReturnLeaveDay(now).days <= 0) return {};
   const ReturnRecord& period = *player().return_back->tbReturn;
   const int claimed = FindOr(period.tbSeriesLogin, eventId).nGetRewardDay;
-  if (claimed >= Count(core().return_back.GetSeriesLoginSetting(eventId))) return {claimed, true, period.nLoginDay};
+  if (claimed >= Count(core().Get<Return>().GetSeriesLoginSetting(eventId))) return {claimed, true, period.nLoginDay};
   return {claimed + 1, false, period.nLoginDay};
 }
 

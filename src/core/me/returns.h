@@ -17,9 +17,9 @@ struct SeriesLoginDay {
   int loginDays = 0;
 };
 
-class MeReturns : public CorePart {
+class MeReturns : public Rules<MeReturns, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   ReturnAbsence GetReturnLeaveDay(TimeStamp now) const;
   SeriesLoginDay GetSeriesLoginDay(int eventId, TimeStamp now) const;

@@ -8,9 +8,9 @@ namespace perlan::core {
 struct RecruitInfo;
 struct ShareState;
 
-class MeSharing : public CorePart {
+class MeSharing : public Rules<MeSharing, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   const ShareState& GetShareInfo() const;
   const RecruitInfo& GetRecruitInfo() const;

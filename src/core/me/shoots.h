@@ -12,9 +12,9 @@ struct EstimateHistory;
 struct EstimateInfo;
 struct EstimateShoot;
 
-class MeShoots : public CorePart {
+class MeShoots : public Rules<MeShoots, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // The live record, for the shoot rules; null until the first booking or deposit.
   EstimateInfo* GetEstimateInfo();

@@ -11,9 +11,9 @@ struct CurrentStage;
 struct StageAttrib;
 struct StageHistory;
 
-class MeStages : public CorePart {
+class MeStages : public Rules<MeStages, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   const StageAttrib& GetStageAttrib() const;
   const std::map<int, StageHistory>& GetStageHistory() const;

@@ -31,7 +31,7 @@ std::optional<int> MeStars::GetMarriedStar() const {
 }
 
 bool MeStars::AddStarFavor(int starId, Number amount, TimeStamp now) {
-  return core().star.IsDatable(starId) && core().star.AddFavor(starId, amount, now);
+  return core().Get<Star>().IsDatable(starId) && core().Get<Star>().AddFavor(starId, amount, now);
 }
 
 const std::vector<int>& MeStars::GetOwnStarCostumeList() const { return player().star->tbStarCostumeList; }
@@ -41,10 +41,10 @@ bool MeStars::GetStarCostumeStatus(int costumeId) const {
 }
 
 std::optional<CostumeSetting> MeStars::GetStarCostumeSettingInfo(int costumeId) const {
-  const CostumeSetting* plain = core().avatar.GetCostumeSetting(costumeId);
+  const CostumeSetting* plain = core().Get<Avatar>().GetCostumeSetting(costumeId);
   if (!plain) return std::nullopt;
   CostumeSetting info = *plain;
-  if (const StarCostumeSetting* row = core().star.GetStarCostumeSetting(costumeId)) {
+  if (const StarCostumeSetting* row = core().Get<Star>().GetStarCostumeSetting(costumeId)) {
     info.price1 = row->price1;
     info.price2 = row->price2;
     info.req_lv = row->req_lv;
@@ -74,14 +74,16 @@ const std::vector<int>& MeStars::GetTroubleLostCostume() const { return player()
 
 void MeStars::CheckLostCostume() {
   const StarStatus* status = GetStarStatus(LOST_COSTUME_STAR);
-  if (!status || status->nFavorLevel < STAR_MAX_FAVOR_LEVEL || core().me.GetCostumeStatus(LOST_COSTUME)) return;
-  core().me.AddCostume(LOST_COSTUME);
+  if (!status || status->nFavorLevel < STAR_MAX_FAVOR_LEVEL || core().Get<Me>().GetCostumeStatus(LOST_COSTUME)) return;
+  core().Get<Me>().AddCostume(LOST_COSTUME);
   player().star->tbTroubleLostCostume.push_back(LOST_COSTUME);
 }
 
 const WeddingProvenceInfo& MeStars::GetWeddingProvenceInfo() const { return player().star->tbtWeddingProvence; }
 
-void MeStars::SetWeddingProvence() { player().star->tbtWeddingProvence = {.nStarId = core().star.GetWeddingStar()}; }
+void MeStars::SetWeddingProvence() {
+  player().star->tbtWeddingProvence = {.nStarId = core().Get<Star>().GetWeddingStar()};
+}
 
 bool MeStars::TakeWeddingPhotoFrame() {
   WeddingProvenceInfo& wedding = player().star->tbtWeddingProvence;

@@ -15,9 +15,9 @@ struct MessageThread;
 struct StarStatus;
 struct WeddingProvenceInfo;
 
-class MeStars : public CorePart {
+class MeStars : public Rules<MeStars, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   const std::map<int, StarStatus>& GetStarStatus() const;
   const StarStatus* GetStarStatus(int starId) const;

@@ -52,16 +52,16 @@ void MeTasks::SetTaskProperty(std::string_view name, TimeStamp now) {
 void MeTasks::ClearTaskProperty(std::string_view name) { player().task->tbTaskProperty.erase(std::string(name)); }
 
 const TaskGoodsRecord* MeTasks::GetCurTaskGoods(TimeStamp now) const {
-  if (!core().me.GetPlayer()) return nullptr;
+  if (!core().Get<Me>().GetPlayer()) return nullptr;
   const TaskGoodsRecord* first = nullptr;
   for (const auto& [id, shop] : player().task->tbTaskGoods) {
-    if (IsOpen(core().task, shop, now) && (!first || shop.tbStartTime < first->tbStartTime)) first = &shop;
+    if (IsOpen(core().Get<Task>(), shop, now) && (!first || shop.tbStartTime < first->tbStartTime)) first = &shop;
   }
   return first;
 }
 
 void MeTasks::CheckTaskUnlockGoods(std::string_view property, TimeStamp now) {
-  const TaskGoods* row = core().task.TaskGoodsByProperty(property);
+  const TaskGoods* row = core().Get<Task>().TaskGoodsByProperty(property);
   if (!row) return;
   ClearTaskProperty(property);
   std::map<int, TaskGoodsRecord>& shops = player().task->tbTaskGoods;
@@ -71,7 +71,8 @@ void MeTasks::CheckTaskUnlockGoods(std::string_view property, TimeStamp now) {
   TaskGoodsRecord opened{.nId = row->id, .tbStartTime = now, .bActive = true};
   for (const auto& [id, shop] : shops) {
     if (!shop.bActive) continue;
-    const TimeStamp end = Time::AddTime(shop.tbStartTime, {.seconds = core().task.GetTaskGoodsSetting(id)->duration});
+    const TimeStamp end =
+        Time::AddTime(shop.tbStartTime, {.seconds = core().Get<Task>().GetTaskGoodsSetting(id)->duration});
     if (end <= opened.tbStartTime) continue;
     opened.tbStartTime = end;
     opened.nPreId = id;
@@ -80,16 +81,16 @@ void MeTasks::CheckTaskUnlockGoods(std::string_view property, TimeStamp now) {
 }
 
 void MeTasks::CloseSpentTaskGoods(TimeStamp now) {
-  for (auto& [id, shop] : player().task->tbTaskGoods) shop.bActive = IsOpen(core().task, shop, now);
+  for (auto& [id, shop] : player().task->tbTaskGoods) shop.bActive = IsOpen(core().Get<Task>(), shop, now);
 }
 
 bool MeTasks::CanUseTaskPrompt(TimeStamp now) const {
-  return core().vip.GetOwnVipSetting().task_prompt ||
+  return core().Get<Vip>().GetOwnVipSetting().task_prompt ||
          !IsNewDay(player().task->tbTaskPromptTime, now, Resets::OnOtherDay);
 }
 
 std::optional<int> MeTasks::GetTaskPromptVipLevel() const {
-  for (const auto& [level, row] : core().vip.GetVipLevelSetting()) {
+  for (const auto& [level, row] : core().Get<Vip>().GetVipLevelSetting()) {
     if (level >= 1 && row.task_prompt) return level;
   }
   return std::nullopt;

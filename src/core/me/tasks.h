@@ -14,9 +14,9 @@ struct TaskGoodsRecord;
 struct TaskMessageEntry;
 struct TaskRecord;
 
-class MeTasks : public CorePart {
+class MeTasks : public Rules<MeTasks, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   // Both ascending. A veteran has thousands done.
   std::vector<int> GetActiveTaskList() const;

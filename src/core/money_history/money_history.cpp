@@ -35,18 +35,18 @@ int BoughtInPeriod(const host::Calendar& calendar, const RechargeLimit& limit, c
 }  // namespace
 
 void MoneyHistory::UpdateRechargeStatus(int goodsId, int amount, TimeStamp now, std::optional<int> doubleEvent) {
-  const RechargeGoods* goods = core().ibshop.GetRechargeSetting(goodsId);
+  const RechargeGoods* goods = core().Get<IbShop>().GetRechargeSetting(goodsId);
   if (!goods) return;
   const Number diamonds = (IsOneYuanPack(goodsId) ? ONE_YUAN_PACK_RECHARGE : goods->reward_money3) * amount;
   if (goods->IsMonthCard()) ExtendRechargeDailyReturn(goodsId, Times(goods->lifetime, amount), now);
   UpdateDailyRecharge(diamonds, now);
   if (!doubleEvent) UpdateFirstRecharge(goodsId, now);
   UpdateRechargeLimit(goodsId, amount, now);
-  core().recharge_bonus.UpdateSpecailRecharge(diamonds, now);
+  core().Get<RechargeBonus>().UpdateSpecailRecharge(diamonds, now);
 }
 
 bool MoneyHistory::CheckFirstRecharge(int goodsId, TimeStamp now) const {
-  const RechargeGoods* goods = core().ibshop.GetRechargeSetting(goodsId);
+  const RechargeGoods* goods = core().Get<IbShop>().GetRechargeSetting(goodsId);
   if (!goods || goods->first_money2 == 0) return false;
   return !state().tbRecharge.tbFirstRechargeId.contains(goodsId) || DueFirstRechargeReset(now);
 }
@@ -61,8 +61,8 @@ Number MoneyHistory::CountRechargeRecord(TimeStamp from, TimeStamp to) const {
 }
 
 Number MoneyHistory::CountRechargeRecord(const EventSetting& event) const {
-  const std::optional<TimeStamp> from = core().activity.FormatDateTime(event.begin_date);
-  const std::optional<TimeStamp> to = core().activity.FormatDateTime(event.end_date);
+  const std::optional<TimeStamp> from = core().Get<Activity>().FormatDateTime(event.begin_date);
+  const std::optional<TimeStamp> to = core().Get<Activity>().FormatDateTime(event.end_date);
   return SumOfDays(state().tbRechargeDaily, from ? Time::GetLogicDay(*from) : INT_MIN,
                    to ? Time::GetLogicDay(*to) : INT_MAX, std::identity());
 }

@@ -8,9 +8,10 @@
 
 namespace perlan::core {
 
-class MoneyHistory final : public Group {
+class MoneyHistory final : public Rules<MoneyHistory> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 23;
 
   // Periods are whole days, both ends included.
   // `doubleEvent` is the event whose double bonus the bill used, which leaves the first-recharge bonus unused.

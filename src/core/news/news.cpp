@@ -17,18 +17,18 @@ void News::OnLoad(const Saved& saved) {
 
 Value News::OnSave(std::optional<TimeStamp>) const {
   List rows;
-  for (const auto& [index, news] : core().me.GetNews()) rows.push_back(Encode(news));
+  for (const auto& [index, news] : core().Get<Me>().GetNews()) rows.push_back(Encode(news));
   return rows.empty() ? Value() : Value(std::move(rows));
 }
 
-bool News::c2sDelNews(TimeStamp now, int index) { return core().me.DelNews(index, now); }
+bool News::c2sDelNews(TimeStamp now, int index) { return core().Get<Me>().DelNews(index, now); }
 
 bool News::s2cNewsFromWorldServer(const AdviserNews& news) {
-  core().me.AddNews({.nType = news.type,
-                     .sNowBelong = news.now_belong,
-                     .sOldBelong = news.old_belong,
-                     .nAdviserType = news.adviser_type,
-                     .tbTime = news.time});
+  core().Get<Me>().AddNews({.nType = news.type,
+                            .sNowBelong = news.now_belong,
+                            .sOldBelong = news.old_belong,
+                            .nAdviserType = news.adviser_type,
+                            .tbTime = news.time});
   return true;
 }
 

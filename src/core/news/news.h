@@ -7,9 +7,10 @@
 
 namespace perlan::core {
 
-class News final : public Group {
+class News final : public Rules<News> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 14;
 
   void Register(Sync& sync) override;
   void OnLoad(const Saved& saved) override;

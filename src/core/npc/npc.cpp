@@ -75,7 +75,7 @@ void NpcSetting::Describe(Fields& io) {
 void Npc::Init() {
   npcs_ = core().settings.RowsBy("/common/npc/npclist.csv", &NpcSetting::npcid);
   for (auto& [id, row] : npcs_) {
-    row.name = core().player.TransformString(row.name);
+    row.name = core().Get<Player>().TransformString(row.name);
     if (row.className) classes_.insert(*row.className);
   }
   for (const IntimacyRow& row : core().settings.Rows<IntimacyRow>("/common/npc/relation.csv")) {

@@ -51,9 +51,10 @@ struct NpcSetting {
   void Describe(Fields& io);
 };
 
-class Npc final : public Group {
+class Npc final : public Rules<Npc> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 3;
 
   void Init() override;
   void OnLoad(const Saved& saved) override;

@@ -54,7 +54,7 @@ const PartySetting* Party::GetPartySetting(int partyId) const { return Find(cont
 
 bool Party::CanJoinParty(int partyId) const {
   const PartyEntry* party = GetPartyList(partyId);
-  return party && (!party->property || core().me.JudgeTaskProperty(*party->property));
+  return party && (!party->property || core().Get<Me>().JudgeTaskProperty(*party->property));
 }
 
 Number Party::CalcMaxStar(int partyId) const {
@@ -104,8 +104,8 @@ bool Party::c2sEndParty(TimeStamp now) {
 
   const CompanyEndReward& reward = ContentOf(party.nPartyId).stage.reward;
   StarCompany(core(), party.nStarId, now).DropReward(reward);
-  if (party.nStarId) core().star.UnlockStar(*party.nStarId, now);
-  core().me.AddNews({.nType = NEWS_PARTY, .nPartyId = party.nPartyId, .nFame = reward.news_fame});
+  if (party.nStarId) core().Get<Star>().UnlockStar(*party.nStarId, now);
+  core().Get<Me>().AddNews({.nType = NEWS_PARTY, .nPartyId = party.nPartyId, .nFame = reward.news_fame});
   return true;
 }
 

@@ -9,9 +9,10 @@
 
 namespace perlan::core {
 
-class Party final : public Group {
+class Party final : public Rules<Party> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 10;
 
   void Register(Sync& sync) override;
   void Init() override;

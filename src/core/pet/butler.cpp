@@ -14,7 +14,7 @@ Number Pet::GetButlerCareFee(int petCount) { return std::ceil(Number(petCount) /
 Number Pet::GetButlerFeedFee(int petCount) { return std::ceil(Number(petCount) / BULTER_FEED_PETS_COST_MONEY2); }
 
 std::vector<int> Pet::ListPetsToCare(TimeStamp now) const {
-  std::vector<int> pets = core().me.GetOwnPetList();
+  std::vector<int> pets = core().Get<Me>().GetOwnPetList();
   std::erase_if(pets,
                 [&](int id) { return IsPetHungry(id, now) || !CanPetCare(id, now) || CountCareRewards(id, now) == 0; });
   return pets;
@@ -23,7 +23,7 @@ std::vector<int> Pet::ListPetsToCare(TimeStamp now) const {
 // A pet without a food of that level goes without.
 std::vector<PetMeal> Pet::ListMeals(TimeStamp now, int foodLevel) const {
   std::vector<PetMeal> meals;
-  for (int id : core().me.GetOwnPetList()) {
+  for (int id : core().Get<Me>().GetOwnPetList()) {
     const std::optional<int>* food = IsPetHungry(id, now) ? Nth(GetPetSetting(id)->food, foodLevel) : nullptr;
     if (food && *food && GetPetFoodSetting(**food)) meals.push_back({id, **food});
   }
@@ -53,22 +53,22 @@ FeedPetsCost Pet::CountFeedPetCost(TimeStamp now, int foodLevel) const {
 
 // A quick card replaces the fee, never the price of the foods.
 std::optional<Pet::ButlerBill> Pet::PayButler(int quickType, Number fee, const FeedPetsCost& foods, TimeStamp now) {
-  if (!core().me.GetHomeInfo(BUTLER_HOME_ID)) return std::nullopt;
+  if (!core().Get<Me>().GetHomeInfo(BUTLER_HOME_ID)) return std::nullopt;
   std::optional<int> card;
   if (quickType == QUICK_FINISH_BY_EXCLUSIVE_CARD || quickType == QUICK_FINISH_BY_COMMON_CARD) {
     const bool common = quickType == QUICK_FINISH_BY_COMMON_CARD;
     const ItemSetting* item =
-        core().item.GetQuickCardItemSetting(common ? QUICK_CARD_TYPE_COMMON : QUICK_CARD_TYPE_BUTLER);
-    if (!item || core().me.GetItemCount(item->id) < 1) return std::nullopt;
+        core().Get<Item>().GetQuickCardItemSetting(common ? QUICK_CARD_TYPE_COMMON : QUICK_CARD_TYPE_BUTLER);
+    if (!item || core().Get<Me>().GetItemCount(item->id) < 1) return std::nullopt;
     card = item->id;
   } else if (quickType != QUICK_FINISH_BY_MONEY2) {
     return std::nullopt;
   }
 
-  const std::optional<Spent> spent = core().me.CostMoney(foods.price1, foods.price2 + (card ? 0 : fee), now);
+  const std::optional<Spent> spent = core().Get<Me>().CostMoney(foods.price1, foods.price2 + (card ? 0 : fee), now);
   if (!spent) return std::nullopt;
-  if (card) core().me.RemoveItem(*card, 1);
-  core().money_history.UpdateSpendingRecord(*spent, now);
+  if (card) core().Get<Me>().RemoveItem(*card, 1);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(*spent, now);
   return ButlerBill{*spent, card};
 }
 
@@ -94,7 +94,7 @@ bool Pet::c2sFeedAllPets(TimeStamp now, const ButlerMeal& meal) {
   const std::optional<ButlerBill> bill = PayButler(meal.quick_type, GetButlerFeedFee(foods.pet_count), foods, now);
   if (!bill) return false;
 
-  core().me.AddDailyActive(now, DAILY_TYPE_FEED_PET, foods.pet_count);
+  core().Get<Me>().AddDailyActive(now, DAILY_TYPE_FEED_PET, foods.pet_count);
   core().RecordLog("butler_feed_pet", {{"quick_type", meal.quick_type},
                                        {"food", meal.food_level},
                                        {"pet_count", foods.pet_count},

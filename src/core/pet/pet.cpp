@@ -55,7 +55,9 @@ std::span<const int> Pet::GetSceneHomePetList(std::string_view scene) const {
   return PetsOf(settings_.byHomeScene, scene);
 }
 
-const PetInfo* Pet::FindPet(int petId) const { return GetPetSetting(petId) ? core().me.GetPetInfo(petId) : nullptr; }
+const PetInfo* Pet::FindPet(int petId) const {
+  return GetPetSetting(petId) ? core().Get<Me>().GetPetInfo(petId) : nullptr;
+}
 
 bool Pet::IsIntervalOver(const PetInfo& pet, TimeStamp now) const {
   return pet.tbTime && Time::CalcTimeStampDiff(now, *pet.tbTime) > GetPetSetting(pet.nPetId)->recover_interval;
@@ -84,14 +86,14 @@ int Pet::CountCareRewards(int petId, TimeStamp now) const {
 }
 
 bool Pet::c2sOwnPet(TimeStamp now, int petId) {
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   const PetSetting* pet = GetPetSetting(petId);
   if (!pet || me.GetPetInfo(petId) || me.GetBaseAttrib().nRank < pet->req_rank) return false;
   if (pet->req_home && !me.GetHomeInfo(*pet->req_home)) return false;
   const std::optional<Spent> spent = me.CostMoney(pet->price1, pet->price2, now);
   if (!spent) return false;
 
-  core().money_history.UpdateSpendingRecord(*spent, now);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(*spent, now);
   me.DropReward(PLAYER_DROP_FAME, pet->fame);
   me.SetPetInfo(petId, {.nPetId = petId});
   LogPurchase(core(), "buy_pet", {{"pet", petId}}, *spent);
@@ -102,12 +104,12 @@ bool Pet::c2sOwnPet(TimeStamp now, int petId) {
 bool Pet::c2sFeedPet(TimeStamp now, const PetMeal& meal) {
   const PetFoodSetting* food = GetPetFoodSetting(meal.food);
   if (!FindPet(meal.pet) || !food) return false;
-  const std::optional<Spent> spent = core().me.CostMoney(food->price1, food->price2, now);
+  const std::optional<Spent> spent = core().Get<Me>().CostMoney(food->price1, food->price2, now);
   if (!spent) return false;
 
-  core().money_history.UpdateSpendingRecord(*spent, now);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(*spent, now);
   Feed(meal, now);
-  core().me.AddDailyActive(now, DAILY_TYPE_FEED_PET, 1);
+  core().Get<Me>().AddDailyActive(now, DAILY_TYPE_FEED_PET, 1);
   LogPurchase(core(), "feed_pet", {{"food", meal.food}, {"pet", meal.pet}}, *spent);
   return true;
 }
@@ -132,8 +134,8 @@ bool Pet::c2sCarePet(TimeStamp now, int petId) {
   };
   pet.tbTime = pet.tbTime ? later(*pet.tbTime, rewards) : later(pet.tbFeedTime.value_or(now), rewards - 1);
   pet.nKeep -= rewards;
-  core().me.DropReward(PLAYER_DROP_FAME, setting.recover_fame * rewards);
-  core().me.DropReward(PLAYER_DROP_ENERGY, setting.recover_engrey * rewards);
+  core().Get<Me>().DropReward(PLAYER_DROP_FAME, setting.recover_fame * rewards);
+  core().Get<Me>().DropReward(PLAYER_DROP_ENERGY, setting.recover_engrey * rewards);
   return true;
 }
 
@@ -142,7 +144,7 @@ bool Pet::c2sBringPet(const PetCompany& company) {
   if (!owned) return false;
   PetInfo pet = *owned;
   pet.bBring = company.bring;
-  core().me.SetPetInfo(company.pet, pet);
+  core().Get<Me>().SetPetInfo(company.pet, pet);
   return true;
 }
 

@@ -24,9 +24,10 @@ struct FeedPetsCost {
   Number price2 = 0;
 };
 
-class Pet final : public Group {
+class Pet final : public Rules<Pet> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 15;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -54,7 +54,7 @@ void PetFoodSetting::Describe(Fields& io) {
 PetSettings PetSettings::Load(const Core& core) {
   PetSettings all;
   for (PetSetting& pet : core.settings.Rows<PetSetting>("/common/pet/pet.csv")) {
-    pet.sweet_chat = core.player.TransformString(pet.sweet_chat);
+    pet.sweet_chat = core.Get<Player>().TransformString(pet.sweet_chat);
     if (pet.birth_scene) all.byBirthScene[pet.birth_scene->scene].push_back(pet.id);
     if (pet.home_scene) all.byHomeScene[pet.home_scene->scene].push_back(pet.id);
     all.pets[pet.id] = pet;

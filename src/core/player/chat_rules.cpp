@@ -14,7 +14,7 @@ constexpr Number SCENE_EFFECT_WITNESS_FAME = 10;
 }  // namespace
 
 void PlayerRules::RegisterChat(Sync& sync) {
-  Me* me = &core().me;
+  Me* me = &core().Get<Me>();
   sync.Add(action::REFRESH_MSG, me, &Me::RefreshMsgList);
   sync.Add(action::READ_MSG, this, &PlayerRules::c2sReadMsg);
   sync.Accept(action::REPLY_MSG);
@@ -34,28 +34,30 @@ void PlayerRules::RegisterChat(Sync& sync) {
   sync.Add(message::GET_SILENCE, this, &PlayerRules::s2cGetSilence);
 }
 
-bool PlayerRules::c2sReadMsg(const std::vector<int>& positions) { return core().me.SubUnreadMsgCnt(Count(positions)); }
+bool PlayerRules::c2sReadMsg(const std::vector<int>& positions) {
+  return core().Get<Me>().SubUnreadMsgCnt(Count(positions));
+}
 
-bool PlayerRules::c2sSendChat(const PrivateChat& chat) { return core().me.IsChatText(chat.msg); }
+bool PlayerRules::c2sSendChat(const PrivateChat& chat) { return core().Get<Me>().IsChatText(chat.msg); }
 
 bool PlayerRules::c2sSendChannelMsg(TimeStamp now, const ChannelPost& post) {
   const BaseAttrib& base = player().tbBaseAttrib;
-  return (base.nLevel >= CHANNEL_REQUIRE_LEVEL || base.nVipLevel > 0) && core().me.SendChannelMsg(post, now);
+  return (base.nLevel >= CHANNEL_REQUIRE_LEVEL || base.nVipLevel > 0) && core().Get<Me>().SendChannelMsg(post, now);
 }
 
 // Gives back what a horn message cost when the server did not broadcast it.
 bool PlayerRules::s2cSendChannelMsg(const ChannelPush& reply) {
   if (!reply.horn || !reply.send_fail || reply.account != player().sAccount) return true;
   if (!reply.horn_free) {
-    core().me.AddItem(ITEM_ID_CHANNEL_HORN, 1);
+    core().Get<Me>().AddItem(ITEM_ID_CHANNEL_HORN, 1);
   } else if (reply.time) {
-    core().vip.BackDailyHorn(*reply.time);
+    core().Get<Vip>().BackDailyHorn(*reply.time);
   }
-  if (const std::optional<PunishChatMoney> paid = core().me.GetPunishChatMoney(); paid && reply.punish) {
-    core().me.Refund(paid->spent);
-    core().me.SetPunishChatMoney({});
-    core().money_history.UpdateSpendingRecord({.money2 = -paid->spent.money2, .money3 = -paid->spent.money3},
-                                              paid->time);
+  if (const std::optional<PunishChatMoney> paid = core().Get<Me>().GetPunishChatMoney(); paid && reply.punish) {
+    core().Get<Me>().Refund(paid->spent);
+    core().Get<Me>().SetPunishChatMoney({});
+    core().Get<MoneyHistory>().UpdateSpendingRecord({.money2 = -paid->spent.money2, .money3 = -paid->spent.money3},
+                                                    paid->time);
   }
   return true;
 }
@@ -63,8 +65,8 @@ bool PlayerRules::s2cSendChannelMsg(const ChannelPush& reply) {
 std::optional<AsyncDropId> PlayerRules::s2cSyncChannelMsg(const ChannelFeedItem& item) {
   const ChannelPush* push = std::get_if<ChannelPush>(&item);
   if (!push || !push->scene_effect) return std::nullopt;
-  return core().me.AddAsyncDrop("sync_channel_msg",
-                                [this] { return core().me.DropReward(PLAYER_DROP_FAME, SCENE_EFFECT_WITNESS_FAME); });
+  return core().Get<Me>().AddAsyncDrop(
+      "sync_channel_msg", [this] { return core().Get<Me>().DropReward(PLAYER_DROP_FAME, SCENE_EFFECT_WITNESS_FAME); });
 }
 
 bool PlayerRules::s2cGetSilence(const std::optional<Silence>& silence) {

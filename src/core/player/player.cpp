@@ -28,7 +28,7 @@ std::optional<T> MemberOf(const LevelSetting* row, T LevelSetting::*member) {
 
 }  // namespace
 
-Player::Player(Core& owner) : Group(owner), rules_(std::make_unique<PlayerRules>(owner)) {}
+Player::Player(Core& owner) : Rules(owner), rules_(std::make_unique<PlayerRules>(owner)) {}
 
 Player::~Player() = default;
 
@@ -60,7 +60,7 @@ void Player::InitTransformation() {
 bool Player::Login(const std::string& account, TimeStamp now, const Value& save, const Value& backReward) {
   if (!Load(account, now, save, backReward)) return false;
   try {
-    core().me.OnLogin(now);
+    core().Get<Me>().OnLogin(now);
   } catch (...) {
     Unload();
     throw;
@@ -69,13 +69,13 @@ bool Player::Login(const std::string& account, TimeStamp now, const Value& save,
 }
 
 bool Player::Load(const std::string& account, TimeStamp now, const Value& save, const Value& backReward) {
-  if (core().me.GetPlayer() || PlayerTable.Contains(account) || !save.AsRecord()) return false;
+  if (core().Get<Me>().GetPlayer() || PlayerTable.Contains(account) || !save.AsRecord()) return false;
   Ensure(!account.empty(), "a login needs an account");
   PlayerInfo& record = PlayerTable.Add(account);
   record.tbLoginTime = now;
   record.tbLastActionTime = now;
   record.tbBackReward = backReward;
-  core().me.SetPlayer(&record);
+  core().Get<Me>().SetPlayer(&record);
   try {
     LoadRecord(save);
   } catch (...) {
@@ -86,9 +86,9 @@ bool Player::Load(const std::string& account, TimeStamp now, const Value& save, 
 }
 
 std::optional<Value> Player::Logout(TimeStamp now) {
-  if (!core().me.GetPlayer()) return std::nullopt;
+  if (!core().Get<Me>().GetPlayer()) return std::nullopt;
   try {
-    core().me.OnLogout(now);
+    core().Get<Me>().OnLogout(now);
     Value save = Save(now);
     Unload();
     return save;
@@ -100,25 +100,25 @@ std::optional<Value> Player::Logout(TimeStamp now) {
 
 void Player::Unload() {
   const PlayerInfo& unloaded = player();
-  core().me.SetPlayer(nullptr);
+  core().Get<Me>().SetPlayer(nullptr);
   PlayerTable.Remove(unloaded.sAccount);
 }
 
 std::optional<Value> Player::GetSaveData(std::optional<TimeStamp> now) const {
-  if (!core().me.GetPlayer()) return std::nullopt;
+  if (!core().Get<Me>().GetPlayer()) return std::nullopt;
   return Save(now);
 }
 
 bool Player::SetCurrent(std::optional<std::string_view> account) {
   PlayerInfo* record = account ? PlayerTable.Find(*account) : nullptr;
-  core().me.SetPlayer(record);
+  core().Get<Me>().SetPlayer(record);
   return record || !account;
 }
 
 void Player::UpdatePlayerInfo(BaseAttrib& base) const {
   const LevelSetting& level = Require(Find(settings_.levels, base.nLevel), "no such level");
   base.nMaxExp = level.exp;
-  base.nMaxEnergy = level.max_energy + core().vip.GetVipLevelSetting(base.nVipLevel)->extra_energy;
+  base.nMaxEnergy = level.max_energy + core().Get<Vip>().GetVipLevelSetting(base.nVipLevel)->extra_energy;
   base.tbMaxSearch = level.maxSearch;
 }
 

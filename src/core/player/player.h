@@ -26,8 +26,9 @@ struct Rank {
   bool operator==(const Rank&) const = default;
 };
 
-class Player final : public Group {
+class Player final : public Rules<Player> {
  public:
+  static constexpr int SLOT = 1;
   explicit Player(Core& owner);
   ~Player() override;
 

@@ -8,7 +8,7 @@
 namespace perlan::core {
 
 void PlayerRules::Register(Sync& sync) {
-  Me* me = &core().me;
+  Me* me = &core().Get<Me>();
   sync.Accept(message::LOGIN);
   sync.Accept(message::REGISTER);
   sync.Accept(message::LOGOUT);
@@ -42,7 +42,7 @@ void PlayerRules::Register(Sync& sync) {
 }
 
 void PlayerRules::RegisterRequests(Sync& sync) {
-  Me* me = &core().me;
+  Me* me = &core().Get<Me>();
   sync.Add(action::DOWNLOAD_PHOTO, me, &Me::RequireAlbumDown);
   sync.Add(action::UPLOAD_PHOTO, me, &Me::RequireAlbumUp);
   sync.Add(action::DELETE_PHOTO, me, &Me::RequireAlbumDelete);
@@ -78,28 +78,34 @@ void PlayerRules::RegisterRequests(Sync& sync) {
 }
 
 bool PlayerRules::c2sChangeWearing(const std::vector<int>& costumes) {
-  return core().avatar.CanWear(costumes) && core().me.SetWearing(costumes);
+  return core().Get<Avatar>().CanWear(costumes) && core().Get<Me>().SetWearing(costumes);
 }
 
-bool PlayerRules::c2sPickReward(TimeStamp now, const DropRecord& drop) { return core().me.PickReward(drop, now); }
+bool PlayerRules::c2sPickReward(TimeStamp now, const DropRecord& drop) {
+  return core().Get<Me>().PickReward(drop, now);
+}
 
-bool PlayerRules::c2sPickAsyncDrop(const AsyncDropPick& pick) { return core().me.PickAsyncDrop(pick.id, pick.name); }
+bool PlayerRules::c2sPickAsyncDrop(const AsyncDropPick& pick) {
+  return core().Get<Me>().PickAsyncDrop(pick.id, pick.name);
+}
 
-bool PlayerRules::c2sRename(TimeStamp now, const std::string& name) { return core().me.RequireRename(name, now); }
+bool PlayerRules::c2sRename(TimeStamp now, const std::string& name) {
+  return core().Get<Me>().RequireRename(name, now);
+}
 
-bool PlayerRules::s2cRename(std::optional<int> error) { return core().me.DoneRename(error.has_value()); }
+bool PlayerRules::s2cRename(std::optional<int> error) { return core().Get<Me>().DoneRename(error.has_value()); }
 
 bool PlayerRules::c2sSetConfig(const ConfigChange& change) {
   if (!change.disable_add_frd && !change.disable_location) return false;
   PlayerConfig& config = player().tbConfig;
   config.bDisableAddFriend = change.disable_add_frd.value_or(config.bDisableAddFriend);
   config.bDisableLocation = change.disable_location.value_or(config.bDisableLocation);
-  core().me.SetUpdatePublic();
+  core().Get<Me>().SetUpdatePublic();
   return true;
 }
 
-bool PlayerRules::c2sViewPhoto(const AlbumView& view) { return core().me.RequireViewPhoto(view.range); }
+bool PlayerRules::c2sViewPhoto(const AlbumView& view) { return core().Get<Me>().RequireViewPhoto(view.range); }
 
-bool PlayerRules::c2sQueryLadder(TimeStamp now, LadderId ladder) { return core().me.QueryLadder(ladder, now); }
+bool PlayerRules::c2sQueryLadder(TimeStamp now, LadderId ladder) { return core().Get<Me>().QueryLadder(ladder, now); }
 
 }  // namespace perlan::core

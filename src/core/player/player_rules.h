@@ -9,9 +9,9 @@
 namespace perlan::core {
 
 // A rule that is no more than one operation of Me has that operation as its row.
-class PlayerRules final : public CorePart {
+class PlayerRules final : public Rules<PlayerRules, CorePart> {
  public:
-  using CorePart::CorePart;
+  using Rules::Rules;
 
   void Register(Sync& sync);
 

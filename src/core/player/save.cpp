@@ -70,40 +70,40 @@ FeatureKey Feature(std::string_view key, const Shop& shop, void (Shop::*)(const 
 template <class Rules>
 std::array<FeatureKey, 34> FeatureKeys(Rules& core) {
   return {
-      Feature("costume", core.avatar),
-      Feature("npc", core.npc),
-      Feature("task", core.task),
-      Feature("star", core.star),
-      Feature("home", core.home),
-      Feature("job", core.job),
-      Feature("party", core.party),
-      Feature("date", core.date),
-      Feature("relation", core.relation),
-      Feature("gift", core.gift),
-      Feature("news", core.news),
-      Feature("pet", core.pet),
-      Feature("achievement", core.achievement),
-      Feature("estimate", core.estimate),
-      Feature("activity", core.activity),
-      Feature("stage", core.stage),
-      Feature("share", core.share),
-      Feature("item", core.item),
-      Feature("lottery", core.lottery),
-      Feature("pray", core.pray),
-      Feature("guide", core.guide),
-      Feature("baby", core.baby),
-      Feature("guild", core.guild),
-      Feature("garden", core.garden),
-      Feature("recruit", core.recruit),
-      Feature("bee", core.bee),
-      Feature("present", core.present),
-      Feature("message", core.whisper),
-      Feature("bestie", core.bestie),
-      Feature("random_shop", core.shop),
-      Feature("ranse", core.shop, &Shop::OnRanSeLoad, &Shop::OnRanSeSave),
-      Feature("ransecailiao", core.shop, &Shop::OnRanSeCaiLiaoLoad, &Shop::OnRanSeCaiLiaoSave),
-      Feature("red_envelope", core.red_envelope),
-      Feature("return_back", core.return_back),
+      Feature("costume", core.template Get<Avatar>()),
+      Feature("npc", core.template Get<Npc>()),
+      Feature("task", core.template Get<Task>()),
+      Feature("star", core.template Get<Star>()),
+      Feature("home", core.template Get<Home>()),
+      Feature("job", core.template Get<Job>()),
+      Feature("party", core.template Get<Party>()),
+      Feature("date", core.template Get<Date>()),
+      Feature("relation", core.template Get<Relation>()),
+      Feature("gift", core.template Get<Gift>()),
+      Feature("news", core.template Get<News>()),
+      Feature("pet", core.template Get<Pet>()),
+      Feature("achievement", core.template Get<Achievement>()),
+      Feature("estimate", core.template Get<Estimate>()),
+      Feature("activity", core.template Get<Activity>()),
+      Feature("stage", core.template Get<Stage>()),
+      Feature("share", core.template Get<Share>()),
+      Feature("item", core.template Get<Item>()),
+      Feature("lottery", core.template Get<Lottery>()),
+      Feature("pray", core.template Get<Pray>()),
+      Feature("guide", core.template Get<Guide>()),
+      Feature("baby", core.template Get<Baby>()),
+      Feature("guild", core.template Get<Guild>()),
+      Feature("garden", core.template Get<Garden>()),
+      Feature("recruit", core.template Get<Recruit>()),
+      Feature("bee", core.template Get<Bee>()),
+      Feature("present", core.template Get<Present>()),
+      Feature("message", core.template Get<Whisper>()),
+      Feature("bestie", core.template Get<Bestie>()),
+      Feature("random_shop", core.template Get<Shop>()),
+      Feature("ranse", core.template Get<Shop>(), &Shop::OnRanSeLoad, &Shop::OnRanSeSave),
+      Feature("ransecailiao", core.template Get<Shop>(), &Shop::OnRanSeCaiLiaoLoad, &Shop::OnRanSeCaiLiaoSave),
+      Feature("red_envelope", core.template Get<RedEnvelope>()),
+      Feature("return_back", core.template Get<Return>()),
   };
 }
 
@@ -220,18 +220,18 @@ void Player::LoadRecord(const Value& save) {
 
   BaseAttrib& base = me.tbBaseAttrib = saved.base;
   SetFame(base, base.nFame + owedFame);
-  base.nVipLevel = core().vip.CalcVipLevel(base.nRecharge);
+  base.nVipLevel = core().Get<Vip>().CalcVipLevel(base.nRecharge);
   UpdatePlayerInfo(base);
   LoadRecover(saved.recover, me);
 
   for (const FeatureKey& feature : FeatureKeys(core())) feature.load({save[feature.key], Place(feature.key)});
-  core().me.CheckLostCostume();
+  core().Get<Me>().CheckLostCostume();
   RepairStarCostumes();
 }
 
 void Player::RepairStarCostumes() {
   for (const int costumeId : MISPLACED_STAR_COSTUMES) {
-    if (core().me.RemoveStarCostume(costumeId)) core().me.AddCostume(costumeId);
+    if (core().Get<Me>().RemoveStarCostume(costumeId)) core().Get<Me>().AddCostume(costumeId);
   }
 }
 

@@ -49,8 +49,8 @@ const PrayStatus& Pray::GetPrayStatus() const { return player().pray->tbPrayStat
 
 bool Pray::IsUnlocked() const {
   if (GetPrayStatus().HasPrayed()) return true;
-  const std::optional<int> spouse = core().me.GetMarriedStar();
-  return spouse && core().me.GetStarStatus(*spouse)->nFavorLevel == STAR_MAX_FAVOR_LEVEL;
+  const std::optional<int> spouse = core().Get<Me>().GetMarriedStar();
+  return spouse && core().Get<Me>().GetStarStatus(*spouse)->nFavorLevel == STAR_MAX_FAVOR_LEVEL;
 }
 
 int Pray::GetDayCount(PrayType type, TimeStamp now) const {
@@ -62,7 +62,7 @@ int Pray::GetDayCount(PrayType type, TimeStamp now) const {
 
 int Pray::GetDayLimit(PrayType type) const {
   if (type == PRAY_TYPE_FREE) return PRAY_TYPE_FREE_TIMES;
-  return core().me.GetBaseAttrib().nVipLevel > 0 ? PRAY_TYPE_MOENY2_VIP_TIMES : PRAY_TYPE_MONEY2_TIMES;
+  return core().Get<Me>().GetBaseAttrib().nVipLevel > 0 ? PRAY_TYPE_MOENY2_VIP_TIMES : PRAY_TYPE_MONEY2_TIMES;
 }
 
 Number Pray::GetFreeCooldown(TimeStamp now) const {

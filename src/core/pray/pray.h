@@ -29,9 +29,10 @@ struct PraySetting {
   }
 };
 
-class Pray final : public Group {
+class Pray final : public Rules<Pray> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 33;
 
   void Register(Sync& sync) override;
   void Init() override;

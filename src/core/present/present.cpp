@@ -60,7 +60,7 @@ const std::map<int, int>& Present::GetFreePresent(TimeStamp now) const {
 int Present::GetFreePresent(TimeStamp now, int presentId) const { return FindOr(GetFreePresent(now), presentId); }
 
 int Present::GetLeftFreeCount(TimeStamp now) const {
-  const int perDay = core().vip.GetOwnVipSetting().free_present;
+  const int perDay = core().Get<Vip>().GetOwnVipSetting().free_present;
   if (perDay <= 0) return 0;
   return IsStale(state().tbPresent, now) ? perDay : std::max(0, perDay - state().tbPresent.nFreeCount);
 }
@@ -128,12 +128,12 @@ bool Present::c2sRandomPresent(TimeStamp now, const PresentDrawOrder& order) {
 
 bool Present::PayDiamonds(PendingPresent& pending, const PresentSetting& setting) {
   if (setting.price2 > 0) {
-    const std::optional<Spent> spent = core().me.CostMoney(0, setting.price2);
+    const std::optional<Spent> spent = core().Get<Me>().CostMoney(0, setting.price2);
     if (!spent) return false;
     pending.spent = *spent;
     pending.log.Set("money2", spent->money2);
   } else {
-    if (setting.price3 <= 0 || !core().me.CostMoney3(setting.price3)) return false;
+    if (setting.price3 <= 0 || !core().Get<Me>().CostMoney3(setting.price3)) return false;
     pending.spent.money3 = setting.price3;
   }
   pending.log.Set("money3", pending.spent.money3);
@@ -141,11 +141,11 @@ bool Present::PayDiamonds(PendingPresent& pending, const PresentSetting& setting
 }
 
 AsyncDropId Present::s2cSendPresent(const PresentReceipt& receipt) {
-  return core().me.AddAsyncDrop(message::SEND_PRESENT.name, [this, receipt] { return DoneSend(receipt); });
+  return core().Get<Me>().AddAsyncDrop(message::SEND_PRESENT.name, [this, receipt] { return DoneSend(receipt); });
 }
 
 AsyncDropId Present::s2cRandomPresent(const PresentDraw& draw) {
-  return core().me.AddAsyncDrop(message::RANDOM_PRESENT.name, [this, draw] { return DoneDraw(draw); });
+  return core().Get<Me>().AddAsyncDrop(message::RANDOM_PRESENT.name, [this, draw] { return DoneDraw(draw); });
 }
 
 // With nothing pending the pick is accepted all the same, so that the server drops the answer too.
@@ -154,8 +154,9 @@ bool Present::DoneSend(const PresentReceipt& receipt) {
   if (!send) return true;
   if (receipt.status != MSG_STATUS_SUCCESS) return GiveBack(*send, receipt.time);
 
-  if (receipt.is_friend) core().me.AddFriendPoint(receipt.account, GetPresentSetting(send->present_id)->friend_point);
-  core().money_history.UpdateSpendingRecord(send->spent, receipt.time);
+  if (receipt.is_friend)
+    core().Get<Me>().AddFriendPoint(receipt.account, GetPresentSetting(send->present_id)->friend_point);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(send->spent, receipt.time);
   core().log.RecordLog("send_present", send->log);
   return true;
 }
@@ -170,7 +171,7 @@ bool Present::DoneDraw(const PresentDraw& draw) {
   } else {
     ModifyPresentCount(*draw.reward_id, 1);
   }
-  core().money_history.UpdateSpendingRecord(pending->spent, draw.time);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(pending->spent, draw.time);
   pending->log.Set("get_present", draw.reward_id);
   core().log.RecordLog("random_present", pending->log);
   return true;
@@ -186,7 +187,7 @@ bool Present::GiveBack(const PendingPresent& pending, TimeStamp now) {
     case PresentPayment::FreeDraw:
       return ModifyFreeCount(now, -1);
     case PresentPayment::Diamonds:
-      core().me.Refund(pending.spent);
+      core().Get<Me>().Refund(pending.spent);
   }
   return true;
 }

@@ -8,9 +8,10 @@
 
 namespace perlan::core {
 
-class Present final : public Group {
+class Present final : public Rules<Present> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 40;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -81,7 +81,7 @@ void PresentSetting::Describe(Fields& io) {
 std::map<int, PresentSetting> LoadPresentSettings(const Core& core) {
   std::map<int, PresentSetting> presents;
   ForEachNumberedRow(core, PRESENTS, [&](const Value& cells, const Place& place, int line) {
-    auto row = Decode<PresentSetting>(core.player.TransformStringInTable(cells), place);
+    auto row = Decode<PresentSetting>(core.Get<Player>().TransformStringInTable(cells), place);
     Ensure(!row.name.empty(), Text(PRESENTS, ":", line, ":name不能为空"));
     Ensure(!row.icon.empty(), Text(PRESENTS, ":", line, ":icon不能为空"));
     row.order_index = line;

@@ -42,8 +42,9 @@ std::optional<int> DrawFreeOrder(RandomBase& rand, const std::vector<FreeOrderSe
 
 // The first event whose double is unused decides, even when it has none for this goods.
 RechargeDouble RechargeBonus::GetRechargeDouble(TimeStamp now, int goodsId) const {
-  for (const auto& [id, event] : core().activity.GetEventSetting(event_type::RECHARGE_DOUBLE)) {
-    if (!core().activity.CheckEventIsActive(event, now) || FindWithin(state().tbRechargeDouble, id, goodsId)) continue;
+  for (const auto& [id, event] : core().Get<Activity>().GetEventSetting(event_type::RECHARGE_DOUBLE)) {
+    if (!core().Get<Activity>().CheckEventIsActive(event, now) || FindWithin(state().tbRechargeDouble, id, goodsId))
+      continue;
     const Number times = FindOr(event.Terms<RechargeDoubleTerms>().double_list, goodsId);
     return times > 0 ? RechargeDouble{times, id} : RechargeDouble{};
   }
@@ -55,9 +56,9 @@ void RechargeBonus::SetRechargeDouble(int eventId, int goodsId, TimeStamp now) {
 }
 
 std::optional<SingleRechargeReward> RechargeBonus::GetSingleRechargeReward(TimeStamp now, int goodsId) const {
-  for (const auto& [id, event] : core().activity.GetEventSetting(event_type::SINGLE_RECHARGE_REWARD)) {
+  for (const auto& [id, event] : core().Get<Activity>().GetEventSetting(event_type::SINGLE_RECHARGE_REWARD)) {
     const auto* gift = Find(event.Terms<SingleRechargeTerms>().reward_list, goodsId);
-    if (!gift || !core().activity.CheckEventIsActive(event, now)) continue;
+    if (!gift || !core().Get<Activity>().CheckEventIsActive(event, now)) continue;
     const int* taken = FindWithin(state().tbSingleRechargeReward, id, goodsId);
     if (!taken || gift->limit_times == 0 || *taken < gift->limit_times) {
       return SingleRechargeReward{gift->item_id, gift->item_count, gift->limit_times, id};
@@ -71,9 +72,9 @@ void RechargeBonus::SetSingleRechargeReward(int eventId, int goodsId) {
 }
 
 std::optional<RechargeFreeInfo> RechargeBonus::GetRechargeFreeInfo(int goodsId, TimeStamp now) const {
-  for (const auto& [id, event] : core().activity.GetEventSetting(event_type::RECHARGE_FREE)) {
+  for (const auto& [id, event] : core().Get<Activity>().GetEventSetting(event_type::RECHARGE_FREE)) {
     const auto* schedule = Find(event.Terms<RechargeFreeTerms>().rule, goodsId);
-    if (schedule && !schedule->empty() && core().activity.CheckEventIsActive(event, now)) {
+    if (schedule && !schedule->empty() && core().Get<Activity>().CheckEventIsActive(event, now)) {
       return RechargeFreeInfo{FindWithin(state().tbRechargeFree, id, goodsId), &event};
     }
   }
@@ -111,7 +112,7 @@ void RechargeBonus::SetSpecailRechargeGetTime(int eventId, TimeStamp now) {
 // elsewhere.
 bool RechargeBonus::CheckRechargeSpecialShow(int eventId, std::optional<int> preId, TimeStamp now) const {
   if (!preId || state().tbRechargeSpecial.contains(eventId)) return true;
-  const EventSetting* before = core().activity.GetEventSetting(event_type::RECHARGE_REWARD_SPECIAL, *preId);
+  const EventSetting* before = core().Get<Activity>().GetEventSetting(event_type::RECHARGE_REWARD_SPECIAL, *preId);
   if (!before) return true;
   if (const auto claimed = FindOr(state().tbRechargeSpecial, *preId).time)
     return IsNewDay(claimed, now, Resets::OnLaterDay);
@@ -120,8 +121,8 @@ bool RechargeBonus::CheckRechargeSpecialShow(int eventId, std::optional<int> pre
 
 void RechargeBonus::UpdateSpecailRecharge(Number diamonds, TimeStamp now) {
   std::map<int, SpecialRecharge>& records = state().tbRechargeSpecial;
-  for (const auto& [id, event] : core().activity.GetEventSetting(event_type::RECHARGE_REWARD_SPECIAL)) {
-    if (!core().activity.CheckEventIsActive(event, now)) continue;
+  for (const auto& [id, event] : core().Get<Activity>().GetEventSetting(event_type::RECHARGE_REWARD_SPECIAL)) {
+    if (!core().Get<Activity>().CheckEventIsActive(event, now)) continue;
     if (!records.contains(id) && CheckRechargeSpecialShow(id, event.Terms<RechargeRewardTerms>().pre_id, now)) {
       records[id].count = 0;
     }

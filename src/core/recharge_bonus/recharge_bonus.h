@@ -32,9 +32,10 @@ struct FreeOrder {
   int number = 0;
 };
 
-class RechargeBonus final : public Group {
+class RechargeBonus final : public Rules<RechargeBonus> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 24;
 
   RechargeDouble GetRechargeDouble(TimeStamp now, int goodsId) const;
   void SetRechargeDouble(int eventId, int goodsId, TimeStamp now);

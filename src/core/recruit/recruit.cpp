@@ -53,7 +53,7 @@ void Recruit::OnLoad(const Saved& saved) {
 
 Value Recruit::OnSave(std::optional<TimeStamp>) const {
   SavedRecruit save{.last_remove_recruit_time = player().recruit->tbLastRemoveRecruitTime};
-  for (const auto& [id, time] : core().me.GetRecruitInfo().tbReward) save.reward.push_back({id, time});
+  for (const auto& [id, time] : core().Get<Me>().GetRecruitInfo().tbReward) save.reward.push_back({id, time});
   return Encode(save);
 }
 
@@ -87,7 +87,7 @@ bool Recruit::c2sRecruitReward(const RecruitRewardClaim& claim) {
 
 std::optional<AsyncDropId> Recruit::s2cRecruitReward(const RecruitRewardAnswer& answer) {
   if (!state().bRecruitReward) return std::nullopt;
-  return core().me.AddAsyncDrop("recruit_reward", [this, answer] {
+  return core().Get<Me>().AddAsyncDrop("recruit_reward", [this, answer] {
     state().bRecruitReward.Release();
     if (answer.status && IsUnclaimed(answer.id)) TakeReward(*GetRecruitRewardSetting(answer.id), answer.time);
     return true;
@@ -95,15 +95,15 @@ std::optional<AsyncDropId> Recruit::s2cRecruitReward(const RecruitRewardAnswer& 
 }
 
 bool Recruit::IsUnclaimed(int rewardId) const {
-  return GetRecruitRewardSetting(rewardId) && !core().me.GetRecruitInfo().tbReward.contains(rewardId);
+  return GetRecruitRewardSetting(rewardId) && !core().Get<Me>().GetRecruitInfo().tbReward.contains(rewardId);
 }
 
 void Recruit::TakeReward(const RecruitRewardSetting& reward, TimeStamp now) {
   state().tbRecuitInfo.tbReward[reward.id] = now;
-  core().me.AddMoney1(reward.reward_money1);
-  core().me.AddMoney2(reward.reward_money2);
-  core().me.AddEnergy(reward.reward_energy, true, now);
-  if (reward.reward_item_id) core().me.AddItem(*reward.reward_item_id, reward.reward_item_count);
+  core().Get<Me>().AddMoney1(reward.reward_money1);
+  core().Get<Me>().AddMoney2(reward.reward_money2);
+  core().Get<Me>().AddEnergy(reward.reward_energy, true, now);
+  if (reward.reward_item_id) core().Get<Me>().AddItem(*reward.reward_item_id, reward.reward_item_count);
   core().RecordLog("recruit_reward", {{"id", reward.id},
                                       {"money1", reward.reward_money1},
                                       {"money2", reward.reward_money2},
@@ -113,7 +113,7 @@ void Recruit::TakeReward(const RecruitRewardSetting& reward, TimeStamp now) {
 }
 
 bool Recruit::c2sRecruited() {
-  return core().me.GetBaseAttrib().nLevel <= RECRUITED_MAX_LEVEL && state().bRecruited.Take();
+  return core().Get<Me>().GetBaseAttrib().nLevel <= RECRUITED_MAX_LEVEL && state().bRecruited.Take();
 }
 
 bool Recruit::s2cRecruited() { return state().bRecruited.Release(); }
@@ -122,7 +122,7 @@ bool Recruit::c2sRemoveRecruit(TimeStamp now, const RecruitTarget& junior) {
   if (state().tbRemoveRecruitRcd) return false;
   PendingRemoval removal{.time = now, .logEntry = core().MakeLog({{"dst_account", junior.account}})};
   if (GetRemoveRecruitWait(now) > 0) {
-    const std::optional<Spent> spent = core().me.CostMoney(0, RECRUIT_REMOVE_COST_MONEY2, now);
+    const std::optional<Spent> spent = core().Get<Me>().CostMoney(0, RECRUIT_REMOVE_COST_MONEY2, now);
     if (!spent) return false;
     removal.spent = *spent;
     removal.logEntry.Merge({{"money2", spent->money2}, {"money3", spent->money3}});
@@ -135,11 +135,11 @@ bool Recruit::s2cRemoveRecruit(const RecruitRemoval& answer) {
   const std::optional<PendingRemoval> removal = std::exchange(state().tbRemoveRecruitRcd, std::nullopt);
   if (!removal) return false;
   if (!answer.success) {
-    core().me.Refund(removal->spent);
+    core().Get<Me>().Refund(removal->spent);
     return true;
   }
   state().tbLastRemoveRecruitTime = removal->time;
-  if (removal->spent.Diamonds() > 0) core().money_history.UpdateSpendingRecord(removal->spent, removal->time);
+  if (removal->spent.Diamonds() > 0) core().Get<MoneyHistory>().UpdateSpendingRecord(removal->spent, removal->time);
   core().log.RecordLog("recruit_remove", removal->logEntry);
   return true;
 }

@@ -9,9 +9,10 @@
 
 namespace perlan::core {
 
-class Recruit final : public Group {
+class Recruit final : public Rules<Recruit> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 38;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -55,7 +55,7 @@ const FixedTimeWelfareSetting* RedEnvelope::GetFixedTimeWelfareSetting(int id) c
 }
 
 bool RedEnvelope::CanSend(const RedEnvelopeSetting& kind, const RedEnvelopeOrder& order) const {
-  const GuildMembership* membership = core().me.GetPlayerGuildInfo();
+  const GuildMembership* membership = core().Get<Me>().GetPlayerGuildInfo();
   const bool isMember = membership && membership->sGuildId;
   if (kind.IsWelfare()) return isMember;
 
@@ -71,7 +71,7 @@ bool RedEnvelope::c2sCreateRedEnvelope(TimeStamp now, const RedEnvelopeOrder& or
   // Its blessing goes to everyone who sees it handed out.
   if (state().tbCreateRedEnvelopeRecord || !kind || !CanSend(*kind, order) || !Texts::IsShowable(order.msg))
     return false;
-  if (!kind->IsWelfare() && !core().me.CostMoney3(kind->price3)) return false;
+  if (!kind->IsWelfare() && !core().Get<Me>().CostMoney3(kind->price3)) return false;
 
   state().tbCreateRedEnvelopeRecord = {.id = order.id,
                                        .paid = kind->IsWelfare() ? 0 : kind->price3,
@@ -99,8 +99,8 @@ std::optional<RedEnvelopeSettled> RedEnvelope::s2cCreateRedEnvelope(const RedEnv
   PendingEnvelope sent = *std::exchange(pending, std::nullopt);
 
   if (answer.status != RED_ENVELOPE_SUCESS || !matches) {
-    return RedEnvelopeSettled{core().me.AddAsyncDrop("create_red_envelope", [this, paid = sent.paid] {
-      core().me.AddMoney3(paid);
+    return RedEnvelopeSettled{core().Get<Me>().AddAsyncDrop("create_red_envelope", [this, paid = sent.paid] {
+      core().Get<Me>().AddMoney3(paid);
       return true;
     })};
   }
@@ -113,11 +113,11 @@ std::optional<RedEnvelopeSettled> RedEnvelope::s2cCreateRedEnvelope(const RedEnv
 
 void RedEnvelope::RewardSender(const RedEnvelopeSetting& kind, std::optional<TimeStamp> now) {
   if (kind.reward_energy > 0) {
-    core().me.AddEnergy(*kind.reward_energy, true, now);
+    core().Get<Me>().AddEnergy(*kind.reward_energy, true, now);
   } else if (kind.reward_money1 > 0) {
-    core().me.AddMoney1(*kind.reward_money1);
+    core().Get<Me>().AddMoney1(*kind.reward_money1);
   } else if (kind.reward_item_id && kind.reward_item_count > 0) {
-    core().me.AddItem(*kind.reward_item_id, *kind.reward_item_count);
+    core().Get<Me>().AddItem(*kind.reward_item_id, *kind.reward_item_count);
   }
 }
 
@@ -127,16 +127,16 @@ bool RedEnvelope::s2cGrabRedEnvelope(const RedEnvelopeAnswer& answer) {
   if (!state().bGrabRedEnvelopeBusy) return false;
   state().bGrabRedEnvelopeBusy.Release();
   if (answer.status != RED_ENVELOPE_SUCESS || !answer.info) return true;
-  const RedEnvelopeGrab* own = FindBy(answer.info->tbGrab, &RedEnvelopeGrab::account, core().me.GetAccount());
+  const RedEnvelopeGrab* own = FindBy(answer.info->tbGrab, &RedEnvelopeGrab::account, core().Get<Me>().GetAccount());
   if (!own) return true;
 
   const RedEnvelopeShare& share = own->reward;
   if (share.energy) {
-    core().me.AddEnergy(*share.energy, true, answer.time);
+    core().Get<Me>().AddEnergy(*share.energy, true, answer.time);
   } else if (share.money1) {
-    core().me.AddMoney1(*share.money1);
+    core().Get<Me>().AddMoney1(*share.money1);
   } else if (share.money2) {
-    core().me.AddMoney2(*share.money2);
+    core().Get<Me>().AddMoney2(*share.money2);
   }
   core().RecordLog("grab_redenvelope", {{"red_envelope", answer.info->sRedEnvelopeNo},
                                         {"energy", share.energy},
@@ -159,7 +159,7 @@ bool RedEnvelope::s2cQueryMyRedEnvelope() { return state().tbQueryMyRedEnvelopeL
 
 bool RedEnvelope::CanGetFixedTimeWelfare(int id, TimeStamp now, bool notice) const {
   const FixedTimeWelfareSetting* welfare = GetFixedTimeWelfareSetting(id);
-  if (!welfare || core().me.GetFixedTimeWelfareInfo(id)) return false;
+  if (!welfare || core().Get<Me>().GetFixedTimeWelfareInfo(id)) return false;
   return notice ? Time::InDuringTime(now, welfare->notice_time, welfare->start_time)
                 : Time::InDuringTime(now, welfare->start_time, welfare->end_time);
 }
@@ -171,7 +171,7 @@ bool RedEnvelope::c2sFixedTimeWelfare(TimeStamp now, const FixedTimeWelfareClaim
 bool RedEnvelope::s2cFixedTimeWelfare(const FixedTimeWelfareGrant& grant) {
   if (!state().bc2sFixedTimeWelfare) return false;
   state().bc2sFixedTimeWelfare.Release();
-  core().me.AddMoney2(grant.money2);
+  core().Get<Me>().AddMoney2(grant.money2);
   state().tbFixedTimeWelfare[grant.id] = grant.money2;
   core().RecordLog("fixed_time_welfare", {{"id", grant.id}, {"money2", grant.money2}});
   return true;

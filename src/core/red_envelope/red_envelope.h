@@ -8,9 +8,10 @@
 
 namespace perlan::core {
 
-class RedEnvelope final : public Group {
+class RedEnvelope final : public Rules<RedEnvelope> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 36;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -51,7 +51,7 @@ void Relation::RecvEncounterList(const std::vector<EncounterRow>& rows) {
     record.tbAvailable.push_back({.sAccount = row.account,
                                   .sName = row.name,
                                   .nSex = row.sex,
-                                  .nRank = core().player.FameToRank(row.fame).rank,
+                                  .nRank = core().Get<Player>().FameToRank(row.fame).rank,
                                   .tbWearing = row.wearing,
                                   .nPet = row.pet,
                                   .tbFollowStar = row.follow_star});
@@ -71,9 +71,9 @@ bool Relation::Praise(TimeStamp now, const std::string& account) {
   if (today.nPraiseNum >= ENCOUNTER_DAILY_PRAISE_MAX || !today.tbPraise.insert(account).second) return false;
   ++today.nPraiseNum;
   StoreGreetings(now, today);
-  core().me.DropReward(PLAYER_DROP_MONEY1, ENCOUNTER_PRAISE_REWARD_MONEY1);
-  core().me.RecordMoney1Change("赞美", 0, ENCOUNTER_PRAISE_REWARD_MONEY1,
-                               {{"已赞美次数", today.nPraiseNum}, {"赞美对象帐号", account}});
+  core().Get<Me>().DropReward(PLAYER_DROP_MONEY1, ENCOUNTER_PRAISE_REWARD_MONEY1);
+  core().Get<Me>().RecordMoney1Change("赞美", 0, ENCOUNTER_PRAISE_REWARD_MONEY1,
+                                      {{"已赞美次数", today.nPraiseNum}, {"赞美对象帐号", account}});
   return true;
 }
 
@@ -83,7 +83,7 @@ bool Relation::Respect(TimeStamp now, const std::string& account, Number energy)
   ++today.nRespectNum;
   today.tbRespect.insert(account);
   StoreGreetings(now, today);
-  core().me.DropReward(PLAYER_DROP_ENERGY, energy);
+  core().Get<Me>().DropReward(PLAYER_DROP_ENERGY, energy);
   return true;
 }
 
@@ -93,12 +93,13 @@ bool Relation::c2sRecvGreetReward(TimeStamp now, GreetType type) {
   if (type == ENCOUNTER_GREET_PRAISE) {
     if (today.nPraisedNum >= ENCOUNTER_DAILY_PRAISED_MAX) return false;
     ++today.nPraisedNum;
-    core().me.AddMoney1(ENCOUNTER_PRAISED_REWARD_MONEY1);
-    core().me.RecordMoney1Change("被赞美", 0, ENCOUNTER_PRAISED_REWARD_MONEY1, {{"已被赞美次数", today.nPraisedNum}});
+    core().Get<Me>().AddMoney1(ENCOUNTER_PRAISED_REWARD_MONEY1);
+    core().Get<Me>().RecordMoney1Change("被赞美", 0, ENCOUNTER_PRAISED_REWARD_MONEY1,
+                                        {{"已被赞美次数", today.nPraisedNum}});
   } else {
     if (today.nRespectedNum >= ENCOUNTER_DAILY_RESPECTED_MAX) return false;
     ++today.nRespectedNum;
-    core().me.AddEnergy(ENCOUNTER_RESPECTED_REWARD_ENERGY, true, now);
+    core().Get<Me>().AddEnergy(ENCOUNTER_RESPECTED_REWARD_ENERGY, true, now);
   }
   StoreGreetings(now, today);
   return true;

@@ -14,7 +14,7 @@ constexpr Number INVITE_REWARD_ENERGY = 1;
 }  // namespace
 
 void Relation::Register(Sync& sync) {
-  Me* me = &core().me;
+  Me* me = &core().Get<Me>();
   sync.Add(action::FRIEND_LIST, me, &Me::QueryFriendList);
   sync.Add(action::ADD_FRIEND, me, &Me::AddFriend);
   sync.Accept(action::DEL_FRIEND);
@@ -41,7 +41,7 @@ void Relation::Register(Sync& sync) {
 void Relation::Init() {
   core().settings.ForEachRecord("/common/relation/friendship.csv", [&](const Value& cells, const Place& place) {
     if (!cells["level"].AsNumber()) return;
-    const auto row = Decode<FriendshipLevel>(core().player.TransformStringInTable(cells), place);
+    const auto row = Decode<FriendshipLevel>(core().Get<Player>().TransformStringInTable(cells), place);
     levels_[row.level] = row;
   });
 }
@@ -72,7 +72,7 @@ bool Relation::c2sNixaInvite(TimeStamp now, const std::string& channelUserId) {
   info.tbLastInviteTime = now;
   if (info.nInviteNum < MAX_REWARDED_INVITES) {
     ++info.nInviteNum;
-    core().me.AddEnergy(INVITE_REWARD_ENERGY, true, now);
+    core().Get<Me>().AddEnergy(INVITE_REWARD_ENERGY, true, now);
   }
   return true;
 }

@@ -28,9 +28,10 @@ struct FriendshipStanding {
   Number threshold = 0;  // the points of the next level, or at the top those of the last
 };
 
-class Relation final : public Group {
+class Relation final : public Rules<Relation> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 7;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -12,7 +12,7 @@ class ReturnEvent : public EventTypeHandler {
   using EventTypeHandler::EventTypeHandler;
 
   bool CheckIsActive(const EventSetting& event, TimeStamp now) const override {
-    return core().return_back.CheckEventIsActive(event, now);
+    return core().Get<Return>().CheckEventIsActive(event, now);
   }
 };
 
@@ -26,11 +26,11 @@ class PayReward final : public ReturnEvent {
   }
 
   int CheckHintNum(const EventSetting& event, TimeStamp) const override {
-    return core().return_back.CanRecvReward(event) ? 1 : 0;
+    return core().Get<Return>().CanRecvReward(event) ? 1 : 0;
   }
 
   bool OnAction(const EventSetting& event, TimeStamp now, const Value&) override {
-    return core().return_back.CanRecvReward(event) && event.Terms<RechargePrize>().Grant(core(), now);
+    return core().Get<Return>().CanRecvReward(event) && event.Terms<RechargePrize>().Grant(core(), now);
   }
 };
 
@@ -55,23 +55,23 @@ class SeriesLogin final : public ReturnEvent {
   void InitSetting(EventSetting& event) override {
     event.RequirePicture();
     event.SetDefault("content", "");
-    Ensure(!core().return_back.GetSeriesLoginSetting(event.id).empty(), "no login rewards have this id");
+    Ensure(!core().Get<Return>().GetSeriesLoginSetting(event.id).empty(), "no login rewards have this id");
   }
 
   // The days that can be claimed now, one after the other.
   int CheckHintNum(const EventSetting& event, TimeStamp now) const override {
-    const SeriesLoginDay next = core().me.GetSeriesLoginDay(event.id, now);
+    const SeriesLoginDay next = core().Get<Me>().GetSeriesLoginDay(event.id, now);
     if (next.taken || next.day > next.loginDays) return 0;
-    return std::min(next.loginDays, Count(core().return_back.GetSeriesLoginSetting(event.id))) - next.day + 1;
+    return std::min(next.loginDays, Count(core().Get<Return>().GetSeriesLoginSetting(event.id))) - next.day + 1;
   }
 
   bool OnAction(const EventSetting& event, TimeStamp now, const Value& param) override {
     const int day = Decode<SeriesLoginClaim>(param, Place("param")).day;
-    const SeriesLoginDay next = core().me.GetSeriesLoginDay(event.id, now);
+    const SeriesLoginDay next = core().Get<Me>().GetSeriesLoginDay(event.id, now);
     if (day != next.day || next.taken || day > next.loginDays) return false;
 
-    core().me.SetSeriesLoginReward(event.id, day, now);
-    core().daily_reward.GrantRewards(core().return_back.GetSeriesLoginSetting(event.id, day)->rewards, now);
+    core().Get<Me>().SetSeriesLoginReward(event.id, day, now);
+    core().Get<DailyReward>().GrantRewards(core().Get<Return>().GetSeriesLoginSetting(event.id, day)->rewards, now);
     return true;
   }
 };

@@ -92,7 +92,7 @@ Value Return::OnSave(std::optional<TimeStamp> now) const {
 }
 
 bool Return::CheckEventIsActive(const EventSetting& event, TimeStamp now) const {
-  return core().me.GetReturnLeaveDay(now).days > 0 &&
+  return core().Get<Me>().GetReturnLeaveDay(now).days > 0 &&
          Time::CompareDay(now, FormatDateTime(event.begin_date.days)) >= 0 &&
          Time::CompareDay(now, FormatDateTime(event.end_date.days)) <= 0;
 }
@@ -118,8 +118,8 @@ const SeriesLoginRow* Return::GetSeriesLoginSetting(int eventId, int day) const 
 }
 
 Number Return::CountRecharge(const EventSetting& event) const {
-  return core().money_history.CountRechargeRecord(FormatDateTime(event.begin_date.days),
-                                                  FormatDateTime(event.end_date.days));
+  return core().Get<MoneyHistory>().CountRechargeRecord(FormatDateTime(event.begin_date.days),
+                                                        FormatDateTime(event.end_date.days));
 }
 
 bool Return::CanRecvReward(const EventSetting& event) const {

@@ -12,9 +12,10 @@
 
 namespace perlan::core {
 
-class Return final : public Group {
+class Return final : public Rules<Return> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 44;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -34,17 +34,17 @@ std::optional<int> SceneEffect::GetWearSceneEffect(std::string_view scene, TimeS
 
 bool SceneEffect::c2sBuySceneEffect(TimeStamp now, const SceneEffectOrder& order) {
   const SceneEffectSetting* effect = GetSceneEffectSetting(order.id);
-  const BaseAttrib& base = core().me.GetBaseAttrib();
+  const BaseAttrib& base = core().Get<Me>().GetBaseAttrib();
   if (!effect || base.nLevel < effect->need_level || base.nRank < effect->need_rank) return false;
-  if (order.account == core().me.GetAccount() || !PayMoney3(core(), effect->money3, now)) return false;
+  if (order.account == core().Get<Me>().GetAccount() || !PayMoney3(core(), effect->money3, now)) return false;
 
   if (order.account) {
-    core().me.AddDailyActive(now, DAILY_TYPE_SEND_GIFT);
+    core().Get<Me>().AddDailyActive(now, DAILY_TYPE_SEND_GIFT);
   } else {
     AddSceneEffect(order.id, now);
     WearSceneEffect(order.id, now);
   }
-  core().me.AddFame(effect->reward_fame);
+  core().Get<Me>().AddFame(effect->reward_fame);
   core().RecordLog("add_scene_effect",
                    {{"scene_effect", order.id}, {"recv_account", order.account}, {"money3", effect->money3}});
   return true;
@@ -55,7 +55,7 @@ bool SceneEffect::c2sWearSceneEffect(TimeStamp now, int id) { return WearSceneEf
 bool SceneEffect::s2cBuySceneEffect(const SceneEffectAnswer& answer) {
   const SceneEffectSetting* effect = GetSceneEffectSetting(answer.id);
   if (answer.is_friend && !answer.account.empty())
-    core().me.AddFriendPoint(answer.account, effect ? effect->friend_point : 0);
+    core().Get<Me>().AddFriendPoint(answer.account, effect ? effect->friend_point : 0);
   return true;
 }
 

@@ -8,9 +8,10 @@
 
 namespace perlan::core {
 
-class SceneEffect final : public Group {
+class SceneEffect final : public Rules<SceneEffect> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 27;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -57,7 +57,7 @@ void Share::OnLoad(const Saved& saved) {
 }
 
 Value Share::OnSave(std::optional<TimeStamp>) const {
-  const ShareState& state = core().me.GetShareInfo();
+  const ShareState& state = core().Get<Me>().GetShareInfo();
   SavedShare save{.background = state.tbUnlockedBackground};
   for (const auto& [kind, claims] : state.tbDailyReward) save.daily_reward.push_back({kind, claims});
   return Encode(save);
@@ -74,7 +74,7 @@ const ShareRewardSetting* Share::GetDailyRewardSetting(ShareKind kind, int claim
 }
 
 const ShareRewardSetting* Share::GetNextDailyReward(ShareKind kind, TimeStamp now) const {
-  return GetDailyRewardSetting(kind, FindOr(core().me.GetShareInfo().tbDailyReward, kind).On(now) + 1);
+  return GetDailyRewardSetting(kind, FindOr(core().Get<Me>().GetShareInfo().tbDailyReward, kind).On(now) + 1);
 }
 
 bool Share::c2sShareDailyReward(TimeStamp now, ShareKind kind) {
@@ -83,9 +83,9 @@ bool Share::c2sShareDailyReward(TimeStamp now, ShareKind kind) {
 
   auto& claims = player().share->tbDailyReward[kind];
   claims.Add(now);
-  core().me.AddMoney1(reward->reward_money1);
-  core().me.AddMoney2(reward->reward_money2);
-  core().me.AddEnergy(reward->reward_energy, true, now);
+  core().Get<Me>().AddMoney1(reward->reward_money1);
+  core().Get<Me>().AddMoney2(reward->reward_money2);
+  core().Get<Me>().AddEnergy(reward->reward_energy, true, now);
   core().RecordLog("daily_share_reward", {{"count", claims.nCount},
                                           {"money1", reward->reward_money1},
                                           {"money2", reward->reward_money2},
@@ -97,12 +97,12 @@ bool Share::c2sUnlockShareBg(TimeStamp now, int index) {
   TextSet& unlocked = player().share->tbUnlockedBackground;
   const ShareBackgroundSetting* background = Nth(backgrounds_, index);
   if (!background || unlocked.contains(background->scene)) return false;
-  const BaseAttrib& base = core().me.GetBaseAttrib();
+  const BaseAttrib& base = core().Get<Me>().GetBaseAttrib();
   if (base.nLevel < background->req_lv || base.nRank < background->req_rank) return false;
-  const std::optional<Spent> spent = core().me.CostMoney(background->cost_money1, background->cost_money2, now);
+  const std::optional<Spent> spent = core().Get<Me>().CostMoney(background->cost_money1, background->cost_money2, now);
   if (!spent) return false;
 
-  core().money_history.UpdateSpendingRecord(*spent, now);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(*spent, now);
   unlocked.insert(background->scene);
   if (*spent != Spent{}) {
     core().RecordLog("buy_share_bg", {{"scene", background->scene},

@@ -11,9 +11,10 @@
 
 namespace perlan::core {
 
-class Share final : public Group {
+class Share final : public Rules<Share> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 30;
 
   void Register(Sync& sync) override;
   void Init() override;

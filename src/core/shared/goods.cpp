@@ -39,20 +39,20 @@ std::string_view GoodsKey(GoodsKind kind) {
 }
 
 bool GoodsExists(const View& core, Goods goods) {
-  if (goods.kind == GoodsKind::Item) return core.item.GetItemSetting(goods.id) != nullptr;
+  if (goods.kind == GoodsKind::Item) return core.Get<Item>().GetItemSetting(goods.id) != nullptr;
   return GetGoodsCostume(core, goods).has_value();
 }
 
 bool OwnsGoods(const View& core, Goods goods) {
   switch (goods.kind) {
     case GoodsKind::Costume:
-      return core.me.GetCostumeStatus(goods.id).has_value();
+      return core.Get<Me>().GetCostumeStatus(goods.id).has_value();
     case GoodsKind::Item:
-      return core.item.GetItemInfo(goods.id) != nullptr;
+      return core.Get<Item>().GetItemInfo(goods.id) != nullptr;
     case GoodsKind::StarCostume:
-      return core.me.GetStarCostumeStatus(goods.id);
+      return core.Get<Me>().GetStarCostumeStatus(goods.id);
     case GoodsKind::BabyCostume:
-      return core.me.GetBabyCostumeStatus(goods.id);
+      return core.Get<Me>().GetBabyCostumeStatus(goods.id);
   }
   return false;
 }
@@ -60,11 +60,11 @@ bool OwnsGoods(const View& core, Goods goods) {
 std::optional<CostumeSetting> GetGoodsCostume(const View& core, Goods goods) {
   switch (goods.kind) {
     case GoodsKind::Costume:
-      return CopyOf(core.avatar.GetCostumeSetting(goods.id));
+      return CopyOf(core.Get<Avatar>().GetCostumeSetting(goods.id));
     case GoodsKind::StarCostume:
-      return core.me.GetStarCostumeSettingInfo(goods.id);
+      return core.Get<Me>().GetStarCostumeSettingInfo(goods.id);
     case GoodsKind::BabyCostume:
-      return CopyOf(core.baby.GetBabyCostumeSetting(goods.id));
+      return CopyOf(core.Get<Baby>().GetBabyCostumeSetting(goods.id));
     case GoodsKind::Item:
       break;
   }
@@ -73,38 +73,39 @@ std::optional<CostumeSetting> GetGoodsCostume(const View& core, Goods goods) {
 
 std::optional<Price> GetGoodsPrice(const View& core, Goods goods) {
   if (goods.kind == GoodsKind::Item) {
-    const ItemSetting* item = core.item.GetItemSetting(goods.id);
+    const ItemSetting* item = core.Get<Item>().GetItemSetting(goods.id);
     return item ? std::optional(Price{item->buy1, item->buy2}) : std::nullopt;
   }
   const std::optional<CostumeSetting> costume = GetGoodsCostume(core, goods);
   if (!costume) return std::nullopt;
-  const auto ownBodyPrice = goods.kind == GoodsKind::Costume ? core.avatar.GetOwnBodyPrice(goods.id) : std::nullopt;
+  const auto ownBodyPrice =
+      goods.kind == GoodsKind::Costume ? core.Get<Avatar>().GetOwnBodyPrice(goods.id) : std::nullopt;
   return Price{costume->price1, ownBodyPrice.value_or(costume->price2)};
 }
 
 std::optional<Spent> PayPrice(Core& core, const Price& price, TimeStamp now) {
-  const std::optional<Spent> spent = core.me.CostMoney(price.cash, price.diamonds, now);
-  if (spent) core.money_history.UpdateSpendingRecord(*spent, now);
+  const std::optional<Spent> spent = core.Get<Me>().CostMoney(price.cash, price.diamonds, now);
+  if (spent) core.Get<MoneyHistory>().UpdateSpendingRecord(*spent, now);
   return spent;
 }
 
 std::optional<Spent> PayMoney3(Core& core, Number price, TimeStamp now) {
-  if (price > 0 && !core.me.CostMoney3(price)) return std::nullopt;
+  if (price > 0 && !core.Get<Me>().CostMoney3(price)) return std::nullopt;
   const Spent spent{.money3 = price};
-  core.money_history.UpdateSpendingRecord(spent, now);
+  core.Get<MoneyHistory>().UpdateSpendingRecord(spent, now);
   return spent;
 }
 
 bool GrantGoods(Core& core, Goods goods, int count) {
   switch (goods.kind) {
     case GoodsKind::Costume:
-      return core.me.AddCostume(goods.id);
+      return core.Get<Me>().AddCostume(goods.id);
     case GoodsKind::Item:
-      return core.me.AddItem(goods.id, count);
+      return core.Get<Me>().AddItem(goods.id, count);
     case GoodsKind::StarCostume:
-      return core.me.AddStarCostume(goods.id);
+      return core.Get<Me>().AddStarCostume(goods.id);
     case GoodsKind::BabyCostume:
-      return core.baby.AddBabyCostume(goods.id);
+      return core.Get<Baby>().AddBabyCostume(goods.id);
   }
   return false;
 }
@@ -112,8 +113,8 @@ bool GrantGoods(Core& core, Goods goods, int count) {
 void GrantGoodsWithNews(Core& core, Goods goods, int count) {
   GrantGoods(core, goods, count);
   if (goods.kind == GoodsKind::Item) return;
-  core.me.AddCostumeNews(goods.id, NEWS_COSTUME, goods.kind == GoodsKind::BabyCostume,
-                         goods.kind == GoodsKind::StarCostume);
+  core.Get<Me>().AddCostumeNews(goods.id, NEWS_COSTUME, goods.kind == GoodsKind::BabyCostume,
+                                goods.kind == GoodsKind::StarCostume);
 }
 
 void LogGoodsPurchase(const Core& core, Goods goods, const Spent& spent, Record more) {
@@ -122,7 +123,7 @@ void LogGoodsPurchase(const Core& core, Goods goods, const Spent& spent, Record 
     core.RecordLog(event, WithSpent(spent, std::move(fields)));
   };
   if (goods.kind == GoodsKind::Item) {
-    return log("buy_item", {{"item", goods.id}, {"count", 1}, {"total_count", core.me.GetItemCount(goods.id)}});
+    return log("buy_item", {{"item", goods.id}, {"count", 1}, {"total_count", core.Get<Me>().GetItemCount(goods.id)}});
   }
   if (goods.kind == GoodsKind::Costume) return log("buy_costume", {{"costume", goods.id}});
 
@@ -151,23 +152,23 @@ ShopGoods ShopGoods::Read(const Core& core, const Value& cells, const Place& pla
 
   if (named->kind == GoodsKind::Costume) return {ITEM_EXCHANGE_COSTUME, named->id};
   if (named->kind == GoodsKind::BabyCostume) return {ITEM_EXCHANGE_BABY_COSTUME, named->id};
-  const ItemSetting* row = core.item.GetItemSetting(named->id);
+  const ItemSetting* row = core.Get<Item>().GetItemSetting(named->id);
   return {row->type == ITEM_TYPE_DESIGN_MAP ? ITEM_TYPE_DESIGN_MAP : ITEM_TYPE_STUFF_ITEM, row->id, row};
 }
 
 bool IsGoodsExhausted(const View& core, const ShopGoods& goods) {
   if (!goods.item) return OwnsGoods(core, goods.goods());
   if (goods.goods_type == ITEM_TYPE_DESIGN_MAP) {
-    return goods.item->costume && core.me.GetCostumeStatus(*goods.item->costume);
+    return goods.item->costume && core.Get<Me>().GetCostumeStatus(*goods.item->costume);
   }
   return goods.item->unique && OwnsGoods(core, goods.goods());
 }
 
 bool ExchangeForItem(Core& core, const ShopGoods& goods, int count, int costItem, int costCount) {
-  if (core.me.GetItemCount(costItem) < static_cast<Number>(costCount) * count) return false;
+  if (core.Get<Me>().GetItemCount(costItem) < static_cast<Number>(costCount) * count) return false;
 
   const int cost = Times(costCount, count);
-  core.me.RemoveItem(costItem, cost);
+  core.Get<Me>().RemoveItem(costItem, cost);
   GrantGoods(core, goods.goods(), count);
   core.RecordLog(
       "exchange_item",

@@ -38,11 +38,11 @@ void DescribeChatOptions(Fields& io, std::vector<ChatOption>& options) {
 }
 
 Number FavorFactor(const View& core, TimeStamp now) {
-  return 1 + core.me.CheckAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, std::nullopt, now);
+  return 1 + core.Get<Me>().CheckAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, std::nullopt, now);
 }
 
 std::optional<Number> StarCompany::Tap(PopMap& open, const PopSetting& pop, const CompanyTap& tap, DropType progress) {
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   PopState* bubble = Find(open, pop.id);
   if (!bubble || me.GetBaseAttrib().nEnergy < tap.cost_energy) return std::nullopt;
   const int hits = bubble->nHitMax;
@@ -50,7 +50,7 @@ std::optional<Number> StarCompany::Tap(PopMap& open, const PopSetting& pop, cons
   if (cash > 0 && !me.CostMoney(cash, 0, now_)) return std::nullopt;
 
   me.CostEnergy(tap.cost_energy, now_);
-  core().activity.UpdateAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, now_);
+  core().Get<Activity>().UpdateAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, now_);
   me.DropReward(PLAYER_DROP_EXP, tap.exp);
   if (++bubble->nHitNum < hits) return cash;
 
@@ -63,14 +63,14 @@ std::optional<Number> StarCompany::Tap(PopMap& open, const PopSetting& pop, cons
 }
 
 void StarCompany::DropReward(const CompanyReward& reward) {
-  core().activity.UpdateAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, now_);
-  core().me.DropReward(PLAYER_DROP_EXP, reward.exp);
-  core().me.DropReward(PLAYER_DROP_FAME, reward.fame);
+  core().Get<Activity>().UpdateAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, now_);
+  core().Get<Me>().DropReward(PLAYER_DROP_EXP, reward.exp);
+  core().Get<Me>().DropReward(PLAYER_DROP_FAME, reward.fame);
   DropFavor(reward.favor);
 }
 
 void StarCompany::DropFavor(Number amount) {
-  if (starId_) core().me.DropReward(PLAYER_DROP_FAVOR, *starId_, amount * FavorFactor(core(), now_));
+  if (starId_) core().Get<Me>().DropReward(PLAYER_DROP_FAVOR, *starId_, amount * FavorFactor(core(), now_));
 }
 
 }  // namespace perlan::core

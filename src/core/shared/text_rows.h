@@ -13,7 +13,7 @@ namespace perlan::core {
 template <class Row, class Visit>
 void ForEachTextRow(const View& core, std::string_view path, Visit visit) {
   core.settings.ForEachRecord(path, [&](const Value& cells, const Place& place) {
-    visit(Decode<Row>(core.player.TransformStringInTable(cells), place), place);
+    visit(Decode<Row>(core.Get<Player>().TransformStringInTable(cells), place), place);
   });
 }
 

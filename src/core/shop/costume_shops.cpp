@@ -11,7 +11,7 @@ namespace perlan::core {
 Number SalePrice(Number price, Number discount) { return std::floor(price * Round(discount * 100) / 100); }
 
 const std::vector<int>* Shop::GetShopSetting(int shopId) const {
-  return Find(core().me.IsAuditor() ? settings_.auditedGoods : settings_.goods, shopId);
+  return Find(core().Get<Me>().IsAuditor() ? settings_.auditedGoods : settings_.goods, shopId);
 }
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 bool Passes(const View& core, const SaleTicketInfo& ticket, const TicketFilter& filter) {
   if (filter.money && ticket.sale_type != filter.money) return false;
   if (filter.item && ticket.item_id != filter.item) return false;
-  if (filter.owned && core.me.GetItemCount(ticket.item_id) < 1) return false;
+  if (filter.owned && core.Get<Me>().GetItemCount(ticket.item_id) < 1) return false;
   return !filter.betterThan || ticket.discount < *filter.betterThan;
 }
 
@@ -50,10 +50,10 @@ MoneyType Shop::GetShopMoneyType(const CostumeSetting& costume) {
 
 std::optional<Price> Shop::GetCostumePrice(const CostumeSetting& costume, MoneyType money,
                                            std::optional<int> ticket) const {
-  Number discount = core().vip.GetOwnVipSetting().avatar_discounts;
+  Number discount = core().Get<Vip>().GetOwnVipSetting().avatar_discounts;
   if (ticket) {
     const SaleTicketInfo* sale = GetSaleTicket(money, *ticket);
-    if (!sale || core().me.GetItemCount(*ticket) < 1 || sale->discount > discount) return std::nullopt;
+    if (!sale || core().Get<Me>().GetItemCount(*ticket) < 1 || sale->discount > discount) return std::nullopt;
     discount = sale->discount;
   }
   const Number cash = money == MONEY_TYPE_MONEY3 ? 0 : SalePrice(costume.price1, discount);
@@ -61,7 +61,7 @@ std::optional<Price> Shop::GetCostumePrice(const CostumeSetting& costume, MoneyT
 }
 
 bool Shop::MeetsShopRequirements(const CostumeSetting& costume) const {
-  const BaseAttrib& base = core().me.GetBaseAttrib();
+  const BaseAttrib& base = core().Get<Me>().GetBaseAttrib();
   return base.nLevel >= costume.req_lv && base.nRank >= costume.req_rank && base.nVipLevel >= costume.req_vip;
 }
 
@@ -81,16 +81,16 @@ bool Shop::BuyCostume(const CostumeSetting& costume, MoneyType money, std::optio
 
 Record Shop::TakeSaleTicket(std::optional<int> ticket) {
   if (!ticket) return {};
-  core().me.RemoveItem(*ticket, 1);
+  core().Get<Me>().RemoveItem(*ticket, 1);
   return {{"cost_item_id", ticket}, {"cost_item_count", 1}};
 }
 
 bool Shop::c2sBuyGoods(TimeStamp now, const ShopOrder& order) {
   const std::vector<int>* goods = GetShopSetting(order.nShopId);
   const int* costumeId = goods ? Nth(*goods, order.nGoodsIndex) : nullptr;
-  if (!costumeId || core().me.GetCostumeStatus(*costumeId)) return false;
-  const CostumeSetting* costume = core().avatar.GetCostumeSetting(*costumeId);
-  if (!costume || !costume->FitsSex(core().me.GetPlayerSex()) || !MeetsShopRequirements(*costume)) return false;
+  if (!costumeId || core().Get<Me>().GetCostumeStatus(*costumeId)) return false;
+  const CostumeSetting* costume = core().Get<Avatar>().GetCostumeSetting(*costumeId);
+  if (!costume || !costume->FitsSex(core().Get<Me>().GetPlayerSex()) || !MeetsShopRequirements(*costume)) return false;
   return BuyCostume(*costume, GetShopMoneyType(*costume), order.nSaleTicket, now);
 }
 

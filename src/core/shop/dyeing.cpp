@@ -7,9 +7,9 @@
 namespace perlan::core {
 
 int Shop::GetSampleCopies(int costumeId) const {
-  if (!core().me.GetCostumeStatus(costumeId)) return 0;
-  const ItemSetting* duplicate = core().item.GetRanseCostume2ItemList(costumeId);
-  return duplicate ? FloorToInt(1.0 + core().me.GetItemCount(duplicate->id)) : 1;
+  if (!core().Get<Me>().GetCostumeStatus(costumeId)) return 0;
+  const ItemSetting* duplicate = core().Get<Item>().GetRanseCostume2ItemList(costumeId);
+  return duplicate ? FloorToInt(1.0 + core().Get<Me>().GetItemCount(duplicate->id)) : 1;
 }
 
 const IllutrateSet* Shop::GetIllutrateList(int setId) const { return Find(settings_.catalogue, setId); }
@@ -18,29 +18,29 @@ bool Shop::GetRanSeTujianGetInfo(int setId) const { return state().tbRanSe.tbRan
 
 int Shop::CountOwned(const IllutrateSet& set) const {
   int owned = 0;
-  for (const int id : set.costume_list) owned += core().me.GetCostumeStatus(id) ? 1 : 0;
+  for (const int id : set.costume_list) owned += core().Get<Me>().GetCostumeStatus(id) ? 1 : 0;
   return owned;
 }
 
 bool Shop::c2sRanSe(TimeStamp now, const DyeOrder& order) {
   const int sample = order.ranseCostumeId;
   const int target = order.tobeCostumeId;
-  const DyeScheme* scheme = core().item.GetRanseCostumeList(sample);
-  const DyeRecipe* recipe = core().item.GetRanseCaiLiaoList(target);
+  const DyeScheme* scheme = core().Get<Item>().GetRanseCostumeList(sample);
+  const DyeRecipe* recipe = core().Get<Item>().GetRanseCaiLiaoList(target);
   if (!scheme || !FindBy(scheme->styles, &DyeStyle::style, target)) return false;
-  if (!recipe || !recipe->complete || !core().item.HasMaterials(recipe->material)) return false;
-  if ((!recipe->cost_money1 && !recipe->cost_money2) || core().me.GetCostumeStatus(target)) return false;
+  if (!recipe || !recipe->complete || !core().Get<Item>().HasMaterials(recipe->material)) return false;
+  if ((!recipe->cost_money1 && !recipe->cost_money2) || core().Get<Me>().GetCostumeStatus(target)) return false;
   const int copies = GetSampleCopies(sample);
-  if (copies == 0 || (copies == 1 && core().avatar.isCostumeWear(sample))) return false;
+  if (copies == 0 || (copies == 1 && core().Get<Avatar>().isCostumeWear(sample))) return false;
   const auto spent = PayPrice(core(), {recipe->cost_money1.value_or(0), recipe->cost_money2.value_or(0)}, now);
   if (!spent) return false;
 
   if (copies == 1) {
     state().tbRanSe.tbCostCostume.insert(sample);
   } else {
-    core().me.RemoveItem(core().item.GetRanseCostume2ItemList(sample)->id, 1);
+    core().Get<Me>().RemoveItem(core().Get<Item>().GetRanseCostume2ItemList(sample)->id, 1);
   }
-  core().item.RemoveMaterials(recipe->material);
+  core().Get<Item>().RemoveMaterials(recipe->material);
   GrantGoodsWithNews(core(), {GoodsKind::Costume, target});
 
   Record entry = WithSpent(*spent, {{"costCostume", sample}, {"tobeCostume", target}});
@@ -58,13 +58,13 @@ bool Shop::c2sRanSeTuJian(const TujianClaim& claim) {
 
   state().tbRanSe.tbRanseTuJian.insert(set->id);
   if (set->reward_money1) {
-    core().me.AddMoney1(*set->reward_money1);
+    core().Get<Me>().AddMoney1(*set->reward_money1);
   } else if (set->reward_money2) {
-    core().me.AddMoney2(*set->reward_money2);
+    core().Get<Me>().AddMoney2(*set->reward_money2);
   } else if (set->reward_fame) {
-    core().me.AddFame(*set->reward_fame);
+    core().Get<Me>().AddFame(*set->reward_fame);
   } else if (set->reward_item) {
-    core().me.AddItem(*set->reward_item, set->reward_count);
+    core().Get<Me>().AddItem(*set->reward_item, set->reward_count);
   }
   return true;
 }

@@ -45,12 +45,13 @@ T DrawOut(RandomBase& rand, std::vector<T>& list, Weight weight) {
 const RandomShopRecord* Shop::GetRandomShopInfo() const { return Peek(state().tbRandomShop); }
 
 std::optional<int> Shop::GetLeftRefreshItemCount() const {
-  const InventoryEntry* tickets = core().item.GetItemInfo(RandomShopTicket);
+  const InventoryEntry* tickets = core().Get<Item>().GetItemInfo(RandomShopTicket);
   return tickets ? std::optional(tickets->nCount) : std::nullopt;
 }
 
 std::string Shop::GetLeftRefreshItemPic() const {
-  return Text(Require(core().item.GetItemSetting(RandomShopTicket), "the refresh ticket is no item").pic, "_size_3");
+  return Text(Require(core().Get<Item>().GetItemSetting(RandomShopTicket), "the refresh ticket is no item").pic,
+              "_size_3");
 }
 
 Number Shop::GetRandomShopRefreshPrice() const {
@@ -143,7 +144,7 @@ bool Shop::BuyRandomGoods(TimeStamp now, RandomShopRecord& shop, const RandomSho
   if (goods->costume) {
     GrantSample(*goods->costume);
   } else {
-    core().me.AddItem(*goods->item_id, Times(*goods->item_count, bundles));
+    core().Get<Me>().AddItem(*goods->item_id, Times(*goods->item_count, bundles));
   }
   if (goods->single_limit_count) *goods->single_limit_count -= bundles;
   core().RecordLog("random_shop", WithSpent(*spent, {{"costume", goods->costume},
@@ -156,18 +157,18 @@ bool Shop::BuyRandomGoods(TimeStamp now, RandomShopRecord& shop, const RandomSho
 bool Shop::CanBuyRandomGoods(const RandomShopGoods& goods, int bundles) const {
   if (bundles < 1 || bundles > goods.single_limit_count.value_or(bundles)) return false;
   if (!goods.costume) return goods.item_id && goods.item_count;
-  const CostumeSetting* costume = core().avatar.GetCostumeSetting(*goods.costume);
+  const CostumeSetting* costume = core().Get<Avatar>().GetCostumeSetting(*goods.costume);
   return bundles == 1 && costume && MeetsShopRequirements(*costume);
 }
 
 void Shop::GrantSample(int costumeId) {
-  const std::span<const int> duplicates = core().item.GetDuplicateItems(costumeId);
-  if (core().me.GetCostumeStatus(costumeId) && !duplicates.empty()) {
-    core().me.AddItem(duplicates.front(), 1);
+  const std::span<const int> duplicates = core().Get<Item>().GetDuplicateItems(costumeId);
+  if (core().Get<Me>().GetCostumeStatus(costumeId) && !duplicates.empty()) {
+    core().Get<Me>().AddItem(duplicates.front(), 1);
   } else {
-    core().me.AddCostume(costumeId);
+    core().Get<Me>().AddCostume(costumeId);
   }
-  core().me.AddCostumeNews(costumeId, NEWS_COSTUME);
+  core().Get<Me>().AddCostumeNews(costumeId, NEWS_COSTUME);
 }
 
 // Starts a new period at this very moment, off the grid. Its diamonds don't count as spending for events.
@@ -176,11 +177,12 @@ bool Shop::RefreshRandomShop(TimeStamp now, RandomShopRecord& shop, const Random
   if (request.vFresh) {
     if (!IsPeriodOver(shop.tbTimeSpan, now)) return false;
   } else if (request.vTicket) {
-    if (!core().me.RemoveItem(RandomShopTicket, 1)) return false;
+    if (!core().Get<Me>().RemoveItem(RandomShopTicket, 1)) return false;
     entry.Set("ticket", true);
   } else {
     const Number price = GetRandomShopRefreshPrice();
-    const std::optional<Spent> spent = request.nDiamond == price ? core().me.CostMoney(0, price, now) : std::nullopt;
+    const std::optional<Spent> spent =
+        request.nDiamond == price ? core().Get<Me>().CostMoney(0, price, now) : std::nullopt;
     if (!spent) return false;
     shop.nDailyMoneyRefreshs = FloorToInt(shop.nDailyMoneyRefreshs + 1.0);
     entry = WithSpent(*spent, {{"diamond", price}});

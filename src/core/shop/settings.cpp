@@ -16,7 +16,7 @@ void LoadGoods(const Core& core, const ShopInfo& shop, ShopSettings& all) {
   });
   all.goods[shop.shopid] = goods;
   std::erase_if(goods, [&](int id) {
-    const CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+    const CostumeSetting* costume = core.Get<Avatar>().GetCostumeSetting(id);
     return !costume || costume->audit;
   });
   all.auditedGoods[shop.shopid] = std::move(goods);

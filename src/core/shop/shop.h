@@ -25,9 +25,10 @@ struct DyePicks {
   int free = 0;
 };
 
-class Shop final : public Group {
+class Shop final : public Rules<Shop> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 8;
 
   void Register(Sync& sync) override;
   void Init() override;

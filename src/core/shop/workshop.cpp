@@ -94,12 +94,12 @@ void Shop::TurnCounterDay(TimeStamp now) {
 }
 
 bool Shop::PickPetals(TimeStamp now) {
-  const VipLevelSetting& vip = core().vip.GetOwnVipSetting();
+  const VipLevelSetting& vip = core().Get<Vip>().GetOwnVipSetting();
   const DyePicks picks = GetDyePicks(now);
   const bool free = picks.free < vip.max_free_collect;
   BusyFlag& busy = state().dyeRequests.CollectRanseCailiao;
   if (busy || picks.all >= vip.max_collect) return false;
-  if (!free && !core().me.CostMoney(settings_.workshop.collectMoney, 0, now)) return false;
+  if (!free && !core().Get<Me>().CostMoney(settings_.workshop.collectMoney, 0, now)) return false;
 
   TurnCounterDay(now);
   ++state().tbRanseCailiao.ncollect;
@@ -109,12 +109,12 @@ bool Shop::PickPetals(TimeStamp now) {
 
 bool Shop::StirPetals(TimeStamp now) {
   const RanseCailiaoSetting& setting = settings_.workshop;
-  if (core().me.GetVim(now) < setting.costVim) return false;
-  if (core().me.GetItemCount(setting.collectItemId) < setting.costT1count) return false;
+  if (core().Get<Me>().GetVim(now) < setting.costVim) return false;
+  if (core().Get<Me>().GetItemCount(setting.collectItemId) < setting.costT1count) return false;
   if (!state().dyeRequests.MakeRanseCailiao.Take()) return false;
 
-  core().me.RemoveItem(setting.collectItemId, setting.costT1count);
-  return core().me.UseVim(now, setting.costVim);
+  core().Get<Me>().RemoveItem(setting.collectItemId, setting.costT1count);
+  return core().Get<Me>().UseVim(now, setting.costVim);
 }
 
 bool Shop::BuyBottle(TimeStamp now, DyeBottle& bottle) {
@@ -126,11 +126,12 @@ bool Shop::BuyBottle(TimeStamp now, DyeBottle& bottle) {
 
 bool Shop::FillBottle(TimeStamp now, DyeBottle& bottle, int powderId) {
   const DyePowder* powder = GetDyePowerListById(powderId);
-  if (!powder || core().me.GetItemCount(powderId) < 1 || !bottle.owner || bottle.style != BOTTLE_EMPTY) return false;
-  if (!core().me.UseVim(now, powder->cost_vim)) return false;
+  if (!powder || core().Get<Me>().GetItemCount(powderId) < 1 || !bottle.owner || bottle.style != BOTTLE_EMPTY)
+    return false;
+  if (!core().Get<Me>().UseVim(now, powder->cost_vim)) return false;
 
   bottle = {true, BOTTLE_PROCESSING, powderId, Zone8Stamp::Of(now)};
-  return core().me.RemoveItem(powderId, 1);
+  return core().Get<Me>().RemoveItem(powderId, 1);
 }
 
 bool Shop::FinishBottle(TimeStamp now, DyeBottle& bottle) {
@@ -149,7 +150,7 @@ bool Shop::EmptyBottle(TimeStamp now, DyeBottle& bottle) {
 bool Shop::AccelerateBottles(TimeStamp now) {
   auto& bottles = state().tbRanseCailiao.bottle_list;
   if (!FindBy(bottles, &DyeBottle::style, BOTTLE_PROCESSING)) return false;
-  if (!core().me.UseVim(now, settings_.workshop.costVimAllReduceTime)) return false;
+  if (!core().Get<Me>().UseVim(now, settings_.workshop.costVimAllReduceTime)) return false;
 
   for (DyeBottle& bottle : bottles) {
     if (bottle.style != BOTTLE_PROCESSING || !bottle.time) continue;
@@ -162,19 +163,19 @@ bool Shop::AccelerateBottles(TimeStamp now) {
 // No more are eaten than fill the bar.
 bool Shop::EatVimItems(TimeStamp now, int count) {
   const RanseCailiaoSetting& setting = settings_.workshop;
-  const Number missing = static_cast<Number>(VIM_MAX) - core().me.GetVim(now);
-  if (missing <= 0 || count < 0 || core().me.GetItemCount(setting.addVimItemId) < count) return false;
+  const Number missing = static_cast<Number>(VIM_MAX) - core().Get<Me>().GetVim(now);
+  if (missing <= 0 || count < 0 || core().Get<Me>().GetItemCount(setting.addVimItemId) < count) return false;
   if (!state().dyeRequests.USE99.Take()) return false;
 
   const int eaten = std::min(count, CeilToInt(missing / setting.addVimValue));
-  core().me.AddVim(now, Times(setting.addVimValue, eaten));
-  core().me.RemoveItem(setting.addVimItemId, eaten);
+  core().Get<Me>().AddVim(now, Times(setting.addVimValue, eaten));
+  core().Get<Me>().RemoveItem(setting.addVimItemId, eaten);
   return true;
 }
 
 // The answer takes the tickets.
 bool Shop::UsePickTickets(int count) {
-  if (count < 0 || core().me.GetItemCount(settings_.workshop.addCollectItemId) < count) return false;
+  if (count < 0 || core().Get<Me>().GetItemCount(settings_.workshop.addCollectItemId) < count) return false;
   return state().dyeRequests.USECOLLECT.Take();
 }
 
@@ -208,7 +209,7 @@ void Shop::TakeWorkshopAnswer(const RanliaoAnswer& answer) {
   const RanseCailiaoSetting& setting = settings_.workshop;
   DyeRequests& busy = state().dyeRequests;
   const auto gain = [this](std::optional<int> itemId, std::optional<int> count) {
-    if (itemId && count) core().me.AddItem(*itemId, *count);
+    if (itemId && count) core().Get<Me>().AddItem(*itemId, *count);
   };
   switch (answer.ntype) {
     case TYPE_RANLIAO_GETT1:
@@ -232,7 +233,7 @@ void Shop::TakeWorkshopAnswer(const RanliaoAnswer& answer) {
       break;
     case TYPE_RANLIAO_USECOLLECTITEM:
       gain(setting.collectItemId, answer.item_count);
-      core().me.RemoveItem(setting.addCollectItemId, answer.useCollectItem_count.value_or(0));
+      core().Get<Me>().RemoveItem(setting.addCollectItemId, answer.useCollectItem_count.value_or(0));
       busy.USECOLLECT.Release();
       break;
     case TYPE_RANLIAO_GUDIE_NEXT:

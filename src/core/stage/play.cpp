@@ -16,16 +16,16 @@ Record MoneyFields(const Spent& spent) {
 
 bool Stage::CanEnter(int stageId) const {
   const StageSetting* setting = GetStageSetting(stageId);
-  return !state().tbCurrentStage && setting && core().me.GetBaseAttrib().nLevel >= setting->req_lv;
+  return !state().tbCurrentStage && setting && core().Get<Me>().GetBaseAttrib().nLevel >= setting->req_lv;
 }
 
 // Pays and turns the day's counters. The play itself is counted when it ends.
 bool Stage::Enter(int stageId, Number extraDiamonds, TimeStamp now) {
   const StageCost price = *GetStageCost(stageId, now);
-  const std::optional<Spent> spent = core().me.CostMoney(price.cash, price.diamonds + extraDiamonds, now);
+  const std::optional<Spent> spent = core().Get<Me>().CostMoney(price.cash, price.diamonds + extraDiamonds, now);
   if (!spent) return false;
 
-  core().money_history.UpdateSpendingRecord(*spent, now);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(*spent, now);
   state().tbCurrentStage = {.nStageId = stageId, .cost = *spent};
   StageHistory& history = state().tbStageHistory[stageId];
   history.nDailyNum = history.PlaysOn(now);
@@ -45,12 +45,13 @@ bool Stage::c2sEnterStage(TimeStamp now, int stageId) {
 bool Stage::c2sQuickStage(TimeStamp now, const QuickStageOrder& order) {
   if (!CanEnter(order.stage)) return false;
   const ItemSetting* card = nullptr;
-  if (order.type == QUICK_FINISH_BY_EXCLUSIVE_CARD) card = core().item.GetQuickCardItemSetting(order.stage);
-  if (order.type == QUICK_FINISH_BY_COMMON_CARD) card = core().item.GetQuickCardItemSetting(QUICK_CARD_TYPE_COMMON);
-  if (card ? core().me.GetItemCount(card->id) < 1 : order.type != QUICK_FINISH_BY_MONEY2) return false;
+  if (order.type == QUICK_FINISH_BY_EXCLUSIVE_CARD) card = core().Get<Item>().GetQuickCardItemSetting(order.stage);
+  if (order.type == QUICK_FINISH_BY_COMMON_CARD)
+    card = core().Get<Item>().GetQuickCardItemSetting(QUICK_CARD_TYPE_COMMON);
+  if (card ? core().Get<Me>().GetItemCount(card->id) < 1 : order.type != QUICK_FINISH_BY_MONEY2) return false;
   if (!Enter(order.stage, card ? 0 : STAGE_FINISH_COST_MONEY2, now)) return false;
 
-  if (card) core().me.RemoveItem(card->id, 1);
+  if (card) core().Get<Me>().RemoveItem(card->id, 1);
   state().tbCurrentStage->result = {.nDifficulty = state().tbStageHistory[order.stage].nDifficulty,
                                     .nRank = STAGE_RANK_MAX,
                                     .tbTimestamp = now,
@@ -61,15 +62,16 @@ bool Stage::c2sQuickStage(TimeStamp now, const QuickStageOrder& order) {
 }
 
 bool Stage::CanEnd(int tips) const {
-  const CurrentStage* play = core().me.GetCurrentStage();
+  const CurrentStage* play = core().Get<Me>().GetCurrentStage();
   return play && tips >= 0 &&
-         tips <= GetStageSetting(play->nStageId)->daily_tip - core().me.GetStageHistory(play->nStageId)->nDailyTip;
+         tips <=
+             GetStageSetting(play->nStageId)->daily_tip - core().Get<Me>().GetStageHistory(play->nStageId)->nDailyTip;
 }
 
 bool Stage::c2sLeaveStage(TimeStamp now, const StageReport& report) {
   if (report.score < 0 || !CanEnd(report.tip) || state().tbCurrentStage->result) return false;
   const std::optional<Spent> passCost =
-      report.quick ? core().me.CostMoney(0, STAGE_FINISH_COST_MONEY2, now) : std::nullopt;
+      report.quick ? core().Get<Me>().CostMoney(0, STAGE_FINISH_COST_MONEY2, now) : std::nullopt;
   if (report.quick && !passCost) return false;
 
   CurrentStage& play = *state().tbCurrentStage;
@@ -122,15 +124,15 @@ bool Stage::DoneLeaveStage(const StageDrop& drop) {
 
   if (const StageRankSetting* reward = GetStageRewardSetting(play))
     Teach(*reward, drop.time.value_or(result.tbTimestamp));
-  if (drop.id && drop.count > 0) core().me.AddItem(*drop.id, *drop.count);
+  if (drop.id && drop.count > 0) core().Get<Me>().AddItem(*drop.id, *drop.count);
   if (result.nRank > 0) {
     for (const auto& [itemId, count] :
-         core().activity.GetStageEventItemDrop(play.nStageId, result.nRank, result.tbTimestamp)) {
-      core().me.AddItem(itemId, count);
+         core().Get<Activity>().GetStageEventItemDrop(play.nStageId, result.nRank, result.tbTimestamp)) {
+      core().Get<Me>().AddItem(itemId, count);
     }
   }
-  if (result.passCost) core().money_history.UpdateSpendingRecord(*result.passCost, result.tbTimestamp);
-  core().me.RecordDuty(result.tbTimestamp, DUTY_CLASS_FINISH_LESSON, 1, play.nStageId);
+  if (result.passCost) core().Get<MoneyHistory>().UpdateSpendingRecord(*result.passCost, result.tbTimestamp);
+  core().Get<Me>().RecordDuty(result.tbTimestamp, DUTY_CLASS_FINISH_LESSON, 1, play.nStageId);
   LogFinish(play, drop);
   return true;
 }
@@ -141,7 +143,7 @@ void Stage::Teach(const StageRankSetting& reward, TimeStamp now) {
   attrib.nBeauty += reward.beauty;
   attrib.nElegance += reward.elegance;
   attrib.nActing += reward.acting;
-  core().me.AddEnergy(reward.reward_energy, true, now);
+  core().Get<Me>().AddEnergy(reward.reward_energy, true, now);
 }
 
 void Stage::LogFinish(const CurrentStage& play, const StageDrop& drop) const {

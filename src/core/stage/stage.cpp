@@ -65,8 +65,8 @@ void Stage::OnLoad(const Saved& saved) {
   if (!save.cur_stage) return;
 
   const Spent& cost = save.cur_stage->cost;
-  core().me.Refund({std::max(cost.money1, 0.0), std::max(cost.money2, 0.0), std::max(cost.money3, 0.0)});
-  if (cost.money1 > 0) core().me.RecordMoney1Change("小游戏失败返还", 0, cost.money1);
+  core().Get<Me>().Refund({std::max(cost.money1, 0.0), std::max(cost.money2, 0.0), std::max(cost.money3, 0.0)});
+  if (cost.money1 > 0) core().Get<Me>().RecordMoney1Change("小游戏失败返还", 0, cost.money1);
 }
 
 Value Stage::OnSave(std::optional<TimeStamp>) const {
@@ -88,7 +88,7 @@ const StageRankSetting* Stage::GetStageRewardSetting(const CurrentStage& play) c
 
 std::optional<StageCost> Stage::GetStageCost(int stageId, TimeStamp now) const {
   if (!GetStageSetting(stageId)) return std::nullopt;
-  const int beyondLimit = core().me.GetStageHistory(stageId)->PlaysOn(now) + 1 - STAGE_DAILY_TIME_LIMIT;
+  const int beyondLimit = core().Get<Me>().GetStageHistory(stageId)->PlaysOn(now) + 1 - STAGE_DAILY_TIME_LIMIT;
   if (beyondLimit <= 0) return StageCost{.cash = STAGE_ENTER_COST_MONEY1};
   return StageCost{.diamonds = *Nth(settings_.diamondPrices, std::min(beyondLimit, Count(settings_.diamondPrices)))};
 }

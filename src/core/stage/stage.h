@@ -17,9 +17,10 @@ struct StageCost {
   bool operator==(const StageCost&) const = default;
 };
 
-class Stage final : public Group {
+class Stage final : public Rules<Stage> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 29;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -23,28 +23,28 @@ std::vector<int> Star::GetStarCostumeList(int starId) const {
 
 bool Star::Fits(const StarCostumeSetting& costume, int starId) const {
   if (!costume.star_exclusive.empty() && !costume.star_exclusive.contains(starId)) return false;
-  const CostumeSetting* piece = core().avatar.GetCostumeSetting(costume.id);
+  const CostumeSetting* piece = core().Get<Avatar>().GetCostumeSetting(costume.id);
   return piece && piece->sex == GetStarNpc(starId).sex;
 }
 
 void Star::WearDefaultOutfit(StarStatus& status) {
   const NpcSetting& npc = GetStarNpc(status.nStarId);
   status.tbWearing.clear();
-  if (npc.costumeid) Append(status.tbWearing, core().npc.GetNpcCostume(*npc.costumeid, npc.sex));
-  for (int id : status.tbWearing) core().me.AddStarCostume(id);
+  if (npc.costumeid) Append(status.tbWearing, core().Get<Npc>().GetNpcCostume(*npc.costumeid, npc.sex));
+  for (int id : status.tbWearing) core().Get<Me>().AddStarCostume(id);
 }
 
 bool Star::c2sUnlockStarCostume(TimeStamp now, int costumeId) {
   const StarCostumeSetting* costume = GetStarCostumeSetting(costumeId);
-  if (!costume || costume->non_buy || core().me.GetStarCostumeStatus(costumeId)) return false;
-  const BaseAttrib& base = core().me.GetBaseAttrib();
+  if (!costume || costume->non_buy || core().Get<Me>().GetStarCostumeStatus(costumeId)) return false;
+  const BaseAttrib& base = core().Get<Me>().GetBaseAttrib();
   if (base.nLevel < costume->req_lv || base.nRank < costume->req_rank) return false;
-  const std::optional<Spent> spent = core().me.CostMoney(costume->price1, costume->price2, now);
+  const std::optional<Spent> spent = core().Get<Me>().CostMoney(costume->price1, costume->price2, now);
   if (!spent) return false;
 
-  core().money_history.UpdateSpendingRecord(*spent, now);
-  core().me.AddStarCostume(costumeId);
-  core().me.AddCostumeNews(costumeId, NEWS_COSTUME, /*isBabyCostume=*/false, /*isStarCostume=*/true);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(*spent, now);
+  core().Get<Me>().AddStarCostume(costumeId);
+  core().Get<Me>().AddCostumeNews(costumeId, NEWS_COSTUME, /*isBabyCostume=*/false, /*isStarCostume=*/true);
   core().RecordLog("unlock_star_costume", {{"costume", costumeId},
                                            {"money1", spent->money1},
                                            {"money2", spent->money2},
@@ -56,7 +56,7 @@ bool Star::c2sUnlockStarCostume(TimeStamp now, int costumeId) {
 // What a star wears it may keep after a divorce has lowered its favour.
 bool Star::CanPutOn(const StarStatus& status, int costumeId) const {
   const StarCostumeSetting* costume = GetStarCostumeSetting(costumeId);
-  if (!costume || !core().me.GetStarCostumeStatus(costumeId) || !Fits(*costume, status.nStarId)) return false;
+  if (!costume || !core().Get<Me>().GetStarCostumeStatus(costumeId) || !Fits(*costume, status.nStarId)) return false;
   return status.nFavorLevel >= costume->req_favor_lv || Contains(status.tbWearing, costumeId);
 }
 
@@ -66,12 +66,12 @@ bool Star::c2sDressUpStar(TimeStamp now, const StarOutfit& outfit) {
   const std::vector<int>& wearing = outfit.wearing;
   if (Avatar::CompareCostumeList(wearing, status->tbWearing)) return false;
   for (auto piece = wearing.begin(); piece != wearing.end(); ++piece) {
-    const auto goesWith = [&](int earlier) { return core().avatar.CostumeCompossible(earlier, *piece); };
+    const auto goesWith = [&](int earlier) { return core().Get<Avatar>().CostumeCompossible(earlier, *piece); };
     if (!CanPutOn(*status, *piece) || !std::all_of(wearing.begin(), piece, goesWith)) return false;
   }
 
   status->tbWearing = wearing;
-  if (core().garden.GetFollowStar(now) == outfit.star) core().me.SetUpdatePublic();
+  if (core().Get<Garden>().GetFollowStar(now) == outfit.star) core().Get<Me>().SetUpdatePublic();
   return true;
 }
 

@@ -25,11 +25,11 @@ bool Star::AddFavor(int starId, Number amount, TimeStamp now) {
     SetFavorLevel(status, status.nFavorLevel + 1);
   }
   if (status.nFavorLevel == STAR_MAX_FAVOR_LEVEL) status.nFavor = 0;
-  core().me.CheckLostCostume();
+  core().Get<Me>().CheckLostCostume();
 
   status.tbActiveTime = status.tbCheck = now;
-  core().me.AddAchieve(ACHIEVE_FAVOR, starId, status.nFavorLevel);
-  core().me.AddAchieve(ACHIEVE_STARFAVOR, starId, status.nFavorLevel);
+  core().Get<Me>().AddAchieve(ACHIEVE_FAVOR, starId, status.nFavorLevel);
+  core().Get<Me>().AddAchieve(ACHIEVE_STARFAVOR, starId, status.nFavorLevel);
   return true;
 }
 
@@ -59,14 +59,14 @@ bool Star::c2sUnlockStar(TimeStamp now, int starId) {
 
 bool Star::UnlockStar(int starId, TimeStamp now) {
   Ensure(IsDatable(starId), "unlocking a star that can't be dated");
-  if (core().me.GetUnlockedStar(starId)) return false;
+  if (core().Get<Me>().GetUnlockedStar(starId)) return false;
 
   std::optional<Spent> spent;
   if (const std::optional<SpecialStarSetting>& special = GetStarSetting(starId)->special) {
-    if (core().me.GetBaseAttrib().nLevel < special->RequiredLevel(1)) return false;
-    spent = core().me.CostMoney(0, special->unlock_money2, now);
+    if (core().Get<Me>().GetBaseAttrib().nLevel < special->RequiredLevel(1)) return false;
+    spent = core().Get<Me>().CostMoney(0, special->unlock_money2, now);
     if (!spent) return false;
-    core().money_history.UpdateSpendingRecord(*spent, now);
+    core().Get<MoneyHistory>().UpdateSpendingRecord(*spent, now);
   }
 
   StarStatus& status = AddStatus(starId, now);

@@ -24,7 +24,7 @@ constexpr std::array<CandyOffer, 4> CANDY_OFFERS{
 }  // namespace
 
 bool Star::CanMarryStar(int starId) const {
-  const Me& me = core().me;
+  const Me& me = core().Get<Me>();
   if (me.GetMarriedStar() || me.JudgeTaskProperty(PROPOSE_PROPERTY)) return false;
   for (const auto& [id, star] : settings_.stars) {
     if (star.accept_property && me.JudgeTaskProperty(*star.accept_property)) return false;
@@ -37,13 +37,13 @@ bool Star::CanMarryStar(int starId) const {
 
 bool Star::c2sSetMarryProperty(TimeStamp now, int starId) {
   if (!CanMarryStar(starId)) return false;
-  core().me.SetTaskProperty(*GetStarSetting(starId)->accept_property, now);
+  core().Get<Me>().SetTaskProperty(*GetStarSetting(starId)->accept_property, now);
   return true;
 }
 
 std::optional<int> Star::GetWeddingStar() const {
   for (const auto& [id, star] : settings_.stars) {
-    if (!star.belong && star.married_signal && core().me.JudgeTaskProperty(*star.married_signal)) return id;
+    if (!star.belong && star.married_signal && core().Get<Me>().JudgeTaskProperty(*star.married_signal)) return id;
   }
   return std::nullopt;
 }
@@ -51,14 +51,14 @@ std::optional<int> Star::GetWeddingStar() const {
 bool Star::c2sMarryStar(TimeStamp now, int starId) {
   StarStatus* status = Find(state().tbStarStatus, starId);
   if (!status || status->bLocked || status->nFavorLevel < STAR_MARRY_FAVOR_LEVEL) return false;
-  if (core().me.GetMarriedStar().value_or(starId) != starId) return false;
-  const std::optional<int> home = core().home.GetHighestHome();
+  if (core().Get<Me>().GetMarriedStar().value_or(starId) != starId) return false;
+  const std::optional<int> home = core().Get<Home>().GetHighestHome();
   if (!home) return false;
 
-  core().me.MoveToScene(core().home.GetHomeSetting(*home)->scene);
+  core().Get<Me>().MoveToScene(core().Get<Home>().GetHomeSetting(*home)->scene);
   status->tbCareTime = status->tbActiveTime = status->tbCheck = now;
   status->bMarried = true;
-  core().me.AddAchieve(ACHIEVE_MARRIED, starId, 1);
+  core().Get<Me>().AddAchieve(ACHIEVE_MARRIED, starId, 1);
   if (state().tbtWeddingProvence.nStarId == starId) KeepWeddingPhoto(*status);
   core().RecordLog("marry_star", {{"star", starId}});
   return true;
@@ -66,23 +66,23 @@ bool Star::c2sMarryStar(TimeStamp now, int starId) {
 
 void Star::KeepWeddingPhoto(const StarStatus& spouse) {
   WeddingProvenceInfo& wedding = state().tbtWeddingProvence;
-  wedding.tbPlayerCostume = core().me.GetWearing();
+  wedding.tbPlayerCostume = core().Get<Me>().GetWearing();
   wedding.tbStarCostume = spouse.tbWearing;
   if (Contains(player().tbPhotoFrame.tbList, STAR_WEDDING_PROVENCE_PHOTO_FRAME)) wedding.bPhotoFrame = true;
-  core().me.SetUpdatePublic();
+  core().Get<Me>().SetUpdatePublic();
 }
 
 bool Star::c2sDivorceStar(TimeStamp now, std::optional<bool> friendly) {
-  const std::optional<int> starId = core().me.GetMarriedStar();
+  const std::optional<int> starId = core().Get<Me>().GetMarriedStar();
   if (!starId) return false;
   StarStatus& spouse = state().tbStarStatus.at(*starId);
 
   Record entry{{"star", starId}};
   if (friendly.value_or(false)) {
-    const std::optional<Spent> spent = core().me.CostMoney(0, STAR_FRIENDLY_DIVORCE_COST_MONEY2, now);
+    const std::optional<Spent> spent = core().Get<Me>().CostMoney(0, STAR_FRIENDLY_DIVORCE_COST_MONEY2, now);
     if (!spent) return false;
-    core().me.DropReward(PLAYER_DROP_FAME, STAR_FRIENDLY_DIVORCE_FAME);
-    core().money_history.UpdateSpendingRecord(*spent, now);
+    core().Get<Me>().DropReward(PLAYER_DROP_FAME, STAR_FRIENDLY_DIVORCE_FAME);
+    core().Get<MoneyHistory>().UpdateSpendingRecord(*spent, now);
     entry.Merge({{"money2", spent->money2}, {"money3", spent->money3}});
   } else {
     spouse.nFavor = 0;
@@ -91,17 +91,17 @@ bool Star::c2sDivorceStar(TimeStamp now, std::optional<bool> friendly) {
   }
   spouse.bMarried = false;
   spouse.tbCareTime.reset();
-  core().me.SetWeddingProvence();
-  core().me.SetUpdatePublic();
+  core().Get<Me>().SetWeddingProvence();
+  core().Get<Me>().SetUpdatePublic();
   core().RecordLog("divorce_star", std::move(entry));
   return true;
 }
 
 std::optional<StarCare> Star::CanCareStar(TimeStamp now) const {
-  const std::optional<int> starId = core().me.GetMarriedStar();
+  const std::optional<int> starId = core().Get<Me>().GetMarriedStar();
   if (!starId) return std::nullopt;
   const StarSetting& star = *GetStarSetting(*starId);
-  const std::optional<TimeStamp>& last = core().me.GetStarStatus(*starId)->tbCareTime;
+  const std::optional<TimeStamp>& last = core().Get<Me>().GetStarStatus(*starId)->tbCareTime;
   if (!star.care_interval || !HasPassed(*star.care_interval, last, now)) return std::nullopt;
   return StarCare{*starId, star.care_energy};
 }
@@ -109,14 +109,14 @@ std::optional<StarCare> Star::CanCareStar(TimeStamp now) const {
 std::optional<Number> Star::c2sCareStar(TimeStamp now) {
   const std::optional<StarCare> care = CanCareStar(now);
   if (!care || !state().bCareStarStatus.Take()) return std::nullopt;
-  core().me.DropReward(PLAYER_DROP_ENERGY, care->care_energy);
+  core().Get<Me>().DropReward(PLAYER_DROP_ENERGY, care->care_energy);
   state().tbStarStatus.at(care->nStarId).tbCareTime = now;
   return care->care_energy;
 }
 
 bool Star::s2cCareStar(const std::optional<CareStarItem>& reward) {
   if (!state().bCareStarStatus) return false;
-  if (reward && reward->item_id) core().me.AddItem(*reward->item_id, reward->item_count);
+  if (reward && reward->item_id) core().Get<Me>().AddItem(*reward->item_id, reward->item_count);
   return state().bCareStarStatus.Release();
 }
 
@@ -142,19 +142,19 @@ bool Star::c2sRewardCandy(TimeStamp now, Number price) {
   // The free candy is logged like the bought ones, with nothing paid.
   Spent spent;
   if (price > 0) {
-    const std::optional<Spent> paid = core().me.CostMoney(0, price, now);
+    const std::optional<Spent> paid = core().Get<Me>().CostMoney(0, price, now);
     if (!paid) return false;
     spent = *paid;
-    core().me.AddFame(price * FAME_PER_CANDY_DIAMOND);
-    core().money_history.UpdateSpendingRecord(spent, now);
+    core().Get<Me>().AddFame(price * FAME_PER_CANDY_DIAMOND);
+    core().Get<MoneyHistory>().UpdateSpendingRecord(spent, now);
   }
   const int extra = *portions - WEDDING_CANDY_DEFAULT;
   wedding.bCandy = true;
-  core().me.AddItem(WEDDING_CANDY_ITEM_ID, *portions);
-  core().me.AddItem(WEDDING_CANDY_RCV_ITEM_ID, extra + WEDDING_CANDY_USE_DEFAULT);
+  core().Get<Me>().AddItem(WEDDING_CANDY_ITEM_ID, *portions);
+  core().Get<Me>().AddItem(WEDDING_CANDY_RCV_ITEM_ID, extra + WEDDING_CANDY_USE_DEFAULT);
   core().RecordLog("buy_item", {{"item", WEDDING_CANDY_ITEM_ID},
                                 {"count", extra},
-                                {"total_count", core().me.GetItemCount(WEDDING_CANDY_ITEM_ID)},
+                                {"total_count", core().Get<Me>().GetItemCount(WEDDING_CANDY_ITEM_ID)},
                                 {"money2", spent.money2},
                                 {"money3", spent.money3}});
   return true;
@@ -162,14 +162,15 @@ bool Star::c2sRewardCandy(TimeStamp now, Number price) {
 
 // A friend's first gift is not held to the limit.
 bool Star::CanSendCandy(int itemId, std::string_view account, int count) const {
-  const ItemSetting* item = core().item.GetItemSetting(itemId);
-  const int* given = Find(core().me.GetSendCandyInfo(itemId), account);
+  const ItemSetting* item = core().Get<Item>().GetItemSetting(itemId);
+  const int* given = Find(core().Get<Me>().GetSendCandyInfo(itemId), account);
   return item && (!given || count <= item->send_limit_count - *given);
 }
 
 bool Star::c2sSendWeddingCandy(const CandyGift& gift) {
   if (gift.count <= 0 || gift.account.empty() || Count(gift.account) > MAX_ACCOUNT_SIZE) return false;
-  if (!CanSendCandy(gift.id, gift.account, gift.count) || !core().me.RemoveItem(gift.id, gift.count)) return false;
+  if (!CanSendCandy(gift.id, gift.account, gift.count) || !core().Get<Me>().RemoveItem(gift.id, gift.count))
+    return false;
   state().tbSendCandyList[gift.id][gift.account] += gift.count;
   return true;
 }

@@ -87,7 +87,7 @@ TextMap<int> ByAccount(const std::vector<SavedCandy>& rows) {
 void Star::OnLoad(const Saved& saved) {
   if (saved.value.IsNull()) return;
   const SavedStars stars = ReadAnyForm(saved);
-  for (int id : stars.costume) core().me.AddStarCostume(id);
+  for (int id : stars.costume) core().Get<Me>().AddStarCostume(id);
   ReclaimStarCostumes();
 
   for (const SavedStar& row : stars.list) {
@@ -124,7 +124,7 @@ void Star::ReclaimStarCostumes() {
   AvatarState& wardrobe = *player().avatar;
   for (int id : STRAY_STAR_COSTUMES) {
     if (!wardrobe.tbCostumeStatus.erase(id)) continue;
-    core().me.AddStarCostume(id);
+    core().Get<Me>().AddStarCostume(id);
     std::erase(wardrobe.tbCostumeList, id);
     wardrobe.tbLikeCostumeList.erase(id);
   }

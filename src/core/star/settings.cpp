@@ -58,7 +58,7 @@ void LoadFolder(const Core& core, StarSetting& star) {
 
 void LoadStars(const Core& core, StarSettings& all) {
   for (StarSetting& star : core.settings.Rows<StarSetting>("/common/star/star_list.csv")) {
-    if (star.date_reply) star.date_reply = core.player.TransformString(*star.date_reply);
+    if (star.date_reply) star.date_reply = core.Get<Player>().TransformString(*star.date_reply);
     if (star.name) LoadFolder(core, star);
     star.pic = "image/ui/star/" + star.pic;
     for (std::optional<int> npc : {std::optional(star.npcid), star.follow_npcid, star.static_npcid}) {
@@ -73,7 +73,7 @@ void LoadCostumes(const Core& core, StarSettings& all) {
   std::vector<StarCostumeSetting> rows;
   core.settings.ForEachRow<StarCostumeSetting>("/common/star/star_costume.csv",
                                                [&](const StarCostumeSetting& row, const Place& place) {
-                                                 if (!core.avatar.GetCostumeSetting(row.id)) {
+                                                 if (!core.Get<Avatar>().GetCostumeSetting(row.id)) {
                                                    place.Member("id").Fail("no such costume");
                                                  }
                                                  rows.push_back(row);

@@ -41,7 +41,7 @@ bool Star::IsDatable(int starId) const {
 
 const NpcSetting& Star::GetStarNpc(int starId) const {
   const StarSetting* star = GetStarSetting(starId);
-  const NpcSetting* npc = star ? core().npc.GetNpcSetting(star->npcid) : nullptr;
+  const NpcSetting* npc = star ? core().Get<Npc>().GetNpcSetting(star->npcid) : nullptr;
   if (!npc) Fail(Text("star ", starId, " has no NPC"));
   return *npc;
 }

@@ -15,9 +15,10 @@ struct StarCare {
   Number care_energy = 0;
 };
 
-class Star final : public Group {
+class Star final : public Rules<Star> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 16;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -13,7 +13,7 @@ namespace {
 // The current player, held against one task's condition.
 class Applicant {
  public:
-  Applicant(const View& core, TimeStamp now) : core_(core), me_(core.me), now_(now) {}
+  Applicant(const View& core, TimeStamp now) : core_(core), me_(core.Get<Me>()), now_(now) {}
 
   bool MeetsAllButTheScene(const TaskCondition& wanted) const {
     const BaseAttrib& base = me_.GetBaseAttrib();
@@ -24,7 +24,7 @@ class Applicant {
            (!wanted.accept_property || me_.JudgeTaskProperty(*wanted.accept_property)) &&
            (!wanted.reject_property || !me_.JudgeTaskProperty(*wanted.reject_property)) && OwnsAll(wanted.costume) &&
            // An item that was used up still has its entry.
-           (!wanted.item || core_.item.GetItemInfo(*wanted.item)) &&
+           (!wanted.item || core_.Get<Item>().GetItemInfo(*wanted.item)) &&
            (!wanted.dayofweek || Contains(*wanted.dayofweek, Time::GetDayOfWeek(now_)));
   }
 
@@ -72,7 +72,7 @@ class Applicant {
 
   bool Meets(const TaskCondition::HomeDecorate& decoration) const {
     Number points = 0;
-    for (const int homeId : core_.home.GetRelationList(decoration.homeid)) {
+    for (const int homeId : core_.Get<Home>().GetRelationList(decoration.homeid)) {
       const HomeInfo* home = me_.GetHomeInfo(homeId);
       if (!home) return false;
       points += home->nDecorate;
@@ -100,12 +100,12 @@ bool CanBeDoneAgain(const TaskSetting& task, const TaskRecord& record, TimeStamp
 
 TaskAcceptance Task::CanAcceptTask(int taskId, TimeStamp now) const {
   const TaskSetting* task = catalog_.FindTask(taskId);
-  const TaskRecord* record = core().me.GetTaskInfo(taskId);
+  const TaskRecord* record = core().Get<Me>().GetTaskInfo(taskId);
   if (!task || (record && !CanBeDoneAgain(*task, *record, now))) return {};
 
   const TaskCondition& wanted = task->condition;
   if (!Applicant(core(), now).MeetsAllButTheScene(wanted)) return {};
-  const std::string& scene = core().me.GetCurrentScene();
+  const std::string& scene = core().Get<Me>().GetCurrentScene();
   return {.accepted = wanted.forbid_scene != scene && (!wanted.scene || wanted.scene == scene),
           .prompt = !wanted.timerange && !wanted.married && !wanted.dayofweek};
 }

@@ -32,7 +32,7 @@ void LoadBubbles(const Core& core, std::string_view taskpath, SubTaskSetting& su
   const std::string folder = Text(TASK_FOLDER, taskpath.substr(0, taskpath.size() - JSON_ENDING.size()));
   const int number = subTask.As<TouchPopGoal>().pop;
   subTask.pop = core.settings.RowsBy(Text(folder, "/pop", number, ".csv"), &TouchPopSetting::id);
-  for (auto& [id, bubble] : subTask.pop) bubble.desc = core.player.TransformString(bubble.desc);
+  for (auto& [id, bubble] : subTask.pop) bubble.desc = core.Get<Player>().TransformString(bubble.desc);
 
   const std::string groupFile = Text(folder, "/group", number, ".csv");
   if (!core.settings.Exists(groupFile)) return;
@@ -139,7 +139,7 @@ TaskSetting TaskCatalog::Merge(const Core& core, int taskId, Record listed, Buck
   if (!TEST_TASK_DEBUG && !inBucket) Fail(Text("未找到任务 ", taskId, " 的配置!"));
   Record& content = TEST_TASK_DEBUG ? read : *inBucket;
   Value transformed = TEST_TASK_DEBUG || lastReading ? Value(std::move(content)) : Value(content);
-  core.player.TransformStringsIn(transformed);
+  core.Get<Player>().TransformStringsIn(transformed);
   Record* fields = transformed.AsRecord();
   listed.Merge(fields ? std::move(*fields) : Decode<Record>(transformed));
   listed.Set("id", taskId);

@@ -16,7 +16,7 @@ Record ItemFields(std::optional<int> itemId, int count) {
 }  // namespace
 
 const TalkStep* Task::GetTalkStep(int taskId, int subTaskId) const {
-  const TaskRecord* task = core().me.GetTaskInfo(taskId);
+  const TaskRecord* task = core().Get<Me>().GetTaskInfo(taskId);
   const SubTaskRecord* open = task ? task->FindOpen(subTaskId) : nullptr;
   const SubTaskSetting* setting = open && open->dialog ? GetSubTaskSetting(taskId, subTaskId) : nullptr;
   if (!setting || setting->type != SubTaskType::DialogNpc) return nullptr;
@@ -24,7 +24,7 @@ const TalkStep* Task::GetTalkStep(int taskId, int subTaskId) const {
 }
 
 std::string Task::GetTalkMessage(const TalkStep& step) const {
-  return ReplaceAll(step.talkmsg, "#PLAYER1#", core().me.GetPlayerName());
+  return ReplaceAll(step.talkmsg, "#PLAYER1#", core().Get<Me>().GetPlayerName());
 }
 
 Number Task::GetAnswerMoney2(const TalkStep& step, const TalkAnswer& answer, std::optional<TimeStamp> waitStart,
@@ -48,7 +48,7 @@ bool Task::c2sDialogTask(TimeStamp now, const DialogChoice& choice) {
   if (!PayForAnswer(choice.task, *answer, GetAnswerMoney2(*step, *answer, open.time, now), now)) return false;
 
   ChangeProperties(answer->properties, now);
-  if (Contains(answer->properties.set, PROVENCE_PROPERTY)) core().me.SetWeddingProvence();
+  if (Contains(answer->properties.set, PROVENCE_PROPERTY)) core().Get<Me>().SetWeddingProvence();
   const auto& dialog = GetSubTaskSetting(choice.task, choice.subTask)->As<DialogGoal>();
   open.dialog = AfterAnswer(dialog.talkstep, *open.dialog, choice.answer - 1);
   open.time.reset();
@@ -57,14 +57,14 @@ bool Task::c2sDialogTask(TimeStamp now, const DialogChoice& choice) {
 }
 
 bool Task::PayForAnswer(int taskId, const TalkAnswer& answer, Number diamonds, TimeStamp now) {
-  if (core().me.GetBaseAttrib().nEnergy < answer.constenergy) return false;
-  if (answer.costitem && core().me.GetItemCount(*answer.costitem) < answer.costitem_count) return false;
-  const std::optional<Spent> spent = core().me.CostMoney(answer.costmoney1, diamonds, now);
+  if (core().Get<Me>().GetBaseAttrib().nEnergy < answer.constenergy) return false;
+  if (answer.costitem && core().Get<Me>().GetItemCount(*answer.costitem) < answer.costitem_count) return false;
+  const std::optional<Spent> spent = core().Get<Me>().CostMoney(answer.costmoney1, diamonds, now);
   if (!spent) return false;
 
-  core().money_history.UpdateSpendingRecord(*spent, now);
-  core().me.CostEnergy(answer.constenergy, now);
-  if (answer.costitem) core().me.RemoveItem(*answer.costitem, answer.costitem_count);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(*spent, now);
+  core().Get<Me>().CostEnergy(answer.constenergy, now);
+  if (answer.costitem) core().Get<Me>().RemoveItem(*answer.costitem, answer.costitem_count);
   if (*spent != Spent{} || answer.costitem) LogCost(taskId, *spent, ItemFields(answer.costitem, answer.costitem_count));
   return true;
 }
@@ -75,14 +75,14 @@ void Task::LogCost(int taskId, const Spent& spent, Record entry) const {
 }
 
 void Task::GrantAnswer(int taskId, const TalkAnswer& answer, int npcId) {
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   if (answer.rewarditem) me.DropReward(PLAYER_DROP_ITEM, *answer.rewarditem, answer.rewarditem_count);
   me.DropReward(PLAYER_DROP_EXP, answer.exp);
   me.DropReward(PLAYER_DROP_MONEY1, answer.rewardmoney1);
   me.DropReward(PLAYER_DROP_MONEY2, answer.rewardmoney2);
   me.DropReward(PLAYER_DROP_ENERGY, answer.rewardenergy);
   me.DropReward(PLAYER_DROP_FAME, answer.rewardfame);
-  if (const StarSetting* star = core().star.GetStarSettingByNpc(npcId))
+  if (const StarSetting* star = core().Get<Star>().GetStarSettingByNpc(npcId))
     me.DropReward(PLAYER_DROP_FAVOR, star->id, answer.rewardfavor);
 
   if (answer.rewardmoney1 <= 0 && answer.rewardmoney2 <= 0 && !answer.rewarditem) return;

@@ -46,10 +46,10 @@ SubTaskRecord Task::OpenSubTask(int subTaskId, const SubTaskSetting& setting, Ti
   SubTaskRecord open{.id = subTaskId};
   if (setting.type == SubTaskType::DialogNpc) open.dialog.emplace();
   if (setting.type == SubTaskType::TouchPop) open.count = 0;
-  if (setting.type == SubTaskType::FinishParty) core().me.ClearPartyFinish(setting.As<int>());
+  if (setting.type == SubTaskType::FinishParty) core().Get<Me>().ClearPartyFinish(setting.As<int>());
   if (setting.type == TASk_TYPE_MESSAGE) {
     const int msgId = setting.As<MessageGoal>().msg_id;
-    if (core().whisper.OpenStarMsg(msgId, now)) state().tbTaskMsgList[msgId] = {msgId, now};
+    if (core().Get<Whisper>().OpenStarMsg(msgId, now)) state().tbTaskMsgList[msgId] = {msgId, now};
   }
   return open;
 }
@@ -59,12 +59,12 @@ bool Task::c2sFinishSubTask(TimeStamp now, const SubTaskRef& ref) {
 
   const SubTaskSetting& subTask = *GetSubTaskSetting(ref.task, ref.subTask);
   if (const std::optional<TaskNews>& news = subTask.news) {
-    core().me.AddNews({.nType = NEWS_TASK,
-                       .nNewsId = news->id,
-                       .nExp = news->exp,
-                       .nFame = news->fame,
-                       .sRequireScene = news->require_scene,
-                       .sForbidScene = news->forbid_scene});
+    core().Get<Me>().AddNews({.nType = NEWS_TASK,
+                              .nNewsId = news->id,
+                              .nExp = news->exp,
+                              .nFame = news->fame,
+                              .sRequireScene = news->require_scene,
+                              .sForbidScene = news->forbid_scene});
   }
   ChangeProperties(subTask.properties, now);
   std::erase_if(FindActive(ref.task)->tbSubTask, [&](const SubTaskRecord& open) { return open.id == ref.subTask; });
@@ -83,16 +83,17 @@ bool Task::c2sFinishTask(TimeStamp now, int taskId) {
   state().activeTasks.erase(taskId);
 
   if (task->PushedAs() == TASK_PUSH_ESTIMATE) {
-    for (const auto& [itemId, count] : core().activity.GetTaskEventItemDrop(now)) core().me.AddItem(itemId, count);
+    for (const auto& [itemId, count] : core().Get<Activity>().GetTaskEventItemDrop(now))
+      core().Get<Me>().AddItem(itemId, count);
   }
   if (const TaskReward* reward = GetTaskRewardSetting(taskId)) GrantReward(taskId, *reward);
   return true;
 }
 
 void Task::GrantReward(int taskId, const TaskReward& reward) {
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   if (reward.costume_id) me.AddCostume(*reward.costume_id);
-  if (reward.baby_costume_id) core().baby.AddBabyCostume(*reward.baby_costume_id);
+  if (reward.baby_costume_id) core().Get<Baby>().AddBabyCostume(*reward.baby_costume_id);
   if (reward.item_id) me.AddItem(*reward.item_id, reward.item_count.value_or(1));
   me.DropReward(PLAYER_DROP_FAME, reward.fame);
   me.DropReward(PLAYER_DROP_EXP, reward.exp);
@@ -117,8 +118,8 @@ void Task::GrantReward(int taskId, const TaskReward& reward) {
 }
 
 void Task::ChangeProperties(const PropertyChange& change, TimeStamp now) {
-  for (const std::string& property : change.set) core().me.SetTaskProperty(property, now);
-  for (const std::string& property : change.clear) core().me.ClearTaskProperty(property);
+  for (const std::string& property : change.set) core().Get<Me>().SetTaskProperty(property, now);
+  for (const std::string& property : change.clear) core().Get<Me>().ClearTaskProperty(property);
 }
 
 }  // namespace perlan::core

@@ -29,7 +29,7 @@ bool FinishedSinceStart(const TaskRecord& task, const std::map<int, History>& hi
 class SubTaskCheck {
  public:
   SubTaskCheck(const View& core, const TaskRecord& task, const SubTaskRecord& open, const SubTaskSetting& setting)
-      : core_(core), me_(core.me), task_(task), open_(open), setting_(setting) {}
+      : core_(core), me_(core.Get<Me>()), task_(task), open_(open), setting_(setting) {}
 
   bool IsDone(TimeStamp now) const {
     const BaseAttrib& base = me_.GetBaseAttrib();
@@ -46,7 +46,7 @@ class SubTaskCheck {
       case TouchPop:      return open_.count.value_or(0) >= Count(setting_.pop);
       case GotoScene:     return InScene();
       case Guide:         return me_.GetGuideInfo() >= number();
-      case Share:         return core_.task.GetTaskShareCount(now) >= number();
+      case Share:         return core_.Get<Task>().GetTaskShareCount(now) >= number();
       case OrderJob:      return me_.GetCurrentJob() && me_.GetCurrentJob()->nJobId == number();
       case ReadScript:    return me_.GetCurrentJob() && me_.GetCurrentJob()->tbScript && InScene();
       case FinishJob:     return DoneFinishJob(number());
@@ -67,7 +67,7 @@ class SubTaskCheck {
       case MakeFriend:
       case UploadPhoto:   return true;
       case EstimateStar:  return IsFemale() && DoneEstimateStar();
-      case PushMessage:   return IsFemale() && core_.whisper.StarMsgIsFinish(setting_.As<MessageGoal>().msg_id).finished;
+      case PushMessage:   return IsFemale() && core_.Get<Whisper>().StarMsgIsFinish(setting_.As<MessageGoal>().msg_id).finished;
       case Estimate:
       case HarvestFlower:
       case PlantFlower:
@@ -123,14 +123,14 @@ class SubTaskCheck {
 }  // namespace
 
 bool Task::IsSubTaskFinished(int taskId, int subTaskId, TimeStamp now) const {
-  const TaskRecord* task = core().me.GetTaskInfo(taskId);
+  const TaskRecord* task = core().Get<Me>().GetTaskInfo(taskId);
   const SubTaskSetting* setting = task ? GetSubTaskSetting(taskId, subTaskId) : nullptr;
   if (!setting) return false;
   const SubTaskRecord* open = task->FindOpen(subTaskId);
   return !open || SubTaskCheck(core(), *task, *open, *setting).IsDone(now);
 }
 
-int Task::GetTaskShareCount(TimeStamp now) const { return core().me.GetShareInfo().ClaimsOn(now); }
+int Task::GetTaskShareCount(TimeStamp now) const { return core().Get<Me>().GetShareInfo().ClaimsOn(now); }
 
 template <class Visit>
 void Task::ForEachOpenSubTask(Visit visit) {
@@ -171,11 +171,11 @@ void Task::RefreshJobTaskStatus(TaskRecord& task, const SubTaskSetting& subTask,
   if (!goal || (jobId && goal->jobid != ANY && goal->jobid != *jobId)) return;
   if (subTask.type == SubTaskType::JobStarTotal) {
     // Stars earned before the task started count too.
-    if (const JobHistory* history = core().me.GetJobHistory(goal->jobid)) task.nJobStar = history->nTotalStar;
+    if (const JobHistory* history = core().Get<Me>().GetJobHistory(goal->jobid)) task.nJobStar = history->nTotalStar;
     return;
   }
 
-  const JobHistory* run = core().me.GetJobHistory(jobId.value_or(goal->jobid));
+  const JobHistory* run = core().Get<Me>().GetJobHistory(jobId.value_or(goal->jobid));
   if (!run || !run->nStarId || !SinceStart(task, run->tbLastTime)) return;
   if (goal->starid != ANY && goal->starid != *run->nStarId) return;
   if (subTask.type == SubTaskType::StarFinishJob) task.bStarId = true;
@@ -186,7 +186,7 @@ void Task::RefreshJobTaskStatus(TaskRecord& task, const SubTaskSetting& subTask,
 void Task::RefreshDateTaskStatus(TaskRecord& task, const SubTaskSetting& subTask, std::optional<int> starId) {
   const auto* goal = std::get_if<DateGoal>(&subTask.cond);
   if (!goal) return;
-  const DateHistory* date = core().me.GetDateHistory(goal->starid == ANY ? starId.value_or(ANY) : goal->starid);
+  const DateHistory* date = core().Get<Me>().GetDateHistory(goal->starid == ANY ? starId.value_or(ANY) : goal->starid);
   if (date && SinceStart(task, date->tbLastTime)) task.nDateStar = date->nLastStar;
 }
 

@@ -27,7 +27,7 @@ const PushTaskLimit& Task::GetPushTaskLimit(PushType type, int level) const {
 
 int Task::GetPushTaskDailyCap(PushType type, TimeStamp now) const {
   return GetPushTaskStatus(type).nMaxTimes +
-         (type == TASK_PUSH_ESTIMATE ? core().activity.CalcEventExtraTaskNum(now) : 0);
+         (type == TASK_PUSH_ESTIMATE ? core().Get<Activity>().CalcEventExtraTaskNum(now) : 0);
 }
 
 bool Task::CanCostPushTask(PushType type, TimeStamp now) const {
@@ -96,10 +96,10 @@ bool Task::c2sEnterTaskCd(TimeStamp now, PushType type) {
 bool Task::c2sCancelTaskCd(TimeStamp now, PushType type) {
   std::optional<TimeStamp>& cooldown = state().tbPushTaskStatus[type].tbCdTime;
   const std::optional<Spent> spent =
-      core().me.CostMoney(0, CalcTaskMoney2OfTime(now, cooldown, TASK_PUSH_TASK_CD_TIME), now);
+      core().Get<Me>().CostMoney(0, CalcTaskMoney2OfTime(now, cooldown, TASK_PUSH_TASK_CD_TIME), now);
   if (!spent) return false;
 
-  core().money_history.UpdateSpendingRecord(*spent, now);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(*spent, now);
   cooldown.reset();
   if (spent->Diamonds() > 0) {
     core().RecordLog("cancel_task_cd", {{"type", type}, {"money2", spent->money2}, {"money3", spent->money3}});

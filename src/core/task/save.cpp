@@ -187,7 +187,7 @@ void Task::OnLoad(const Saved& saved) {
   for (const PushType type : PUSH_TYPES) {
     PushTaskStatus& status = tasks.tbPushTaskStatus[type];
     if (const SavedPush* row = FindBy(save.push, &SavedPush::type, type)) status = row->status;
-    const PushTaskLimit& limit = GetPushTaskLimit(type, core().me.GetBaseAttrib().nLevel);
+    const PushTaskLimit& limit = GetPushTaskLimit(type, core().Get<Me>().GetBaseAttrib().nLevel);
     status.nMaxCount = limit.count;
     status.nMaxTimes = limit.times;
   }
@@ -216,16 +216,16 @@ void Task::LoadRecords(TaskList records, std::set<int> running) {
 
 void Task::GrantMissedProperties() {
   const auto grant = [this](std::string_view property) {
-    if (!core().me.JudgeTaskProperty(property)) core().me.SetTaskProperty(property, player().tbLoginTime);
+    if (!core().Get<Me>().JudgeTaskProperty(property)) core().Get<Me>().SetTaskProperty(property, player().tbLoginTime);
   };
-  for (const std::string& property : FindOr(tables_.MissPropertyTable, core().me.GetAccount())) grant(property);
-  if (core().me.GetTaskStatus(BRIDGE_TASK) == true) grant(BRIDGE_PROPERTY);
+  for (const std::string& property : FindOr(tables_.MissPropertyTable, core().Get<Me>().GetAccount())) grant(property);
+  if (core().Get<Me>().GetTaskStatus(BRIDGE_TASK) == true) grant(BRIDGE_PROPERTY);
 }
 
 void Task::OpenMissedShops() {
   for (const auto& [id, shop] : tables_.TaskGoodsSetting) {
-    if (shop.miss_task_id && core().me.GetTaskStatus(*shop.miss_task_id) == true) {
-      core().me.CheckTaskUnlockGoods(shop.property, player().tbLoginTime);
+    if (shop.miss_task_id && core().Get<Me>().GetTaskStatus(*shop.miss_task_id) == true) {
+      core().Get<Me>().CheckTaskUnlockGoods(shop.property, player().tbLoginTime);
     }
   }
 }

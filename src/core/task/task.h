@@ -20,9 +20,10 @@ struct TaskAcceptance {
   bool operator==(const TaskAcceptance&) const = default;
 };
 
-class Task final : public Group {
+class Task final : public Rules<Task> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 5;
 
   void Register(Sync& sync) override;
   void Init() override;

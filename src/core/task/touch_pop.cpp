@@ -21,8 +21,8 @@ void BeginRound(SubTaskRecord& open, const SubTaskSetting& setting, int round) {
 
 std::optional<SubTaskRef> Task::GetRunningTouchPop() const {
   for (const int taskId : state().activeTasks) {
-    const std::vector<SubTaskRecord>& subTasks = core().me.GetTaskInfo(taskId)->tbSubTask;
-    if (const auto* open = FindBy(subTasks, &SubTaskRecord::scene, core().me.GetCurrentScene()))
+    const std::vector<SubTaskRecord>& subTasks = core().Get<Me>().GetTaskInfo(taskId)->tbSubTask;
+    if (const auto* open = FindBy(subTasks, &SubTaskRecord::scene, core().Get<Me>().GetCurrentScene()))
       return SubTaskRef{taskId, open->id};
   }
   return std::nullopt;
@@ -32,10 +32,10 @@ bool Task::c2sStartTouchPop(const SubTaskRef& ref) {
   SubTaskRecord* open = FindOpen(ref.task, ref.subTask);
   const SubTaskSetting* setting = open ? GetSubTaskSetting(ref.task, ref.subTask) : nullptr;
   if (!setting || setting->type != SubTaskType::TouchPop) return false;
-  if (setting->As<TouchPopGoal>().scene != core().me.GetCurrentScene()) return false;
+  if (setting->As<TouchPopGoal>().scene != core().Get<Me>().GetCurrentScene()) return false;
   if (GetRunningTouchPop() || FindOpen(ref.task, ref.subTask - 1)) return false;
 
-  open->scene = core().me.GetCurrentScene();
+  open->scene = core().Get<Me>().GetCurrentScene();
   BeginRound(*open, *setting, 1);
   return true;
 }
@@ -48,11 +48,11 @@ bool Task::c2sDoTouchPop(TimeStamp now, int popId) {
   TouchPopStatus* status = Find(open.tbPop, popId);
   const TouchPopSetting* bubble = Find(setting->pop, popId);
   if (!status || !bubble) return false;
-  if (!setting->energyfree && core().me.GetBaseAttrib().nEnergy < ENERGY_PER_TAP) return false;
+  if (!setting->energyfree && core().Get<Me>().GetBaseAttrib().nEnergy < ENERGY_PER_TAP) return false;
   if (status->nHitNum == 0 && !PayForBubble(running->task, *bubble, now)) return false;
 
-  if (!setting->energyfree) core().me.CostEnergy(ENERGY_PER_TAP, now);
-  core().me.DropReward(PLAYER_DROP_MONEY1, CASH_PER_TAP);
+  if (!setting->energyfree) core().Get<Me>().CostEnergy(ENERGY_PER_TAP, now);
+  core().Get<Me>().DropReward(PLAYER_DROP_MONEY1, CASH_PER_TAP);
   if (++status->nHitNum < status->nHitMax) return true;
 
   GrantBubble(running->task, *bubble, status->nHitMax);
@@ -65,15 +65,15 @@ bool Task::c2sDoTouchPop(TimeStamp now, int popId) {
 
 bool Task::PayForBubble(int taskId, const TouchPopSetting& bubble, TimeStamp now) {
   const std::optional<Spent> spent =
-      core().me.CostMoney(bubble.cost_money1.value_or(0), bubble.cost_money2.value_or(0), now);
+      core().Get<Me>().CostMoney(bubble.cost_money1.value_or(0), bubble.cost_money2.value_or(0), now);
   if (!spent) return false;
-  core().money_history.UpdateSpendingRecord(*spent, now);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(*spent, now);
   if (bubble.cost_money1 || bubble.cost_money2) LogCost(taskId, *spent, {});
   return true;
 }
 
 void Task::GrantBubble(int taskId, const TouchPopSetting& bubble, int taps) {
-  Me& me = core().me;
+  Me& me = core().Get<Me>();
   if (bubble.drop_item) me.DropReward(PLAYER_DROP_ITEM, *bubble.drop_item, bubble.drop_item_count.value_or(0));
   me.DropReward(PLAYER_DROP_ENERGY, bubble.drop_energy);
   me.DropReward(PLAYER_DROP_MONEY1, bubble.drop_money1);

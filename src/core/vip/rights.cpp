@@ -47,7 +47,7 @@ int Vip::CalcVipLevel(Number recharge) const {
 }
 
 const VipLevelSetting& Vip::GetOwnVipSetting() const {
-  return Require(GetVipLevelSetting(core().me.GetNowVipLevel()), "no settings for the player's VIP level");
+  return Require(GetVipLevelSetting(core().Get<Me>().GetNowVipLevel()), "no settings for the player's VIP level");
 }
 
 // A flag is listed only on the page of the level that first grants it.
@@ -58,7 +58,7 @@ bool Vip::CheckShowVipdesc(int level, std::string_view right) const {
 // A VIP level gained after the day's claim brings the difference.
 int Vip::CheckVipRightsTicket(std::string_view right, TimeStamp now) const {
   if (!FindBy(DAILY_VIP_RIGHT_ITEM, &VipRightItem::right, right)) return 0;
-  const int level = core().me.GetNowVipLevel();
+  const int level = core().Get<Me>().GetNowVipLevel();
   const int allowance = Allowance(GetVipLevelSetting(level), right);
   const VipRightTicketRecord* last = Find(state().tbVipRightTicketRecord, right);
   if (!last || IsNewDay(last->tbTime, now, Resets::OnLaterDay)) return allowance;
@@ -86,8 +86,9 @@ void Vip::BackDailyWhisper(TimeStamp sent) { GiveBack(state().tbGardenWhisper, s
 bool Vip::c2sRewardVipPack(TimeStamp now, std::optional<int> wanted) {
   const int level = wanted.value_or(FIRST_RECHARGE_PACK);
   const VipPackSetting* pack = GetVipPackSetting(level);
-  if (!pack || level < 0 || level > core().me.GetNowVipLevel() || state().tbVipPack.contains(level)) return false;
-  if (level == FIRST_RECHARGE_PACK && core().me.GetBaseAttrib().nRecharge <= 0) return false;
+  if (!pack || level < 0 || level > core().Get<Me>().GetNowVipLevel() || state().tbVipPack.contains(level))
+    return false;
+  if (level == FIRST_RECHARGE_PACK && core().Get<Me>().GetBaseAttrib().nRecharge <= 0) return false;
 
   // The entry shows the player's standing before the reward.
   core().RecordLog("vip_pack", {{"pack", level},
@@ -96,14 +97,14 @@ bool Vip::c2sRewardVipPack(TimeStamp now, std::optional<int> wanted) {
                                 {"energy", pack->reward_energy},
                                 {"pet", pack->pet_id},
                                 {"costume", pack->costume_id}});
-  core().me.AddMoney1(pack->reward_money1);
-  core().me.AddMoney2(pack->reward_money2);
-  core().me.AddEnergy(pack->reward_energy, true, now);
+  core().Get<Me>().AddMoney1(pack->reward_money1);
+  core().Get<Me>().AddMoney2(pack->reward_money2);
+  core().Get<Me>().AddEnergy(pack->reward_energy, true, now);
   if (pack->pet_id) {
-    core().me.SetPetInfo(*pack->pet_id, {.nPetId = *pack->pet_id});
-    core().me.AddAchieve(ACHIEVE_PET);
+    core().Get<Me>().SetPetInfo(*pack->pet_id, {.nPetId = *pack->pet_id});
+    core().Get<Me>().AddAchieve(ACHIEVE_PET);
   }
-  if (pack->costume_id) core().me.AddCostume(*pack->costume_id);
+  if (pack->costume_id) core().Get<Me>().AddCostume(*pack->costume_id);
   state().tbVipPack.insert(level);
   return true;
 }
@@ -111,17 +112,18 @@ bool Vip::c2sRewardVipPack(TimeStamp now, std::optional<int> wanted) {
 bool Vip::c2sGetVipRightTicket(TimeStamp now, const std::string& right) {
   const int tickets = CheckVipRightsTicket(right, now);
   if (tickets <= 0) return false;
-  state().tbVipRightTicketRecord[right] = {now, core().me.GetNowVipLevel()};
-  core().me.AddItem(FindBy(DAILY_VIP_RIGHT_ITEM, &VipRightItem::right, right)->item, tickets);
+  state().tbVipRightTicketRecord[right] = {now, core().Get<Me>().GetNowVipLevel()};
+  core().Get<Me>().AddItem(FindBy(DAILY_VIP_RIGHT_ITEM, &VipRightItem::right, right)->item, tickets);
   return true;
 }
 
 bool Vip::c2sGetVipWelfare(TimeStamp now, int id) {
   const VipWelfareSetting* welfare = GetVipWelfareSetting(id);
-  if (!welfare || core().me.IsGetVipWelfare(now, id) || core().me.GetNowVipLevel() < welfare->req_vip) return false;
+  if (!welfare || core().Get<Me>().IsGetVipWelfare(now, id) || core().Get<Me>().GetNowVipLevel() < welfare->req_vip)
+    return false;
 
-  core().me.SetVipWelfareReward(now, id);
-  core().daily_reward.GrantRewards(welfare->reward, now);
+  core().Get<Me>().SetVipWelfareReward(now, id);
+  core().Get<DailyReward>().GrantRewards(welfare->reward, now);
   Record entry = welfare->logFields;
   entry.Set("id", id);
   core().RecordLog("vip_welfare", std::move(entry));

@@ -17,9 +17,10 @@ struct FreeUses {
   bool operator==(const FreeUses&) const = default;
 };
 
-class Vip final : public Group {
+class Vip final : public Rules<Vip> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 21;
 
   void Register(Sync& sync) override;
   void Init() override;

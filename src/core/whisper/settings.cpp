@@ -13,7 +13,8 @@ void ForEachWhisperRow(const Core& core, std::string_view path, Visit visit) {
   int line = 1;
   core.settings.ForEachRecord(path, [&](const Value& cells, const Place& place) {
     ++line;
-    if (cells["msg_id"].AsNumber()) visit(Decode<Row>(core.player.TransformStringInTable(cells), place), cells, line);
+    if (cells["msg_id"].AsNumber())
+      visit(Decode<Row>(core.Get<Player>().TransformStringInTable(cells), place), cells, line);
   });
 }
 

@@ -82,7 +82,7 @@ bool Whisper::GetFirstKiss(TimeStamp now) const { return !IsNewDay(record().tbKi
 bool Whisper::c2sKiss(TimeStamp now) {
   if (GetFirstKiss(now)) return false;
   record().tbKissTime = now;
-  core().me.AddItem(STAR_KISS_GET_ITEM_ID, STAR_KISS_GET_ITEM_COUNT);
+  core().Get<Me>().AddItem(STAR_KISS_GET_ITEM_ID, STAR_KISS_GET_ITEM_COUNT);
   core().RecordLog("star_kiss", {{"item_id", STAR_KISS_GET_ITEM_ID}, {"item_count", STAR_KISS_GET_ITEM_COUNT}});
   return true;
 }
@@ -102,13 +102,13 @@ bool Whisper::c2sStarGreet(TimeStamp now) {
   Record entry{{"greet_count", count + 1}, {"item_id", tier->reward_item}, {"item_count", tier->reward_count}};
   std::optional<Spent> spent;
   if (tier->cost_money2 > 0) {
-    spent = core().me.CostMoney(0, tier->cost_money2, now);
+    spent = core().Get<Me>().CostMoney(0, tier->cost_money2, now);
     if (!spent) return false;
     entry.Merge({{"money2", spent->money2}, {"money3", spent->money3}});
   }
   record().tbGreet.Add(now);
-  core().me.AddItem(tier->reward_item, tier->reward_count);
-  core().money_history.UpdateSpendingRecord(spent.value_or(Spent{}), now);
+  core().Get<Me>().AddItem(tier->reward_item, tier->reward_count);
+  core().Get<MoneyHistory>().UpdateSpendingRecord(spent.value_or(Spent{}), now);
   core().RecordLog("star_greet", std::move(entry));
   return true;
 }

@@ -26,9 +26,10 @@ struct StarGreet {
   const StarGreetTier* next = nullptr;  // the tier of the next one
 };
 
-class Whisper final : public Group {
+class Whisper final : public Rules<Whisper> {
  public:
-  using Group::Group;
+  using Rules::Rules;
+  static constexpr int SLOT = 41;
 
   void Register(Sync& sync) override;
   void Init() override;

@@ -16,13 +16,13 @@ const WhisperLine* Whisper::GetStarMsgSetting(int msgId, std::string_view label)
 
 std::optional<CurrentWhisper> Whisper::GetCurMsg(std::optional<int> starId, std::optional<int> msgId) const {
   const int* id = msgId ? &*msgId : starId ? Find(record().tbCurMsg, *starId) : nullptr;
-  const MessageThread* thread = id ? core().me.GetStarMsg(*id) : nullptr;
+  const MessageThread* thread = id ? core().Get<Me>().GetStarMsg(*id) : nullptr;
   if (!thread) return std::nullopt;
   return CurrentWhisper{*id, thread->tbLabel, StarMsgIsFinish(*id)};
 }
 
 WhisperProgress Whisper::StarMsgIsFinish(int msgId) const {
-  const MessageThread* thread = core().me.GetStarMsg(msgId);
+  const MessageThread* thread = core().Get<Me>().GetStarMsg(msgId);
   if (!thread) return {};
   if (GetActivityStarMsg(msgId)) return {.finished = true};
   const WhisperSetting* whisper = GetStarMsgSetting(msgId);
@@ -42,7 +42,7 @@ bool Whisper::CheckCanSendStarMsg(TimeStamp now, int msgId, std::string_view lab
   if (!current || current->msgId != msgId || !Contains(current->progress.followUps, label)) return false;
 
   const WhisperLine& line = *Find(whisper->lines, label);
-  return line.IsPlayers() || HasPassed(line.wait_time, core().me.GetStarMsg(msgId)->tbLastTime, now);
+  return line.IsPlayers() || HasPassed(line.wait_time, core().Get<Me>().GetStarMsg(msgId)->tbLastTime, now);
 }
 
 bool Whisper::OpenStarMsg(int msgId, TimeStamp now) {
@@ -51,11 +51,11 @@ bool Whisper::OpenStarMsg(int msgId, TimeStamp now) {
 
 bool Whisper::c2sBuyStarMsg(TimeStamp now, const WhisperChoice& choice) {
   const WhisperSetting* whisper = GetStarMsgSetting(choice.msg_id);
-  if (!whisper || !whisper->star_id || core().me.GetStarMsg(choice.msg_id)) return false;
-  const StarStatus* star = core().me.GetStarStatus(*whisper->star_id);
+  if (!whisper || !whisper->star_id || core().Get<Me>().GetStarMsg(choice.msg_id)) return false;
+  const StarStatus* star = core().Get<Me>().GetStarStatus(*whisper->star_id);
   if (!star || star->nFavorLevel < whisper->star_level) return false;
   const bool hasPrice = whisper->cost_item && whisper->cost_count > 0;
-  if (hasPrice && !core().me.RemoveItem(*whisper->cost_item, whisper->cost_count)) return false;
+  if (hasPrice && !core().Get<Me>().RemoveItem(*whisper->cost_item, whisper->cost_count)) return false;
 
   OpenStarMsg(choice.msg_id, now);
   core().RecordLog("buy_message",
@@ -69,7 +69,7 @@ bool Whisper::c2sStartStarMsg(TimeStamp now, const WhisperChoice& choice) {
     return CheckInDate(*event, now) && OpenStarMsg(msgId, now);
 
   const WhisperSetting* whisper = GetStarMsgSetting(msgId);
-  if (!whisper || !core().me.GetStarMsg(msgId)) return false;
+  if (!whisper || !core().Get<Me>().GetStarMsg(msgId)) return false;
   const std::optional<CurrentWhisper> current = GetCurMsg(whisper->star_id);
   if (current && current->msgId == msgId) return true;
   if ((current && !current->progress.finished) || StarMsgIsFinish(msgId).finished) return false;
@@ -88,7 +88,7 @@ bool Whisper::c2sSendStarMsg(TimeStamp now, const WhisperReply& reply) {
   const WhisperSetting& whisper = *GetStarMsgSetting(reply.msg_id);
   Record entry{{"msg_id", reply.msg_id}};
   if (whisper.reward_item && whisper.reward_count > 0) {
-    core().me.AddItem(*whisper.reward_item, whisper.reward_count);
+    core().Get<Me>().AddItem(*whisper.reward_item, whisper.reward_count);
     entry.Merge({{"item_id", whisper.reward_item}, {"item_count", whisper.reward_count}});
   }
   core().RecordLog("finish_message", std::move(entry));
@@ -107,7 +107,7 @@ const ActivityWhisper* Whisper::GetActivityStarMsg(int msgId) const {
 std::vector<const ActivityWhisper*> Whisper::GetActivityStarMsg(TimeStamp now) const {
   std::vector<const ActivityWhisper*> waiting;
   for (const auto& [id, whisper] : player().message->tbActivityStarMsg) {
-    if (CheckInDate(whisper, now) && !core().me.GetStarMsg(id)) waiting.push_back(&whisper);
+    if (CheckInDate(whisper, now) && !core().Get<Me>().GetStarMsg(id)) waiting.push_back(&whisper);
   }
   return waiting;
 }

@@ -171,7 +171,7 @@ void Host::CheckSaves() {
     Ensure(save.AsRecord(), Text(world.disk.Shown(file), ": a save is a record"));
     const std::string account = file.substr(SAVES.size(), file.size() - SAVES.size() - 5);
     try {
-      if (server.core.player.Load(account, world.Now(), save)) server.core.player.Unload();
+      if (server.core.Get<core::Player>().Load(account, world.Now(), save)) server.core.Get<core::Player>().Unload();
     } catch (const std::exception& error) {
       Fail(Text(world.disk.Shown(file), ": ", error.what()));
     }
@@ -321,7 +321,7 @@ Page Host::Look() {
     page.Line("The app is closed.");
     return page;
   }
-  if (game_->core.me.GetPlayer()) {
+  if (game_->core.Get<core::Me>().GetPlayer()) {
     page.Line(StatusLine());
     page.statusBytes = page.text.size();
   }
@@ -347,7 +347,7 @@ Page Host::Look() {
 }
 
 std::string Host::StatusLine() const {
-  const core::Me& me = game_->core.me;
+  const core::Me& me = game_->core.Get<core::Me>();
   const core::BaseAttrib& base = me.GetBaseAttrib();
   return Text(game_->Get<client::Scene>().GetCurrentScene(), "   ", me.GetPlayerName(), "   level ", base.nLevel,
               "   energy ", base.nEnergy, "/", base.nMaxEnergy, "   cash ", base.nMoney1, "   diamonds ",

@@ -57,10 +57,10 @@ std::string_view WithoutSize(std::string_view name) {
 }  // namespace
 
 PictureWords::PictureWords(const client::Game& game) {
-  for (const auto& [id, item] : game.core.item.GetItemSetting()) {
+  for (const auto& [id, item] : game.core.Get<core::Item>().GetItemSetting()) {
     if (!item.pic.empty()) words_.emplace(WithoutSize(ImageName(item.pic)), item.name);
   }
-  for (const auto& [id, costume] : game.core.avatar.GetCostumeSetting()) {
+  for (const auto& [id, costume] : game.core.Get<core::Avatar>().GetCostumeSetting()) {
     std::string_view folder = costume.picture;
     if (folder.ends_with('/')) folder.remove_suffix(1);
     if (!folder.empty()) words_.emplace(ImageName(folder), costume.name);

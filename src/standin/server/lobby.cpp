@@ -172,7 +172,7 @@ void Lobby::ChangeSocial(std::string_view account, const std::function<void(Soci
 
 std::optional<PlayerFace> Lobby::Face(std::string_view account) const {
   if (const GameServer* session = Online(account)) {
-    const core::Me& me = session->core.me;
+    const core::Me& me = session->core.Get<core::Me>();
     const core::BaseAttrib& base = me.GetBaseAttrib();
     return PlayerFace{.account = std::string(account),
                       .name = me.GetPlayerName(),
@@ -212,7 +212,7 @@ std::optional<PlayerFace> Lobby::Face(std::string_view account) const {
 }
 
 bool Lobby::Blocks(std::string_view account, std::string_view other) const {
-  if (const GameServer* session = Online(account)) return session->core.me.GetBlackList(other);
+  if (const GameServer* session = Online(account)) return session->core.Get<core::Me>().GetBlackList(other);
   const Value black = store.ReadJson(Text("server/saves/", account, ".json"))["relation"]["black"];
   return black.AsList() && Contains(*black.AsList(), Value(other));
 }

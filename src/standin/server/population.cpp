@@ -208,7 +208,7 @@ bool Population::Act(std::string_view memberAccount, Doing doing, std::string_vi
       .time = when_, .account = member, .name = face->name, .fame = face->fame, .portrait = PhotoUrl(member, 1)};
   const core::ChannelPush speaker{.account = member,
                                   .name = face->name,
-                                  .rank = core.player.FameToRank(face->fame).rank,
+                                  .rank = core.Get<core::Player>().FameToRank(face->fame).rank,
                                   .vip = face->vip,
                                   .portrait = PhotoUrl(member, 1),
                                   .photo_frame = face->photo_frame};
@@ -223,7 +223,7 @@ bool Population::Act(std::string_view memberAccount, Doing doing, std::string_vi
       ChatBack(member, std::string(player));
       return true;
     case Doing::Gift: {
-      const auto& gifts = core.gift.GetGiftSetting();
+      const auto& gifts = core.Get<core::Gift>().GetGiftSetting();
       const auto free = std::find_if(gifts.begin(), gifts.end(), [](const auto& gift) { return gift.second.IsFree(); });
       if (free == gifts.end()) return false;
       core::MailRecord gift = from;
@@ -233,7 +233,7 @@ bool Population::Act(std::string_view memberAccount, Doing doing, std::string_vi
       return true;
     }
     case Doing::Present: {
-      const auto& presents = core.present.GetPresentSetting();
+      const auto& presents = core.Get<core::Present>().GetPresentSetting();
       const auto normal = std::find_if(presents.begin(), presents.end(), [](const auto& present) {
         return present.second.type == core::PRESENT_TYPE_NORMAL;
       });
@@ -273,7 +273,7 @@ bool Population::Act(std::string_view memberAccount, Doing doing, std::string_vi
       return true;
     }
     case Doing::Envelope: {
-      const auto& kinds = core.red_envelope.GetRedEnvelopeSetting();
+      const auto& kinds = core.Get<core::RedEnvelope>().GetRedEnvelopeSetting();
       const auto kind = std::find_if(kinds.begin(), kinds.end(),
                                      [](const auto& row) { return !row.second.type && !row.second.IsWelfare(); });
       if (kind == kinds.end()) return false;

@@ -169,7 +169,7 @@ void GameServer::PushEvents() {
 }
 
 void GameServer::SendEvents(const Record& lists) {
-  for (const auto& [type, events] : lists) core.activity.UpdateEvent(type, events);
+  for (const auto& [type, events] : lists) core.Get<core::Activity>().UpdateEvent(type, events);
   Push(message::SYNC_EVENT.name, lists);
 }
 
@@ -193,7 +193,7 @@ void GameServer::Kick(SessionCode reason) {
 // A role's name follows the rules of a new name: text that every phone shows as it stands, its length in characters,
 // and no word of the name filter.
 bool GameServer::IsLegalName(std::string_view name) {
-  if (!core.player.IsRoleName(name)) return false;
+  if (!core.Get<core::Player>().IsRoleName(name)) return false;
   if (!nameFilter_) nameFilter_ = Filter::CreateDictionary(core.settings, NAME_FILTER);
   return !Filter::CheckDictionary(*nameFilter_, name);
 }
@@ -204,7 +204,8 @@ void GameServer::Register(const RegisterRequest& request) {
   if (request.client.package_version < oldestPackage) return Push("register", REGISTER_VERSION_ERROR);
   if (!IsLegalName(request.name)) return Push("register", REGISTER_ILLEGAL_NAME);
   // Only the looks that a new role may start with.
-  if (!core.player.GetInitAppearance(request.appearance) || !core.player.GetInitCostume(request.costume))
+  if (!core.Get<core::Player>().GetInitAppearance(request.appearance) ||
+      !core.Get<core::Player>().GetInitCostume(request.costume))
     return Push("register", LOGIN_DATA_ERROR);
   if (!ReadZone(request.zone, MergedZones()).served) return Push("register", LOGIN_DATA_ERROR);
   registering_ = request;
@@ -235,8 +236,8 @@ void GameServer::FinishRegistration() {
 }
 
 Value GameServer::NewSave(const RegisterRequest& request) const {
-  std::vector<int> worn = Require(core.player.GetInitAppearance(request.appearance), "no such appearance");
-  Append(worn, Require(core.player.GetInitCostume(request.costume), "no such costume"));
+  std::vector<int> worn = Require(core.Get<core::Player>().GetInitAppearance(request.appearance), "no such appearance");
+  Append(worn, Require(core.Get<core::Player>().GetInitCostume(request.costume), "no such costume"));
   List owned;
   for (const int id : worn) owned.push_back(Record{{"id", id}, {"wear", true}});
   return Record{{"name", request.name}, {"sex", request.sex},   {"create_time", Encode(Now())},

@@ -15,7 +15,7 @@ class Achievements : public Journey {
  protected:
   void DoChores(Number count) {
     OnBoth([count](core::Core& side) {
-      side.achievement.AddAchieve(core::ACHIEVE_POP, {.subject = CHORES, .value = count});
+      side.Get<core::Achievement>().AddAchieve(core::ACHIEVE_POP, {.subject = CHORES, .value = count});
     });
     Settle();
   }
@@ -48,7 +48,7 @@ TEST_F(Achievements, TheBannerLeadsToTheScreenWhereTheLevelIsClaimed) {
   Tap("领取");
   EXPECT_EQ(base().nMoney1, cash + 200);
   EXPECT_EQ(Sent("achieve_up"), List{CHORES});
-  EXPECT_EQ(core().me.GetAchievement(CHORES)->nLevel, 2);
+  EXPECT_EQ(core().Get<core::Me>().GetAchievement(CHORES)->nLevel, 2);
   EXPECT_NE(achievement().CanGetAchieveReward(), std::nullopt);  // forced by the claim
   // The level's rewards are shown one by one, then the screen closes by its button.
   for (const char* reward : {"<fame_reward_size_2>\n  名望×5", "<money1_reward_size_2>\n  现金×200"}) {
@@ -105,8 +105,8 @@ TEST_F(Achievements, TheBannerGoesByItselfAndOnlyAnExactHitIsAnnounced) {
 TEST_F(Achievements, ALevelStillWaitingAtTheLogoutIsNotAnnouncedAfterIt) {
   Enter();
   OnBoth([](core::Core& side) {
-    side.achievement.AddAchieve(core::ACHIEVE_POP, {.subject = CHORES, .value = 3});
-    side.achievement.AddAchieve(core::ACHIEVE_SCENE, {.subject = std::string("hollywood"), .value = 1});
+    side.Get<core::Achievement>().AddAchieve(core::ACHIEVE_POP, {.subject = CHORES, .value = 3});
+    side.Get<core::Achievement>().AddAchieve(core::ACHIEVE_SCENE, {.subject = std::string("hollywood"), .value = 1});
   });
   Settle();
   ASSERT_TRUE(IsOpen(UI_ACHIEVENOTIFY));
@@ -118,8 +118,8 @@ TEST_F(Achievements, ALevelStillWaitingAtTheLogoutIsNotAnnouncedAfterIt) {
   EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY));
 
   OnBoth([](core::Core& side) {
-    side.achievement.AddAchieve(core::ACHIEVE_JOB, {.subject = 3, .value = 3});
-    side.achievement.AddAchieve(core::ACHIEVE_GIFT, {.subject = 1, .value = 5});
+    side.Get<core::Achievement>().AddAchieve(core::ACHIEVE_JOB, {.subject = 3, .value = 3});
+    side.Get<core::Achievement>().AddAchieve(core::ACHIEVE_GIFT, {.subject = 1, .value = 5});
   });
   Settle();
   ASSERT_TRUE(IsOpen(UI_ACHIEVENOTIFY));
@@ -154,7 +154,9 @@ TEST_F(Achievements, ALevelReachedWhileASceneLoadsIsAnnouncedOnArrival) {
   Enter();
   game().Get<Scene>().LoadScene("sh_home");
   host.Wait(0.2);
-  OnBoth([](core::Core& side) { side.achievement.AddAchieve(core::ACHIEVE_POP, {.subject = CHORES, .value = 3}); });
+  OnBoth([](core::Core& side) {
+    side.Get<core::Achievement>().AddAchieve(core::ACHIEVE_POP, {.subject = CHORES, .value = 3});
+  });
   host.Wait(0.5);
   EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY));
   Wait({.seconds = 4});
@@ -165,12 +167,14 @@ TEST_F(Achievements, ALevelReachedWhileASceneLoadsIsAnnouncedOnArrival) {
 TEST_F(Achievements, ALockedLevelIsNotAnnounced) {
   constexpr int DECORATED = 15;  // after the Shanghai home's achievement
   Enter();
-  const core::AchievementRecord* home = core().me.GetAchievement(14);
+  const core::AchievementRecord* home = core().Get<core::Me>().GetAchievement(14);
   ASSERT_FALSE(home && home->bDone);
-  OnBoth([](core::Core& side) { side.achievement.AddAchieve(core::ACHIEVE_DECORATE, {.subject = 1, .value = 2}); });
+  OnBoth([](core::Core& side) {
+    side.Get<core::Achievement>().AddAchieve(core::ACHIEVE_DECORATE, {.subject = 1, .value = 2});
+  });
   Settle();
-  ASSERT_TRUE(core().me.GetAchievement(DECORATED));
-  EXPECT_EQ(core().me.GetAchievement(DECORATED)->nPoint, 2);
+  ASSERT_TRUE(core().Get<core::Me>().GetAchievement(DECORATED));
+  EXPECT_EQ(core().Get<core::Me>().GetAchievement(DECORATED)->nPoint, 2);
   EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY));
 }
 
@@ -185,7 +189,7 @@ TEST_F(Achievements, AReviewerIsNotShownTheAchievementsUnderReview) {
   EXPECT_TRUE(listed());
   Receive(core::message::CHECK_AUDITOR, Value(true));
   Sync();
-  ASSERT_TRUE(core().me.IsAuditor());
+  ASSERT_TRUE(core().Get<core::Me>().IsAuditor());
   EXPECT_FALSE(listed());
 }
 
@@ -213,7 +217,7 @@ TEST_F(Achievements, EachCellShowsItsStateAndItsReward) {
   Enter();
   DoChores(1);
   // The level's first level claimed, its second pays in two kinds.
-  OnBoth([](core::Core& side) { side.achievement.AddAchieve(core::ACHIEVE_LEVEL, {.value = 25}); });
+  OnBoth([](core::Core& side) { side.Get<core::Achievement>().AddAchieve(core::ACHIEVE_LEVEL, {.value = 25}); });
   Settle();
   Open(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE, .nAchieveId = 2});
   Tap("TbvLifeAchieveList/0/10");
@@ -295,16 +299,16 @@ TEST_F(Achievements, EachCellShowsItsStateAndItsReward) {
 TEST_F(Achievements, ALevelPayingInSeveralKindsCanBeClaimed) {
   constexpr int LEVELS = 2;  // its second level pays 400 cash and 30 energy
   Enter();
-  OnBoth([](core::Core& side) { side.achievement.AddAchieve(core::ACHIEVE_LEVEL, {.value = 25}); });
+  OnBoth([](core::Core& side) { side.Get<core::Achievement>().AddAchieve(core::ACHIEVE_LEVEL, {.value = 25}); });
   Settle();
   Open(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE, .nAchieveId = LEVELS});
   Tap("TbvLifeAchieveList/0/10");
   Tap("BtnOk");
   Tap("BtnOk");
-  ASSERT_EQ(core().me.GetAchievement(LEVELS)->nLevel, 2);
+  ASSERT_EQ(core().Get<core::Me>().GetAchievement(LEVELS)->nLevel, 2);
   const Number cash = base().nMoney1;
   Tap("TbvLifeAchieveList/0/10");
-  EXPECT_EQ(core().me.GetAchievement(LEVELS)->nLevel, 3);
+  EXPECT_EQ(core().Get<core::Me>().GetAchievement(LEVELS)->nLevel, 3);
   EXPECT_EQ(base().nMoney1, cash + 400);
 }
 
@@ -349,7 +353,7 @@ TEST_F(Achievements, AStarsFavourShowsTheLevelsPastTheFirst) {
   for (const auto& [level, shown] : {std::pair<Number, const char*>{0, "0/2"}, {1, "0/2"}, {2, "1/2"}}) {
     SCOPED_TRACE(level);
     OnBoth([level = level](core::Core& side) {
-      side.achievement.AddAchieve(core::ACHIEVE_STARFAVOR, {.subject = 1, .value = level});
+      side.Get<core::Achievement>().AddAchieve(core::ACHIEVE_STARFAVOR, {.subject = 1, .value = level});
     });
     Settle();
     Open(UI_ACHIEVEMENT, {.nPageNo = ACHIEVE_PAGE_LIFE});

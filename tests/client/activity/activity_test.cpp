@@ -28,7 +28,7 @@ class EventJourney : public Journey {
 
 TEST_F(EventJourney, SyncEventBringsEventsAndTheBarCountsWhatCanBeClaimed) {
   Enter();
-  ASSERT_FALSE(core().activity.GetEventSetting("special_event").empty()) << "the login's sync_event";
+  ASSERT_FALSE(core().Get<core::Activity>().GetEventSetting("special_event").empty()) << "the login's sync_event";
   const int claimable = activity().RewardActvityNum();
   ASSERT_GT(claimable, 0);
   EXPECT_EQ(claimable, activity().EventHintNum().total + activity().RewardVipNum() + activity().RewardReadNum());
@@ -49,9 +49,10 @@ TEST_F(EventJourney, TheDailyVipTicketsAreClaimedWhenTheSceneIsIdle) {
   Wait({.seconds = 2});
   EXPECT_EQ(Sent("get_vip_right_ticket"), (List{Value("garden_order_ticket"), Value("quick_job_ticket")}));
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
-  EXPECT_THAT(Screen(), HasSubstr(Text(core().item.GetItemSetting(core::GARDEN_ORDER_REFRESH_TICKET)->name, "×1")));
+  EXPECT_THAT(Screen(),
+              HasSubstr(Text(core().Get<core::Item>().GetItemSetting(core::GARDEN_ORDER_REFRESH_TICKET)->name, "×1")));
   Tap("确定");
-  EXPECT_THAT(Screen(), HasSubstr(Text(core().item.GetItemSetting(core::QUICK_JOB_TICKET)->name, "×2")));
+  EXPECT_THAT(Screen(), HasSubstr(Text(core().Get<core::Item>().GetItemSetting(core::QUICK_JOB_TICKET)->name, "×2")));
   EXPECT_TRUE(game().Get<client::Login>().GetLoginTipsStatus());
 }
 
@@ -64,17 +65,17 @@ TEST_F(EventJourney, TheBadgeCountsThePacksAndTheWelfareStillDue) {
                              taken, "}}}")));
     Wait({.seconds = 2});
     EXPECT_EQ(activity().RewardVipNum(), 3);
-    const int welfare = *core().activity.GetEventType("vip_welfare");
+    const int welfare = *core().Get<core::Activity>().GetEventType("vip_welfare");
     EXPECT_EQ(activity().CheckEventStatus(welfare, "vip_welfare", 1, game().Now())->hint, hint) << taken;
   }
   Login(PastGuideSave(R"({"base": {"recharge": 1}})"));
   Wait({.seconds = 2});
-  ASSERT_EQ(core().me.GetBaseAttrib().nVipLevel, 0);
+  ASSERT_EQ(core().Get<core::Me>().GetBaseAttrib().nVipLevel, 0);
   EXPECT_EQ(activity().RewardVipNum(), 1) << "the least recharge makes the first-recharge pack due";
   Login(PastGuideSave());
   Wait({.seconds = 2});
   EXPECT_EQ(activity().RewardVipNum(), 0) << "no recharge, no first-recharge pack";
-  const int starter = *core().activity.GetEventType("starter_reward");
+  const int starter = *core().Get<core::Activity>().GetEventType("starter_reward");
   const auto status = activity().CheckEventStatus(starter, "starter_reward", 1, game().Now());
   ASSERT_TRUE(status) << "not taken yet";
   EXPECT_EQ(status->hint, 1);
@@ -87,8 +88,8 @@ TEST_F(EventJourney, TheDailyGiftCountsFromItsPointsUntilTaken) {
         "list": [{"id": 9, "count": 3}], "reward": )",
                              taken, "}}}")));
     Wait({.seconds = 2});
-    ASSERT_EQ(core().me.CountDailyActiveTotalPoint(game().Now()), 30);
-    const int daily = *core().activity.GetEventType("daily_active");
+    ASSERT_EQ(core().Get<core::Me>().CountDailyActiveTotalPoint(game().Now()), 30);
+    const int daily = *core().Get<core::Activity>().GetEventType("daily_active");
     EXPECT_EQ(activity().CheckEventStatus(daily, "daily_active", 1, game().Now())->hint, hint) << taken;
     Logout();
   }
@@ -109,7 +110,7 @@ TEST_F(EventJourney, ADayPlaceholderCountsFromTheRolesCreation) {
 TEST_F(EventJourney, TheHubIsNewUntilEveryEventButTheWebPagesIsViewed) {
   Enter();
   EXPECT_TRUE(activity().CheckUnViewedActivity());
-  for (const core::EventTypeRow& row : core().activity.GetEventOrder()) {
+  for (const core::EventTypeRow& row : core().Get<core::Activity>().GetEventOrder()) {
     const core::EventSet* events = activity().GetEventSetting(row.type, row.name);
     if (!events || row.name == "open_web_page") continue;
     for (const auto& [id, event] : *events) {
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Activity, FestivalDays,
 TEST_F(EventJourney, TheStarterRewardIsGoneOnceTaken) {
   Login(PastGuideSave(R"({"activity": {"starter_reward": true}})"));
   Wait({.seconds = 2});
-  const int starter = *core().activity.GetEventType("starter_reward");
+  const int starter = *core().Get<core::Activity>().GetEventType("starter_reward");
   EXPECT_FALSE(activity().CheckEventStatus(starter, "starter_reward", 1, game().Now()));
 }
 
@@ -200,11 +201,11 @@ TEST_F(EventJourney, TheLoginTipsComeOnceWhenNoTicketIsDue) {
 
 TEST_F(EventJourney, ASecondSyncEventInOneLoginChangesNothing) {
   Enter();
-  const size_t before = core().activity.GetEventSetting("special_event").size();
+  const size_t before = core().Get<core::Activity>().GetEventSetting("special_event").size();
   Tolerate("sync_event");
   server.SendRaw("sync_event", Json(R"({"special_event": []})"));
   Settle();
-  EXPECT_EQ(core().activity.GetEventSetting("special_event").size(), before);
+  EXPECT_EQ(core().Get<core::Activity>().GetEventSetting("special_event").size(), before);
   EXPECT_THAT(log.warnings, testing::Contains("sync_event: the events of this login have arrived already"));
 }
 
@@ -214,8 +215,10 @@ TEST_F(EventJourney, ASecondSyncEventInOneLoginChangesNothing) {
 // keeps the lists of that login until then.
 TEST_F(EventJourney, ADailyBuyAfterItsPriceChangedSinceTheLastLoginIsPaidAlike) {
   Enter();
-  const int type = *core().activity.GetEventType("daily_buy");
-  const auto price = [&] { return core().activity.GetEventSetting(type, 1)->GetNumber("item2_require_money1"); };
+  const int type = *core().Get<core::Activity>().GetEventType("daily_buy");
+  const auto price = [&] {
+    return core().Get<core::Activity>().GetEventSetting(type, 1)->GetNumber("item2_require_money1");
+  };
   ASSERT_EQ(price(), 200);
   Logout();
   Record events = *Json(*host.world.services.settings.GetSetting("/server/events.json")).AsRecord();
@@ -227,14 +230,14 @@ TEST_F(EventJourney, ADailyBuyAfterItsPriceChangedSinceTheLastLoginIsPaidAlike) 
   host.link.lag = 5;
   game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
                                         server.FindAccount(ACCOUNT).value());
-  for (int frame = 0; frame < 1000 && !core().me.GetPlayer(); ++frame) host.Frame();
-  ASSERT_TRUE(core().me.GetPlayer());
+  for (int frame = 0; frame < 1000 && !core().Get<core::Me>().GetPlayer(); ++frame) host.Frame();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer());
   EXPECT_EQ(price(), 300) << "in the first frame in which she could buy";
-  const Number cash = core().me.GetBaseAttrib().nMoney1;
+  const Number cash = core().Get<core::Me>().GetBaseAttrib().nMoney1;
   const core::EventGoods goods{
       .goods = {core::GoodsKind::Item, 602}, .kind = core::OfferKind::DailyItem, .buy_count = 1};
   EXPECT_TRUE(activity().EventAction(type, 1, Encode(goods), true));
-  EXPECT_EQ(core().me.GetBaseAttrib().nMoney1, cash - 300);
+  EXPECT_EQ(core().Get<core::Me>().GetBaseAttrib().nMoney1, cash - 300);
   Wait({.seconds = 10});
   host.link.lag = 0;
   EXPECT_THAT(server.problems, testing::IsEmpty());
@@ -244,7 +247,7 @@ TEST_F(EventJourney, ADailyBuyAfterItsPriceChangedSinceTheLastLoginIsPaidAlike) 
 
 TEST_F(EventJourney, ThePseudoEventsComeFromTheClient) {
   Enter();
-  const auto type = core().activity.GetEventType("vip_welfare");
+  const auto type = core().Get<core::Activity>().GetEventType("vip_welfare");
   ASSERT_TRUE(type);
   const core::EventSet* events = activity().GetEventSetting(*type, "vip_welfare");
   ASSERT_TRUE(events);
@@ -262,7 +265,7 @@ TEST_F(EventJourney, FlowersGoToTheRunningGardenStarEventOneOrMoreAtATime) {
   EXPECT_FALSE(activity().AddPoint(5, -1));
   EXPECT_TRUE(Sent("event_action").empty());
   EXPECT_TRUE(activity().AddPoint(5, 1));
-  EXPECT_EQ(Sent("event_action"), (List{Record{{"type", *core().activity.GetEventType("garden_star")},
+  EXPECT_EQ(Sent("event_action"), (List{Record{{"type", *core().Get<core::Activity>().GetEventType("garden_star")},
                                                {"id", 1},
                                                {"param", Record{{"item_id", 5}, {"count", 1}}}}}));
 }
@@ -280,7 +283,8 @@ TEST_F(EventJourney, TheStarterEditionShowsOnlyItsOwnEvents) {
   Login(PastGuideSave(R"({"base": {"recharge": 1000}})"));
   Wait({.seconds = 2});
   const auto shown = [&](std::string_view name, int id) {
-    const auto status = activity().CheckEventStatus(*core().activity.GetEventType(name), name, id, game().Now());
+    const auto status =
+        activity().CheckEventStatus(*core().Get<core::Activity>().GetEventType(name), name, id, game().Now());
     return status && status->shown;
   };
   EXPECT_TRUE(shown("special_event", 1));
@@ -297,13 +301,13 @@ TEST_F(EventJourney, TheStarterEditionShowsOnlyItsOwnEvents) {
   for (const std::string_view kind : {"boutique", "discount_buy", "recharge_reward", "daily_exchange"}) {
     EXPECT_FALSE(shown(kind, 1)) << kind << " is not a kind of the starter edition";
   }
-  const int welfare = *core().activity.GetEventType("vip_welfare");
+  const int welfare = *core().Get<core::Activity>().GetEventType("vip_welfare");
   EXPECT_EQ(activity().CheckEventStatus(welfare, "vip_welfare", 1, game().Now())->hint, 0);
 }
 
 TEST_F(EventJourney, ViewedEventsAreRememberedAcrossLogins) {
   Enter();
-  const auto type = core().activity.GetEventType("special_event");
+  const auto type = core().Get<core::Activity>().GetEventType("special_event");
   ASSERT_TRUE(type);
   EXPECT_TRUE(activity().IsNewActivity(*type, 1));
   activity().SaveViewedActivityTable(*type, 1);
@@ -326,7 +330,8 @@ TEST_F(EventJourney, DatesAreShownWithoutLeadingZeros) {
 
 TEST_F(EventJourney, TheHubOpensByItselfOnceAnHour) {
   Enter();
-  ASSERT_FALSE(game().Get<Client>().ReadSave(Text(ACCOUNT, "/notice_time")).IsNull()) << core().me.GetGuideInfo();
+  ASSERT_FALSE(game().Get<Client>().ReadSave(Text(ACCOUNT, "/notice_time")).IsNull())
+      << core().Get<core::Me>().GetGuideInfo();
   ui().CloseWindow(UI_ACTIVITY);
   Relogin({.minutes = 30});
   Wait({.seconds = 2});
@@ -418,8 +423,8 @@ TEST_F(EventAnswers, ARefusedRequestSendsNothingAndTheDrawsAndTheJigsawSaySo) {
 // A draw, a box or a discount asked of the server covers the screen with the wait until its answer comes.
 TEST_F(EventAnswers, AnAcceptedRequestWaitsForItsAnswer) {
   Activity& activity = game().Get<Activity>();
-  ASSERT_TRUE(core().activity.GetEventSetting("random_buy", 1));
-  ASSERT_TRUE(core().activity.GetEventSetting("discount_buy", 907001));
+  ASSERT_TRUE(core().Get<core::Activity>().GetEventSetting("random_buy", 1));
+  ASSERT_TRUE(core().Get<core::Activity>().GetEventSetting("discount_buy", 907001));
   const std::pair<std::string_view, std::function<bool()>> cases[] = {
       {"lucky_cat", [&] { return activity.LuckyCat({}); }},
       {"random_buy", [&] { return activity.RandomBuy(1, 1); }},

@@ -46,14 +46,15 @@ TEST_F(ClaimPlans, TheReturnPageShowsItsDaysAndItemsAndClaimsOnce) {
     SCOPED_TRACE(slot);
     const auto& [item, count] = items[slot - 1];
     EXPECT_TRUE(At(UI_EVENTVIEW13, Text("BtnReward", slot)).IsVisible());
-    EXPECT_EQ(TextOf(UI_EVENTVIEW13, Text("ImgIcon", slot)), Text(core().item.GetItemSetting(item)->pic, "_size_1"));
+    EXPECT_EQ(TextOf(UI_EVENTVIEW13, Text("ImgIcon", slot)),
+              Text(core().Get<core::Item>().GetItemSetting(item)->pic, "_size_1"));
     EXPECT_EQ(TextOf(UI_EVENTVIEW13, Text("TxtCount", slot)), Text("×", count));
   }
   for (const int slot : {4, 5}) EXPECT_FALSE(At(UI_EVENTVIEW13, Text("BtnReward", slot)).IsVisible()) << slot;
   EXPECT_TRUE(IsOpen(UI_EVENTPAGER));
   Tap("BtnReward2");
   ASSERT_TRUE(IsOpen(UI_EXHIBITION_DETAIL));
-  EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), core().item.GetItemSetting(1)->name);
+  EXPECT_EQ(TextOf(UI_EXHIBITION_DETAIL, "TxtTitle"), core().Get<core::Item>().GetItemSetting(1)->name);
   ui().CloseWindow(UI_EXHIBITION_DETAIL);
 
   ASSERT_TRUE(At(UI_EVENTVIEW13, "BtnAction").IsEnabled());
@@ -64,7 +65,7 @@ TEST_F(ClaimPlans, TheReturnPageShowsItsDaysAndItemsAndClaimsOnce) {
     Tap("BtnContinue");
   }
   const auto named = [this](int item, std::string_view count) {
-    return Text(core().item.GetItemSetting(item)->name, " ×", count);
+    return Text(core().Get<core::Item>().GetItemSetting(item)->name, " ×", count);
   };
   EXPECT_EQ(shown, (std::vector<std::string>{named(301, "2"), named(1, "3"), named(4, "1")}));
   EXPECT_EQ(TextOf(UI_EVENTVIEW13, "BtnAction"), "已领取");
@@ -85,9 +86,9 @@ TEST_F(ClaimPlans, SingleRechargeTiersCountWhatIsLeftAndAUsedUpTierGoesLastInRed
                                          R"("item_id7": 301, "item_count7": 1, "limit_times7": 1)"}});
   Enter();
   OnBoth([](core::Core& side) {
-    side.recharge_bonus.SetSingleRechargeReward(1, 5);
-    side.recharge_bonus.SetSingleRechargeReward(1, 5);
-    side.recharge_bonus.SetSingleRechargeReward(1, 7);
+    side.Get<core::RechargeBonus>().SetSingleRechargeReward(1, 5);
+    side.Get<core::RechargeBonus>().SetSingleRechargeReward(1, 5);
+    side.Get<core::RechargeBonus>().SetSingleRechargeReward(1, 7);
   });
   Select("单笔充值礼");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW17)) << Screen();
@@ -170,7 +171,7 @@ TEST_F(ClaimPlans, ASpendingRewardClaimsAndShowsTheGoodsOfItsCardAlone) {
                         {2, "nStarCostumeId", 510003, "高领毛衣"}};
   Enter();
   const TimeStamp now = game().Now();
-  OnBoth([&](core::Core& side) { side.money_history.UpdateSpendingRecord({.money2 = 600}, now); });
+  OnBoth([&](core::Core& side) { side.Get<core::MoneyHistory>().UpdateSpendingRecord({.money2 = 600}, now); });
   Select("累计消费");
   Tap("UI_EVENTVIEW7.BtnAction");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW6)) << Screen();
@@ -193,7 +194,7 @@ TEST_F(ClaimPlans, ASpendingRewardClaimsAndShowsTheGoodsOfItsCardAlone) {
 TEST_F(ClaimPlans, ARewardCostumeTellsEachOfItsBodiesThatSheLacks) {
   ChangeEvents({{R"("costume_id": 191007)", R"("costume_id": 190016)"}});
   Enter(PastGuideSave(R"({"activity": {"recharge": {"recharge_daily": [{"day": "2026-01-05", "count": 300}]}}})"));
-  OnBoth([](core::Core& side) { side.me.AddCostume(290032); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(290032); });
   Select("充值送礼服");
   Tap("BtnItem");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
@@ -209,7 +210,7 @@ TEST_F(ClaimPlans, ARewardCostumeTellsEachOfItsBodiesThatSheLacks) {
   EXPECT_THAT(bodies, UnorderedElementsAre("恭喜你获得了“白皙肤色·起舞”，可在化妆间查看。",
                                            "恭喜你获得了“小麦肤色·起舞”，可在化妆间查看。"));
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
-  EXPECT_TRUE(core().me.GetCostumeStatus(290031));
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(290031));
 }
 
 // Level 14 at fame rank 5 is told the level and gets no failure box; level 15 or rank 6 alone may claim. Rank 6

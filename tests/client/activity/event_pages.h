@@ -22,12 +22,12 @@ class EventPages : public Journey {
   }
 
   const core::EventSetting& Event(std::string_view type, int id = 1) {
-    const core::EventSetting* event = core().activity.GetEventSetting(type, id);
+    const core::EventSetting* event = core().Get<core::Activity>().GetEventSetting(type, id);
     EXPECT_TRUE(event) << type;
     return event ? *event : empty_;
   }
   const core::ShopTerms& Shop(std::string_view type, int id = 1) { return Event(type, id).Terms<core::ShopTerms>(); }
-  int TypeOf(std::string_view type) { return core().activity.GetEventType(type).value_or(0); }
+  int TypeOf(std::string_view type) { return core().Get<core::Activity>().GetEventType(type).value_or(0); }
 
   std::shared_ptr<EventEntry> Entry(std::string_view type, std::vector<EventPage> pages, int id = 1) {
     auto entry = std::make_shared<EventEntry>();

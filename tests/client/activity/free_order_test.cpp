@@ -22,7 +22,8 @@ class FreeOrder : public Journey {
   static constexpr int EVENT = 1;
 
   const core::RechargeFreeRecord* Record() const {
-    const std::optional<core::RechargeFreeInfo> info = core().recharge_bonus.GetRechargeFreeInfo(GOODS, game().Now());
+    const std::optional<core::RechargeFreeInfo> info =
+        core().Get<core::RechargeBonus>().GetRechargeFreeInfo(GOODS, game().Now());
     EXPECT_TRUE(info && info->event && info->event->id == EVENT);
     return info ? info->record : nullptr;
   }

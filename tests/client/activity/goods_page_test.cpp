@@ -30,7 +30,7 @@ class GoodsPages : public EventPages {
   GoodsPage TimeLimited() {
     const core::EventSetting& event = Event("time_limited_buy");
     return {.tbGoods = Shop("time_limited_buy").goods,
-            .tbEndTime = core().activity.FormatDateTime(event.end_date),
+            .tbEndTime = core().Get<core::Activity>().FormatDateTime(event.end_date),
             .sEventType = "time_limited_buy",
             .fnCallback = Buys("time_limited_buy")};
   }
@@ -58,8 +58,8 @@ TEST_F(GoodsPages, AGoodsPageSellsWithACouponAtTheCouponsPrice) {
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_FALSE(IsOpen(UI_ITEM)) << "the backpack closes after the purchase";
   EXPECT_EQ(Diamonds(), diamonds - 80);
-  EXPECT_EQ(core().me.GetItemCount(901), 0);
-  EXPECT_TRUE(core().me.GetCostumeStatus(191012));
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(901), 0);
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(191012));
   const List sent = Sent("event_action");
   ASSERT_THAT(sent, SizeIs(1));
   EXPECT_EQ(sent[0]["param"]["discount_item"], Value(901));
@@ -108,7 +108,7 @@ TEST_F(GoodsPages, ACashPriceTakesACashCoupon) {
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(Cash(), cash - 500);
-  EXPECT_EQ(core().me.GetItemCount(902), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(902), 0);
 }
 
 // A price of cash and a single diamond asks the backpack for the coupons of diamonds: a coupon of cash alone, which
@@ -151,8 +151,8 @@ TEST_F(GoodsPages, ACouponThatRanOutWhileAskedIsRefusedAndKept) {
   Tap("确定");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(CloseBox(), "此优惠券已过期！");
-  EXPECT_EQ(core().me.GetItemCount(904), 1);
-  EXPECT_FALSE(core().me.GetCostumeStatus(191012));
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(904), 1);
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(191012));
   EXPECT_EQ(Diamonds(), diamonds);
   EXPECT_TRUE(Sent("event_action").empty());
 }
@@ -161,7 +161,7 @@ TEST_F(GoodsPages, ACouponThatRanOutWhileAskedIsRefusedAndKept) {
 TEST_F(GoodsPages, ABoughtCostumeTellsEachOfItsBodiesThatSheLacks) {
   ChangeEvents({{R"("costume1_id": 191012, "costume2_id": 191013)", R"("costume1_id": 190016)"}});
   Enter();
-  OnBoth([](core::Core& side) { side.me.AddCostume(290032); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(290032); });
   GoodsPage page{.nId = 1, .fnCallback = Buys("time_limited_buy")};
   page.tbGoods = {{.goods = {core::GoodsKind::Costume, 190016}}};
   OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {CoverPage{}, page}), 2);
@@ -254,8 +254,8 @@ TEST_F(GoodsPages, GoodsGotAfterTheirCellsWereDrawnAreNotSoldAgain) {
       << "a left-hand cell from the second row on";
   EXPECT_THAT(cells[1], Not(HasSubstr("line_divide")));
   OnBoth([](core::Core& side) {
-    side.me.AddCostume(191013);
-    side.me.AddItem(6, 1);
+    side.Get<core::Me>().AddCostume(191013);
+    side.Get<core::Me>().AddItem(6, 1);
   });
   Tap("GrdGoodsList/1/11");
   EXPECT_EQ(CloseBox(), "您已经拥有此件服饰了，可在衣帽间换上。");
@@ -268,8 +268,8 @@ TEST_F(GoodsPages, GoodsGotAfterTheirCellsWereDrawnAreNotSoldAgain) {
   page.tbGoods = {{.goods = {core::GoodsKind::StarCostume, 510003}}, {.goods = {core::GoodsKind::BabyCostume, 729601}}};
   OpenPage(UI_EVENTVIEW11, Entry("time_limited_buy", {TextPage{}, page}), 2);
   OnBoth([](core::Core& side) {
-    side.me.AddStarCostume(510003);
-    side.baby.AddBabyCostume(729601);
+    side.Get<core::Me>().AddStarCostume(510003);
+    side.Get<core::Baby>().AddBabyCostume(729601);
   });
   Tap("GrdGoodsList/0/11");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
@@ -290,7 +290,8 @@ TEST_F(GoodsPages, ATwoPricedGoodsIsShownNamedAndChargedWithBothAndARarePageAsks
           RareBuyInfo{.need_homeid = shop.need_homeid, .need_level = shop.need_level, .discount = shop.discount},
       .fnCallback = Buys("rare_costume_buy")};
   OpenPage(UI_EVENTVIEW11, Entry("rare_costume_buy", {CoverPage{}, page}), 2);
-  const std::string place = game().Get<Scene>().GetSceneDesc(core().home.GetHomeSetting(shop.need_homeid)->scene);
+  const std::string place =
+      game().Get<Scene>().GetSceneDesc(core().Get<core::Home>().GetHomeSetting(shop.need_homeid)->scene);
   EXPECT_EQ(BoxText(), Text("您还未获得", place, "，是否前往购买？购买可获得5折优惠"));
   const std::string scene = game().Get<Scene>().GetCurrentScene();
   Tap("不了");
@@ -326,7 +327,7 @@ TEST_F(GoodsPages, ARarePageSendsToItsHomeAtItsLevelAndTellsAnOwnerOnce) {
   Enter(PastGuideSave(R"({"base": {"level": 19}})"));
   const core::ShopTerms shop = Shop("rare_costume_buy");
   ASSERT_EQ(shop.need_level, 20);
-  const std::string scene = core().home.GetHomeSetting(shop.need_homeid)->scene;
+  const std::string scene = core().Get<core::Home>().GetHomeSetting(shop.need_homeid)->scene;
   const std::string place = game().Get<Scene>().GetSceneDesc(scene);
   open();
   EXPECT_FALSE(At(UI_EVENTVIEW11, "ImgDiscountBg").IsVisible()) << "no home, no discount";
@@ -345,7 +346,7 @@ TEST_F(GoodsPages, ARarePageSendsToItsHomeAtItsLevelAndTellsAnOwnerOnce) {
   Logout();
 
   Enter(PastGuideSave(R"({"base": {"level": 20}})"));
-  OnBoth([&](core::Core& side) { side.me.SetHomeInfo(shop.need_homeid, {.nHomeId = shop.need_homeid}); });
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().SetHomeInfo(shop.need_homeid, {.nHomeId = shop.need_homeid}); });
   open();
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), Text("您已获得", place, "，购买同款服装可享受5折优惠"));

@@ -74,7 +74,7 @@ TEST_F(HubPages, AWebLotteryFromItsPageToTheShopAndToItsWebPage) {
   Tap("BtnActionRight");
   ASSERT_EQ(host.phone.openedUrls.size(), 1u);
   // The edition, the zone and the account, and scrambled with the event's days besides; each value quoted.
-  const core::EventSetting* event = core().activity.GetEventSetting("lottery_web_page", 1);
+  const core::EventSetting* event = core().Get<core::Activity>().GetEventSetting("lottery_web_page", 1);
   ASSERT_NE(event, nullptr);
   ASSERT_TRUE(game().Get<Client>().GetSystemInfo() && game().Get<client::Login>().GetZoneInfo());
   const std::string info = Text(game().Get<Client>().GetSystemInfo()->sOemString, "|",
@@ -82,7 +82,7 @@ TEST_F(HubPages, AWebLotteryFromItsPageToTheShopAndToItsWebPage) {
   const auto quoted = [this](std::string_view text) { return game().host.codecs.UrlEncode(Text("\"", text, "\"")); };
   const std::string& url = host.phone.openedUrls[0];
   const std::string head = "https://events.example.com/lottery?uin=";
-  const std::string tail = Text("&info=", quoted(info), "&name=", quoted(core().me.GetPlayerName()));
+  const std::string tail = Text("&info=", quoted(info), "&name=", quoted(core().Get<core::Me>().GetPlayerName()));
   ASSERT_TRUE(url.starts_with(head) && url.ends_with(tail)) << url;
   // The scrambled value is unscrambled as the web page would.
   std::string uin;

@@ -63,8 +63,9 @@ TEST_F(HubJourney, AHubOpenWhenTheGameEndsGoesWithIt) {
 TEST_F(HubJourney, FromTheButtonThroughASaleAndASpendingEventToTheReadingAndClosed) {
   Login(PastGuideSave());
   Wait({.seconds = 2});
-  ASSERT_FALSE(core().activity.GetEventSetting("time_limited_buy").empty()) << "sync_event brought the sale";
-  ASSERT_FALSE(core().activity.GetEventSetting("daily_cost").empty());
+  ASSERT_FALSE(core().Get<core::Activity>().GetEventSetting("time_limited_buy").empty())
+      << "sync_event brought the sale";
+  ASSERT_FALSE(core().Get<core::Activity>().GetEventSetting("daily_cost").empty());
   Tap("BtnActivity");
   ASSERT_TRUE(IsOpen(UI_ACTIVITY)) << Screen();
   EXPECT_TRUE(At(UI_ACTIVITY, "ImgExActivityNew").IsVisible());
@@ -75,7 +76,7 @@ TEST_F(HubJourney, FromTheButtonThroughASaleAndASpendingEventToTheReadingAndClos
   EXPECT_THAT(Rows()[RowOf("限时抢购")], Not(HasSubstr("remind_new_icon")));
   EXPECT_THAT(Rows()[RowOf("每日消费")], HasSubstr("remind_new_icon"));
   EXPECT_TRUE(At(UI_ACTIVITY, "ImgExActivityNew").IsVisible());
-  const auto type = core().activity.GetEventType("time_limited_buy");
+  const auto type = core().Get<core::Activity>().GetEventType("time_limited_buy");
   ASSERT_TRUE(type);
   EXPECT_FALSE(game().Get<Activity>().IsNewActivity(*type, 1));
 
@@ -100,10 +101,10 @@ TEST_F(HubJourney, FromTheButtonThroughASaleAndASpendingEventToTheReadingAndClos
   Tap("UI_EVENTVIEW7.BtnAction");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW6)) << Screen();
   EXPECT_THAT(Screen(), HasSubstr("×99")) << "what was spent today";
-  const int drinks = core().me.GetItemCount(301);
+  const int drinks = core().Get<core::Me>().GetItemCount(301);
   Tap("GrdDetail/0/8");
   if (IsOpen(UI_RECVREWARD)) Tap("BtnOk");
-  EXPECT_EQ(core().me.GetItemCount(301), drinks + 2) << Screen();
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(301), drinks + 2) << Screen();
 
   // The reading tab closes the pages; at 12 o'clock the book is read.
   Tap("PageActivity/2");
@@ -438,7 +439,7 @@ TEST_F(HubJourney, ATimeLimitedRewardThatTheRuleRefusesSaysWhy) {
   Tap("确定");
   CloseBox();
   ASSERT_EQ(TextOf(UI_EVENTVIEW4, "BtnItem"), "领取");
-  OnBoth([](core::Core& side) { side.me.AddCostume(191018); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(191018); });
   Tap("UI_EVENTVIEW4.BtnItem");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "您没有达成条件，无法领奖，请阅读左侧的说明！");

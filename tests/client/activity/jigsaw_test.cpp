@@ -24,7 +24,7 @@ class JigsawJourney : public Journey {
   }
 
   void OpenBoard() {
-    const core::EventSetting* event = core().activity.GetEventSetting("jigsaw", 1);
+    const core::EventSetting* event = core().Get<core::Activity>().GetEventSetting("jigsaw", 1);
     ASSERT_TRUE(event);
     Open(UI_JIGSAW, {.tbSetting = *event});
     ASSERT_TRUE(IsOpen(UI_JIGSAW));
@@ -69,7 +69,7 @@ TEST_F(JigsawJourney, TwelvePiecesFromTheBackpackCompleteThePictureForAReward) {
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(Progress(), "拼图进度:0/12") << "the board starts empty again";
   EXPECT_EQ(TextOf(UI_JIGSAW, "puzzle12"), "image/ui/item/puzzle_12_dark");
-  EXPECT_TRUE(core().me.GetCostumeStatus(191022)) << "the server granted the first reward";
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(191022)) << "the server granted the first reward";
   EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "拼图纪念裙") << "the costume, as the server picked it";
   EXPECT_EQ(At(UI_JIGSAW, "TxtPuzzleIndex").Colour(), "#BE7D17");
   Tap("BtnOk");
@@ -109,7 +109,7 @@ TEST_F(JigsawJourney, APieceForAnotherSlotLightsNothing) {
   // The right piece, gone before it is pressed, lights nothing either.
   Tap("GrdItems/11");
   ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "拼图碎片1");
-  OnBoth([](core::Core& side) { side.me.RemoveItem(1101, 1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().RemoveItem(1101, 1); });
   Tap("BtnFunc");
   EXPECT_EQ(CloseBox(), "还未完成拼图，缺失的拼图还可以与小伙伴分享获得！");
   EXPECT_TRUE(IsOpen(UI_ITEM));
@@ -154,7 +154,7 @@ TEST_F(JigsawJourney, AnAnswerThatTheRuleRefusesShowsNoRewardAndEndsTheWait) {
 }
 
 TEST_F(JigsawJourney, AnEventWithoutABoardOpensNothing) {
-  core::EventSetting event = *core().activity.GetEventSetting("jigsaw", 1);
+  core::EventSetting event = *core().Get<core::Activity>().GetEventSetting("jigsaw", 1);
   event.id = 907001;
   Open(UI_JIGSAW, {.tbSetting = event});
   EXPECT_FALSE(IsOpen(UI_JIGSAW));

@@ -10,7 +10,7 @@ WindowCase JigsawRow(WindowKey id, void (*open)(Ui& ui, const core::EventSetting
   return RowOpenedBy(id, [open](EveryWindow& test) {
     test.Login();
     test.game().Get<Ui>().CloseOtherWindow();
-    const core::EventSetting* event = test.game().core.activity.GetEventSetting("jigsaw", 1);
+    const core::EventSetting* event = test.game().core.Get<core::Activity>().GetEventSetting("jigsaw", 1);
     ASSERT_TRUE(event);
     open(test.game().Get<Ui>(), *event);
   });

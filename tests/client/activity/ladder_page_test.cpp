@@ -16,7 +16,7 @@ class LadderPage : public EventPages {
   void OpenLadder() {
     const RankingPage ranking{.sTitle = "排行榜",
                               .bHidePagger = true,
-                              .tbEndTime = core().activity.FormatDateTime(core::LOTTERY_RANK_END_DATE)};
+                              .tbEndTime = core().Get<core::Activity>().FormatDateTime(core::LOTTERY_RANK_END_DATE)};
     OpenPage(UI_EVENTVIEW9, Entry("special_event", {ranking, TextPage{.bShowRank = true}}, 3), 1);
   }
   // The other players and she.

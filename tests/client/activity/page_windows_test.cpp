@@ -16,10 +16,10 @@ WindowCase PageRow(WindowId<Args, Api> id, std::string_view type, int eventId,
     test.Login();
     test.game().Get<Ui>().CloseOtherWindow();
     const core::View& core = test.game().core;
-    const core::EventSetting* event = core.activity.GetEventSetting(type, eventId);
+    const core::EventSetting* event = core.Get<core::Activity>().GetEventSetting(type, eventId);
     ASSERT_TRUE(event) << type;
     auto entry = std::make_shared<EventEntry>();
-    entry->nType = core.activity.GetEventType(type).value_or(0);
+    entry->nType = core.Get<core::Activity>().GetEventType(type).value_or(0);
     entry->nId = eventId;
     entry->tbPages = {make(core, *event)};
     test.game().Get<Ui>().OpenWindow(id, {.entry = entry, .page = 1});
@@ -43,8 +43,9 @@ WINDOW_ROWS(EventPageViews,
                     }),
             PageRow(UI_EVENTVIEW9, "special_event", 3,
                     [](const core::View& core, const core::EventSetting&) -> EventPage {
-                      return RankingPage{.sTitle = "排行榜",
-                                         .tbEndTime = core.activity.FormatDateTime(core::LOTTERY_RANK_END_DATE)};
+                      return RankingPage{
+                          .sTitle = "排行榜",
+                          .tbEndTime = core.Get<core::Activity>().FormatDateTime(core::LOTTERY_RANK_END_DATE)};
                     }),
             PageRow(UI_EVENTVIEW11, "time_limited_buy", 1,
                     [](const core::View&, const core::EventSetting& event) -> EventPage {

@@ -51,7 +51,7 @@ TEST_F(PlanRefusals, AConsecutiveRechargeTakesOnlyTheDueDayOnceItsRechargeIsMade
   const std::vector<EventPage> pages = Pages(&EventPlans::MakeSeriesRechargePages, "series_recharge");
   ASSERT_EQ(Count(pages), 3);
   const auto& claims = std::get<ClaimListPage>(pages[2]);
-  const std::map<int, core::SeriesRechargeSetting>* days = core().activity.GetSeriesRechargeSetting(1);
+  const std::map<int, core::SeriesRechargeSetting>* days = core().Get<core::Activity>().GetSeriesRechargeSetting(1);
   ASSERT_TRUE(days && days->contains(1) && days->contains(2));
   const core::SeriesRechargeSetting first = days->at(1), second = days->at(2);
 
@@ -62,7 +62,7 @@ TEST_F(PlanRefusals, AConsecutiveRechargeTakesOnlyTheDueDayOnceItsRechargeIsMade
   EXPECT_TRUE(Sent("event_action").empty());
 
   const TimeStamp now = game().Now();
-  OnBoth([&](core::Core& side) { side.money_history.UpdateRechargeStatus(3, 1, now); });
+  OnBoth([&](core::Core& side) { side.Get<core::MoneyHistory>().UpdateRechargeStatus(3, 1, now); });
   EXPECT_TRUE(claims.fnCallback(first));
   EXPECT_EQ(Told(), "");
   EXPECT_EQ(Count(Sent("event_action")), 1);
@@ -110,7 +110,7 @@ TEST_F(PlanRefusals, ALoginGiftIsTakenInItsOrderOnceADay) {
 TEST_F(PlanRefusals, ADailyActivityGiftIsTakenOnlyWithItsPoints) {
   Enter(PastGuideSave(R"({"activity": {"daily_active": {"time": {"week": 2922, "msec": 262800000},
       "list": [{"id": 9, "count": 3}], "reward": []}}})"));
-  ASSERT_EQ(core().me.CountDailyActiveTotalPoint(game().Now()), 30);
+  ASSERT_EQ(core().Get<core::Me>().CountDailyActiveTotalPoint(game().Now()), 30);
   plans = std::make_unique<EventPlans>(game(), *hub);
   // The list is of the daily rewards' settings, not of an event's.
   const ProgressPage gifts = std::get<ProgressPage>(

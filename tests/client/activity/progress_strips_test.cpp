@@ -52,7 +52,7 @@ TEST_F(ProgressStrips, ACollectionDrawsAClaimedCardGreyAShortOnePinkAndALockedOn
        locked30});
 
   Tap("GrdDetail/0/8");
-  ASSERT_EQ(core().me.GetItemCount(1001), 2);
+  ASSERT_EQ(core().Get<core::Me>().GetItemCount(1001), 2);
   ExpectStrips(
       {{{9, std::string(GREY)}, {11, " 已获得"}},
        {{8, "image/ui/common/btn_corner_pink_9sprite 20 换购"}, {10, icon}, {14, "image/ui/common/line_pink_btn"}},
@@ -74,7 +74,7 @@ TEST_F(ProgressStrips, ADatedLoginEventDrawsAMissedCardGreyAndLocksTheRestByDate
   const core::EventSetting& event = Event("login_event");
   ProgressPage page{.nType = "login_event",
                     .tbSetting = event,
-                    .tbFrom = core().activity.FormatDateTime(event.begin_date),
+                    .tbFrom = core().Get<core::Activity>().FormatDateTime(event.begin_date),
                     .bLoginType = true,
                     .bHidePagger = true};
   for (const core::LoginEventReward& reward : event.Terms<core::LoginEventTerms>().reward) {

@@ -97,7 +97,7 @@ TEST_F(RewardPages, TheVipWelfareListClaimsARowOnceADayAndSendsTheShortToTheMall
   Tap("GrdContent/0/19");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(Cash(), cash + 300);
-  EXPECT_GE(core().me.GetItemCount(1), 2);
+  EXPECT_GE(core().Get<core::Me>().GetItemCount(1), 2);
   ui().CloseWindow(UI_RECVREWARD);
   EXPECT_THAT(CellsOf(UI_EVENTVIEW19, "GrdContent")[0], HasSubstr("已领取"));
   Tap("GrdContent/0/19");
@@ -152,7 +152,7 @@ TEST_F(RewardPages, ACollectionOffersOnlyTheFirstRewardNotYetHeldAndLocksTheRest
   EXPECT_FALSE(At(UI_EVENTVIEW6, "GrdDetail").Layer(0, 12).object) << "the card to claim has no shade";
 
   Tap("GrdDetail/0/8");
-  EXPECT_EQ(core().me.GetItemCount(1001), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(1001), 2);
   cards = CellsOf(UI_EVENTVIEW6, "GrdDetail");
   EXPECT_THAT(cards[0], HasSubstr("已获得"));
   EXPECT_THAT(cards[1], HasSubstr("image/ui/common/btn_corner_pink_9sprite 20 换购"));
@@ -165,7 +165,7 @@ TEST_F(RewardPages, ACollectionOffersOnlyTheFirstRewardNotYetHeldAndLocksTheRest
 TEST_F(RewardPages, ADailySpendingRewardIsJudgedOnTodaysSpendingAndClaimedOnceADay) {
   Enter();
   const TimeStamp now = game().Now();
-  OnBoth([&](core::Core& side) { side.money_history.UpdateSpendingRecord({.money2 = 60}, now); });
+  OnBoth([&](core::Core& side) { side.Get<core::MoneyHistory>().UpdateSpendingRecord({.money2 = 60}, now); });
   ProgressPage page{.nType = "daily_cost",
                     .sImage = "image/ui/player/money2_size_2",
                     .sBeginDate = Time::AddTime(now, {.days = -3}),
@@ -195,9 +195,9 @@ TEST_F(RewardPages, ADailySpendingRewardIsJudgedOnTodaysSpendingAndClaimedOnceAD
   Tap("GrdDetail/1/8");
   EXPECT_EQ(CloseBox(), "还未达到领取条件，无法领取。");
 
-  const int drinks = core().me.GetItemCount(301);
+  const int drinks = core().Get<core::Me>().GetItemCount(301);
   Tap("GrdDetail/0/8");
-  EXPECT_EQ(core().me.GetItemCount(301), drinks + 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(301), drinks + 2);
   EXPECT_THAT(CellsOf(UI_EVENTVIEW6, "GrdDetail")[0], AllOf(HasSubstr("已获得"), Not(HasSubstr("领取"))));
   Tap("GrdDetail/1");
   EXPECT_TRUE(IsOpen(UI_EXHIBITION_DETAIL)) << "a card of a daily spending event shows its prize";
@@ -215,7 +215,7 @@ TEST_F(RewardPages, ADailySpendingRewardIsJudgedOnTodaysSpendingAndClaimedOnceAD
 TEST_F(RewardPages, ADutyEventLongerThanTheDeedsAreKeptCountsWhatIsKept) {
   Enter(PastGuideSave());
   const TimeStamp now = game().Now();
-  OnBoth([&](core::Core& side) { side.me.RecordDuty(now, core::DUTY_CLASS_USE_ENERGY, 100); });
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().RecordDuty(now, core::DUTY_CLASS_USE_ENERGY, 100); });
   const ProgressPage page{.nType = "duty",
                           .sBeginDate = Time::AddTime(now, {.days = -100}),
                           .sEndDate = Time::AddTime(now, {.days = 20}),
@@ -248,7 +248,7 @@ TEST_F(RewardPages, ALoginEventOffersOneRewardADayInTheOrderOfItsDays) {
               AllOf(HasSubstr("第二天登陆领取"), HasSubstr("gray_lock_9sprite 未解锁"), HasSubstr("未到指定天数")));
 
   Tap("GrdDetail/0/8");
-  EXPECT_EQ(core().me.GetItemCount(301), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(301), 2);
   cards = CellsOf(UI_EVENTVIEW6, "GrdDetail");
   EXPECT_THAT(cards[0], HasSubstr("已获得"));
   EXPECT_THAT(cards[1], HasSubstr("未到指定天数")) << "one reward a day";
@@ -383,7 +383,7 @@ TEST_F(RewardPages, ADatedLoginEventMissedYesterdayAndLocksTheDaysFromToday) {
   const core::EventSetting& event = Event("login_event");
   ProgressPage page{.nType = "login_event",
                     .tbSetting = event,
-                    .tbFrom = core().activity.FormatDateTime(event.begin_date),
+                    .tbFrom = core().Get<core::Activity>().FormatDateTime(event.begin_date),
                     .bLoginType = true,
                     .bHidePagger = true};
   for (const core::LoginEventReward& reward : event.Terms<core::LoginEventTerms>().reward) {
@@ -419,14 +419,14 @@ TEST_F(RewardPages, AConsecutiveRechargeListsItsDaysAndSendsAShortDayToTheMall) 
 
   // Sixty recharged while the mall is open: the list is judged again when it closes.
   const TimeStamp now = game().Now();
-  OnBoth([&](core::Core& side) { side.money_history.UpdateRechargeStatus(3, 1, now); });
+  OnBoth([&](core::Core& side) { side.Get<core::MoneyHistory>().UpdateRechargeStatus(3, 1, now); });
   ui().CloseWindow(UI_IBSHOP);
   EXPECT_THAT(CellsOf(UI_EVENTVIEW19, "GrdContent")[0],
               AllOf(HasSubstr("（60/60）"), HasSubstr("btn_size_6_9sprite 领取")));
   Tap("GrdContent/0/19");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr("能量饮料×2"));
-  EXPECT_EQ(core().me.GetItemCount(301), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(301), 2);
   ui().CloseWindow(UI_RECVREWARD);
   const std::vector<std::string> after = CellsOf(UI_EVENTVIEW19, "GrdContent");
   EXPECT_THAT(after[0], AllOf(HasSubstr("（60/60）"), HasSubstr("btn_size_4_disable_9sprite 已领取")));

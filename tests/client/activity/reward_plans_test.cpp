@@ -34,11 +34,11 @@ TEST_F(RewardPlans, DutyLinesAreNumberedInTheirFinalOrderWithTheFinishedOnesLast
 
   const TimeStamp now = game().Now();
   // One short of the goal is still open; the goal itself finishes the line.
-  OnBoth([&](core::Core& side) { side.me.RecordDuty(now, core::DUTY_CLASS_USE_ENERGY, 99); });
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().RecordDuty(now, core::DUTY_CLASS_USE_ENERGY, 99); });
   ui().CloseOtherWindow();
   Select("新星挑战");
   EXPECT_EQ(Lines(UI_EVENTVIEW7).at(0), "1.活动期间内，累计消耗100点体力(99/100)");
-  OnBoth([&](core::Core& side) { side.me.RecordDuty(now, core::DUTY_CLASS_USE_ENERGY, 1); });
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().RecordDuty(now, core::DUTY_CLASS_USE_ENERGY, 1); });
   ui().CloseOtherWindow();
   Select("新星挑战");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW7)) << Screen();
@@ -165,7 +165,7 @@ TEST_F(RewardPlans, ACollectionExchangedCountsNoMoreInTheHub) {
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW6)) << Screen();
   Tap("GrdDetail/0/8");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
-  EXPECT_EQ(core().me.GetItemCount(1001), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(1001), 2);
   EXPECT_EQ(unread(), before - 1);
 }
 

@@ -65,7 +65,7 @@ TEST_F(ShopPages, ARandomBuyOpensAFreeBoxThenPaidOnesAndShowsWhatEachHeld) {
   EXPECT_EQ(picks, 1);
   EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr("能量饮料×3"));
   EXPECT_EQ(Diamonds(), diamonds) << "the first box is free";
-  EXPECT_EQ(core().me.GetItemCount(301), 3);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(301), 3);
   Tap("BtnOk");
   const std::vector<std::string> cells = CellsOf(UI_EVENTVIEW18, "GrdDetail");
   EXPECT_THAT(cells[1], AllOf(HasSubstr("能量饮料×3"), HasSubstr("已获得"), Not(HasSubstr("购买")),
@@ -133,7 +133,7 @@ TEST_F(ShopPages, ARandomBuyThatFailedShowsNoPrize) {
   EXPECT_EQ(Sent("random_buy").size(), 1u);
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_FALSE(IsOpen(UI_RECVREWARD)) << Screen();
-  EXPECT_EQ(core().me.GetItemCount(301), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(301), 0);
   EXPECT_THAT(CellsOf(UI_EVENTVIEW18, "GrdDetail"), Each(Not(HasSubstr("已获得"))));
 }
 
@@ -166,7 +166,7 @@ TEST_F(ShopPages, AnExchangeTakesTheEventItemOnceForEachGoodsAndTellsWhatIsShort
   Activity& activity = game().Get<Activity>();
   ExchangePage page{
       .tbGoods = shop.goods,
-      .tbEndTime = core().activity.FormatDateTime(event.end_date),
+      .tbEndTime = core().Get<core::Activity>().FormatDateTime(event.end_date),
       .nEventItemID = shop.event_item,
       .sItemIcon = "item_1002",
       .fnCallback = [&activity, type = TypeOf("time_limited_exchange")](const core::EventGoods& goods, int) {
@@ -202,8 +202,8 @@ TEST_F(ShopPages, AnExchangeTakesTheEventItemOnceForEachGoodsAndTellsWhatIsShort
 TEST_F(ShopPages, AnExchangeOfGoodsHeldSaysWhereTheyAre) {
   Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1002, "count": 50}, {"id": 1, "count": 1}]}})"));
   OnBoth([](core::Core& side) {
-    side.me.AddStarCostume(510003);
-    side.baby.AddBabyCostume(729601);
+    side.Get<core::Me>().AddStarCostume(510003);
+    side.Get<core::Baby>().AddBabyCostume(729601);
   });
   const struct {
     core::Goods goods;
@@ -226,7 +226,7 @@ TEST_F(ShopPages, AnExchangeOfGoodsHeldSaysWhereTheyAre) {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
     EXPECT_EQ(CloseBox(), cases[i].told);
   }
-  EXPECT_EQ(core().me.GetItemCount(1002), 50);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(1002), 50);
 }
 
 // A photo frame is pictured on the player's own rank portrait, and exchanged it is shown as the frame it gives.
@@ -308,7 +308,7 @@ TEST_F(ShopPages, ADailyExchangeRefusesAUniqueItemHeld) {
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "兑换信息");
   EXPECT_EQ(CloseBox(), "此物品已经兑换完了，明天再来吧！");
-  EXPECT_EQ(core().me.GetItemCount(1001), 10);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(1001), 10);
 }
 
 // On a daily-exchange page an item opens the dialog of today's count, and a costume asks for its cost at once and is
@@ -419,7 +419,7 @@ TEST_F(ShopPages, TheBoutiqueAsksForEachPriceAndCount) {
     ASSERT_TRUE(asked.contains(title)) << cells[i];
     seen.insert(title);
     const std::map<int, std::string> parts = CellParts(At(UI_EVENTVIEW14, "GrdGoodsList"), i);
-    EXPECT_EQ(parts.at(4), core().item.GetItemSetting(drawn.at(title).id)->pic + "_size_1");
+    EXPECT_EQ(parts.at(4), core().Get<core::Item>().GetItemSetting(drawn.at(title).id)->pic + "_size_1");
     EXPECT_EQ(parts.at(5), "image/ui/avatar/costume_base_outline_9sprite");
     const std::map<int, std::string> prices(parts.lower_bound(6), parts.end());
     EXPECT_EQ(prices, drawn.at(title).prices) << "the moneys it costs, and those alone";

@@ -138,7 +138,7 @@ TEST_F(ShopPlans, AnExchangeTakesTheLastOfTheMaterialItAsksFor) {
     Tap("确定");
     EXPECT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
     EXPECT_EQ(Sent("event_action").size(), sent + 1);
-    EXPECT_EQ(core().me.GetItemCount(row.material), 0);
+    EXPECT_EQ(core().Get<core::Me>().GetItemCount(row.material), 0);
     Logout();
   }
 }
@@ -146,7 +146,7 @@ TEST_F(ShopPlans, AnExchangeTakesTheLastOfTheMaterialItAsksFor) {
 // From VIP 1 the web page opens at once, its link naming the branch besides the edition, the zone and the account.
 TEST_F(ShopPlans, TheWebPageOpensForAVipWithTheBranchInItsLink) {
   Enter(PastGuideSave(R"({"base": {"recharge": 300}})"));
-  ASSERT_GE(core().me.GetNowVipLevel(), 1);
+  ASSERT_GE(core().Get<core::Me>().GetNowVipLevel(), 1);
   Select("限时精品");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW8)) << Screen();
   Tap("BtnAction");
@@ -159,7 +159,8 @@ TEST_F(ShopPlans, TheWebPageOpensForAVipWithTheBranchInItsLink) {
   const auto quoted = [this](std::string_view text) { return game().host.codecs.UrlEncode(Text("\"", text, "\"")); };
   const std::string& url = host.phone.openedUrls[0];
   EXPECT_TRUE(url.starts_with("https://events.example.com/vip?uin=")) << url;
-  EXPECT_TRUE(url.ends_with(Text("&info=", quoted(info), "&name=", quoted(core().me.GetPlayerName())))) << url;
+  EXPECT_TRUE(url.ends_with(Text("&info=", quoted(info), "&name=", quoted(core().Get<core::Me>().GetPlayerName()))))
+      << url;
 }
 
 }  // namespace

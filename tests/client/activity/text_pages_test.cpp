@@ -299,7 +299,7 @@ TEST_F(TextPages, TheDrawChanceCounterShowsWhileItsEventWorks) {
   ui().CloseWindow(UI_EVENTVIEW8);
 
   // Once its costume is owned the event no longer works: the hint says to get the chance, without a count.
-  OnBoth([](core::Core& side) { side.me.AddCostume(191011); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(191011); });
   OpenPage(UI_EVENTVIEW8, Entry("lottery_chance_up", {BannerPage{.sBtnAction = "去购买", .nLotteryCount = 7}}), 1);
   EXPECT_TRUE(At(UI_EVENTVIEW8, "ImgLeft").IsVisible());
   EXPECT_EQ(TextOf(UI_EVENTVIEW8, "ImgLeft"), "image/ui/activity/augury_activityt_get_text_tips");

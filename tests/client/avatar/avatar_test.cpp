@@ -24,7 +24,7 @@ const core::WornList HEAD{290001, 300001, 310001, 330017, 348012};
 class Costumes : public Dressing {
  protected:
   Avatar& avatar() const { return game().Get<Avatar>(); }
-  std::string Picture(int costumeId) const { return core().avatar.GetCostumeSetting(costumeId)->picture; }
+  std::string Picture(int costumeId) const { return core().Get<core::Avatar>().GetCostumeSetting(costumeId)->picture; }
 };
 
 // A boy's wings are cut out where a man's are.
@@ -175,8 +175,8 @@ TEST_F(Costumes, TheVipPriceCountsInWholeHundredths) {
   Enter(PastGuideSave(R"({"base": {"recharge": 5000}})"));
   EXPECT_EQ(avatar().vip_sale(999), 949);
   Relogin();
-  OnBoth([](core::Core& side) { side.me.AddRecharge(25000); });
-  EXPECT_EQ(core().vip.GetOwnVipSetting().avatar_discounts, 0.9);
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddRecharge(25000); });
+  EXPECT_EQ(core().Get<core::Vip>().GetOwnVipSetting().avatar_discounts, 0.9);
   EXPECT_EQ(avatar().vip_sale(99), 89);
 }
 
@@ -235,7 +235,7 @@ TEST_F(Costumes, AMakeUpRowIsNewWhenAnyOfItsCostumesIs) {
                  "340098,29,1,晨雾卷发,hairstyle_common_5,,50,25,3,5,,,,,,,,,,,,,,,,,,,\n");
   files.AppendTo("/common/avatar/diy.csv", "22,340001,340001/340099,\n23,340098,,1\n");
   Enter(PastGuideSave());
-  OnBoth([](core::Core& side) { side.me.AddCostume(310004); });  // the only other make-up above level 4
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(310004); });  // the only other make-up above level 4
   ui().SaveNewCostume({}, {.avatar_level = 30, .diy_level = 4});
   EXPECT_TRUE(avatar().CheckNewCostumeStatus(true).bAvatardiy);
   ui().SaveNewCostume({340099});

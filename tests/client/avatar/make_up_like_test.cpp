@@ -33,8 +33,8 @@ TEST_F(MakeUpLike, TheLikeButtonComesWithTheGuidesFiftyFifthStep) {
     SCOPED_TRACE(testing::Message() << "step " << c.step << (c.shoot ? ", for a shoot" : ""));
     Enter(PastGuideSave());
     OnBoth([step = c.step](core::Core& side) {
-      side.me.AddCostume(BUNS);
-      side.me.SetGuideInfo(step);
+      side.Get<core::Me>().AddCostume(BUNS);
+      side.Get<core::Me>().SetGuideInfo(step);
     });
     Open(UI_AVATARDIY, {.bEstimate = c.shoot});
     ASSERT_TRUE(IsOpen(UI_AVATARDIY));
@@ -45,7 +45,7 @@ TEST_F(MakeUpLike, TheLikeButtonComesWithTheGuidesFiftyFifthStep) {
     EXPECT_EQ(Layer(LIKE_BUTTON), c.button);
     if (!c.button.empty()) {
       Tap(Text("GrdSearch/0/", LIKE_BUTTON));
-      EXPECT_TRUE(core().me.GetLikeCostume(BUNS));
+      EXPECT_TRUE(core().Get<core::Me>().GetLikeCostume(BUNS));
       EXPECT_EQ(Layer(LIKE_BUTTON), "image/ui/avatar/like_costume_btn取消");
       EXPECT_EQ(Layer(18), "image/ui/avatar/avatar_like_icon");
     }

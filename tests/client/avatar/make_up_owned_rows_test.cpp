@@ -23,8 +23,8 @@ class MakeUpOwnedRows : public Dressing {
 TEST_F(MakeUpOwnedRows, AnOwnedEyesOrMouthPieceIsListedOnceInFront) {
   Enter(PastGuideSave());
   OnBoth([](core::Core& side) {
-    side.me.AddCostume(310003);
-    side.me.AddCostume(330002);
+    side.Get<core::Me>().AddCostume(310003);
+    side.Get<core::Me>().AddCostume(330002);
   });
   Open(UI_AVATARDIY);
   Tap("PageAvatarDiy/1");

@@ -38,7 +38,7 @@ TEST_F(MakeUpRoom, AHairIsPaidForOnLeavingAndWorn) {
   EXPECT_FALSE(IsOpen(UI_AVATARDIY));
   EXPECT_EQ(cash - base().nMoney1, 100);
   Sync();
-  EXPECT_THAT(core().me.GetWearing(), testing::Contains(LONG_CURLS));
+  EXPECT_THAT(core().Get<core::Me>().GetWearing(), testing::Contains(LONG_CURLS));
 }
 
 // A hair not owned that the room opens with is sold at its row's price on leaving.
@@ -61,13 +61,13 @@ TEST_F(MakeUpRoom, AnUnownedHairItOpensWithIsPaidForOnLeaving) {
   Enter(PastGuideSave());
   const Number cash = base().nMoney1;
   Open(UI_AVATARDIY, {.tbWearing = core::WornList{290001, 300001, 310001, 330017, LONG_CURLS}});
-  ASSERT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
+  ASSERT_FALSE(core().Get<core::Me>().GetCostumeStatus(LONG_CURLS));
   Tap("BtnClose");
   EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的装扮，或者卸妆离开。");
   Tap("立即购买");
   EXPECT_FALSE(IsOpen(UI_AVATARDIY));
   EXPECT_EQ(cash - base().nMoney1, 100);
-  EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(LONG_CURLS));
 }
 
 // A cell says what its make-up is to the player: owned and liked, locked by level, or its price; selected and tried
@@ -102,8 +102,8 @@ TEST_F(MakeUpRoom, ACellShowsWhatItsMakeUpIsToThePlayer) {
   for (const bool shoot : {false, true}) {
     Enter(PastGuideSave());
     OnBoth([](core::Core& side) {
-      side.me.AddCostume(340003);
-      side.me.MarkLikeCostume(340003, true);
+      side.Get<core::Me>().AddCostume(340003);
+      side.Get<core::Me>().MarkLikeCostume(340003, true);
     });
     Open(UI_AVATARDIY, {.bEstimate = shoot});
     const auto layer = [this](std::string_view grid, int cell, int tag) {
@@ -192,7 +192,7 @@ TEST_F(MakeUpRoom, TheStarterEditionOutlinesTheHairsOfTheFullGame) {
   };
   EXPECT_THAT(icon("进阶卷发"), HasSubstr("image/avatar/hairstyle/hairstyle_common_14/outline"));
   EXPECT_THAT(icon("入门卷发"), AllOf(HasSubstr("hairstyle_common_3"), Not(HasSubstr("outline"))));
-  OnBoth([](core::Core& side) { side.me.AddCostume(340098); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(340098); });
   EXPECT_THAT(icon("进阶卷发"), AllOf(HasSubstr("hairstyle_common_3"), Not(HasSubstr("outline"))));
 }
 
@@ -214,10 +214,10 @@ TEST_F(MakeUpRoom, DuringAShootShotBeforeTheBestOutfitIsPutOnAgain) {
 // piece on that.
 TEST_F(MakeUpRoom, ATouchInTheSpecialSuitGoesBackToTheLastOutfitFirst) {
   Enter(FullSave());
-  const core::WornList before = core().me.GetWearing();
-  const core::WornList suit = core().me.GetCostumeSpecialSet(1)->tbCostume;
-  OnBoth([&suit](core::Core& side) { side.me.SetWearing(suit); });
-  const auto picture = [this](int id) { return core().avatar.GetCostumeSetting(id)->picture; };
+  const core::WornList before = core().Get<core::Me>().GetWearing();
+  const core::WornList suit = core().Get<core::Me>().GetCostumeSpecialSet(1)->tbCostume;
+  OnBoth([&suit](core::Core& side) { side.Get<core::Me>().SetWearing(suit); });
+  const auto picture = [this](int id) { return core().Get<core::Avatar>().GetCostumeSetting(id)->picture; };
   Open(UI_AVATARDIY);
   ASSERT_THAT(Figure(), HasSubstr(picture(190019)));
   Tap("GrdHairStyle/2");
@@ -230,7 +230,7 @@ TEST_F(MakeUpRoom, ATouchInTheSpecialSuitGoesBackToTheLastOutfitFirst) {
 // it. Nothing of it is worn.
 TEST_F(MakeUpRoom, ForAShootTheOutfitGoesOnToTheWardrobeAndIsNeverWorn) {
   Enter(PastGuideSave());
-  const std::vector<int> worn = core().me.GetWearing();
+  const std::vector<int> worn = core().Get<core::Me>().GetWearing();
   const auto tryCurls = [this] {
     Open(UI_AVATARDIY, {.bEstimate = true});
     EXPECT_TRUE(Shows("BtnRecover"));
@@ -249,19 +249,19 @@ TEST_F(MakeUpRoom, ForAShootTheOutfitGoesOnToTheWardrobeAndIsNeverWorn) {
   ASSERT_TRUE(IsOpen(UI_AVATAR));
   EXPECT_TRUE(At(UI_AVATAR, "BtnReady").IsVisible());
   EXPECT_THAT(At(UI_AVATAR, "AvtTry").Content(), Not(HasSubstr("hairstyle_common_3/")));
-  EXPECT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(LONG_CURLS));
   ui().CloseWindow(UI_AVATAR);
   Settle();
 
   tryCurls();
   Tap("立即购买");
-  EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(LONG_CURLS));
   ASSERT_TRUE(IsOpen(UI_AVATAR));
   EXPECT_THAT(At(UI_AVATAR, "AvtTry").Content(), HasSubstr("hairstyle_common_3/"));
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
   Sync();
-  EXPECT_EQ(core().me.GetWearing(), worn);
+  EXPECT_EQ(core().Get<core::Me>().GetWearing(), worn);
 }
 
 // Ready for the shoot, the make-up paid for is the one shot, and the scene's figure wears it at once; given up, the
@@ -273,13 +273,13 @@ TEST_F(MakeUpRoom, TheShootTakesTheMakeUpPaidForOrTheWornLook) {
     return player ? standin::FigureText(host.scenes.things.at(player->figure()).parts) : "";
   };
   const auto shot = [this] {
-    const core::EstimateShoot* shoot = core().me.GetCurrentEstimate();
+    const core::EstimateShoot* shoot = core().Get<core::Me>().GetCurrentEstimate();
     return shoot && shoot->tbWearing ? *shoot->tbWearing : core::WornList{};
   };
   for (const bool pay : {true, false}) {
     SCOPED_TRACE(pay ? "paid" : "given up");
     Enter(shooting);
-    const core::WornList worn = core().me.GetWearing();
+    const core::WornList worn = core().Get<core::Me>().GetWearing();
     Open(UI_AVATARDIY, {.bEstimate = true});
     Search("温柔长卷发");
     Tap("GrdSearch/0");
@@ -301,8 +301,8 @@ TEST_F(MakeUpRoom, TheHairPageListsTheOwnedFirstThenByLevel) {
   files.AppendTo("/common/avatar/diy.csv", "22,340099,,\n");
   Enter(PastGuideSave());
   OnBoth([](core::Core& side) {
-    side.me.AddCostume(340003);
-    side.me.MarkLikeCostume(348012, true);
+    side.Get<core::Me>().AddCostume(340003);
+    side.Get<core::Me>().MarkLikeCostume(348012, true);
   });
   ui().SaveNewCostume({}, {.avatar_level = 30, .diy_level = 2});
   Open(UI_AVATARDIY);
@@ -332,8 +332,8 @@ TEST_F(MakeUpRoom, TheHairPageListsTheOwnedFirstThenByLevel) {
 TEST_F(MakeUpRoom, DuringTheGuideItsHairComesFirst) {
   Enter(PastGuideSave());
   OnBoth([](core::Core& side) {
-    side.me.AddCostume(LONG_CURLS);
-    side.me.AddCostume(SHORT_HAIR);
+    side.Get<core::Me>().AddCostume(LONG_CURLS);
+    side.Get<core::Me>().AddCostume(SHORT_HAIR);
   });
   const auto firstTwo = [this] {
     std::vector<std::string> names;
@@ -344,7 +344,7 @@ TEST_F(MakeUpRoom, DuringTheGuideItsHairComesFirst) {
     return names;
   };
   for (const int step : {30, 55}) {
-    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     Open(UI_AVATARDIY);
     const std::vector<std::string> names = firstTwo();
     if (step < 40) {
@@ -363,8 +363,8 @@ TEST_F(MakeUpRoom, DuringTheGuideItsHairComesFirst) {
 TEST_F(MakeUpRoom, AtThePartyStepTheGuidesHairLeadsToTheClose) {
   Enter(PastGuideSave());
   OnBoth([](core::Core& side) {
-    side.me.SetGuideInfo(11);
-    side.me.AddCostume(LONG_CURLS);
+    side.Get<core::Me>().SetGuideInfo(11);
+    side.Get<core::Me>().AddCostume(LONG_CURLS);
   });
   Open(UI_AVATARDIY);
   ASSERT_TRUE(IsOpen(UI_GUIDECOVER));
@@ -374,23 +374,23 @@ TEST_F(MakeUpRoom, AtThePartyStepTheGuidesHairLeadsToTheClose) {
   ASSERT_TRUE(IsOpen(UI_GUIDECOVER));
   EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipTopRight"), "完美，可以去参加晚宴了");
   EXPECT_EQ(At(UI_GUIDECOVER, "ImgCover").CutOut(), (host::Rect{0.934570313, 0.82421875, 0.076171875, 0.1015625}));
-  EXPECT_EQ(core().me.GetGuideInfo(), 11);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 11);
   Tap("UI_GUIDECOVER.ImgCover");
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
   EXPECT_FALSE(IsOpen(UI_AVATARDIY));
-  EXPECT_EQ(core().me.GetGuideInfo(), 12);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 12);
 }
 
 TEST_F(MakeUpRoom, GivingUpTheMakeUpLeavesTheOutfitAlone) {
   Enter(PastGuideSave());
-  const std::vector<int> worn = core().me.GetWearing();
+  const std::vector<int> worn = core().Get<core::Me>().GetWearing();
   Open(UI_AVATARDIY);
   Tap("GrdHairStyle/2");
   Tap("BtnClose");
   Tap("卸妆离开");
   EXPECT_FALSE(IsOpen(UI_AVATARDIY));
-  EXPECT_EQ(core().me.GetWearing(), worn);
-  EXPECT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_EQ(core().Get<core::Me>().GetWearing(), worn);
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(LONG_CURLS));
 }
 
 TEST_F(MakeUpRoom, FiltersAndTheShowAllButtonChooseWhatIsListed) {
@@ -471,7 +471,7 @@ TEST_F(MakeUpRoom, APieceBoughtFromTheSearchIsMarkedOwnedThere) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件外形装扮，也可使用贵宾券享受更多折扣");
   Tap("确定");
-  EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(LONG_CURLS));
   EXPECT_THAT(Screen(), HasSubstr("<complete_label> <click_outline> (GrdSearch/0)"));
   EXPECT_FALSE(CanTap("GrdSearch/0/2"));
 }
@@ -493,7 +493,7 @@ TEST_F(MakeUpRoom, APieceBoughtFromThePageAfterTheNewViewIsMarkedOwnedThere) {
   ASSERT_EQ(Name(), "温柔长卷发");
   Tap(Text("GrdHairStyle/", cell, "/2"));
   Tap("确定");
-  ASSERT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+  ASSERT_TRUE(core().Get<core::Me>().GetCostumeStatus(LONG_CURLS));
   EXPECT_THAT(Screen(), HasSubstr(Text("<complete_label> <click_outline> (GrdHairStyle/", cell, ")")));
   EXPECT_FALSE(CanTap(Text("GrdHairStyle/", cell, "/2")));
 }
@@ -574,14 +574,14 @@ TEST_F(MakeUpRoom, ASkinChangesTheFaceToItsToneAndResettingKeepsTheTone) {
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_AVATARDIY));
   Sync();
-  EXPECT_THAT(core().me.GetWearing(), testing::IsSupersetOf({290001, 300002}));
+  EXPECT_THAT(core().Get<core::Me>().GetWearing(), testing::IsSupersetOf({290001, 300002}));
 }
 
 TEST_F(MakeUpRoom, ASkinOfAnotherBodyStyleIsRefusedWhileAPieceNeedsItsOwn) {
   Enter(PastGuideSave());
   OnBoth([](core::Core& side) {
-    side.me.AddCostume(TANGO_DRESS);
-    side.me.AddCostume(DANCING_BODY);
+    side.Get<core::Me>().AddCostume(TANGO_DRESS);
+    side.Get<core::Me>().AddCostume(DANCING_BODY);
   });
   const core::WornList dancing{DANCING_BODY, 300001, 310001, 330017, 348012, TANGO_DRESS, 410001};
   Open(UI_AVATARDIY, {.tbWearing = dancing});
@@ -627,7 +627,7 @@ TEST_F(MakeUpRoom, AVipsDiscountShowsBesideTheListPriceButNotInTheEditor) {
   EXPECT_THAT(Screen(), HasSubstr("<money1_size_2> 100 <red_line> 90"));
   ui().CloseWindow(UI_AVATARDIY);
   Settle();
-  Open(UI_SUIT_AVATARDIY, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = core().Get<core::Me>().GetWearing(), .nSelectedPos = 1});
   Search("温柔长卷发");
   EXPECT_THAT(Screen(), HasSubstr("<money1_size_2> 100"));
   EXPECT_THAT(Screen(), Not(HasSubstr("red_line")));
@@ -647,7 +647,7 @@ TEST_F(MakeUpRoom, BackFromTheMallTheSearchShowsTheNewPrices) {
   EXPECT_EQ(BoxText(), "您的现金不足，无法完成本次支付！");
   Tap("获取现金");
   ASSERT_TRUE(IsOpen(UI_IBSHOP));
-  OnBoth([](core::Core& side) { side.me.AddRecharge(30000); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddRecharge(30000); });
   Tap("UI_IBSHOP.BtnClose");
   EXPECT_FALSE(IsOpen(UI_IBSHOP));
   while (CanTap("BtnOk")) Tap("BtnOk");  // what the new VIP level brings
@@ -669,7 +669,7 @@ namespace {
 TEST_F(MakeUpRoom, TheSkinPageLeavesOutTheBodiesOfFixedSuits) {
   Enter();
   OnBoth([](core::Core& side) {
-    for (const int body : {290028, 290029, 290030, 290004}) side.me.AddCostume(body);
+    for (const int body : {290028, 290029, 290030, 290004}) side.Get<core::Me>().AddCostume(body);
   });
   Open(UI_AVATARDIY);
   Tap("PageAvatarDiy/2");

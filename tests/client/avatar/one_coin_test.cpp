@@ -34,7 +34,7 @@ class OneCoin : public Dressing {
 };
 
 TEST_F(OneCoin, TheOutfitEditorAsksAboutAPieceOfOneCoin) {
-  Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Open(UI_SUIT_AVATAR, {.tbWearing = core().Get<core::Me>().GetWearing(), .nSelectedPos = 1});
   EXPECT_EQ(AskedFor(UI_SUIT_AVATAR, "一元纱裙", "TxtClothesName"), "购买信息|是否愿意花费1现金购买此件服饰");
   EXPECT_EQ(AskedFor(UI_SUIT_AVATAR, "一钻纱裙", "TxtClothesName"), "购买信息|是否愿意花费1钻石购买此件服饰");
 }
@@ -48,7 +48,7 @@ TEST_F(OneCoin, TheMakeUpRoomAsksAboutAMakeUpOfOneCoin) {
 }
 
 TEST_F(OneCoin, TheOutfitsMakeUpAsksAboutAMakeUpOfOneCoin) {
-  Open(UI_SUIT_AVATARDIY, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = core().Get<core::Me>().GetWearing(), .nSelectedPos = 1});
   EXPECT_EQ(AskedFor(UI_SUIT_AVATARDIY, "一元卷发", "TxtName"), "购买信息|是否愿意花费1现金购买此件外形装扮");
   EXPECT_EQ(AskedFor(UI_SUIT_AVATARDIY, "一钻卷发", "TxtName"), "购买信息|是否愿意花费1钻石购买此件外形装扮");
 }

@@ -32,7 +32,7 @@ class OutfitSlots : public Dressing {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "扩充套装");
     EXPECT_EQ(BoxText(), "扩充成功！");
     Tap("确定");
-    EXPECT_EQ(core().me.GetBuyCostumeSet(), 1);
+    EXPECT_EQ(core().Get<core::Me>().GetBuyCostumeSet(), 1);
     Tap("GrdSuit/0");
     ASSERT_TRUE(IsOpen(UI_SUIT_AVATAR));
     Tap("BtnMakeup");
@@ -49,11 +49,11 @@ TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
   Tap("BtnSave");
   EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的装扮，或者卸妆离开。");
   Tap("立即购买");
-  EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(LONG_CURLS));
   ASSERT_TRUE(IsOpen(UI_SUIT));
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds - 30);
-  ASSERT_EQ(core().me.GetCostumeSet().size(), 1u);
-  EXPECT_THAT(core().me.GetCostumeSet()[0].tbCostume, testing::Contains(LONG_CURLS));
+  ASSERT_EQ(core().Get<core::Me>().GetCostumeSet().size(), 1u);
+  EXPECT_THAT(core().Get<core::Me>().GetCostumeSet()[0].tbCostume, testing::Contains(LONG_CURLS));
 
   Tap("BtnChangeName");
   ASSERT_TRUE(IsOpen(UI_GUILD_CHANGENAME));
@@ -65,7 +65,7 @@ TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
   Tap("BtnSure");
   EXPECT_EQ(BoxText(), "确定修改套装名为 晚宴 吗？");
   Tap("确定");
-  EXPECT_EQ(core().me.GetCostumeSet()[0].sName, "晚宴");
+  EXPECT_EQ(core().Get<core::Me>().GetCostumeSet()[0].sName, "晚宴");
   EXPECT_EQ(TextOf(UI_SUIT, "TxtName"), "晚宴");
   EXPECT_EQ(At(UI_SUIT, "GrdSuit").Layer(0, 8).Words(), "晚宴") << "the slot's own label";
 
@@ -78,7 +78,7 @@ TEST_F(OutfitSlots, ABoughtSlotIsEditedWithMakeUpNamedAndWorn) {
   ASSERT_TRUE(player);
   EXPECT_THAT(standin::FigureText(host.scenes.things.at(player->figure()).parts), HasSubstr("hairstyle_common_3"));
   Relogin();
-  EXPECT_THAT(core().me.GetWearing(), testing::Contains(LONG_CURLS));
+  EXPECT_THAT(core().Get<core::Me>().GetWearing(), testing::Contains(LONG_CURLS));
 }
 
 // The camera shares the chosen outfit as worn: it is put on first.
@@ -89,11 +89,11 @@ TEST_F(OutfitSlots, TheCameraPutsTheChosenOutfitOnAndOpensTheShare) {
   Tap("BtnSave");
   Tap("立即购买");
   ASSERT_TRUE(IsOpen(UI_SUIT));
-  ASSERT_THAT(core().me.GetWearing(), Not(testing::Contains(LONG_CURLS)));
+  ASSERT_THAT(core().Get<core::Me>().GetWearing(), Not(testing::Contains(LONG_CURLS)));
   Tap("BtnCamera");
   EXPECT_FALSE(IsOpen(UI_SUIT));
   EXPECT_TRUE(IsOpen(UI_SHARE));
-  EXPECT_THAT(core().me.GetWearing(), testing::Contains(LONG_CURLS));
+  EXPECT_THAT(core().Get<core::Me>().GetWearing(), testing::Contains(LONG_CURLS));
 }
 
 // A piece that costs nothing goes on unasked, and the rule's refusal to save what isn't owned is told.
@@ -105,8 +105,8 @@ TEST_F(OutfitSlots, ARefusedSaveIsToldAndTheEditorStaysOpen) {
   EXPECT_EQ(BoxText(), "无法保存这套搭配，请检查身上的服饰");
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_SUIT_AVATARDIY));
-  EXPECT_TRUE(core().me.GetCostumeSet().empty());
-  EXPECT_FALSE(core().me.GetCostumeStatus(SHORT_HAIR));
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeSet().empty());
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(SHORT_HAIR));
 }
 
 TEST_F(OutfitSlots, ChoosingASkinMovesTheFaceToTheBodysOwnTone) {
@@ -116,8 +116,8 @@ TEST_F(OutfitSlots, ChoosingASkinMovesTheFaceToTheBodysOwnTone) {
   Tap("GrdSkin/1");
   EXPECT_EQ(TextOf(UI_SUIT_AVATARDIY, "TxtName"), "自然肤色");
   Tap("BtnSave");
-  ASSERT_EQ(core().me.GetCostumeSet().size(), 1u);
-  const core::WornList& saved = core().me.GetCostumeSet()[0].tbCostume;
+  ASSERT_EQ(core().Get<core::Me>().GetCostumeSet().size(), 1u);
+  const core::WornList& saved = core().Get<core::Me>().GetCostumeSet()[0].tbCostume;
   EXPECT_THAT(saved, testing::IsSupersetOf({290002, 300002}));
 }
 
@@ -152,8 +152,8 @@ TEST_F(OutfitSlots, SpecialSuitsComeFirstAndCountInTheDefaultNames) {
 // A special suit's pieces are worn only as that suit: an ordinary outfit's editor lists none of them, owned or not.
 TEST_F(OutfitSlots, AnOrdinaryOutfitsEditorListsNoPieceOfASpecialSuit) {
   Enter(PastGuideSave());
-  OnBoth([](core::Core& side) { side.me.AddCostume(190019); });
-  Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(190019); });
+  Open(UI_SUIT_AVATAR, {.tbWearing = core().Get<core::Me>().GetWearing(), .nSelectedPos = 1});
   for (const bool all : {true, false}) {
     if (!all) Tap("BtnShowPart");
     ASSERT_FALSE(At(UI_SUIT_AVATAR, "GrdSuit").Cells().empty());
@@ -259,7 +259,7 @@ TEST_F(OutfitSlots, EachCellShowsWhatItHoldsAndAChoiceWithoutAnOutfitIsNotWorn) 
 // piece used up in dyeing can't be put on.
 TEST_F(OutfitSlots, LeavingAsksBeforeAnotherOutfitIsPutOn) {
   Enter(Patched(FullSave(), Json(R"({"ranse": {"biaojilist": [{"id": 190001}]}})")));
-  const core::WornList worn = core().me.GetWearing();
+  const core::WornList worn = core().Get<core::Me>().GetWearing();
   Open(UI_SUIT);
   Tap("GrdSuit/2");  // the outfit worn
   Tap("BtnClose");
@@ -281,7 +281,7 @@ TEST_F(OutfitSlots, LeavingAsksBeforeAnotherOutfitIsPutOn) {
   Tap("恢复原装");
   EXPECT_FALSE(IsOpen(UI_SUIT));
   Sync();
-  EXPECT_EQ(core().me.GetWearing(), worn);
+  EXPECT_EQ(core().Get<core::Me>().GetWearing(), worn);
 }
 
 // Without the diamonds for a slot the money check says so, and nothing is bought.
@@ -293,7 +293,7 @@ TEST_F(OutfitSlots, ASlotNeedsItsDiamonds) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
   EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
   Tap("确定");
-  EXPECT_EQ(core().me.GetBuyCostumeSet(), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetBuyCostumeSet(), 0);
 }
 
 // Slots are bought until there are twenty; then the slot on sale only says so.
@@ -307,7 +307,7 @@ TEST_F(OutfitSlots, NoSlotIsSoldPastTheMost) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "扩充套装");
   EXPECT_EQ(CloseBox(), "您的套装已经扩充到了最大数量，暂时无法继续扩充，敬请期待！");
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
-  EXPECT_EQ(core().me.GetBuyCostumeSet(), 20);
+  EXPECT_EQ(core().Get<core::Me>().GetBuyCostumeSet(), 20);
 }
 
 // A slot that takes the last place while the box asks is refused by the rule: the box says so, and nothing is paid.
@@ -317,13 +317,13 @@ TEST_F(OutfitSlots, TheLastSlotTakenWhileTheBoxAsksIsRefused) {
   Open(UI_SUIT);
   Tap(Text("GrdSuit/", 1 + 0 + 19, "/4"));
   EXPECT_EQ(BoxText(), "确定要花费30钻石扩充套装栏？");
-  OnBoth([](core::Core& side) { side.me.AddBuyCostumeSet(); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddBuyCostumeSet(); });
   Tap("确定");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "扩充套装");
   EXPECT_EQ(CloseBox(), "操作失败！");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
-  EXPECT_EQ(core().me.GetBuyCostumeSet(), 20);
+  EXPECT_EQ(core().Get<core::Me>().GetBuyCostumeSet(), 20);
   EXPECT_TRUE(Sent("extend_costume_set").empty());
 }
 
@@ -331,7 +331,7 @@ TEST_F(OutfitSlots, TheLastSlotTakenWhileTheBoxAsksIsRefused) {
 TEST_F(OutfitSlots, TheEditorAsksListPricesAndItsSearchLeavesTheTabsMarked) {
   Enter(PastGuideSave(R"({"base": {"recharge": 30000}})"));  // 10% off
   const Number cash = base().nMoney1;
-  Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Open(UI_SUIT_AVATAR, {.tbWearing = core().Get<core::Me>().GetWearing(), .nSelectedPos = 1});
   Tap("BtnInputName");
   Type("牛仔外套");
   EXPECT_TRUE(At(UI_SUIT_AVATAR, "ImgBtnSuit").IsVisible());
@@ -358,13 +358,13 @@ TEST_F(OutfitSlots, TheEditorAsksNothingForAPieceWithoutAPrice) {
                  ReplaceAll(*files.GetSetting(costumes), "牛仔外套,coat_common_1,500,", "牛仔外套,coat_common_1,,"));
   Enter();
   const Number cash = base().nMoney1, diamonds = base().nMoney2 + base().nMoney3;
-  Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Open(UI_SUIT_AVATAR, {.tbWearing = core().Get<core::Me>().GetWearing(), .nSelectedPos = 1});
   Tap("BtnInputName");
   Type("牛仔外套");
   Tap("GrdSearch/0");
   Tap("GrdSearch/0/2");
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
-  EXPECT_FALSE(core().me.GetCostumeStatus(220001));
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(220001));
   EXPECT_EQ(base().nMoney1, cash);
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
 }
@@ -375,7 +375,7 @@ TEST_F(OutfitSlots, AFreePieceNotOwnedKeepsTheEditorFromSavingAndMakingUp) {
   files.Override(costumes,
                  ReplaceAll(*files.GetSetting(costumes), "牛仔外套,coat_common_1,500,", "牛仔外套,coat_common_1,,"));
   Enter();
-  Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Open(UI_SUIT_AVATAR, {.tbWearing = core().Get<core::Me>().GetWearing(), .nSelectedPos = 1});
   Tap("BtnInputName");
   Type("牛仔外套");
   Tap("GrdSearch/0");
@@ -389,7 +389,7 @@ TEST_F(OutfitSlots, AFreePieceNotOwnedKeepsTheEditorFromSavingAndMakingUp) {
     EXPECT_FALSE(IsOpen(UI_SUIT_AVATARDIY));
     if (!IsOpen(UI_SUIT_AVATAR)) return;
   }
-  EXPECT_TRUE(core().me.GetCostumeSet().empty());
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeSet().empty());
   EXPECT_TRUE(Sent("change_costume_set").empty());
 }
 
@@ -402,7 +402,7 @@ TEST_F(OutfitSlots, TheEditorAsksBeforeAChangedOutfitIsLeftUnsaved) {
                                     TextOf(UI_MSGBOX, "BtnButton5")};
   };
   Enter(PastGuideSave());
-  const core::WornList worn = core().me.GetWearing();
+  const core::WornList worn = core().Get<core::Me>().GetWearing();
   Open(UI_SUIT_AVATAR, {.tbWearing = worn, .nSelectedPos = 1});
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
@@ -422,7 +422,7 @@ TEST_F(OutfitSlots, TheEditorAsksBeforeAChangedOutfitIsLeftUnsaved) {
   Tap("宽衣离开");
   EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
   EXPECT_TRUE(IsOpen(UI_SUIT));
-  EXPECT_TRUE(core().me.GetCostumeSet().empty());
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeSet().empty());
 
   Open(UI_SUIT_AVATARDIY, {.tbWearing = worn, .nSelectedPos = 1});
   Tap("BtnClose");
@@ -441,7 +441,7 @@ TEST_F(OutfitSlots, TheEditorAsksBeforeAChangedOutfitIsLeftUnsaved) {
   // The editor's figure stands without a shadow.
   EXPECT_THAT(At(UI_SUIT_AVATAR, "AvtTry").Content(),
               AllOf(Not(HasSubstr("hairstyle_common_3/")), Not(HasSubstr("img_player_shadow"))));
-  EXPECT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(LONG_CURLS));
 
   // Saving from the box asks first for the make-up to be paid for; given up, the editor leaves without it.
   Open(UI_SUIT_AVATARDIY, {.tbWearing = worn, .nSelectedPos = 1});
@@ -451,13 +451,13 @@ TEST_F(OutfitSlots, TheEditorAsksBeforeAChangedOutfitIsLeftUnsaved) {
   EXPECT_EQ(BoxText(), "你需要支付100现金购买身上的装扮，或者卸妆离开。");
   Tap("卸妆离开");
   EXPECT_FALSE(IsOpen(UI_SUIT_AVATARDIY));
-  EXPECT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(LONG_CURLS));
 }
 
 // The skin cells of the editor's make-up pages show the outfit's own eyes; the make-up room's show the default ones.
 TEST_F(OutfitSlots, TheSkinCellsOfTheEditorKeepTheOutfitsFeatures) {
   Enter(PastGuideSave());
-  core::WornList smiling = core().me.GetWearing();
+  core::WornList smiling = core().Get<core::Me>().GetWearing();
   std::replace(smiling.begin(), smiling.end(), 310001, 310002);
   ASSERT_THAT(smiling, testing::Contains(310002));
   Open(UI_SUIT_AVATARDIY, {.tbWearing = smiling, .nSelectedPos = 1});
@@ -484,7 +484,7 @@ TEST_F(OutfitSlots, TheSkinCellsOfTheEditorKeepTheOutfitsFeatures) {
 // the opening outfit there.
 TEST_F(OutfitSlots, TheEditorRefusesADyedPieceAndTakesTheOpeningOutfitToMakeUp) {
   Enter(Patched(FullSave(), Json(R"({"ranse": {"biaojilist": [{"id": 190001}]}})")));
-  const core::WornList date = core().me.GetCostumeSet()[0].tbCostume;
+  const core::WornList date = core().Get<core::Me>().GetCostumeSet()[0].tbCostume;
   Open(UI_SUIT_AVATAR, {.tbWearing = date, .nSelectedPos = 1});
   Tap("BtnSave");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "换装信息");
@@ -517,7 +517,7 @@ TEST_F(OutfitSlots, TheMakeUpOfASpecialSuitKeepsItsPieces) {
 
 TEST_F(OutfitSlots, ACallerGetsTheSavedOutfitOnceAndHearsOfEveryOtherClose) {
   Enter();
-  const core::WornList worn = core().me.GetWearing();
+  const core::WornList worn = core().Get<core::Me>().GetWearing();
   std::vector<std::optional<core::WornList>> heard;
   Open(UI_SUIT_AVATAR,
        {.tbWearing = worn,
@@ -551,7 +551,7 @@ TEST_F(OutfitSlots, ACallerGetsTheSavedOutfitOnceAndHearsOfEveryOtherClose) {
 TEST_F(OutfitSlots, TheEditorsBuyButtonAsksThePiecesOwnPriceAndPutsItOn) {
   Enter();
   const Number cash = base().nMoney1, diamonds = base().nMoney2 + base().nMoney3;
-  Open(UI_SUIT_AVATARDIY, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = core().Get<core::Me>().GetWearing(), .nSelectedPos = 1});
   Tap("GrdHairStyle/1");
   Tap("GrdHairStyle/1/2");  // free
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
@@ -560,10 +560,10 @@ TEST_F(OutfitSlots, TheEditorsBuyButtonAsksThePiecesOwnPriceAndPutsItOn) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件外形装扮");
   Tap("取消");
-  EXPECT_FALSE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(LONG_CURLS));
   Tap("GrdHairStyle/2/2");
   Tap("确定");
-  EXPECT_TRUE(core().me.GetCostumeStatus(LONG_CURLS));
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(LONG_CURLS));
   EXPECT_EQ(cash - base().nMoney1, 100);
   EXPECT_THAT(TextOf(UI_SUIT_AVATARDIY, "AvtTry"), HasSubstr("hairstyle_common_3"));
   EXPECT_EQ(CellParts(At(UI_SUIT_AVATARDIY, "GrdHairStyle"), 2).at(3), "image/ui/common/complete_label");
@@ -582,7 +582,7 @@ TEST_F(OutfitSlots, TheEditorsBuyButtonAsksThePiecesOwnPriceAndPutsItOn) {
   Tap("卸妆离开");
   EXPECT_FALSE(IsOpen(UI_SUIT_AVATARDIY));
   EXPECT_TRUE(IsOpen(UI_SUIT));
-  EXPECT_TRUE(core().me.GetCostumeSet().empty());
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeSet().empty());
   EXPECT_EQ(cash - base().nMoney1, 100);
 }
 
@@ -595,7 +595,7 @@ TEST_F(OutfitSlots, AtTheGuidesHairStepsTheEditorCoversTheFirstHair) {
        std::vector<std::pair<int, bool>>{{11, true}, {39, true}, {10, false}, {12, false}}) {
     const int step = guide;
     SCOPED_TRACE(step);
-    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     Open(UI_SUIT_AVATARDIY, {.tbWearing = worn, .nSelectedPos = 1});
     ASSERT_EQ(IsOpen(UI_GUIDECOVER), covered);
     if (covered) {
@@ -614,8 +614,8 @@ TEST_F(OutfitSlots, AtTheGuidesHairStepsTheEditorCoversTheFirstHair) {
   }
   Logout();
   Enter(PastGuideSave(R"({"sex": 2})"));
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(11); });
-  Open(UI_SUIT_AVATARDIY, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(11); });
+  Open(UI_SUIT_AVATARDIY, {.tbWearing = core().Get<core::Me>().GetWearing(), .nSelectedPos = 1});
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER)) << "a hero";
 }
 
@@ -631,7 +631,7 @@ TEST_F(OutfitSlots, TheEditorKeepsTheDressAndTheFlickerStepsForAHeroine) {
   for (const Case& c : {Case{4, 1, true}, Case{3, 1, false}, Case{5, 1, false}, Case{4, 2, false}}) {
     SCOPED_TRACE(Text(c.step, " ", c.sex));
     Enter(PastGuideSave(Text(R"({"sex": )", c.sex, R"(, "guide": {"status": )", c.step, "}}")));
-    Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+    Open(UI_SUIT_AVATAR, {.tbWearing = core().Get<core::Me>().GetWearing(), .nSelectedPos = 1});
     Tap("GrdSuit/1");
     Tap("GrdSuit/1/2");
     EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件服饰");
@@ -643,7 +643,7 @@ TEST_F(OutfitSlots, TheEditorKeepsTheDressAndTheFlickerStepsForAHeroine) {
     EXPECT_EQ(BoxText(), "是否愿意花费60钻石购买此件服饰");
     EXPECT_EQ(At(UI_MSGBOX, "ImgGuideFlicker2").IsVisible(), c.guided);
     Tap("确定");
-    EXPECT_TRUE(core().me.GetCostumeStatus(100015));
+    EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(100015));
     // Bought, the dress is put on and its cell drawn as owned.
     EXPECT_THAT(TextOf(UI_SUIT_AVATAR, "AvtTry"), HasSubstr("suit_common_4"));
     EXPECT_EQ(At(UI_SUIT_AVATAR, "GrdSuit").Layer(0, 3).Picture(), "image/ui/common/complete_label");
@@ -663,7 +663,7 @@ TEST_F(OutfitSlots, TheEditorKeepsTheDressAndTheFlickerStepsForAHeroine) {
     SCOPED_TRACE(Text(step, " ", sex));
     // Barefoot, with no shoes of her own: the first pair is on sale.
     Enter(PastGuideSave(Text(R"({"sex": )", sex, R"(, "guide": {"status": )", step, "}, ", BAREFOOT, "}")));
-    Open(UI_SUIT_AVATAR, {.tbWearing = core().me.GetWearing(), .nSelectedPos = 1});
+    Open(UI_SUIT_AVATAR, {.tbWearing = core().Get<core::Me>().GetWearing(), .nSelectedPos = 1});
     EXPECT_NE(At(UI_SUIT_AVATAR, "GrdSuit").Layer(0, 7).Picture(), "image/ui/guide/icon_flicker") << "the dresses";
     Tap("PageAvatar/4");
     const auto icon = [this](int cell) { return At(UI_SUIT_AVATAR, "GrdShoes").Layer(cell, 7); };
@@ -681,7 +681,7 @@ TEST_F(OutfitSlots, TheEditorKeepsTheDressAndTheFlickerStepsForAHeroine) {
 TEST_F(OutfitSlots, GivingUpWhatIsNotPaidForKeepsTheOpeningOutfit) {
   Enter(PastGuideSave(R"({"costume": {"buy_set": 1}})"));
   const Number cash = base().nMoney1;
-  const core::WornList worn = core().me.GetWearing();
+  const core::WornList worn = core().Get<core::Me>().GetWearing();
   Open(UI_SUIT);
   Tap("GrdSuit/0");
   ASSERT_TRUE(IsOpen(UI_SUIT_AVATAR));
@@ -692,9 +692,9 @@ TEST_F(OutfitSlots, GivingUpWhatIsNotPaidForKeepsTheOpeningOutfit) {
   Tap("宽衣离开");
   EXPECT_FALSE(IsOpen(UI_SUIT_AVATAR));
   EXPECT_TRUE(IsOpen(UI_SUIT));
-  ASSERT_EQ(core().me.GetCostumeSet().size(), 1u);
-  EXPECT_THAT(core().me.GetCostumeSet()[0].tbCostume, testing::UnorderedElementsAreArray(worn));
-  EXPECT_FALSE(core().me.GetCostumeStatus(190002));
+  ASSERT_EQ(core().Get<core::Me>().GetCostumeSet().size(), 1u);
+  EXPECT_THAT(core().Get<core::Me>().GetCostumeSet()[0].tbCostume, testing::UnorderedElementsAreArray(worn));
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(190002));
   EXPECT_EQ(base().nMoney1, cash);
 
   Tap("GrdSuit/0/3");
@@ -707,7 +707,7 @@ TEST_F(OutfitSlots, GivingUpWhatIsNotPaidForKeepsTheOpeningOutfit) {
   ASSERT_TRUE(IsOpen(UI_SUIT_AVATARDIY));
   EXPECT_THAT(TextOf(UI_SUIT_AVATARDIY, "AvtTry"), Not(HasSubstr("suit_common_8")));
   EXPECT_THAT(TextOf(UI_SUIT_AVATARDIY, "AvtTry"), HasSubstr("shoes_common_3"));
-  EXPECT_FALSE(core().me.GetCostumeStatus(190002));
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(190002));
 }
 
 TEST_F(OutfitSlots, TheMallOpensThemAgainWhenItClosesButNotWhenThePlayerLeaves) {

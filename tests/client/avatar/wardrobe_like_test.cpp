@@ -25,8 +25,8 @@ TEST_F(WardrobeLike, TheLikeButtonComesWithTheGuidesFiftyFifthStep) {
     const bool likes = step >= 55;
     Enter(PastGuideSave());
     OnBoth([step](core::Core& side) {
-      side.me.AddCostume(SEASIDE_DRESS);
-      side.me.SetGuideInfo(step);
+      side.Get<core::Me>().AddCostume(SEASIDE_DRESS);
+      side.Get<core::Me>().SetGuideInfo(step);
     });
     Open(UI_AVATAR);
     ASSERT_TRUE(IsOpen(UI_AVATAR));
@@ -39,7 +39,7 @@ TEST_F(WardrobeLike, TheLikeButtonComesWithTheGuidesFiftyFifthStep) {
     if (likes) {
       EXPECT_DOUBLE_EQ(LayerOf(BTN_LIKE_TAG_IN_CELL).placement.y, 0.65);
       Tap(Text("GrdSearch/0/", BTN_LIKE_TAG_IN_CELL));
-      EXPECT_TRUE(core().me.GetLikeCostume(SEASIDE_DRESS));
+      EXPECT_TRUE(core().Get<core::Me>().GetLikeCostume(SEASIDE_DRESS));
       EXPECT_EQ(Layer(BTN_LIKE_TAG_IN_CELL), "image/ui/avatar/like_costume_btn取消");
       EXPECT_EQ(Layer(18), "image/ui/avatar/avatar_like_icon");
     }

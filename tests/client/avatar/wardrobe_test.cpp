@@ -48,7 +48,7 @@ TEST_F(Wardrobe, APieceWithoutAPriceAsksNothing) {
   Tap("GrdSearch/0");
   Tap("GrdSearch/0/2");
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
-  EXPECT_FALSE(core().me.GetCostumeStatus(220001));
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(220001));
   EXPECT_EQ(Cash(), before);
 }
 
@@ -68,9 +68,9 @@ TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
   EXPECT_EQ(BoxText(), "是否愿意花费70现金购买此件服饰（原价100现金，打7折）");
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_ITEM));
-  EXPECT_TRUE(core().me.GetCostumeStatus(FLORAL_DRESS));
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(FLORAL_DRESS));
   EXPECT_EQ(before - Cash(), 70);
-  EXPECT_EQ(core().me.GetItemCount(CASH_TICKET), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(CASH_TICKET), 0);
 
   Tap("BtnCancel");
   Search("帆布");
@@ -84,7 +84,7 @@ TEST_F(Wardrobe, WhatIsTriedOnIsBoughtAndWornAfterTheNextLogin) {
   EXPECT_THAT(SceneFigure(), testing::AllOf(HasSubstr("suit_common_8"), HasSubstr("bag_common_1")));
 
   Relogin();
-  const std::vector<int> worn = core().me.GetWearing();
+  const std::vector<int> worn = core().Get<core::Me>().GetWearing();
   EXPECT_THAT(worn, testing::IsSupersetOf({FLORAL_DRESS, CANVAS_BAG}));
 }
 
@@ -105,7 +105,7 @@ TEST_F(Wardrobe, ASecondSearchKeepsItsWordAndABlankOneEndsIt) {
 
 TEST_F(Wardrobe, GivingUpPutsBackTheOutfitOfTheOpeningAndAnIndecentOneIsNotLeftIn) {
   Enter(PastGuideSave());
-  const std::vector<int> worn = core().me.GetWearing();
+  const std::vector<int> worn = core().Get<core::Me>().GetWearing();
   Open(UI_AVATAR);
   Search("碎花");
   Tap("GrdSearch/0");
@@ -113,7 +113,7 @@ TEST_F(Wardrobe, GivingUpPutsBackTheOutfitOfTheOpeningAndAnIndecentOneIsNotLeftI
   Tap("宽衣离开");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
   EXPECT_FALSE(IsOpen(UI_SHARE)) << "closing goes nowhere";
-  EXPECT_EQ(core().me.GetWearing(), worn);
+  EXPECT_EQ(core().Get<core::Me>().GetWearing(), worn);
 
   // Given up on the way to the camera, the photo is taken in the opening outfit.
   Open(UI_AVATAR);
@@ -127,7 +127,7 @@ TEST_F(Wardrobe, GivingUpPutsBackTheOutfitOfTheOpeningAndAnIndecentOneIsNotLeftI
   EXPECT_THAT(TextOf(UI_SHARE, "avtPlayer"), Not(HasSubstr("suit_common_8")));
   ui().CloseWindow(UI_SHARE);
   Settle();
-  EXPECT_EQ(core().me.GetWearing(), worn);
+  EXPECT_EQ(core().Get<core::Me>().GetWearing(), worn);
 
   Open(UI_AVATAR);
   Tap("BtnTakeOff");
@@ -135,7 +135,7 @@ TEST_F(Wardrobe, GivingUpPutsBackTheOutfitOfTheOpeningAndAnIndecentOneIsNotLeftI
   EXPECT_EQ(BoxText(), "你不能光着脚丫出去，这会毁了你的名声");
   Tap("恢复原装");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
-  EXPECT_EQ(core().me.GetWearing(), worn);
+  EXPECT_EQ(core().Get<core::Me>().GetWearing(), worn);
 
   // Dressed as she came, the camera takes her straight to the share, without the wardrobe behind it.
   Open(UI_AVATAR);
@@ -174,9 +174,9 @@ TEST_F(Wardrobe, TheOwnedComeFirstThenWhatIsOnSaleByLevel) {
   for (const bool far : {false, true}) {
     Enter();
     OnBoth([far](core::Core& side) {
-      for (const int dress : {190004, 190006, 190008}) side.me.AddCostume(dress);
-      if (far) side.me.AddCostume(FAR_DRESS);
-      side.me.MarkLikeCostume(190006, true);
+      for (const int dress : {190004, 190006, 190008}) side.Get<core::Me>().AddCostume(dress);
+      if (far) side.Get<core::Me>().AddCostume(FAR_DRESS);
+      side.Get<core::Me>().MarkLikeCostume(190006, true);
     });
     Open(UI_AVATAR);
     const auto names = [this](int count) {
@@ -209,8 +209,8 @@ TEST_F(Wardrobe, TheOwnedComeFirstThenWhatIsOnSaleByLevel) {
 TEST_F(Wardrobe, DuringTheGuideItsShootDressLeadsAndAStrippedPieceComesOff) {
   Enter();
   OnBoth([](core::Core& side) {
-    for (const int dress : {190003, 190004, 190008}) side.me.AddCostume(dress);
-    side.me.MarkLikeCostume(190008, true);
+    for (const int dress : {190003, 190004, 190008}) side.Get<core::Me>().AddCostume(dress);
+    side.Get<core::Me>().MarkLikeCostume(190008, true);
   });
   const auto firstThree = [this] {
     std::vector<std::string> names;
@@ -225,7 +225,7 @@ TEST_F(Wardrobe, DuringTheGuideItsShootDressLeadsAndAStrippedPieceComesOff) {
   };
   Open(UI_AVATAR);
   EXPECT_EQ(firstThree(), (std::vector<std::string>{"旗袍·青花", "海风度假裙", "复古的校服"}));
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(30); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(30); });
   Open(UI_AVATAR);
   EXPECT_EQ(firstThree(), (std::vector<std::string>{"旗袍·青花", "复古的校服", "海风度假裙"}));
 
@@ -242,8 +242,8 @@ TEST_F(Wardrobe, DuringTheGuideItsShootDressLeadsAndAStrippedPieceComesOff) {
 TEST_F(Wardrobe, TheGuideLeadsFromTheDressToTheShoesAndOut) {
   Enter();
   OnBoth([](core::Core& side) {
-    side.me.SetGuideInfo(4);
-    side.me.AddCostume(410002);  // the high heels, which the first shoes cell offers
+    side.Get<core::Me>().SetGuideInfo(4);
+    side.Get<core::Me>().AddCostume(410002);  // the high heels, which the first shoes cell offers
   });
   Open(UI_AVATAR);
   EXPECT_THAT(Screen(), HasSubstr("点击换上这件衣服"));
@@ -253,12 +253,12 @@ TEST_F(Wardrobe, TheGuideLeadsFromTheDressToTheShoesAndOut) {
   Tap("UI_GUIDECOVER.ImgCover");
   EXPECT_EQ(BoxText(), "是否愿意花费100现金购买此件服饰，也可使用贵宾券享受更多折扣");
   Tap("确定");
-  EXPECT_TRUE(core().me.GetCostumeStatus(FLORAL_DRESS));
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(FLORAL_DRESS));
   EXPECT_THAT(Screen(), HasSubstr("换上我的高跟鞋"));
   Tap("UI_GUIDECOVER.ImgCover");
   EXPECT_THAT(Screen(), HasSubstr("点击换上这双鞋子"));
   Tap("UI_GUIDECOVER.ImgCover");
-  EXPECT_EQ(core().me.GetGuideInfo(), 5);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 5);
   EXPECT_THAT(Screen(), HasSubstr("打扮好啦，去采访杰吧"));
   Tap("UI_GUIDECOVER.ImgCover");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
@@ -298,9 +298,9 @@ TEST_F(Wardrobe, TheShoesCoverOverAnEmptyTabTouchesNothingAndGoes) {
   }
   Enter();
   OnBoth([&feet](core::Core& side) {
-    side.me.SetGuideInfo(4);
-    side.me.AddCostume(FLORAL_DRESS);
-    for (const int id : feet) side.me.AddCostume(id);
+    side.Get<core::Me>().SetGuideInfo(4);
+    side.Get<core::Me>().AddCostume(FLORAL_DRESS);
+    for (const int id : feet) side.Get<core::Me>().AddCostume(id);
   });
   Open(UI_AVATAR);
   ui().CloseWindow(UI_GUIDECOVER);
@@ -312,7 +312,7 @@ TEST_F(Wardrobe, TheShoesCoverOverAnEmptyTabTouchesNothingAndGoes) {
   Tap("UI_GUIDECOVER.ImgCover");
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER)) << Screen();
   EXPECT_EQ(TextOf(UI_AVATAR, "AvtTry"), worn);
-  EXPECT_EQ(core().me.GetGuideInfo(), 4);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 4);
 }
 
 // At the school step the guide leads to the school uniform, then to the shoes tab and its first pair, and on to the
@@ -321,8 +321,8 @@ TEST_F(Wardrobe, TheShoesCoverOverAnEmptyTabTouchesNothingAndGoes) {
 TEST_F(Wardrobe, AtTheSchoolStepTheGuideLeadsFromTheUniformToTheShoesAndOnToTheMakeUp) {
   Enter();
   OnBoth([](core::Core& side) {
-    side.me.SetGuideInfo(39);
-    for (const int piece : {190003, 410003, 340002}) side.me.AddCostume(piece);
+    side.Get<core::Me>().SetGuideInfo(39);
+    for (const int piece : {190003, 410003, 340002}) side.Get<core::Me>().AddCostume(piece);
   });
   Open(UI_AVATAR);
   ASSERT_TRUE(IsOpen(UI_GUIDECOVER)) << Screen();
@@ -352,7 +352,7 @@ TEST_F(Wardrobe, AtTheSchoolStepTheGuideLeadsFromTheUniformToTheShoesAndOnToTheM
 // first pair flickers in place of its price icon, for her alone and on that tab alone.
 TEST_F(Wardrobe, TheGuideSkipsAnOwnedDressAndFlickersOnTheFirstShoes) {
   Enter(PastGuideSave(R"({"guide": {"status": 4}})"));
-  OnBoth([](core::Core& side) { side.me.AddCostume(FLORAL_DRESS); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(FLORAL_DRESS); });
   Open(UI_AVATAR);
   ASSERT_TRUE(IsOpen(UI_GUIDECOVER)) << Screen();
   EXPECT_EQ(TextOf(UI_GUIDECOVER, "TxtTipLeft"), "换上我的高跟鞋");
@@ -389,7 +389,7 @@ TEST_F(Wardrobe, AtTheDressStepEveryFirstCellsBuyBoxHighlightsItsFirstButton) {
            {4, 1, 0, true}, {4, 1, 1, false}, {5, 1, 0, false}, {4, 2, 0, false}}) {
     SCOPED_TRACE(Text(step, " ", sex, " ", cell));
     Enter(PastGuideSave(Text(R"({"sex": )", sex, R"(, "guide": {"status": )", step, "}, ", barefoot, "}")));
-    OnBoth([](core::Core& side) { side.me.AddCostume(FLORAL_DRESS); });
+    OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(FLORAL_DRESS); });
     Open(UI_AVATAR);
     ui().CloseWindow(UI_GUIDECOVER);
     Tap("PageAvatar/5");
@@ -428,7 +428,7 @@ TEST_F(Wardrobe, EachTabFillsItsGridOnItsPage) {
 
 TEST_F(Wardrobe, DressingForAShootNeverChangesWhatIsWorn) {
   Enter();
-  const std::vector<int> worn = core().me.GetWearing();
+  const std::vector<int> worn = core().Get<core::Me>().GetWearing();
   Open(UI_AVATAR, {.bEstimate = true});
   EXPECT_FALSE(At(UI_AVATAR, "BtnCamera").IsVisible());
   Search("碎花");
@@ -443,8 +443,8 @@ TEST_F(Wardrobe, DressingForAShootNeverChangesWhatIsWorn) {
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
   Sync();
-  EXPECT_EQ(core().me.GetWearing(), worn);
-  EXPECT_TRUE(core().me.GetCostumeStatus(FLORAL_DRESS));
+  EXPECT_EQ(core().Get<core::Me>().GetWearing(), worn);
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(FLORAL_DRESS));
 }
 
 // Once the new view is closed the tab is what shows: a piece bought there is marked owned on it at once.
@@ -465,7 +465,7 @@ TEST_F(Wardrobe, APieceBoughtFromATabAfterTheNewViewIsMarkedOwnedThere) {
   ASSERT_EQ(TextOf(UI_AVATAR, "TxtName"), "帆布单肩包");
   Tap(Text("GrdBag/", cell, "/2"));
   Tap("确定");
-  ASSERT_TRUE(core().me.GetCostumeStatus(CANVAS_BAG));
+  ASSERT_TRUE(core().Get<core::Me>().GetCostumeStatus(CANVAS_BAG));
   EXPECT_THAT(Screen(), HasSubstr(Text("<complete_label> <click_outline> (GrdBag/", cell, ")")));
   EXPECT_FALSE(CanTap(Text("GrdBag/", cell, "/2")));
 }
@@ -536,8 +536,8 @@ TEST_F(Wardrobe, ACellShowsWhatItsCostumeIsToThePlayer) {
   for (const bool shoot : {false, true}) {
     Enter();
     OnBoth([](core::Core& side) {
-      side.me.AddCostume(190004);
-      side.me.MarkLikeCostume(190004, true);
+      side.Get<core::Me>().AddCostume(190004);
+      side.Get<core::Me>().MarkLikeCostume(190004, true);
     });
     Open(UI_AVATAR, {.bEstimate = shoot});
     const auto layer = [this](int tag) {
@@ -592,13 +592,13 @@ TEST_F(Wardrobe, BackFromTheMallTheWardrobeShowsTheNewVipDiscount) {
   EXPECT_EQ(BoxText(), "您的现金不足，无法完成本次支付！");
   Tap("获取现金");
   ASSERT_TRUE(IsOpen(UI_IBSHOP));
-  OnBoth([](core::Core& side) { side.me.AddRecharge(5000); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddRecharge(5000); });
   Tap("UI_IBSHOP.BtnClose");
   ASSERT_TRUE(IsOpen(UI_AVATAR));
   EXPECT_TRUE(At(UI_AVATAR, "ImgVipSale").IsVisible());
   EXPECT_EQ(TextOf(UI_AVATAR, "TxtVipSale"), "9.5");
   EXPECT_EQ(At(UI_AVATAR, "GrdSearch").Layer(0, 9).Picture(), "image/ui/common/red_line");
-  EXPECT_FALSE(core().me.GetCostumeStatus(FLORAL_DRESS));
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(FLORAL_DRESS));
 }
 
 // The share badge shows the next daily share reward outside shoot mode; the VIP badge and the struck prices show the
@@ -688,8 +688,8 @@ TEST_F(Wardrobe, NewCostumesAreMarkedUntilSeenAndListedUntilTheListCloses) {
 TEST_F(Wardrobe, APoseIsChangedOnlyWhenAskedAndTheShootsBestOutfitIsTriedOn) {
   files.AppendTo("/common/avatar/costume.csv", "199995,19,1,基本姿势裙,suit_common_7,,,,1,,,,,,,,,,,1,,,,,,,,,\n");
   Enter();
-  OnBoth([](core::Core& side) { side.me.AddCostume(199995); });
-  std::vector<int> posed = core().me.GetWearing();
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(199995); });
+  std::vector<int> posed = core().Get<core::Me>().GetWearing();
   std::erase_if(posed, [](int id) { return id / 10000 == 29; });
   posed.push_back(290005);  // the natural tone, hands on hips
   Open(UI_AVATAR, {.tbWearing = posed});
@@ -738,8 +738,8 @@ TEST_F(Wardrobe, TheShootsBestOutfitLetsGoOfThePieceChosenInTheSearchList) {
 TEST_F(Wardrobe, ThePoseGivenUpForACostumeAlreadyOnShowsAtOnce) {
   files.AppendTo("/common/avatar/costume.csv", "199995,19,1,基本姿势裙,suit_common_7,,,,1,,,,,,,,,,,1,,,,,,,,,\n");
   Enter();
-  OnBoth([](core::Core& side) { side.me.AddCostume(199995); });
-  std::vector<int> posed = core().me.GetWearing();
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(199995); });
+  std::vector<int> posed = core().Get<core::Me>().GetWearing();
   std::erase_if(posed, [](int id) { return id / 10000 == 29 || id / 10000 == 15 || id / 10000 == 13; });
   posed.push_back(290005);
   posed.push_back(199995);
@@ -758,16 +758,16 @@ TEST_F(Wardrobe, ThePoseGivenUpForACostumeAlreadyOnShowsAtOnce) {
 TEST_F(Wardrobe, TheShootTakesTheOutfitOrTheWornOneWhenTheOutfitIsGivenUp) {
   const Value shooting = PastGuideSave(R"({"scene": "sh_magazine_studio", "estimate": {"current": {"id": 1}}})");
   Enter(shooting);
-  const std::vector<int> worn = core().me.GetWearing();
+  const std::vector<int> worn = core().Get<core::Me>().GetWearing();
   Open(UI_AVATAR, {.bEstimate = true});
   Search("碎花");
   Tap("GrdSearch/0");
   Tap("BtnReady");
   Tap("立即购买");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
-  ASSERT_TRUE(core().me.GetCurrentEstimate());
-  ASSERT_TRUE(core().me.GetCurrentEstimate()->tbWearing);
-  EXPECT_THAT(*core().me.GetCurrentEstimate()->tbWearing, testing::Contains(FLORAL_DRESS));
+  ASSERT_TRUE(core().Get<core::Me>().GetCurrentEstimate());
+  ASSERT_TRUE(core().Get<core::Me>().GetCurrentEstimate()->tbWearing);
+  EXPECT_THAT(*core().Get<core::Me>().GetCurrentEstimate()->tbWearing, testing::Contains(FLORAL_DRESS));
   EXPECT_THAT(SceneFigure(), HasSubstr("suit_common_8"));
 
   Enter(shooting);
@@ -776,8 +776,8 @@ TEST_F(Wardrobe, TheShootTakesTheOutfitOrTheWornOneWhenTheOutfitIsGivenUp) {
   Tap("BtnReady");
   Tap("恢复原装");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
-  ASSERT_TRUE(core().me.GetCurrentEstimate()->tbWearing);
-  EXPECT_TRUE(core::Avatar::CompareCostumeList(*core().me.GetCurrentEstimate()->tbWearing, worn));
+  ASSERT_TRUE(core().Get<core::Me>().GetCurrentEstimate()->tbWearing);
+  EXPECT_TRUE(core::Avatar::CompareCostumeList(*core().Get<core::Me>().GetCurrentEstimate()->tbWearing, worn));
 
   Enter(shooting);
   Open(UI_AVATAR, {.bEstimate = true});
@@ -838,7 +838,7 @@ TEST_F(Wardrobe, ARefusedPurchaseStopsTheOthersAndKeepsTheWardrobeOpen) {
   EXPECT_EQ(BoxText(), "你需要支付3200现金20钻石购买身上的服饰，或者宽衣离开。");
   Tap("立即购买");
   EXPECT_TRUE(IsOpen(UI_AVATAR));
-  EXPECT_FALSE(core().me.GetCostumeStatus(CANVAS_BAG));
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(CANVAS_BAG));
   EXPECT_EQ(Cash(), cash);
 }
 
@@ -903,7 +903,7 @@ TEST_F(Wardrobe, EachWayOutRefusesAnIndecentOutfitInItsOwnWords) {
       {true, "BtnMakeup", "换装信息", "开始化妆前，必须穿好鞋子", "开始化妆前，不能穿着睡衣"},
   };
   Enter();
-  OnBoth([](core::Core& side) { side.me.AddCostume(410004); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(410004); });
   for (const Case& one : cases) {
     Open(UI_AVATAR, {.bEstimate = one.shoot});
     Tap("BtnTakeOff");
@@ -928,7 +928,7 @@ TEST_F(Wardrobe, AFreePieceNotOwnedDoesNotHoldUpLeaving) {
   files.AppendTo("/common/avatar/costume.csv", "199999,19,1,体验纱裙,suit_common_7,,,,1,,,,,,,,,,1,,,,,,,,,,\n");
   files.AppendTo("/common/avatar/buyable.csv", "199999\n");
   Enter();
-  const std::vector<int> worn = core().me.GetWearing();
+  const std::vector<int> worn = core().Get<core::Me>().GetWearing();
   Open(UI_AVATAR);
   Search("体验");
   Tap("GrdSearch/0");
@@ -937,7 +937,7 @@ TEST_F(Wardrobe, AFreePieceNotOwnedDoesNotHoldUpLeaving) {
   Tap("BtnClose");
   EXPECT_EQ(BoxText(), "");
   EXPECT_FALSE(IsOpen(UI_AVATAR));
-  EXPECT_EQ(core().me.GetWearing(), worn);
+  EXPECT_EQ(core().Get<core::Me>().GetWearing(), worn);
 
   Open(UI_SUIT_AVATAR, {.tbWearing = worn, .nSelectedPos = 1});
   Search("体验");

@@ -26,8 +26,10 @@ std::string Family(int favorLevel, std::string_view more = "") {
 
 class FirstChild : public SceneJourney {
  protected:
-  const core::PrayStatus& Prayer() const { return core().pray.GetPrayStatus(); }
-  const core::BabyAttrib* Child(core::Sex sex = core::PLAYER_FEMALE) const { return core().me.GetBabyBaseAttrib(sex); }
+  const core::PrayStatus& Prayer() const { return core().Get<core::Pray>().GetPrayStatus(); }
+  const core::BabyAttrib* Child(core::Sex sex = core::PLAYER_FEMALE) const {
+    return core().Get<core::Me>().GetBabyBaseAttrib(sex);
+  }
   std::string Pray(std::string_view control) const { return TextOf(UI_PRAY, control); }
   std::string Look(std::string_view button) const { return At(UI_PRAY, button).Images().normal; }
 };
@@ -299,7 +301,7 @@ TEST_F(FirstChild, AdoptionNeedsTheLosAngelesHomeBeforeAnyMoney) {
   Tap("npc/287");
   Tap("钻石领养");
   EXPECT_EQ(CloseBox(), "您还没有拥有洛杉矶的家。");
-  EXPECT_EQ(core().me.GetBabyCount(), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetBabyCount(), 0);
 }
 
 // Cash adoption asks for cash alone: a player without a single diamond adopts for cash.

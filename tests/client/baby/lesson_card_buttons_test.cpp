@@ -30,7 +30,7 @@ TEST_F(LessonCardButtons, EachCardsStartButtonHasItsFaceAndItsWords) {
   OpenClassroom();
   Tap("TbvLesson/2/27");
   Arrive();
-  ASSERT_TRUE(core().baby.GetCurrentLesson());
+  ASSERT_TRUE(core().Get<core::Baby>().GetCurrentLesson());
   GoTo("sh_home");
   OpenClassroom();
   const standin::Control& cards = At(UI_STARLESSON, "TbvLesson");

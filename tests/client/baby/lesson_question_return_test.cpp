@@ -12,7 +12,7 @@ constexpr int DANCE_TEACHER_NPC = 4004;
 
 class LessonQuestionReturn : public SceneJourney {
  protected:
-  const core::RunningLesson* Running() const { return core().baby.GetCurrentLesson(); }
+  const core::RunningLesson* Running() const { return core().Get<core::Baby>().GetCurrentLesson(); }
   void OpenClassroom() {
     Tap("npc/283");
     Tap("明星课堂");

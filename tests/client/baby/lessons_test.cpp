@@ -33,9 +33,9 @@ class Lessons : public SceneJourney {
     Tap("明星课堂");
     Settle();
   }
-  const core::RunningLesson* Running() const { return core().baby.GetCurrentLesson(); }
+  const core::RunningLesson* Running() const { return core().Get<core::Baby>().GetCurrentLesson(); }
   Number Skill(core::ArtSkill skill) const {
-    return core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->tbSkill[skill].nExp;
+    return core().Get<core::Me>().GetBabyBaseAttrib(core::PLAYER_FEMALE)->tbSkill[skill].nExp;
   }
   // Taps every bubble of the group that is open.
   void PlayGroup() {
@@ -79,7 +79,7 @@ TEST_F(Lessons, AStarLessonRunsThroughBothGroupsAndTheTeachersQuestion) {
     for (const int id : Running()->OpenPops()) {
       const auto shown = std::ranges::find_if(host.scenes.pops, [&](const auto& each) { return each.first.id == id; });
       ASSERT_NE(shown, host.scenes.pops.end()) << id;
-      const bool down = core().baby.GetLessonPopSetting(core::ART_SKILL_DANCE, id)->pop_dir;
+      const bool down = core().Get<core::Baby>().GetLessonPopSetting(core::ART_SKILL_DANCE, id)->pop_dir;
       ways.insert(down);
       EXPECT_EQ(shown->second.images, std::vector<std::string>{down ? "image/scene/obj/img_babylesson_pop_down"
                                                                     : "image/scene/obj/img_babylesson_pop_up"})
@@ -309,7 +309,7 @@ TEST_F(Lessons, ASkillLevelThatAsksForNothingLeavesItsBarEmpty) {
   TakeTheCall();
   OpenClassroom();
   ASSERT_TRUE(IsOpen(UI_STARLESSON));
-  ASSERT_EQ(core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->tbSkill[core::ART_SKILL_DANCE].nMax, 0);
+  ASSERT_EQ(core().Get<core::Me>().GetBabyBaseAttrib(core::PLAYER_FEMALE)->tbSkill[core::ART_SKILL_DANCE].nMax, 0);
   EXPECT_EQ(At(UI_STARLESSON, "PrgDance").Content(), "0");
   EXPECT_EQ(At(UI_STARLESSON, "PrgCharm").Content(), "0.5");
   EXPECT_EQ(TextOf(UI_STARLESSON, "TxtCharmPrg"), "0.5/1");

@@ -21,7 +21,7 @@ TEST_F(ParkOneOfTwo, OnlyTheChildTakenStandsInThePark) {
   Tap("当然可以～");
   Arrive();
   ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "disney");
-  ASSERT_TRUE(core().me.GetDisneyCurInfo());
+  ASSERT_TRUE(core().Get<core::Me>().GetDisneyCurInfo());
   // The scene's line of people: the daughter, inviting her mother to talk, and the player.
   const std::string screen = Screen();
   const size_t from = screen.find("  people: ");

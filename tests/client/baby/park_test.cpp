@@ -47,8 +47,10 @@ class Park : public SceneJourney {
     Tap("前往迪士尼乐园");
     Tap("当然可以～");
   }
-  const core::RunningOuting* Outing() const { return core().me.GetDisneyCurInfo(); }
-  Number Close(core::Sex child = core::PLAYER_FEMALE) const { return core().me.GetBabyBaseAttrib(child)->nClose; }
+  const core::RunningOuting* Outing() const { return core().Get<core::Me>().GetDisneyCurInfo(); }
+  Number Close(core::Sex child = core::PLAYER_FEMALE) const {
+    return core().Get<core::Me>().GetBabyBaseAttrib(child)->nClose;
+  }
   // Whether the child's status shows over her again, as it does once her dialogue has closed for good.
   bool StatusShows() const { return host.scenes.things.at(game().Get<Scene>().GetNpc(283)->figure()).bubbleVisible; }
 
@@ -95,7 +97,7 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
     const auto shown =
         std::ranges::find_if(host.scenes.pops, [&](const auto& each) { return each.first.id == pop.nPopId; });
     ASSERT_NE(shown, host.scenes.pops.end()) << pop.nPopId;
-    const bool down = core().baby.GetDisneySetting(pop.nPopId)->pop_dir;
+    const bool down = core().Get<core::Baby>().GetDisneySetting(pop.nPopId)->pop_dir;
     EXPECT_EQ(shown->second.images, std::vector<std::string>{down ? "image/scene/obj/disney_mickey_down"
                                                                   : "image/scene/obj/disney_mickey_up"});
   }
@@ -116,7 +118,7 @@ TEST_F(Park, AnOutingWithOneChildIsTwoTurnsOfTalkAndPaidHits) {
   Wait({.seconds = 2});
   // Finished, it shows the picture of the turn's ride beside where it stood, with the star, both sinking a little.
   const int ride = Outing()->tbDialog.at(Outing()->nDialog - 1);
-  const core::BabyPopSetting& row = *core().baby.GetDisneySetting(three.nPopId);
+  const core::BabyPopSetting& row = *core().Get<core::Baby>().GetDisneySetting(three.nPopId);
   const auto beside = [&](std::string_view image) {
     return Text(image, " at ", row.layer, " ", row.x + (row.progress_dir ? 0.05 : -0.05), " ", row.y - 0.01171875);
   };
@@ -350,7 +352,7 @@ TEST_F(Park, ADragDuringAHitBringsTheBubblesBack) {
   ASSERT_EQ(three.nHitMax, 3);
   Tap(Text("pop/", three.nPopId));
   host.sound.effects.clear();
-  DragDuringFill({core().baby.GetDisneySetting(three.nPopId)->layer, three.nPopId});
+  DragDuringFill({core().Get<core::Baby>().GetDisneySetting(three.nPopId)->layer, three.nPopId});
   EXPECT_THAT(host.sound.effects, testing::Contains("audio/sound/sound_bubble_vanish")) << "the bar ends as it goes";
   EXPECT_FALSE(CanTap(Text("bar/", three.nPopId)));
   for (const core::DisneyPop& pop : Outing()->tbPop) EXPECT_TRUE(CanTap(Text("pop/", pop.nPopId))) << pop.nPopId;
@@ -387,7 +389,7 @@ TEST_F(Park, AnEntryThatTheRuleRefusesAfterTheAskSaysSo) {
   AtHome(R"({"recharge": 5000})");
   AskForThePark();
   ASSERT_EQ(BoxText(), "会员3特权您可以选择“快速完成”使宝宝快速完成迪斯尼游玩，需要消耗300现金");
-  OnBoth([](core::Core& side) { side.me.CostMoney(side.me.GetBaseAttrib().nMoney1, 0); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().CostMoney(side.Get<core::Me>().GetBaseAttrib().nMoney1, 0); });
   Tap("进入");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "迪士尼乐园");
   EXPECT_EQ(CloseBox(), "进入迪士尼乐园失败！");

@@ -31,7 +31,7 @@ TEST_F(ParkTouch, ABubbleOpensOnlyForATouchOnItsOwnLayer) {
   Tap("npc/283");
   Tap("BtnSelect1");
   Settle();
-  const core::RunningOuting* outing = core().me.GetDisneyCurInfo();
+  const core::RunningOuting* outing = core().Get<core::Me>().GetDisneyCurInfo();
   ASSERT_TRUE(outing && !outing->tbPop.empty());
   const int id = outing->tbPop.front().nPopId;
   const auto shown = std::ranges::find_if(host.scenes.pops, [id](const auto& each) { return each.first.id == id; });

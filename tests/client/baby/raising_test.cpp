@@ -23,8 +23,10 @@ class Raising : public SceneJourney {
     // With a child at home the agency calls about a second one.
     TakeTheCall();
   }
-  const core::BabyAttrib& Child(core::Sex sex = core::PLAYER_FEMALE) const { return *core().me.GetBabyBaseAttrib(sex); }
-  core::BabyFeed Feeding(core::Sex sex) const { return *core().me.GetBabyFeedInfo(sex, game().Now()); }
+  const core::BabyAttrib& Child(core::Sex sex = core::PLAYER_FEMALE) const {
+    return *core().Get<core::Me>().GetBabyBaseAttrib(sex);
+  }
+  core::BabyFeed Feeding(core::Sex sex) const { return *core().Get<core::Me>().GetBabyFeedInfo(sex, game().Now()); }
   // Every refusal of a feeding is titled as the feeding's own box.
   std::string CloseFeedingBox() {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "喂养信息");
@@ -43,13 +45,14 @@ class Raising : public SceneJourney {
 TEST_F(Raising, ASecondChildAdoptedForDiamondsIsAnnouncedAsAChild) {
   AtHome(R"({"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}})");
   OnBoth([](core::Core& core) {
-    core.me.CostMoney(core.me.GetBaseAttrib().nMoney1,
-                      core.me.GetBaseAttrib().Diamonds() - core::SECOND_CHILD_ADOPT_PRICE_MONEY2);
+    core.Get<core::Me>().CostMoney(
+        core.Get<core::Me>().GetBaseAttrib().nMoney1,
+        core.Get<core::Me>().GetBaseAttrib().Diamonds() - core::SECOND_CHILD_ADOPT_PRICE_MONEY2);
   });
   ASSERT_TRUE(game().Get<Baby>().AdoptSecondBaby(core::ADOPT_SECOND_CHILD));
   EXPECT_EQ(CloseBox(), "成功领养孩子，可以前往洛杉矶家中查看您的孩子。");
   EXPECT_EQ(base().Diamonds(), 0);
-  EXPECT_EQ(core().me.GetBabyCount(), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetBabyCount(), 2);
 }
 
 TEST_F(Raising, ABabyIsFedForCashWithItsCooldownAndForDiamondsUpToTheVipLimit) {
@@ -249,9 +252,9 @@ TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   EXPECT_TRUE(CanTap("npc/283"));
   EXPECT_FALSE(host.scenes.Named("npc/281")) << "the baby's figure leaves the crib";
   // The item experience came back as one exchange item on the ground.
-  const int items = core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID);
+  const int items = core().Get<core::Me>().GetItemCount(core::BABY_EXCHANGE_ITEM_ID);
   Tap("drops");
-  EXPECT_EQ(core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID), items + 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::BABY_EXCHANGE_ITEM_ID), items + 1);
   // A grown child wears its outfit with the underwear that it leaves room for.
   EXPECT_FALSE(game().Get<Baby>().GetBabyWearing(core::PLAYER_FEMALE).empty());
 
@@ -270,7 +273,7 @@ TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   EXPECT_EQ(BoxText(), Text("您确定花费", core::SECOND_CHILD_ADOPT_PRICE_MONEY2, "钻石领养孩子吗？"));
   Tap("取消");
   EXPECT_EQ(base().Diamonds(), diamonds);
-  EXPECT_EQ(core().me.GetBabyCount(), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetBabyCount(), 1);
   const Number cash = base().nMoney1;
   Tap("npc/217");
   Tap("宝宝");
@@ -278,7 +281,7 @@ TEST_F(Raising, ABabyGrowsUpBehindItsVerseAndTheGrownChildIsAnnounced) {
   Tap("确定");
   EXPECT_EQ(CloseBox(), "成功领养宝宝，可以前往洛杉矶家中查看您的宝宝。");
   EXPECT_EQ(base().nMoney1, cash - core::SECOND_BABY_ADOPT_PRICE_MONEY1);
-  ASSERT_EQ(core().me.GetBabyCount(), 2);
+  ASSERT_EQ(core().Get<core::Me>().GetBabyCount(), 2);
   EXPECT_FALSE(Child(core::PLAYER_MALE).bGrowup);
   EXPECT_TRUE(CanTap("drops")) << "the fame of the adoption lies on the street";
   // A third child is refused.
@@ -359,7 +362,7 @@ class GrowingUp : public Raising, public testing::WithParamInterface<ItemExpCase
 TEST_P(GrowingUp, DropsOneExchangeItemForEachFull200OfItemExperience) {
   AtHome(Text(R"({"base": {"name": "小米", "sex": 1, "level": 20, "exp": 239, "itemexp": )", GetParam().itemExp,
               R"(, "sort": 1}})"));
-  const int items = core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID);
+  const int items = core().Get<core::Me>().GetItemCount(core::BABY_EXCHANGE_ITEM_ID);
   Tap("npc/281");
   Tap("成长快乐");
   Wait({.seconds = 16});
@@ -372,7 +375,7 @@ TEST_P(GrowingUp, DropsOneExchangeItemForEachFull200OfItemExperience) {
   Settle();
   EXPECT_EQ(CanTap("drops"), GetParam().items > 0);
   for (int taps = 0; taps < 5 && CanTap("drops"); ++taps) Tap("drops");
-  EXPECT_EQ(core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID), items + GetParam().items);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::BABY_EXCHANGE_ITEM_ID), items + GetParam().items);
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemExperience, GrowingUp,
@@ -426,7 +429,7 @@ TEST_F(ChildTalk, ExperienceAtTheCapIsChangedForPacifiersOneForEachWholeTwoHundr
   Tap("不了");
   EXPECT_TRUE(Sent("exchange_exp").empty());
 
-  const int held = core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID);
+  const int held = core().Get<core::Me>().GetItemCount(core::BABY_EXCHANGE_ITEM_ID);
   ASSERT_TRUE(game().Get<Baby>().ExchangeExp(core::PLAYER_FEMALE));
   Tap("兑换");
   Settle();
@@ -436,7 +439,7 @@ TEST_F(ChildTalk, ExperienceAtTheCapIsChangedForPacifiersOneForEachWholeTwoHundr
   EXPECT_FALSE(CanTap("drops")) << "nothing drops while the notice shows";
   Tap("确定");
   Tap("drops");
-  EXPECT_EQ(core().me.GetItemCount(core::BABY_EXCHANGE_ITEM_ID), held + 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::BABY_EXCHANGE_ITEM_ID), held + 2);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class RenameBaby : public SceneJourney {
     Tap("BtnInputName");
     Type(name);
   }
-  std::string Name(core::Sex sex) const { return core().me.GetBabyBaseAttrib(sex)->sName; }
+  std::string Name(core::Sex sex) const { return core().Get<core::Me>().GetBabyBaseAttrib(sex)->sName; }
 
   std::vector<std::string> named;
 };
@@ -62,12 +62,12 @@ TEST_F(RenameBaby, TheFreeRenameIsCheckedConfirmedAndAnsweredAndClosesTheWindow)
   EXPECT_EQ(named, std::vector<std::string>{"米米"});
   EXPECT_EQ(Name(core::PLAYER_FEMALE), "米米");
   EXPECT_EQ(base().nMoney2, diamonds);
-  EXPECT_TRUE(core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->bRenameFlag);
+  EXPECT_TRUE(core().Get<core::Me>().GetBabyBaseAttrib(core::PLAYER_FEMALE)->bRenameFlag);
 }
 
 // A paid rename asks diamonds alone: a player without a coin of cash renames all the same.
 TEST_F(RenameBaby, APaidRenameAsksNoCash) {
-  OnBoth([](core::Core& side) { side.me.CostMoney(side.me.GetBaseAttrib().nMoney1, 0); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().CostMoney(side.Get<core::Me>().GetBaseAttrib().nMoney1, 0); });
   ASSERT_EQ(base().nMoney1, 0);
   OpenFor(core::PLAYER_MALE);
   TypeName("豆豆");
@@ -107,8 +107,8 @@ TEST_F(RenameBaby, ALaterRenameCostsDiamondsAndABannedNameIsRefusedAfterTheConfi
 // One diamond short of a paid rename: the confirmation leads to the payment box, and nothing is asked of the server.
 TEST_F(RenameBaby, APaidRenameOneDiamondShortSendsNothing) {
   OnBoth([](core::Core& side) {
-    const core::BaseAttrib& base = side.me.GetBaseAttrib();
-    side.me.CostMoney(0, base.nMoney2 + base.nMoney3 - (core::BABY_RENAME_COST_MONEY2 - 1));
+    const core::BaseAttrib& base = side.Get<core::Me>().GetBaseAttrib();
+    side.Get<core::Me>().CostMoney(0, base.nMoney2 + base.nMoney3 - (core::BABY_RENAME_COST_MONEY2 - 1));
   });
   OpenFor(core::PLAYER_MALE);
   TypeName("豆豆");

@@ -25,7 +25,7 @@ TEST_F(WardrobeClash, APieceBoughtFromItsCellTakesOffWhatClashesWithIt) {
   EXPECT_EQ(BoxText(), "是否愿意花费30钻石购买此件服饰");
   Tap("确定");
   Settle();
-  ASSERT_TRUE(core().me.GetBabyCostumeStatus(719001));
+  ASSERT_TRUE(core().Get<core::Me>().GetBabyCostumeStatus(719001));
   EXPECT_THAT(TextOf(UI_BABYAVATAR, "AvtTry"), HasSubstr("child_suit_common_1"));
   EXPECT_THAT(TextOf(UI_BABYAVATAR, "AvtTry"), Not(HasSubstr("child_top_715601")));
 }

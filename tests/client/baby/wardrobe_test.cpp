@@ -36,9 +36,9 @@ class BabyWardrobe : public SceneJourney {
   virtual void AddSettings() {}
 
   std::vector<int> Wearing(core::Sex sex = core::PLAYER_FEMALE) const {
-    return core().me.GetBabyBaseAttrib(sex)->tbWearing;
+    return core().Get<core::Me>().GetBabyBaseAttrib(sex)->tbWearing;
   }
-  bool Unlocked(int id) const { return core().me.GetBabyCostumeStatus(id); }
+  bool Unlocked(int id) const { return core().Get<core::Me>().GetBabyCostumeStatus(id); }
 };
 
 TEST_F(BabyWardrobe, APieceIsBoughtFromItsCellAnotherOnLeavingAndTheOutfitIsSaved) {

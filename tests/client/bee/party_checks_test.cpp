@@ -403,7 +403,7 @@ TEST_F(PartyChecks, AVenueOfTenPlacesShowsNineGuestsBesideTheHost) {
   Login(party::HostSave());
   ui().CloseOtherWindow();
   OnBoth([&guests](core::Core& side) {
-    for (const std::string& guest : guests) side.me.SetBeeShow(EVENING, guest);
+    for (const std::string& guest : guests) side.Get<core::Me>().SetBeeShow(EVENING, guest);
   });
   game().Get<Bee>().BeeEnter();
   Settle();
@@ -597,7 +597,7 @@ TEST_F(PartyChecks, TheFashionGameAsksForClothesAndNotForFaces) {
   ASSERT_FALSE(state.question_list.empty());
   for (const core::BeeQuestion& question : state.question_list) {
     ASSERT_TRUE(question.costume);
-    const core::CostumeSetting* costume = core().avatar.GetCostumeSetting(*question.costume);
+    const core::CostumeSetting* costume = core().Get<core::Avatar>().GetCostumeSetting(*question.costume);
     ASSERT_NE(costume, nullptr);
     EXPECT_THAT(costume->classid,
                 Not(testing::AnyOf(core::CLASS_BODY, core::CLASS_FACE, core::CLASS_EYES, core::CLASS_MOUTH)))

@@ -118,7 +118,7 @@ TEST_F(PartyCreate, EachOfTheSixTypeButtonsChoosesItsType) {
   for (int type = 1; type <= 6; ++type) {
     SCOPED_TRACE(type);
     Tap(Text("BtnSelect", type));
-    const core::BeeTypeSetting* row = core().bee.GetBeeTypeSetting(type);
+    const core::BeeTypeSetting* row = core().Get<core::Bee>().GetBeeTypeSetting(type);
     ASSERT_TRUE(row);
     EXPECT_EQ(TextOf(UI_BEE_CREATE, "TxtFuncTips"), Text("最多邀请", row->hold_count, "位玩家"));
   }

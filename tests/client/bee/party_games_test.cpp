@@ -61,7 +61,8 @@ class PartyGames : public party::PartyPhones {
 
 TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   Seat(2000);
-  const Number diamonds = a.core().me.GetBaseAttrib().nMoney2 + a.core().me.GetBaseAttrib().nMoney3;
+  const Number diamonds =
+      a.core().Get<core::Me>().GetBaseAttrib().nMoney2 + a.core().Get<core::Me>().GetBaseAttrib().nMoney3;
   a.game().Get<Ui>().OpenWindow(UI_BEE_QUESTION, 2);
   SettleBoth();
   EXPECT_THAT(TextOf(a, UI_BEE_QUESTION, "TxtCount"), HasSubstr("当前剩余次数：1"));
@@ -71,7 +72,9 @@ TEST_F(PartyGames, QuickSpotIsBoughtStartedAndPlayedByBoth) {
   a.Tap("购买");
   SettleBoth();
   EXPECT_EQ(CloseBox(a), "购买成功！");
-  EXPECT_EQ(diamonds - a.core().me.GetBaseAttrib().nMoney2 - a.core().me.GetBaseAttrib().nMoney3, 20);
+  EXPECT_EQ(
+      diamonds - a.core().Get<core::Me>().GetBaseAttrib().nMoney2 - a.core().Get<core::Me>().GetBaseAttrib().nMoney3,
+      20);
   EXPECT_THAT(TextOf(a, UI_BEE_QUESTION, "TxtCount"), HasSubstr("当前剩余次数：2"));
   a.Tap("BtnBuyRecord");
   SettleBoth();
@@ -305,7 +308,7 @@ TEST_F(PartyGames, FashionPlaysTwoRoundsAndTheQuizOpensFree) {
   Wait(11);
   const core::BeeQuestion question = Live(a, core::BEE_GAME_TYPE_ANSWER);
   ASSERT_TRUE(question.id);
-  const core::BeeGameQuestionSetting* row = a.core().bee.GetBeeGameQuestionSetting(*question.id);
+  const core::BeeGameQuestionSetting* row = a.core().Get<core::Bee>().GetBeeGameQuestionSetting(*question.id);
   ASSERT_TRUE(row);
   EXPECT_THAT(TextOf(a, UI_BEE_ANSWER, "TxtQuestion"), HasSubstr(row->desc));
   a.Tap("BtnChatInput");

@@ -127,7 +127,7 @@ TEST_F(PartyGuest, AppliesEntersChatsPlaysTheQuizAndFindsHerPlaceInTheRank) {
   Wait(11);
   const std::optional<core::BeeRunGame> running = b.game().Get<Bee>().GetBeeRunGame(core::BEE_GAME_TYPE_ANSWER);
   ASSERT_TRUE(running && running->question && running->question->id);
-  const core::BeeGameQuestionSetting* row = b.core().bee.GetBeeGameQuestionSetting(*running->question->id);
+  const core::BeeGameQuestionSetting* row = b.core().Get<core::Bee>().GetBeeGameQuestionSetting(*running->question->id);
   ASSERT_TRUE(row);
   const Number before = b.game().Get<Bee>().GetBeeInfo()->member_list.at(b.account).hot;
   a.Tap("BtnChatInput");
@@ -139,7 +139,7 @@ TEST_F(PartyGuest, AppliesEntersChatsPlaysTheQuizAndFindsHerPlaceInTheRank) {
   SettleBoth();
   EXPECT_EQ(b.game().Get<Bee>().GetCurRoundRightCount(core::BEE_GAME_TYPE_ANSWER), 1);
   EXPECT_EQ(a.game().Get<Bee>().GetCurRoundRightCount(core::BEE_GAME_TYPE_ANSWER), 0);
-  const Number earned = b.core().bee.GetBeeGameSetting(core::BEE_GAME_TYPE_ANSWER)->reward_hot;
+  const Number earned = b.core().Get<core::Bee>().GetBeeGameSetting(core::BEE_GAME_TYPE_ANSWER)->reward_hot;
   EXPECT_EQ(b.game().Get<Bee>().GetBeeInfo()->member_list.at(b.account).hot, before + earned);
   EXPECT_EQ(a.game().Get<Bee>().GetBeeInfo()->member_list.at(b.account).hot, before + earned) << "both copies agree";
 
@@ -173,11 +173,11 @@ TEST_F(PartyGuest, AppliesEntersChatsPlaysTheQuizAndFindsHerPlaceInTheRank) {
   ASSERT_TRUE(IsOpen(b, UI_BEE_RECORD));
   ASSERT_THAT(Cells(b, UI_BEE_RECORD, "TbvRecordList1"),
               testing::ElementsAre(AllOf(HasSubstr("参与了知识问答，答对了1道题。"), HasSubstr("领奖"))));
-  const Number exp = b.core().me.GetBaseAttrib().nExp;
+  const Number exp = b.core().Get<core::Me>().GetBaseAttrib().nExp;
   b.Tap("TbvRecordList1/0/2");
   SettleBoth();
   EXPECT_TRUE(IsOpen(b, UI_RECVREWARD));
-  EXPECT_GT(b.core().me.GetBaseAttrib().nExp, exp);
+  EXPECT_GT(b.core().Get<core::Me>().GetBaseAttrib().nExp, exp);
   a.Logout();
   b.Logout();
 }

@@ -112,8 +112,8 @@ TEST_F(PartyMenu, APurchaseIsRefusedPastTheLastPaidOpeningAndBelowItsHot) {
 TEST_F(PartyMenu, APurchaseShortOfDiamondsOffersTheMallAndJustEnoughAsks) {
   const auto leave = [](Number diamonds) {
     return [diamonds](core::Core& side) {
-      side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds());
-      side.me.AddMoney2(diamonds);
+      side.Get<core::Me>().CostMoney(0, side.Get<core::Me>().GetBaseAttrib().Diamonds());
+      side.Get<core::Me>().AddMoney2(diamonds);
     };
   };
   OnBoth(leave(19));

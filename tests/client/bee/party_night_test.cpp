@@ -45,18 +45,21 @@ TEST_F(PartyNight, FromTheMorningListToTheEveningVenue) {
   EXPECT_EQ(TextOf(a, UI_BEE, "TxtNoBee"), "当前没有人举办派对！");
   a.Tap("BtnClose");
 
-  const Number diamonds = a.core().me.GetBaseAttrib().nMoney2 + a.core().me.GetBaseAttrib().nMoney3;
-  const Number fame = a.core().me.GetBaseAttrib().nFame;
+  const Number diamonds =
+      a.core().Get<core::Me>().GetBaseAttrib().nMoney2 + a.core().Get<core::Me>().GetBaseAttrib().nMoney3;
+  const Number fame = a.core().Get<core::Me>().GetBaseAttrib().nFame;
   Create();
   EXPECT_EQ(CloseBox(a), "派对创建成功！");
   // The reward shows the type's fame, and then the list opens on the own party.
   ASSERT_TRUE(IsOpen(a, UI_RECVREWARD));
-  EXPECT_EQ(a.core().me.GetBaseAttrib().nFame - fame, 50);
+  EXPECT_EQ(a.core().Get<core::Me>().GetBaseAttrib().nFame - fame, 50);
   for (int taps = 0; taps < 3 && IsOpen(a, UI_RECVREWARD); ++taps) a.Tap("BtnOk");
   SettleBoth();
   EXPECT_FALSE(IsOpen(a, UI_BEE_CREATE));
   ASSERT_TRUE(IsOpen(a, UI_BEE));
-  EXPECT_EQ(diamonds - a.core().me.GetBaseAttrib().nMoney2 - a.core().me.GetBaseAttrib().nMoney3, 50);
+  EXPECT_EQ(
+      diamonds - a.core().Get<core::Me>().GetBaseAttrib().nMoney2 - a.core().Get<core::Me>().GetBaseAttrib().nMoney3,
+      50);
   ASSERT_THAT(Cells(a, UI_BEE, "TbvMyBeeList"), testing::ElementsAre(HasSubstr("星光夜")));
   EXPECT_THAT(Cells(a, UI_BEE, "TbvMyBeeList")[0],
               AllOf(HasSubstr("修改目标"), HasSubstr("邀请好友"), HasSubstr("主人很懒，什么都没留下"),

@@ -42,7 +42,7 @@ TEST_F(SampleParty, TheRoleHostsItsPartyWhenItStartsOnAPartyDay) {
   const std::vector<core::BeeRecord> parties = party::Parties(host);
   ASSERT_EQ(parties.size(), 1u);
   const core::BeeRecord& held = parties.front();
-  const std::string& self = core().me.GetAccount();
+  const std::string& self = core().Get<core::Me>().GetAccount();
   EXPECT_EQ(held.holder.account, self);
   EXPECT_EQ(held.holder.theme, "星光夜话");
   EXPECT_EQ(held.member_list.size(), 3u);
@@ -180,7 +180,7 @@ TEST_P(SocialVeteransFriendsParty, ItsGamesOpenOneAfterAnotherAndSheJoinsEachFro
   EXPECT_TRUE(CanTap("UI_LEFTUNIT.BtnGameStart")) << Screen();
 
   for (const core::BeeGameType type : GetParam().games) {
-    const WindowKey window = WindowNamed(core().bee.GetBeeGameSetting(type)->ui);
+    const WindowKey window = WindowNamed(core().Get<core::Bee>().GetBeeGameSetting(type)->ui);
     SCOPED_TRACE(window.name);
     for (int wait = 0; wait < 60 && !CanTap("UI_LEFTUNIT.BtnGameStart"); ++wait) Wait({.seconds = 5});
     Tap("UI_LEFTUNIT.BtnGameStart");
@@ -210,7 +210,7 @@ TEST_P(SocialVeteransFriendsParty, ItsNewsAfterALoginThatTimedOutFindsNobodyAndI
   Tap("UI_NOTICE.BtnClose");
   Tap("BtnEnterGame");
   Wait({.minutes = 10});
-  EXPECT_EQ(core().me.GetPlayer(), nullptr);
+  EXPECT_EQ(core().Get<core::Me>().GetPlayer(), nullptr);
   EXPECT_EQ(BoxText(), "连接服务器超时！");
   EndsUncompared("the login timed out");
 }

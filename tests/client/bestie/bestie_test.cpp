@@ -50,7 +50,9 @@ class BestieRecords : public Journey {
     pair.tree->care_time = server.Now();
     return pair;
   }
-  Number Diamonds() { return core().me.GetBaseAttrib().nMoney2 + core().me.GetBaseAttrib().nMoney3; }
+  Number Diamonds() {
+    return core().Get<core::Me>().GetBaseAttrib().nMoney2 + core().Get<core::Me>().GetBaseAttrib().nMoney3;
+  }
   // The server's answer to the next such request.
   template <class Data, class Result, class Answered>
   void Answer(Action<Data, Result> action, Message<Answered, core::AsyncDropId> message, const Answered& answer) {
@@ -286,12 +288,13 @@ TEST_F(BestieRecords, EachShopTabDrawsItsOwnGoodsAfterALongerTab) {
   const std::pair<core::ItemType, std::string_view> tabs[] = {{core::ITEM_EXCHANGE_COSTUME, "GrdCostume"},
                                                               {core::ITEM_TYPE_STUFF_ITEM, "GrdStuff"},
                                                               {core::ITEM_TYPE_DESIGN_MAP, "GrdDrawing"}};
-  ASSERT_GT(core().bestie.GetExchangeSetting(core::ITEM_TYPE_STUFF_ITEM).size(),
-            core().bestie.GetExchangeSetting(core::ITEM_TYPE_DESIGN_MAP).size());
+  ASSERT_GT(core().Get<core::Bestie>().GetExchangeSetting(core::ITEM_TYPE_STUFF_ITEM).size(),
+            core().Get<core::Bestie>().GetExchangeSetting(core::ITEM_TYPE_DESIGN_MAP).size());
   for (const int tab : {1, 2, 0, 1, 0}) {
     Tap(Text("PageExchange/", tab));
     const auto& [kind, grid] = tabs[tab];
-    EXPECT_EQ(At(UI_BESTIE_SHOP, grid).Cells().size(), core().bestie.GetExchangeSetting(kind).size()) << grid;
+    EXPECT_EQ(At(UI_BESTIE_SHOP, grid).Cells().size(), core().Get<core::Bestie>().GetExchangeSetting(kind).size())
+        << grid;
   }
 }
 
@@ -335,7 +338,7 @@ TEST_F(BestieRecords, EachAnswerOfTheServerSaysWhatCameOfIt) {
   // With the organic fertilizer in the backpack.
   const auto fertilize = [&](core::MsgStatus status) {
     return [&, status] {
-      OnBoth([](core::Core& side) { side.me.AddItem(6111, 1); });
+      OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(6111, 1); });
       care(status, {.type = core::BESTIE_TREE_CARE_TYPE_FERTILIZER, .item_id = 6111})();
     };
   };

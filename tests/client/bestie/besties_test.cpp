@@ -30,7 +30,8 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   a.Tap("BtnExchange");
   SettleBoth();
   EXPECT_EQ(TitledBox(a), Titled("提示", "您的礼物已送出，耐心等待对方的回复吧！"));
-  EXPECT_EQ(a.core().me.GetBaseAttrib().nMoney2 + a.core().me.GetBaseAttrib().nMoney3, 10000 - 99);
+  EXPECT_EQ(a.core().Get<core::Me>().GetBaseAttrib().nMoney2 + a.core().Get<core::Me>().GetBaseAttrib().nMoney3,
+            10000 - 99);
   a.Tap("确定");
 
   b.Tap("BtnMsgNotify");
@@ -53,7 +54,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   EXPECT_EQ(TitledBox(a), Titled("闺蜜树", "恭喜您的庄园等级达到1级"));
   a.Tap("确定");
   // The bouquet is hers who accepted; the return gift she bought waits in the applicant's letter.
-  EXPECT_EQ(b.core().me.GetItemCount(core::BESTIE_APPLY_ITEM_ID), core::BESTIE_APPLY_ITEM_COUNT);
+  EXPECT_EQ(b.core().Get<core::Me>().GetItemCount(core::BESTIE_APPLY_ITEM_ID), core::BESTIE_APPLY_ITEM_COUNT);
   b.game().Get<Ui>().CloseWindow(UI_RECVREWARD);
   b.game().Get<Ui>().CloseWindow(UI_MSG);
   a.Tap("BtnClose");
@@ -62,7 +63,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   TapMail(a, "与您已经成为闺蜜！");
   a.Tap("确定");
   SettleBoth();
-  EXPECT_EQ(a.core().me.GetItemCount(core::BESTIE_BUILD_ITEM_ID), core::BESTIE_BUILD_ITEM_COUNT);
+  EXPECT_EQ(a.core().Get<core::Me>().GetItemCount(core::BESTIE_BUILD_ITEM_ID), core::BESTIE_BUILD_ITEM_COUNT);
   a.game().Get<Ui>().CloseWindow(UI_RECVREWARD);
   a.game().Get<Ui>().CloseWindow(UI_MSG);
 
@@ -135,7 +136,7 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   a.Tap("确定");
   a.host.Wait(1);
   EXPECT_TRUE(IsOpen(a, UI_RECVREWARD)) << a.Screen();
-  EXPECT_EQ(a.core().me.GetItemCount(core::BESTIE_COIN_ITEM), 100 + 3);
+  EXPECT_EQ(a.core().Get<core::Me>().GetItemCount(core::BESTIE_COIN_ITEM), 100 + 3);
   EXPECT_EQ(b.game().Get<Bestie>().GetBestieTree()->exp, 10);
   EXPECT_EQ(b.game().Get<Bestie>().GetHealthPoint(), 82);
   // The status panel follows the tree's growth while she stays: 10 of the first level's 100.
@@ -187,8 +188,8 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   a.Tap("BtnExchange");
   SettleBoth();
   EXPECT_TRUE(IsOpen(a, UI_BONUS));
-  EXPECT_EQ(a.core().me.GetItemCount(6111), 1);
-  EXPECT_EQ(a.core().me.GetItemCount(core::BESTIE_COIN_ITEM), 103 - 5);
+  EXPECT_EQ(a.core().Get<core::Me>().GetItemCount(6111), 1);
+  EXPECT_EQ(a.core().Get<core::Me>().GetItemCount(core::BESTIE_COIN_ITEM), 103 - 5);
   a.game().Get<Ui>().CloseWindow(UI_BONUS);
   SettleBoth();
   EXPECT_EQ(TextOf(a, UI_BESTIE_SHOP, "TxtCount"), "98") << "the counter rolls down to the coins left";
@@ -199,14 +200,14 @@ TEST_F(Besties, AnApplicationTakenUpInTheMailboxMakesThePair) {
   SettleBoth();
   EXPECT_EQ(TitledBox(a), Titled("赠送闺蜜礼物", "成功将礼物赠送给了闺蜜！"));
   a.Tap("确定");
-  EXPECT_EQ(a.core().me.GetFriendshipPoint(b.account), 2500 + 5);
+  EXPECT_EQ(a.core().Get<core::Me>().GetFriendshipPoint(b.account), 2500 + 5);
   b.Tap("BtnMsgNotify");
   SettleBoth();
   EXPECT_THAT(b.Screen(), HasSubstr("收到来自闺蜜“小星”的一份礼物"));
   b.Tap("TbvGiftMsgList/0");
   b.Tap("领取");
   SettleBoth();
-  EXPECT_EQ(b.core().me.GetItemCount(6111), 1) << "the gift is hers as she takes it";
+  EXPECT_EQ(b.core().Get<core::Me>().GetItemCount(6111), 1) << "the gift is hers as she takes it";
 }
 
 // Each tab of the shop has a grid of its own, which the phone may draw again while another tab shows.
@@ -414,7 +415,8 @@ TEST_F(Besties, AnAnswerToAFormerBestiesRequestToPartIsRefused) {
 
 TEST_F(Besties, PartingForDiamondsOrAfterALongAbsenceIsAtOnce) {
   MakePair();
-  const Number diamonds = a.core().me.GetBaseAttrib().nMoney2 + a.core().me.GetBaseAttrib().nMoney3;
+  const Number diamonds =
+      a.core().Get<core::Me>().GetBaseAttrib().nMoney2 + a.core().Get<core::Me>().GetBaseAttrib().nMoney3;
   a.Tap("bestie");
   a.Tap("强制解除");
   EXPECT_EQ(TitledBox(a), Titled("兑换信息", "解除关系将清除除闺蜜币所有闺蜜相关信息，你确定要花费200钻石解除关系？"));
@@ -424,7 +426,8 @@ TEST_F(Besties, PartingForDiamondsOrAfterALongAbsenceIsAtOnce) {
   a.Tap("确定");
   a.host.Wait(3);
   EXPECT_EQ(a.game().Get<Scene>().GetCurrentScene(), core::BESTIE_SEPARATE_GOTO_SCENE);
-  EXPECT_EQ(a.core().me.GetBaseAttrib().nMoney2 + a.core().me.GetBaseAttrib().nMoney3, diamonds - 200);
+  EXPECT_EQ(a.core().Get<core::Me>().GetBaseAttrib().nMoney2 + a.core().Get<core::Me>().GetBaseAttrib().nMoney3,
+            diamonds - 200);
   EXPECT_FALSE(b.game().Get<Bestie>().GetBestieRecord());
 
   // Paired again, B stays away for a week: asking is enough.

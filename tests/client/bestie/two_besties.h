@@ -79,7 +79,7 @@ class BestiePair : public TwoPlayers {
     return {IsOpen(phone, UI_MSGBOX) ? TextOf(phone, UI_MSGBOX, "TxtTitle") : "", Box(phone)};
   }
   static Number Diamonds(PlayerPhone& phone) {
-    return phone.core().me.GetBaseAttrib().nMoney2 + phone.core().me.GetBaseAttrib().nMoney3;
+    return phone.core().Get<core::Me>().GetBaseAttrib().nMoney2 + phone.core().Get<core::Me>().GetBaseAttrib().nMoney3;
   }
 };
 

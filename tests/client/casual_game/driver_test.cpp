@@ -56,7 +56,7 @@ TEST_F(GameEnd, AWrongAnswerAfterAPaidPassChangesNothing) {
   EXPECT_EQ(Sent("leave_stage")[0], Json(R"({"quick": true, "score": 0, "tip": 0})"));
   EXPECT_TRUE(current().pass);
   EXPECT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
-  EXPECT_EQ(core().me.GetStageHistory(1)->nTotalFinish, 1) << "the pass's three stars finish the lesson";
+  EXPECT_EQ(core().Get<core::Me>().GetStageHistory(1)->nTotalFinish, 1) << "the pass's three stars finish the lesson";
 }
 
 // A game lost on time ends there: a wrong answer that still comes in before the server's answer ends it at no later

@@ -29,12 +29,12 @@ TEST_F(ResultOnce, ALaterLeaveAnswerOpensNoResultOfTheGameBefore) {
   server.On(core::action::QUICK_STAGE, [this] {
     server.Send(core::message::LEAVE_STAGE, core::StageDrop{.id = 2001, .count = 1, .time = server.Now()});
   });
-  const int drops = core().me.GetItemCount(2001);
+  const int drops = core().Get<core::Me>().GetItemCount(2001);
   Tap("TbvGameList/0/24");
   Tap("确定");
   ASSERT_EQ(Sent("quick_stage").size(), 1u);
   Settle();
-  EXPECT_EQ(core().me.GetItemCount(2001), drops + 1) << "the rules took the answer";
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(2001), drops + 1) << "the rules took the answer";
   EXPECT_FALSE(IsOpen(UI_CASUALGAME_RESULT)) << Screen();
 }
 

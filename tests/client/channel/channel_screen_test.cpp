@@ -212,7 +212,8 @@ TEST_F(ChannelScreen, TheWorldPageShowsTheHornsHeldOnTheirBadge) {
   for (const int horns : {0, 1}) {
     SCOPED_TRACE(horns);
     Enter();
-    if (horns > 0) OnBoth([horns](core::Core& core) { core.me.AddItem(core::ITEM_ID_CHANNEL_HORN, horns); });
+    if (horns > 0)
+      OnBoth([horns](core::Core& core) { core.Get<core::Me>().AddItem(core::ITEM_ID_CHANNEL_HORN, horns); });
     Open(UI_CHANNELCHAT);
     EXPECT_EQ(At(UI_CHANNELCHAT, "ImgHornCountBg").IsVisible(), horns > 0);
     EXPECT_EQ(At(UI_CHANNELCHAT, "TxtHornCount").IsVisible(), horns > 0);
@@ -252,7 +253,7 @@ TEST_F(ChannelScreen, TheServersSilenceAtLoginStopsTheHornWithABoxAndItsNoticesS
   files.Override("/server/silences.json", R"({"001001": {"seconds": 600}})");
   Enter();
   Open(UI_CHANNELHORN);
-  OnBoth([](core::Core& core) { core.me.AddItem(core::ITEM_ID_CHANNEL_HORN, 2); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(core::ITEM_ID_CHANNEL_HORN, 2); });
   Say("禁言中的喇叭");
   EXPECT_EQ(CloseBox(), "您的发言涉及内容违规，发言已被屏蔽，请在9分钟之后再尝试发言。");
   EXPECT_TRUE(Sent("send_channel_msg").empty());
@@ -383,7 +384,7 @@ TEST_F(ChannelScreen, SpeakingAsksForTheLevelUnlessThePlayerIsAVip) {
 // which asks for its level first. A VIP level that grants no free horn shows no VIP line.
 TEST_F(ChannelScreen, FreeHornsGoFirstThenHornItemsThenTheOfferToBuy) {
   Enter(PastGuideSave(R"({"base": {"recharge": 2000}})"));
-  OnBoth([](core::Core& core) { core.me.AddItem(core::ITEM_ID_CHANNEL_HORN, 1); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(core::ITEM_ID_CHANNEL_HORN, 1); });
   Open(UI_CHANNELHORN);
   EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtVipTips"), "会员福利，今日剩余次数2/2");
   const struct {
@@ -468,7 +469,7 @@ TEST_F(ChannelScreen, TheStarterEditionAsksForTheFullGameForEffectsAndBubbles) {
 
 TEST_F(ChannelScreen, ChatBubblesAreLockedByGardenLevelBoughtWithCoinsAndWorn) {
   Enter();
-  ASSERT_LT(core().me.GetGardenLevel().level, 3);
+  ASSERT_LT(core().Get<core::Me>().GetGardenLevel().level, 3);
   Open(UI_CHAT_POP);
   // The event style isn't owned, so it isn't listed; the rest by garden level.
   EXPECT_EQ(At(UI_CHAT_POP, "GridList").Cells().size(), 3u);
@@ -481,27 +482,27 @@ TEST_F(ChannelScreen, ChatBubblesAreLockedByGardenLevelBoughtWithCoinsAndWorn) {
   Tap("GridList/1/5");
   EXPECT_EQ(CloseBox(), "花园币不足!");
   // Coins spent while the question stands make the purchase fail.
-  OnBoth([](core::Core& core) { core.me.AddGardenCoin(30); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddGardenCoin(30); });
   Tap("GridList/1/5");
   EXPECT_EQ(TitledBox(host), Titled("提示", "确定要花费30花园币购买吗？"));
-  OnBoth([](core::Core& core) { ASSERT_TRUE(core.me.CostGardenCoin(30)); });
+  OnBoth([](core::Core& core) { ASSERT_TRUE(core.Get<core::Me>().CostGardenCoin(30)); });
   Tap("确定");
   EXPECT_EQ(TitledBox(host), Titled("提示", "购买失败！"));
   CloseBox();
   EXPECT_TRUE(Sent("buy_chat_pop").empty());
-  OnBoth([](core::Core& core) { core.me.AddGardenCoin(100); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddGardenCoin(100); });
   Tap("GridList/1/5");
   EXPECT_EQ(BoxText(), "确定要花费30花园币购买吗？");
   Tap("确定");
   EXPECT_EQ(TitledBox(host), Titled("提示", "购买成功！"));
   CloseBox();
-  EXPECT_EQ(core().me.GetCurChatPop(), 2);
-  EXPECT_EQ(core().me.GetGardenCoin(), 70);
+  EXPECT_EQ(core().Get<core::Me>().GetCurChatPop(), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetGardenCoin(), 70);
   EXPECT_EQ(Sent("buy_chat_pop"), List{Value(2)});
 
   Tap("GridList/0");
   EXPECT_EQ(Sent("use_chat_pop"), List{Value(1)});
-  EXPECT_EQ(core().me.GetCurChatPop(), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetCurChatPop(), 1);
   bool reopened = false;
   Tap("BtnClose");
   Open(UI_CHAT_POP, {.fnReopen = [&] { reopened = true; }});
@@ -521,7 +522,7 @@ TEST_F(ChannelScreen, ChatBubblesListByLevelAndMarkTheOneInUse) {
                  "5,免费气泡,,,pop_free,,,,\n"
                  "6,雏菊气泡,30,,pop_daisy,,,,\n");
   Enter();
-  ASSERT_LT(core().me.GetGardenLevel().level, 3);
+  ASSERT_LT(core().Get<core::Me>().GetGardenLevel().level, 3);
   Open(UI_CHAT_POP);
   const auto cells = [&] { return At(UI_CHAT_POP, "GridList").Cells(true); };
   const std::vector<std::string> order{"pop_plain_left", "pop_free",   "pop_daisy",
@@ -555,14 +556,14 @@ TEST_F(ChannelScreen, AChatBubbleOpensAtItsOwnGardenLevel) {
                  "2,三级气泡,,3,pop_three,,,,\n"
                  "3,四级气泡,,4,pop_four,,,,\n");
   Enter(PastGuideSave(R"({"garden": {"exp": 300}})"));
-  ASSERT_EQ(core().me.GetGardenLevel().level, 3);
+  ASSERT_EQ(core().Get<core::Me>().GetGardenLevel().level, 3);
   Open(UI_CHAT_POP);
   const standin::Control& grid = At(UI_CHAT_POP, "GridList");
   EXPECT_EQ(grid.Layer(1, 7).Picture(), "") << "no lock at the style's own level";
   EXPECT_EQ(grid.Layer(2, 7).Picture(), "image/ui/avatar/avatar_lock");
   Tap("GridList/1");
   EXPECT_EQ(Sent("buy_chat_pop"), List{Value(2)});
-  EXPECT_EQ(core().me.GetCurChatPop(), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetCurChatPop(), 2);
   Tap("GridList/2");
   EXPECT_EQ(CloseBox(), "您的花园等级不足，赶快提升花园等级吧！");
   EXPECT_EQ(Sent("buy_chat_pop"), List{Value(2)});
@@ -578,7 +579,7 @@ TEST_F(ChannelScreen, EachBubbleCellDrawsItsStyleAndThenItsLockPriceOrMark) {
                  "2,雏菊气泡,30,,pop_daisy,,pop_daisy_arrow,pop_daisy_adorn,\n"
                  "3,高处气泡,40,3,pop_high,,pop_high_arrow,pop_high_adorn,\n");
   Enter();
-  ASSERT_LT(core().me.GetGardenLevel().level, 3);
+  ASSERT_LT(core().Get<core::Me>().GetGardenLevel().level, 3);
   Open(UI_CHAT_POP);
   const auto drawn = [this](int index) {
     std::vector<std::string> layers;
@@ -637,7 +638,7 @@ TEST_F(HornBetweenPhones, OneBlowsTheHornAndTheOthersMarqueePlaysIt) {
   secondHost.Wait(1.5);
   ASSERT_TRUE(secondHost.windows.IsFrameOpen("UI_SYSTEMMSG"));
   EXPECT_THAT(secondHost.windows.At("UI_SYSTEMMSG", "TxtHornMsg").Content(), HasSubstr("两部手机都听得见"));
-  EXPECT_EQ(a.core().me.GetChannelHornCount(), 0);
+  EXPECT_EQ(a.core().Get<core::Me>().GetChannelHornCount(), 0);
   EXPECT_TRUE(b.game().Get<Channel>().IsChannelUnread());
 }
 

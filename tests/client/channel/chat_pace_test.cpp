@@ -22,7 +22,7 @@ TEST_F(ChatPace, ALineWaitsTenSecondsAfterTheLast) {
   Tap("BtnChatSend");
   ASSERT_EQ(Sent("send_channel_msg").size(), 1u);
   const auto waitUntil = [this](Number seconds) {
-    const std::optional<TimeStamp> last = core().me.GetLastChannelMsgTime();
+    const std::optional<TimeStamp> last = core().Get<core::Me>().GetLastChannelMsgTime();
     ASSERT_TRUE(last);
     host.Wait(seconds - Time::CalcTimeStampDiff(game().Now(), *last));
     ASSERT_EQ(Time::CalcTimeStampDiff(game().Now(), *last), seconds);

@@ -28,7 +28,7 @@ TEST_F(HornSend, TheReasonShowsAndTheHornComesBackOnItsScreen) {
     SCOPED_TRACE(each.save);
     Login(PastGuideSave(each.save));
     ui().SaveGuideRecord("scene_effect");
-    OnBoth([](core::Core& core) { core.me.AddItem(core::ITEM_ID_CHANNEL_HORN, 1); });
+    OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(core::ITEM_ID_CHANNEL_HORN, 1); });
     server.On(core::action::SEND_CHANNEL_MSG, [this](const core::ChannelPost& post) {
       server.Send(core::message::SEND_CHANNEL_MSG, {.account = server.account(),
                                                     .msg = "喇叭暂时无法使用",
@@ -42,7 +42,7 @@ TEST_F(HornSend, TheReasonShowsAndTheHornComesBackOnItsScreen) {
     Say("没人听得见");
     EXPECT_EQ(TitledBox(host), (Titled{"提示", "喇叭暂时无法使用"}));
     CloseBox();
-    EXPECT_EQ(core().me.GetChannelHornCount(), 1);
+    EXPECT_EQ(core().Get<core::Me>().GetChannelHornCount(), 1);
     EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtHornCount"), "当前拥有1个大喇叭");
     if (each.vip) EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtVipTips"), each.vip);
     Logout();
@@ -63,7 +63,7 @@ TEST_F(HornSend, TheHornKeepsThePaceAndTheLevelOfTheChat) {
   for (const auto& each : cases) {
     SCOPED_TRACE(each.level);
     Login(PastGuideSave(Text(R"({"base": {"level": )", each.level, "}}")));
-    OnBoth([](core::Core& core) { core.me.AddItem(core::ITEM_ID_CHANNEL_HORN, 2); });
+    OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(core::ITEM_ID_CHANNEL_HORN, 2); });
     Open(UI_CHANNELHORN);
     if (each.first) Say(each.first);
     const size_t sent = Sent("send_channel_msg").size();
@@ -72,7 +72,7 @@ TEST_F(HornSend, TheHornKeepsThePaceAndTheLevelOfTheChat) {
     CloseBox();
     EXPECT_EQ(Sent("send_channel_msg").size(), sent);
     EXPECT_EQ(TextOf(UI_CHANNELHORN, "TxtMsg"), "还想再说");
-    EXPECT_EQ(core().me.GetChannelHornCount(), each.first ? 1 : 2);
+    EXPECT_EQ(core().Get<core::Me>().GetChannelHornCount(), each.first ? 1 : 2);
     Logout();
   }
 }

@@ -249,7 +249,7 @@ TEST_F(Marquee, AnAnsweredPresentMailPlaysUnlessPresentsAreSwitchedOff) {
   }
   const auto& line = std::get<ChannelMessage>(played[0]);
   EXPECT_EQ(line.nPresentId, 1);
-  EXPECT_EQ(line.sRecvName, core().me.GetPlayerName());
+  EXPECT_EQ(line.sRecvName, core().Get<core::Me>().GetPlayerName());
   EXPECT_EQ(Said(played[0]), "林小鹿");
 }
 
@@ -387,7 +387,7 @@ TEST_F(Marquee, BlockedAndBlackListedSendersAreHidden) {
   channel().RemoveFilterAccount(OTHER);
   EXPECT_FALSE(channel().IsFilterAccount(OTHER));
 
-  OnBoth([](core::Core& core) { core.me.AddBlack("200002"); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddBlack("200002"); });
   core::ChannelPush effect = Line("");
   effect.account = "200002";
   effect.scene_effect = 1;
@@ -478,7 +478,7 @@ TEST_F(Marquee, ALineForALoginThatTheClientGaveUpOnIsDropped) {
   game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
                                         server.FindAccount(ACCOUNT).value());
   Wait({.seconds = 30});
-  ASSERT_FALSE(core().me.GetPlayer());
+  ASSERT_FALSE(core().Get<core::Me>().GetPlayer());
   server.Send(core::message::SYNC_CHANNEL_MSG, Line("你好"));
   Wait({.seconds = 90});
   EXPECT_TRUE(played.empty());

@@ -23,7 +23,7 @@ TEST_F(ReportModePages, ATurnToTheAcademyPageEndsReportModeOnTheWorldList) {
   ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
   Settle();
   CloseBox();
-  ASSERT_TRUE(core().me.GetPlayerGuildInfo()->sGuildId);
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayerGuildInfo()->sGuildId);
   Open(UI_CHANNELCHAT);
   Wait({.seconds = 1});
   Receive(core::message::SYNC_CHANNEL_MSG,

@@ -48,7 +48,7 @@ WINDOW_ROWS(
       const auto push = [&test](core::ChannelPush line) {
         test.Receive(core::message::SYNC_CHANNEL_MSG, core::ChannelFeedItem(std::move(line)));
       };
-      push({.account = test.game().core.me.GetAccount(), .name = "小星", .rank = 5, .msg = "我说的"});
+      push({.account = test.game().core.Get<core::Me>().GetAccount(), .name = "小星", .rank = 5, .msg = "我说的"});
       push({.account = "200001", .name = "小雨", .msg = "闲聊一句", .photo_frame = 2});
       push({.account = "200002", .name = "阿哲", .rank = 3, .msg = "全服喊话", .horn = true});
       push({.account = "200002",

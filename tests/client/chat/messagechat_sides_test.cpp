@@ -52,7 +52,7 @@ TEST_F(MessageChatSides, EachSideHasItsPortraitAndItsBubbleTurnedItsWay) {
 
   // Only the peer's portrait opens her card; the own one is no button.
   ui().CloseWindow(UI_MESSAGECHAT);
-  OnBoth([](core::Core& side) { side.me.AddChatPop(2, false); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddChatPop(2, false); });
   Open(UI_MESSAGECHAT, {.sAccount = PEER, .sName = "陈安娜"});
   const standin::Control& again = At(UI_MESSAGECHAT, "TbvChatList");
   // The own daisy bubble: its arrow and adornment turned to the right, the adornment before the bubble's width.

@@ -80,7 +80,7 @@ TEST_F(MessageChatWindow, ThePeersLinesTakeHerRankFrameAndBubbleOnceHerProfileIs
                               HasSubstr("pop_plain_left"), Not(HasSubstr("frame_starlight"))));
 
   constexpr Number FAME = 700;
-  const int rank = core().player.FameToRank(FAME).rank;
+  const int rank = core().Get<core::Player>().FameToRank(FAME).rank;
   ASSERT_GT(rank, 1);
   server.Send(core::message::ACCOUNT_PROFILE, core::PlayerProfile{.fame = FAME, .photo_frame = 2, .chat_pop = 2});
   Settle();

@@ -138,9 +138,9 @@ TEST_F(PrivateChat, AHistoryFileFollowsTheNewestLinesAtEveryStep) {
 
   // A black-listed peer's history is emptied as it is opened; what comes once she is off the list starts the file
   // again.
-  OnBoth([](core::Core& rules) { rules.me.AddBlack(PEER); });
+  OnBoth([](core::Core& rules) { rules.Get<core::Me>().AddBlack(PEER); });
   EXPECT_TRUE(chat().GetChatInfoByAccount(PEER).empty());
-  OnBoth([](core::Core& rules) { rules.me.DelBlack(PEER); });
+  OnBoth([](core::Core& rules) { rules.Get<core::Me>().DelBlack(PEER); });
   Hear(PEER, "陈安娜", {"又是我"});
   EXPECT_EQ(savedMsgs(), std::vector<std::string>{"又是我"});
   EXPECT_TRUE(fileMatchesTheNewestLines());
@@ -176,7 +176,7 @@ TEST_F(PrivateChat, TheConversationListFileFollowsTheListAtEveryStep) {
   EXPECT_EQ(Saved(key)[PEER]["unread"], Value(1));
   EXPECT_EQ(Saved(key)["073003"]["msg"], Value("你好"));
   EXPECT_TRUE(fileMatchesTheList());
-  OnBoth([](core::Core& rules) { rules.me.AddBlack("073003"); });
+  OnBoth([](core::Core& rules) { rules.Get<core::Me>().AddBlack("073003"); });
   EXPECT_EQ(chat().GetChatUserList().size(), 1u);
   EXPECT_TRUE(Saved(key)["073003"].IsNull());
   EXPECT_TRUE(fileMatchesTheList());
@@ -245,7 +245,7 @@ TEST_F(PrivateChat, ABlackListedPeerIsHiddenAndTheConversationDeletedForGood) {
   Login();
   Hear(PEER, "陈安娜", {"你好"});
   Hear("200001", "林小鹿", {"嗨"});
-  OnBoth([](core::Core& rules) { rules.me.AddBlack(PEER); });
+  OnBoth([](core::Core& rules) { rules.Get<core::Me>().AddBlack(PEER); });
   EXPECT_TRUE(chat().GetChatInfoByAccount(PEER).empty());
   EXPECT_EQ(chat().GetChatUserList().size(), 1u);
   EXPECT_EQ(chat().GetUnreadChatCount(), 1);

@@ -33,7 +33,7 @@ class DateJourney : public Journey {
     EnterGame(save);
   }
 
-  const core::DateRecord* Held() { return core().me.GetCurrentDate(); }
+  const core::DateRecord* Held() { return core().Get<core::Me>().GetCurrentDate(); }
 
   // The bubble over an NPC of the scene, empty when it has none.
   std::string BubbleOf(int npc) {
@@ -67,7 +67,7 @@ class DateJourney : public Journey {
   // Every bubble to its end, every event answered, until the progress on the ground completes the date.
   int Play(int npc = GU_NPC) {
     int events = 0;
-    while (Held() && Held()->tbStartTime && !core().date.CanFinishDate()) {
+    while (Held() && Held()->tbStartTime && !core().Get<core::Date>().CanFinishDate()) {
       if (!Held()->tbPop) {
         Tap(Text("npc/", npc));
         Tap("BtnSelect1");
@@ -88,7 +88,7 @@ class DateJourney : public Journey {
 TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   Enter();
   const auto standing = PlayerAt();
-  const Number favor = core().me.GetStarStatus(GU)->nFavor;
+  const Number favor = core().Get<core::Me>().GetStarStatus(GU)->nFavor;
   ASSERT_TRUE(CanTap("pop/0"));
   Invite();
   ASSERT_TRUE(Held());
@@ -134,8 +134,8 @@ TEST_F(DateJourney, FromTheInviteBubbleToTheReward) {
   Tap("drops");
   Settle();
   EXPECT_EQ(PlayerAt(), standing) << "the date over, she stands where she stood before it";
-  EXPECT_GT(core().me.GetStarStatus(GU)->nFavor, favor);
-  const core::DateHistory* history = core().me.GetDateHistory(GU);
+  EXPECT_GT(core().Get<core::Me>().GetStarStatus(GU)->nFavor, favor);
+  const core::DateHistory* history = core().Get<core::Me>().GetDateHistory(GU);
   ASSERT_TRUE(history);
   EXPECT_EQ(history->nBestStar, 5);
   // The spot stays over until it is left.
@@ -154,10 +154,10 @@ TEST_F(DateJourney, ADragDuringTheLastFillKeepsTheDropsAndTheBubbles) {
     Tap(Text("bar/", id));
     Wait({.seconds = 2});
   }
-  const Number lying = core().me.GetPlayerDropReward(core::PLAYER_DROP_DATESTAR).amount;
+  const Number lying = core().Get<core::Me>().GetPlayerDropReward(core::PLAYER_DROP_DATESTAR).amount;
   DragDuringFill({2, id});
   EXPECT_FALSE(CanTap(Text("bar/", id)));
-  EXPECT_GT(core().me.GetPlayerDropReward(core::PLAYER_DROP_DATESTAR).amount, lying);
+  EXPECT_GT(core().Get<core::Me>().GetPlayerDropReward(core::PLAYER_DROP_DATESTAR).amount, lying);
   if (Held()->tbPop) {
     for (const auto& [other, left] : *Held()->tbPop) EXPECT_TRUE(CanTap(Text("pop/", other))) << other;
   }
@@ -258,8 +258,9 @@ TEST_F(DateJourney, AFavourSpeedUpRaisesABubblesFavour) {
   Begin();
   ASSERT_EQ(Held()->tbPop->at(1).nHitMax, 3);
   OnBoth([this](core::Core& side) {
-    side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, core::PLAYER_ACCELERATION_SOURCE_PORTION, 0.5,
-                            Time::AddTime(game().Now(), {.seconds = 3600}), game().Now());
+    side.Get<core::Me>().AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR,
+                                         core::PLAYER_ACCELERATION_SOURCE_PORTION, 0.5,
+                                         Time::AddTime(game().Now(), {.seconds = 3600}), game().Now());
   });
   const int before = LastDrop();
   Tap("pop/1");
@@ -281,7 +282,7 @@ TEST_F(DateJourney, AFinishedBubbleRaisesTheBadgeOfItsAchievement) {
   Invite();
   Begin();
   ASSERT_EQ(Held()->tbPop->at(1).nHitMax, 3);
-  OnBoth([](core::Core& side) { side.me.AddAchieve(core::ACHIEVE_POP, 82, 1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddAchieve(core::ACHIEVE_POP, 82, 1); });
   Tap("pop/1");
   Tap("bar/1");
   Tap("bar/1");
@@ -312,7 +313,9 @@ TEST_F(DateJourney, TooLittleEnergyForATap) {
   Enter();
   Invite();
   Begin();
-  OnBoth([&](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, game().Now()); });
+  OnBoth([&](core::Core& side) {
+    side.Get<core::Me>().CostEnergy(side.Get<core::Me>().GetBaseAttrib().nEnergy - 1, game().Now());
+  });
   const int id = Held()->tbPop->begin()->first;
   const int other = std::next(Held()->tbPop->begin())->first;
   Tap(Text("pop/", id));
@@ -344,7 +347,7 @@ TEST_F(DateJourney, TooLittleCashForABubble) {
   Enter("bj_restaurant", R"({"base": {"money1": 0}})");
   Invite();
   Begin();
-  const core::DateStage* stage = core().date.GetDateStage(GU, Held()->nFavorLevel);
+  const core::DateStage* stage = core().Get<core::Date>().GetDateStage(GU, Held()->nFavorLevel);
   ASSERT_TRUE(stage);
   if (stage->pop.cost_money1 <= 0) GTEST_SKIP() << "this stage costs no cash";
   const int id = Held()->tbPop->begin()->first;
@@ -442,10 +445,10 @@ TEST_F(DateJourney, TheBarPointsTheGuideAtItsDoor) {
   };
   Enter("bj_mix_bar", R"({"guide": {"status": 39}})");
   for (const auto& [step, points] : {std::pair{39, false}, {41, true}, {46, true}, {53, true}, {54, false}}) {
-    OnBoth([step = step](core::Core& rules) { rules.me.SetGuideInfo(step); });
+    OnBoth([step = step](core::Core& rules) { rules.Get<core::Me>().SetGuideInfo(step); });
     game().Get<Scene>().LoadScene("bj_mix_bar");
     Wait({.seconds = 5});
-    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), step);
     EXPECT_EQ(pointed(), points) << step;
   }
 }
@@ -527,8 +530,8 @@ TEST_F(DateJourney, AQuickDateWithItsTicket) {
   };
   EXPECT_EQ(dropped(core::PLAYER_DROP_FAME), reward.fame + reward.chat_reward_fame);
   EXPECT_EQ(dropped(core::PLAYER_DROP_EXP), reward.exp + reward.chat_reward_exp);
-  EXPECT_EQ(core().me.GetItemCount(4005), 0);
-  EXPECT_TRUE(core().date.CanFinishDate());
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(4005), 0);
+  EXPECT_TRUE(core().Get<core::Date>().CanFinishDate());
   EXPECT_FALSE(CanTap(Text("pop/", 1)));
   Tap("drops");
   Settle();
@@ -546,7 +549,9 @@ TEST_F(DateJourney, AQuickDateOfOneTapDropsEachRewardOfOne) {
                                                   "total_finish": 1}]}})");
   Invite();
   Begin();
-  OnBoth([this](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 2, game().Now()); });
+  OnBoth([this](core::Core& side) {
+    side.Get<core::Me>().CostEnergy(side.Get<core::Me>().GetBaseAttrib().nEnergy - 2, game().Now());
+  });
   Tap("npc/4001");
   Tap("快速完成约会");
   const int before = LastDrop();
@@ -578,7 +583,9 @@ TEST_F(DateJourney, AQuickDateThatReachesOneRoundOfChatDropsItsRewardOfOne) {
   Invite();
   Begin();
   // Nine taps of the sixth stage, at two energy each.
-  OnBoth([this](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 18, game().Now()); });
+  OnBoth([this](core::Core& side) {
+    side.Get<core::Me>().CostEnergy(side.Get<core::Me>().GetBaseAttrib().nEnergy - 18, game().Now());
+  });
   Tap("npc/4001");
   Tap("快速完成约会");
   const int before = LastDrop();
@@ -617,15 +624,15 @@ TEST_F(DateJourney, AQuickDateWithoutATicketEnergyOrCashSaysWhy) {
     Begin();
     const std::string_view what = spend;
     OnBoth([&](core::Core& side) {
-      const core::BaseAttrib& held = side.me.GetBaseAttrib();
-      if (what == "energy") side.me.CostEnergy(held.nEnergy, game().Now());
-      if (what == "cash") side.me.CostMoney(held.nMoney1, 0);
+      const core::BaseAttrib& held = side.Get<core::Me>().GetBaseAttrib();
+      if (what == "energy") side.Get<core::Me>().CostEnergy(held.nEnergy, game().Now());
+      if (what == "cash") side.Get<core::Me>().CostMoney(held.nMoney1, 0);
     });
     Tap("npc/4001");
     Tap("快速完成约会");
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "约会信息");
     if (what.empty()) {
-      EXPECT_EQ(BoxText(), Text("您没有“", core().item.GetItemSetting(4005)->name, text));
+      EXPECT_EQ(BoxText(), Text("您没有“", core().Get<core::Item>().GetItemSetting(4005)->name, text));
     } else {
       EXPECT_EQ(BoxText(), text);
     }
@@ -656,7 +663,7 @@ TEST_F(DateJourney, AQuickDateNeedsAFiveStarDate) {
   Tap("npc/4001");
   Tap("快速完成约会");
   EXPECT_EQ(BoxText(), "与顾言舟快速约会需要与顾言舟约会单次约会达到过五星（当前最高0星）。");
-  EXPECT_EQ(core().me.GetItemCount(4005), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(4005), 1);
 }
 
 // A date held at another spot keeps the invitations of this one closed, and says where and with whom it is held.
@@ -746,16 +753,16 @@ class DueTrouble : public DateJourney {
     Tap("TbvNpcList/0/20");
     EXPECT_TRUE(IsOpen(UI_TELNOTIFY)) << Screen();
     EXPECT_TRUE(IsOpen(UI_STARCONTACT)) << "the book stays open";
-    ASSERT_TRUE(core().me.GetDateTrouble(5));
-    EXPECT_EQ(core().me.GetDateTrouble(5)->nStatus, core::DATE_TROUBLE_STATUS_REQUIRE);
+    ASSERT_TRUE(core().Get<core::Me>().GetDateTrouble(5));
+    EXPECT_EQ(core().Get<core::Me>().GetDateTrouble(5)->nStatus, core::DATE_TROUBLE_STATUS_REQUIRE);
     EXPECT_FALSE(Held());
 
-    OnBoth([](core::Core& rules) { rules.me.AddItem(4006, 1); });
+    OnBoth([](core::Core& rules) { rules.Get<core::Me>().AddItem(4006, 1); });
     ui().CloseOtherWindow();
     Settle();
     ASSERT_TRUE(game().Get<Star>().HelpStar(5));
     CloseBox();
-    EXPECT_EQ(core().me.GetDateTrouble(5)->nStatus, core::DATE_TROUBLE_STATUS_REQUIRE_DONE);
+    EXPECT_EQ(core().Get<core::Me>().GetDateTrouble(5)->nStatus, core::DATE_TROUBLE_STATUS_REQUIRE_DONE);
 
     const Number before = base().nMoney1;
     Tap("pop/0");

@@ -47,10 +47,10 @@ TEST_F(Vouching, AFriendOfAHigherRankOpensTheSpot) {
   ASSERT_TRUE(a.game().Get<Date>().GetHelperInfo());
   EXPECT_EQ(a.game().Get<Date>().GetHelperInfo()->name, "大明星");
   EXPECT_THAT(a.Screen(), HasSubstr("原来您是大明星的朋友"));
-  const core::DateRecord* date = a.core().me.GetCurrentDate();
+  const core::DateRecord* date = a.core().Get<core::Me>().GetCurrentDate();
   ASSERT_TRUE(date);
   EXPECT_EQ(date->nSpotId, 3);
-  EXPECT_TRUE(a.core().me.GetDateSeekHelpRecord(a.game().Now()).tbSeekHelpList.contains(b.account));
+  EXPECT_TRUE(a.core().Get<core::Me>().GetDateSeekHelpRecord(a.game().Now()).tbSeekHelpList.contains(b.account));
   a.Tap("进入");
   SettleBoth();
   // The spot is staged, with the invite bubble in place of the receptionist's welcome.
@@ -60,7 +60,7 @@ TEST_F(Vouching, AFriendOfAHigherRankOpensTheSpot) {
   a.Tap("npc/4001");
   a.Tap("开始约会");
   SettleBoth();
-  EXPECT_TRUE(a.core().me.GetCurrentDate()->tbStartTime);
+  EXPECT_TRUE(a.core().Get<core::Me>().GetCurrentDate()->tbStartTime);
   EXPECT_FALSE(a.game().Get<Date>().GetHelperInfo()) << "the helper is forgotten once the date begins";
 }
 
@@ -69,7 +69,7 @@ TEST_F(Vouching, AFriendOfTooLowARankIsNamed) {
   Enter("4000");
   AskFriend();
   EXPECT_THAT(a.Screen(), HasSubstr("您的朋友大明星只是人气配角，需要金牌配角以上的名人担保才行。"));
-  EXPECT_FALSE(a.core().me.GetCurrentDate());
+  EXPECT_FALSE(a.core().Get<core::Me>().GetCurrentDate());
   EXPECT_FALSE(a.game().Get<Date>().GetHelperInfo());
 }
 
@@ -93,7 +93,7 @@ TEST_F(Vouching, AFriendIsAskedOnceADay) {
   a.game().Get<Scene>().LoadScene("bj_restaurant");
   a.host.Wait(5);
   SettleBoth();
-  EXPECT_FALSE(a.core().me.GetCurrentDate()) << "leaving gives the spot up";
+  EXPECT_FALSE(a.core().Get<core::Me>().GetCurrentDate()) << "leaving gives the spot up";
   EXPECT_FALSE(a.game().Get<Date>().GetHelperInfo()) << "and forgets the friend";
   a.game().Get<Scene>().LoadScene(RESTAURANT);
   a.host.Wait(5);
@@ -101,7 +101,7 @@ TEST_F(Vouching, AFriendIsAskedOnceADay) {
   AskFriend();
   EXPECT_THAT(a.Screen(), HasSubstr("该玩家今天已被求助过，请求助其他玩家或者明天再求助此玩家。"));
   EXPECT_TRUE(a.host.windows.IsFrameOpen(UI_FRIEND.name));
-  EXPECT_FALSE(a.core().me.GetCurrentDate());
+  EXPECT_FALSE(a.core().Get<core::Me>().GetCurrentDate());
 }
 
 // Once the day's friends to ask are used up, the box names the limit, no picker opens and the receptionist stays.
@@ -125,7 +125,7 @@ TEST_F(Vouching, AFriendshipEndedMeanwhile) {
   SettleBoth();
   EXPECT_FALSE(a.host.windows.IsFrameOpen(UI_FRIEND.name));
   EXPECT_THAT(a.Screen(), HasSubstr("好友数据异常，请重试。"));
-  EXPECT_FALSE(a.core().me.GetCurrentDate());
+  EXPECT_FALSE(a.core().Get<core::Me>().GetCurrentDate());
   EXPECT_FALSE(a.game().Get<Date>().GetHelperInfo());
 }
 

@@ -48,7 +48,7 @@ class Contest : public SceneJourney {
     Tap(row);
   }
 
-  int Tokens() const { return core().me.GetItemCount(core::DRESS_SHOP_COST_ITEM_ID); }
+  int Tokens() const { return core().Get<core::Me>().GetItemCount(core::DRESS_SHOP_COST_ITEM_ID); }
 };
 
 // Beside the stage: the player's votes of this week, the week's days from Monday to Saturday, and the rules.
@@ -462,7 +462,7 @@ TEST_F(Contest, TheRankingBreaksTiesByTimeAndMarksTheOwnRow) {
 TEST_F(Contest, TheShopSellsForTokensAndAnOwnedCostumeOnlyOnce) {
   Enter();
   ToTheContest();
-  OnBoth([](core::Core& core) { core.me.AddItem(core::DRESS_SHOP_COST_ITEM_ID, 300); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(core::DRESS_SHOP_COST_ITEM_ID, 300); });
   const int tokens = Tokens();
   Open(UI_DRESS_EXCHANGE);
   EXPECT_EQ(TextOf(UI_DRESS_EXCHANGE, "TxtCount"), Text(tokens));
@@ -500,14 +500,14 @@ TEST_F(Contest, TheShopSellsForTokensAndAnOwnedCostumeOnlyOnce) {
   Tap("GrdStuff/1");
   EXPECT_EQ(CloseBox(), "您已经购买过设计师徽章，无法再次购买");
   // An item that is not unique is had again, however many are held.
-  OnBoth([](core::Core& core) { core.me.AddItem(2, 1); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(2, 1); });
   Tap("GrdStuff/0");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
   EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
   ui().CloseWindow(UI_ITEM_EXCHANGE);
 
   // A design map whose costume is had shows only the badge, and says it was made.
-  OnBoth([](core::Core& core) { core.me.AddCostume(190015); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddCostume(190015); });
   Tap("PageExchange/2");
   EXPECT_THAT(At(UI_DRESS_EXCHANGE, "GrdDrawing").Cells(true)[0], HasSubstr("exchange_acquired_icon"));
   EXPECT_EQ(At(UI_DRESS_EXCHANGE, "GrdDrawing").Layer(0, 7).Words(), "");
@@ -776,7 +776,7 @@ TEST_F(Contest, TheFullScreenWindowsGiveTheStageBack) {
   };
   // The other features' windows that cover the scene give it back too, however they close.
   const auto opener = [this](auto window, auto args) { return [this, window, args] { Open(window, args); }; };
-  const core::IllutrateSet& set = core().shop.GetIllutrateList().begin()->second;
+  const core::IllutrateSet& set = core().Get<core::Shop>().GetIllutrateList().begin()->second;
   const Case cases[] = {
       {UI_DRESS_VOTE, [this] { AskHost("我要评比"); }, "BtnReturn"},
       {UI_DRESS_RANK, [this] { Tap("BtnDressRank"); }, "BtnClose"},

@@ -22,7 +22,7 @@ TEST_F(DyeRewardAmount, TheItemsAmountShowsAboveOne) {
   Enter();
   const std::pair<int, const char*> cases[] = {{1, "×4"}, {2, "×500"}, {3, "×30"}};
   for (const auto& [id, amount] : cases) {
-    const core::IllutrateSet* set = core().shop.GetIllutrateList(id);
+    const core::IllutrateSet* set = core().Get<core::Shop>().GetIllutrateList(id);
     ASSERT_TRUE(set) << id;
     Open(UI_DYE_REWARD, *set);
     ASSERT_TRUE(IsOpen(UI_DYE_REWARD)) << id;

@@ -14,7 +14,7 @@ TEST_F(DyeRewardName, TheNameIsBlankUntilACostumeIsTouched) {
                  R"(["AvtMiddle", "GrdWearing", "TxtName 名称", "TxtCount", "ImgReward", "TxtItemCount",
                      "BtnInfo 详情", "BtnFunc 领奖", "BtnClose 关闭"])");
   Enter();
-  const core::IllutrateSet* set = core().shop.GetIllutrateList(2);
+  const core::IllutrateSet* set = core().Get<core::Shop>().GetIllutrateList(2);
   ASSERT_TRUE(set);
   for (int opening = 0; opening < 2; ++opening) {
     SCOPED_TRACE(opening);

@@ -11,7 +11,8 @@ WINDOW_ROWS(Dye, Row(UI_RANDOM_SHOP), Row(UI_RANSE, 222), Row(UI_RANSE_BAG), Row
                         [](EveryWindow& test) {
                           test.Login();
                           test.game().Get<Ui>().CloseOtherWindow();
-                          test.game().Get<Ui>().OpenWindow(UI_DYE_REWARD, *test.game().core.shop.GetIllutrateList(1));
+                          test.game().Get<Ui>().OpenWindow(
+                              UI_DYE_REWARD, *test.game().core.template Get<core::Shop>().GetIllutrateList(1));
                         }),
             RowOpenedBy(UI_RANDOM_SHOP, "TooPoorToRefresh",
                         [](EveryWindow& test) {

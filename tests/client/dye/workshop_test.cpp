@@ -30,8 +30,8 @@ class Workshop : public SceneJourney {
     ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "dye_factory");
   }
 
-  const core::DyeWorkshopRecord& Record() const { return core().shop.GetRanSeCaiLiao(); }
-  int Held(int item) const { return core().me.GetItemCount(item); }
+  const core::DyeWorkshopRecord& Record() const { return core().Get<core::Shop>().GetRanSeCaiLiao(); }
+  int Held(int item) const { return core().Get<core::Me>().GetItemCount(item); }
   // Closes the reward pop-up: what it showed.
   std::string TakeReward() {
     if (!IsOpen(UI_RECVREWARD)) return "";
@@ -133,7 +133,7 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   EXPECT_EQ(Record().nGuide, 1);
   EXPECT_EQ(Record().nfree_collect, 1);
 
-  OnBoth([](core::Core& core) { core.me.AddItem(PETAL, 30); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(PETAL, 30); });
   Tap("pop/200");
   EXPECT_THAT(BoxText(), HasSubstr("数量的原材料进行一次搅拌（当前拥有"));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
@@ -151,12 +151,12 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
   Tap("list/1");
   ASSERT_TRUE(IsOpen(UI_RANLIAO_BAG));
   EXPECT_EQ(At(UI_RANLIAO_BAG, "GrdItems").Cells().size(), 12u);
-  const std::vector<core::DyePowder>& powders = core().shop.GetDyePowerList();
+  const std::vector<core::DyePowder>& powders = core().Get<core::Shop>().GetDyePowerList();
   int held = 0;
   while (Held(powders[held].id) == 0) ++held;
   // The first is chosen at opening, framed and described.
   const auto described = [this](const core::DyePowder& powder) {
-    EXPECT_EQ(TextOf(UI_RANLIAO_BAG, "TxtName"), core().item.GetItemSetting(powder.id)->name);
+    EXPECT_EQ(TextOf(UI_RANLIAO_BAG, "TxtName"), core().Get<core::Item>().GetItemSetting(powder.id)->name);
     EXPECT_EQ(TextOf(UI_RANLIAO_BAG, "TxtCount"), Text("拥有", Held(powder.id), "件"));
     EXPECT_EQ(TextOf(UI_RANLIAO_BAG, "TxtDesc"), powder.desc);
   };
@@ -237,7 +237,7 @@ TEST_F(Workshop, PetalsBecomeAPowderAndThePowderADyeInABottle) {
 // stars and its count in the cell.
 TEST_F(Workshop, ThePowderBagRefusesAPowderNotHeldAndTakesOneHeldOnce) {
   ToTheWorkshop();
-  const std::vector<core::DyePowder>& powders = core().shop.GetDyePowerList();
+  const std::vector<core::DyePowder>& powders = core().Get<core::Shop>().GetDyePowerList();
   std::vector<int> none;
   for (int index = 0; index < Count(powders); ++index) {
     if (Held(powders[index].id) == 0) none.push_back(index);
@@ -245,7 +245,7 @@ TEST_F(Workshop, ThePowderBagRefusesAPowderNotHeldAndTakesOneHeldOnce) {
   ASSERT_GE(none.size(), 2u);
   const int empty = none[0];
   const int once = none[1];
-  OnBoth([id = powders[once].id](core::Core& core) { core.me.AddItem(id, 1); });
+  OnBoth([id = powders[once].id](core::Core& core) { core.Get<core::Me>().AddItem(id, 1); });
   Tap("pop/100");
   Tap("list/1");
   ASSERT_TRUE(IsOpen(UI_RANLIAO_BAG));
@@ -255,14 +255,14 @@ TEST_F(Workshop, ThePowderBagRefusesAPowderNotHeldAndTakesOneHeldOnce) {
     return shown;
   };
   Tap(Text("GrdItems/", empty));
-  EXPECT_EQ(stars(), core().item.GetItemSetting(powders[empty].id)->level);
+  EXPECT_EQ(stars(), core().Get<core::Item>().GetItemSetting(powders[empty].id)->level);
   Tap("BtnFunc");
   EXPECT_EQ(CloseBox(), "材料数量不足!");
   EXPECT_TRUE(IsOpen(UI_RANLIAO_BAG));
   EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_EMPTY);
 
   Tap(Text("GrdItems/", once));
-  EXPECT_EQ(stars(), core().item.GetItemSetting(powders[once].id)->level);
+  EXPECT_EQ(stars(), core().Get<core::Item>().GetItemSetting(powders[once].id)->level);
   EXPECT_EQ(TextOf(UI_RANLIAO_BAG, "TxtCount"), "拥有1件");
   EXPECT_EQ(At(UI_RANLIAO_BAG, "GrdItems").Layer(once, 3).Words(), "1");
   Tap("BtnFunc");
@@ -304,7 +304,7 @@ TEST_F(Workshop, EachRefusalOfTheWorkshopSaysWhyAndSendsNothing) {
   };
   const auto useVim = [this](int amount) {
     const TimeStamp now = game().Now();
-    OnBoth([now, amount](core::Core& core) { ASSERT_TRUE(core.me.UseVim(now, amount)); });
+    OnBoth([now, amount](core::Core& core) { ASSERT_TRUE(core.Get<core::Me>().UseVim(now, amount)); });
   };
   Tap("btnAddVim");
   EXPECT_EQ(CloseBox(), "当前精力值已满！");
@@ -317,20 +317,21 @@ TEST_F(Workshop, EachRefusalOfTheWorkshopSaysWhyAndSendsNothing) {
 
   // Exactly the bottle's diamonds are enough, without any cash.
   OnBoth([](core::Core& core) {
-    core.me.CostMoney(core.me.GetBaseAttrib().nMoney1, core.me.GetBaseAttrib().Diamonds() - 200);
+    core.Get<core::Me>().CostMoney(core.Get<core::Me>().GetBaseAttrib().nMoney1,
+                                   core.Get<core::Me>().GetBaseAttrib().Diamonds() - 200);
   });
   Tap("pop/101");
   EXPECT_EQ(TitledBox(host), Titled("提示", "200钻解锁一个染料制作瓶，解锁染色瓶可以大大加速制作染料的工作效率"));
   Tap("确定");
   EXPECT_EQ(CloseBox(), "购买成功！");
-  ASSERT_EQ(core().me.GetBaseAttrib().Diamonds(), 0);
-  OnBoth([](core::Core& core) { core.me.AddMoney2(199); });
+  ASSERT_EQ(core().Get<core::Me>().GetBaseAttrib().Diamonds(), 0);
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddMoney2(199); });
   Tap("pop/102");
   Tap("确定");
   EXPECT_EQ(CloseBox(), "您的钻石不足，无法完成本次支付！");
   EXPECT_EQ(sent(core::TYPE_RANLIAO_BUYBOTTLE), 1);
 
-  OnBoth([](core::Core& core) { core.me.AddItem(PETAL, 14 - core.me.GetItemCount(PETAL)); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(PETAL, 14 - core.Get<core::Me>().GetItemCount(PETAL)); });
   Tap("pop/200");
   EXPECT_EQ(CloseBox(), "当前原材料的数量不足（当前拥有14个），采摘可以获得更多的原材料哦。");
   useVim(86);
@@ -339,9 +340,9 @@ TEST_F(Workshop, EachRefusalOfTheWorkshopSaysWhyAndSendsNothing) {
   EXPECT_EQ(sent(core::TYPE_RANLIAO_GETT2), 0);
 
   // A powder of 5 vim at 4, and at 5 a quarter of an hour later.
-  const core::DyePowder& powder = core().shop.GetDyePowerList()[0];
+  const core::DyePowder& powder = core().Get<core::Shop>().GetDyePowerList()[0];
   ASSERT_EQ(powder.cost_vim, 5);
-  OnBoth([&](core::Core& core) { core.me.AddItem(powder.id, 1); });
+  OnBoth([&](core::Core& core) { core.Get<core::Me>().AddItem(powder.id, 1); });
   useVim(10);
   const auto addPowder = [this] {
     Tap("pop/100");
@@ -358,7 +359,7 @@ TEST_F(Workshop, EachRefusalOfTheWorkshopSaysWhyAndSendsNothing) {
   EXPECT_FALSE(CanTap("pop/100")) << "a bottle at work hides its hand";
 
   // A donut brings 10, which is short of a speed-up's 15.
-  OnBoth([](core::Core& core) { core.me.AddItem(1010491, 1); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(1010491, 1); });
   Tap("btnAddVim");
   ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
   Tap("BtnExchange");
@@ -400,10 +401,10 @@ TEST_F(Workshop, EachGuideBubblePointsAtItsControl) {
 // A three-hour powder's clock reads hours, minutes and seconds, from its first second down to the hours' turn.
 TEST_F(Workshop, TheClockReadsTheHoursLeft) {
   ToTheWorkshop();
-  const std::vector<core::DyePowder>& powders = core().shop.GetDyePowerList();
+  const std::vector<core::DyePowder>& powders = core().Get<core::Shop>().GetDyePowerList();
   ASSERT_EQ(powders.back().make_up_time, 3 * 3600);
   const int last = Count(powders) - 1;
-  OnBoth([&](core::Core& core) { core.me.AddItem(powders.back().id, 1); });
+  OnBoth([&](core::Core& core) { core.Get<core::Me>().AddItem(powders.back().id, 1); });
   Tap("pop/100");
   Tap("list/1");
   Tap(Text("GrdItems/", last));
@@ -429,13 +430,13 @@ TEST_F(Workshop, TheClockReadsTheHoursLeft) {
 // rule takes it, and never refused.
 TEST_F(Workshop, ABottleIsSentOnWhenItsTimeIsOverAndNotBefore) {
   ToTheWorkshop();
-  const int powder = core().shop.GetDyePowerList()[0].id;
-  OnBoth([&](core::Core& core) { core.me.AddItem(powder, 1); });
+  const int powder = core().Get<core::Shop>().GetDyePowerList()[0].id;
+  OnBoth([&](core::Core& core) { core.Get<core::Me>().AddItem(powder, 1); });
   Tap("pop/100");
   Tap("list/1");
   Tap("BtnFunc");
   EXPECT_EQ(CloseBox(), "添加成功，精力值扣除。");
-  const Number seconds = core().shop.GetDyePowerList()[0].make_up_time;
+  const Number seconds = core().Get<core::Shop>().GetDyePowerList()[0].make_up_time;
   Wait({.seconds = seconds - 0.5});
   EXPECT_EQ(Sent("ranse_cailiao").size(), 2u) << "the refresh and the powder";
   EXPECT_EQ(Record().bottle_list[0].style, core::BOTTLE_PROCESSING);
@@ -449,7 +450,7 @@ TEST_F(Workshop, TheRandomShopSellsASampleThatIsDyedAndItsSetPaysOnce) {
   Tap("pop/300");
   ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
   EXPECT_FALSE(CanTap("pop/320"));
-  const core::RandomShopRecord* shop = core().shop.GetRandomShopInfo();
+  const core::RandomShopRecord* shop = core().Get<core::Shop>().GetRandomShopInfo();
   ASSERT_TRUE(shop);
   ASSERT_EQ(shop->tbSellItems.size(), 6u);
   EXPECT_THAT(TextOf(UI_RANDOM_SHOP, "txtRefreshTime"), HasSubstr("刷新倒计时："));
@@ -466,7 +467,7 @@ TEST_F(Workshop, TheRandomShopSellsASampleThatIsDyedAndItsSetPaysOnce) {
   if (IsOpen(UI_MSGBOX)) Tap("确定");
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
   TakeReward();
-  EXPECT_TRUE(core().me.GetCostumeStatus(SAMPLE));
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(SAMPLE));
   EXPECT_EQ(base().nMoney1, cashBefore);
   EXPECT_EQ(base().Diamonds(), diamonds - 30);
   EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtLimitBuyCount", slot)), "已售罄");
@@ -476,7 +477,7 @@ TEST_F(Workshop, TheRandomShopSellsASampleThatIsDyedAndItsSetPaysOnce) {
   Tap("BtnClose");
 
   // Dyed into its red style it is used up, and the red style is owned.
-  OnBoth([](core::Core& core) { core.me.AddItem(RED_DYE, 2); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(RED_DYE, 2); });
   Tap("pop/310");
   ASSERT_TRUE(IsOpen(UI_RANSE));
   Tap("BtnRanSe");
@@ -490,8 +491,8 @@ TEST_F(Workshop, TheRandomShopSellsASampleThatIsDyedAndItsSetPaysOnce) {
   EXPECT_EQ(TextOf(UI_RANSE, "txtRanSeCost"), "500");
   Tap("BtnRanSe");
   TakeReward();
-  EXPECT_TRUE(core().me.GetCostumeStatus(RED_STYLE));
-  EXPECT_FALSE(core().me.GetCostumeStatus(SAMPLE));
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(RED_STYLE));
+  EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(SAMPLE));
   EXPECT_EQ(TextOf(UI_RANSE, "txtCostumeCount"), "拥有0件");
   EXPECT_EQ(TextOf(UI_RANSE, "txtRanSeCost"), "已染色");
   Tap("BtnRanSe");
@@ -534,7 +535,7 @@ TEST_F(Workshop, TheRandomShopRefusesACostumeAboveThePlayersLevel) {
     ToTheWorkshop(PastGuideSave(Text(R"({"base": {"level": )", level, "}}")));
     Tap("pop/300");
     ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
-    const core::RandomShopRecord* shop = core().shop.GetRandomShopInfo();
+    const core::RandomShopRecord* shop = core().Get<core::Shop>().GetRandomShopInfo();
     ASSERT_TRUE(shop);
     int slot = 1;
     while (shop->tbSellItems[slot - 1].costume != SAMPLE) ++slot;
@@ -546,29 +547,29 @@ TEST_F(Workshop, TheRandomShopRefusesACostumeAboveThePlayersLevel) {
     if (level == 30) {
       EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
       EXPECT_EQ(CloseBox(), "等级或名望或vip等级不符!");
-      EXPECT_FALSE(core().me.GetCostumeStatus(SAMPLE));
+      EXPECT_FALSE(core().Get<core::Me>().GetCostumeStatus(SAMPLE));
     } else {
       EXPECT_TRUE(IsOpen(UI_RECVREWARD));
       TakeReward();
-      EXPECT_TRUE(core().me.GetCostumeStatus(SAMPLE));
+      EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(SAMPLE));
     }
   }
 }
 
 TEST_F(Workshop, TheRandomShopsSlotsShowTheirGoodsAndAnItemBroughtInBundles) {
   ToTheWorkshop();
-  OnBoth([](core::Core& core) { core.me.AddItem(core::RandomShopTicket, 2); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(core::RandomShopTicket, 2); });
   Tap("pop/300");
   ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
   EXPECT_EQ(TextOf(UI_RANDOM_SHOP, "txtRefreshItemCount"), "2");
-  const core::RandomShopRecord* shop = core().shop.GetRandomShopInfo();
+  const core::RandomShopRecord* shop = core().Get<core::Shop>().GetRandomShopInfo();
   ASSERT_TRUE(shop);
   std::optional<int> bundle;
   for (int slot = 1; slot <= 6; ++slot) {
     const core::RandomShopGoods& goods = shop->tbSellItems.at(slot - 1);
     if (goods.item_id) {
       EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtSellItemName", slot)),
-                Text(core().item.GetItemSetting(*goods.item_id)->name, "x", goods.item_count.value_or(1)))
+                Text(core().Get<core::Item>().GetItemSetting(*goods.item_id)->name, "x", goods.item_count.value_or(1)))
           << slot;
       if (goods.single_limit_count != 0 && goods.money1 && !bundle) bundle = slot;
     }
@@ -607,7 +608,7 @@ TEST_F(Workshop, TheRandomShopNamesAnItemWithoutACountForOne) {
   ToTheWorkshop();
   Tap("pop/300");
   ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
-  const core::RandomShopRecord* shop = core().shop.GetRandomShopInfo();
+  const core::RandomShopRecord* shop = core().Get<core::Shop>().GetRandomShopInfo();
   ASSERT_TRUE(shop);
   int items = 0;
   for (int slot = 1; slot <= Count(shop->tbSellItems); ++slot) {
@@ -615,7 +616,7 @@ TEST_F(Workshop, TheRandomShopNamesAnItemWithoutACountForOne) {
     if (!goods.item_id) continue;
     ++items;
     EXPECT_EQ(TextOf(UI_RANDOM_SHOP, Text("txtSellItemName", slot)),
-              Text(core().item.GetItemSetting(*goods.item_id)->name, "x1"))
+              Text(core().Get<core::Item>().GetItemSetting(*goods.item_id)->name, "x1"))
         << slot;
   }
   EXPECT_GT(items, 0);
@@ -649,8 +650,8 @@ TEST_F(Workshop, TheRandomShopAsksForANewDrawWhenOpenedAsItsPeriodEnds) {
   Tap("pop/300");
   ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
   Tap("BtnClose");
-  ASSERT_TRUE(core().shop.GetRandomShopInfo());
-  const core::Zone8Stamp start = *core().shop.GetRandomShopInfo()->tbTimeSpan;
+  ASSERT_TRUE(core().Get<core::Shop>().GetRandomShopInfo());
+  const core::Zone8Stamp start = *core().Get<core::Shop>().GetRandomShopInfo()->tbTimeSpan;
   const auto since = [&] { return core::Zone8Stamp::Of(game().Now()).SecondsSince(start); };
   // Waited to the very millisecond of its end, and opened before another frame.
   host.Wait(core::RANDOM_SHOP_PERIOD - since());
@@ -666,7 +667,8 @@ TEST_F(Workshop, ARefreshWithoutTicketOrDiamondsIsNotSent) {
   ToTheWorkshop();
   Tap("pop/300");
   ASSERT_TRUE(IsOpen(UI_RANDOM_SHOP));
-  OnBoth([](core::Core& core) { core.me.CostMoney(0, core.me.GetBaseAttrib().Diamonds() - 9); });
+  OnBoth(
+      [](core::Core& core) { core.Get<core::Me>().CostMoney(0, core.Get<core::Me>().GetBaseAttrib().Diamonds() - 9); });
   const size_t sent = Sent("random_shop").size();
   Tap("BtnRefreshShop");
   EXPECT_THAT(BoxText(), Not(HasSubstr("是否消耗")));
@@ -679,8 +681,9 @@ TEST_F(Workshop, ARefreshWithoutTicketOrDiamondsIsNotSent) {
 TEST_F(Workshop, TheBagMarksASampleWhoseStylesAreAllOwned) {
   ToTheWorkshop();
   OnBoth([](core::Core& core) {
-    core.me.AddCostume(SAMPLE);
-    for (const core::DyeStyle& style : core.item.GetRanseCostumeList(SAMPLE)->styles) core.me.AddCostume(style.style);
+    core.Get<core::Me>().AddCostume(SAMPLE);
+    for (const core::DyeStyle& style : core.Get<core::Item>().GetRanseCostumeList(SAMPLE)->styles)
+      core.Get<core::Me>().AddCostume(style.style);
   });
   Tap("pop/310");
   Tap("btnCostumeBeforeKuang");
@@ -699,8 +702,8 @@ TEST_F(Workshop, TheBagMarksASampleWhoseStylesAreAllOwned) {
 TEST_F(Workshop, TheBagMarksASchemeCompleteOnlyWithEveryStyleItHas) {
   ToTheWorkshop();
   OnBoth([](core::Core& core) {
-    core.me.AddCostume(RED_STYLE);
-    core.me.AddCostume(340006);
+    core.Get<core::Me>().AddCostume(RED_STYLE);
+    core.Get<core::Me>().AddCostume(340006);
   });
   Tap("pop/310");
   Tap("btnCostumeBeforeKuang");
@@ -716,7 +719,7 @@ TEST_F(Workshop, TheBagMarksASchemeCompleteOnlyWithEveryStyleItHas) {
 // marks no scheme whose styles are not all owned.
 TEST_F(Workshop, TheDyeingRefusesASampleNotHeldOrHeldOnceAndWorn) {
   ToTheWorkshop();
-  OnBoth([](core::Core& core) { core.me.AddItem(RED_DYE, 2); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(RED_DYE, 2); });
   const auto choose = [this] {
     Tap("pop/310");
     ASSERT_TRUE(IsOpen(UI_RANSE));
@@ -744,12 +747,12 @@ TEST_F(Workshop, TheDyeingRefusesASampleNotHeldOrHeldOnceAndWorn) {
 
   OnBoth([](core::Core& core) {
     std::vector<int> outfit;
-    for (const int piece : core.me.GetWearing()) {
+    for (const int piece : core.Get<core::Me>().GetWearing()) {
       if (piece / 10000 != 19) outfit.push_back(piece);
     }
     outfit.push_back(SAMPLE);
-    core.me.AddCostume(SAMPLE);
-    ASSERT_TRUE(core.me.SetWearing(outfit));
+    core.Get<core::Me>().AddCostume(SAMPLE);
+    ASSERT_TRUE(core.Get<core::Me>().SetWearing(outfit));
   });
   choose();
   EXPECT_EQ(TextOf(UI_RANSE, "txtCostumeCount"), "拥有1件");
@@ -762,10 +765,11 @@ TEST_F(Workshop, TheDyeingRefusesASampleNotHeldOrHeldOnceAndWorn) {
 TEST_F(Workshop, ADyeingThePlayerCannotPayForSaysToTryAgain) {
   ToTheWorkshop();
   OnBoth([](core::Core& core) {
-    core.me.AddCostume(SAMPLE);
-    core.me.AddCostume(SAMPLE);
-    core.me.AddItem(RED_DYE, 2);
-    core.me.CostMoney(core.me.GetBaseAttrib().nMoney1, core.me.GetBaseAttrib().Diamonds());
+    core.Get<core::Me>().AddCostume(SAMPLE);
+    core.Get<core::Me>().AddCostume(SAMPLE);
+    core.Get<core::Me>().AddItem(RED_DYE, 2);
+    core.Get<core::Me>().CostMoney(core.Get<core::Me>().GetBaseAttrib().nMoney1,
+                                   core.Get<core::Me>().GetBaseAttrib().Diamonds());
   });
   Tap("pop/310");
   Tap("btnCostumeBeforeKuang");
@@ -783,8 +787,8 @@ TEST_F(Workshop, ADyeingThePlayerCannotPayForSaysToTryAgain) {
 TEST_F(Workshop, ADyeingAnsweredWithNoSampleChosenOnlyShowsItsReward) {
   ToTheWorkshop();
   OnBoth([](core::Core& core) {
-    core.me.AddCostume(SAMPLE);
-    core.me.AddCostume(SAMPLE);
+    core.Get<core::Me>().AddCostume(SAMPLE);
+    core.Get<core::Me>().AddCostume(SAMPLE);
   });
   Tap("pop/310");
   ASSERT_TRUE(IsOpen(UI_RANSE));
@@ -807,7 +811,7 @@ TEST_F(Workshop, ADyeingAnsweredWithNoSampleChosenOnlyShowsItsReward) {
 TEST_F(Workshop, TheShopRefreshesOnceWhenItsPeriodIsOver) {
   ToTheWorkshop();
   Tap("pop/300");
-  const core::RandomShopRecord* shop = core().shop.GetRandomShopInfo();
+  const core::RandomShopRecord* shop = core().Get<core::Shop>().GetRandomShopInfo();
   ASSERT_TRUE(shop && shop->tbTimeSpan);
   const Number left = core::RANDOM_SHOP_PERIOD - core::Zone8Stamp::Of(game().Now()).SecondsSince(*shop->tbTimeSpan);
   const auto timed = [this] {
@@ -842,7 +846,7 @@ TEST_F(Workshop, TheRefreshButtonSpendsATicketWhileOneIsHeldAndTenDiamondsWithou
   ASSERT_FALSE(Sent("random_shop").empty());
   EXPECT_EQ(Sent("random_shop").back()["nDiamond"], Value(10));
 
-  OnBoth([](core::Core& core) { core.me.AddItem(core::RandomShopTicket, 1); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(core::RandomShopTicket, 1); });
   Tap("BtnRefreshShop");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "使用刷新劵");
   EXPECT_EQ(BoxText(), "是否使用一张刷新券进行一次刷新？");
@@ -940,7 +944,7 @@ TEST_F(Workshop, TheSetScreenShowsItsRewardAndStaysClaimed) {
   Tap("UI_DYE_REWARD.BtnClose");
   Tap("TBv/1");
 
-  OnBoth([](core::Core& core) { core.me.AddCostume(RED_STYLE); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddCostume(RED_STYLE); });
   Tap("UI_DYE_REWARD.BtnClose");
   Tap("TBv/1");
   Tap("BtnFunc");
@@ -963,8 +967,8 @@ TEST_F(Workshop, EachSetOfOneRewardShowsItInItsDetailAndPaysIt) {
                  "3,单件之选,set_3,reward_item,190012,,,,1010491,1\n"
                  "4,钻石之选,set_1,reward_diamond,190012,,40,,,5\n");
   ToTheWorkshop();
-  OnBoth([](core::Core& core) { core.me.AddCostume(RED_STYLE); });
-  const core::ItemSetting& item = *core().item.GetItemSetting(1010491);
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddCostume(RED_STYLE); });
+  const core::ItemSetting& item = *core().Get<core::Item>().GetItemSetting(1010491);
   struct Case {
     std::string amount, title, count;
     std::function<Number()> held;
@@ -1028,8 +1032,8 @@ TEST_F(WorkshopBoxes, TheRulesNameTheWorkshopAndHoldSixParagraphs) {
 // none left the box offers only the tickets.
 TEST_F(WorkshopBoxes, APickAsksForCashPastTheFreeOnesAndNoneIsLeftAtTheDaysEnd) {
   ToTheWorkshop();
-  const core::VipLevelSetting& vip = core().vip.GetOwnVipSetting();
-  const Number price = core().shop.GetRanseCailiaoSetting().collectMoney;
+  const core::VipLevelSetting& vip = core().Get<core::Vip>().GetOwnVipSetting();
+  const Number price = core().Get<core::Shop>().GetRanseCailiaoSetting().collectMoney;
   const auto asked = [&](int left) {
     return Text("今日可采摘次数", left, "/", vip.max_collect, "(其中免费次数", vip.max_free_collect,
                 "次),是否进行一次采摘?（使用采摘券可进行一次采摘，并且不消耗今日可采摘次数）");
@@ -1051,14 +1055,16 @@ TEST_F(WorkshopBoxes, APickAsksForCashPastTheFreeOnesAndNoneIsLeftAtTheDaysEnd) 
   EXPECT_EQ(base().nMoney1, cash - price);
 
   const size_t sent = Sent("ranse_cailiao").size();
-  OnBoth([price](core::Core& core) { core.me.CostMoney(core.me.GetBaseAttrib().nMoney1 - (price - 1), 0); });
+  OnBoth([price](core::Core& core) {
+    core.Get<core::Me>().CostMoney(core.Get<core::Me>().GetBaseAttrib().nMoney1 - (price - 1), 0);
+  });
   Tap("pop/150");
   Tap("确定");
   Tap("确定");
   EXPECT_EQ(CloseBox(), "免费次数已用完且钱不够");
   EXPECT_EQ(Sent("ranse_cailiao").size(), sent);
 
-  OnBoth([price](core::Core& core) { core.me.AddMoney1(price * 100); });
+  OnBoth([price](core::Core& core) { core.Get<core::Me>().AddMoney1(price * 100); });
   for (int pick = vip.max_free_collect + 1; pick < vip.max_collect; ++pick) {
     Tap("pop/150");
     Tap("确定");
@@ -1075,12 +1081,12 @@ TEST_F(WorkshopBoxes, APickAsksForCashPastTheFreeOnesAndNoneIsLeftAtTheDaysEnd) 
 // The stir and the speed-up ask with their costs in full; a finished bottle offers to be bottled.
 TEST_F(WorkshopBoxes, TheStirAndTheSpeedUpAskWithTheirCostsAndAFinishedBottleIsBottled) {
   ToTheWorkshop();
-  OnBoth([](core::Core& core) { core.me.AddItem(PETAL, 31 - core.me.GetItemCount(PETAL)); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(PETAL, 31 - core.Get<core::Me>().GetItemCount(PETAL)); });
   Tap("pop/200");
   EXPECT_EQ(BoxText(), " 是否消耗15数量的原材料进行一次搅拌（当前拥有31个），搅拌可随机获得一种染料。");
   Tap("取消");
-  const int powder = core().shop.GetDyePowerList()[0].id;
-  OnBoth([&](core::Core& core) { core.me.AddItem(powder, 1); });
+  const int powder = core().Get<core::Shop>().GetDyePowerList()[0].id;
+  OnBoth([&](core::Core& core) { core.Get<core::Me>().AddItem(powder, 1); });
   Tap("pop/100");
   EXPECT_THAT(Screen(), HasSubstr("添加粉末"));
   Tap("list/1");
@@ -1089,7 +1095,7 @@ TEST_F(WorkshopBoxes, TheStirAndTheSpeedUpAskWithTheirCostsAndAFinishedBottleIsB
   Tap("pop/250");
   EXPECT_EQ(BoxText(), "是否消耗15精力值，进行一键加速，一键加速可使所有制作中的染料制作瓶中的完成时间减去60分钟。");
   Tap("取消");
-  Wait({.seconds = core().shop.GetDyePowerList()[0].make_up_time + 2});
+  Wait({.seconds = core().Get<core::Shop>().GetDyePowerList()[0].make_up_time + 2});
   ASSERT_EQ(Record().bottle_list[0].style, core::BOTTLE_DONE);
   Tap("pop/100");
   EXPECT_THAT(Screen(), HasSubstr("染色装瓶"));
@@ -1130,7 +1136,7 @@ TEST_F(WorkshopBoxes, TheDyeingOpensEmptyAndItsButtonLightsForAStyleNotOwned) {
   EXPECT_EQ(TextOf(UI_RANSE, "txtRanSe"), "染色");
   EXPECT_TRUE(At(UI_RANSE, "txtRanSe").IsVisible());
   EXPECT_TRUE(At(UI_RANSE, "ImgCost").IsVisible());
-  OnBoth([](core::Core& core) { core.me.AddCostume(RED_STYLE); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddCostume(RED_STYLE); });
   Tap("btnRanSeStyle2");
   Tap("btnRanSeStyle1");
   EXPECT_EQ(TextOf(UI_RANSE, "txtRanSeCost"), "已染色");
@@ -1147,7 +1153,7 @@ TEST_F(WorkshopBoxes, ASampleWithoutAStyleHasNothingToDyeInto) {
   Tap("btnCostumeBeforeKuang");
   Tap("GrdItems/0");
   Tap("BtnFunc");
-  ASSERT_EQ(TextOf(UI_RANSE, "txtCostumeName"), core().avatar.GetCostumeSetting(150001)->name);
+  ASSERT_EQ(TextOf(UI_RANSE, "txtCostumeName"), core().Get<core::Avatar>().GetCostumeSetting(150001)->name);
   Tap("BtnRanSe");
   EXPECT_EQ(TitledBox(host), Titled("提示", "未选择要染色的衣服!"));
   EXPECT_TRUE(Sent("ranse").empty());
@@ -1158,7 +1164,7 @@ TEST_F(WorkshopBoxes, ASampleWithoutAStyleHasNothingToDyeInto) {
 // past its recipe hidden.
 TEST_F(WorkshopBoxes, TheStyleBoardsShowTheSamplesSchemeAndTheChosenStylesMaterials) {
   ToTheWorkshop();
-  OnBoth([](core::Core& core) { core.me.AddItem(2106, 1); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(2106, 1); });
   Tap("pop/310");
   ASSERT_TRUE(IsOpen(UI_RANSE));
   const auto styles = [this](std::string_view control) {
@@ -1180,7 +1186,7 @@ TEST_F(WorkshopBoxes, TheStyleBoardsShowTheSamplesSchemeAndTheChosenStylesMateri
   EXPECT_EQ(stars(), 1);
   for (int k = 1; k <= 4; ++k) EXPECT_FALSE(At(UI_RANSE, Text("ImgCaiLiaoKuang", k)).IsVisible()) << k;
 
-  OnBoth([](core::Core& core) { core.me.AddCostume(RED_STYLE); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddCostume(RED_STYLE); });
   Tap("btnCostumeBeforeKuang");
   Tap("GrdItems/0");
   Tap("BtnFunc");
@@ -1229,7 +1235,7 @@ TEST_F(WorkshopBoxes, TheStyleBoardsShowTheSamplesSchemeAndTheChosenStylesMateri
 TEST_F(WorkshopBoxes, ASetOfDiamondsPaysThemAndShowsThem) {
   ToTheWorkshop();
   OnBoth([](core::Core& core) {
-    for (const int costume : {190012, 190013, 190014}) core.me.AddCostume(costume);
+    for (const int costume : {190012, 190013, 190014}) core.Get<core::Me>().AddCostume(costume);
   });
   const Number diamonds = base().Diamonds();
   Tap("pop/155");
@@ -1254,8 +1260,8 @@ TEST_F(WorkshopBoxes, DonutsPastAFullVimAskAndNameTheFewestThatFillIt) {
     ToTheWorkshop();
     const TimeStamp now = game().Now();
     OnBoth([now, vim](core::Core& core) {
-      ASSERT_TRUE(core.me.UseVim(now, 100 - vim));
-      core.me.AddItem(1010491, 2);
+      ASSERT_TRUE(core.Get<core::Me>().UseVim(now, 100 - vim));
+      core.Get<core::Me>().AddItem(1010491, 2);
     });
     Tap("btnAddVim");
     ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE)) << vim;

@@ -24,7 +24,7 @@ class MagazineGuideMarks : public Journey {
     Login(save);
     Wait({.seconds = 4});
     // The login moves the guide on by what the story has done: the step is set again here.
-    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     game().Get<Scene>().LoadScene("sh_magazine");
     Wait({.seconds = 4});
   }

@@ -61,7 +61,7 @@ class Shoot : public Journey {
     return -1;
   }
 
-  const core::EstimateShoot* Booked() { return core().me.GetCurrentEstimate(); }
+  const core::EstimateShoot* Booked() { return core().Get<core::Me>().GetCurrentEstimate(); }
 
   const standin::Control& Roles() const { return At(UI_ORDERESTIMATE, "TbvRoleList"); }
 
@@ -143,7 +143,7 @@ TEST_F(Shoot, ThenAQuickShoot) {
   ASSERT_TRUE(IsOpen(UI_AVATAR));
   ui().CloseWindow(UI_AVATAR);
   // What the wardrobe submits in shoot mode.
-  core::WornList outfit = core().me.GetWearing();
+  core::WornList outfit = core().Get<core::Me>().GetWearing();
   for (const int piece : {190003, 410003}) outfit = game().Get<Avatar>().ApplyCostume(outfit, piece);
   ASSERT_TRUE(game().Get<Estimate>().DoEstimate(outfit, std::nullopt));
   EXPECT_FALSE(CanTap("door/sh_magazine"));
@@ -159,7 +159,7 @@ TEST_F(Shoot, ThenAQuickShoot) {
   ASSERT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
   Tap("BtnOk");
   EXPECT_FALSE(Booked());
-  const core::EstimateHistory* history = core().me.GetEstimateHistory(CAMPUS);
+  const core::EstimateHistory* history = core().Get<core::Me>().GetEstimateHistory(CAMPUS);
   ASSERT_TRUE(history);
   EXPECT_EQ(history->nMaxStar, core::ESTIMATE_STAR_MAX);
   EXPECT_TRUE(CanTap("door/sh_magazine"));
@@ -171,8 +171,8 @@ TEST_F(Shoot, ThenAQuickShoot) {
   game().Get<Estimate>().QuickEstimate(CAMPUS);
   Settle();
   EXPECT_FALSE(Booked());
-  EXPECT_EQ(core().me.GetItemCount(701), 0);
-  EXPECT_EQ(core().me.GetEstimateHistory(CAMPUS)->nMaxStar, core::ESTIMATE_STAR_MAX);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(701), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetEstimateHistory(CAMPUS)->nMaxStar, core::ESTIMATE_STAR_MAX);
 }
 
 // A generator whose every draw is the same number.
@@ -224,7 +224,7 @@ TEST_F(Shoot, TheFlashesGoOffAtTheirPointsAfterTheirDrawnDelay) {
     Tap("door/sh_magazine_studio");
     Wait({.seconds = 5});
     ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine_studio") << Screen();
-    core::WornList outfit = core().me.GetWearing();
+    core::WornList outfit = core().Get<core::Me>().GetWearing();
     for (const int piece : {190003, 410003}) outfit = game().Get<Avatar>().ApplyCostume(outfit, piece);
     const SameDraw draws(c.draw);
     game().random = RandomBase(draws, 0);
@@ -277,14 +277,14 @@ TEST_F(Shoot, ByTapsThenAQuickShoot) {
     Tap("GrdSearch/0");
     Tap("BtnCancel");
   }
-  const Number cash = core().me.GetBaseAttrib().nMoney1;
+  const Number cash = core().Get<core::Me>().GetBaseAttrib().nMoney1;
   Tap("BtnReady");
   Tap("立即购买");
-  EXPECT_EQ(cash - core().me.GetBaseAttrib().nMoney1, 1700);
+  EXPECT_EQ(cash - core().Get<core::Me>().GetBaseAttrib().nMoney1, 1700);
   EXPECT_FALSE(CanTap("door/sh_magazine"));
   Wait({.seconds = 30});
   ASSERT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
-  EXPECT_EQ(core().me.GetEstimateHistory(SEASIDE)->nMaxStar, core::ESTIMATE_STAR_MAX);
+  EXPECT_EQ(core().Get<core::Me>().GetEstimateHistory(SEASIDE)->nMaxStar, core::ESTIMATE_STAR_MAX);
   Tap("BtnOk");
   Tap("drops");
   EXPECT_TRUE(CanTap("door/sh_magazine"));
@@ -297,17 +297,17 @@ TEST_F(Shoot, ByTapsThenAQuickShoot) {
   Tap("闪拍");
   Tap(Text("TbvRoleList/", RowOf(SEASIDE), "/", ORDER_BUTTON));
   EXPECT_EQ(BoxText(), "发现有未使用的通用快速卡,请选择是否使用？(拥有1张)");
-  const Number fame = core().me.GetBaseAttrib().nFame;
+  const Number fame = core().Get<core::Me>().GetBaseAttrib().nFame;
   Tap("使用");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
 
   EXPECT_TRUE(IsOpen(UI_ORDERESTIMATE));
-  EXPECT_EQ(core().me.GetItemCount(QUICK_CARD), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(QUICK_CARD), 0);
   // One reward at a time.
   for (int shown = 0; IsOpen(UI_RECVREWARD) && shown < 5; ++shown) Tap("BtnOk");
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
   // Its rewards are picked up as soon as they were shown.
-  EXPECT_GT(core().me.GetBaseAttrib().nFame, fame);
+  EXPECT_GT(core().Get<core::Me>().GetBaseAttrib().nFame, fame);
   EXPECT_FALSE(Booked());
 }
 
@@ -325,7 +325,7 @@ TEST_F(Shoot, AtTheGuidesBookingStepTheOrderButtonsFlicker) {
     Tap(Text("TbvRoleList/", RowOf(CAMPUS), "/", ORDER_BUTTON));
     Tap("确定");
     ASSERT_TRUE(Booked());
-    EXPECT_EQ(core().me.GetGuideInfo(), guided ? 36 : step);
+    EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), guided ? 36 : step);
     Logout();
   }
 }
@@ -476,7 +476,7 @@ TEST_F(Shoot, AChildShootStandsTheDaughterBesideThePlayer) {
   Tap("准备好了，去换衣");
   ui().CloseWindow(UI_AVATAR);
   const core::WornList booked{719601, 729601};
-  ASSERT_TRUE(game().Get<Estimate>().DoEstimate(core().me.GetWearing(), booked));
+  ASSERT_TRUE(game().Get<Estimate>().DoEstimate(core().Get<core::Me>().GetWearing(), booked));
   Wait({.seconds = 1});
   daughter = game().Get<Scene>().GetNpc(core::GROWUP_BABY[core::PLAYER_FEMALE]);
   ASSERT_TRUE(daughter);
@@ -564,7 +564,7 @@ TEST_F(Shoot, AQuickCardIsOfferedAndTurnedDownLeadsToTheVipLevel) {
   EXPECT_EQ(BoxText(), "您的会员等级不足无法进行闪拍，是否提升会员等级开通此功能？");
   Tap("不了");
   EXPECT_FALSE(IsOpen(UI_IBSHOP));
-  EXPECT_EQ(core().me.GetItemCount(701), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(701), 1);
 }
 
 // With the VIP right but the eight free shoots of its level used today, a quick shoot asks for the deposit first.
@@ -593,7 +593,7 @@ TEST_F(Shoot, AfterAResultBelowFiveStarsTheDirectorWaitsForTheNextShoot) {
   Wait({.seconds = 30});
   ASSERT_TRUE(IsOpen(UI_ESTIMATE)) << Screen();
   Tap("BtnOk");
-  ASSERT_LT(core().me.GetEstimateHistory(SEASIDE)->nStar, core::ESTIMATE_STAR_MAX);
+  ASSERT_LT(core().Get<core::Me>().GetEstimateHistory(SEASIDE)->nStar, core::ESTIMATE_STAR_MAX);
   EXPECT_FALSE(game().Get<Estimate>().GetAgainFlag());
   EXPECT_TRUE(CanTap("door/sh_magazine"));
   EXPECT_THAT(Screen(), HasSubstr("<npctask_green> (npc/138)"));
@@ -608,7 +608,7 @@ TEST_F(Shoot, ARatedShootKeepsTheStudioLockedAfterANewLogin) {
   Relogin();
   Wait({.seconds = 1});
   ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_magazine_studio");
-  ASSERT_TRUE(core().estimate.GetEstimateReward());
+  ASSERT_TRUE(core().Get<core::Estimate>().GetEstimateReward());
   EXPECT_FALSE(CanTap("door/sh_magazine"));
   EXPECT_THAT(Screen(), Not(HasSubstr("<npctask_green> (npc/138)")));
   Wait({.seconds = 30});
@@ -633,7 +633,8 @@ TEST_F(Shoot, ASharedCoverEarnsTheDaysShareReward) {
   EXPECT_EQ(BoxText(), "分享成功");
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_ESTIMATESHARE));
-  EXPECT_EQ(core().share.GetNextDailyReward(core::SHARE_DAILY_REWARD_JOB, game().Now())->reward_money1, 100);
+  EXPECT_EQ(core().Get<core::Share>().GetNextDailyReward(core::SHARE_DAILY_REWARD_JOB, game().Now())->reward_money1,
+            100);
   ASSERT_EQ(host.phone.shares.size(), 1u);
   EXPECT_EQ(host.phone.shares[0].platform, 3);
 }
@@ -661,13 +662,13 @@ TEST_F(Shoot, ARecruitmentShareEarnsNothing) {
   host.phone.shareOutcome = host::ShareStatus::Shared;
   Open(UI_ESTIMATESHARE, {.sWnd = "UI_RECRUIT"});
   EXPECT_FALSE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible());
-  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtAccount"), Text("ID：", core().me.GetAccount()));
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtAccount"), Text("ID：", core().Get<core::Me>().GetAccount()));
   Tap("BtnWeChat");
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_ESTIMATESHARE));
   // The invitation, and then the link.
   EXPECT_THAT(host.phone.shares[0].text,
-              testing::StartsWith(Text("我在《珀岚》等你！进入游戏后输入我的编号", core().me.GetAccount(),
+              testing::StartsWith(Text("我在《珀岚》等你！进入游戏后输入我的编号", core().Get<core::Me>().GetAccount(),
                                        "接受招募，成为我的直属学妹，一起获得更多成长经验！#珀岚学院# http")));
   EXPECT_THAT((std::vector<std::string>{"image/ui/share/recruit_share_1", "image/ui/share/recruit_share_2"}),
               testing::Contains(TextOf(UI_ESTIMATESHARE, "ImgScreenBg")));
@@ -686,12 +687,12 @@ TEST_F(Shoot, TheManagerSellsAnExtraShootOnceTheFreeOnesAreUsedUp) {
   EXPECT_EQ(BoxText(), Text("你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"));
   Tap("取消");
   EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
-  EXPECT_FALSE(core().me.IsEstimateDeposit());
+  EXPECT_FALSE(core().Get<core::Me>().IsEstimateDeposit());
   Tap("npc/7");
   Tap("BtnChatBg");
   Tap("拍摄杂志封面");
   Tap("确定");
-  EXPECT_TRUE(core().me.IsEstimateDeposit());
+  EXPECT_TRUE(core().Get<core::Me>().IsEstimateDeposit());
   EXPECT_TRUE(IsOpen(UI_ORDERESTIMATE));
 }
 
@@ -723,7 +724,8 @@ TEST_F(Shoot, TheManagerOffersWhatTheStepTheShootAndTheDayAllow) {
     Enter(save);
     ui().CloseOtherWindow();
     // The guide passes step 50 as the player logs in; it is set on both sides once she is in.
-    if (const std::optional<int> at = step) OnBoth([at](core::Core& rules) { rules.me.SetGuideInfo(*at); });
+    if (const std::optional<int> at = step)
+      OnBoth([at](core::Core& rules) { rules.Get<core::Me>().SetGuideInfo(*at); });
     Tap("npc/7");
     for (const std::string& text : offered) EXPECT_THAT(Screen(), HasSubstr(text)) << save;
     for (const std::string& text : withheld) EXPECT_THAT(Screen(), Not(HasSubstr(text))) << save;
@@ -766,7 +768,7 @@ TEST_F(Shoot, TheWeiboRowsOfTheManagerAndTheDirectorSayTheirLinesAndOpenTheWeibo
     SCOPED_TRACE(npc);
     Enter(save);
     ui().CloseOtherWindow();
-    OnBoth([](core::Core& rules) { rules.me.SetGuideInfo(50); });
+    OnBoth([](core::Core& rules) { rules.Get<core::Me>().SetGuideInfo(50); });
     Tap(npc);
     if (!CanTap("关注微博最新搭配") && CanTap("BtnChatBg")) Tap("BtnChatBg");
     Tap("关注微博最新搭配");
@@ -803,7 +805,7 @@ TEST_F(Shoot, GivingUpLocksTheDoorAndNoDiamondsBuyNoShoot) {
   Tap("拍摄杂志封面");
   Tap("确定");
   EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
-  EXPECT_FALSE(core().me.IsEstimateDeposit());
+  EXPECT_FALSE(core().Get<core::Me>().IsEstimateDeposit());
   EXPECT_FALSE(IsOpen(UI_ORDERESTIMATE));
 }
 
@@ -896,7 +898,7 @@ TEST_F(Shoot, TheGuidesHintsNameTheNextTalk) {
   EXPECT_TRUE(IsOpen(UI_GUIDEARROW));
   ASSERT_TRUE(game().Get<Guide>().GuideNext());
   Wait({.seconds = 1});
-  ASSERT_EQ(core().me.GetGuideInfo(), 39);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 39);
   EXPECT_EQ(shown(), std::vector<std::string>{});
   EXPECT_FALSE(IsOpen(UI_GUIDEARROW));
 }
@@ -918,7 +920,7 @@ TEST_F(Shoot, AtStepFortyTheStudioPointsDownOnceTheGuidesTaskIsDone) {
     Enter(Text(R"({"scene": "sh_magazine_studio", "guide": {"status": 40}, "task": {"list": )", task, "}}"));
     ui().CloseOtherWindow();
     Wait({.seconds = 1});
-    ASSERT_EQ(core().me.GetGuideInfo(), 40);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 40);
     using Arrows = std::vector<std::tuple<int, Number, Number>>;
     Arrows arrows;
     for (const auto& [id, thing] : host.scenes.things) {
@@ -959,7 +961,7 @@ TEST_F(Shoot, TheDirectorsTipsAreFreeWithTheRightOrBought) {
   EXPECT_TRUE(CanTap("免费提示")) << Screen();
   Tap(SUPER);
   EXPECT_THAT(Screen(), HasSubstr("海风度假裙、绑带凉鞋和草编帽。"));
-  EXPECT_TRUE(core().me.GetEstimateHistory(SEASIDE)->bMostTips);
+  EXPECT_TRUE(core().Get<core::Me>().GetEstimateHistory(SEASIDE)->bMostTips);
   Logout();
 
   Enter(AfterSeaside(3, R"("base": {"recharge": 300}, )") + "}}");
@@ -970,7 +972,7 @@ TEST_F(Shoot, TheDirectorsTipsAreFreeWithTheRightOrBought) {
   Tap(ADVANCED);
   EXPECT_THAT(Screen(), HasSubstr("一条度假裙，再加一顶帽子。"));
   EXPECT_EQ(Sent("buy_estimate_tip").size(), bought);
-  EXPECT_FALSE(core().me.GetEstimateHistory(SEASIDE)->bMoreTips);
+  EXPECT_FALSE(core().Get<core::Me>().GetEstimateHistory(SEASIDE)->bMoreTips);
 }
 
 // Where no VIP level reads a tip free, its label names a level that none reaches.
@@ -1022,7 +1024,7 @@ TEST_F(Shoot, TheDirectorBooksTheLastThemeAgain) {
   EXPECT_EQ(BoxText(), Text("你确定花费", core::ESTIMATE_DEPOSIT, "钻石拍摄杂志封面吗？"));
   Tap("取消");
   EXPECT_FALSE(Booked());
-  EXPECT_FALSE(core().me.IsEstimateDeposit());
+  EXPECT_FALSE(core().Get<core::Me>().IsEstimateDeposit());
 }
 
 TEST_F(Shoot, AManOnlyHearsFarewell) {

@@ -95,7 +95,7 @@ TEST_F(GardenBoard, TheWhisperLettersHeldAreCountedOnAnothersBoard) {
   EXPECT_EQ(TextOf(UI_GARDENCHAT, "TxtWhisperCount"), "2");
 
   // Without any, another's board shows no count.
-  OnBoth([](core::Core& side) { side.me.RemoveItem(core::ITEM_ID_GARDEN_WHISPER, 2); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().RemoveItem(core::ITEM_ID_GARDEN_WHISPER, 2); });
   Tap("BtnClose");
   Tap("TbvChatList/0/3");
   ASSERT_EQ(TextOf(UI_GARDENCHAT, "TxtTitle"), "林小鹿的留言板");
@@ -154,7 +154,7 @@ TEST_F(GardenBoard, TheOwnBoardIsReadAndRepliedToAndAMessageWrittenAndDeletedOnA
   Settle();
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "悄悄话");
   EXPECT_EQ(CloseBox(), "悄悄话发送成功！");
-  EXPECT_EQ(core().me.GetItemCount(core::ITEM_ID_GARDEN_WHISPER), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::ITEM_ID_GARDEN_WHISPER), 0);
 
   // Back through the friend's board to the own one, which the owner clears.
   Tap("BtnClose");
@@ -243,7 +243,7 @@ TEST_F(GardenBoard, AMessageOfAWriterTheAnswerLeavesOutIsNotListed) {
 TEST_F(GardenBoard, ThePushesMarkTheOwnBoardAndRenewTheOneHeld) {
   Enter();
   Garden& garden = game().Get<Garden>();
-  const std::string own = core().me.GetAccount();
+  const std::string own = core().Get<core::Me>().GetAccount();
   const TimeStamp early = game().Now();
   const auto push = [&](std::string_view writer, TimeStamp at) {
     Receive(

@@ -121,8 +121,8 @@ TEST_F(GardenClient, OnlyAPaidRefreshSaysItSucceeded) {
   CloseBox();
   Wait({.seconds = 5});
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
-  EXPECT_EQ(core().me.GetGardenOrder(1)->nId, 101) << "unpaid, the old order stays";
-  EXPECT_EQ(core().me.GetItemCount(6261), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetGardenOrder(1)->nId, 101) << "unpaid, the old order stays";
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6261), 0);
 }
 
 TEST_F(GardenClient, TheRankCheckGoesOutOnceADayAndTheLevelNoticeOnlyForARise) {
@@ -137,9 +137,9 @@ TEST_F(GardenClient, TheRankCheckGoesOutOnceADayAndTheLevelNoticeOnlyForARise) {
 
   garden().CheckLevelup();
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the first call only takes note";
-  OnBoth([](core::Core& core) { core.me.AddGardenExp(5000); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddGardenExp(5000); });
   garden().CheckLevelup();
-  ASSERT_EQ(core().me.GetGardenLevel().level, 10);
+  ASSERT_EQ(core().Get<core::Me>().GetGardenLevel().level, 10);
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "花园升级");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "花园升级");
   EXPECT_EQ(CloseBox(), "恭喜您，您的花园升至10级了！") << "one notice for a rise of several levels";
@@ -152,7 +152,7 @@ TEST_F(GardenClient, TheLevelAtTheLoginBringsNoNotice) {
   const auto notices = [this] { return IsOpen(UI_MSGBOX) && TextOf(UI_MSGBOX, "TxtTitle") == "花园升级"; };
   Login(PastGuideSave(R"({"garden": {"exp": 350}})"));
   Wait({.seconds = 2});
-  ASSERT_GT(core().me.GetGardenLevel().level, 1);
+  ASSERT_GT(core().Get<core::Me>().GetGardenLevel().level, 1);
   EXPECT_FALSE(notices()) << Screen();
   ui().CloseOtherWindow();
   Relogin();
@@ -160,11 +160,11 @@ TEST_F(GardenClient, TheLevelAtTheLoginBringsNoNotice) {
   EXPECT_FALSE(notices()) << Screen();
   // Nor is a higher level at the next login a rise: it is the level of that login.
   ui().CloseOtherWindow();
-  const int level = core().me.GetGardenLevel().level;
+  const int level = core().Get<core::Me>().GetGardenLevel().level;
   Logout();
   Login(PastGuideSave(R"({"garden": {"exp": 5350}})"));
   Wait({.seconds = 2});
-  ASSERT_GT(core().me.GetGardenLevel().level, level);
+  ASSERT_GT(core().Get<core::Me>().GetGardenLevel().level, level);
   EXPECT_FALSE(notices()) << Screen();
 }
 

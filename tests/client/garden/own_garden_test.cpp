@@ -46,7 +46,7 @@ TEST_F(OwnGarden, SeedsBoughtInTheShopArePlantedWateredFertilizedAndHarvested) {
   Tap("BtnExchange");
   EXPECT_EQ(BoxText(), "确定花费200现金购买2个雏菊种子吗？");
   Tap("确定");
-  EXPECT_EQ(core().me.GetItemCount(6201), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6201), 2);
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   ui().CloseOtherWindow();
   Settle();
@@ -57,7 +57,7 @@ TEST_F(OwnGarden, SeedsBoughtInTheShopArePlantedWateredFertilizedAndHarvested) {
   EXPECT_FALSE(IsOpen(UI_ITEM));
   EXPECT_EQ(Arrived("plant_flower"), 1) << "at once, not with the next batch";
   EXPECT_EQ(Sent("plant_flower"), List{Json(R"({"tub": 1, "garden_seed": 6201})")});
-  EXPECT_EQ(core().me.GetItemCount(6201), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6201), 1);
   Wait({.seconds = 1});
   EXPECT_TRUE(host.scenes.ShowsImage("seedling"));
 
@@ -92,11 +92,11 @@ TEST_F(OwnGarden, SeedsBoughtInTheShopArePlantedWateredFertilizedAndHarvested) {
   EXPECT_EQ(Sent("harvest_flower"), List{1});
   ASSERT_TRUE(IsOpen(UI_BONUS));
   EXPECT_THAT(Screen(), HasSubstr("雏菊"));
-  EXPECT_EQ(core().me.GetItemCount(6221), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6221), 1);
   ui().CloseOtherWindow();
   Settle();
   Tap("drops");
-  EXPECT_GT(core().me.GetGardenInfo().nExp, 0);
+  EXPECT_GT(core().Get<core::Me>().GetGardenInfo().nExp, 0);
 }
 
 // Each record that the server sends which holds a harvested pot, however deep.
@@ -163,8 +163,8 @@ TEST_F(OwnGarden, AHarvestsExtraRewardsFollowTheFlower) {
 TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
   Enter(R"({"item": {"inventory": [{"id": 6221, "count": 20}]}})");
   OnBoth([this](core::Core& core) {
-    core.me.SetGardenOrder(1, {.nId = 101, .tbTime = Time::AddTime(game().Now(), {.hours = -2})});
-    core.me.SetGardenOrder(3, {.nId = 302, .tbTime = Time::AddTime(game().Now(), {.hours = -1})});
+    core.Get<core::Me>().SetGardenOrder(1, {.nId = 101, .tbTime = Time::AddTime(game().Now(), {.hours = -2})});
+    core.Get<core::Me>().SetGardenOrder(3, {.nId = 302, .tbTime = Time::AddTime(game().Now(), {.hours = -1})});
   });
   ui().OpenWindow(UI_GARDEN_ORDER);
   const std::vector<std::string> cells = At(UI_GARDEN_ORDER, "GrdList").Cells();
@@ -191,7 +191,7 @@ TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
   EXPECT_EQ(BoxText(), "确定要完成此订单吗？");
   Tap("确定");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
-  EXPECT_LT(core().me.GetItemCount(6221), 20);
+  EXPECT_LT(core().Get<core::Me>().GetItemCount(6221), 20);
   EXPECT_EQ(TextOf(UI_GARDEN_ORDER, "TxtOrderTips"), "今日还可完成订单数 7/8");
   EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells()[0], HasSubstr("已完成"));
   ui().CloseWindow(UI_RECVREWARD);
@@ -233,9 +233,9 @@ TEST_F(OwnGarden, OrdersRefreshByThemselvesWhenDueAndForDiamondsOnRequest) {
 TEST_F(OwnGarden, AnOrderThatRunsOutWhileTheListIsOpenLoadsUntilItsReplacementComes) {
   Enter();
   OnBoth([this](core::Core& core) {
-    core.me.SetGardenOrder(1, {.nId = 101, .tbTime = Time::AddTime(game().Now(), {.hours = -2})});
-    core.me.SetGardenOrder(2, {.nId = 201, .tbTime = game().Now()});
-    core.me.SetGardenOrder(3, {.nId = 301, .tbTime = game().Now()});
+    core.Get<core::Me>().SetGardenOrder(1, {.nId = 101, .tbTime = Time::AddTime(game().Now(), {.hours = -2})});
+    core.Get<core::Me>().SetGardenOrder(2, {.nId = 201, .tbTime = game().Now()});
+    core.Get<core::Me>().SetGardenOrder(3, {.nId = 301, .tbTime = game().Now()});
   });
   server.DelayOnce("refresh_garden_order", 3);
   ui().OpenWindow(UI_GARDEN_ORDER);
@@ -255,9 +255,9 @@ TEST_F(OwnGarden, ATypeWithNoOrderOpenToTheLevelSaysSoUntilTheGardenGrowsIntoOne
   ui().OpenWindow(UI_GARDEN_ORDER);
   Settle();
   Wait({.seconds = 1});
-  ASSERT_EQ(core().me.GetGardenLevel().level, 1);
-  ASSERT_TRUE(core().me.GetGardenOrder(3));
-  EXPECT_FALSE(core().me.GetGardenOrder(3)->nId);
+  ASSERT_EQ(core().Get<core::Me>().GetGardenLevel().level, 1);
+  ASSERT_TRUE(core().Get<core::Me>().GetGardenOrder(3));
+  EXPECT_FALSE(core().Get<core::Me>().GetGardenOrder(3)->nId);
   const std::string cell = At(UI_GARDEN_ORDER, "GrdList").Cells(true)[2];
   EXPECT_THAT(cell, HasSubstr("暂无订单"));
   EXPECT_THAT(cell, HasSubstr("刷新倒计时：11:59:"));
@@ -269,15 +269,15 @@ TEST_F(OwnGarden, ATypeWithNoOrderOpenToTheLevelSaysSoUntilTheGardenGrowsIntoOne
   const auto wanted = [this] { return At(UI_GARDEN_ORDER, "GrdList").Layer(0, WANTED); };
   EXPECT_EQ(wanted().Words(), "雏菊 0/3");
   EXPECT_EQ(wanted().Colour(), "#F8405F");
-  OnBoth([](core::Core& core) { core.me.AddItem(6221, 3); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(6221, 3); });
   Wait({.seconds = 1});
   EXPECT_EQ(wanted().Words(), "雏菊 3/3");
   EXPECT_EQ(wanted().Colour(), "#55AD31");
 
   // Grown to the next level, the garden may draw one at once.
-  OnBoth([](core::Core& core) { core.me.AddGardenExp(150); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddGardenExp(150); });
   Wait({.seconds = 1});
-  ASSERT_EQ(core().me.GetGardenLevel().level, 2);
+  ASSERT_EQ(core().Get<core::Me>().GetGardenLevel().level, 2);
   ui().CloseWindow(UI_MSGBOX);  // the level-up notice
   EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells(true)[2], HasSubstr("btn_order_refresh"));
   Tap("GrdList/2/18");
@@ -286,7 +286,7 @@ TEST_F(OwnGarden, ATypeWithNoOrderOpenToTheLevelSaysSoUntilTheGardenGrowsIntoOne
   Settle();
   ui().CloseWindow(UI_MSGBOX);
   Wait({.seconds = 1});
-  EXPECT_EQ(core().me.GetGardenOrder(3)->nId, 301);
+  EXPECT_EQ(core().Get<core::Me>().GetGardenOrder(3)->nId, 301);
   EXPECT_THAT(At(UI_GARDEN_ORDER, "GrdList").Cells(true)[2], HasSubstr("完成订单"));
 }
 

@@ -24,7 +24,7 @@ TEST_P(PotPriceRefusal, APotOfOneIsRefusedToAPlayerWithNone) {
   Tap("GrdPot/2");
   EXPECT_EQ(BoxText(), refusal);
   EXPECT_TRUE(Sent("buy_garden_item").empty());
-  EXPECT_FALSE(core().me.GetGardenTub(3));
+  EXPECT_FALSE(core().Get<core::Me>().GetGardenTub(3));
 }
 
 INSTANTIATE_TEST_SUITE_P(GardenShop, PotPriceRefusal,

@@ -88,7 +88,7 @@ TEST_F(RanksAndStars, TheSweatRanksOfTodayAndYesterdayAndTheRewardForYesterdaysP
   Open(UI_GARDEN_RANK);
   Wait({.seconds = 4});
   EXPECT_EQ(BoxText(), "恭喜您在昨日的辛勤排行榜中排行第5，点击确定领取奖品!");
-  EXPECT_EQ(core().me.GetItemCount(6203), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6203), 2);
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_FALSE(game().Get<Garden>().GetGardenRankReward(core::GARDEN_RANK_SWEAT)->nRank) << "read, the badge goes";
@@ -323,8 +323,8 @@ TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
   const std::string name = TextOf(UI_GARDEN_STAR, "TxtName");
   std::optional<std::string> desc;
   for (int id = 1; id <= 100 && !desc; ++id) {
-    const core::StarSetting* star = core().star.GetStarSetting(id);
-    const core::NpcSetting* npc = star ? core().npc.GetNpcSetting(star->npcid) : nullptr;
+    const core::StarSetting* star = core().Get<core::Star>().GetStarSetting(id);
+    const core::NpcSetting* npc = star ? core().Get<core::Npc>().GetNpcSetting(star->npcid) : nullptr;
     if (npc && npc->name == name) desc = star->desc.value_or("");
   }
   ASSERT_TRUE(desc) << name;
@@ -341,7 +341,7 @@ TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
   Settle();
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "送花信息");
   EXPECT_EQ(BoxText(), "送花成功，获得该明星的专属友好度15");
-  EXPECT_EQ(core().me.GetItemCount(6221), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6221), 0);
   Tap("确定");
   ui().CloseWindow(UI_RECVREWARD);
   Settle();
@@ -373,7 +373,7 @@ TEST_F(RanksAndStars, FlowersMakeTheBestFanWhoseStarFollowsHerTheWeekAfter) {
   Tap("BtnOwner");
   Settle();
   EXPECT_THAT(CloseBox(), HasSubstr("成功守护，陪伴在你身边。"));
-  EXPECT_EQ(core().garden.GetFollowStar(game().Now()), 3);
+  EXPECT_EQ(core().Get<core::Garden>().GetFollowStar(game().Now()), 3);
   Settle();
   EXPECT_EQ(owner().normal, "image/ui/garden/icon_star_unfollow") << "her own guard may be sent away";
   EXPECT_EQ(owner().down, "image/ui/garden/icon_star_unfollow_hl");
@@ -444,8 +444,8 @@ TEST_F(RanksAndStars, TheFansExchangeTakesCoinsAndMarksWhatIsOwned) {
   Tap("BtnExchange");
   Settle();
   ASSERT_TRUE(IsOpen(UI_BONUS));
-  EXPECT_EQ(core().me.GetItemCount(6242), 1);
-  EXPECT_EQ(core().me.GetItemCount(6263), 5);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6242), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6263), 5);
   ui().CloseWindow(UI_BONUS);
   Settle();
   EXPECT_EQ(TextOf(UI_GARDEN_EXCHANGE, "TxtCount"), "5");
@@ -509,7 +509,7 @@ TEST_F(RanksAndStars, WhatIsOwnedIsMarkedAndRefusedByNameBeforeAnyDialog) {
   Wait({.seconds = 2});
   ui().CloseOtherWindow();
   Settle();
-  OnBoth([](core::Core& side) { side.me.AddCostume(190019); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(190019); });
   Open(UI_GARDEN_EXCHANGE);
   EXPECT_FALSE(At(UI_GARDEN_EXCHANGE, "BtnDrawing").IsVisible());
   EXPECT_TRUE(At(UI_GARDEN_EXCHANGE, "BtnStuff").IsVisible());
@@ -544,7 +544,7 @@ TEST_F(RanksAndStars, WhatIsOwnedIsMarkedAndRefusedByNameBeforeAnyDialog) {
   Settle();
   ASSERT_TRUE(IsOpen(UI_BONUS));
   ui().CloseWindow(UI_BONUS);
-  EXPECT_EQ(core().me.GetItemCount(6263), 10);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6263), 10);
   EXPECT_THAT(At(UI_GARDEN_EXCHANGE, "GrdCostume").Cells(true)[1], HasSubstr("exchange_acquired_icon"));
 
   Tap("道具");
@@ -563,7 +563,7 @@ TEST_F(RanksAndStars, AMapOfAnOwnedCostumeIsMarkedAndRefusedByName) {
   Wait({.seconds = 2});
   ui().CloseOtherWindow();
   Settle();
-  OnBoth([](core::Core& side) { side.me.AddCostume(190015); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(190015); });
   Open(UI_GARDEN_EXCHANGE);
   Tap("BtnDrawing");
   EXPECT_EQ(CellParts(At(UI_GARDEN_EXCHANGE, "GrdDrawing"), 0),
@@ -788,7 +788,8 @@ TEST_F(RanksAndStars, AStarsFansLeadToLastWeeksStarsAndBackToWhereTheyCameFrom) 
 TEST_F(RanksAndStars, AStarToSelectIsSelectedOnceTheListHoldsIt) {
   Enter();
   OnBoth([](core::Core& side) {
-    side.activity.UpdateEvent("garden_star", Json(R"([{"id": 2, "label": "少年将军来访", "icon": "icon_garden",
+    side.Get<core::Activity>().UpdateEvent("garden_star",
+                                           Json(R"([{"id": 2, "label": "少年将军来访", "icon": "icon_garden",
         "begin_date": "2026-01-06", "end_date": "2026-01-06", "content": "", "star1_id": 7}])"));
   });
   Open(UI_GARDEN_STAR, {.nStarId = 7, .fnCallback = [] {}});
@@ -877,7 +878,7 @@ TEST_F(RanksAndStars, TheFameOfTheFlowersGivenComesAfterTheThanksFromOneFlowerOn
     ASSERT_TRUE(IsOpen(UI_RECVREWARD));
     EXPECT_THAT(TextOf(UI_RECVREWARD, "TxtDesc"), HasSubstr(c.reward));
   }
-  EXPECT_EQ(core().me.GetItemCount(6221), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6221), 0);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(GardenShopTest, PotsAreSoldInOrderUpToTheVipLevelsCount) {
   EXPECT_EQ(CloseBox(), "成功购买了三号花盆");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   Tap("BtnOk");
-  EXPECT_TRUE(core().me.GetGardenTub(3));
+  EXPECT_TRUE(core().Get<core::Me>().GetGardenTub(3));
   pots = Cells("GrdPot", true);
   EXPECT_THAT(pots[2], HasSubstr("exchange_acquired_icon"));
   EXPECT_THAT(pots[3], HasSubstr("share_vip_icon_3"));
@@ -132,7 +132,7 @@ TEST_F(GardenShopTest, APotBeyondHerCashIsRefusedBeforeTheQuestion) {
   Tap("GrdPot/2");
   EXPECT_EQ(BoxText(), "您的现金不足，无法完成本次支付！");
   EXPECT_TRUE(Sent("buy_garden_item").empty());
-  EXPECT_FALSE(core().me.GetGardenTub(3));
+  EXPECT_FALSE(core().Get<core::Me>().GetGardenTub(3));
 }
 
 // A pot with neither price is shown as had, owned or not: there is nothing to pay for it.
@@ -144,7 +144,7 @@ TEST_F(GardenShopTest, APotWithoutAPriceShowsTheAcquiredMark) {
                  "3,三号花盆,0,0,,2,50\n"
                  "4,四号花盆,,50,,3,100\n");
   Enter(R"({"garden": {"exp": 900}})");
-  ASSERT_FALSE(core().me.GetGardenTub(3));
+  ASSERT_FALSE(core().Get<core::Me>().GetGardenTub(3));
   Open(UI_GARDEN_SHOP, {.nPage = 2});
   const std::vector<std::string> pots = Cells("GrdPot", true);
   ASSERT_EQ(pots.size(), 4u);
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
 // chosen, and the bubbles' tab leaves the shop for the bubbles, which lead back to it.
 TEST_F(GardenShopTest, ASeedAboveTheGardenLevelIsLockedAndTheBubblesLeadBack) {
   Enter();
-  ASSERT_EQ(core().me.GetGardenLevel().level, 1);
+  ASSERT_EQ(core().Get<core::Me>().GetGardenLevel().level, 1);
   Open(UI_GARDEN_SHOP);
   const std::vector<std::string> seeds = Cells("GrdStuff", true);
   ASSERT_EQ(seeds.size(), 4u);
@@ -313,7 +313,7 @@ TEST_F(GardenShopTest, ASpecialGoodIsPaidInGardenCoinsAtItsRowsPrice) {
   Tap("BtnExchange");
   Tap("确定");
   EXPECT_EQ(Sent("buy_garden_item"), List{Json(R"({"id": 6201, "count": 1})")});
-  EXPECT_EQ(core().me.GetGardenCoin(), 43);
+  EXPECT_EQ(core().Get<core::Me>().GetGardenCoin(), 43);
   EXPECT_EQ(base().nMoney1, cash);
   EXPECT_TRUE(IsOpen(UI_RECVREWARD));
 }
@@ -326,7 +326,7 @@ TEST_F(GardenShopTest, APotThatCameToHerWhileTheQuestionStoodIsRefused) {
   Open(UI_GARDEN_SHOP, {.nPage = 2});
   Tap("GrdPot/2");
   ASSERT_EQ(BoxText(), "确定要花费5000现金购买三号花盆吗？");
-  OnBoth([](core::Core& side) { side.me.SetGardenTub(3); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGardenTub(3); });
   Tap("确定");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "购买失败！");
@@ -339,7 +339,7 @@ TEST_F(GardenShopTest, AGoodIsOpenFromExactlyItsGardenLevel) {
   files.Override("/common/garden/exchange_list.csv",
                  "id,price_garden_money,garden_level,name,req_rank\n6201,7,4,,\n6261,20,5,,\n");
   Enter(R"({"garden": {"exp": 900}})");
-  ASSERT_EQ(core().me.GetGardenLevel().level, 4);
+  ASSERT_EQ(core().Get<core::Me>().GetGardenLevel().level, 4);
   Open(UI_GARDEN_SHOP, {.nPage = 3});
   const std::vector<std::string> cells = Cells("GrdSpc", true);
   ASSERT_EQ(cells.size(), 2u);
@@ -355,12 +355,12 @@ TEST_F(GardenShopTest, AGoodWhoseGardenLevelSheLostBeforePayingIsRefused) {
   Open(UI_GARDEN_SHOP, {.nPage = 3});
   Tap("GrdSpc/0");
   ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
-  OnBoth([](core::Core& side) { side.me.AddGardenExp(-900); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddGardenExp(-900); });
   Tap("BtnExchange");
   Tap("确定");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "购买失败！");
-  EXPECT_EQ(core().me.GetGardenCoin(), 50);
+  EXPECT_EQ(core().Get<core::Me>().GetGardenCoin(), 50);
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
 }
 

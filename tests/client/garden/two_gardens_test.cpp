@@ -41,7 +41,7 @@ TEST_F(TwoGardens, AHelpWateringIsLoggedAndCreditedAtTheOwnersSync) {
 
   a.game().Get<Garden>().SynchronizeFlower();
   SettleBoth();
-  EXPECT_EQ(a.core().me.GetPlantTable().at(1).nWaterTimes, 1);
+  EXPECT_EQ(a.core().Get<core::Me>().GetPlantTable().at(1).nWaterTimes, 1);
   a.Logout();
   b.Logout();
 }

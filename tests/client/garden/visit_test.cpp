@@ -73,14 +73,14 @@ TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked)
   EXPECT_EQ(host.scenes.CountImages("garden_water_ani"), 2) << "both flowers may be watered";
 
   // Watering: the help's message, then a pause before the same pot takes water from this player again.
-  const int before = core().me.GetGardenInfo().nHelpWaterCount;
+  const int before = core().Get<core::Me>().GetGardenInfo().nHelpWaterCount;
   Tap("pop/401");
   Settle();
   EXPECT_EQ(Sent("help_water_flower"), List{Json(R"({"account": "200001", "tub": 1})")});
   EXPECT_THAT(BoxText(), HasSubstr("成功为林小鹿浇水，赠人玫瑰，手有余香！（今日第剩余9/10次）"));
   ui().CloseOtherWindow();
   Settle();
-  EXPECT_EQ(core().me.GetGardenInfo().nHelpWaterCount, before + 1);
+  EXPECT_EQ(core().Get<core::Me>().GetGardenInfo().nHelpWaterCount, before + 1);
   Wait({.seconds = 1});
   EXPECT_EQ(host.scenes.CountImages("garden_water_ani"), 1);
   Tap("pop/401");
@@ -97,7 +97,7 @@ TEST_F(GardenVisit, AFriendsGardenFromTheVisitListIsWateredAndItsSurprisePicked)
   Settle();
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "获得1朵林小鹿种的雏菊\n（今日剩余4/5次）");
-  EXPECT_EQ(core().me.GetItemCount(6221), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6221), 1);
   ASSERT_TRUE(IsOpen(UI_BONUS)) << "the flower is listed once the box is closed";
   EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "雏菊 ×1");
   ui().CloseOtherWindow();
@@ -409,7 +409,7 @@ TEST_F(GardenVisit, AtTheDaysLimitsNothingIsWateredOrPickedInAFriendsGarden) {
   Settle();
   EXPECT_TRUE(Sent("surprise_flower").empty());
   EXPECT_TRUE(Sent("help_water_flower").empty());
-  EXPECT_EQ(core().me.GetItemCount(6221), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6221), 0);
 }
 
 // The log of waterings lists the newest first: a watering of a known seed tells what it did for the flower, one of a

@@ -97,7 +97,7 @@ TEST_F(Gifts, AFriendMadeAndAFreeBoxSentRaiseTheFriendship) {
   EXPECT_EQ(BoxTitle(), "提示");
   EXPECT_EQ(BoxText(), "增加了与“林小鹿”的亲密度1点");
   Tap("确定");
-  EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetFriendshipPoint(KEEN), 1);
   EXPECT_THAT(Row(2), HasSubstr("今日可免费赠送个数：9"));
   EXPECT_TRUE(Sent("pick_async_drop").empty()) << "a delivered box has no refund to pick";
 
@@ -108,7 +108,7 @@ TEST_F(Gifts, AFriendMadeAndAFreeBoxSentRaiseTheFriendship) {
 
   Relogin();
   EXPECT_TRUE(game().Get<Relation>().IsFriend(KEEN));
-  EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetFriendshipPoint(KEEN), 1);
   EXPECT_EQ(game().Get<Gift>().GetGiftTodayInfo(ENERGY_BOX).nSent, 1);
 }
 
@@ -319,7 +319,7 @@ TEST_F(Gifts, ABoxToAStrangerRaisesNoFriendshipAndARefusedSendGoesNowhere) {
   Tap("确定");
   EXPECT_EQ(CloseBox(), "成功赠送元气礼盒");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
-  EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetFriendshipPoint(KEEN), 0);
 
   EXPECT_FALSE(game().Get<Gift>().SendGift(ACCOUNT, "我", ENERGY_BOX));
   EXPECT_EQ(BoxTitle(), "赠送信息");
@@ -516,7 +516,7 @@ TEST_F(Presents, AFriendsPresentRaisesTheFriendshipWhileTheScreenIsOpen) {
   EXPECT_EQ(BoxTitle(), "提示");
   EXPECT_EQ(BoxText(), "增加了与“林小鹿”的亲密度10点");
   Tap("确定");
-  EXPECT_EQ(core().me.GetFriendshipPoint(KEEN), 10);
+  EXPECT_EQ(core().Get<core::Me>().GetFriendshipPoint(KEEN), 10);
 }
 
 // A present worth a single point of friendship says so as well.
@@ -767,18 +767,18 @@ TEST_F(TwoPhones, ABoxSentFromOnePhoneIsOpenedOnTheOther) {
   SettleBoth();
   a.Tap("确定");
   a.Tap("确定");
-  EXPECT_EQ(a.core().me.GetFriendshipPoint(b.account), 1);
+  EXPECT_EQ(a.core().Get<core::Me>().GetFriendshipPoint(b.account), 1);
   const std::vector<core::MailRecord>& mail = secondHost.lobby().ReadSocial(b.account).mail;
   const auto gift = std::ranges::find(mail, core::MSG_TYPE_GIFT, &core::MailRecord::type);
   ASSERT_NE(gift, mail.end());
 
-  const Number energy = b.core().me.GetBaseAttrib().nEnergy;
-  ASSERT_TRUE(b.game().Get<Gift>().OpenGift(ENERGY_BOX, a.core().me.GetPlayerName()));
+  const Number energy = b.core().Get<core::Me>().GetBaseAttrib().nEnergy;
+  ASSERT_TRUE(b.game().Get<Gift>().OpenGift(ENERGY_BOX, a.core().Get<core::Me>().GetPlayerName()));
   b.game().Get<Client>().PostSync(
       core::action::REPLY_MSG,
       {.msgidx = static_cast<int>(gift - mail.begin()) + 1, .reply = core::MSG_REPLY_GIFT_OPEN}, Send::Now);
   SettleBoth();
-  EXPECT_EQ(b.core().me.GetBaseAttrib().nEnergy, energy + 2);
+  EXPECT_EQ(b.core().Get<core::Me>().GetBaseAttrib().nEnergy, energy + 2);
   EXPECT_EQ(b.game().Get<Gift>().GetGiftTodayInfo(ENERGY_BOX).nOpened, 1);
   a.Logout();
   b.Logout();

@@ -22,7 +22,7 @@ TEST_F(ChannelProfile, TheFirstStepPassedSendsTheChannelUsersProfile) {
       host::ChannelUserInfo{.sName = "小鹿", .sCity = "上海", .tbBirthday = std::array{1999, 5, 6}, .sSign = SIGN};
   Login(SAVE);
   Settle();
-  ASSERT_EQ(core().me.GetGuideInfo(), 1);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 1);
   EXPECT_EQ(Sent("update_profile"), std::vector{Json(R"({"address": "上海", "birthday": [1999, 5, 6],
       "signature": "一二三四五六七八九十abcdefghij一二三四五六七八九十abcdef"})")});
 }
@@ -33,7 +33,7 @@ TEST_F(OwnEditionProfile, TheOwnEditionSendsNoProfile) {
   host.channel.user = host::ChannelUserInfo{.sCity = "上海", .sSign = SIGN};
   Login(SAVE);
   Settle();
-  ASSERT_EQ(core().me.GetGuideInfo(), 1);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 1);
   EXPECT_TRUE(Sent("update_profile").empty());
 }
 

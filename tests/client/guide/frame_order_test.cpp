@@ -27,7 +27,7 @@ TEST_F(FrameOrder, TheGuideMovesOnBeforeTheTaskEndsItsPart) {
       "task": {"list": [{"id": 1, "count": 1, "active": true, "sub": [{"id": 2}, {"id": 3}]}]},
       "job": {"current": {"id": 1}}})"));
   Wait({.seconds = 5});
-  ASSERT_EQ(core().me.GetGuideInfo(), 29);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 29);
   Sync();
   const size_t before = Received().size();
   ASSERT_TRUE(game().Get<Client>().PostSync(core::action::READ_JOB_SCRIPT, {1, 2}));
@@ -36,7 +36,7 @@ TEST_F(FrameOrder, TheGuideMovesOnBeforeTheTaskEndsItsPart) {
   const std::vector<std::string> names = Received();
   EXPECT_EQ(std::vector(names.begin() + before, names.end()),
             (std::vector<std::string>{"read_job_script", "guide_next", "finish_subtask"}));
-  EXPECT_EQ(core().me.GetGuideInfo(), 30);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 30);
 }
 
 }  // namespace

@@ -10,10 +10,10 @@ namespace {
 class NewPlayerGuide : public Journey {
  protected:
   void AtStep(int step) {
-    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     Settle();
   }
-  int Step() { return core().me.GetGuideInfo(); }
+  int Step() { return core().Get<core::Me>().GetGuideInfo(); }
 };
 
 // Each test reads the step anew, so the goals already reached are passed in one frame.
@@ -21,7 +21,7 @@ TEST_F(NewPlayerGuide, OneFrameMovesOnOverEveryGoalReached) {
   Login(PastGuideSave());
   AtStep(8);
   EXPECT_EQ(Step(), 10);  // task 100003 was finished too, but it is no longer active
-  EXPECT_EQ(server.core.me.GetGuideInfo(), 10) << "each step goes to the server at once";
+  EXPECT_EQ(server.core.Get<core::Me>().GetGuideInfo(), 10) << "each step goes to the server at once";
   EXPECT_EQ(Sent("guide_next"), (List{Value{}, Value{}}));
 }
 

@@ -48,9 +48,9 @@ class WatchedSteps : public Journey {
     ASSERT_FALSE(IsOpen(UI_MAIN));
     Open(UI_GUIDEARROW, {.nLayerId = 2, .nRightOffset = 0.98});
     ASSERT_TRUE(IsOpen(UI_GUIDEARROW));
-    OnBoth([&watch](core::Core& side) { side.me.SetGuideInfo(watch.step); });
+    OnBoth([&watch](core::Core& side) { side.Get<core::Me>().SetGuideInfo(watch.step); });
     Settle();
-    EXPECT_EQ(core().me.GetGuideInfo(), watch.reached);
+    EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), watch.reached);
     EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), watch.after);
     EXPECT_EQ(IsOpen(UI_MAIN), watch.mainShown);
     if (watch.arrow) EXPECT_EQ(IsOpen(UI_GUIDEARROW), *watch.arrow);
@@ -149,11 +149,11 @@ TEST_F(WatchedSteps, AddressingTheNpcTheStepWaitsForMovesItOn) {
     Login(PastGuideSave(Text(R"({"scene": ")", talk.scene, R"(", "sex": )", talk.sex, "}")));
     Wait({.seconds = 3});
     ui().CloseOtherWindow();
-    OnBoth([&talk](core::Core& side) { side.me.SetGuideInfo(talk.step); });
+    OnBoth([&talk](core::Core& side) { side.Get<core::Me>().SetGuideInfo(talk.step); });
     Settle();
-    ASSERT_EQ(core().me.GetGuideInfo(), talk.step);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), talk.step);
     Tap(Text("npc/", talk.npc));
-    EXPECT_EQ(core().me.GetGuideInfo(), talk.reached);
+    EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), talk.reached);
   }
 }
 

@@ -33,7 +33,7 @@ class Academy : public Journey {
     ui().CloseOtherWindow();
     Settle();
   }
-  const core::GuildMembership* Membership() const { return core().me.GetPlayerGuildInfo(); }
+  const core::GuildMembership* Membership() const { return core().Get<core::Me>().GetPlayerGuildInfo(); }
   std::vector<std::string> Rows(WindowKey window, std::string_view table) const { return At(window, table).Cells(); }
 };
 
@@ -1234,7 +1234,7 @@ TEST_F(AcademyMember, ChatPushesKeepTheLatestFortyAndMarkOnlyOthersLines) {
   EXPECT_EQ(newest->sMsg, "在吗");
   EXPECT_FALSE(guild.GetGuildNewMsg()) << "handed out once";
   guild.GetGuildMsgList();
-  Receive(core::message::SYNC_GUILD_MSG, line(core().me.GetAccount(), "我来了"));
+  Receive(core::message::SYNC_GUILD_MSG, line(core().Get<core::Me>().GetAccount(), "我来了"));
   EXPECT_FALSE(guild.IsGuildMsgUnread()) << "her own line";
 
   ASSERT_TRUE(guild.QueryGuildChatList());

@@ -132,13 +132,13 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   }
   Tap("BtnMax");
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtEffect"), "+250");
-  const int badges = core().me.GetItemCount(core::ADVISER_REWARD_ITEM);
+  const int badges = core().Get<core::Me>().GetItemCount(core::ADVISER_REWARD_ITEM);
   Tap("BtnUse");
   EXPECT_EQ(CloseBox(), "拉拢成功，viz友好度增加了250");
   ASSERT_TRUE(IsOpen(UI_BONUS));
   EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
-  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_LIMIT), 0);
-  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 5);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_LIMIT), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 5);
   ui().CloseWindow(UI_BONUS);
   Settle();
   EXPECT_THAT(Rows(UI_GUILD_ADVISER, "TbvStarList")[0], HasSubstr("viz 友好度：24250"));
@@ -157,7 +157,7 @@ TEST_F(Advisers, ADayAfterJoiningAMemberCourtsLowersAndReadsTheLaddersAndRecords
   EXPECT_EQ(CloseBox(), "抹黑成功，viz对“月影学院”学院友好度降低了40");
   ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_BAD));
   EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
-  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_SUB_FAVOR_LOW), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::ADVISER_ITEM_SUB_FAVOR_LOW), 2);
   Tap("BtnClose");
   ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER));
 
@@ -324,12 +324,12 @@ TEST_F(Advisers, YesterdaysStarRewardIsClaimedOnceFromTheDayAfterJoining) {
   Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});
   EXPECT_TRUE(At(UI_GUILD_VIEW, "ImgPoint").IsVisible());
   EXPECT_EQ(At(UI_GUILD_VIEW, "BtnReward").Images().normal, "image/ui/common/btn_yellow");
-  const Number money = core().guild.GetGuildMoney();
+  const Number money = core().Get<core::Guild>().GetGuildMoney();
   const Number energy = base().nEnergy;
   Tap("BtnReward");
   EXPECT_EQ(CloseBox(), "恭喜达成2星目标，点击领取奖励");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
-  EXPECT_EQ(core().guild.GetGuildMoney() - money, 20);
+  EXPECT_EQ(core().Get<core::Guild>().GetGuildMoney() - money, 20);
   EXPECT_EQ(base().nEnergy - energy, 10);
   EXPECT_FALSE(At(UI_GUILD_VIEW, "BtnReward").IsEnabled());
   EXPECT_EQ(TextOf(UI_GUILD_VIEW, "BtnReward"), "已领取");
@@ -382,7 +382,7 @@ TEST_F(Advisers, AFriendshipTicketStartsTheAssistanceTaskOnce) {
   ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_ITEM));
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtSellCount"), "1/1");
   EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtTaskHint"), "完成“星援助”任务提升友好度");
-  const int badges = core().me.GetItemCount(core::ADVISER_REWARD_ITEM);
+  const int badges = core().Get<core::Me>().GetItemCount(core::ADVISER_REWARD_ITEM);
   Tap("BtnUse");
   EXPECT_FALSE(IsOpen(UI_GUILD_ADVISER));
   // Its task ("学院的通告", 5002) is offered from the moment the box is put away, by a call.
@@ -392,9 +392,10 @@ TEST_F(Advisers, AFriendshipTicketStartsTheAssistanceTaskOnce) {
   EXPECT_TRUE(IsOpen(UI_TELNOTIFY));
   ASSERT_TRUE(IsOpen(UI_BONUS));
   EXPECT_FALSE(IsOpen(UI_WAITING)) << "the answer ends the wait";
-  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 2);
-  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_TASK), 1);
-  EXPECT_EQ(core().guild.GetAdviserTaskState(core::ADVISER_REWARD_STUDIO), core::Guild::AdviserTaskState::Waiting);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_TASK), 1);
+  EXPECT_EQ(core().Get<core::Guild>().GetAdviserTaskState(core::ADVISER_REWARD_STUDIO),
+            core::Guild::AdviserTaskState::Waiting);
   ui().CloseOtherWindow();
   EXPECT_FALSE(game().Get<Guild>().StartAdviserTask(core::ADVISER_REWARD_STUDIO));
   EXPECT_EQ(CloseBox(), "您已经使用了友好券，无法再次使用，请先切换场景接取“星援助”任务并完成。");
@@ -436,7 +437,8 @@ TEST_F(Advisers, AFriendshipTicketWaitsForTheRunningAssistanceTask) {
   Join(R"({"base": {"level": 20}, "item": {"inventory": [{"id": 5002, "count": 1}]},
            "task": {"list": [{"id": 5002, "active": true, "sub": [{"id": 1}]}]}})");
   NextDay();
-  ASSERT_EQ(core().guild.GetAdviserTaskState(core::ADVISER_REWARD_STUDIO), core::Guild::AdviserTaskState::Running);
+  ASSERT_EQ(core().Get<core::Guild>().GetAdviserTaskState(core::ADVISER_REWARD_STUDIO),
+            core::Guild::AdviserTaskState::Running);
   EXPECT_FALSE(game().Get<Guild>().StartAdviserTask(core::ADVISER_REWARD_STUDIO));
   EXPECT_EQ(CloseBox(), "您需要先完成任务“星援助”后才能再次使用");
   EXPECT_TRUE(Sent("start_adviser_task").empty());
@@ -603,8 +605,8 @@ TEST_F(Advisers, TheRulesOfTheAdvisersAndOfEachAdvisersBonuses) {
 // member or suffered from another academy, have one sentence each.
 TEST_F(Advisers, EachAdvisersRecordsTellEachDeedInItsOwnSentence) {
   Join();
-  const std::string ticket = core().item.GetItemSetting(core::ADVISER_ITEM_ADD_FAVOR_LIMIT)->name;
-  const std::string rumour = core().item.GetItemSetting(core::ADVISER_ITEM_SUB_FAVOR_LOW)->name;
+  const std::string ticket = core().Get<core::Item>().GetItemSetting(core::ADVISER_ITEM_ADD_FAVOR_LIMIT)->name;
+  const std::string rumour = core().Get<core::Item>().GetItemSetting(core::ADVISER_ITEM_SUB_FAVOR_LOW)->name;
   struct Case {
     core::AdviserType type;
     std::string star;

@@ -20,7 +20,7 @@ TEST_F(EmptyLevels, TheHallInterviewsAndShopAreOpenAtLevelZero) {
   Wait({.seconds = 2});
   ui().CloseOtherWindow();
   Settle();
-  ASSERT_TRUE(core().me.GetPlayerGuildInfo() && core().me.GetPlayerGuildInfo()->sGuildId);
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayerGuildInfo() && core().Get<core::Me>().GetPlayerGuildInfo()->sGuildId);
   Open(UI_GUILD_HOME);
   Wait({.seconds = 1});
   EXPECT_EQ(TextOf(UI_GUILD_HOME, "TxtLevel"), "0");

@@ -17,7 +17,7 @@ TEST_F(FinderUnsynced, TheScreenClosesWithTheSyncingNotice) {
   for (const bool none : {false, true}) {
     SCOPED_TRACE(none);
     OnBoth([none](core::Core& side) {
-      std::optional<core::GuildMembership>& record = side.me.GetPlayer()->guild->tbGuildInfo;
+      std::optional<core::GuildMembership>& record = side.Get<core::Me>().GetPlayer()->guild->tbGuildInfo;
       if (none) return record.reset();
       record.emplace().bSynced = false;
     });

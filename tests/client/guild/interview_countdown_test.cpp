@@ -24,7 +24,7 @@ class InterviewCountdown : public Journey {
     ui().CloseOtherWindow();
   }
   Number Left() const {
-    const core::InterviewInfo* info = core().guild.GetInterviewInfo();
+    const core::InterviewInfo* info = core().Get<core::Guild>().GetInterviewInfo();
     return core::INTERVIEW_CD_TIME - Time::CalcTimeStampDiff(game().Now(), *info->tbLastTime);
   }
 };
@@ -33,7 +33,7 @@ class InterviewCountdown : public Journey {
 // interview left of the day without being opened again.
 TEST_F(InterviewCountdown, TheCoolDownIsCountedEachSecondToItsEndAndThenTheFreeBookingIsOffered) {
   JoinAfterABooking();
-  ASSERT_TRUE(core().guild.GetInterviewInfo() && core().guild.GetInterviewInfo()->tbLastTime);
+  ASSERT_TRUE(core().Get<core::Guild>().GetInterviewInfo() && core().Get<core::Guild>().GetInterviewInfo()->tbLastTime);
   ASSERT_GT(Left(), 70);
   Wait({.seconds = Left() - 62.5});
   ui().OpenWindow(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26});

@@ -32,7 +32,7 @@ class Interviews : public Journey {
     CloseBox();
   }
   void OpenView() { Open(UI_GUILD_VIEW, {.nCount = 12, .nYesterdayCount = 26}); }
-  const core::InterviewRecord* Running() const { return core().guild.GetCurInterview(); }
+  const core::InterviewRecord* Running() const { return core().Get<core::Guild>().GetCurInterview(); }
 
   // Answers with the first answer of each step, touching the star again for each talk, who speaks it.
   void TalkToTheEnd() {
@@ -41,11 +41,11 @@ class Interviews : public Journey {
       // The talk is the host's, not that of the photographer beside him.
       if (IsOpen(UI_CHAT)) EXPECT_EQ(TextOf(UI_LEFTBAR, "TxtNpcName"), "主持人大鹏");
       while (IsOpen(UI_CHAT) && Running()) {
-        const core::InterviewStep* step = core().guild.GetInterviewStep(*Running());
+        const core::InterviewStep* step = core().Get<core::Guild>().GetInterviewStep(*Running());
         ASSERT_TRUE(step);
         fameAnswered += step->answer[0].rewardfame;
         if (const auto& item = step->answer[0].rewarditem; item && item->count > 0) {
-          itemsHeld.try_emplace(item->id, core().me.GetItemCount(item->id));
+          itemsHeld.try_emplace(item->id, core().Get<core::Me>().GetItemCount(item->id));
           itemsAnswered[item->id] += item->count;
         }
         Tap(step->answer[0].txt);
@@ -94,14 +94,14 @@ TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
   };
   EXPECT_EQ(marked(), 1);
 
-  const Number money = core().guild.GetGuildMoney();
-  const int badges = core().me.GetItemCount(core::ADVISER_REWARD_ITEM);
+  const Number money = core().Get<core::Guild>().GetGuildMoney();
+  const int badges = core().Get<core::Me>().GetItemCount(core::ADVISER_REWARD_ITEM);
   const Number fame = base().nFame;
   TalkToTheEnd();
   EXPECT_FALSE(Running());
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
-  EXPECT_EQ(core().guild.GetGuildMoney() - money, core::INTERVIEW_REWARD_GUILDMONEY);
-  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 25);
+  EXPECT_EQ(core().Get<core::Guild>().GetGuildMoney() - money, core::INTERVIEW_REWARD_GUILDMONEY);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::ADVISER_REWARD_ITEM) - badges, 25);
   ui().CloseOtherWindow();
   // The answers' fame and items lie on the ground, to be picked up.
   ASSERT_GT(fameAnswered, 0);
@@ -109,7 +109,7 @@ TEST_F(Interviews, BookedTalkedToItsFinishAndRewardedThenTheCoolDownIsReset) {
   EXPECT_EQ(base().nFame - fame, fameAnswered);
   ASSERT_FALSE(itemsAnswered.empty()) << "the answers given bring items";
   for (const auto& [item, count] : itemsAnswered)
-    EXPECT_EQ(core().me.GetItemCount(item) - itemsHeld[item], count) << item;
+    EXPECT_EQ(core().Get<core::Me>().GetItemCount(item) - itemsHeld[item], count) << item;
 
   // The cool-down is reset for diamonds; then the second free interview is booked.
   OpenView();
@@ -134,14 +134,15 @@ TEST_F(Interviews, ASmallSpeedUpOfTheCoinsShowsItsExtraShare) {
   Join();
   const TimeStamp now = game().Now();
   OnBoth([now](core::Core& side) {
-    side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_GUILD_MONEY, core::PLAYER_ACCELERATION_SOURCE_PORTION, 0.5,
-                            Time::AddTime(now, {.days = 1}), now);
+    side.Get<core::Me>().AddAcceleration(core::PLAYER_ACCELERATION_REWARD_GUILD_MONEY,
+                                         core::PLAYER_ACCELERATION_SOURCE_PORTION, 0.5, Time::AddTime(now, {.days = 1}),
+                                         now);
   });
   OpenView();
   Tap("BtnOrder");
   Tap("前往");
   Wait({.seconds = 5});
-  const Number money = core().guild.GetGuildMoney();
+  const Number money = core().Get<core::Guild>().GetGuildMoney();
   TalkToTheEnd();
   std::vector<std::string> shown;
   for (int taps = 0; IsOpen(UI_RECVREWARD) && taps < 10; ++taps) {
@@ -150,7 +151,7 @@ TEST_F(Interviews, ASmallSpeedUpOfTheCoinsShowsItsExtraShare) {
   }
   EXPECT_THAT(shown, testing::Contains("学院币×20"));
   EXPECT_THAT(shown, testing::Contains("额外奖励学院币×10"));
-  EXPECT_EQ(core().guild.GetGuildMoney() - money, 30);
+  EXPECT_EQ(core().Get<core::Guild>().GetGuildMoney() - money, 30);
 }
 
 // An answer row that still shows after the interview ended, its last answer given meanwhile, does nothing.
@@ -165,7 +166,8 @@ TEST_F(Interviews, AnAnswerLeftFromAnEndedInterviewDoesNothing) {
   ASSERT_TRUE(IsOpen(UI_CHAT));
   for (int answers = 0; Running() && answers < 20; ++answers) {
     const core::InterviewRecord& interview = *Running();
-    ASSERT_TRUE(game().Get<Guild>().SelectDialog(1, interview.nIndex + core().guild.InterviewDialogNum(interview, 1)));
+    ASSERT_TRUE(game().Get<Guild>().SelectDialog(
+        1, interview.nIndex + core().Get<core::Guild>().InterviewDialogNum(interview, 1)));
     Settle();
   }
   ASSERT_FALSE(Running());
@@ -189,11 +191,11 @@ TEST_F(Interviews, ARefusedAnswerClosesTheTalkAndBringsTheMarkBack) {
   ASSERT_TRUE(IsOpen(UI_CHAT));
   Tolerate("before the last action");
   OnBoth([this](core::Core& side) {
-    side.me.GetPlayer()->tbLastActionTime = Time::AddTime(game().Now(), {.seconds = 5});
+    side.Get<core::Me>().GetPlayer()->tbLastActionTime = Time::AddTime(game().Now(), {.seconds = 5});
   });
   const size_t sent = Sent("do_interview").size();
   const size_t lying = host.scenes.rewards.size();
-  Tap(core().guild.GetInterviewStep(*Running())->answer[0].txt);
+  Tap(core().Get<core::Guild>().GetInterviewStep(*Running())->answer[0].txt);
   EXPECT_FALSE(IsOpen(UI_CHAT));
   EXPECT_EQ(Sent("do_interview").size(), sent);
   EXPECT_EQ(host.scenes.rewards.size(), lying);
@@ -376,7 +378,7 @@ TEST_F(Interviews, TheCoolDownsLastSecondStillOffersTheReset) {
                 Json(Text(R"({"guild": {"interview": {"num": 1, "time": {"week": )", START_TIME.week, R"(, "msec": )",
                           START_TIME.msec - 300'000, "}}}}"))));
   ui().CloseOtherWindow();
-  const core::InterviewInfo* info = core().guild.GetInterviewInfo();
+  const core::InterviewInfo* info = core().Get<core::Guild>().GetInterviewInfo();
   ASSERT_TRUE(info && info->tbLastTime);
   const Number left = core::INTERVIEW_CD_TIME - Time::CalcTimeStampDiff(game().Now(), *info->tbLastTime);
   ASSERT_GT(left, 60);

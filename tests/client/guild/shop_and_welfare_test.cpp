@@ -63,8 +63,8 @@ TEST_F(AcademyShop, GoodsArePaidWithAcademyMoneyOrBadgesAndFoundByName) {
   Tap("BtnExchange");
   ASSERT_TRUE(IsOpen(UI_BONUS));
   EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "亲密券 ×1");
-  EXPECT_EQ(core().guild.GetGuildMoney(), 98);
-  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_LIMIT), 1);
+  EXPECT_EQ(core().Get<core::Guild>().GetGuildMoney(), 98);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_LIMIT), 1);
   ui().CloseWindow(UI_BONUS);
   Wait({.seconds = 2});
   EXPECT_EQ(TextOf(UI_GUILD_EXCHANGE_LIST, "TxtCount"), "98");
@@ -127,8 +127,8 @@ TEST_F(AcademyShop, TooLittleAcademyMoneyIsToldOnConfirming) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(CloseBox(), "您的学院币不足，无法购买。");
   EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
-  EXPECT_EQ(core().guild.GetGuildMoney(), 1);
-  EXPECT_EQ(core().me.GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_LIMIT), 0);
+  EXPECT_EQ(core().Get<core::Guild>().GetGuildMoney(), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::ADVISER_ITEM_ADD_FAVOR_LIMIT), 0);
 }
 
 // A costume's tab sorts by the costumes' grades in stars before their price; a unique item once held shows its name
@@ -271,8 +271,8 @@ TEST_F(AcademyShop, ACostumeIsSoldOnceAndGoodsAboveTheAcademysLevelAreRefused) {
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
   ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
   Tap("BtnExchange");
-  ASSERT_TRUE(core().me.GetCostumeStatus(150005));
-  EXPECT_EQ(core().guild.GetGuildMoney(), 90);
+  ASSERT_TRUE(core().Get<core::Me>().GetCostumeStatus(150005));
+  EXPECT_EQ(core().Get<core::Guild>().GetGuildMoney(), 90);
   ui().CloseOtherWindow();
   Open(UI_GUILD_EXCHANGE_LIST);
   Tap("服装");
@@ -311,7 +311,7 @@ TEST_F(AcademyShop, AMadeDesignMapAndTheChildsOwnCostumeAreNotSoldAgain) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(CloseBox(), "您的宝宝已经拥有了女童格子裙，无法再次购买");
   EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
-  EXPECT_EQ(core().guild.GetGuildMoney(), 100);
+  EXPECT_EQ(core().Get<core::Guild>().GetGuildMoney(), 100);
 }
 
 class AcademyWelfare : public AcademyShop {

@@ -45,7 +45,7 @@ WindowCase PostRow(WindowId<Args, Api> id, std::string state, core::GuildPost po
       }
     }
     test.host.lobby().store.WriteJson("server/academies.json", table);
-    const core::GuildMembership& joined = *test.game().core.me.GetPlayerGuildInfo();
+    const core::GuildMembership& joined = *test.game().core.Get<core::Me>().GetPlayerGuildInfo();
     test.Receive(core::message::REFRESH_GUILD_INFO, core::GuildMembershipPush{.guild_id = *joined.sGuildId,
                                                                               .guild_name = *joined.sGuildName,
                                                                               .exp = joined.nExp.value_or(0),

@@ -21,7 +21,7 @@ class BestieHome : public Journey {
     ui().CloseOtherWindow();
     Settle();
     ShareHome({{.nPos = 1, .tbStyle = {1}}});
-    ASSERT_TRUE(core().me.GetHomeInfo(core::BESTIE_HOME_ID));
+    ASSERT_TRUE(core().Get<core::Me>().GetHomeInfo(core::BESTIE_HOME_ID));
     game().Get<Scene>().LoadScene("close_friend_home");
     Wait({.seconds = 2});
   }
@@ -43,7 +43,7 @@ class BestieHome : public Journey {
                                                .time = timed ? std::optional(server.Now()) : std::nullopt});
   }
 
-  const core::HomeInfo& Shared() const { return *core().me.GetHomeInfo(core::BESTIE_HOME_ID); }
+  const core::HomeInfo& Shared() const { return *core().Get<core::Me>().GetHomeInfo(core::BESTIE_HOME_ID); }
   bool Shows(std::string_view image) const { return host.scenes.ShowsImage(image); }
 
   void ChooseSecondSofa() {
@@ -290,7 +290,7 @@ TEST_F(BestieHome, AStyleChosenAfterTheRelationHasEndedIsPreviewedAndNotSold) {
   Tap("pop/100");
   Tap("pop/101");
   Receive(core::message::QUERY_BESTIE_INFO, {.time = server.Now()});
-  ASSERT_FALSE(core().me.GetHomeInfo(core::BESTIE_HOME_ID));
+  ASSERT_FALSE(core().Get<core::Me>().GetHomeInfo(core::BESTIE_HOME_ID));
   Tap("list/2");
   EXPECT_TRUE(Shows("style_2"));
   Tap("确认");
@@ -304,7 +304,7 @@ TEST_F(BestieHome, AStyleChosenAfterTheRelationHasEndedIsPreviewedAndNotSold) {
 TEST_F(BestieHome, AFurnitureBubbleAfterTheRelationHasEndedLeavesTheHome) {
   Tap("pop/100");
   Receive(core::message::QUERY_BESTIE_INFO, {.time = server.Now()});
-  EXPECT_FALSE(core().me.GetHomeInfo(core::BESTIE_HOME_ID));
+  EXPECT_FALSE(core().Get<core::Me>().GetHomeInfo(core::BESTIE_HOME_ID));
   Tap("pop/101");
   EXPECT_EQ(BoxText(), "您的闺蜜关系已经解除，请重新添加闺蜜！");
   EXPECT_FALSE(CanTap("list/1"));
@@ -394,7 +394,7 @@ TEST_F(SharedHomeSeller, WithoutABestieTheSharedHomeIsNotSoldAndItsPriceComesBac
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(BoxText(), "您还没有闺蜜，无法购买闺蜜小家！");
   EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
-  EXPECT_FALSE(core().me.GetHomeInfo(core::BESTIE_HOME_ID));
+  EXPECT_FALSE(core().Get<core::Me>().GetHomeInfo(core::BESTIE_HOME_ID));
   Tap("确定");
   EXPECT_TRUE(CanTap("npc/4301"));
 }

@@ -26,7 +26,7 @@ TEST_F(BuyPetBubbles, ComeFromTheGuidesStepInTheHome) {
     Settle();
     game().Get<Scene>().LoadScene("sh_home");
     Wait({.seconds = 2});
-    EXPECT_EQ(core().me.GetGuideInfo(), step);
+    EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), step);
     EXPECT_EQ(CanTap("pop/201"), shown) << step;
     EXPECT_EQ(CanTap("pop/100"), shown) << step;
     Logout();

@@ -167,13 +167,13 @@ TEST_F(HomeGarden, EachPotOffersWhatItsFlowerNeeds) {
 TEST_F(HomeGarden, ARipeFlowerIsHarvestedIntoTheBonusListAndItsPotIsEmptyAgain) {
   Enter();
   Wait({.seconds = 8});
-  const int daisies = core().me.GetItemCount(6221);
+  const int daisies = core().Get<core::Me>().GetItemCount(6221);
   Tap("pop/401");
   Tap("收获");
   Settle();
   EXPECT_EQ(Sent("harvest_flower"), List{1});
   ASSERT_TRUE(IsOpen(UI_BONUS));
-  EXPECT_EQ(core().me.GetItemCount(6221), daisies + 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6221), daisies + 1);
   ui().CloseOtherWindow();
   Settle();
   EXPECT_THAT(Screen(), HasSubstr("on the ground"));

@@ -25,7 +25,7 @@ namespace {
 
 class HomeJourney : public SceneJourney {
  protected:
-  const core::HomeInfo* Home(int id) const { return core().me.GetHomeInfo(id); }
+  const core::HomeInfo* Home(int id) const { return core().Get<core::Me>().GetHomeInfo(id); }
   bool Shows(std::string_view image) const { return host.scenes.ShowsImage(image); }
 
   // Opens the furniture list of a position and chooses a row.
@@ -218,7 +218,7 @@ TEST_F(HomeJourney, CoinPricedStylesShowTheirCoinAndAskForIt) {
 // an arrow points the way out.
 TEST_F(HomeJourney, TheGuideHasTheTvSwitchedOffForItsDiamonds) {
   Enter(PastGuideSave(R"({"scene": "sh_home", "guide": {"status": 5}})"));
-  ASSERT_EQ(core().me.GetGuideInfo(), 5);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 5);
   EXPECT_THAT(Screen(), HasSubstr("点击气泡关闭电视机"));
   Tap("pop/0");
   EXPECT_THAT(Screen(), HasSubstr("再次点击"));
@@ -233,7 +233,7 @@ TEST_F(HomeJourney, TheGuideHasTheTvSwitchedOffForItsDiamonds) {
   Tap("bar/1");
   EXPECT_TRUE(Shows("image/scene/anim/close_tv"));
   EXPECT_THAT(Screen(), HasSubstr("点击方向气泡离开当前场景"));
-  EXPECT_EQ(core().me.GetGuideInfo(), 7);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 7);
   std::vector<Number> arrows;
   for (const auto& [id, thing] : host.scenes.things) {
     if (HasText(thing.content, "guide_down_arrows")) arrows.push_back(thing.spot.x);
@@ -280,7 +280,7 @@ TEST_F(HomeJourney, TheGardensTaskAtItsLastSubTaskPointsTheWayToTheGarden) {
 // that step.
 TEST_F(HomeJourney, EnteringTheHomeAtTheTvsSecondTouchGoesOnWithTheGuide) {
   Enter(PastGuideSave(R"({"scene": "sh_home", "guide": {"status": 6}})"));
-  EXPECT_EQ(core().me.GetGuideInfo(), 7);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 7);
   EXPECT_THAT(Screen(), HasSubstr("点击方向气泡离开当前场景"));
 }
 
@@ -295,7 +295,7 @@ TEST_F(HomeJourney, TheGuidePointsTheWayOutOfTheHomeAtItsStepsAlone) {
     SCOPED_TRACE(Text("sex ", sex, ", step ", step));
     Enter(PastGuideSave(Text(R"({"scene": "sh_home", "sex": )", sex, R"(, "guide": {"status": )", step, "}}")));
     ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_home");
-    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), step);
     EXPECT_EQ(HasText(Screen(), "点击方向气泡离开当前场景"), hinted);
     EXPECT_EQ(Shows("image/ui/guide/guide_down_arrows"), hinted);
     Logout();
@@ -314,7 +314,7 @@ TEST_F(HomeJourney, TheHomesBubblesAndItsExitArrowFollowTheGuide) {
     SCOPED_TRACE(Text("sex ", sex, ", step ", step));
     Enter(PastGuideSave(Text(R"({"sex": )", sex, R"(, "guide": {"status": )", step, "}}")));
     GoTo("sh_home");
-    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), step);
     EXPECT_EQ(CanTap("pop/100"), bubbles) << "decoration";
     EXPECT_EQ(CanTap("pop/201"), bubbles) << "buy a pet";
     EXPECT_EQ(Shows("image/ui/guide/guide_down_arrows"), arrow);
@@ -326,7 +326,7 @@ TEST_F(HomeJourney, TheHomesBubblesAndItsExitArrowFollowTheGuide) {
 TEST_F(HomeJourney, ThePlaneWithoutTheHongKongHomeHasNoButler) {
   Enter(PastGuideSave(R"({"home": [{"id": 1}, {"id": 23}, {"id": 22}]})"));
   GoTo("airplane_home");
-  ASSERT_TRUE(core().me.GetHomeInfo(22));
+  ASSERT_TRUE(core().Get<core::Me>().GetHomeInfo(22));
   EXPECT_FALSE(CanTap("npc/337"));
   EXPECT_THAT(Screen(), Not(HasSubstr("点击方向气泡离开当前场景"))) << "the guide is over";
 }
@@ -359,7 +359,7 @@ TEST_F(HomeJourney, ThePlaneWithTheHongKongHomeHasItsButler) {
 TEST_F(HomeJourney, BeforeTheGuideReachesTheHomeThereIsNoDecorationBubble) {
   Enter(PastGuideSave(R"({"guide": {"status": 36}})"));
   GoTo("sh_home");
-  EXPECT_EQ(core().me.GetGuideInfo(), 36);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 36);
   EXPECT_TRUE(Shows("style_1"));
   EXPECT_FALSE(CanTap("pop/100"));
 }
@@ -482,8 +482,9 @@ namespace {
 class SpouseMenu : public HomeJourney {
  protected:
   std::string SpouseName() const {
-    const core::StarSetting* star = core().star.GetStarSetting(core().me.GetMarriedStar().value_or(0));
-    const core::NpcSetting* npc = star ? core().npc.GetNpcSetting(star->npcid) : nullptr;
+    const core::StarSetting* star =
+        core().Get<core::Star>().GetStarSetting(core().Get<core::Me>().GetMarriedStar().value_or(0));
+    const core::NpcSetting* npc = star ? core().Get<core::Npc>().GetNpcSetting(star->npcid) : nullptr;
     return npc ? npc->name : "";
   }
 
@@ -518,11 +519,11 @@ TEST_F(SpouseMenu, AKissRewardsOnceADayAndTheThirdWeddingsSpouseOffersAFriendlyD
 }
 
 TEST_F(SpouseMenu, SweetTalkGivesItsItemAndACareItemComesWithALoveLine) {
-  const int items = core().me.GetItemCount(core::STAR_KISS_GET_ITEM_ID);
+  const int items = core().Get<core::Me>().GetItemCount(core::STAR_KISS_GET_ITEM_ID);
   Tap("npc/4001");
   Tap("甜言蜜语");
   EXPECT_EQ(Sent("star_greet").size(), 1);
-  EXPECT_EQ(core().me.GetItemCount(core::STAR_KISS_GET_ITEM_ID), items + 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::STAR_KISS_GET_ITEM_ID), items + 1);
   ui().CloseOtherWindow();
   Settle();
   game().Get<Scene>().CareStarReward({.item_id = core::STAR_KISS_GET_ITEM_ID, .item_count = 2});
@@ -590,7 +591,7 @@ TEST_F(SpouseMenu, TheSpouseSaysEachOfItsLinesAndGivesACareItemWithALineOfAGift)
   }
   EXPECT_EQ(said, lines);
 
-  const std::string item = core().item.GetItemSetting(core::STAR_KISS_GET_ITEM_ID)->name;
+  const std::string item = core().Get<core::Item>().GetItemSetting(core::STAR_KISS_GET_ITEM_ID)->name;
   const std::set<std::string> gifts{
       Text("路过商店时看到了", item, "，第一个就想到了你，收下吧！"),
       Text("这是我特意为你准备的", item, "，希望你会喜欢。"),
@@ -627,7 +628,7 @@ TEST_F(SpouseMenu, AFriendlyDivorceAsksAtItsPriceAndLeavesFame) {
   const Number fame = base().nFame;
   Tap("drops");
   EXPECT_EQ(base().nFame, fame + 2000) << "on the ground";
-  EXPECT_FALSE(core().me.GetMarriedStar());
+  EXPECT_FALSE(core().Get<core::Me>().GetMarriedStar());
 }
 
 // Diamonds spent while the box was open refuse the divorce at the rule: the spouse stays, and so does her bubble.
@@ -635,10 +636,10 @@ TEST_F(SpouseMenu, AFriendlyDivorceRefusedAtItsConfirmationBringsTheBubbleBack) 
   ASSERT_THAT(Screen(), HasSubstr("<chatpop> (npc/4001)"));
   Tap("npc/4001");
   Tap("友好离婚");
-  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().CostMoney(0, side.Get<core::Me>().GetBaseAttrib().Diamonds()); });
   Tap("离婚");
   EXPECT_TRUE(Sent("divorce_star").empty());
-  EXPECT_TRUE(core().me.GetMarriedStar());
+  EXPECT_TRUE(core().Get<core::Me>().GetMarriedStar());
   ui().CloseOtherWindow();
   Settle();
   EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/4001)"));
@@ -693,7 +694,7 @@ TEST_F(SpouseMenu, ADivorceAsksFirstThenTheSpouseIsHeartbroken) {
       Titled("提示", Text("离婚后与", name, "的好感度会降至3心，不过单身后会收到更多与你有5心好感的明星的求婚。")));
   Tap("离婚");
   EXPECT_EQ(Sent("divorce_star"), List{Value()}) << "a plain divorce sends nothing with it";
-  EXPECT_FALSE(core().me.GetMarriedStar());
+  EXPECT_FALSE(core().Get<core::Me>().GetMarriedStar());
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), name + "伤心欲绝！");
   Settle();
@@ -774,7 +775,7 @@ TEST_F(ChildrenAtHome, ABabyBoyIsHeldFromLevelTenAndFedForHisOwnExperience) {
   Tap("儿童营养粥");
   Settle();
   Tap("drops");
-  EXPECT_EQ(core().me.GetBabyBaseAttrib(core::PLAYER_MALE)->nExp, core::BABY_FEED_MONEY1_EXP);
+  EXPECT_EQ(core().Get<core::Me>().GetBabyBaseAttrib(core::PLAYER_MALE)->nExp, core::BABY_FEED_MONEY1_EXP);
   EXPECT_EQ(bubble(), "image/scene/obj/chatpop");
   Tap("npc/282");
   Tap("怀抱");
@@ -938,7 +939,7 @@ TEST_F(ChildrenAtHome, ABabyLevelWithoutAGrowingUpPriceIsNotSpedUp) {
   Tap("确定");
   EXPECT_TRUE(Sent("direct_grow_up").empty());
   EXPECT_EQ(base().nMoney2, diamonds);
-  EXPECT_EQ(core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->nLevel, 12);
+  EXPECT_EQ(core().Get<core::Me>().GetBabyBaseAttrib(core::PLAYER_FEMALE)->nLevel, 12);
 }
 
 // A baby that grew up while its menu was open is not sped up: the row says it has grown.
@@ -950,9 +951,9 @@ TEST_F(ChildrenAtHome, ABabyThatGrewUpWhileItsMenuWasOpenIsNotSpedUp) {
   TakeTheCall();
   Tap("npc/281");
   ASSERT_TRUE(CanTap("成长快乐"));
-  OnBoth([](core::Core& side) { side.baby.AddExp(core::PLAYER_FEMALE, 100000, true); });
+  OnBoth([](core::Core& side) { side.Get<core::Baby>().AddExp(core::PLAYER_FEMALE, 100000, true); });
   ASSERT_TRUE(game().Get<Baby>().GrowUp(core::PLAYER_FEMALE));
-  ASSERT_GT(core().me.GetBabyBaseAttrib(core::PLAYER_FEMALE)->nLevel, core::BABY_LEVEL_MAX_BABY);
+  ASSERT_GT(core().Get<core::Me>().GetBabyBaseAttrib(core::PLAYER_FEMALE)->nLevel, core::BABY_LEVEL_MAX_BABY);
   Tap("成长快乐");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝长大");
   EXPECT_EQ(CloseBox(), "无需要花费钻石长大或者宝宝已经长大！");
@@ -970,7 +971,7 @@ TEST_F(ChildrenAtHome, ADiamondGrowingUpRefusedAfterItsBoxOpenedSaysSoAndPaysNot
   Tap("npc/281");
   Tap("成长快乐");
   ASSERT_EQ(TitledBox(host), Titled("成长快乐", "您是否花费246钻石使宝宝等级提升至21级？"));
-  OnBoth([](core::Core& side) { side.baby.AddExp(core::PLAYER_FEMALE, 100000, true); });
+  OnBoth([](core::Core& side) { side.Get<core::Baby>().AddExp(core::PLAYER_FEMALE, 100000, true); });
   Tap("确定");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝长大");
   EXPECT_EQ(CloseBox(), "宝宝快速长大失败！");

@@ -27,7 +27,7 @@ class PetsAtHome : public Journey {
     Wait({.seconds = 2});
   }
 
-  const core::PetInfo* Pet(int id) const { return core().me.GetPetInfo(id); }
+  const core::PetInfo* Pet(int id) const { return core().Get<core::Me>().GetPetInfo(id); }
   bool Stands(std::string_view figure) const { return host.scenes.Named(figure) != nullptr; }
 };
 
@@ -171,7 +171,7 @@ TEST_F(PetsAtHome, APetGoesAlongAskingFirstOnlyWhileAStarFollows) {
                                   : "",
                              "}")));
     GoTo("sh_home");
-    ASSERT_EQ(core().garden.GetFollowStar(game().Now()).has_value(), star);
+    ASSERT_EQ(core().Get<core::Garden>().GetFollowStar(game().Now()).has_value(), star);
     const size_t sent = Sent("bring_pet").size();
     Tap("npc/4401");
     Tap("带它出去");
@@ -364,7 +364,7 @@ TEST_F(Butler, FeedsAllHungryPetsWithItsCardThenCaresForThemForDiamonds) {
   Tap("确定");
   EXPECT_EQ(BoxText(), "喂养2只宠物普通口粮成功，花费200现金和0钻石。");
   EXPECT_EQ(base().nMoney1, cash - 200);
-  EXPECT_EQ(core().me.GetItemCount(702), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(702), 0);
   EXPECT_EQ(Pet(CAT)->nKeep, 5);
   EXPECT_EQ(Pet(PUPPY)->nKeep, 5);
   Tap("确定");
@@ -392,7 +392,7 @@ TEST_F(Butler, FeedsAllHungryPetsWithItsCardThenCaresForThemForDiamonds) {
 // Holding both cards the butler offers its own, and then the common one; a food paid in diamonds alone names no cash,
 // and once all are fed nobody is left to feed.
 TEST_F(Butler, OffersItsOwnCardBeforeTheCommonOne) {
-  OnBoth([](core::Core& core) { core.me.AddItem(701, 2); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddItem(701, 2); });
   AskButler("喂养宠物");
   Tap("中级口粮");
   Tap("使用钻石");
@@ -425,7 +425,7 @@ TEST_F(Butler, OffersItsOwnCardBeforeTheCommonOne) {
   Tap("确定");
   EXPECT_EQ(CloseBox(), "关爱2只宠物成功，获得2点体力。");
   EXPECT_EQ(Sent("care_all_pets").back(), Value(2));
-  EXPECT_EQ(core().me.GetItemCount(701), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(701), 1);
   const Number energy = base().nEnergy;
   Tap("drops");
   EXPECT_EQ(base().nEnergy, energy + 2);
@@ -434,7 +434,8 @@ TEST_F(Butler, OffersItsOwnCardBeforeTheCommonOne) {
 // Diamonds short for a service are told before anything is posted, and the card stays.
 TEST_F(Butler, AServiceThePlayerCannotPayForPostsNothing) {
   OnBoth([](core::Core& core) {
-    core.me.CostMoney(0, core.me.GetBaseAttrib().nMoney2 + core.me.GetBaseAttrib().nMoney3);
+    core.Get<core::Me>().CostMoney(
+        0, core.Get<core::Me>().GetBaseAttrib().nMoney2 + core.Get<core::Me>().GetBaseAttrib().nMoney3);
   });
   ASSERT_EQ(base().nMoney2 + base().nMoney3, 0);
   AskButler("喂养宠物");
@@ -448,7 +449,7 @@ TEST_F(Butler, AServiceThePlayerCannotPayForPostsNothing) {
   Tap("确定");
   EXPECT_THAT(CloseBox(), HasSubstr("钻石不足")) << "the fee";
   EXPECT_TRUE(Sent("feed_all_pets").empty());
-  EXPECT_EQ(core().me.GetItemCount(702), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(702), 1);
 
   AskButler("喂养宠物");
   Tap("普通口粮");
@@ -479,7 +480,7 @@ TEST_F(Butler, ACancelledCardBoxOrConfirmationTakesNothing) {
             "目前预计有2只宠物需要喂养，将花费200现金和1钻石喂养它们普通口粮)");
   Tap("取消");
   EXPECT_TRUE(Sent("feed_all_pets").empty());
-  EXPECT_EQ(core().me.GetItemCount(702), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(702), 1);
   EXPECT_EQ(Pet(CAT)->nFavor, 0);
 }
 

@@ -10,7 +10,7 @@ class TvSwitchBar : public SceneJourney {};
 // touch fills: it says what it does and points down at the TV.
 TEST_F(TvSwitchBar, TheFirstTouchPutsUpTheBarThatSwitchesTheTvOff) {
   Enter(PastGuideSave(R"({"scene": "sh_home", "guide": {"status": 5}})"));
-  ASSERT_EQ(core().me.GetGuideInfo(), 5);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 5);
   ASSERT_TRUE(host.scenes.bars.empty());
   Tap("pop/0");
   EXPECT_FALSE(CanTap("pop/0"));

@@ -226,8 +226,8 @@ TEST_F(Recharge, ACreditConfirmedWhileAnAnswerCrossesItOnTheLinkLeavesBothHoldin
   constexpr int GIFT_OF_GOODS_4 = 602;
   host.app.device.sOemString = "standin";
   Login(RichSave(Text(R"({"item": {"inventory": [{"id": )", BOX, R"(, "count": 1}]}})")));
-  ASSERT_EQ(core().me.GetItemCount(SILK), 0);
-  ASSERT_EQ(core().me.GetItemCount(GIFT_OF_GOODS_4), 0);
+  ASSERT_EQ(core().Get<core::Me>().GetItemCount(SILK), 0);
+  ASSERT_EQ(core().Get<core::Me>().GetItemCount(GIFT_OF_GOODS_4), 0);
   server.On(core::action::OPEN_RANDOM_BOX, [this] {
     server.Send(core::message::OPEN_RANDOM_BOX, {.item = {{SILK, 3}}, .time = server.Now()});
   });
@@ -237,8 +237,8 @@ TEST_F(Recharge, ACreditConfirmedWhileAnAnswerCrossesItOnTheLinkLeavesBothHoldin
   server.Send(core::message::PAID, {.list = {{.id = 4, .bill = "B1"}}, .time = server.Now()});
   ASSERT_TRUE(game().Get<Client>().PostSync(core::action::OPEN_RANDOM_BOX, {BOX, 1}, Send::Now));
   Wait(Time::Span{.seconds = 10});
-  EXPECT_EQ(core().me.GetItemCount(GIFT_OF_GOODS_4), 1);
-  EXPECT_EQ(core().me.GetItemCount(SILK), 3);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(GIFT_OF_GOODS_4), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(SILK), 3);
   EXPECT_EQ(base().nVipLevel, 2);
   host.link.lag = 0;
   Logout();
@@ -562,7 +562,7 @@ TEST_F(Recharge, ASceneEffectIsBoughtWithPaidDiamonds) {
   EXPECT_EQ(BoxText(), "您成功购买了“落樱”前往“公寓”查看");
   EXPECT_FALSE(IsOpen(UI_SCENE_EFFECT));
   EXPECT_EQ(base().nMoney3, 40);
-  EXPECT_TRUE(core().scene_effect.GetSceneEffect(game().Now()).tbList.contains(1));
+  EXPECT_TRUE(core().Get<core::SceneEffect>().GetSceneEffect(game().Now()).tbList.contains(1));
 }
 
 TEST_F(Recharge, TheVipPageShowsTheRightsOfTheNextLevel) {

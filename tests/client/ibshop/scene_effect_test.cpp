@@ -32,7 +32,7 @@ class SceneEffectShop : public Journey {
   std::string Shown(std::string_view control) const { return TextOf(UI_SCENE_EFFECT, control); }
   bool Shows(std::string_view control) const { return At(UI_SCENE_EFFECT, control).IsVisible(); }
   std::string Row(int row) const { return At(UI_SCENE_EFFECT, "TbvEffect").Cells(true).at(row); }
-  const core::SceneEffects Owned() const { return core().scene_effect.GetSceneEffect(game().Now()); }
+  const core::SceneEffects Owned() const { return core().Get<core::SceneEffect>().GetSceneEffect(game().Now()); }
 };
 
 TEST_F(SceneEffectShop, ALockedEffectShowsWhatItNeedsAndOffersNoPurchase) {
@@ -173,7 +173,7 @@ TEST_F(SceneEffectShop, AGiftNamesTheFriendAndRaisesTheFriendship) {
   Receive(core::message::BUY_SCENE_EFFECT,
           {.is_friend = true, .id = FIREFLY, .account = FRIEND, .recv_name = "路过的小美"});
   EXPECT_EQ(CloseBox(), "增加了与“小美”的亲密度20点");
-  EXPECT_EQ(core().me.GetFriendshipPoint(FRIEND), 20);
+  EXPECT_EQ(core().Get<core::Me>().GetFriendshipPoint(FRIEND), 20);
 }
 
 TEST_F(SceneEffectShop, TooFewPaidDiamondsOrAGiftToOneselfBuyNothing) {

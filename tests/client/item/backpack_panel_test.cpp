@@ -22,8 +22,9 @@ class BackpackPanel : public Journey {
   void RunFavour(Number rate, int seconds) {
     const TimeStamp now = game().Now();
     OnBoth([&](core::Core& side) {
-      side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, core::PLAYER_ACCELERATION_SOURCE_PORTION, rate,
-                              Time::AddTime(now, {.seconds = seconds + 0.5}), now);
+      side.Get<core::Me>().AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR,
+                                           core::PLAYER_ACCELERATION_SOURCE_PORTION, rate,
+                                           Time::AddTime(now, {.seconds = seconds + 0.5}), now);
     });
   }
 };
@@ -86,7 +87,7 @@ TEST_F(BackpackPanel, UsingTheLastOneHidesThePanel) {
     Tap("BtnFunc");
     while (IsOpen(UI_MSGBOX) || IsOpen(UI_BONUS))
       ui().CloseWindow(IsOpen(UI_BONUS) ? WindowKey(UI_BONUS) : WindowKey(UI_MSGBOX));
-    ASSERT_EQ(core().me.GetItemCount(302), held - 1);
+    ASSERT_EQ(core().Get<core::Me>().GetItemCount(302), held - 1);
     EXPECT_EQ(At(UI_ITEM, "ImgItemInfo").IsVisible(), stays);
     EXPECT_EQ(At(UI_ITEM, "TxtNoItemHint").IsVisible(), !stays);
     if (stays) EXPECT_EQ(TextOf(UI_ITEM, "TxtCount"), "拥有1件");

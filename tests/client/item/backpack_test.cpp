@@ -27,7 +27,7 @@ constexpr char HOARD[] = R"({"item": {"inventory": [
 
 class Backpack : public Journey {
  protected:
-  int Held(int itemId) { return core().me.GetItemCount(itemId); }
+  int Held(int itemId) { return core().Get<core::Me>().GetItemCount(itemId); }
   // The stuffs tab lists the usable items first, then the others from the latest gained.
   void OpenBackpack() { Open(UI_ITEM); }
   // The level stars of the selected item.
@@ -117,7 +117,7 @@ TEST_F(Backpack, BoxesSaleMergeSplitExchangeAndTheCostumeMade) {
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_BONUS)) << "the new costume is shown";
   while (IsOpen(UI_BONUS)) Tap("BtnContinue");
-  EXPECT_TRUE(core().me.GetCostumeStatus(190015));
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(190015));
   EXPECT_EQ(TextOf(UI_ITEM_MANUFACTURE, "TxtHint"), "您已拥有此服饰");
 }
 
@@ -213,7 +213,7 @@ TEST_F(Backpack, TheDesignerListsWhatCanBeMadeFirstAndWhatWasMadeLast) {
   EXPECT_TRUE(Sent("manufacture").empty());
   ui().CloseWindow(UI_ITEM_MANUFACTURE);
 
-  OnBoth([](core::Core& side) { side.me.AddCostume(220003); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(220003); });
   Open(UI_ITEM_MANUFACTURE, {.nNpcId = 3});
   // The designer opened afresh has a grid of its own.
   const standin::Control& reopened = At(UI_ITEM_MANUFACTURE, "GrdDrawingList");
@@ -569,7 +569,7 @@ TEST_F(Backpack, TheTreesFertilisersAreThoseHeldThatFitItsHealth) {
   ui().CloseOtherWindow();
   Settle();
 
-  OnBoth([](core::Core& side) { side.me.AddItem(6112, 1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(6112, 1); });
   tree(40);
   Open(UI_ITEM, {.pick = PickTreeFertilizer{}});
   refused();
@@ -651,7 +651,7 @@ TEST_F(Backpack, AKeysFavourConditionCountsHeartsAndIsMetFromItsLevel) {
                  "404,5,神秘邀请函,打开它，会有故事发生。,item_401,3,,,,,,,1,secret_invitation,2,,1,4\n");
   Login(PastGuideSave(R"({"item": {"inventory": [{"id": 403, "count": 1}, {"id": 404, "count": 1}]},
                           "star": {"list": [{"id": 1, "favor": 0, "favor_lv": 3}]}})"));
-  ASSERT_EQ(core().me.GetStarStatus(1)->nFavorLevel, 3);
+  ASSERT_EQ(core().Get<core::Me>().GetStarStatus(1)->nFavorLevel, 3);
   OpenBackpack();
   struct Case {
     const char* name;
@@ -679,12 +679,12 @@ TEST_F(Backpack, AKeysStarNeverMetCountsNoHeartAndARankAboveIsNotMet) {
                  "req_star_id,req_star_favor\n"
                  "405,5,旧信封,里面夹着一张老照片。,item_401,1,,,,,,,1,old_letter,,2,1,2\n");
   Login(PastGuideSave(R"({"base": {"fame": 0}, "item": {"inventory": [{"id": 405, "count": 1}]}})"));
-  ASSERT_FALSE(core().me.GetStarStatus(1));
+  ASSERT_FALSE(core().Get<core::Me>().GetStarStatus(1));
   ASSERT_LT(base().nRank, 2);
   OpenBackpack();
   Tap("GrdItems/0");
   ASSERT_EQ(TextOf(UI_ITEM, "TxtName"), "旧信封");
-  EXPECT_EQ(TextOf(UI_ITEM, "TxtCondition1"), Text("角色声望达到", core().player.GetRankSetting(2)->name));
+  EXPECT_EQ(TextOf(UI_ITEM, "TxtCondition1"), Text("角色声望达到", core().Get<core::Player>().GetRankSetting(2)->name));
   EXPECT_EQ(TextOf(UI_ITEM, "TxtConditionValue1"), "0/1");
   EXPECT_EQ(At(UI_ITEM, "TxtConditionValue1").Colour(), "#F8405F");
   EXPECT_EQ(TextOf(UI_ITEM, "TxtCondition2"), "与顾言舟好感度达到1心");
@@ -757,8 +757,8 @@ TEST_F(Backpack, EachTimedPotionIsRefusedInItsOwnWordsWhileItsEffectRuns) {
     const core::AccelerationKind other =
         c.id == 305 ? core::PLAYER_ACCELERATION_RECOVER_ENERGY : core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT;
     OnBoth([&](core::Core& side) {
-      side.me.AddAcceleration(other, core::PLAYER_ACCELERATION_SOURCE_PORTION, 2, Time::AddTime(now, {.hours = 2}),
-                              now);
+      side.Get<core::Me>().AddAcceleration(other, core::PLAYER_ACCELERATION_SOURCE_PORTION, 2,
+                                           Time::AddTime(now, {.hours = 2}), now);
     });
     Wait({.seconds = Number(c.wait)});
     EXPECT_EQ(TextOf(UI_ITEM, "TxtPortionDesc"), Text(c.effect, "\n剩余", c.left, " \n"));
@@ -843,7 +843,7 @@ TEST_F(Backpack, SeedsAndFertiliserGoToTheirPotOrToTheWholeGarden) {
     EXPECT_EQ(IsOpen(UI_ITEM), !each.closes);
     ui().CloseWindow(UI_ITEM);
   }
-  EXPECT_EQ(Count(core().me.GetPlantTable()), Count(core().me.GetGardenTub()));
+  EXPECT_EQ(Count(core().Get<core::Me>().GetPlantTable()), Count(core().Get<core::Me>().GetGardenTub()));
 }
 
 // Below the level a gift asks for, the friend's button says so and the picker closes; so it does once none is left.
@@ -865,7 +865,7 @@ TEST_F(Backpack, AGiftNeedsItsLevelAndOneLeft) {
   EXPECT_FALSE(IsOpen(UI_FRIEND));
 
   Tap("BtnFunc");
-  OnBoth([](core::Core& side) { side.me.RemoveItem(1, 2); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().RemoveItem(1, 2); });
   Tap("TbvFriendList/0/18");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "赠送棉布");
   EXPECT_EQ(CloseBox(), "您的棉布送完啦！");

@@ -70,7 +70,7 @@ TEST_F(BuyDialog, ACashPriceCountsWhatTheCashPaysForAndBuysOnConfirmation) {
   const List sent = Sent("buy_item");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], Value(Record{{"id", 1}, {"count", 2}}));
-  EXPECT_EQ(core().me.GetItemCount(1), 6);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(1), 6);
   EXPECT_EQ(base().nMoney1, 20);
   EXPECT_FALSE(IsOpen(UI_ITEM_BUY));
   EXPECT_EQ(calledBack, 1);
@@ -129,7 +129,7 @@ TEST_F(BuyDialog, BothPricesAreAskedForAndAShortageBuysNothing) {
   EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
   while (IsOpen(UI_MSGBOX)) CloseBox();
   EXPECT_TRUE(Sent("buy_item").empty());
-  EXPECT_EQ(core().me.GetItemCount(3), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(3), 0);
   EXPECT_EQ(calledBack, 0);
 
   Tap("BtnDec");
@@ -138,7 +138,7 @@ TEST_F(BuyDialog, BothPricesAreAskedForAndAShortageBuysNothing) {
   Tap("确定");
   EXPECT_EQ(BoxText(), "获得蕾丝×1");
   Tap("确定");
-  EXPECT_EQ(core().me.GetItemCount(3), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(3), 1);
   EXPECT_EQ(base().nMoney1, 900);
   EXPECT_EQ(base().nMoney3, 1);
   EXPECT_EQ(calledBack, 1);
@@ -155,7 +155,7 @@ TEST_F(BuyDialog, ARefusedPurchaseLeavesTheDialogOpen) {
   EXPECT_TRUE(IsOpen(UI_ITEM_BUY));
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "the refusal shows nothing";
   EXPECT_TRUE(Sent("buy_item").empty());
-  EXPECT_EQ(core().me.GetItemCount(6), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(6), 1);
   EXPECT_EQ(base().nMoney2, 100);
   EXPECT_EQ(calledBack, 0);
 }

@@ -18,7 +18,7 @@ TEST_F(ExchangeCells, ADesignMapOfAnOwnedCostumeShowsOnlyItsAcquiredMark) {
   for (const bool owned : {false, true}) {
     SCOPED_TRACE(owned);
     Login();
-    if (owned) OnBoth([](core::Core& side) { side.me.AddCostume(BROCADE_GOWN); });
+    if (owned) OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(BROCADE_GOWN); });
     Open(UI_EXCHANGE_LIST, {});
     Tap("BtnDrawing");
     const standin::Control& grid = At(UI_EXCHANGE_LIST, "GrdDrawing");
@@ -45,7 +45,7 @@ TEST_F(ExchangeCells, AnOwnedCostumeShowsItsAcquiredMarkAndThePriceOfItsCutUpIte
   for (const bool owned : {false, true}) {
     SCOPED_TRACE(owned);
     Login();
-    if (owned) OnBoth([](core::Core& side) { side.me.AddCostume(STAR_DRESS); });
+    if (owned) OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(STAR_DRESS); });
     Open(UI_EXCHANGE_LIST, {});
     std::map<int, std::string> cell{{1, "image/ui/avatar/costume_bg_9sprite"},
                                     {2, "image/avatar/suit/suit_common_23/main"},

@@ -126,7 +126,7 @@ TEST_F(ExchangeList, WhatIsHeldIsRefusedAndAnOwnedCostumeOffersItsCutUpItem) {
       R"({"item": {"inventory": [{"id": 21, "count": 500}, {"id": 6, "count": 1}, {"id": 4, "count": 2},
                              {"id": 9004, "count": 7}]}})"));
   OnBoth([](core::Core& side) {
-    for (const int costume : {STAR_DRESS, FLORAL_DRESS, BROCADE_GOWN}) side.me.AddCostume(costume);
+    for (const int costume : {STAR_DRESS, FLORAL_DRESS, BROCADE_GOWN}) side.Get<core::Me>().AddCostume(costume);
   });
   OpenFor();
   EXPECT_EQ(TextOf(UI_EXCHANGE_LIST, "TxtCount"), "7");
@@ -137,11 +137,11 @@ TEST_F(ExchangeList, WhatIsHeldIsRefusedAndAnOwnedCostumeOffersItsCutUpItem) {
   EXPECT_EQ(CloseBox(), "您已经拥有了碎花连衣裙，无法再次兑换");
   Tap("GrdCostume/1");
   ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
-  const int cutUp = core().me.GetItemCount(803);
+  const int cutUp = core().Get<core::Me>().GetItemCount(803);
   Tap("BtnExchange");
   while (IsOpen(UI_BONUS)) Tap("BtnContinue");
-  EXPECT_EQ(core().me.GetItemCount(803), cutUp + 1) << "the cut-up item instead of the owned dress";
-  EXPECT_EQ(core().me.GetItemCount(21), 500 - 80);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(803), cutUp + 1) << "the cut-up item instead of the owned dress";
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(21), 500 - 80);
 
   Tap("BtnDrawing");
   Tap("GrdDrawing/0");
@@ -164,14 +164,14 @@ TEST_F(ExchangeList, WhatIsHeldIsRefusedAndAnOwnedCostumeOffersItsCutUpItem) {
   int thread = 0;
   while (thread < 10 && stuffs.Layer(thread, 4).Words() != "金线") ++thread;
   ASSERT_LT(thread, 10);
-  const int held = core().me.GetItemCount(4);
+  const int held = core().Get<core::Me>().GetItemCount(4);
   Tap(Text("GrdStuff/", thread));
   Tap("BtnInc");
   Tap("BtnExchange");
   ASSERT_TRUE(IsOpen(UI_BONUS));
   EXPECT_THAT(Screen(), HasSubstr("×2"));
   while (IsOpen(UI_BONUS)) Tap("BtnContinue");
-  EXPECT_EQ(core().me.GetItemCount(4), held + 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(4), held + 2);
 }
 
 }  // namespace

@@ -362,19 +362,20 @@ TEST_F(ExchangeDialog, TheGardenCoinAndTheAcademyAreCheckedOnConfirming) {
   ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
   Settle();
   CloseBox();
-  ASSERT_TRUE(core().me.GetPlayerGuildInfo()->sGuildId);
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayerGuildInfo()->sGuildId);
   for (const ExchangeTerms& terms : {ExchangeTerms{Exchange<TYPE_GUILD>{.cost_money2 = 1}},
                                      ExchangeTerms{Exchange<TYPE_BESTIE_SHOP>{.cost_money2 = 1}}}) {
     SCOPED_TRACE(terms.index());
-    OnBoth([](core::Core& side) { side.me.AddMoney2(1); });
+    OnBoth([](core::Core& side) { side.Get<core::Me>().AddMoney2(1); });
     OpenWith(1, terms);
     ASSERT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
-    OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+    OnBoth(
+        [](core::Core& side) { side.Get<core::Me>().CostMoney(0, side.Get<core::Me>().GetBaseAttrib().Diamonds()); });
     Tap("BtnExchange");
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
     EXPECT_EQ(CloseBox(), "您的钻石不足，无法完成本次支付！");
     EXPECT_TRUE(IsOpen(UI_ITEM_EXCHANGE));
-    EXPECT_EQ(core().me.GetItemCount(1), 1500) << "nothing bought";
+    EXPECT_EQ(core().Get<core::Me>().GetItemCount(1), 1500) << "nothing bought";
     ui().CloseWindow(UI_ITEM_EXCHANGE);
   }
 }
@@ -393,8 +394,8 @@ TEST_F(ExchangeDialog, ADailyGoodsTellsTodaysCount) {
 TEST_F(ExchangeDialog, EachDailyModeCountsItsOwnDay) {
   const TimeStamp now = game().Now();
   OnBoth([now](core::Core& side) {
-    side.me.SignDailyExchangeItem(1, 1, now);
-    side.activity.UpdateDailyBuyItem(1, 3, now);
+    side.Get<core::Me>().SignDailyExchangeItem(1, 1, now);
+    side.Get<core::Activity>().UpdateDailyBuyItem(1, 3, now);
   });
   constexpr int HORN = 101;  // three are held
   struct Case {
@@ -594,7 +595,7 @@ TEST_F(ExchangeDialog, EachPriceThePlayerCantPayIsRefusedInItsWords) {
 // What is priced in diamonds alone asks for no cash: a player without any still reaches the question, or is handed
 // the count.
 TEST_F(ExchangeDialog, ADiamondPriceAsksForNoCash) {
-  OnBoth([](core::Core& side) { side.me.CostMoney(side.me.GetBaseAttrib().nMoney1, 0); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().CostMoney(side.Get<core::Me>().GetBaseAttrib().nMoney1, 0); });
   ASSERT_EQ(base().nMoney1, 0);
   const struct {
     int itemId;

@@ -88,7 +88,7 @@ TEST_F(Items, ASaleOfADiamondItemSaysWhatItGave) {
   Tap("确定");
   EXPECT_FALSE(item().SellItem(2, 5));
   EXPECT_EQ(BoxText(), "") << "a refused sale shows nothing";
-  OnBoth([](core::Core& side) { side.me.AddItem(4, 2); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(4, 2); });
   ASSERT_TRUE(item().SellItem(4, 2));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "出售信息");
   EXPECT_EQ(BoxText(), "获得钻石6") << "gold thread has no cash price";
@@ -153,7 +153,7 @@ TEST_F(Items, TheBuyDialogCountsWhatTheMoneyPays) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "购买信息");
   EXPECT_EQ(BoxText(), "获得棉布×2");
   EXPECT_FALSE(IsOpen(UI_ITEM_BUY));
-  EXPECT_EQ(core().me.GetItemCount(1), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(1), 2);
 
   // The 20 cash left pay for none: nothing may be chosen or bought.
   ui().CloseWindow(UI_MSGBOX);
@@ -228,7 +228,7 @@ TEST_F(Items, TheSellDialogBoundsItsCount) {
   Tap("BtnReturn");
 
   // Gold thread sells for diamonds alone.
-  OnBoth([](core::Core& side) { side.me.AddItem(4, 2); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(4, 2); });
   Open(UI_ITEM_SELL, {.nItemId = 4});
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "ImgPriceType"), "image/ui/player/money2_size_1");
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtPrice"), "3");
@@ -239,7 +239,7 @@ TEST_F(Items, TheSellDialogBoundsItsCount) {
   Tap("BtnReturn");
 
   // Plain thread may be sold but has no price: neither a price nor proceeds are shown.
-  OnBoth([](core::Core& side) { side.me.AddItem(759001, 2); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(759001, 2); });
   Open(UI_ITEM_SELL, {.nItemId = 759001});
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtSellCount"), "1/2");
   for (const char* control : {"ImgPriceType", "TxtPrice", "TxtGainHint", "ImgGainType", "TxtGain"}) {
@@ -247,7 +247,7 @@ TEST_F(Items, TheSellDialogBoundsItsCount) {
   }
   Tap("BtnReturn");
 
-  OnBoth([](core::Core& side) { side.me.AddItem(2, 1196); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(2, 1196); });
   Open(UI_ITEM_SELL, {.nItemId = 2});
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtCount"), "拥有1200件");
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "TxtSellCount"), "1/999");
@@ -258,7 +258,7 @@ TEST_F(Items, TheSellDialogBoundsItsCount) {
   Tap("BtnReturn");
 
   // Scraps sell for a single cash piece, and still for cash.
-  const int scraps = core().me.GetItemCount(5);
+  const int scraps = core().Get<core::Me>().GetItemCount(5);
   ASSERT_GT(scraps, 1);
   Open(UI_ITEM_SELL, {.nItemId = 5});
   EXPECT_EQ(TextOf(UI_ITEM_SELL, "ImgPriceType"), "image/ui/player/money1_size_1");
@@ -276,17 +276,17 @@ TEST_F(Items, ARefusedSaleKeepsTheSellDialog) {
   int told = 0;
   Open(UI_ITEM_SELL, {.nItemId = 2, .fnCallback = [&] { ++told; }});
   Tap("BtnMax");
-  OnBoth([](core::Core& side) { side.me.RemoveItem(2, 2); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().RemoveItem(2, 2); });
   Tap("BtnSale");
   EXPECT_TRUE(IsOpen(UI_ITEM_SELL));
   EXPECT_EQ(told, 0);
-  EXPECT_EQ(core().me.GetItemCount(2), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(2), 2);
   Tap("BtnDec");
   Tap("BtnDec");
   Tap("BtnSale");
   EXPECT_FALSE(IsOpen(UI_ITEM_SELL));
   EXPECT_EQ(told, 1);
-  EXPECT_EQ(core().me.GetItemCount(2), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(2), 0);
 }
 
 // Lace costs cash and diamonds: the count follows the cash, and the question names both. Silk costs diamonds alone.
@@ -331,11 +331,11 @@ TEST_F(Items, TheBuyDialogStartsAtOneOnlyWhenTheMoneyPaysForOne) {
     SCOPED_TRACE(testing::Message() << c.item << ": " << c.cash << " cash, " << c.bound << "+" << c.paid
                                     << " diamonds");
     OnBoth([&c](core::Core& side) {
-      const core::BaseAttrib& base = side.me.GetBaseAttrib();
-      side.me.CostMoney(base.nMoney1, base.Diamonds());
-      side.me.AddMoney1(c.cash);
-      side.me.AddMoney2(c.bound);
-      side.me.AddMoney3(c.paid);
+      const core::BaseAttrib& base = side.Get<core::Me>().GetBaseAttrib();
+      side.Get<core::Me>().CostMoney(base.nMoney1, base.Diamonds());
+      side.Get<core::Me>().AddMoney1(c.cash);
+      side.Get<core::Me>().AddMoney2(c.bound);
+      side.Get<core::Me>().AddMoney3(c.paid);
     });
     Open(UI_ITEM_BUY, {.nItemId = c.item});
     EXPECT_EQ(TextOf(UI_ITEM_BUY, "TxtBuyCount"), c.count);
@@ -360,7 +360,7 @@ TEST_F(Items, TheSendDialogGivesFlowersToTheRunningFlowerEventOnly) {
   EXPECT_EQ(sent[0]["param"]["count"], Value(7));
   EXPECT_EQ(asked, 1);
 
-  OnBoth([](core::Core& side) { side.activity.UpdateEvent("garden_star", List{}); });
+  OnBoth([](core::Core& side) { side.Get<core::Activity>().UpdateEvent("garden_star", List{}); });
   Open(UI_ITEM_SEND, {.nItemId = 5, .fnCallback = [&] { ++asked; }});
   Tap("BtnSend");
   EXPECT_TRUE(IsOpen(UI_ITEM_SEND));
@@ -524,8 +524,8 @@ TEST_F(ItemsOnTheStarter, TheDetailOffersTheFullGame) {
 
 TEST_F(Items, TheBackpackOffersOnlyTicketsBetterThanTheVipDiscount) {
   OnBoth([](core::Core& side) {
-    side.me.AddItem(111, 1);
-    side.me.AddItem(113, 2);
+    side.Get<core::Me>().AddItem(111, 1);
+    side.Get<core::Me>().AddItem(113, 2);
   });
   std::optional<int> picked;
   Open(UI_ITEM,

@@ -42,7 +42,7 @@ TEST_F(Designer, WithNoMapToMakeTheDesignerShowsOnlyHerHint) {
 
     // With a map of her own she shows its costume and the make button, and no hint.
     if (each.npc == 3) {
-      OnBoth([](core::Core& side) { side.me.AddItem(202, 1); });
+      OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(202, 1); });
       Open(UI_ITEM_MANUFACTURE, {.nNpcId = each.npc});
       EXPECT_FALSE(Shown("TxtNoDrawingHint"));
       EXPECT_TRUE(Shown("AvtCostume"));

@@ -31,7 +31,7 @@ TEST_F(TimedPotionUse, EachTimedEffectAtRateOneUsesOneAtOnce) {
     Tap("GrdItems/0");
     Tap("BtnFunc");
     EXPECT_FALSE(IsOpen(UI_ITEM_EXCHANGE));
-    EXPECT_EQ(core().me.GetItemCount(id), 1);
+    EXPECT_EQ(core().Get<core::Me>().GetItemCount(id), 1);
     ASSERT_FALSE(Sent("use_item").empty());
     EXPECT_EQ(Sent("use_item").back()["item_id"], Value(id));
     EXPECT_EQ(Sent("use_item").back()["item_count"], Value(1));

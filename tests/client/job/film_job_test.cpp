@@ -55,7 +55,7 @@ struct ArrowRecorder final : public Window {
 
 class FilmJob : public JobJourney {
  protected:
-  const core::JobRecord* Held() { return core().me.GetCurrentJob(); }
+  const core::JobRecord* Held() { return core().Get<core::Me>().GetCurrentJob(); }
 
   // Through the street's studio door, which opens while a job of that studio is held; a studio of another city is
   // reached at once.
@@ -91,7 +91,7 @@ class FilmJob : public JobJourney {
   void Quiz(bool firstRight, bool secondRight) {
     Tap("npc/78001");
     Tap("开始台词");
-    const core::JobSetting& setting = *core().job.GetJobSetting(Held()->nJobId);
+    const core::JobSetting& setting = *core().Get<core::Job>().GetJobSetting(Held()->nJobId);
     for (const bool right : {firstRight, secondRight}) {
       for (int tries = 0; tries < 3; ++tries) {
         const bool shown = HasRight(setting);
@@ -190,7 +190,7 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   const int hit = Held()->tbPop->begin()->first;
   Tap(Text("pop/", hit));
   game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED,
-                                 .target = {core().job.GetJobSetting(EMPRESS)->pop.at(hit).layer, hit}});
+                                 .target = {core().Get<core::Job>().GetJobSetting(EMPRESS)->pop.at(hit).layer, hit}});
   EXPECT_FALSE(CanTap("pop/0"));
   Settle();
   EXPECT_TRUE(CanTap("pop/0"));
@@ -206,7 +206,7 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   EXPECT_THAT(Screen(), Not(HasSubstr("拍摄过程中点击星星标记"))) << "the invite bubble's hint goes with it";
 
   int chats = 0;
-  while (!core().job.CanFinishJob()) {
+  while (!core().Get<core::Job>().CanFinishJob()) {
     if (!Held()->tbPop) {
       EXPECT_THAT(Screen(), HasSubstr("<invite> (npc/4007)"));
       const int before = LastDrop();
@@ -226,8 +226,9 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   EXPECT_FALSE(CanTap("pop/1"));
   // A favour speed-up of a half, running as the job ends, raises the invited star's favour.
   OnBoth([this](core::Core& side) {
-    side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, core::PLAYER_ACCELERATION_SOURCE_PORTION, 0.5,
-                            Time::AddTime(game().Now(), {.seconds = 3600}), game().Now());
+    side.Get<core::Me>().AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR,
+                                         core::PLAYER_ACCELERATION_SOURCE_PORTION, 0.5,
+                                         Time::AddTime(game().Now(), {.seconds = 3600}), game().Now());
   });
   Tap("drops");
   Settle();
@@ -241,12 +242,12 @@ TEST_F(FilmJob, QuizInvitedStarAndReward) {
   EXPECT_NE(inviteFame, "0");
   EXPECT_THAT(TextOf(UI_REWARD, "TxtFavor"), testing::MatchesRegex("[1-9][0-9]*×1.5"));
   Wait({.seconds = 10});
-  const Number fame = core().me.GetBaseAttrib().nFame;
+  const Number fame = core().Get<core::Me>().GetBaseAttrib().nFame;
   Tap("BtnOk");
   EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/78001)"));
   Tap("drops");
-  EXPECT_GE(core().me.GetBaseAttrib().nFame - fame, std::stod(inviteFame));
-  const core::JobHistory* history = core().me.GetJobHistory(EMPRESS);
+  EXPECT_GE(core().Get<core::Me>().GetBaseAttrib().nFame - fame, std::stod(inviteFame));
+  const core::JobHistory* history = core().Get<core::Me>().GetJobHistory(EMPRESS);
   ASSERT_TRUE(history);
   EXPECT_EQ(history->nBestStar, 5);
 }
@@ -339,7 +340,7 @@ TEST_F(FilmJob, AStarThatCantBeInvitedSaysWhy) {
     Tap("pop/0");
     ASSERT_TRUE(InviteBook::invite) << Screen();
     const auto contact = [&](int id, int favorLevel) {
-      const core::StarSetting* setting = core().star.GetStarSetting(id);
+      const core::StarSetting* setting = core().Get<core::Star>().GetStarSetting(id);
       return StarContact{.nStarId = id, .sName = setting ? setting->name.value_or("") : "", .nFavorLevel = favorLevel};
     };
     EXPECT_TRUE(InviteBook::invite(contact(star, 5))) << "the book stays open";
@@ -384,7 +385,7 @@ TEST_F(FilmJob, AQuickJobFinishesTheShoot) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "拍摄信息");
   EXPECT_EQ(BoxText(), "您是否使用“快速拍摄券”快速拍摄这部影片。（影片拍摄完成预计需要消耗5点体力）");
   Tap("确定");
-  EXPECT_EQ(core().me.GetItemCount(4004), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(4004), 0);
   EXPECT_FALSE(CanTap("pop/1"));
   // The quick job's piles, in their order: experience, the progress, and cash.
   EXPECT_THAT(Screen(), HasSubstr("+10经验 <exp2> (drop/1)"));
@@ -393,7 +394,7 @@ TEST_F(FilmJob, AQuickJobFinishesTheShoot) {
   Tap("drops");
   Settle();
   EXPECT_FALSE(Held());
-  EXPECT_EQ(core().me.GetJobHistory(1)->nTotalFinish, 2);
+  EXPECT_EQ(core().Get<core::Me>().GetJobHistory(1)->nTotalFinish, 2);
 }
 
 TEST_F(FilmJob, QuickJobNeedsFiveStarsAndATicket) {
@@ -441,13 +442,15 @@ TEST_F(FilmJob, AQuickJobWithoutATicketOrEnergySaysWhy) {
     BookAndGo("无法说出口");
     StartShooting();
     // The top level's daily tickets are spent elsewhere.
-    const int tickets = core().me.GetItemCount(core::QUICK_JOB_TICKET);
+    const int tickets = core().Get<core::Me>().GetItemCount(core::QUICK_JOB_TICKET);
     if (std::string_view(inventory) == "[]" && tickets > 0) {
-      OnBoth([&](core::Core& side) { side.me.RemoveItem(core::QUICK_JOB_TICKET, tickets); });
+      OnBoth([&](core::Core& side) { side.Get<core::Me>().RemoveItem(core::QUICK_JOB_TICKET, tickets); });
     }
     if (energyLeft) {
       const Number left = *energyLeft;
-      OnBoth([&](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - left, game().Now()); });
+      OnBoth([&](core::Core& side) {
+        side.Get<core::Me>().CostEnergy(side.Get<core::Me>().GetBaseAttrib().nEnergy - left, game().Now());
+      });
     }
     Tap("npc/78001");
     Tap("快速完成拍摄");
@@ -572,7 +575,7 @@ TEST_P(StudioWayOut, TheGuidePointsTheWayOutOfTheStudio) {
       way.greeted ? R"(, "task": {"property": {"RespectPerlan": {"week": 2922, "msec": 0}}})" : "";
   Login(RichSave(Text(R"({"scene": "studio_secret", "guide": {"status": )", way.step, "}", greeted, "}")));
   Wait({.seconds = 5});
-  ASSERT_EQ(core().me.GetGuideInfo(), way.step);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), way.step);
   const auto pointsOut = [this] {
     return std::ranges::count_if(host.scenes.things, [](const auto& thing) {
       const auto& [id, shown] = thing;
@@ -616,7 +619,7 @@ TEST_P(OfficeHints, TheGuideSaysWhomToTalkTo) {
   const OfficeHintCase& hint = GetParam();
   Login(RichSave(Text(R"({"scene": "agent_office", "guide": {"status": )", hint.step, "}}")));
   Wait({.seconds = 5});
-  ASSERT_EQ(core().me.GetGuideInfo(), hint.step);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), hint.step);
   for (const char* text : {"点击气泡和vud对话", "和vud对话可以预约节目"}) {
     EXPECT_EQ(HasText(Screen(), text), text == std::string_view(hint.hint)) << text;
   }
@@ -643,7 +646,7 @@ TEST_F(FilmJob, TheAgentTalksFromTheGuidesStep27) {
     SCOPED_TRACE(Text("sex ", sex, ", step ", step));
     Login(RichSave(Text(R"({"scene": "agent_office", "sex": )", sex, R"(, "guide": {"status": )", step, "}}")));
     Wait({.seconds = 5});
-    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), step);
     ui().CloseOtherWindow();
     Tap("npc/78002");
     EXPECT_EQ(IsOpen(UI_CHAT), talks);
@@ -716,7 +719,7 @@ TEST_F(FilmJob, TheAgentsSayingsAndTheMicroblogFromStepFifty) {
     Wait({.seconds = 5});
     Tap("npc/78002");
     ASSERT_TRUE(IsOpen(UI_CHAT)) << step;
-    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), step);
     EXPECT_EQ(HasText(Screen(), "关注微博最新资讯"), step >= 50) << step;
     Tap("取消");
     Logout();
@@ -825,8 +828,8 @@ TEST_F(FilmJob, TheDirectorsSayingsAndTheUnreadScript) {
   Logout();
   Login(PastGuideSave(Shoot(full - 1)));
   Wait({.seconds = 5});
-  OnBoth([](core::Core& side) { side.me.DropReward(core::PLAYER_DROP_JOBSTAR, 1); });
-  ASSERT_TRUE(core().job.CanFinishJob());
+  OnBoth([](core::Core& side) { side.Get<core::Me>().DropReward(core::PLAYER_DROP_JOBSTAR, 1); });
+  ASSERT_TRUE(core().Get<core::Job>().CanFinishJob());
   Tap("npc/78001");
   ASSERT_TRUE(IsOpen(UI_CHAT)) << Screen();
   EXPECT_TRUE(sayings.contains(TextOf(UI_CHAT, "TxtChat"))) << TextOf(UI_CHAT, "TxtChat");
@@ -840,7 +843,7 @@ TEST_F(FilmJob, ADragDuringTheLastFillKeepsItsRewards) {
   StartShooting();
   ASSERT_TRUE(CanTap("pop/1") && CanTap("pop/2"));
   Tap("pop/1");
-  const host::SceneId bar{core().job.GetJobSetting(1)->pop.at(1).layer, 1};
+  const host::SceneId bar{core().Get<core::Job>().GetJobSetting(1)->pop.at(1).layer, 1};
   DragDuringFill(bar);
   EXPECT_FALSE(CanTap("bar/1"));
   EXPECT_FALSE(CanTap("pop/1"));
@@ -900,7 +903,7 @@ TEST_F(FilmJob, ADragDuringAFillKeepsItsTap) {
   Tap("pop/2");
   // Bubble 2 takes two taps of one energy each.
   EXPECT_THAT(Screen(), HasSubstr("换戏服 0% <energy_icon 2> (bar/2)"));
-  const host::SceneId bar{core().job.GetJobSetting(1)->pop.at(2).layer, 2};
+  const host::SceneId bar{core().Get<core::Job>().GetJobSetting(1)->pop.at(2).layer, 2};
   game().Get<Scene>().OnMessage({.message = host::SCENE_POP_PROGRESS_TOUCHED, .target = bar});
   EXPECT_FALSE(CanTap("pop/1"));
   game().Get<Scene>().OnMessage({.message = host::SCENE_DRAGGING_BEGIN});
@@ -991,7 +994,7 @@ TEST_F(FilmJob, TheJobsSetIsWornInTheStudioOnlyAndByAWoman) {
     Login(PastGuideSave(Text(R"({"scene": "agent_office", "sex": )", sex, R"(, "base": {"energy": 100},
                                  "task": {"property": {"job_53": {"week": 2922, "msec": 0}}}})")));
     Wait({.seconds = 5});
-    const std::vector<int> wearing = core().me.GetWearing();
+    const std::vector<int> wearing = core().Get<core::Me>().GetWearing();
     BookAndGo("凤仪天下");
     ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "studio_the_empress") << sex;
     Quiz(true, true);
@@ -1003,7 +1006,7 @@ TEST_F(FilmJob, TheJobsSetIsWornInTheStudioOnlyAndByAWoman) {
     ASSERT_TRUE(player && player->figure()) << sex;
     const std::string drawn = standin::FigureText(host.scenes.things.at(player->figure()).parts);
     EXPECT_EQ(HasText(drawn, "top_common_7") && HasText(drawn, "trousers_common_8"), sex == core::PLAYER_FEMALE) << sex;
-    EXPECT_EQ(core().me.GetWearing(), wearing) << sex;
+    EXPECT_EQ(core().Get<core::Me>().GetWearing(), wearing) << sex;
     Logout();
   }
 }
@@ -1364,7 +1367,7 @@ TEST_F(FilmJob, AChildsJobWaitsForAChatWithTheChild) {
   EXPECT_EQ(daughter->second.spot.x, 0.55) << "the first child's place";
   // Each hit drops the stage's 3 child experience for the grown daughter alone, and no experience of the player's.
   const int first = Held()->tbPop->begin()->first;
-  const core::PopSetting& row = core().job.GetJobSetting(101)->pop.at(first);
+  const core::PopSetting& row = core().Get<core::Job>().GetJobSetting(101)->pop.at(first);
   const int beforeHit = LastDrop();
   Tap(Text("pop/", first));
   Tap(Text("bar/", first));
@@ -1402,7 +1405,7 @@ TEST_F(FilmJob, WithBothChildrenGrownEitherCarriesTheChat) {
   const int girl = core::GROWUP_BABY[core::PLAYER_FEMALE];
   const int boy = core::GROWUP_BABY[core::PLAYER_MALE];
   const int first = Held()->tbPop->begin()->first;
-  const core::PopSetting& row = core().job.GetJobSetting(101)->pop.at(first);
+  const core::PopSetting& row = core().Get<core::Job>().GetJobSetting(101)->pop.at(first);
   const std::string place = Text(" 3 at ", row.layer, " ", row.x, " ", row.y);
   const int beforeHit = LastDrop();
   Tap(Text("pop/", first));
@@ -1411,13 +1414,13 @@ TEST_F(FilmJob, WithBothChildrenGrownEitherCarriesTheChat) {
                                                        Text(core::PLAYER_DROP_BABYEXP_GIRL, place)}));
   std::set<int> carriers;
   int waits = 0;
-  for (int wait = 0; wait < 8 && Held() && !core().job.CanFinishJob(); ++wait) {
+  for (int wait = 0; wait < 8 && Held() && !core().Get<core::Job>().CanFinishJob(); ++wait) {
     while (Held()->tbPop) {
       const int id = Held()->tbPop->begin()->first;
       if (!CanTap(Text("bar/", id))) Tap(Text("pop/", id));
       while (Held()->tbPop && Held()->tbPop->contains(id)) Tap(Text("bar/", id));
     }
-    if (core().job.CanFinishJob()) break;
+    if (core().Get<core::Job>().CanFinishJob()) break;
     const bool overGirl = Screen().find(Text("<invite> (npc/", girl, ")")) != std::string::npos;
     const bool overBoy = Screen().find(Text("<invite> (npc/", boy, ")")) != std::string::npos;
     ASSERT_NE(overGirl, overBoy) << Screen();
@@ -1438,7 +1441,7 @@ TEST_F(FilmJob, TheQuizGoesRoundALinesThreeCandidatesAndOneRightLineGainsItsPoin
   BookAndGo("夏日汽水广告");
   Tap("npc/78001");
   Tap("开始台词");
-  const core::JobSetting& setting = *core().job.GetJobSetting(Held()->nJobId);
+  const core::JobSetting& setting = *core().Get<core::Job>().GetJobSetting(Held()->nJobId);
   const core::JobScriptLine& first = setting.script.at((*Held()->tbScript)[0]);
   std::vector<std::string> shown;
   for (int turn = 0; turn < 6; ++turn) {
@@ -1483,7 +1486,7 @@ TEST_F(FilmJob, TheTimeLimitEndsTheJob) {
   Tap("BtnOk");
   EXPECT_THAT(Screen(), HasSubstr("<chatpop> (npc/78001)"));
   EXPECT_FALSE(CanTap(Text("pop/", id)));
-  EXPECT_EQ(core().me.GetJobHistory(3)->nTotalFinish, 1);
+  EXPECT_EQ(core().Get<core::Me>().GetJobHistory(3)->nTotalFinish, 1);
 }
 
 // The time limit closes the contact book that the invite bubble opened, the shoot it invited for being over, and the
@@ -1589,9 +1592,9 @@ TEST_F(FilmJob, TheGuidesJobStepHintsAtTheShootsFirstStars) {
                                  "task": {"list": [{"id": 1, "active": true, "sub": [{"id": 1}]}]}})")));
     Wait({.seconds = 5});
     BookAndGo("夏日汽水广告");
-    OnBoth([&](core::Core& side) { side.me.SetGuideInfo(c.guide); });
+    OnBoth([&](core::Core& side) { side.Get<core::Me>().SetGuideInfo(c.guide); });
     Wait({.seconds = 1});
-    ASSERT_EQ(core().me.GetGuideInfo(), c.guide);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), c.guide);
     ASSERT_FALSE(At(UI_LEFTBAR, "ImgGuideJob").IsVisible());
     Quiz(false, false);
     if (IsOpen(UI_MSGBOX)) Tap("确定");
@@ -1683,7 +1686,7 @@ TEST_F(FilmJob, TheDirectorWearsTheJobsMarkFromTheGuidesStep55) {
   for (const auto& [step, mark] : {std::pair{54, ""}, {55, "image/scene/obj/img_job_icon"}}) {
     SCOPED_TRACE(step);
     EnterShootAtStep("[]", step);
-    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), step);
     const standin::Scenes::Thing* director = host.scenes.Named("npc/78001");
     ASSERT_TRUE(director) << Screen();
     EXPECT_EQ(director->bubble.value_or(""), mark);

@@ -137,7 +137,7 @@ TEST_F(JobController, ItsMemoriesLastFromEnteringTheGameToLeavingIt) {
   Login(PastGuideSave(R"({"job": {"current": {"id": 1, "star": 0, "readstar": 0, "seed": 2024, "starid": 7,
                                               "time": {"week": 2922, "msec": 266000000}}}})"));
   EXPECT_TRUE(voicedFirst()) << "entering the game forgets what was heard before";
-  const std::optional<int> star = core().me.GetCurrentJob()->nStarId;
+  const std::optional<int> star = core().Get<core::Me>().GetCurrentJob()->nStarId;
   ASSERT_TRUE(star);
   ASSERT_TRUE(game().Get<Job>().EndJob());
   EXPECT_TRUE(IsOpen(UI_WAITING)) << "the end of the job waits for its answer";

@@ -19,7 +19,7 @@ TEST_F(StudioTalkHint, TheHintGoesWhenTheStepMovesOnToTheShoot) {
   Wait({.seconds = 5});
   ASSERT_THAT(Screen(), HasSubstr("正式开拍前，先要和场记对台词，别紧张！"));
   ASSERT_TRUE(IsOpen(UI_GUIDEARROW));
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(43); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(43); });
   game().Get<Scene>().Refresh();
   Wait({.seconds = 1});
   EXPECT_THAT(Screen(), Not(HasSubstr("正式开拍前")));

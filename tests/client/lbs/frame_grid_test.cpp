@@ -27,7 +27,7 @@ TEST_F(FrameGrid, AnEmptyCellOfTheLastRowTakesNoTouch) {
     Settle();
     EXPECT_EQ(Screen(), shown) << cell;
   }
-  EXPECT_EQ(core().me.GetPhotoFrame().nWear, 1);
+  EXPECT_EQ(core().Get<core::Me>().GetPhotoFrame().nWear, 1);
 }
 
 }  // namespace

@@ -504,7 +504,7 @@ TEST_F(OwnProfile, TheAlbumGrowsUpToItsMaximum) {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "扩充相册");
     EXPECT_EQ(CloseBox(), "扩充成功！");
   }
-  EXPECT_EQ(core().me.GetAlbumCount(), 8);
+  EXPECT_EQ(core().Get<core::Me>().GetAlbumCount(), 8);
   EXPECT_THAT(Screen(), Not(HasSubstr("扩充")));
 }
 
@@ -608,27 +608,27 @@ TEST_F(OwnProfile, FramesAreWornBoughtAndTakenOff) {
   EXPECT_THAT(Screen(), HasSubstr("GridPhotoFrameList/5"));
   EXPECT_THAT(Screen(), Not(HasSubstr("GridPhotoFrameList/6")));
   Tap("GridPhotoFrameList/2");
-  EXPECT_EQ(core().me.GetPhotoFrame().nWear, 1);
+  EXPECT_EQ(core().Get<core::Me>().GetPhotoFrame().nWear, 1);
   // While the rules refuse every action (the last one stamped ahead of the clock), taking it off fails and says so.
   Tolerate("before the last action");
   OnBoth([this](core::Core& side) {
-    side.me.GetPlayer()->tbLastActionTime = Time::AddTime(game().Now(), {.seconds = 5});
+    side.Get<core::Me>().GetPlayer()->tbLastActionTime = Time::AddTime(game().Now(), {.seconds = 5});
   });
   Tap("脱下");
   EXPECT_EQ(TitledBox(host), Titled("提示", "操作失败！"));
   CloseBox();
-  EXPECT_EQ(core().me.GetPhotoFrame().nWear, 1);
+  EXPECT_EQ(core().Get<core::Me>().GetPhotoFrame().nWear, 1);
   Wait({.seconds = 6});
   Tap("脱下");
-  EXPECT_EQ(core().me.GetPhotoFrame().nWear, std::nullopt);
+  EXPECT_EQ(core().Get<core::Me>().GetPhotoFrame().nWear, std::nullopt);
 
   const Number paid = base().nMoney3;
   Tap("GridPhotoFrameList/3");
   Tap("购买");
   EXPECT_EQ(TitledBox(host), Titled("兑换信息", "确定用20付费钻石购买此挂件吗？"));
   Tap("购买");
-  EXPECT_THAT(core().me.GetPhotoFrame().tbList, testing::Contains(2));
-  EXPECT_EQ(core().me.GetPhotoFrame().nWear, 2) << "a frame that costs something is worn at once";
+  EXPECT_THAT(core().Get<core::Me>().GetPhotoFrame().tbList, testing::Contains(2));
+  EXPECT_EQ(core().Get<core::Me>().GetPhotoFrame().nWear, 2) << "a frame that costs something is worn at once";
   EXPECT_EQ(base().nMoney3, paid - 20);
 
   Tap("GridPhotoFrameList/0");
@@ -662,14 +662,14 @@ TEST_F(OwnProfile, ARefusedFramePurchaseSaysSo) {
   Tap("GridPhotoFrameList/2");
   Tolerate("before the last action");
   OnBoth([this](core::Core& side) {
-    side.me.GetPlayer()->tbLastActionTime = Time::AddTime(game().Now(), {.seconds = 5});
+    side.Get<core::Me>().GetPlayer()->tbLastActionTime = Time::AddTime(game().Now(), {.seconds = 5});
   });
   Tap("购买");
   EXPECT_EQ(TitledBox(host), Titled("兑换信息", "确定用20付费钻石购买此挂件吗？"));
   Tap("购买");
   EXPECT_EQ(TitledBox(host), Titled("提示", "操作失败！"));
   CloseBox();
-  EXPECT_THAT(core().me.GetPhotoFrame().tbList, Not(testing::Contains(2)));
+  EXPECT_THAT(core().Get<core::Me>().GetPhotoFrame().tbList, Not(testing::Contains(2)));
 }
 
 // Each frame cell over the own portrait's base, shade and rank; what it takes to have it, or the mark of one owned; the
@@ -730,7 +730,7 @@ TEST_F(OwnProfile, TheMenuLeadsToTheProfileAndItsSettings) {
   ASSERT_TRUE(IsOpen(UI_SYSTEMSETTING));
   Tap("GrdSetting/2/2");  // 定位开关
   Tap("BtnClose");
-  EXPECT_TRUE(core().me.GetPlayerConfig().bDisableLocation);
+  EXPECT_TRUE(core().Get<core::Me>().GetPlayerConfig().bDisableLocation);
   Do("pause 1m");
   EXPECT_FALSE(host.phone.locating) << "a resume starts no positioning";
 }

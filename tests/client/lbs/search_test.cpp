@@ -303,7 +303,7 @@ TEST_F(PlayerCard, ABareProfileSaysWhatIsMissingAndTheActionsFollowTheRelation) 
   Settle();
   EXPECT_EQ(TitledBox(host), Titled("黑名单信息", "拉黑成功"));
   CloseBox();
-  EXPECT_TRUE(core().me.GetBlackList(KEEN));
+  EXPECT_TRUE(core().Get<core::Me>().GetBlackList(KEEN));
   Tap("BtnBlack");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "加入黑名单");
   EXPECT_EQ(CloseBox(), "此玩家已被拉黑，不可进行重复操作");
@@ -329,12 +329,12 @@ TEST_F(PlayerCard, ChangesOfTheRelationAreToldAndTheGiftHintGoesOnceABoxIsSent) 
   EXPECT_EQ(BoxText(), "你是否要取消对此玩家的关注？");
   Tap("取消");
   EXPECT_EQ(changes, 1);
-  EXPECT_TRUE(core().me.GetFollowList(KEEN));
+  EXPECT_TRUE(core().Get<core::Me>().GetFollowList(KEEN));
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnUnFollow").IsVisible());
   Tap("BtnUnFollow");
   Tap("确定");
   EXPECT_EQ(changes, 2);
-  EXPECT_FALSE(core().me.GetFollowList(KEEN));
+  EXPECT_FALSE(core().Get<core::Me>().GetFollowList(KEEN));
   EXPECT_TRUE(At(UI_LBSDETAILINFO, "BtnFollow").IsVisible());
   EXPECT_FALSE(At(UI_LBSDETAILINFO, "BtnUnFollow").IsVisible());
 
@@ -511,7 +511,7 @@ TEST_F(PlayerCard, AFrameWithoutAPhotoOpensNothing) {
 // A store-review account opens no card and asks for no profile; the figures that the opening hid come back.
 TEST_F(PlayerCard, AReviewerOpensNoCard) {
   Enter();
-  OnBoth([](core::Core& side) { side.me.GetPlayer()->bAuditor = true; });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().GetPlayer()->bAuditor = true; });
   const size_t asked = Sent("account_profile").size();
   Open(UI_LBSDETAILINFO, {.sAccount = KEEN});
   EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
@@ -859,7 +859,7 @@ TEST_F(LbsRequests, AnErrorShowsItsNumberAndStoresNothing) {
   Enter();
   namespace action = core::action;
   namespace message = core::message;
-  const std::string held = core().me.GetPlayerName();
+  const std::string held = core().Get<core::Me>().GetPlayerName();
   const struct {
     const char* name;
     std::function<bool()> ask;
@@ -871,7 +871,8 @@ TEST_F(LbsRequests, AnErrorShowsItsNumberAndStoresNothing) {
       {"account_profile", [&] { return lbs().AccountProfile("200001"); },
        [&] { return lbs().GetAccountProfile() != nullptr; }},
       {"query_profile", [&] { return lbs().QueryProfile(); }, [&] { return lbs().GetQueryProfile() != nullptr; }},
-      {"rename", [&] { return lbs().Rename("新名字"); }, [&] { return core().me.GetPlayerName() != held; }},
+      {"rename", [&] { return lbs().Rename("新名字"); },
+       [&] { return core().Get<core::Me>().GetPlayerName() != held; }},
   };
   server.On(action::DOWNLOAD_PHOTO, [&] { server.Send(message::DOWNLOAD_PHOTO, 500); });
   server.On(action::VIEW_PHOTO, [&] { server.Send(message::VIEW_PHOTO, 501); });

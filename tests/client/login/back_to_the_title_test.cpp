@@ -24,7 +24,7 @@ class BackToTheTitle : public Journey {
     Tap("确定");
     EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
     EXPECT_FALSE(IsOpen(UI_ROLE_SELECT));
-    EXPECT_FALSE(core().me.GetPlayer());
+    EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   }
 };
 

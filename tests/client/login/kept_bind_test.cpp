@@ -42,13 +42,13 @@ TEST_F(KeptBind, TheNextLoginAsksNothing) {
   host.web.ScriptOnce("pkg_list", host.web.Json(Record{{"ret", 0}, {"login_way", 0}}));
   Start();
   Enter();
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
   EXPECT_EQ(Asked(), 1);
   const std::optional<BindRecord> record = ui().GetBrivaneBindInfo(2, account);
   ASSERT_TRUE(record && record->check_all_zone);
   Logout();
   Enter();
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
   EXPECT_EQ(Asked(), 1);
 }
 

@@ -118,15 +118,15 @@ TEST_F(LoginServer, AStrayOrUnusableLoginReplyIsNotTakenForTheRole) {
   host.AddSampleRole("veteran");
   EnterWith({.body = host.world.services.codecs.WriteJson(Encode(server.FindBoundRole("player").value()))});
   EXPECT_EQ(TitledBox(host), Titled("错误", "您的帐号数据存在异常，请联系客服。"));
-  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   Tap("确定");
   Tap("BtnEnterGame");
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-  const std::string name = core().me.GetPlayerName();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+  const std::string name = core().Get<core::Me>().GetPlayerName();
   log.warnings.clear();
   server.Push("login", Encode(core::LoginReply{START_TIME, Record{{"name", "别人"}}}));
   Settle();
-  EXPECT_EQ(core().me.GetPlayerName(), name);
+  EXPECT_EQ(core().Get<core::Me>().GetPlayerName(), name);
   EXPECT_EQ(log.warnings, std::vector<std::string>{"a \"login\" reply came while none was awaited"});
 }
 
@@ -150,9 +150,9 @@ TEST_F(LoginServer, ConfirmingTheErrorBoxLogsAPlayingRoleOut) {
   Login(PastGuideSave());
   game().Get<client::Login>().ErrorMsgBox("支付失败", {});
   Settle();
-  EXPECT_TRUE(core().me.GetPlayer()) << "until it is confirmed";
+  EXPECT_TRUE(core().Get<core::Me>().GetPlayer()) << "until it is confirmed";
   Tap("确定");
-  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
   // The server's clock stops with the login.
   const TimeStamp stopped = game().Now();
@@ -165,13 +165,13 @@ TEST_F(LoginServer, TheTimeOutGuardsEveryPartOfASplitSave) {
       core::LoginReply{.login_time = START_TIME, .save = Record{{"name", "半个"}}, .part = true, .nofinish = true}));
   host.AddSampleRole("veteran");
   EnterWith({.body = host.world.services.codecs.WriteJson(Encode(server.FindBoundRole("player").value()))});
-  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   Wait({.seconds = host.config.server.game_server_timeout + 1});
   EXPECT_EQ(TitledBox(host), Titled("错误", "连接服务器超时！"));
   // A reply that comes after the time-out belongs to an attempt given up.
   server.Push("login", Encode(core::LoginReply{START_TIME, Record{{"name", "迟到"}}}));
   Settle();
-  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   EXPECT_EQ(TitledBox(host), Titled("错误", "连接服务器超时！"));
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_MAINMENU));
@@ -191,7 +191,7 @@ TEST_F(LoginServer, AGameServerThatCantBeReachedSendsThePlayerBackToTheTitle) {
   ASSERT_TRUE(IsOpen(UI_MAINMENU));
   host.link.serverReachable = true;
   Tap("BtnEnterGame");
-  EXPECT_TRUE(core().me.GetPlayer()) << Screen();
+  EXPECT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
   EXPECT_EQ(Sent("login").size(), 1u);
 }
 
@@ -213,7 +213,7 @@ TEST_F(LoginServer, ThePhonesClockKeepsTheServersWhenTheLoginReplyComesInALongFr
     game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
                                           server.FindAccount(ACCOUNT).value());
     leave();
-    ASSERT_TRUE(core().me.GetPlayer()) << away << "\n" << Screen();
+    ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << away << "\n" << Screen();
     const Number behind = Time::CalcTimeStampDiff(host.world.Now(), host.clock.GetServerTime());
     EXPECT_GE(behind, 0) << away;
     EXPECT_LE(behind, host.link.lag) << away;

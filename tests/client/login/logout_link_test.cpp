@@ -18,7 +18,7 @@ TEST_F(LogoutLink, EachLogoutDropsTheConnection) {
   Login();
   ASSERT_EQ(Link(), host::LinkStatus::Connected);
   Logout();
-  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   EXPECT_EQ(Link(), host::LinkStatus::Closed);
 
   LoginAgain();
@@ -26,7 +26,7 @@ TEST_F(LogoutLink, EachLogoutDropsTheConnection) {
   Sync();
   server.Send(core::message::LOGOUT, std::nullopt);
   Settle();
-  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   EXPECT_EQ(BoxText(), "");
   EXPECT_EQ(Link(), host::LinkStatus::Closed);
 }

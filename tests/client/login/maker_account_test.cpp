@@ -41,7 +41,7 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   host.web.ScriptOnce("pkg_list", host.web.Json(Record{{"ret", 0}, {"login_way", 0}}));
   Start();
   Enter();
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
   EXPECT_TRUE(Contains(host.channel.calls, Text("RegisterRole 2 ", account)));
   // The role as the channel is told it: account, name, level, zone, zone name, diamonds, VIP level and no academy.
   EXPECT_TRUE(
@@ -53,7 +53,7 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   EXPECT_EQ(record->makeraccount, "maker01");
   EXPECT_EQ(record->uid, "u-1");
   EXPECT_EQ(record->zone_name, game().Get<client::Login>().GetZoneInfo()->name);
-  EXPECT_EQ(record->name, core().me.GetPlayerName());
+  EXPECT_EQ(record->name, core().Get<core::Me>().GetPlayerName());
   // The silent maker login has given the token for payments, once.
   EXPECT_EQ(game().Get<Client>().GetBrivaneToken(false), "maker-maker01");
   const auto makerLogins = [this] {
@@ -102,8 +102,8 @@ TEST_F(MakerAccount, ARoleBoundOnTheChannelLogsInLaterThroughTheMakerAccount) {
   EXPECT_EQ(game().Get<Client>().GetOem(), "nixa.maker");
   EXPECT_EQ(game().Get<Client>().GetLastLoginZoneList(), std::vector{2});
   Enter();
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-  EXPECT_EQ(core().me.GetAccount(), account);
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+  EXPECT_EQ(core().Get<core::Me>().GetAccount(), account);
   EXPECT_EQ(makerLogins(), 2) << "the form's login, and no silent one on the maker's route";
   EXPECT_EQ(bindChecks(), 1) << "the tools have confirmed the bind";
 
@@ -143,7 +143,7 @@ TEST_F(MakerAccount, TheOwnProfilesPortraitIsKeptForTheRoleList) {
   host.web.ScriptOnce("pkg_list", host.web.Json(Record{{"ret", 0}, {"login_way", 0}}));
   Start();
   Enter();
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
   const std::string portrait = "https://pictures.perlan.test/album/portrait-1-?";
   server.On(core::action::QUERY_PROFILE, [&] {
     server.Send(core::message::QUERY_PROFILE, core::PlayerProfile{.name = "小星", .portrait = portrait});
@@ -219,7 +219,7 @@ TEST_F(MakerAccount, WithoutABoundRoleTheFormStartsEmptyAndAWrongPasswordIsShown
   Tap("BtnLogin");
   EXPECT_EQ(game().Get<Client>().GetOem(), "brivane.starter");
   Enter();
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
   // The values travel escaped, and neither the password nor the token is written to the log.
   EXPECT_TRUE(FindIf(host.web.requested, [](const std::string& url) {
     return HasText(url, "api=%22login%22&account=%22maker01%22&password=%22c2VjcmV0MQ%3D%3D%22&gameId=1");
@@ -253,7 +253,7 @@ TEST_F(MakerAccount, AnOldPackageLogsInThroughTheBindOfItsOwnRole) {
     Start();
     while (IsOpen(UI_MSGBOX)) Tap("确定");
     Enter();
-    ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+    ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
     ASSERT_TRUE(game().Get<Client>().IsRavuOldPkg());
     EXPECT_EQ(game().Get<Client>().GetBrivaneToken(false),
               token ? std::optional<std::string>("maker-maker01") : std::nullopt);
@@ -266,7 +266,7 @@ TEST_F(MakerAccount, AnOldPackageLogsInThroughTheBindOfItsOwnRole) {
     Logout();
     EXPECT_EQ(game().Get<Client>().GetBrivaneToken(false), std::nullopt);
     Enter();
-    ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+    ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
     EXPECT_EQ(game().Get<Client>().GetBrivaneToken(false), "maker-maker01");
     EXPECT_EQ(asked(), before) << "the kept bind is not asked for again";
   }

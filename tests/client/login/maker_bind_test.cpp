@@ -44,8 +44,8 @@ TEST_F(MakerBind, ARoleMadeThroughTheMakerAccountIsListedAtTheNextStart) {
   ASSERT_TRUE(IsOpen(UI_LOGIN_NIXA)) << Screen();
   LogIn();
   MakeRole("小星星");
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-  const std::string account = core().me.GetAccount();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+  const std::string account = core().Get<core::Me>().GetAccount();
   const int zone = game().Get<client::Login>().GetZoneInfo()->zone;
   const std::string zoneName = game().Get<client::Login>().GetZoneInfo()->name;
   const std::optional<BindRecord> record = ui().GetBrivaneBindInfo(zone, account);
@@ -67,8 +67,8 @@ TEST_F(MakerBind, ARoleMadeThroughTheMakerAccountIsListedAtTheNextStart) {
   Tap("BtnLogin");
   if (IsOpen(UI_NOTICE)) Tap("BtnClose");
   Tap("BtnEnterGame");
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-  EXPECT_EQ(core().me.GetAccount(), account);
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+  EXPECT_EQ(core().Get<core::Me>().GetAccount(), account);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ TEST_F(MergedZoneLog, TheRegisterAndLoginRecordsSplitTheAccount) {
   Tap("BtnCaptcha");
   Type(standin::GameServer::CAPTCHA);
   Tap("UI_CAPTCHA.BtnOk");
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-  ASSERT_EQ(core().me.GetAccount(), "0500001001");
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+  ASSERT_EQ(core().Get<core::Me>().GetAccount(), "0500001001");
   for (const char* event : {"register", "login"}) {
     SCOPED_TRACE(event);
     const auto* entry = FindIf(log.entries, [&](const auto& entry) { return entry.event == event; });

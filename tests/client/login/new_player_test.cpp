@@ -71,9 +71,9 @@ TEST_F(NewPlayer, CreatesARoleThroughTheCaptchaAndFindsItAgain) {
   Tap("BtnCaptcha");
   Type(standin::GameServer::CAPTCHA);
   Tap("UI_CAPTCHA.BtnOk");
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-  EXPECT_EQ(core().me.GetPlayerName(), "小星星");
-  const std::string account = core().me.GetAccount();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+  EXPECT_EQ(core().Get<core::Me>().GetPlayerName(), "小星星");
+  const std::string account = core().Get<core::Me>().GetAccount();
 
   EXPECT_TRUE(FindIf(host.web.requested, [](const std::string& url) { return HasText(url, "%22bind%22"); }));
 
@@ -84,9 +84,9 @@ TEST_F(NewPlayer, CreatesARoleThroughTheCaptchaAndFindsItAgain) {
   EXPECT_THAT(Screen(), HasSubstr("欢迎来到珀岚学院 新学期开学啦，登录即可领取开学礼包！"));
   Tap("BtnClose");
   Tap("BtnEnterGame");
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-  EXPECT_EQ(core().me.GetAccount(), account);
-  EXPECT_EQ(core().me.GetPlayerName(), "小星星");
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+  EXPECT_EQ(core().Get<core::Me>().GetAccount(), account);
+  EXPECT_EQ(core().Get<core::Me>().GetPlayerName(), "小星星");
 }
 
 // A player without a role who is handed one plays it: once she has left it, the title screen's enter button logs her
@@ -105,8 +105,8 @@ TEST_F(NewPlayer, ARoleHandedToAPlayerWithoutOneIsHersFromThen) {
   Tap("BtnEnterGame");
   Settle();
   EXPECT_FALSE(IsOpen(UI_CREATEROLE)) << Screen();
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-  EXPECT_EQ(core().me.GetAccount(), ACCOUNT);
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+  EXPECT_EQ(core().Get<core::Me>().GetAccount(), ACCOUNT);
 }
 
 // Each look button steps through its own half of the starting looks and leaves the other half as it is: three
@@ -146,11 +146,11 @@ TEST_F(NewPlayer, InAMergedZoneMakesARoleOfThatZoneAndEachZoneTakesItsOwn) {
   Tap("BtnCaptcha");
   Type(standin::GameServer::CAPTCHA);
   Tap("UI_CAPTCHA.BtnOk");
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
   const auto registered = FindIf(server.received, [](const ProtocolMessage& sent) { return sent.name == "register"; });
   ASSERT_TRUE(registered);
   EXPECT_EQ(registered->data["zone"], Value(5));
-  EXPECT_EQ(core().me.GetAccount(), "0500001001");
+  EXPECT_EQ(core().Get<core::Me>().GetAccount(), "0500001001");
 
   // The same user's role from zone 3, which the merge brought here.
   const core::GameAccount older = server.AddPlayer(PastGuideSave(), 3);
@@ -161,8 +161,8 @@ TEST_F(NewPlayer, InAMergedZoneMakesARoleOfThatZoneAndEachZoneTakesItsOwn) {
     Start();
     Tap("BtnClose");
     Tap("BtnEnterGame");
-    ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-    EXPECT_EQ(core().me.GetAccount(), account) << "zone " << zone;
+    ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+    EXPECT_EQ(core().Get<core::Me>().GetAccount(), account) << "zone " << zone;
   }
 }
 
@@ -201,7 +201,7 @@ TEST_F(NewPlayer, ANewCaptchaOpensWithoutBlameAndAnExpiredOneKeepsTheConnection)
   Tap("BtnCaptcha");
   Type(standin::GameServer::CAPTCHA);
   Tap("UI_CAPTCHA.BtnOk");
-  EXPECT_TRUE(core().me.GetPlayer()) << Screen();
+  EXPECT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
 }
 
 // A picture that arrives after a new captcha has opened belongs to the captcha that is gone: the new one shows its
@@ -240,7 +240,7 @@ TEST_F(NewPlayer, ACaptchaMessageThatCantBeSentLeadsBackToTheTitle) {
     EXPECT_EQ(TitledBox(host), Titled("错误", "请求服务器失败！"));
     Tap("确定");
     EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
-    EXPECT_FALSE(core().me.GetPlayer());
+    EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   }
 }
 
@@ -257,7 +257,7 @@ TEST_F(NewPlayer, ARoleWhoseAnswerWasLostIsLeftAndTheNextIsPlayed) {
   Do("drop");
   Do("lag 0s");
   ASSERT_TRUE(server.FindAccount(ACCOUNT));
-  ASSERT_FALSE(core().me.GetPlayer()) << Screen();
+  ASSERT_FALSE(core().Get<core::Me>().GetPlayer()) << Screen();
 
   Do("restart");
   Tap("BtnClose");
@@ -266,8 +266,8 @@ TEST_F(NewPlayer, ARoleWhoseAnswerWasLostIsLeftAndTheNextIsPlayed) {
   Tap("BtnCaptcha");
   Type(standin::GameServer::CAPTCHA);
   Tap("UI_CAPTCHA.BtnOk");
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-  EXPECT_NE(core().me.GetAccount(), ACCOUNT);
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+  EXPECT_NE(core().Get<core::Me>().GetAccount(), ACCOUNT);
   Do("restart");
   EXPECT_EQ(host.audit.compared, 1);
 }

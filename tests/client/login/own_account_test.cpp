@@ -82,8 +82,8 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   EXPECT_FALSE(IsOpen(UI_SDKLOGIN));
   EXPECT_EQ(host.channel.calls, std::vector<std::string>{"NotifyLogin"});
   CreateRole();
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-  const std::string account = core().me.GetAccount();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+  const std::string account = core().Get<core::Me>().GetAccount();
   Wait({.seconds = 5});
   EXPECT_EQ(Sent("query_profile").size(), 1u);
   // The password is kept with the credentials, not in the save.
@@ -97,8 +97,8 @@ TEST_F(OwnAccount, RegistersByPhoneReachesTheGameAndComesBackThroughTheRecentRol
   if (IsOpen(UI_NOTICE)) Tap("BtnClose");
   EXPECT_THAT(TextOf(UI_MAINMENU, "TxtZone"), HasSubstr("2区"));
   Tap("BtnEnterGame");
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-  EXPECT_EQ(core().me.GetAccount(), account);
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+  EXPECT_EQ(core().Get<core::Me>().GetAccount(), account);
   // The role played again is the same record, and the own profile is asked for once in a run.
   Wait({.seconds = 5});
   EXPECT_EQ(game().Get<Sdk>().GetRoleList().size(), 1u);
@@ -198,7 +198,7 @@ TEST_F(OwnAccount, AResetPasswordLogsInAgainAndAForgottenRoleLeavesTheList) {
   Tap("BtnLogin");
   EXPECT_TRUE(game().Get<client::Login>().IsChannelLogeed());
   CreateRole();
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
   Wait({.seconds = 5});
 
   // A refused quick login points to the switch of account; forgetting the only role leads to the login screen.

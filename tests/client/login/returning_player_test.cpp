@@ -29,8 +29,8 @@ class ReturningPlayer : public Journey {
     const auto* enter = FindIf(page.choices, [](const auto& choice) { return choice.name == "BtnEnterGame"; });
     ASSERT_TRUE(enter) << page.text;
     enter->touch();
-    for (int frame = 0; frame < 500 && !core().me.GetPlayer(); ++frame) host.Frame();
-    ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+    for (int frame = 0; frame < 500 && !core().Get<core::Me>().GetPlayer(); ++frame) host.Frame();
+    ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
   }
 };
 
@@ -38,14 +38,14 @@ TEST_F(ReturningPlayer, WaitsOutTheOldLoginTakesASplitSaveRecoversFromADropAndIs
   server.scriptedLoginReplies.push_back(core::LOGIN_CONTINUE);
   server.saveParts = 3;
   Tap("BtnEnterGame");
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
-  EXPECT_EQ(core().me.GetPlayerName(), server.core.me.GetPlayerName());
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+  EXPECT_EQ(core().Get<core::Me>().GetPlayerName(), server.core.Get<core::Me>().GetPlayerName());
   const std::vector<Value> logins = LoginsSent();
   ASSERT_EQ(logins.size(), 2u);
   EXPECT_EQ(logins[0], logins[1]);
   const auto* entry = FindIf(log.entries, [](const auto& entry) { return entry.event == "login"; });
   ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->record["account"], Value(core().me.GetAccount()));
+  EXPECT_EQ(entry->record["account"], Value(core().Get<core::Me>().GetAccount()));
   EXPECT_EQ(entry->record["zoneId"], Value(2));
   EXPECT_EQ(entry->record["zoneName"], Value("梦想剧场"));
   EXPECT_TRUE(Contains(log.lines, "Account logged in."));
@@ -54,12 +54,12 @@ TEST_F(ReturningPlayer, WaitsOutTheOldLoginTakesASplitSaveRecoversFromADropAndIs
   Settle();
   EXPECT_EQ(TitledBox(host), Titled("离线恢复", "您的角色进入了离线恢复状态，点击确定后重新进入。"));
   Tap("确定");
-  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   ASSERT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
   // The zone was authenticated already: no zone list, no second "auth".
   const size_t requests = host.web.requested.size();
   Tap("BtnEnterGame");
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
   EXPECT_EQ(host.web.requested.size(), requests);
 
   Sync();
@@ -87,14 +87,14 @@ TEST_F(ReturningPlayer, EachEndOfALoginByTheServerSaysWhy) {
   };
   for (const auto& [code, text] : ends) {
     Tap("BtnEnterGame");
-    ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+    ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
     Sync();
     server.Kick(code);
     Settle();
     EXPECT_TRUE(IsOpen(UI_MAINMENU));
     EXPECT_EQ(BoxText(), text) << code;
     Tap("确定");
-    EXPECT_FALSE(core().me.GetPlayer());
+    EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   }
   EndsUncompared("the server ended each login before a logout could compare the saves");
 }
@@ -115,13 +115,13 @@ TEST_F(ReturningPlayer, ALinkLostBehindTheLoadingScreenLeavesTheOfflineNoticeOnT
     EXPECT_EQ(BoxText(), "您的角色进入了离线恢复状态，点击确定后重新进入。") << Screen();
     Tap("确定");
     host.Wait(3);
-    EXPECT_FALSE(core().me.GetPlayer());
+    EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
     EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
     EXPECT_FALSE(IsOpen(UI_MAIN)) << Screen();
   }
   // And the role enters again.
   Tap("BtnEnterGame");
-  EXPECT_TRUE(core().me.GetPlayer()) << Screen();
+  EXPECT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
 }
 
 // A role whose save the server has lost is sent back to the title; a package older than the server takes must be
@@ -130,7 +130,7 @@ TEST_F(ReturningPlayer, ARoleWithoutASaveGoesBackToTheTitleAndAnOldPackageQuits)
   const std::string account = server.FindBoundRole(host.channel.auth.value()).value().account;
   host.world.disk.Remove(Text("server/saves/", account, ".json"));
   Tap("BtnEnterGame");
-  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   EXPECT_EQ(TitledBox(host), Titled("错误", "角色不存在！"));
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
@@ -138,7 +138,7 @@ TEST_F(ReturningPlayer, ARoleWithoutASaveGoesBackToTheTitleAndAnOldPackageQuits)
 
   server.oldestPackage = host.app.data.nPackageVersion + 1;
   Tap("BtnEnterGame");
-  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   EXPECT_EQ(TitledBox(host), Titled("错误", "您的客户端版本过旧，请重启游戏进行自动更新。"));
   Tap("确定");
   EXPECT_FALSE(host.IsRunning());
@@ -156,7 +156,7 @@ TEST_F(ReturningPlayer, ABusyServerOrAnUnknownRefusalLeadsBackToTheTitle) {
   for (const auto& [code, text, channelLogout] : refusals) {
     server.scriptedLoginReplies.push_back(code);
     Tap("BtnEnterGame");
-    EXPECT_FALSE(core().me.GetPlayer());
+    EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "错误");
     EXPECT_EQ(BoxText(), text) << code;
     ASSERT_TRUE(game().Get<client::Login>().IsLoginAuthed());
@@ -167,7 +167,7 @@ TEST_F(ReturningPlayer, ABusyServerOrAnUnknownRefusalLeadsBackToTheTitle) {
     EXPECT_TRUE(game().Get<client::Login>().IsChannelLogeed());
   }
   Tap("BtnEnterGame");
-  EXPECT_TRUE(core().me.GetPlayer()) << Screen();
+  EXPECT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
 }
 
 }  // namespace

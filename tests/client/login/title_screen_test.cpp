@@ -543,7 +543,7 @@ TEST_F(TitleScreen, EachRefusedRegistrationSaysWhyAndLeadsOn) {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "错误");
     EXPECT_EQ(BoxText(), text);
     Tap("确定");
-    EXPECT_FALSE(core().me.GetPlayer());
+    EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
     EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
     EXPECT_FALSE(IsOpen(UI_ROLE_SELECT));
     EXPECT_FALSE(IsOpen(UI_CREATEROLE));

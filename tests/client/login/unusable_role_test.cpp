@@ -34,7 +34,7 @@ TEST_F(UnusableRole, ARegisteredRoleThatCantBeTakenLeadsBackToTheTitle) {
     EXPECT_TRUE(IsOpen(UI_MAINMENU)) << Screen();
     EXPECT_FALSE(IsOpen(UI_ROLE_SELECT));
     EXPECT_FALSE(IsOpen(UI_CREATEROLE));
-    EXPECT_FALSE(core().me.GetPlayer());
+    EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   }
 }
 

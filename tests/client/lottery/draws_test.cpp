@@ -119,9 +119,9 @@ class Draws : public Journey {
 
   void SetDiamonds(Number bound, Number paid) {
     OnBoth([&](core::Core& side) {
-      side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds());
-      side.me.AddMoney2(bound);
-      side.me.AddMoney3(paid);
+      side.Get<core::Me>().CostMoney(0, side.Get<core::Me>().GetBaseAttrib().Diamonds());
+      side.Get<core::Me>().AddMoney2(bound);
+      side.Get<core::Me>().AddMoney3(paid);
     });
   }
 };
@@ -171,7 +171,7 @@ TEST_F(Draws, TheWheelDrawsFreeThenForDiamondsAndTenAtOnceWithoutTheRun) {
   EXPECT_EQ(base().Diamonds(), diamonds) << "both free";
 
   // No free draw and no free-draw item: diamonds, after a question.
-  ASSERT_EQ(core().me.GetItemCount(1003), 0);
+  ASSERT_EQ(core().Get<core::Me>().GetItemCount(1003), 0);
   EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtMoneyOne"), "20");
   Tap("BtnBuyOne");
   EXPECT_EQ(BoxText(), "是否愿意花费20钻石购买一次？");
@@ -238,7 +238,7 @@ TEST_F(Draws, TheWheelRefusesWhatThePlayerCantPayAndAPrizeOpensInDetail) {
 
 // One wheel ticket held: after the free draws the button still reads free and names the ticket; then the price.
 TEST_F(Draws, TheWheelSpendsItsTicketBeforeDiamondsAndItsCellsFollowWhatThePlayerOwns) {
-  OnBoth([](core::Core& side) { side.me.AddItem(1003, 1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(1003, 1); });
   OpenEvent("幸运转盘");
   ASSERT_TRUE(IsOpen(UI_CIRCLE_DRAW)) << Screen();
   EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "TxtCount2"), "×3");
@@ -255,7 +255,7 @@ TEST_F(Draws, TheWheelSpendsItsTicketBeforeDiamondsAndItsCellsFollowWhatThePlaye
   Spin("BtnBuyOne");
   ASSERT_TRUE(IsOpen(UI_BONUS)) << "sent without a box: " << Screen();
   ui().CloseWindow(UI_BONUS);
-  EXPECT_EQ(core().me.GetItemCount(1003), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(1003), 0);
   EXPECT_EQ(TextOf(UI_CIRCLE_DRAW, "BtnBuyOne"), " ");
   EXPECT_FALSE(At(UI_CIRCLE_DRAW, "ImgItemBg").IsVisible());
   EXPECT_TRUE(At(UI_CIRCLE_DRAW, "PnlBuyOne").IsVisible());
@@ -275,7 +275,7 @@ TEST_F(Draws, TheWheelSpendsItsTicketBeforeDiamondsAndItsCellsFollowWhatThePlaye
   ui().CloseWindow(UI_EXHIBITION_DETAIL);
 
   // A costume won marks its cell once the list is up; the cells can't be opened while the light runs.
-  OnBoth([](core::Core& side) { side.me.AddCostume(191003); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(191003); });
   ui().FindOpenWindow(UI_CIRCLE_DRAW)->ShowReward({{.costume_id = 191003}});
   Tap("BtnCell5");
   EXPECT_FALSE(IsOpen(UI_EXHIBITION_DETAIL));
@@ -295,7 +295,7 @@ TEST_F(Draws, TheWheelSpendsItsTicketBeforeDiamondsAndItsCellsFollowWhatThePlaye
 
 // Holding an ordinary item doesn't mark its cell as won: only a costume or a design map is owned.
 TEST_F(Draws, TheWheelMarksNoCellForAnItemThePlayerHolds) {
-  OnBoth([](core::Core& side) { side.me.AddItem(301, 2); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(301, 2); });
   OpenEvent("幸运转盘");
   ASSERT_TRUE(IsOpen(UI_CIRCLE_DRAW)) << Screen();
   EXPECT_FALSE(At(UI_CIRCLE_DRAW, "ImgGet4").IsVisible());
@@ -355,8 +355,8 @@ TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRew
 
   // Recharged diamonds earn draws: 660 give eleven, and the line asks for 60 more.
   OnBoth([&](core::Core& side) {
-    side.me.AddMoney3(660);
-    side.money_history.UpdateRechargeStatus(3, 11, game().Now());
+    side.Get<core::Me>().AddMoney3(660);
+    side.Get<core::MoneyHistory>().UpdateRechargeStatus(3, 11, game().Now());
   });
   Wait({.seconds = 1});
   EXPECT_EQ(TextOf(UI_COST_LUCKY, "TxtCurTimes"), "剩余抽奖机会：11次");
@@ -367,17 +367,17 @@ TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRew
   Spin("确定");
   ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
   ui().CloseWindow(UI_BONUS);
-  EXPECT_EQ(core().me.GetCostLuckyUseCount(1), 11);
+  EXPECT_EQ(core().Get<core::Me>().GetCostLuckyUseCount(1), 11);
 
   // Three draws reached and ten: both claimable; a claimed one turns grey and opens the detail.
   const std::vector<std::string> rows = At(UI_COST_LUCKY, "TbvRewardList").Cells(true);
   EXPECT_THAT(rows, ElementsAre(HasSubstr("3/3"), HasSubstr("10/10"), HasSubstr("11/30")));
-  const int held = core().me.GetItemCount(501);
+  const int held = core().Get<core::Me>().GetItemCount(501);
   Tap("TbvRewardList/0/1");
   ASSERT_TRUE(IsOpen(UI_BONUS));
   EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "裁缝材料包 ×1") << "one of the reward's goods";
   ui().CloseWindow(UI_BONUS);
-  EXPECT_EQ(core().me.GetItemCount(501), held + 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(501), held + 1);
   EXPECT_EQ(At(UI_COST_LUCKY, "TbvRewardList").Layer(0, 3).Colour(), "#808080") << "redrawn at the claim";
   Tap("TbvRewardList/0/1");
   EXPECT_TRUE(IsOpen(UI_EXHIBITION_DETAIL)) << "claimed once";
@@ -396,8 +396,8 @@ TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRew
   // Nine draws left: one at a time only; the tenth opens the multi draw.
   const auto recharge = [&](int bills) {
     OnBoth([&](core::Core& side) {
-      side.me.AddMoney3(60 * bills);
-      side.money_history.UpdateRechargeStatus(3, bills, game().Now());
+      side.Get<core::Me>().AddMoney3(60 * bills);
+      side.Get<core::MoneyHistory>().UpdateRechargeStatus(3, bills, game().Now());
     });
     Wait({.seconds = 1});
   };
@@ -421,7 +421,7 @@ TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRew
     Spin("BtnBuyOne");
     ui().CloseWindow(UI_BONUS);
   }
-  ASSERT_EQ(core().me.GetCostLuckyUseCount(1), 30);
+  ASSERT_EQ(core().Get<core::Me>().GetCostLuckyUseCount(1), 30);
   EXPECT_EQ(list.Layer(2, 3).Words(), "30/30");
   EXPECT_EQ(list.Layer(2, 3).Colour(), "#7CFC00");
 }
@@ -430,7 +430,7 @@ TEST_F(Draws, TheRechargeLotteryCountsFreeAndEarnedDrawsAndPaysItsAccumulatedRew
 TEST_F(Draws, ARechargeWithoutPaidDiamondsShowsWithinAFrame) {
   OpenEvent("充值抽奖");
   ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
-  OnBoth([&](core::Core& side) { side.money_history.UpdateRechargeStatus(3, 2, game().Now()); });
+  OnBoth([&](core::Core& side) { side.Get<core::MoneyHistory>().UpdateRechargeStatus(3, 2, game().Now()); });
   Wait({.seconds = 1});
   EXPECT_EQ(TextOf(UI_COST_LUCKY, "TxtCurTimes"), "剩余抽奖机会：3次");
   EXPECT_EQ(TextOf(UI_COST_LUCKY, "TxtNextTime"), "再充值60钻石可获得一次抽奖机会");
@@ -481,7 +481,7 @@ TEST_F(Draws, ARechargeDrawAnswerWithoutAPrizeShowsNone) {
 TEST_F(Draws, ARechargePrizeOutsideTheBoardMakesNoStopAndAWonCostumeIsMarked) {
   OpenEvent("充值抽奖");
   ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
-  OnBoth([](core::Core& side) { side.me.AddCostume(191005); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddCostume(191005); });
   EXPECT_FALSE(At(UI_COST_LUCKY, "ImgGet1").IsVisible());
   ui().FindOpenWindow(UI_COST_LUCKY)
       ->ShowReward({{.costume_id = 191005}, {.item_id = 301, .item_count = 1, .extra = true}});
@@ -497,7 +497,7 @@ TEST_F(Draws, ARechargePrizeOutsideTheBoardMakesNoStopAndAWonCostumeIsMarked) {
 TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
   Open(UI_LUCKY_CAT);
   ASSERT_TRUE(IsOpen(UI_LUCKY_CAT));
-  const core::LuckyCatCount draws = core().me.GetLuckyCatLeftCount();
+  const core::LuckyCatCount draws = core().Get<core::Me>().GetLuckyCatLeftCount();
   ASSERT_GT(draws.left, 0);
   EXPECT_THAT(TextOf(UI_LUCKY_CAT, "TxtLeftCount"), HasSubstr(Text(draws.left)));
   using Runs = std::vector<host::TextRun>;
@@ -530,7 +530,7 @@ TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
   EXPECT_EQ(TextOf(UI_LUCKY_CAT, "TxtReward"), "110-180");
 
   // Every draw of this VIP level used: a higher level gives more.
-  ASSERT_EQ(core().me.GetLuckyCatLeftCount().left, 0);
+  ASSERT_EQ(core().Get<core::Me>().GetLuckyCatLeftCount().left, 0);
   EXPECT_EQ(At(UI_LUCKY_CAT, "TxtLeftCount").Runs(), (Runs{{"您还有"}, {"0", "#FF7676"}, {"次招财机会"}}));
   Tap("BtnCost");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
@@ -548,14 +548,14 @@ TEST_F(TopVip, TheLuckyCatAsksTheLastDrawAndThenSaysTheDrawsAreUsedUp) {
   Wait({.seconds = 2});
   ASSERT_EQ(base().nVipLevel, core::PLAYER_VIP_MAX);
   const TimeStamp now = game().Now();
-  OnBoth([&](core::Core& side) { side.me.UseLuckyCatCount(10, now); });
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().UseLuckyCatCount(10, now); });
   Open(UI_LUCKY_CAT);
-  ASSERT_EQ(core().me.GetLuckyCatLeftCount().left, 1);
+  ASSERT_EQ(core().Get<core::Me>().GetLuckyCatLeftCount().left, 1);
   Tap("BtnCost");
   EXPECT_THAT(BoxText(), testing::StartsWith("你是否确定消耗")) << "one draw left";
   Tap("取消");
 
-  OnBoth([&](core::Core& side) { side.me.UseLuckyCatCount(1, now); });
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().UseLuckyCatCount(1, now); });
   Tap("BtnCost");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
@@ -568,10 +568,10 @@ TEST_F(TopVip, TheLuckyCatAsksTheLastDrawAndThenSaysTheDrawsAreUsedUp) {
 TEST_F(TopVip, TheLuckyCatOffersNoDrawsWhenMoreWereMadeThanItsLevelAllows) {
   Login(PastGuideSave(R"({"base": {"recharge": 100000}})"));
   Wait({.seconds = 2});
-  const int allowed = core().me.GetLuckyCatLeftCount().left;
+  const int allowed = core().Get<core::Me>().GetLuckyCatLeftCount().left;
   const TimeStamp now = game().Now();
-  OnBoth([&](core::Core& side) { side.me.UseLuckyCatCount(allowed + 2, now); });
-  ASSERT_EQ(core().me.GetLuckyCatLeftCount().left, -2);
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().UseLuckyCatCount(allowed + 2, now); });
+  ASSERT_EQ(core().Get<core::Me>().GetLuckyCatLeftCount().left, -2);
   Open(UI_LUCKY_CAT);
   using Runs = std::vector<host::TextRun>;
   EXPECT_EQ(At(UI_LUCKY_CAT, "TxtLeftCount").Runs(), (Runs{{"您还有"}, {"0", "#FF7676"}, {"次招财机会"}}));
@@ -777,7 +777,7 @@ TEST_F(OnceOnlyRechargePrizes, AnItemWonOnceOnlyIsMarkedOnItsCell) {
   for (int cell = 1; cell <= 12; ++cell) ASSERT_FALSE(At(UI_COST_LUCKY, Text("ImgGet", cell)).IsVisible()) << cell;
   Spin("BtnBuyOne");
   ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
-  const auto& won = core().me.GetCostLuckyInfo(1).tbGetRewardList;
+  const auto& won = core().Get<core::Me>().GetCostLuckyInfo(1).tbGetRewardList;
   ASSERT_EQ(won.size(), 1u);
   for (int cell = 1; cell <= 12; ++cell)
     EXPECT_EQ(At(UI_COST_LUCKY, Text("ImgGet", cell)).IsVisible(), won.contains(cell)) << cell;
@@ -827,7 +827,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DrawSettings, AnEventThatNamesNoLotteryIsNotShown) {
   Login(PastGuideSave());
   Wait({.seconds = 2});
-  core::EventSetting event = *core().activity.GetEventSetting("cost_lucky", 1);
+  core::EventSetting event = *core().Get<core::Activity>().GetEventSetting("cost_lucky", 1);
   event.fields.Set("set_id", 77);
   Tolerate("没有对应ID为 77 的抽奖配置");
   Open(UI_COST_LUCKY, {.tbSetting = event});

@@ -168,7 +168,7 @@ TEST_F(Exhibition, EachCellOpensItsOwnPrizeAndAnOwnedOneIsMarked) {
   EXPECT_THAT(costumes, SizeIs(11)) << "eleven prizes, each once";
 
   const core::Goods limited = DetailAsked::opened.front();
-  OnBoth([&](core::Core& side) { side.me.AddCostume(limited.id); });
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().AddCostume(limited.id); });
   ui().CloseWindow(UI_LOTTERY_EXHIBITION);
   Open(UI_LOTTERY_EXHIBITION);
   const std::vector<std::string> cells = CellsOf("GrdCostume");

@@ -40,7 +40,7 @@ class FortuneCards : public Journey {
 
   bool Visible(std::string_view control) const { return At(UI_LUCKYCARD, control).IsVisible(); }
   std::string Shown(std::string_view control) const { return TextOf(UI_LUCKYCARD, control); }
-  const core::LotteryStatus* Status(int type) const { return core().lottery.GetLotteryStatus(type); }
+  const core::LotteryStatus* Status(int type) const { return core().Get<core::Lottery>().GetLotteryStatus(type); }
 };
 
 TEST_F(FortuneCards, ASecretCardIsPickedShuffledRevealedAndItsGoodsListed) {
@@ -165,8 +165,8 @@ TEST_F(FortuneCards, ASecondDrawLaysTheCardsOutAgainInTheirRowAndTheyFloat) {
 TEST_F(FortuneCards, TheDiamondPriceReturnsOnceTheLastTicketIsUsed) {
   Enter();
   OnBoth([](core::Core& side) {
-    side.me.AddItem(DIAMOND_TICKET, 1);
-    side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds());  // neither draw asks for money
+    side.Get<core::Me>().AddItem(DIAMOND_TICKET, 1);
+    side.Get<core::Me>().CostMoney(0, side.Get<core::Me>().GetBaseAttrib().Diamonds());  // neither draw asks for money
   });
   OpenCards();
   Tap("BtnPanelRight");
@@ -182,7 +182,7 @@ TEST_F(FortuneCards, TheDiamondPriceReturnsOnceTheLastTicketIsUsed) {
     Tap("BtnContinue");
     Wait({.seconds = 1});
   }
-  ASSERT_EQ(core().me.GetItemCount(DIAMOND_TICKET), 0);
+  ASSERT_EQ(core().Get<core::Me>().GetItemCount(DIAMOND_TICKET), 0);
   EXPECT_EQ(Shown("TxtCost1Ticket"), "");
   EXPECT_TRUE(Visible("TxtCost1"));
   EXPECT_TRUE(Visible("ImgCost1"));
@@ -358,7 +358,7 @@ TEST_F(FortuneCards, TenCardsAreTurnedTogetherAndADrawThePlayerCantPayIsRefused)
   }
 
   // Without diamonds the draw doesn't start.
-  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().CostMoney(0, side.Get<core::Me>().GetBaseAttrib().Diamonds()); });
   Tap("BtnReturn");
   OpenCards();
   Tap("BtnBuyTen");
@@ -411,8 +411,8 @@ TEST_F(FortuneCards, TheDaysHundredDrawsAllowTheLastAndRefuseOneMore) {
   Enter();
   const TimeStamp now = game().Now();
   OnBoth([&](core::Core& side) {
-    side.me.RecordDuty(now, core::DUTY_CLASS_LOTTERY, 99, core::LOTTERY_TYPE_MONEY2);
-    side.me.RecordDuty(now, core::DUTY_CLASS_LOTTERY, 90, 164);
+    side.Get<core::Me>().RecordDuty(now, core::DUTY_CLASS_LOTTERY, 99, core::LOTTERY_TYPE_MONEY2);
+    side.Get<core::Me>().RecordDuty(now, core::DUTY_CLASS_LOTTERY, 90, 164);
   });
   OpenCards();
   Tap("BtnBuyTen");
@@ -421,7 +421,7 @@ TEST_F(FortuneCards, TheDaysHundredDrawsAllowTheLastAndRefuseOneMore) {
   EXPECT_TRUE(Visible("PnlTenReward")) << "90 and ten make the hundred";
   Tap("BtnReturn");
 
-  OnBoth([&](core::Core& side) { side.me.RecordDuty(now, core::DUTY_CLASS_LOTTERY, 1, 164); });
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().RecordDuty(now, core::DUTY_CLASS_LOTTERY, 1, 164); });
   OpenCards();
   Tap("BtnBuyTen");
   Tap("确定");
@@ -603,7 +603,7 @@ TEST_F(FortuneCards, TheLimitedPagePaysWithTicketsAndClosesWithItsEvent) {
   EXPECT_NE(Shown("TxtLeftTime"), left) << "it counts down";
   EXPECT_EQ(TextOf(UI_LUCKYCARD, "ImgCostItem"), "image/ui/item/item_908002_size_3") << "the page's stuff";
 
-  OnBoth([](core::Core& side) { side.me.AddItem(LIMITED_TICKET, 1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(LIMITED_TICKET, 1); });
   Tap("BtnPanelRight");
   Tap("BtnPanelLeft");
   EXPECT_EQ(Shown("TxtTenCostTicket"), "消耗10张限时许愿券");
@@ -680,7 +680,7 @@ TEST_F(FortuneCards, TheTenTicketsLabelGoesWithTheTickets) {
   Wait({.seconds = 10});
   while (IsOpen(UI_BONUS)) Tap("BtnContinue");
   ASSERT_TRUE(Visible("WndPublic")) << Screen();
-  ASSERT_EQ(core().me.GetItemCount(908001), 0);
+  ASSERT_EQ(core().Get<core::Me>().GetItemCount(908001), 0);
   EXPECT_EQ(Shown("TxtTenCostTicket"), "");
   EXPECT_TRUE(Visible("TxtTenCost"));
   EXPECT_EQ(Shown("TxtTenCost"), "540");
@@ -949,8 +949,8 @@ TEST_F(FortuneCards, MoneyThatComesWhileTheScreenIsOpenShows) {
     SCOPED_TRACE(payment);
     Wait({.seconds = 3});
     OnBoth([](core::Core& side) {
-      side.me.AddMoney1(100);
-      side.me.AddMoney2(10);
+      side.Get<core::Me>().AddMoney1(100);
+      side.Get<core::Me>().AddMoney2(10);
     });
     Wait({.seconds = 2});
     EXPECT_EQ(Shown("TxtMoney"), Text(base().nMoney1));
@@ -1005,12 +1005,12 @@ TEST_F(FortuneCards, TheClassicPageShowsItsDiscountsItsCounterAndItsHelp) {
 
   // Neither free nor paid by a ticket, the diamond draw wants its price.
   const Number diamonds = base().Diamonds();
-  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().CostMoney(0, side.Get<core::Me>().GetBaseAttrib().Diamonds()); });
   Tap("BtnSecret");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败") << Screen();
   CloseBox();
   EXPECT_FALSE(Visible("PnlCards"));
-  OnBoth([diamonds](core::Core& side) { side.me.AddMoney2(diamonds); });
+  OnBoth([diamonds](core::Core& side) { side.Get<core::Me>().AddMoney2(diamonds); });
 
   Tap("BtnHelp2");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "朦胧星光");
@@ -1120,7 +1120,7 @@ TEST_F(FortuneCards, AFullCounterPaysTheDiamondDrawFromItsStart) {
                                   {"progress", 8}}};
   Login(Patched(PastGuideSave(), Record{{"lottery", drawn}}));
   Wait({.seconds = 2});
-  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().CostMoney(0, side.Get<core::Me>().GetBaseAttrib().Diamonds()); });
   OpenCards();
   Tap("BtnPanelRight");
   EXPECT_TRUE(Visible("ImgFreeHint1"));

@@ -10,7 +10,7 @@ WindowCase EventDrawRow(WindowId<EventDrawArgs, DrawApi> id, std::string_view ty
   return RowOpenedBy(id, [id, type](EveryWindow& test) {
     test.Login();
     test.game().Get<Ui>().CloseOtherWindow();
-    const core::EventSetting* event = test.game().core.activity.GetEventSetting(type, 1);
+    const core::EventSetting* event = test.game().core.Get<core::Activity>().GetEventSetting(type, 1);
     ASSERT_TRUE(event) << type;
     test.game().Get<Ui>().OpenWindow(id, {.tbSetting = *event});
   });

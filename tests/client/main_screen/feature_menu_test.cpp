@@ -115,7 +115,7 @@ TEST_F(FeatureMenu, EachSlotOpensItsFeatureOnceTheListIsBack) {
   // The academy's button opens its home for a member, and the academy list for anyone else.
   Tap("BtnRightMenu");
   Tap("BtnVertical5");
-  EXPECT_EQ(IsOpen(UI_GUILD_HOME), core().me.GetPlayerGuildInfo()->sGuildId.has_value());
+  EXPECT_EQ(IsOpen(UI_GUILD_HOME), core().Get<core::Me>().GetPlayerGuildInfo()->sGuildId.has_value());
   EXPECT_NE(IsOpen(UI_GUILD), IsOpen(UI_GUILD_HOME));
 }
 
@@ -138,7 +138,7 @@ TEST_F(FeatureMenu, EachFeatureJoinsTheListAtTheGuideStepThatUnlocksIt) {
     return shown;
   };
   for (const int step : {5, 10, 11, 12, 46, 47, 49, 50, 54, 55}) {
-    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     Reopen();
     Settle();
     EXPECT_EQ(Slots("BtnHorizontal", 6), unlocked(ROW, step)) << step;
@@ -151,7 +151,7 @@ TEST_F(FeatureMenu, TheAcademyWaitsForItsMembershipToBeKnown) {
   Enter();
   for (const bool none : {false, true}) {
     OnBoth([none](core::Core& side) {
-      std::optional<core::GuildMembership>& record = side.me.GetPlayer()->guild->tbGuildInfo;
+      std::optional<core::GuildMembership>& record = side.Get<core::Me>().GetPlayer()->guild->tbGuildInfo;
       if (none) return record.reset();
       record.emplace().bSynced = false;
     });
@@ -197,7 +197,7 @@ TEST_F(FeatureMenu, AtTheDressingStepsTheListWaitsForTheGuideButton) {
   Enter();
   for (const auto& [step, button, other, window] : {Case{4, "BtnAvatarGuide", "BtnAvatarDiyGuide", UI_AVATAR},
                                                     Case{11, "BtnAvatarDiyGuide", "BtnAvatarGuide", UI_AVATARDIY}}) {
-    OnBoth([step = step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step = step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     Reopen();
     EXPECT_EQ(TextOf(UI_RIGHTMENU, "TxtAvatarTip1") == "参加晚宴前先换个发型", step == 11) << step;
     EXPECT_TRUE(At(UI_RIGHTMENU, "WndAvatarGuide").IsVisible()) << step;
@@ -305,7 +305,7 @@ TEST_F(ReviewedMenu, TheTopBarShowsABeginnerUntilTheReviewersGuideIsDone) {
     SCOPED_TRACE(tasks ? tasks : "done");
     const Value save = PastGuideSave(R"({"base": {"exp": 50}})");
     Enter(tasks ? Patched(save, Json(tasks)) : save);
-    const core::TaskRecord* task = core().me.GetTaskInfo(100057);
+    const core::TaskRecord* task = core().Get<core::Me>().GetTaskInfo(100057);
     ASSERT_EQ(task && !task->bActive, done);
     ASSERT_GT(base().nLevel, 1);
     ASSERT_GT(base().nExp, 0);
@@ -372,7 +372,8 @@ TEST_F(FeatureMenu, TheGardenBoardIsMarkedWhileItHoldsAMessageNewerThanItsLastRe
       {"read, nothing written", last, std::nullopt, false},
   };
   for (const auto& c : cases) {
-    OnBoth([&c](core::Core& side) { side.me.GetPlayer()->garden->tbGardenInfo.tbViewChatTime = c.viewed; });
+    OnBoth(
+        [&c](core::Core& side) { side.Get<core::Me>().GetPlayer()->garden->tbGardenInfo.tbViewChatTime = c.viewed; });
     Receive(core::message::QUERY_GARDEN_CHAT_TIME, core::GardenChatTime{.time = c.last});
     Reopen();
     Settle();
@@ -401,13 +402,15 @@ TEST_F(FeatureMenu, TheGardenRankingIsMarkedWhileAPlaceWaitsForTodaysReward) {
       {"a place, taken today", now, 3, false},
   };
   for (const auto& c : cases) {
-    OnBoth([&c](core::Core& side) { side.me.GetPlayer()->garden->tbGardenInfo.tbGetSweatRewardTime = c.taken; });
+    OnBoth([&c](core::Core& side) {
+      side.Get<core::Me>().GetPlayer()->garden->tbGardenInfo.tbGetSweatRewardTime = c.taken;
+    });
     Receive(core::message::CHECK_GARDEN_RANK,
             core::GardenRankCheck{.type = core::GARDEN_RANK_SWEAT, .time = now, .reward_rank = c.place});
     Settle();
     EXPECT_EQ(At(UI_RIGHTMENU, "ImgBtnGardenRank").IsVisible(), c.marked) << c.what;
   }
-  OnBoth([](core::Core& side) { side.me.GetPlayer()->garden->tbGardenInfo.tbGetSweatRewardTime.reset(); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().GetPlayer()->garden->tbGardenInfo.tbGetSweatRewardTime.reset(); });
   const int asked = Count(Sent("check_garden_rank"));
   Receive(core::message::CHECK_GARDEN_RANK,
           core::GardenRankCheck{.type = core::GARDEN_RANK_SWEAT, .time = yesterday, .reward_rank = 3});
@@ -433,7 +436,7 @@ TEST_F(FeatureMenu, TheMenuOpensWithItsButtonAwayWhileAWindowStandsOnTheRight) {
 // guide frame stay off the right edge.
 TEST_F(FeatureMenu, AtTheWardrobeStepTheGuidesTipGoesAndComesWithTheMenuButton) {
   Enter();
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(4); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(4); });
   Reopen();
   ASSERT_TRUE(At(UI_RIGHTMENU, "WndAvatarGuide").IsVisible());
   const auto place = [this](std::string_view control) {
@@ -492,7 +495,7 @@ TEST_F(FeatureMenu, ARewardToTakeMarksTheMenuButtonAndItsFeaturesSlot) {
   Reopen();
   EXPECT_THAT(marked(), testing::ElementsAre("ImgMenuNotify", "ImgVNotify1"));
   // The feature marks from the step that shows it.
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(4); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(4); });
   Reopen();
   EXPECT_THAT(marked(), testing::ElementsAre("ImgMenuNotify", "ImgVNotify1"));
 }
@@ -517,7 +520,7 @@ TEST_F(FeatureMenu, AnInterviewToBookGuidesToTheAcademysSlot) {
   Enter(PastGuideSave(R"({"base": {"level": 20}})"));
   ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
   Settle();
-  OnBoth([](core::Core& side) { side.me.SetTaskProperty("interview", START_TIME); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetTaskProperty("interview", START_TIME); });
   ASSERT_TRUE(game().Get<Task>().StartTask(INTERVIEW_TASK));
   Settle();
   ASSERT_TRUE(game().Get<TaskGuide>().StartGuide(INTERVIEW_TASK));

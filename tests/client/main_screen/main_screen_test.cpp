@@ -82,19 +82,20 @@ TEST_F(MainScreenJourney, TheTopBarShowsTheRecordAndFollowsItsChanges) {
   EXPECT_EQ(Top("TxtMoney1"), Text(base().nMoney1));
   EXPECT_EQ(Top("TxtMoney2"), Text(base().Diamonds()));
   EXPECT_EQ(Top("TxtEnergyOnly"), Text(base().nEnergy));
-  EXPECT_EQ(Top("PrgEnergy"), Text(base().nEnergy / core().me.GetEnergyLimit(game().Now())));
+  EXPECT_EQ(Top("PrgEnergy"), Text(base().nEnergy / core().Get<core::Me>().GetEnergyLimit(game().Now())));
   EXPECT_EQ(Top("PrgExp"), Text(base().nExp / base().nMaxExp));
   EXPECT_EQ(Top("PrgFame"), Text(base().nCurFame / base().nMaxFame));
   EXPECT_FALSE(At(UI_MAIN, "TxtEnergy").IsVisible()) << "above 4 points the centred number stands alone";
   EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible());
 
-  OnBoth([](core::Core& side) { side.me.AddMoney1(250); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddMoney1(250); });
   Wait({.seconds = 2});
   EXPECT_EQ(Top("TxtMoney1"), Text(base().nMoney1));
 
   // Half way to the next rank, the bar opens half full.
   OnBoth([](core::Core& side) {
-    side.me.AddFame(side.me.GetBaseAttrib().nMaxFame / 2 - side.me.GetBaseAttrib().nCurFame);
+    side.Get<core::Me>().AddFame(side.Get<core::Me>().GetBaseAttrib().nMaxFame / 2 -
+                                 side.Get<core::Me>().GetBaseAttrib().nCurFame);
   });
   EXPECT_EQ(Top("ImgRankAni"), "") << "nothing twinkled at the opening";
   Wait({.seconds = 1});
@@ -105,7 +106,9 @@ TEST_F(MainScreenJourney, TheTopBarShowsTheRecordAndFollowsItsChanges) {
 
   // Low energy shows the countdown beside the small number.
   const TimeStamp now = game().Now();
-  OnBoth([now](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 3, now); });
+  OnBoth([now](core::Core& side) {
+    side.Get<core::Me>().CostEnergy(side.Get<core::Me>().GetBaseAttrib().nEnergy - 3, now);
+  });
   Wait({.seconds = 2});
   EXPECT_TRUE(At(UI_MAIN, "TxtEnergy").IsVisible());
   EXPECT_FALSE(At(UI_MAIN, "TxtEnergyOnly").IsVisible());
@@ -116,7 +119,7 @@ TEST_F(MainScreenJourney, TheTopBarShowsTheRecordAndFollowsItsChanges) {
 TEST_F(MainScreenJourney, TheCashRollsToItsNewNumberInASecond) {
   Enter();
   const Number cash = base().nMoney1;
-  OnBoth([](core::Core& side) { side.me.AddMoney1(100); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddMoney1(100); });
   host.Wait(0.1);  // the frame that sees the change starts the roll
   host.Wait(0.8);
   EXPECT_EQ(Top("TxtMoney1"), Text(cash)) << "still rolling";
@@ -131,9 +134,9 @@ TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
   const TimeStamp now = game().Now();
   const auto setEnergy = [&](Number energy) {
     OnBoth([&](core::Core& side) {
-      const Number held = side.me.GetBaseAttrib().nEnergy;
-      if (held > energy) side.me.CostEnergy(held - energy, now);
-      if (held < energy) side.me.AddEnergy(energy - held, true, now);
+      const Number held = side.Get<core::Me>().GetBaseAttrib().nEnergy;
+      if (held > energy) side.Get<core::Me>().CostEnergy(held - energy, now);
+      if (held < energy) side.Get<core::Me>().AddEnergy(energy - held, true, now);
     });
     Wait({.seconds = 2});
   };
@@ -152,7 +155,7 @@ TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
   EXPECT_TRUE(At(UI_MAIN, "TxtEnergyOnly").IsVisible());
   EXPECT_EQ(Top("TxtEnergyOnly"), "5");
   EXPECT_EQ(At(UI_MAIN, "TxtEnergyOnly").Colour(), "#995617");
-  setEnergy(core().me.GetEnergyLimit(game().Now()) + 10);
+  setEnergy(core().Get<core::Me>().GetEnergyLimit(game().Now()) + 10);
   EXPECT_EQ(At(UI_MAIN, "TxtEnergyOnly").Colour(), "#ffff81");
 
   EXPECT_EQ(At(UI_MAIN, "BtnRank").Images().normal, "image/ui/player/rank_1");
@@ -170,16 +173,18 @@ TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
 TEST_F(MainScreenJourney, TheEnergyCountdownTicksOnceASecondFromEachChange) {
   Enter();
   const auto shown = [this] {
-    const Number seconds = core().me.CalcRecoverTime(game().Now()).nEnergyTime.value_or(-1);
+    const Number seconds = core().Get<core::Me>().CalcRecoverTime(game().Now()).nEnergyTime.value_or(-1);
     return Format("%d:%02d", static_cast<int>(seconds / 60), static_cast<int>(std::fmod(seconds, 60)));
   };
-  OnBoth([this](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 3, game().Now()); });
+  OnBoth([this](core::Core& side) {
+    side.Get<core::Me>().CostEnergy(side.Get<core::Me>().GetBaseAttrib().nEnergy - 3, game().Now());
+  });
   Wait({.seconds = 3});
   // Half a second past a mark of the time left, so that the next mark falls within the second after the change.
   for (const std::string before = shown(); shown() == before;) host.Wait(0.05);
   host.Wait(0.5);
   const TimeStamp change = game().Now();
-  OnBoth([this](core::Core& side) { side.me.AddEnergy(1, true, game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().AddEnergy(1, true, game().Now()); });
   host.Wait(0.05);
   const std::string atChange = Top("TxtEnergyRecover");
   bool ticked = false;
@@ -206,11 +211,11 @@ TEST_F(MainScreenJourney, TheMailBadgeShowsTheUnreadCountAndFollowsIt) {
   Enter();
   ASSERT_TRUE(IsOpen(UI_MSGNOTIFY));
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgUnread").IsVisible());
-  OnBoth([](core::Core& side) { side.me.AddUnreadMsgCnt(2); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddUnreadMsgCnt(2); });
   Wait({.seconds = 6});
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgUnread").IsVisible());
   EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtUnread"), "2");
-  OnBoth([](core::Core& side) { side.me.AddUnreadMsgCnt(1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddUnreadMsgCnt(1); });
   Wait({.seconds = 6});
   EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtUnread"), "3");
 }
@@ -222,7 +227,7 @@ TEST_F(MainScreenJourney, TheFeatureMenuOpensTheAttributeScreenOnceTheListIsBack
   // The row holds the wardrobe, the make-up room and the attributes first.
   Tap("BtnHorizontal3");
   EXPECT_TRUE(IsOpen(UI_ATTRIBUTE));
-  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtName"), core().me.GetPlayerName());
+  EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtName"), core().Get<core::Me>().GetPlayerName());
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtExp"), Text(base().nExp, "/", base().nMaxExp));
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), "暂无成长加速");
 }
@@ -320,15 +325,15 @@ TEST_F(MainScreenJourney, TheGiftCodeAndTheLogoutButtons) {
   EXPECT_EQ(BoxText(), "您确定要删除账号吗？此次操作不可恢复，请谨慎操作");
   Tap("取消");
   EXPECT_TRUE(Sent("delete_account").empty());
-  EXPECT_TRUE(core().me.GetPlayer());
+  EXPECT_TRUE(core().Get<core::Me>().GetPlayer());
   Tap("BtnLogout");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "您确定要退出游戏吗？");
   Tap("取消");
-  EXPECT_TRUE(core().me.GetPlayer());
+  EXPECT_TRUE(core().Get<core::Me>().GetPlayer());
   Tap("BtnLogout");
   Tap("确定");
-  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
 }
 
 TEST_F(MainScreenJourney, TheMusicSwitchKeepsTheVolumeThatTheDeviceGives) {
@@ -347,7 +352,7 @@ TEST_F(MainScreenJourney, TheFriendSwitchIsSentWhenTheScreenCloses) {
   Tap("GrdSetting/4/2");
   Tap("BtnClose");
   EXPECT_EQ(Sent("set_config"), List{Json(R"({"disable_add_frd": true, "disable_location": false})")});
-  EXPECT_TRUE(core().me.GetPlayerConfig().bDisableAddFriend);
+  EXPECT_TRUE(core().Get<core::Me>().GetPlayerConfig().bDisableAddFriend);
 }
 
 // The location switch stops positioning at once and starts it again.
@@ -383,7 +388,7 @@ class Panels : public MainScreenJourney {};
 TEST_F(Panels, LeavingTheFirstRankShowsATipForSixSeconds) {
   Enter();
   ASSERT_EQ(base().nRank, 1);
-  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddFame(side.Get<core::Me>().GetBaseAttrib().nMaxFame); });
   Wait({.seconds = 2});
   ASSERT_EQ(base().nRank, 2);
   EXPECT_TRUE(At(UI_MAIN, "BtnRankTip").IsVisible());
@@ -394,7 +399,7 @@ TEST_F(Panels, LeavingTheFirstRankShowsATipForSixSeconds) {
   EXPECT_FALSE(At(UI_MAIN, "BtnRankTip").IsVisible());
 
   // Only the first rank is left with a tip.
-  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddFame(side.Get<core::Me>().GetBaseAttrib().nMaxFame); });
   Wait({.seconds = 2});
   ASSERT_EQ(base().nRank, 3);
   EXPECT_FALSE(At(UI_MAIN, "BtnRankTip").IsVisible());
@@ -404,7 +409,7 @@ TEST_F(Panels, LeavingTheFirstRankShowsATipForSixSeconds) {
 // The tip goes at once when it is tapped.
 TEST_F(Panels, TheRankTipGoesWhenTapped) {
   Enter();
-  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddFame(side.Get<core::Me>().GetBaseAttrib().nMaxFame); });
   Wait({.seconds = 2});
   ASSERT_TRUE(At(UI_MAIN, "BtnRankTip").IsVisible());
   Tap("BtnRankTip");
@@ -416,7 +421,7 @@ TEST_F(Panels, TheRankTipGoesWhenTapped) {
 TEST_F(Panels, AGainPlaysItsIconUntilItsNumberHasRolled) {
   Enter();
   const TimeStamp now = game().Now();
-  OnBoth([now](core::Core& side) { side.me.CostEnergy(10, now); });
+  OnBoth([now](core::Core& side) { side.Get<core::Me>().CostEnergy(10, now); });
   Wait({.seconds = 2});
   struct Case {
     const char* icon;
@@ -427,13 +432,13 @@ TEST_F(Panels, AGainPlaysItsIconUntilItsNumberHasRolled) {
   };
   const Case cases[] = {
       {"ImgMoney1", "image/ui/player/money1_ani", "image/ui/player/money1_size_1",
-       [](core::Core& side) { side.me.AddMoney1(100); }},
+       [](core::Core& side) { side.Get<core::Me>().AddMoney1(100); }},
       {"ImgMoney2", "image/ui/player/money2_ani", "image/ui/player/money2_size_1",
-       [](core::Core& side) { side.me.AddMoney3(5); }},
+       [](core::Core& side) { side.Get<core::Me>().AddMoney3(5); }},
       {"ImgEnergy", "image/ui/player/energy_ani", "image/ui/player/energy_size_1",
-       [now](core::Core& side) { side.me.AddEnergy(3, true, now); }},
-      {"ImgLevel", "image/ui/player/lv_ani", "image/ui/player/lv_size_1", [](core::Core& side) { side.me.AddExp(1); },
-       false},
+       [now](core::Core& side) { side.Get<core::Me>().AddEnergy(3, true, now); }},
+      {"ImgLevel", "image/ui/player/lv_ani", "image/ui/player/lv_size_1",
+       [](core::Core& side) { side.Get<core::Me>().AddExp(1); }, false},
   };
   for (const Case& c : cases) {
     OnBoth(c.change);
@@ -446,7 +451,7 @@ TEST_F(Panels, AGainPlaysItsIconUntilItsNumberHasRolled) {
   }
 
   const Number cash = base().nMoney1;
-  OnBoth([](core::Core& side) { side.me.CostMoney(100, 0); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().CostMoney(100, 0); });
   host.Wait(0.1);  // a frame, and no more
   EXPECT_EQ(TextOf(UI_MAIN, "ImgMoney1"), "image/ui/player/money1_size_1") << "spent";
   Wait({.seconds = 2});
@@ -454,10 +459,11 @@ TEST_F(Panels, AGainPlaysItsIconUntilItsNumberHasRolled) {
 
   // A potion that raises the limit redraws the bar over the same energy, and plays nothing.
   const Number energy = base().nEnergy;
-  const Number limit = core().me.GetEnergyLimit(now);
+  const Number limit = core().Get<core::Me>().GetEnergyLimit(now);
   OnBoth([now](core::Core& side) {
-    side.me.AddAcceleration(core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, core::PLAYER_ACCELERATION_SOURCE_PORTION, 20,
-                            Time::AddTime(now, {.seconds = 3600}), now);
+    side.Get<core::Me>().AddAcceleration(core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT,
+                                         core::PLAYER_ACCELERATION_SOURCE_PORTION, 20,
+                                         Time::AddTime(now, {.seconds = 3600}), now);
   });
   host.Wait(0.1);  // a frame, and no more
   EXPECT_EQ(TextOf(UI_MAIN, "ImgEnergy"), "image/ui/player/energy_size_1");
@@ -470,9 +476,10 @@ TEST_F(Panels, TheEnergyPotionMarkShowsWhileThePotionRunsBelowTheLimit) {
   Enter();
   const TimeStamp now = game().Now();
   OnBoth([now](core::Core& side) {
-    side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 10, now);
-    side.me.AddAcceleration(core::PLAYER_ACCELERATION_RECOVER_ENERGY, core::PLAYER_ACCELERATION_SOURCE_PORTION, 2,
-                            Time::AddTime(now, {.seconds = 3600}), now);
+    side.Get<core::Me>().CostEnergy(side.Get<core::Me>().GetBaseAttrib().nEnergy - 10, now);
+    side.Get<core::Me>().AddAcceleration(core::PLAYER_ACCELERATION_RECOVER_ENERGY,
+                                         core::PLAYER_ACCELERATION_SOURCE_PORTION, 2,
+                                         Time::AddTime(now, {.seconds = 3600}), now);
   });
   Wait({.seconds = 2});
   EXPECT_TRUE(At(UI_MAIN, "ImgEnergyAcc").IsVisible());
@@ -481,7 +488,8 @@ TEST_F(Panels, TheEnergyPotionMarkShowsWhileThePotionRunsBelowTheLimit) {
   EXPECT_TRUE(At(UI_MAIN, "ImgEnergyAcc").IsVisible()) << "at opening too";
   Settle();
   OnBoth([now](core::Core& side) {
-    side.me.AddEnergy(side.me.GetEnergyLimit(now) - side.me.GetBaseAttrib().nEnergy, true, now);
+    side.Get<core::Me>().AddEnergy(
+        side.Get<core::Me>().GetEnergyLimit(now) - side.Get<core::Me>().GetBaseAttrib().nEnergy, true, now);
   });
   Wait({.seconds = 2});
   EXPECT_FALSE(At(UI_MAIN, "ImgEnergyAcc").IsVisible()) << "at the limit";
@@ -491,17 +499,17 @@ TEST_F(Panels, TheBadgeTellsThatTheNextRechargeIsFree) {
   Enter();
   EXPECT_FALSE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
   // The 30-yuan goods: one order bought, and the second is the free one.
-  OnBoth([](core::Core& side) { side.recharge_bonus.SetRechargeFreeInfo(1, 4, true, 2); });
+  OnBoth([](core::Core& side) { side.Get<core::RechargeBonus>().SetRechargeFreeInfo(1, 4, true, 2); });
   Wait({.seconds = 1});
   EXPECT_TRUE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
-  OnBoth([](core::Core& side) { side.recharge_bonus.SetRechargeFreeInfo(1, 4, true, 5); });
+  OnBoth([](core::Core& side) { side.Get<core::RechargeBonus>().SetRechargeFreeInfo(1, 4, true, 5); });
   Wait({.seconds = 1});
   EXPECT_FALSE(At(UI_MAIN, "ImgBtnBestieShop").IsVisible());
 }
 
 TEST_F(Panels, TheMenuPacksItsSlotsByGuideStep) {
   Enter();
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(4); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(4); });
   ui().CloseWindow(UI_RIGHTMENU);
   Open(UI_RIGHTMENU);
   ASSERT_TRUE(IsOpen(UI_RIGHTMENU));
@@ -510,7 +518,7 @@ TEST_F(Panels, TheMenuPacksItsSlotsByGuideStep) {
   EXPECT_TRUE(At(UI_RIGHTMENU, "BtnVertical2").IsVisible());
   EXPECT_FALSE(At(UI_RIGHTMENU, "BtnVertical3").IsVisible());
 
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(3); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(3); });
   ui().CloseWindow(UI_RIGHTMENU);
   Open(UI_RIGHTMENU);
   EXPECT_FALSE(IsOpen(UI_RIGHTMENU)) << "a female player below the menu's step has none";
@@ -520,7 +528,7 @@ TEST_F(Panels, TheMenuPacksItsSlotsByGuideStep) {
 // away.
 TEST_F(Panels, AWindowOnTheRightPutsTheWardrobeGuideAway) {
   Enter();
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(4); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(4); });
   ui().CloseWindow(UI_RIGHTMENU);
   Open(UI_RIGHTMENU);
   Tap("BtnRightMenu");
@@ -534,8 +542,8 @@ TEST_F(Panels, AReviewerSeesTheFirstRankAndNoSocialFeatures) {
   Enter();
   Receive(core::message::CHECK_AUDITOR, Value(true));
   Sync();
-  ASSERT_TRUE(core().me.IsAuditor());
-  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  ASSERT_TRUE(core().Get<core::Me>().IsAuditor());
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddFame(side.Get<core::Me>().GetBaseAttrib().nMaxFame); });
   Wait({.seconds = 1});
   ASSERT_GT(base().nRank, 1);
   ui().CloseWindow(UI_RIGHTMENU);
@@ -620,10 +628,10 @@ TEST_F(Panels, AnOnlyChildsPageOffersNoOther) {
   EXPECT_FALSE(At(UI_ATTRIBUTE, "BtnChangeBaby").IsVisible());
 
   // A brother adopted while the page is open: the page offers him once it is shown again.
-  OnBoth([](core::Core& side) { side.me.AddMoney1(core::SECOND_BABY_ADOPT_PRICE_MONEY1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddMoney1(core::SECOND_BABY_ADOPT_PRICE_MONEY1); });
   ASSERT_TRUE(game().Get<Client>().PostSync(core::action::ADOPT_SECOND_BABY, core::ADOPT_SECOND_BABY));
   Settle();
-  ASSERT_EQ(core().me.GetBabyCount(), 2);
+  ASSERT_EQ(core().Get<core::Me>().GetBabyCount(), 2);
   Tap("PageAttribute/0");
   Tap("BtnBaby");
   EXPECT_TRUE(At(UI_ATTRIBUTE, "BtnChangeBaby").IsVisible());
@@ -716,10 +724,12 @@ TEST_F(Panels, ThePotionLinesCountDown) {
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), "暂无成长加速");
   const TimeStamp now = game().Now();
   OnBoth([now](core::Core& side) {
-    side.me.AddAcceleration(core::PLAYER_ACCELERATION_RECOVER_ENERGY, core::PLAYER_ACCELERATION_SOURCE_PORTION, 2,
-                            Time::AddTime(now, {.seconds = 3730}), now);
-    side.me.AddAcceleration(core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT, core::PLAYER_ACCELERATION_SOURCE_PORTION, 3,
-                            Time::AddTime(now, {.days = 1, .seconds = 3720}), now);
+    side.Get<core::Me>().AddAcceleration(core::PLAYER_ACCELERATION_RECOVER_ENERGY,
+                                         core::PLAYER_ACCELERATION_SOURCE_PORTION, 2,
+                                         Time::AddTime(now, {.seconds = 3730}), now);
+    side.Get<core::Me>().AddAcceleration(core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT,
+                                         core::PLAYER_ACCELERATION_SOURCE_PORTION, 3,
+                                         Time::AddTime(now, {.days = 1, .seconds = 3720}), now);
   });
   Tap("PageAttribute/0");
   const int passed = static_cast<int>(std::ceil(Time::CalcTimeStampDiff(game().Now(), now)));
@@ -755,8 +765,8 @@ TEST_F(Panels, ThePotionsTimeLeftCarriesEachUnitIntoTheNextWhenFull) {
     // Half a second more, for what the link takes: the shown time drops its fraction.
     const TimeStamp end = Time::AddTime(now, {.seconds = seconds + 0.5});
     OnBoth([&](core::Core& side) {
-      side.me.AddAcceleration(core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, core::PLAYER_ACCELERATION_SOURCE_PORTION, 20,
-                              end, now);
+      side.Get<core::Me>().AddAcceleration(core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT,
+                                           core::PLAYER_ACCELERATION_SOURCE_PORTION, 20, end, now);
     });
     // Read as the window opens, before the clock moves on.
     ui().OpenWindow(UI_ATTRIBUTE);
@@ -777,8 +787,8 @@ TEST_F(Panels, ThePlayersPageNamesTheRankAndShowsItsEmblems) {
       {"TxtActing", "11"}, {"TxtWisdom", "22"}, {"TxtElegance", "33"}, {"TxtBeauty", "44"}};
   for (const auto& [text, value] : attributes) EXPECT_EQ(TextOf(UI_ATTRIBUTE, text), value) << text;
   ui().CloseWindow(UI_ATTRIBUTE);
-  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
-  OnBoth([](core::Core& side) { side.me.AddFame(150 - side.me.GetBaseAttrib().nCurFame); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddFame(side.Get<core::Me>().GetBaseAttrib().nMaxFame); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddFame(150 - side.Get<core::Me>().GetBaseAttrib().nCurFame); });
   ASSERT_EQ(base().nRank, 2);
   ASSERT_EQ(base().nCurFame, 150);
   Open(UI_ATTRIBUTE);
@@ -791,7 +801,7 @@ TEST_F(Panels, ThePlayersPageNamesTheRankAndShowsItsEmblems) {
   EXPECT_TRUE(At(UI_ATTRIBUTE, "BtnSuit").IsVisible()) << "past the guide";
   ui().CloseWindow(UI_ATTRIBUTE);
 
-  while (base().nRank < core::PLAYER_RANK_MAX) OnBoth([](core::Core& side) { side.me.AddFame(100000); });
+  while (base().nRank < core::PLAYER_RANK_MAX) OnBoth([](core::Core& side) { side.Get<core::Me>().AddFame(100000); });
   Open(UI_ATTRIBUTE);
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "ImgCurRank"), "image/ui/player/player_rank_40_size_1");
   EXPECT_NE(TextOf(UI_ATTRIBUTE, "ImgNextRank"), "image/ui/player/player_rank_41_size_1");
@@ -804,18 +814,18 @@ TEST_F(Panels, EachSpeedUpHasItsLineAndTheLastTakesTheLowerOne) {
   // A day, an hour, a minute and half a minute: the seconds are left out, and they pass unseen.
   const Time::Span left{.days = 1, .hours = 1, .minutes = 1, .seconds = 30};
   OnBoth([&](core::Core& side) {
-    side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, core::PLAYER_ACCELERATION_SOURCE_PORTION, 1,
-                            Time::AddTime(now, left), now);
-    side.me.AddAcceleration(core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, core::PLAYER_ACCELERATION_SOURCE_PORTION, 20,
-                            Time::AddTime(now, left), now);
+    side.Get<core::Me>().AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR,
+                                         core::PLAYER_ACCELERATION_SOURCE_PORTION, 1, Time::AddTime(now, left), now);
+    side.Get<core::Me>().AddAcceleration(core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT,
+                                         core::PLAYER_ACCELERATION_SOURCE_PORTION, 20, Time::AddTime(now, left), now);
   });
   Open(UI_ATTRIBUTE);
   const std::string time = "1天1小时1分";
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("好感加速：好感值获取双倍,剩余", time));
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail2"), Text("体力上限：体力上限增加20点,剩余", time));
   OnBoth([&](core::Core& side) {
-    side.me.AddAcceleration(core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT, core::PLAYER_ACCELERATION_SOURCE_PORTION, 3,
-                            Time::AddTime(now, left), now);
+    side.Get<core::Me>().AddAcceleration(core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT,
+                                         core::PLAYER_ACCELERATION_SOURCE_PORTION, 3, Time::AddTime(now, left), now);
   });
   Wait({.seconds = 1});
   EXPECT_EQ(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"), Text("好感加速：好感值获取双倍,剩余", time));
@@ -831,8 +841,9 @@ TEST_F(Panels, EachFavourRateHasItsWord) {
     const int rate = level;
     const TimeStamp now = game().Now();
     OnBoth([&](core::Core& side) {
-      side.me.AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, core::PLAYER_ACCELERATION_SOURCE_PORTION, rate,
-                              Time::AddTime(now, {.minutes = 2}), now);
+      side.Get<core::Me>().AddAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR,
+                                           core::PLAYER_ACCELERATION_SOURCE_PORTION, rate,
+                                           Time::AddTime(now, {.minutes = 2}), now);
     });
     Open(UI_ATTRIBUTE);
     EXPECT_THAT(TextOf(UI_ATTRIBUTE, "TxtBuffDetail1"),
@@ -918,7 +929,7 @@ TEST_F(Panels, TheFeatureRowFollowsTheGuideAndItsToggles) {
   Tap("BtnOpen");
   EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnRed").IsVisible());
 
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(50); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(50); });
   ui().CloseWindow(UI_MSGNOTIFY);
   Open(UI_MSGNOTIFY);
   for (const char* button : {"BtnRed", "BtnRecruit", "BtnOpen", "BtnClose"})
@@ -930,7 +941,7 @@ TEST_F(Panels, ANewTaskShopOpensTheRowAndLeavesItWhenItEnds) {
   Tap("BtnClose");
   ASSERT_FALSE(At(UI_MSGNOTIFY, "BtnTaskGoods").IsVisible());
   const TimeStamp now = game().Now();
-  OnBoth([now](core::Core& side) { side.me.CheckTaskUnlockGoods("leading_role_shop", now); });
+  OnBoth([now](core::Core& side) { side.Get<core::Me>().CheckTaskUnlockGoods("leading_role_shop", now); });
   Wait({.seconds = 1});
   EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnTaskGoods").IsVisible()) << "the row opens for it";
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgFlackerTaskGoods").IsVisible());
@@ -998,7 +1009,7 @@ TEST_F(Panels, TheLessonAndCardButtonsComeByStepAndSex) {
     Wait({.seconds = 2});
     ui().CloseWindow(UI_MSGNOTIFY);
     Open(UI_MSGNOTIFY);
-    ASSERT_EQ(core().me.GetGuideInfo(), c.step);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), c.step);
     EXPECT_EQ(At(UI_MSGNOTIFY, "BtnStage").IsVisible(), c.shown) << c.step;
     EXPECT_EQ(At(UI_MSGNOTIFY, "BtnLuckyCard").IsVisible(), c.shown) << c.step;
     Wait({.seconds = 6});
@@ -1012,10 +1023,10 @@ TEST_F(Panels, AtStepFortySevenTheLessonsSendHerToTheDirector) {
   // Her third film, still open, holds the step.
   Login(PastGuideSave(R"({"sex": 1, "task": {"list": [{"id": 3, "active": true, "sub": [{"id": 1}]}]}})"));
   Wait({.seconds = 2});
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(47); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(47); });
   ui().CloseWindow(UI_MSGNOTIFY);
   Open(UI_MSGNOTIFY);
-  ASSERT_EQ(core().me.GetGuideInfo(), 47);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 47);
   EXPECT_FALSE(At(UI_MSGNOTIFY, "BtnLuckyCard").IsVisible()) << "the opening shows it past the step only";
   Wait({.seconds = 6});
   EXPECT_TRUE(At(UI_MSGNOTIFY, "BtnLuckyCard").IsVisible()) << "the bar's next look shows it";
@@ -1177,20 +1188,20 @@ TEST_F(Panels, TheGuideOverlayShowsInTheLaughingStudioUntilTheRespectIsPaid) {
                                   {"id": 100003, "count": 1}, {"id": 100004, "count": 1}, {"id": 100005, "count": 1},
                                   {"id": 1, "count": 1}, {"id": 100057, "count": 1}]}})"));
   Wait({.seconds = 4});
-  ASSERT_EQ(core().me.GetGuideInfo(), 44);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 44);
   EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible()) << "elsewhere";
   game().Get<Scene>().LoadScene("studio_laugh");
   Wait({.seconds = 4});
   ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "studio_laugh");
-  ASSERT_EQ(core().me.GetGuideInfo(), 44);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 44);
   EXPECT_TRUE(At(UI_MAIN, "ImgGuideBg").IsVisible());
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(43); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(43); });
   host.Wait(0.1);
   EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible()) << "at another step";
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(44); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(44); });
   host.Wait(0.1);
   EXPECT_TRUE(At(UI_MAIN, "ImgGuideBg").IsVisible());
-  OnBoth([](core::Core& side) { side.me.SetTaskProperty("RespectPerlan", START_TIME); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetTaskProperty("RespectPerlan", START_TIME); });
   Wait({.msec = 100});
   EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible()) << "respected";
 }
@@ -1205,8 +1216,8 @@ TEST_F(Panels, TheGuideOverlayIsNotLaidForAMan) {
   game().Get<Scene>().LoadScene("studio_laugh");
   Wait({.seconds = 4});
   ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "studio_laugh");
-  ASSERT_EQ(core().me.GetGuideInfo(), 44);
-  ASSERT_EQ(core().me.GetPlayerSex(), core::PLAYER_MALE);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 44);
+  ASSERT_EQ(core().Get<core::Me>().GetPlayerSex(), core::PLAYER_MALE);
   EXPECT_FALSE(At(UI_MAIN, "ImgGuideBg").IsVisible());
 }
 
@@ -1233,7 +1244,7 @@ TEST_F(ReviewedTopBar, TheLevelReadsOneUntilTheGuideTaskIsDone) {
   EXPECT_FALSE(At(UI_SYSTEMSETTING, "BtnPresentCode").IsVisible()) << "nor gift codes";
   EXPECT_EQ(At(UI_SYSTEMSETTING, "BtnLogout").GetPosition().x, 0.5);
   ui().CloseWindow(UI_SYSTEMSETTING);
-  OnBoth([](core::Core& side) { side.me.AddExp(1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddExp(1); });
   Wait({.seconds = 2});
   EXPECT_EQ(TextOf(UI_MAIN, "TxtLevel"), Text(base().nLevel)) << "the first change shows the real level";
 }
@@ -1259,10 +1270,10 @@ TEST_F(Panels, DeletingTheAccountQueuesItBeforeTheLogout) {
   Open(UI_SYSTEMSETTING);
   Tap("BtnDeleteAccount");
   Tap("取消");
-  EXPECT_TRUE(core().me.GetPlayer());
+  EXPECT_TRUE(core().Get<core::Me>().GetPlayer());
   Tap("BtnDeleteAccount");
   Tap("确定");
-  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   EXPECT_EQ(Count(Sent("delete_account")), 1);
 }
 

@@ -75,13 +75,13 @@ TEST_F(EventsBadge, CountsWhatCanBeClaimedAndGoesWithTheLast) {
   Wait({.seconds = 6});
   ASSERT_EQ(game().Get<Activity>().RewardActvityNum(), 0);
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgActivityUnread").IsVisible());
-  OnBoth([](core::Core& side) { side.me.AddRecharge(6); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddRecharge(6); });
   ASSERT_EQ(game().Get<Activity>().RewardActvityNum(), 1);
   Wait({.seconds = 5});
   EXPECT_TRUE(At(UI_MSGNOTIFY, "ImgActivityUnread").IsVisible());
   EXPECT_TRUE(At(UI_MSGNOTIFY, "TxtActivityUnread").IsVisible());
   EXPECT_EQ(TextOf(UI_MSGNOTIFY, "TxtActivityUnread"), "1");
-  OnBoth([](core::Core& side) { side.me.GetPlayer()->activity->tbVipPack.insert(0); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().GetPlayer()->activity->tbVipPack.insert(0); });
   ASSERT_EQ(game().Get<Activity>().RewardActvityNum(), 0);
   Wait({.seconds = 5});
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgActivityUnread").IsVisible());

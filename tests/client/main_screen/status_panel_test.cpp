@@ -25,7 +25,7 @@ TEST_F(StatusPanelJourney, AJobInItsStudioShowsItsNameAndProgress) {
   Book("夏日汽水广告");
   Tap("pop/0");  // the script on the desk
   Tap("BtnClose");
-  const core::JobRecord* job = core().me.GetCurrentJob();
+  const core::JobRecord* job = core().Get<core::Me>().GetCurrentJob();
   ASSERT_TRUE(job && job->tbScript);
   game().Get<Scene>().LoadScene(game().Get<Job>().GetJobDesc(job->nJobId)->scene);
   Wait({.seconds = 5});
@@ -83,7 +83,7 @@ TEST_F(StatusPanelScenes, DecoratingShowsTheLevelAndALevelReachedSaysSo) {
   EXPECT_EQ(Panel("PrgDecorateProgress"), "0");
   // At the last threshold, 600 for 华丽, the bar is full and stays so.
   const int home = *game().Get<Scene>().GetDecorate();
-  OnBoth([home](core::Core& side) { side.me.AddDecorate(home, 500); });
+  OnBoth([home](core::Core& side) { side.Get<core::Me>().AddDecorate(home, 500); });
   Wait({.seconds = 1});
   EXPECT_EQ(CloseBox(), "您公寓装修度提升至华丽");
   EXPECT_EQ(Panel("TxtDecorateDesc"), "公寓(华丽)");
@@ -100,8 +100,8 @@ TEST_F(StatusPanelScenes, DecoratingShowsTheLevelAndALevelReachedSaysSo) {
 TEST_F(StatusPanelScenes, TheSceneNameCarriesWhatBelongsToTheScene) {
   Enter();
   OnBoth([](core::Core& side) {
-    side.me.AddItem(core::BEE_COIN_ITEM_ID, 7);
-    side.me.AddItem(core::BESTIE_COIN_ITEM, 3);
+    side.Get<core::Me>().AddItem(core::BEE_COIN_ITEM_ID, 7);
+    side.Get<core::Me>().AddItem(core::BESTIE_COIN_ITEM, 3);
   });
   const std::pair<const char*, const char*> cases[] = {
       {"party_villa", "派对别墅（拥有7个派对币）"},
@@ -122,7 +122,7 @@ TEST_F(StatusPanelScenes, TheSceneNameCarriesWhatBelongsToTheScene) {
   }
 
   // 130 garden points: the first level's 100 and 30 of the second's 200.
-  OnBoth([](core::Core& side) { side.me.AddGardenExp(130); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddGardenExp(130); });
   GoTo("sh_home_garden");
   EXPECT_FALSE(At(UI_LEFTBAR, "TxtSceneDesc").IsVisible());
   EXPECT_TRUE(At(UI_LEFTBAR, "TxtGardenDesc").IsVisible() && At(UI_LEFTBAR, "PrgGardenProgress").IsVisible());
@@ -130,7 +130,7 @@ TEST_F(StatusPanelScenes, TheSceneNameCarriesWhatBelongsToTheScene) {
   EXPECT_EQ(Panel("TxtGardenLevel"), "30/200");
   EXPECT_EQ(Panel("PrgGardenProgress"), "0.15");
   // The level follows the points while the panel is open.
-  OnBoth([](core::Core& side) { side.me.AddGardenExp(50); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddGardenExp(50); });
   Wait({.seconds = 1});
   EXPECT_EQ(Panel("TxtGardenLevel"), "80/200");
 }
@@ -138,7 +138,7 @@ TEST_F(StatusPanelScenes, TheSceneNameCarriesWhatBelongsToTheScene) {
 // Decorating the bestie home moves its coins from the panel's text to the side unit, and back when it ends.
 TEST_F(StatusPanelScenes, DecoratingTheBestieHomeShowsItsCoinsInTheSideUnit) {
   Enter();
-  OnBoth([](core::Core& side) { side.me.AddItem(core::BESTIE_COIN_ITEM, 3); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(core::BESTIE_COIN_ITEM, 3); });
   Receive(core::message::QUERY_BESTIE_INFO,
           {.bestie_info = core::BestieRecord{.index = Value(1),
                                              .first = ACCOUNT,
@@ -226,7 +226,7 @@ TEST_F(StatusPanelParty, TheGuidesPartyStepsHintAtTheFirstStars) {
     Login(PastGuideSave(Text(
         R"({"scene": "sh_waldorf", "guide": {"status": 15}, "party": {"current": {"id": 1, "star": )", c.star, "}}}")));
     ASSERT_TRUE(At(UI_LEFTBAR, "ImgPartyBg").IsVisible()) << c.star;
-    OnBoth([&](core::Core& side) { side.me.SetGuideInfo(c.guide); });
+    OnBoth([&](core::Core& side) { side.Get<core::Me>().SetGuideInfo(c.guide); });
     Wait({.seconds = 1});
     EXPECT_EQ(At(UI_LEFTBAR, "ImgGuideParty").IsVisible(), c.hint) << c.guide << " " << c.star;
     Wait({.seconds = 5});
@@ -284,7 +284,7 @@ TEST_F(StatusPanelParty, ThePartysNameAndStarsShowOnArrivalAndItsBackgroundSpans
   files.Override("/client/party/partydesc.csv", descs);
   Login(PastGuideSave(R"({"scene": "sh_home", "party": {"current": {"id": 1, "star": 2}}})"));
   Wait({.seconds = 4});
-  OnBoth([](core::Core& side) { side.me.GetPlayer()->party->tbCurrentParty->nMaxStar = 4; });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().GetPlayer()->party->tbCurrentParty->nMaxStar = 4; });
   game().Get<Scene>().LoadScene("sh_waldorf");
   Wait({.seconds = 4});
   ASSERT_TRUE(At(UI_LEFTBAR, "ImgPartyBg").IsVisible());
@@ -307,10 +307,12 @@ TEST_F(StatusPanelParty, APartyStartingAndEndingInItsSceneSwapsThePanelsBackgrou
     return backgrounds;
   };
   EXPECT_EQ(shown(), std::vector<std::string>{"ImgSceneBg"});
-  OnBoth([](core::Core& side) { side.me.GetPlayer()->party->tbCurrentParty = core::PartyRecord{.nPartyId = 1}; });
+  OnBoth([](core::Core& side) {
+    side.Get<core::Me>().GetPlayer()->party->tbCurrentParty = core::PartyRecord{.nPartyId = 1};
+  });
   Wait({.seconds = 1});
   EXPECT_EQ(shown(), std::vector<std::string>{"ImgPartyBg"});
-  OnBoth([](core::Core& side) { side.me.GetPlayer()->party->tbCurrentParty.reset(); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().GetPlayer()->party->tbCurrentParty.reset(); });
   Wait({.seconds = 1});
   EXPECT_EQ(shown(), std::vector<std::string>{"ImgSceneBg"});
 }
@@ -382,11 +384,12 @@ TEST_F(StatusPanelJob, AJobStartingAndEndingInItsStudioSwapsThePanelsBackground)
   ASSERT_EQ(scene.size(), 1u) << Screen();
   EXPECT_NE(scene.front(), "ImgJobBg") << "no job yet";
   OnBoth([](core::Core& side) {
-    side.me.GetPlayer()->job->tbCurrentJob = core::JobRecord{.nJobId = 3, .nStar = 1, .tbStartTime = START_TIME};
+    side.Get<core::Me>().GetPlayer()->job->tbCurrentJob =
+        core::JobRecord{.nJobId = 3, .nStar = 1, .tbStartTime = START_TIME};
   });
   Wait({.seconds = 1});
   EXPECT_EQ(shown(), std::vector<std::string>{"ImgJobBg"});
-  OnBoth([](core::Core& side) { side.me.GetPlayer()->job->tbCurrentJob.reset(); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().GetPlayer()->job->tbCurrentJob.reset(); });
   Wait({.seconds = 1});
   EXPECT_EQ(shown(), scene);
 }
@@ -401,8 +404,8 @@ TEST_F(StatusPanelJob, TheGuidesJobStepHintsUpToTheFourthStar) {
   for (const Case& c : {Case{3, 4, true}, Case{4, 5, false}, Case{2, 2, false}, Case{0, 1, true}}) {
     Shoot(c.entered, START_TIME);
     OnBoth([&](core::Core& side) {
-      side.me.SetGuideInfo(32);
-      side.me.GetPlayer()->job->tbCurrentJob->nStar = c.now;
+      side.Get<core::Me>().SetGuideInfo(32);
+      side.Get<core::Me>().GetPlayer()->job->tbCurrentJob->nStar = c.now;
     });
     Wait({.seconds = 1});
     EXPECT_EQ(At(UI_LEFTBAR, "ImgGuideJob").IsVisible(), c.hint) << c.entered << " to " << c.now;

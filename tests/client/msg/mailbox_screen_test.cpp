@@ -196,7 +196,7 @@ TEST_F(MailboxScreen, ReadsOpensAGiftAndTakesUpAFriendRequest) {
   EXPECT_FALSE(At(UI_MSG, "ImgLoading").IsVisible());
   // Pages 2 and 3 have one each: the first of them opens and is read.
   EXPECT_THAT(Screen(), HasSubstr("陈安娜申请成为你的好友"));
-  EXPECT_EQ(core().me.GetUnreadMsgCnt(), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetUnreadMsgCnt(), 1);
 
   Tap("TbvGamMsgList/0");
   EXPECT_EQ(BoxText(), "陈安娜申请成为你的好友");
@@ -206,7 +206,7 @@ TEST_F(MailboxScreen, ReadsOpensAGiftAndTakesUpAFriendRequest) {
   EXPECT_TRUE(At(UI_MSG, "ImgNoMsg").IsVisible());
 
   Tap("PageMsg/2");
-  EXPECT_EQ(core().me.GetUnreadMsgCnt(), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetUnreadMsgCnt(), 0);
   EXPECT_THAT(Screen(), HasSubstr("林小鹿对你一见如故"));
   EXPECT_EQ(base().nMoney1, cash);
 }
@@ -498,7 +498,7 @@ TEST_F(MailboxScreen, BlackListingFromAFriendRequestHidesThePlayersPrivateLines)
   Tap("确定");
   Settle();
   EXPECT_EQ(CloseBox(), "拉黑成功");
-  EXPECT_TRUE(core().me.GetBlackList(PROUD));
+  EXPECT_TRUE(core().Get<core::Me>().GetBlackList(PROUD));
   EXPECT_EQ(Sent("reply_msg"), List{Json(R"({"msgidx": 1, "reply": 4})")});
   EXPECT_TRUE(game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_CHAT).chats.empty());
   EXPECT_EQ(game().Get<Chat>().GetUnreadChatCount(), 0);
@@ -756,7 +756,7 @@ TEST_F(MailboxScreen, ABestiesGiftShowsAChildsCostumeAndOneOfAnItemWithoutACount
   core::MailRecord dress = gift;
   dress.baby_costume = 729601;
   Mail(dress);
-  const core::CostumeSetting* costume = core().baby.GetBabyCostumeSetting(729601);
+  const core::CostumeSetting* costume = core().Get<core::Baby>().GetBabyCostumeSetting(729601);
   ASSERT_NE(costume, nullptr);
   OpenMailbox();
   Tap("PageMsg/2");
@@ -778,7 +778,7 @@ TEST_F(MailboxScreen, ARefusedReplyShowsWhyAndTheMessageStays) {
   Login(PastGuideSave(R"({"base": {"level": 10}})"));
   core::FriendSyncRecord friends;
   // As many friends as the player's VIP level allows.
-  const int most = core().vip.GetOwnVipSetting().max_friend;
+  const int most = core().Get<core::Vip>().GetOwnVipSetting().max_friend;
   for (int n = 0; n < most; ++n) friends.add.push_back(Text(300100 + n));
   Receive(core::message::SYNC_FRIEND, friends);
   ASSERT_EQ(game().Get<Relation>().GetFriendNum(), most);

@@ -69,7 +69,8 @@ TEST_F(Mailbox, EachTypeHasItsTitleAndTextAndAPlayersNameStaysWhole) {
   EXPECT_EQ(social[2].sTitle, "") << "an outcome without words";
   const MailboxMessage& gift = Page(core::MSG_PAGE_TYPE_GIFT).at(0);
   EXPECT_EQ(gift.nMsgIdx, MsgIndex(2));
-  EXPECT_EQ(gift.sMsg, Text("糖果#r少女对你一见如故,送给了你", core().gift.GetGiftSetting(1)->name, ",快打开看看吧！"));
+  EXPECT_EQ(gift.sMsg, Text("糖果#r少女对你一见如故,送给了你", core().Get<core::Gift>().GetGiftSetting(1)->name,
+                            ",快打开看看吧！"));
   const std::vector<MailboxMessage>& system = Page(core::MSG_PAGE_TYPE_SYSTEM);
   ASSERT_EQ(system.size(), 2u);
   EXPECT_EQ(system[0].sTitle, "维护补偿");
@@ -85,7 +86,7 @@ TEST_F(Mailbox, EachTypeHasItsTitleAndTextAndAPlayersNameStaysWhole) {
   EXPECT_EQ(msg().ReadMsg(core::MSG_PAGE_TYPE_GAM), true);
   EXPECT_EQ(msg().GetOpenFirstPageNo(), core::MSG_PAGE_TYPE_SYSTEM);
   EXPECT_EQ(Sent("read_msg"), List{Json("[1, 4, 5]")});
-  EXPECT_EQ(core().me.GetUnreadMsgCnt(), 3);
+  EXPECT_EQ(core().Get<core::Me>().GetUnreadMsgCnt(), 3);
   EXPECT_EQ(msg().ReadMsg(core::MSG_PAGE_TYPE_GAM), true) << "nothing left to read";
   msg().ReadMsg(core::MSG_PAGE_TYPE_GIFT);
   msg().ReadMsg(core::MSG_PAGE_TYPE_SYSTEM);
@@ -128,9 +129,9 @@ TEST_F(Mailbox, ATextMessageIsDueOnceItsNextLinesWaitHasPassed) {
 // The types whose words depend on a setting: the item, the VIP level, the present or the effect they bring.
 TEST_F(Mailbox, WordsThatHangOnWhatTheMailBrings) {
   Login();
-  const std::string gift = core().gift.GetGiftSetting(1)->name;
-  const int present = core().present.GetPresentSetting().begin()->first;
-  const core::SceneEffectSetting* effect = core().scene_effect.GetSceneEffectSetting(1);
+  const std::string gift = core().Get<core::Gift>().GetGiftSetting(1)->name;
+  const int present = core().Get<core::Present>().GetPresentSetting().begin()->first;
+  const core::SceneEffectSetting* effect = core().Get<core::SceneEffect>().GetSceneEffectSetting(1);
   ASSERT_NE(effect, nullptr);
   const auto from = [](core::MsgType type) {
     return core::MailRecord{.type = type, .account = "200009", .name = "苏小晴", .fame = 10};
@@ -144,35 +145,36 @@ TEST_F(Mailbox, WordsThatHangOnWhatTheMailBrings) {
   const auto limit = [&](int vip) {
     return core::MailRecord{.type = core::MSG_TYPE_RECV_GIFT_DAILY_LIMIT, .vip = vip, .giftid = 1};
   };
-  const auto maxOpen = [&](int vip) { return Text(core().vip.GetVipLevelSetting(vip)->max_open_gift); };
+  const auto maxOpen = [&](int vip) { return Text(core().Get<core::Vip>().GetVipLevelSetting(vip)->max_open_gift); };
   core::MailRecord sent = from(core::MSG_TYPE_SEND_PRESENT);
   sent.present_id = present;
   core::MailRecord scene = from(core::MSG_TYPE_SCENE_EFFECT);
   scene.scene_effect = 1;
   core::MailRecord helped = from(core::MSG_TYPE_ENTER_DATESPOT_HELP);
   helped.spotid = 1;
-  const core::SpotSetting* spot = core().date.GetSpotSetting(1);
+  const core::SpotSetting* spot = core().Get<core::Date>().GetSpotSetting(1);
   ASSERT_NE(spot, nullptr);
   const struct {
     core::MailRecord mail;
     std::string title, text;
   } cases[] = {
       {item(core::BEE_COIN_ITEM_ID), "派对心意盒",
-       "收到来自苏小晴的" + core().item.GetItemSetting(core::BEE_COIN_ITEM_ID)->name},
+       "收到来自苏小晴的" + core().Get<core::Item>().GetItemSetting(core::BEE_COIN_ITEM_ID)->name},
       {item(core::WEDDING_CANDY_RCV_ITEM_ID), "新婚喜糖", "收到来自苏小晴的新婚喜糖!"},
-      {item(301), "友谊之礼", "收到来自苏小晴的" + core().item.GetItemSetting(301)->name},
+      {item(301), "友谊之礼", "收到来自苏小晴的" + core().Get<core::Item>().GetItemSetting(301)->name},
       {limit(1), "礼物信息",
        Text("今天已收到", maxOpen(1), "个", gift, "，已达到次数上限，您可以通过提升会员等级来增加次数。")},
       {limit(core::ACT_MAX_VIP_LV), "礼物信息",
        Text("今天已收到", maxOpen(core::ACT_MAX_VIP_LV), "个", gift, "，已达到次数上限，无法再收取", gift, "。")},
-      {sent, "苏小晴", "收到来自苏小晴的" + core().present.GetPresentSetting(present)->name},
+      {sent, "苏小晴", "收到来自苏小晴的" + core().Get<core::Present>().GetPresentSetting(present)->name},
       {scene, "梦幻意境",
        Text("苏小晴与您相见恨晚，送给了您", effect->name, "，使用后前往“",
             game().Get<Scene>().GetSceneSetting(effect->scene)->scenedesc, "”看看吧！")},
       {from(core::MSG_TYPE_FRIEND_NOT_EXIST), "加好友失败", "你申请的好友帐号不存在或帐号异常"},
       {helped, "声名远扬",
-       Text("苏小晴借助与你的好友关系，依靠你的名望顺利进入有", core().player.GetRankSetting(spot->req_rank)->name,
-            "级名望要求的", game().Get<Scene>().GetSceneSetting(game().Get<Date>().GetSpotScene(1))->scenedesc)},
+       Text("苏小晴借助与你的好友关系，依靠你的名望顺利进入有",
+            core().Get<core::Player>().GetRankSetting(spot->req_rank)->name, "级名望要求的",
+            game().Get<Scene>().GetSceneSetting(game().Get<Date>().GetSpotScene(1))->scenedesc)},
       {{.type = core::MSG_TYPE_KICK_OUT_GUILD, .name = "星光学院"},
        "学院信息",
        "您已被学院“星光学院”开除，您可以重新申请加入其他学院。"},
@@ -336,7 +338,7 @@ TEST_F(Mailbox, EachReplyGoesAtOnceOrWithTheBatchAsItsTypeSays) {
     SCOPED_TRACE(static_cast<int>(each.mail.type));
     Mail(each.mail);
     Refresh();
-    const core::MsgPage page = *core().me.GetPageByMsgType(each.mail.type);
+    const core::MsgPage page = *core().Get<core::Me>().GetPageByMsgType(each.mail.type);
     const auto found =
         std::ranges::find_if(Page(page), [&](const MailboxMessage& entry) { return entry.nType == each.mail.type; });
     ASSERT_NE(found, Page(page).end());
@@ -466,7 +468,7 @@ TEST_F(Mailbox, AReceivedSceneEffectSaysWhereToSeeIt) {
   Login();
   Receive(core::message::RECV_SCENE_EFFECT, {.id = 1, .time = game().Now(), .account = "200001"});
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
-  const core::SceneEffectSetting* effect = core().scene_effect.GetSceneEffectSetting(1);
+  const core::SceneEffectSetting* effect = core().Get<core::SceneEffect>().GetSceneEffectSetting(1);
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(CloseBox(), Text("您成功使用了“", effect->name, "”前往“",
                              game().Get<Scene>().GetSceneSetting(effect->scene)->scenedesc, "”查看"));

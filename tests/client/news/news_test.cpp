@@ -67,7 +67,7 @@ TEST_F(NewsAnchor, AJobNewsReadsItsFiveStarTextsAndTakesItsExperience) {
   const int level = base().nLevel;
   Tap("BtnOk");
   EXPECT_EQ(Sent("del_news"), List{Value(1)});
-  EXPECT_TRUE(core().me.GetNews().empty());
+  EXPECT_TRUE(core().Get<core::Me>().GetNews().empty());
   EXPECT_TRUE(base().nExp > exp || base().nLevel > level);
   Wait({.seconds = 1});
   EXPECT_FALSE(IsOpen(UI_NEWS));
@@ -333,7 +333,7 @@ TEST_F(NewsAnchor, AShareableNewsTurnsOnItsOwnFrameAndItsPlainButtonSharesNothin
   EXPECT_EQ(Shown("TxtAdd"), "名望 +12");
   Tap("BtnShareOk");
   EXPECT_EQ(Sent("del_news"), List{Value(1)});
-  EXPECT_TRUE(core().me.GetNews().empty());
+  EXPECT_TRUE(core().Get<core::Me>().GetNews().empty());
   Wait({.seconds = 1});
   EXPECT_FALSE(IsOpen(UI_NEWS));
   EXPECT_FALSE(IsOpen(UI_ESTIMATESHARE));
@@ -361,7 +361,7 @@ TEST_F(NewsAnchor, NewsWorthShowingOffOfferTheFlauntButton) {
   Tap("BtnFlaunt");
   Wait({.seconds = 1});
   EXPECT_TRUE(IsOpen(UI_ESTIMATESHARE));
-  EXPECT_TRUE(core().me.GetNews().empty());
+  EXPECT_TRUE(core().Get<core::Me>().GetNews().empty());
 }
 
 // On a shareable news's last page the reward is written beside the buttons: the recruitment experience in green after
@@ -425,7 +425,7 @@ TEST_F(NewsAnchor, NewsWaitForTheirScene) {
   Tap("BtnOk");
   Wait({.seconds = 2});
   EXPECT_FALSE(IsOpen(UI_NEWS));
-  EXPECT_TRUE(core().me.GetNews().empty());
+  EXPECT_TRUE(core().Get<core::Me>().GetNews().empty());
 }
 
 // At the guide's step 12 on Nanjing Road the news points at its text after two seconds; a turn of the page hides it.
@@ -463,7 +463,7 @@ TEST_F(NewsAnchor, AnAdviserNewsNamesTheStarAndTheAcademyAndGivesNothing) {
   Tap("BtnOk");
   Sync();
   EXPECT_EQ(base().nFame, fame);
-  EXPECT_TRUE(core().me.GetNews().empty());
+  EXPECT_TRUE(core().Get<core::Me>().GetNews().empty());
 
   // A change of adviser tells it in one of its three ways.
   Enter(R"([{"type": 11, "now_belong": "星光", "old_belong": "晨曦", "adviser_type": 2}])");

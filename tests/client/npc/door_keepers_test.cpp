@@ -96,7 +96,7 @@ TEST_F(DoorKeepers, AHomeBoughtWithDiamondsAsksNoCash) {
   Tap("钻石购买");
   Wait({.seconds = 1});
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << Screen();
-  EXPECT_TRUE(core().me.GetHomeInfo(1));
+  EXPECT_TRUE(core().Get<core::Me>().GetHomeInfo(1));
   EXPECT_EQ(base().Diamonds(), 100);
 }
 

@@ -103,8 +103,8 @@ TEST_F(Talkers, TheReceptionistLetsInTheFriendOfAVoucherOfHigherRank) {
   EXPECT_EQ(Said(), "原来您是大明星的朋友，刚才失礼了，里面请。");
   EXPECT_FALSE(CanTap("我的朋友是..."));
   // The answer already took the player in.
-  ASSERT_TRUE(core().me.GetCurrentDate());
-  EXPECT_EQ(core().me.GetCurrentDate()->nSpotId, 3);
+  ASSERT_TRUE(core().Get<core::Me>().GetCurrentDate());
+  EXPECT_EQ(core().Get<core::Me>().GetCurrentDate()->nSpotId, 3);
   Tap("进入");
   EXPECT_FALSE(IsOpen(UI_CHAT));
 }

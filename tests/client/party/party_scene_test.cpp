@@ -32,7 +32,7 @@ class PartyHall : public Journey {
     Login(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "sex": )", sex, R"(, "guide": {"status": )", step,
                              R"(}, "task": {"list": [], "property": {"party_1": {"week": 2922, "msec": 0}}}})")));
     Wait({.seconds = 5});
-    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), step);
   }
 
   void EnterHeldAt(std::string_view scene, int step, int sex = core::PLAYER_FEMALE) {
@@ -41,7 +41,7 @@ class PartyHall : public Journey {
     Settle();
   }
 
-  const core::PartyRecord* Running() { return core().me.GetCurrentParty(); }
+  const core::PartyRecord* Running() { return core().Get<core::Me>().GetCurrentParty(); }
 
   void Begin() {
     Tap(Text("npc/", HOST_NPC));
@@ -174,7 +174,7 @@ TEST_F(PartyHall, InTheHallOfThePartyItsBubblesGoButALevelIsAnnounced) {
   Begin();
   ASSERT_TRUE(Running());
   EXPECT_FALSE(CanTap("pop/10001"));
-  OnBoth([](core::Core& side) { side.me.AddExp(100000); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddExp(100000); });
   Settle();
   EXPECT_EQ(BoxText(), "恭喜您升至38级了，您的体力恢复了！");
 }
@@ -186,7 +186,7 @@ TEST_F(PartyHall, ADragDuringTheLastFillKeepsItsDropsAndBringsTheBubblesBack) {
   Begin();
   ASSERT_TRUE(CanTap("pop/1") && CanTap("pop/2"));
   Tap("pop/1");
-  const host::SceneId bar{core().party.GetPartySetting(1)->pop.at(1).layer, 1};
+  const host::SceneId bar{core().Get<core::Party>().GetPartySetting(1)->pop.at(1).layer, 1};
   DragDuringFill(bar);
   EXPECT_FALSE(CanTap("bar/1"));
   EXPECT_FALSE(CanTap("pop/1"));
@@ -484,10 +484,12 @@ class HostlessParty : public Journey {
     ui().CloseOtherWindow();
     Settle();
     const TimeStamp now = game().Now();
-    OnBoth([now](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, now); });
+    OnBoth([now](core::Core& side) {
+      side.Get<core::Me>().CostEnergy(side.Get<core::Me>().GetBaseAttrib().nEnergy - 1, now);
+    });
   }
 
-  const core::PartyRecord* Running() { return core().me.GetCurrentParty(); }
+  const core::PartyRecord* Running() { return core().Get<core::Me>().GetCurrentParty(); }
 };
 
 TEST_F(HostlessParty, TheReceptionistBeginsItAndEnergyIsAskedBeforeCash) {
@@ -530,7 +532,7 @@ TEST_F(HostlessParty, TheReceptionistBeginsItAndEnergyIsAskedBeforeCash) {
 
 // The first tap's price is cash alone: a player without a diamond pays it.
 TEST_F(HostlessParty, TheFirstTapAsksNoDiamonds) {
-  OnBoth([](core::Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds()); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().CostMoney(0, side.Get<core::Me>().GetBaseAttrib().Diamonds()); });
   ASSERT_EQ(base().Diamonds(), 0);
   Tap("npc/74001");
   Tap("进入派对");

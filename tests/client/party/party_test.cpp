@@ -38,8 +38,8 @@ TEST_F(PartyJourney, TheFirstOpenPartyIsOfferedBegunAndKeptWhileItRuns) {
   Settle();
   EXPECT_TRUE(*arrived);
   EXPECT_EQ(Sent("begin_party"), List{1});
-  ASSERT_TRUE(core().me.GetCurrentParty());
-  EXPECT_EQ(core().me.GetCurrentParty()->nPartyId, 1);
+  ASSERT_TRUE(core().Get<core::Me>().GetCurrentParty());
+  EXPECT_EQ(core().Get<core::Me>().GetCurrentParty()->nPartyId, 1);
   // A second party can't begin while one runs, and the running one stays offered.
   EXPECT_FALSE(party().BeginParty());
   EXPECT_EQ(party().GetOrderedParty(), 1);

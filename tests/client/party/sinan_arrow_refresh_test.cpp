@@ -18,7 +18,7 @@ TEST_F(SinanArrowRefresh, TheRefreshPutsTheArrowUpFrom48To52) {
     ui().CloseOtherWindow();
     Settle();
     ASSERT_FALSE(HasText(Screen(), "guide_down_arrows"));
-    OnBoth([to = step](core::Core& side) { side.me.SetGuideInfo(to); });
+    OnBoth([to = step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(to); });
     game().Get<Scene>().Refresh();
     EXPECT_EQ(HasText(Screen(), "guide_down_arrows"), pointed);
     Logout();

@@ -86,7 +86,7 @@ TEST_F(ButlerBoxes, EachBoxOfAServiceCarriesItsTitle) {
 
 // Without a card the diamond way is asked at once, under the service's title.
 TEST_F(ButlerBoxes, TheDiamondWayOfFeedingCarriesItsTitleToTheResult) {
-  OnBoth([](core::Core& core) { core.me.RemoveItem(702, 2); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().RemoveItem(702, 2); });
   Tap("npc/337");
   Tap("喂养宠物");
   Tap("中级口粮");

@@ -38,7 +38,7 @@ TEST_F(Renaming, ChecksTheNameBeforeItAsks) {
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_EQ(game().Get<Channel>().MaskNameFilter("a坏 名"), "a**");
   Tap("确定");
-  Submit(core().me.GetPlayerName());
+  Submit(core().Get<core::Me>().GetPlayerName());
   EXPECT_FALSE(IsOpen(UI_CHANGE_NAME));
   EXPECT_EQ(reported, "");
 }
@@ -65,13 +65,13 @@ TEST_F(Renaming, TheServerAnswersAndTheNameIsHers) {
   EXPECT_EQ(BoxText(), "修改角色名成功");
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_CHANGE_NAME));
-  EXPECT_EQ(core().me.GetPlayerName(), "新名字");
-  EXPECT_EQ(server.core.me.GetPlayerName(), "新名字");
+  EXPECT_EQ(core().Get<core::Me>().GetPlayerName(), "新名字");
+  EXPECT_EQ(server.core.Get<core::Me>().GetPlayerName(), "新名字");
 }
 
 TEST_F(Renaming, ThePriceIsCheckedAfterTheQuestion) {
   Login(RichSave(R"({"base": {"money2": 49, "money3": 0}})"));
-  OnBoth([](core::Core& side) { side.me.AddRenameCount(); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddRenameCount(); });
   OpenScreen();
   EXPECT_EQ(TextOf(UI_CHANGE_NAME, "TxtTips"), "免费改名机会已用完，本次改名需要50钻");
   Submit("六个字的名字");
@@ -85,7 +85,7 @@ TEST_F(Renaming, ARenameAsksNoCashAndTakesThePriceToTheLastDiamond) {
   for (const bool paid : {false, true}) {
     SCOPED_TRACE(paid ? "paid" : "free");
     Login(RichSave(R"({"base": {"money1": 0, "money2": 50, "money3": 0}})"));
-    if (paid) OnBoth([](core::Core& side) { side.me.AddRenameCount(); });
+    if (paid) OnBoth([](core::Core& side) { side.Get<core::Me>().AddRenameCount(); });
     OpenScreen();
     Submit("新名字");
     Tap("确定");
@@ -93,7 +93,7 @@ TEST_F(Renaming, ARenameAsksNoCashAndTakesThePriceToTheLastDiamond) {
     EXPECT_EQ(Sent("rename").back(), Value("新名字"));
     EXPECT_EQ(CloseBox(), "修改角色名成功");
     EXPECT_FALSE(IsOpen(UI_CHANGE_NAME));
-    EXPECT_EQ(core().me.GetPlayerName(), "新名字");
+    EXPECT_EQ(core().Get<core::Me>().GetPlayerName(), "新名字");
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(Renaming, TheTipSaysWhetherTheRenameIsFreeOrWhatItCosts) {
   EXPECT_TRUE(At(UI_CHANGE_NAME, "TxtChange").IsVisible());
   ui().CloseWindow(UI_CHANGE_NAME);
 
-  OnBoth([](core::Core& side) { side.me.AddRenameCount(); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddRenameCount(); });
   OpenScreen();
   EXPECT_EQ(At(UI_CHANGE_NAME, "TxtTips").Runs(),
             (std::vector<host::TextRun>{{"免费改名机会已用完，本次改名需要"}, {"50", "#D95A2E"}, {"钻"}}));
@@ -148,7 +148,7 @@ TEST_F(Renaming, KeepingHerNameAfterATurnedDownRequestTellsTheOpenerNothing) {
   ASSERT_EQ(Sent("rename"), List{Value("星星")});
   CloseBox();
   ASSERT_TRUE(IsOpen(UI_CHANGE_NAME));
-  Submit(core().me.GetPlayerName());
+  Submit(core().Get<core::Me>().GetPlayerName());
   EXPECT_FALSE(IsOpen(UI_CHANGE_NAME));
   EXPECT_EQ(reported, "");
 }

@@ -66,12 +66,12 @@ TEST_F(PlayerController, AShortfallLeadsToTheMall) {
 
 TEST_F(PlayerController, EnergyComesBackByItselfUntilItIsFull) {
   Login();
-  OnBoth([&](core::Core& side) { side.me.AddEnergy(999, false, game().Now()); });
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().AddEnergy(999, false, game().Now()); });
   const Number full = base().nEnergy;
   EXPECT_FALSE(player().CheckEnergy(full + 1));
   EXPECT_EQ(BoxText(), "体力点不足无法完成此次操作。");
 
-  OnBoth([&](core::Core& side) { side.me.CostEnergy(2, game().Now()); });
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().CostEnergy(2, game().Now()); });
   EXPECT_NEAR(player().CalcEnergyFullTime().value_or(0), 600, 1);
   EXPECT_FALSE(player().CheckEnergy(full));
   EXPECT_EQ(BoxText(), "体力点不足无法完成此次操作，5分0秒后将自动恢复1点体力。");
@@ -89,7 +89,7 @@ TEST_F(PlayerController, AnEnergyShortageLeadsToTheMallsEnergyPage) {
   Login();
   Replace<MallPage>(host, UI_IBSHOP);
   MallPage::opened.clear();
-  OnBoth([&](core::Core& side) { side.me.CostEnergy(2, game().Now()); });
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().CostEnergy(2, game().Now()); });
   const std::pair<const char*, std::vector<IbShopPage>> presses[] = {{"确定", {}}, {"获取体力", {IBSHOP_ENERGY}}};
   for (const auto& [button, opened] : presses) {
     EXPECT_FALSE(player().CheckEnergy(base().nEnergy + 1));
@@ -111,7 +111,7 @@ TEST_P(ShareForEnergy, LeadsTheShortageToTheShareOnlyWhileItPays) {
   Login();
   Replace<MallPage>(host, UI_IBSHOP);
   MallPage::opened.clear();
-  OnBoth([&](core::Core& side) { side.me.CostEnergy(2, game().Now()); });
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().CostEnergy(2, game().Now()); });
   EXPECT_FALSE(player().CheckEnergy(base().nEnergy + 1));
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "体力不足");
   if (!helps) {
@@ -154,9 +154,9 @@ class RecoveryOnTheLink : public PlayerController {
 
   // Full, and then short of one or more points, whose first comes in `due` seconds.
   Number SpendEnergy(Number points, Number due) {
-    OnBoth([&](core::Core& side) { side.me.AddEnergy(999, false, game().Now()); });
+    OnBoth([&](core::Core& side) { side.Get<core::Me>().AddEnergy(999, false, game().Now()); });
     const Number full = base().nEnergy;
-    OnBoth([&](core::Core& side) { side.me.CostEnergy(points, game().Now()); });
+    OnBoth([&](core::Core& side) { side.Get<core::Me>().CostEnergy(points, game().Now()); });
     Wait({.seconds = core::PLAYER_ENERGY_RECOVER_INTERVAL - due});
     return full;
   }
@@ -175,7 +175,7 @@ TEST_F(RecoveryOnTheLink, APointDueWhileAnAnswerIsOnItsWayWaitsForIt) {
        [this] { return game().Get<Client>().PostSync(core::action::GRAB_RED_ENVELOPE, {"N1"}, Send::Now); }},
       {"leave_stage", [this] { ASSERT_TRUE(game().Get<Stage>().EnterStage(1)); },
        [this] { return game().Get<Stage>().LeaveStage(false, 300, 0); }},
-      {"open_random_box", [this] { OnBoth([](core::Core& side) { side.me.AddItem(SURPRISE_BOX, 1); }); },
+      {"open_random_box", [this] { OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(SURPRISE_BOX, 1); }); },
        [this] { return game().Get<Item>().OpenRandomBox(SURPRISE_BOX, 1); }},
   };
   for (const Row& row : rows) {
@@ -191,7 +191,7 @@ TEST_F(RecoveryOnTheLink, APointDueWhileAnAnswerIsOnItsWayWaitsForIt) {
     host.link.lag = 0;
     Sync();
     EXPECT_THAT(server.problems, testing::IsEmpty());
-    EXPECT_EQ(server.core.me.GetBaseAttrib().nEnergy, full + 1);
+    EXPECT_EQ(server.core.Get<core::Me>().GetBaseAttrib().nEnergy, full + 1);
   }
   Logout();
   EXPECT_THAT(host.audit.differences, testing::IsEmpty());
@@ -205,20 +205,22 @@ TEST_F(RecoveryOnTheLink, EachRecoveryDueWhileAnAnswerIsOnItsWayIsSentAfterIt) {
     std::function<std::optional<Number>()> due;  // the seconds to the next point
   };
   constexpr int CAMEO = 77102;  // a job that the agent offers
-  const auto recover = [this] { return core().me.CalcRecoverTime(game().Now()); };
+  const auto recover = [this] { return core().Get<core::Me>().CalcRecoverTime(game().Now()); };
   const std::vector<Row> rows{
-      {"recover_energy", [&] { OnBoth([&](core::Core& side) { side.me.CostEnergy(5, game().Now()); }); },
+      {"recover_energy", [&] { OnBoth([&](core::Core& side) { side.Get<core::Me>().CostEnergy(5, game().Now()); }); },
        [&] { return recover().nEnergyTime; }},
       {"recover_search",
-       [&] { OnBoth([&](core::Core& side) { side.me.CostSearch(core::PLAYER_SEARCH_MONEY1, game().Now()); }); },
+       [&] {
+         OnBoth([&](core::Core& side) { side.Get<core::Me>().CostSearch(core::PLAYER_SEARCH_MONEY1, game().Now()); });
+       },
        [&] { return recover().tbSearchTime[core::PLAYER_SEARCH_MONEY1]; }},
       {"recover_push_task", [&] { ASSERT_TRUE(game().Get<Client>().PostSync(core::action::START_TASK, CAMEO)); },
        [&]() -> std::optional<Number> {
-         const auto next = core().task.CalcPushTaskRecoverTime(game().Now());
+         const auto next = core().Get<core::Task>().CalcPushTaskRecoverTime(game().Now());
          return next.contains(core::TASK_PUSH_JOB) ? std::optional(next.at(core::TASK_PUSH_JOB)) : std::nullopt;
        }},
   };
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_push", game().Now()); });
   for (const Row& row : rows) {
     SCOPED_TRACE(row.action);
     row.spend();
@@ -246,7 +248,7 @@ TEST_F(RecoveryOnTheLink, APointWaitsForEveryAnswerThatFollowsWithoutABreak) {
   });
   server.On(core::action::OPEN_RANDOM_BOX,
             [this] { server.Send(core::message::OPEN_RANDOM_BOX, {.time = server.Now()}); });
-  OnBoth([](core::Core& side) { side.me.AddItem(SURPRISE_BOX, 1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(SURPRISE_BOX, 1); });
   ASSERT_TRUE(game().Get<Stage>().EnterStage(1));
   const Number full = SpendEnergy(1, 10);
   host.link.lag = 75;
@@ -263,7 +265,7 @@ TEST_F(RecoveryOnTheLink, APointWaitsForEveryAnswerThatFollowsWithoutABreak) {
   host.link.lag = 0;
   Sync();
   EXPECT_THAT(server.problems, testing::IsEmpty());
-  EXPECT_EQ(server.core.me.GetBaseAttrib().nEnergy, full + 1);
+  EXPECT_EQ(server.core.Get<core::Me>().GetBaseAttrib().nEnergy, full + 1);
 }
 
 // The wait for an answer that never comes ends, and the point is credited late but whole.
@@ -276,7 +278,7 @@ TEST_F(RecoveryOnTheLink, APointWaitsNoLongerThanTheLimitForAnAnswerThatNeverCom
   host.Wait(10);
   EXPECT_EQ(base().nEnergy, full - 1);
   Sync();
-  EXPECT_EQ(server.core.me.GetBaseAttrib().nEnergy, full - 1);
+  EXPECT_EQ(server.core.Get<core::Me>().GetBaseAttrib().nEnergy, full - 1);
 }
 
 // A lost link ends every wait: no answer will come over it, so a point that falls due once it is lost is credited at
@@ -291,7 +293,7 @@ TEST_F(RecoveryOnTheLink, ALostLinkEndsTheWaitForAnAnswer) {
   EXPECT_EQ(base().nEnergy, full);
   Tap("确定");
   Tap("BtnEnterGame");
-  ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
   Logout();
 }
 
@@ -306,13 +308,13 @@ class SpeedUpDay : public Journey {
 TEST_F(SpeedUpDay, AFreshAppLoggingInRecoversEnergyAsTheServerDoes) {
   const Record low{{"base", Record{{"energy", 10}}}, {"recover", Record{{"energy_time", Encode(Saturday())}}}};
   Login(Patched(RichSave(), low));
-  ASSERT_FALSE(core().activity.GetEventSetting("double_accelerate").empty());
+  ASSERT_FALSE(core().Get<core::Activity>().GetEventSetting("double_accelerate").empty());
   Logout();
   Wait({.minutes = 30});
   Do("restart");  // a fresh app, which has heard of no event yet
   LoginAgain();
   EXPECT_GT(base().nEnergy, 10);
-  EXPECT_EQ(base().nEnergy, server.core.me.GetBaseAttrib().nEnergy);
+  EXPECT_EQ(base().nEnergy, server.core.Get<core::Me>().GetBaseAttrib().nEnergy);
 }
 
 TEST_F(PlayerController, SearchesSkipEnergyAtItsLimitAndRecover) {
@@ -355,12 +357,12 @@ TEST_F(PlayerController, FameGainedSoundsTheRenown) {
   const auto before = renowns();
   Settle();
   EXPECT_EQ(renowns(), before);
-  OnBoth([](core::Core& side) { side.me.AddFame(1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddFame(1); });
   Settle();
   EXPECT_EQ(renowns(), before + 1);
   const int rank = base().nRank;
   const Number fame = base().nCurFame;
-  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddFame(side.Get<core::Me>().GetBaseAttrib().nMaxFame); });
   Settle();
   ASSERT_GT(base().nRank, rank);
   // Once for the rank, once more when the current fame rose too.
@@ -378,7 +380,7 @@ TEST_F(PlayerController, ARankThatOutgrowsTheStarterEditionAsksForTheFullGameFir
   ASSERT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
   const auto renowns = [this] { return std::ranges::count(host.sound.effects, "audio/sound/sound_renown_up"); };
   const auto before = renowns();
-  OnBoth([](core::Core& side) { side.me.AddFame(200); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddFame(200); });
   Settle();
   ASSERT_EQ(base().nRank, 6);
   EXPECT_TRUE(IsOpen(UI_UPGRADE_CONFIRM));
@@ -388,7 +390,7 @@ TEST_F(PlayerController, ARankThatOutgrowsTheStarterEditionAsksForTheFullGameFir
 // The words that float up from a reward, by its kind: the number of most, the count of an item after its name.
 TEST_F(PlayerController, EachRewardSaysWhatItGave) {
   Login();
-  const std::string item = core().item.GetItemSetting(301)->name;
+  const std::string item = core().Get<core::Item>().GetItemSetting(301)->name;
   const struct {
     core::DropRecord drop;
     std::string words;
@@ -445,7 +447,7 @@ TEST_F(PlayerController, NotificationsAreForWhileTheGameIsAway) {
   EXPECT_EQ(host.phone.notifications["recover_energy"].text, "hey~，体力已经恢复满了，更多精彩的大片和绯闻在等着你！");
   // A point short, the notice comes with the next point; each further point short adds one interval of recovery.
   for (const Number missing : {1, 2}) {
-    OnBoth([&](core::Core& side) { side.me.CostEnergy(1, game().Now()); });
+    OnBoth([&](core::Core& side) { side.Get<core::Me>().CostEnergy(1, game().Now()); });
     player().PushNotification();
     EXPECT_NEAR(player().CalcEnergyFullTime().value_or(0), missing * core::PLAYER_ENERGY_RECOVER_INTERVAL, 1)
         << missing;
@@ -482,7 +484,7 @@ class LevelUpOnNixa : public PlayerController {
 
 TEST_F(LevelUpOnNixa, TheChannelIsToldOfTheLevelAndTheAcademy) {
   Login(PastGuideSave(R"({"base": {"level": 24, "reward_lv": 23}})"));
-  const std::string account = core().me.GetAccount();
+  const std::string account = core().Get<core::Me>().GetAccount();
   EXPECT_EQ(Submitted(), std::vector{Text("SubmitData levelUp ", account, ",小星,24,0,单服,10000,0,无帮派")});
   Tap("继续游戏");
   Settle();
@@ -490,14 +492,14 @@ TEST_F(LevelUpOnNixa, TheChannelIsToldOfTheLevelAndTheAcademy) {
   ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
   Settle();
   CloseBox();
-  ASSERT_TRUE(core().me.GetPlayerGuildInfo());
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayerGuildInfo());
   const Number toNextLevel = base().nMaxExp - base().nExp;
-  OnBoth([&](core::Core& side) { side.me.AddExp(toNextLevel, game().Now()); });
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().AddExp(toNextLevel, game().Now()); });
   Settle();
   player().CheckLevelup();
   ASSERT_EQ(Submitted().size(), 2u) << Screen();
   EXPECT_EQ(Submitted()[1], Text("SubmitData levelUp ", account, ",小星,25,0,单服,10000,0,",
-                                 *core().me.GetPlayerGuildInfo()->sGuildName));
+                                 *core().Get<core::Me>().GetPlayerGuildInfo()->sGuildName));
 }
 
 // The costume given back at the load, for the star at the top of her favour, is shown once in the bonus pop-up; a
@@ -507,7 +509,7 @@ TEST_F(PlayerController, TheCostumeGivenBackAtTheLoadIsShownOnce) {
                                              "active_time": {"week": 2922, "msec": 266400000},
                                              "check": {"week": 2922, "msec": 266400000}}]}})"));
   Settle();
-  ASSERT_THAT(core().me.GetTroubleLostCostume(), testing::ElementsAre(100114));
+  ASSERT_THAT(core().Get<core::Me>().GetTroubleLostCostume(), testing::ElementsAre(100114));
   ASSERT_TRUE(IsOpen(UI_BONUS)) << Screen();
   EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "心动之约礼服");
   ui().CloseWindow(UI_BONUS);
@@ -548,7 +550,7 @@ TEST_F(PlayerController, APhotoFrameThatCantBeBoughtOrWornSaysWhy) {
   // Bound diamonds don't pay for a frame.
   EXPECT_EQ(player().BuyPhotoFrame(2), std::nullopt);
   EXPECT_EQ(CloseBox(), "您的付费钻石不足，无法完成本次支付！");
-  OnBoth([](core::Core& side) { side.me.AddMoney3(20); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddMoney3(20); });
   ASSERT_EQ(player().BuyPhotoFrame(2), true);
   EXPECT_EQ(base().nMoney3, 0);
   EXPECT_EQ(player().BuyPhotoFrame(2), std::nullopt);
@@ -572,7 +574,7 @@ TEST_F(PlayerController, TheServersRewardsAreConfirmed) {
   ASSERT_EQ(picks.size(), 1u);
   EXPECT_EQ(picks[0]["name"], Value("system_reward"));
 
-  const core::RechargeGoods& goods = core().ibshop.GetRechargeSetting().begin()->second;
+  const core::RechargeGoods& goods = core().Get<core::IbShop>().GetRechargeSetting().begin()->second;
   Receive(core::message::PAID, {.list = {{.id = goods.id, .bill = "1", .is_free = true}}, .time = game().Now()});
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "免单信息");
   EXPECT_EQ(BoxText(), Text("恭喜你获得", goods.reward_money3, "钻石的免单！再接再厉！"));
@@ -633,7 +635,7 @@ TEST_F(PlayerController, APaymentShowsTheItemsOfItsBillsAfterAFreeOrder) {
   EXPECT_EQ(items(BonusList::shown[0]), (std::vector<std::pair<int, int>>{{301, 2}}));
   ui().CloseWindow(UI_BONUS);
 
-  const core::RechargeGoods& free = *core().ibshop.GetRechargeSetting(1);
+  const core::RechargeGoods& free = *core().Get<core::IbShop>().GetRechargeSetting(1);
   Receive(core::message::PAID,
           {.list = {{.id = 901, .bill = "3"}, {.id = 1, .bill = "4", .is_free = true}}, .time = game().Now()});
   EXPECT_EQ(BonusList::shown.size(), 1u) << "the box comes first";
@@ -709,7 +711,7 @@ TEST_F(BindCheck, AnUnboundRoleIsInvitedOnceInARun) {
   game().Get<Player>().CheckBind();
   Settle();
   EXPECT_TRUE(IsOpen(UI_BIND_PAGE));
-  EXPECT_FALSE(IsOpen(UI_WAITING) || core().activity.GetBindTime());
+  EXPECT_FALSE(IsOpen(UI_WAITING) || core().Get<core::Activity>().GetBindTime());
   ui().CloseWindow(UI_BIND_PAGE);
   game().Get<Player>().CheckBind();
   Settle();
@@ -739,7 +741,7 @@ TEST_F(BindCheck, ABoundRoleRecordsTheTime) {
   Login();
   game().Get<Player>().CheckBind();
   Settle();
-  EXPECT_TRUE(core().activity.GetBindTime());
+  EXPECT_TRUE(core().Get<core::Activity>().GetBindTime());
 }
 
 // The maker's answer is awaited five seconds; one that comes later is no answer, and the check ends without a word.
@@ -751,7 +753,7 @@ TEST_F(BindCheck, TheAnswerIsAwaitedFiveSeconds) {
     SetUp();
     Login();
     Wait({.seconds = 7});
-    EXPECT_EQ(core().activity.GetBindTime().has_value(), heard);
+    EXPECT_EQ(core().Get<core::Activity>().GetBindTime().has_value(), heard);
     EXPECT_EQ(IsOpen(UI_BIND_PAGE), heard);
     EXPECT_FALSE(IsOpen(UI_WAITING));
   }
@@ -786,11 +788,11 @@ TEST_F(BindCheck, TheCheckAsksOnlyWhenAnInvitationMayBeDueAndEndsQuietly) {
   EXPECT_FALSE(IsOpen(UI_BIND_PAGE));
   EXPECT_EQ(check(RichSave(), standin::WebAnswer{.body = "null"}), 1);
   EXPECT_FALSE(IsOpen(UI_BIND_PAGE));
-  EXPECT_FALSE(core().activity.GetBindTime());
+  EXPECT_FALSE(core().Get<core::Activity>().GetBindTime());
 
   // Bound, but the invitation not yet seen: it is asked again, and shown.
   EXPECT_EQ(check(RichSave(), standin::WebAnswer{.body = "true"}), 1);
-  ASSERT_TRUE(core().activity.GetBindTime());
+  ASSERT_TRUE(core().Get<core::Activity>().GetBindTime());
   EXPECT_EQ(check(std::nullopt, standin::WebAnswer{.body = "true"}), 1);
   EXPECT_TRUE(IsOpen(UI_BIND_PAGE));
   ui().SaveGuideRecord("bind_brivane");
@@ -798,7 +800,7 @@ TEST_F(BindCheck, TheCheckAsksOnlyWhenAnInvitationMayBeDueAndEndsQuietly) {
   // Seen on this phone, and bound now: only the time is recorded.
   EXPECT_EQ(check(RichSave(), standin::WebAnswer{.body = "true"}), 1);
   EXPECT_FALSE(IsOpen(UI_BIND_PAGE));
-  EXPECT_TRUE(core().activity.GetBindTime());
+  EXPECT_TRUE(core().Get<core::Activity>().GetBindTime());
 }
 
 }  // namespace

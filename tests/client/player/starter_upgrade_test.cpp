@@ -18,7 +18,7 @@ class StarterUpgrade : public Journey {
                             "star": {"list": [{"id": 4, "favor": 10, "favor_lv": 5,
                                                "active_time": {"week": 2922, "msec": 266400000},
                                                "check": {"week": 2922, "msec": 266400000}}]}})"));
-    OnBoth([](core::Core& side) { side.sync.Accept(WAVE); });
+    OnBoth([](core::Core& side) { side.Get<core::Sync>().Accept(WAVE); });
     game().Get<Client>().DoSync();
     server.received.clear();
   }
@@ -38,7 +38,7 @@ class StarterUpgrade : public Journey {
 // since the upgrade restarts the game.
 TEST_F(StarterUpgrade, TheRankThatOutgrowsItSendsWhatWasPlayedBeforeAsking) {
   ASSERT_FALSE(IsOpen(UI_UPGRADE_CONFIRM));
-  OnBoth([](core::Core& side) { side.me.AddFame(1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddFame(1); });
   ASSERT_TRUE(game().Get<Client>().PostSync(WAVE));
   ASSERT_EQ(WavesSent(), 0) << "queued for the minute";
   Wait({.seconds = 1});

@@ -43,7 +43,7 @@ class PrayScreen : public Journey {
     return box;
   }
 
-  const core::PrayStatus& prayer() const { return core().pray.GetPrayStatus(); }
+  const core::PrayStatus& prayer() const { return core().Get<core::Pray>().GetPrayStatus(); }
 };
 
 // Prayed on another day: both counts start afresh and the free prayer is ready.
@@ -291,7 +291,7 @@ TEST_F(Temple, TheChildAsksToBeAdoptedAndWithoutTheHomeIsRefused) {
     Tap("钻石领养");
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
     EXPECT_EQ(CloseBox(), "您还没有拥有洛杉矶的家。");
-    EXPECT_EQ(core().me.GetBabyCount(), 0);
+    EXPECT_EQ(core().Get<core::Me>().GetBabyCount(), 0);
     Logout();
   }
 }
@@ -364,7 +364,7 @@ TEST_F(Temple, TheChildStandsOnTheStepsAndPricesEachWay) {
   Tap("不了");
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
   EXPECT_TRUE(Sent("change_baby_sex").empty());
-  EXPECT_EQ(core().pray.GetPrayStatus().nBabySex, core::PLAYER_FEMALE);
+  EXPECT_EQ(core().Get<core::Pray>().GetPrayStatus().nBabySex, core::PLAYER_FEMALE);
   EXPECT_TRUE(CanTap("npc/287"));
 }
 
@@ -381,7 +381,7 @@ TEST_F(Temple, WithTheHomeEachWayOfAdoptingAsksItsPriceFirst) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝信息");
   EXPECT_EQ(BoxText(), Text("您确定花费", core::BABY_ADOPT_PRICE_MONEY2, "钻石领养宝宝吗？"));
   Tap("取消");
-  EXPECT_EQ(core().me.GetBabyCount(), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetBabyCount(), 0);
   EXPECT_EQ(base().Diamonds(), diamonds);
 
   Tap("npc/287");
@@ -392,7 +392,7 @@ TEST_F(Temple, WithTheHomeEachWayOfAdoptingAsksItsPriceFirst) {
   Tap("确定");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "宝宝信息");
   EXPECT_EQ(CloseBox(), "成功领养宝宝，可以前往洛杉矶家中查看您的宝宝。");
-  EXPECT_EQ(core().me.GetBabyCount(), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetBabyCount(), 1);
   // The adoption's fame falls in the temple.
   Number fame = 0;
   for (const auto& [number, reward] : host.scenes.rewards) {
@@ -431,7 +431,7 @@ TEST_F(Temple, OneShortOfThePriceSaysWhatIsMissingAndAsksNothing) {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "支付失败");
     EXPECT_EQ(CloseBox(), c.says);
     EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
-    EXPECT_EQ(core().me.GetBabyCount(), 0);
+    EXPECT_EQ(core().Get<core::Me>().GetBabyCount(), 0);
     EXPECT_EQ(base().nMoney1, before.nMoney1);
     EXPECT_EQ(base().Diamonds(), before.Diamonds());
     EXPECT_TRUE(Sent("change_baby_sex").empty());

@@ -27,10 +27,10 @@ class PushOffers : public Journey {
   void Enter() {
     Login(PastGuideSave());
     Wait({.seconds = 3});
-    OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+    OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_push", game().Now()); });
     game().Get<Task>().TaskRefresh();
   }
-  const core::PushTaskStatus& Status() { return core().task.GetPushTaskStatus(core::TASK_PUSH_JOB); }
+  const core::PushTaskStatus& Status() { return core().Get<core::Task>().GetPushTaskStatus(core::TASK_PUSH_JOB); }
   std::string Said() { return TextOf(UI_PUSHTELDIALOG, "TxtDialog"); }
   PushTask& push() { return game().Get<PushTask>(); }
 
@@ -92,8 +92,8 @@ TEST_F(PushOffers, TheOffersAreHeardAgainAndAcceptedWithTheFilesLines) {
   EXPECT_EQ(At(UI_PUSHTELDIALOG, "BtnReply").Content(), "谢谢");
   Tap("谢谢");
   EXPECT_FALSE(IsOpen(UI_PUSHTELDIALOG));
-  ASSERT_TRUE(core().me.GetTaskInfo(STREET_AD));
-  EXPECT_TRUE(core().me.GetTaskInfo(STREET_AD)->bActive);
+  ASSERT_TRUE(core().Get<core::Me>().GetTaskInfo(STREET_AD));
+  EXPECT_TRUE(core().Get<core::Me>().GetTaskInfo(STREET_AD)->bActive);
 }
 
 TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
@@ -154,7 +154,8 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   push().PushAgain(core::TASK_PUSH_JOB);
   Settle();
   Tap("BtnPortrait");
-  const Number cost = core().task.CalcTaskMoney2OfTime(game().Now(), Status().tbCdTime, core::TASK_PUSH_TASK_CD_TIME);
+  const Number cost =
+      core().Get<core::Task>().CalcTaskMoney2OfTime(game().Now(), Status().tbCdTime, core::TASK_PUSH_TASK_CD_TIME);
   ASSERT_GT(cost, 0);
   EXPECT_EQ(TextOf(UI_PUSHTELDIALOG, "TxtCost"), Text(cost));
   EXPECT_TRUE(At(UI_PUSHTELDIALOG, "TxtCost").IsVisible());
@@ -169,10 +170,10 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
   Tap("好啊");
   EXPECT_EQ(Said(), "导演一定会喜欢你的。");
   Tap("我这就去");
-  ASSERT_TRUE(core().me.GetTaskInfo(CAMEO));
-  EXPECT_TRUE(core().me.GetTaskInfo(CAMEO)->bActive);
+  ASSERT_TRUE(core().Get<core::Me>().GetTaskInfo(CAMEO));
+  EXPECT_TRUE(core().Get<core::Me>().GetTaskInfo(CAMEO)->bActive);
   EXPECT_EQ(Status().nCount, points - 1);
-  EXPECT_FALSE(core().me.GetTaskInfo(STREET_AD));
+  EXPECT_FALSE(core().Get<core::Me>().GetTaskInfo(STREET_AD));
 
   // A type whose push task runs is not offered again, not even when the player calls.
   push().PushAgain(core::TASK_PUSH_JOB);
@@ -190,7 +191,7 @@ TEST_F(PushOffers, DeclinedCooledDownCalledAgainForDiamondsAndAccepted) {
 TEST_F(PushOffers, ACallAgainWithoutTheDiamondsOffersTheMall) {
   Login(PastGuideSave(R"({"base": {"money2": 0, "money3": 0}})"));
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_push", game().Now()); });
   game().Get<Task>().TaskRefresh();
   push().Refresh();
   Settle();
@@ -298,10 +299,10 @@ TEST_F(PushOffers, AMagazineTaskShowsTheEventItemsItBrought) {
   Wait({.seconds = 3});
   ui().CloseOtherWindow();
   Settle();
-  const std::string star = core().item.GetItemSetting(LUCKY_STAR)->name;
+  const std::string star = core().Get<core::Item>().GetItemSetting(LUCKY_STAR)->name;
   for (const auto& [taskId, lines] :
        {std::pair{COVER, std::vector<std::string>{star + "×1"}}, std::pair{JOB, std::vector<std::string>{}}}) {
-    const int held = core().me.GetItemCount(LUCKY_STAR);
+    const int held = core().Get<core::Me>().GetItemCount(LUCKY_STAR);
     ASSERT_TRUE(game().Get<Task>().FinishTask(taskId)) << taskId;
     std::vector<std::string> shown;
     for (int step = 0; step < 4 && IsOpen(UI_RECVREWARD); ++step) {
@@ -309,7 +310,7 @@ TEST_F(PushOffers, AMagazineTaskShowsTheEventItemsItBrought) {
       Tap("BtnOk");
     }
     EXPECT_EQ(shown, lines) << taskId;
-    EXPECT_EQ(core().me.GetItemCount(LUCKY_STAR), held + Count(lines)) << taskId;
+    EXPECT_EQ(core().Get<core::Me>().GetItemCount(LUCKY_STAR), held + Count(lines)) << taskId;
   }
 }
 
@@ -320,7 +321,7 @@ TEST_F(PushOffers, AMagazineCallOffersFirstTheCoversBelowThreeStars) {
              {9847, R"({"type": "estimatestar", "cond": {"estimateid": 2, "star": 3}})"}});
   Login(PastGuideSave(R"({"estimate": {"history": [{"id": 1, "star": 3}, {"id": 2, "star": 2}]}})"));
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_push", game().Now()); });
   game().Get<Task>().TaskRefresh();
   std::set<int> offered;
   for (int call = 0; call < 20; ++call) {
@@ -342,7 +343,7 @@ TEST_F(PushOffers, AVipChoosesBetweenWorkAndDatesFirst) {
   for (int gifts = 0; IsOpen(UI_RECVREWARD) && gifts < 5; ++gifts) Tap("确定");
   ui().CloseOtherWindow();
   Settle();
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_push", game().Now()); });
   game().Get<Task>().TaskRefresh();
   push().Refresh();
   Settle();
@@ -373,7 +374,7 @@ TEST_F(PushOffers, AVipsWorkCallOffersOnlyTheJobsThatBringAStar) {
              {9852, R"({"type": "levelup", "cond": 1})"}});
   Login(PastGuideSave(R"({"base": {"recharge": 2000}})"));
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_push", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_push", game().Now()); });
   game().Get<Task>().TaskRefresh();
   std::set<int> offered;
   for (int call = 0; call < 20; ++call) {
@@ -502,7 +503,7 @@ TEST_F(PushOffers, AMessageCallShowsItsFirstLineAndAsksWhetherToReadIt) {
   Wait({.seconds = 3});
   for (const auto& [id, answer] : {std::pair{READ, "查看短信"}, std::pair{IGNORED, "忽略短信"}}) {
     const std::string property = Text("message_", id);
-    OnBoth([this, property](core::Core& side) { side.me.SetTaskProperty(property, game().Now()); });
+    OnBoth([this, property](core::Core& side) { side.Get<core::Me>().SetTaskProperty(property, game().Now()); });
     game().Get<Task>().TaskRefresh();
     Settle();
     ASSERT_TRUE(IsOpen(UI_TELNOTIFY)) << id;
@@ -513,7 +514,7 @@ TEST_F(PushOffers, AMessageCallShowsItsFirstLineAndAsksWhetherToReadIt) {
     EXPECT_FALSE(At(UI_PUSHTELDIALOG, "TxtCost").IsVisible());
     Tap(answer);
     EXPECT_FALSE(IsOpen(UI_PUSHTELDIALOG));
-    ASSERT_TRUE(core().me.GetTaskInfo(id)) << id;
+    ASSERT_TRUE(core().Get<core::Me>().GetTaskInfo(id)) << id;
     EXPECT_EQ(IsOpen(UI_MESSAGE), id == READ) << id;
     ui().CloseOtherWindow();
     Settle();

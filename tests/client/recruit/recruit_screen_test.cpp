@@ -143,9 +143,9 @@ TEST_F(RecruitHome, TheRemovalBoxSaysWhetherItCosts) {
   // One diamond short, the mall is offered and nothing is asked.
   const auto keep = [this](Number diamonds) {
     OnBoth([&](core::Core& side) {
-      const core::BaseAttrib& base = side.me.GetBaseAttrib();
-      side.me.CostMoney(base.nMoney1, base.Diamonds());
-      side.me.AddMoney2(diamonds);
+      const core::BaseAttrib& base = side.Get<core::Me>().GetBaseAttrib();
+      side.Get<core::Me>().CostMoney(base.nMoney1, base.Diamonds());
+      side.Get<core::Me>().AddMoney2(diamonds);
     });
   };
   keep(49);

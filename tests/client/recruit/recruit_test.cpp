@@ -82,13 +82,13 @@ TEST_F(Recruitment, AJuniorFoundByNumberIsTakenUpInTheMailboxAndTheSeniorClaimsH
   EXPECT_EQ(TextOf(b, UI_RECRUIT, "TxtRewardUnread"), "1");
   b.Tap("BtnReward");
   ASSERT_TRUE(IsOpen(b, UI_RECRUIT_REWARD));
-  const Number money1 = b.core().me.GetBaseAttrib().nMoney1;
+  const Number money1 = b.core().Get<core::Me>().GetBaseAttrib().nMoney1;
   b.Tap("TbvBase/0/10");
   SettleBoth();
   EXPECT_TRUE(IsOpen(b, UI_BONUS));
   EXPECT_EQ(b.host.windows.At(UI_BONUS.name, "ImgBonus_Icon").Content(), "image/ui/common/money1_reward_size_2");
   EXPECT_EQ(TextOf(b, UI_BONUS, "TxtBonus"), "现金 ×1000");
-  EXPECT_EQ(b.core().me.GetBaseAttrib().nMoney1, money1 + 1000);
+  EXPECT_EQ(b.core().Get<core::Me>().GetBaseAttrib().nMoney1, money1 + 1000);
   EXPECT_EQ(b.game().Get<Recruit>().CheckReward(1), false);
   EXPECT_EQ(b.game().Get<Recruit>().GetRewardCount(), 0);
 

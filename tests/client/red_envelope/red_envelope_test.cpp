@@ -253,13 +253,13 @@ TEST_F(Envelopes, WithoutAMessageTheWishIsSentAndTooFewPaidDiamondsStopTheSend) 
   Tap("确定");
   EXPECT_TRUE(IsOpen(UI_RED_SEND));
   EXPECT_TRUE(Sent("create_red_envelope").empty());
-  OnBoth([](core::Core& core) { core.me.AddMoney3(20); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddMoney3(20); });
   Tap("BtnInc");
   EXPECT_EQ(At(UI_RED_SEND, "TxtCostMoney").Colour(), "#F8405F");
   Open(UI_RED_SEND, {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
   EXPECT_EQ(At(UI_RED_SEND, "TxtCostMoney").Colour(), "#BE7D17") << "just enough";
 
-  OnBoth([](core::Core& core) { core.me.AddMoney3(80); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().AddMoney3(80); });
   Open(UI_RED_SEND, {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL});
   Tap("BtnSend");
   Tap("确定");
@@ -287,7 +287,7 @@ TEST_F(Envelopes, AnAcademyEnvelopeWaitsForTheAcademyAndARefusedSendGivesThePric
   EXPECT_EQ(CloseBox(), "发送失败！");
   EXPECT_TRUE(Sent("create_red_envelope").empty());
   // Until the server has told the academy, an academy envelope waits for it.
-  OnBoth([](core::Core& side) { side.me.GetPlayer()->guild->tbGuildInfo.reset(); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().GetPlayer()->guild->tbGuildInfo.reset(); });
   Open(UI_RED_SEND, {.id = DIAMOND_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_GUILD});
   Tap("BtnSend");
   Tap("确定");
@@ -908,7 +908,7 @@ class AcademyEnvelopes : public Journey {
 // In the academy's chat an academy welfare comes from the academy itself: its badge for a portrait and its name.
 TEST_F(AcademyEnvelopes, AWelfareInTheAcademysChatComesFromTheAcademy) {
   Enter();
-  const core::GuildMembership* membership = core().me.GetPlayerGuildInfo();
+  const core::GuildMembership* membership = core().Get<core::Me>().GetPlayerGuildInfo();
   ASSERT_TRUE(membership && membership->sGuildId) << "a member";
   const core::RedEnvelopeRecord welfare =
       host.lobby().HandOut({.sAccount = KEEN, .nId = 11, .sGuildId = *membership->sGuildId, .nNumber = 10});
@@ -930,7 +930,7 @@ TEST_F(AcademyEnvelopes, AWelfareInTheAcademysChatComesFromTheAcademy) {
 // envelope, with the system's portrait and no ring.
 TEST_F(AcademyEnvelopes, TheCentreAsksForTheAcademyAndDrawsItsWelfareBeforeTheAnswer) {
   Enter();
-  const core::GuildMembership* membership = core().me.GetPlayerGuildInfo();
+  const core::GuildMembership* membership = core().Get<core::Me>().GetPlayerGuildInfo();
   ASSERT_TRUE(membership && membership->sGuildId) << "a member";
   host.lobby().HandOut({.sAccount = KEEN, .nId = 11, .sGuildId = *membership->sGuildId, .nNumber = 10});
   const std::size_t asked = Sent("query_myguild").size();
@@ -948,7 +948,7 @@ TEST_F(AcademyEnvelopes, TheCentreAsksForTheAcademyAndDrawsItsWelfareBeforeTheAn
 // whether an envelope of their channel is still to be grabbed.
 TEST_F(AcademyEnvelopes, EachEmptyListSaysSoAndTheTabDotsFollowWhatIsLeftToGrab) {
   Enter();
-  const core::GuildMembership* membership = core().me.GetPlayerGuildInfo();
+  const core::GuildMembership* membership = core().Get<core::Me>().GetPlayerGuildInfo();
   ASSERT_TRUE(membership && membership->sGuildId) << "a member";
   const auto shown = [this] {
     std::vector<std::string> visible;
@@ -991,7 +991,7 @@ TEST_F(AcademyEnvelopes, EachEmptyListSaysSoAndTheTabDotsFollowWhatIsLeftToGrab)
 
 TEST_F(AcademyEnvelopes, AnotherAcademysEnvelopeIsNotListedAndTheListIsAskedForOnce) {
   Enter();
-  const core::GuildMembership* membership = core().me.GetPlayerGuildInfo();
+  const core::GuildMembership* membership = core().Get<core::Me>().GetPlayerGuildInfo();
   ASSERT_TRUE(membership && membership->sGuildId) << "a member";
   const std::string own = *membership->sGuildId;
   host.lobby().HandOut({.sAccount = KEEN, .nId = 11, .sGuildId = "another academy", .nNumber = 10});
@@ -1018,7 +1018,7 @@ TEST_F(Welfare, PopsUpWhileClaimableAndPaysOnce) {
   EXPECT_FALSE(IsOpen(UI_FIXED_TIME_WELFARE));
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(base().nMoney2 - diamonds, 20);
-  EXPECT_EQ(core().me.GetFixedTimeWelfareInfo(2), 20);
+  EXPECT_EQ(core().Get<core::Me>().GetFixedTimeWelfareInfo(2), 20);
   ui().CloseOtherWindow();
   Wait({.seconds = 2});
   EXPECT_FALSE(IsOpen(UI_FIXED_TIME_WELFARE));
@@ -1149,18 +1149,18 @@ TEST_F(EnvelopeBetweenPhones, OneSendsTheOtherGrabs) {
   a.game().Get<RedEnvelope>().CreateRedEnvelope(
       {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL, .msg = "给你的", .number = 2});
   SettleBoth();
-  const Number paid = a.core().me.GetBaseAttrib().nMoney3;
+  const Number paid = a.core().Get<core::Me>().GetBaseAttrib().nMoney3;
   EXPECT_TRUE(a.game().Get<Ui>().WindowVisible(UI_MSGBOX));
 
   // The push reaches the other phone's list, and its red dot.
-  const Number cash = b.core().me.GetBaseAttrib().nMoney1;
+  const Number cash = b.core().Get<core::Me>().GetBaseAttrib().nMoney1;
   EXPECT_TRUE(b.game().Get<RedEnvelope>().IsUnGrabRed());
   b.game().Get<Ui>().CloseOtherWindow();
   b.game().Get<Ui>().OpenWindow(UI_RED_PACKET, 1);
   SettleBoth();
   b.Tap("TbvChannelRedList/0/10");
   SettleBoth();
-  const Number got = b.core().me.GetBaseAttrib().nMoney1 - cash;
+  const Number got = b.core().Get<core::Me>().GetBaseAttrib().nMoney1 - cash;
   EXPECT_GT(got, 0);
   ASSERT_TRUE(b.game().Get<Ui>().WindowVisible(UI_RED_INFO));
   EXPECT_EQ(secondHost.windows.At(UI_RED_INFO.name, "TxtDesc").Content(), "给你的(还剩余1份)");
@@ -1174,7 +1174,7 @@ TEST_F(EnvelopeBetweenPhones, OneSendsTheOtherGrabs) {
   SettleBoth();
   EXPECT_THAT(firstHost.windows.At(UI_RED_INFO.name, "TbvPlayerList").Cells(),
               ElementsAre(HasSubstr(Text("第二位玩家 抢到了", got, "现金"))));
-  EXPECT_EQ(a.core().me.GetBaseAttrib().nMoney3, paid);
+  EXPECT_EQ(a.core().Get<core::Me>().GetBaseAttrib().nMoney3, paid);
 }
 
 // The last two shares go to both phones: together they take the whole content, and each then sees the envelope as
@@ -1187,8 +1187,8 @@ TEST_F(EnvelopeBetweenPhones, BothTakeAShareAndTheEnvelopeIsTakenUp) {
   a.game().Get<RedEnvelope>().CreateRedEnvelope(
       {.id = CASH_KIND, .type = core::RED_ENVELOPE_CHANNEL_TYPE_ALL, .msg = "一人一份", .number = 2});
   SettleBoth();
-  const Number cashA = a.core().me.GetBaseAttrib().nMoney1;
-  const Number cashB = b.core().me.GetBaseAttrib().nMoney1;
+  const Number cashA = a.core().Get<core::Me>().GetBaseAttrib().nMoney1;
+  const Number cashB = b.core().Get<core::Me>().GetBaseAttrib().nMoney1;
   for (PlayerPhone* phone : {&b, &a}) {
     phone->game().Get<Ui>().CloseOtherWindow();
     phone->game().Get<Ui>().OpenWindow(UI_RED_PACKET, 1);
@@ -1197,8 +1197,8 @@ TEST_F(EnvelopeBetweenPhones, BothTakeAShareAndTheEnvelopeIsTakenUp) {
     SettleBoth();
     ASSERT_TRUE(phone->game().Get<Ui>().WindowVisible(UI_RED_INFO)) << phone->Screen();
   }
-  const Number gotA = a.core().me.GetBaseAttrib().nMoney1 - cashA;
-  const Number gotB = b.core().me.GetBaseAttrib().nMoney1 - cashB;
+  const Number gotA = a.core().Get<core::Me>().GetBaseAttrib().nMoney1 - cashA;
+  const Number gotB = b.core().Get<core::Me>().GetBaseAttrib().nMoney1 - cashB;
   EXPECT_GT(gotA, 0);
   EXPECT_GT(gotB, 0);
   EXPECT_EQ(gotA + gotB, 5000);

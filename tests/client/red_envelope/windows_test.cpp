@@ -42,7 +42,7 @@ WINDOW_ROWS(
                                            .tbSender = core::RedEnvelopeSender{{.sName = "小雨", .nRank = 3}, 2},
                                            .bCanGrab = true});
                   envelopes.UpdateRedList({.sRedEnvelopeNo = "RE3",
-                                           .sAccount = test.game().core.me.GetAccount(),
+                                           .sAccount = test.game().core.Get<core::Me>().GetAccount(),
                                            .nId = 1,
                                            .sMsg = "大家好",
                                            .nNumber = 2,

@@ -299,12 +299,12 @@ TEST_F(FriendScreen, TheBlackListDropsDeletedRolesAndLetsOneGo) {
   EXPECT_FALSE(Shows("BtnRemark")) << "a remark is for friends";
   EXPECT_THAT(Row(1, "TbvBlackList"), HasSubstr("夜空%s旅人"));
   EXPECT_EQ(Sent("del_black"), List{Value(GONE)});
-  EXPECT_FALSE(core().me.GetBlackList(GONE));
+  EXPECT_FALSE(core().Get<core::Me>().GetBlackList(GONE));
 
   Tap("TbvBlackList/1/6");
   EXPECT_EQ(BoxText(), "是否将该玩家移出黑名单？");
   Tap("确定");
-  EXPECT_FALSE(core().me.GetBlackList(STARRY));
+  EXPECT_FALSE(core().Get<core::Me>().GetBlackList(STARRY));
   ASSERT_EQ(Rows("TbvBlackList").size(), 1u);
   EXPECT_THAT(Row(0, "TbvBlackList"), HasSubstr("闪耀的前辈"));
 }
@@ -341,7 +341,7 @@ TEST_F(FriendScreen, FollowsAreUnfollowedOneByOneOrInABatch) {
   Tap("TbvFollowList/0/18");
   EXPECT_EQ(BoxText(), "你是否要取消对此玩家的关注？");
   Tap("确定");
-  EXPECT_FALSE(core().me.GetFollowList(PROUD));
+  EXPECT_FALSE(core().Get<core::Me>().GetFollowList(PROUD));
   ASSERT_EQ(Rows("TbvFollowList").size(), 2u);
 
   EXPECT_EQ(TextOf(UI_FRIEND, "TxtBatchTips"), "点击编辑可以批量取消对玩家的关注");
@@ -355,8 +355,8 @@ TEST_F(FriendScreen, FollowsAreUnfollowedOneByOneOrInABatch) {
   Tap("BtnDelfd");
   EXPECT_EQ(BoxText(), "你确定取消对选择的1位玩家的关注吗？");
   Tap("确定");
-  EXPECT_FALSE(core().me.GetFollowList(KEEN));
-  EXPECT_TRUE(core().me.GetFollowList(STARRY));
+  EXPECT_FALSE(core().Get<core::Me>().GetFollowList(KEEN));
+  EXPECT_TRUE(core().Get<core::Me>().GetFollowList(STARRY));
   ASSERT_EQ(Rows("TbvFollowList").size(), 1u);
   EXPECT_TRUE(Shows("BtnDelfd")) << "batch mode stays on";
   EXPECT_THAT(Row(0, "TbvFollowList"), Not(HasSubstr("task_complete_label")));
@@ -374,7 +374,7 @@ TEST_F(FriendScreen, AnUnfollowOnTheCardTakesTheRowOffTheFollows) {
   Tap("BtnUnFollow");
   EXPECT_EQ(BoxText(), "你是否要取消对此玩家的关注？");
   Tap("确定");
-  EXPECT_FALSE(core().me.GetFollowList(PROUD));
+  EXPECT_FALSE(core().Get<core::Me>().GetFollowList(PROUD));
   ui().CloseWindow(UI_LBSDETAILINFO);
   Settle();
   ASSERT_EQ(Rows("TbvFollowList").size(), 2u);
@@ -433,7 +433,7 @@ TEST_F(FriendScreen, TheFriendsRowsFollowWhatTheCardChangedAndAGoneFollowAsksNot
   ASSERT_TRUE(game().Get<Gift>().SendGift(KEEN, "林小鹿", 1));
   Settle();
   while (IsOpen(UI_MSGBOX)) Tap("确定");
-  ASSERT_EQ(core().me.GetFriendshipPoint(KEEN), 1);
+  ASSERT_EQ(core().Get<core::Me>().GetFriendshipPoint(KEEN), 1);
   EXPECT_THAT(Row(1), HasSubstr(" 0/100"));
   ui().CloseWindow(UI_LBSDETAILINFO);
   CardStub::opened[0].fnClose();
@@ -510,8 +510,8 @@ TEST_F(FriendScreen, TheBackpackGivesAnItemToAFriendThroughThePicker) {
     Tap("确定");
     ASSERT_EQ(CloseBox(), "成功赠送给“街角的阿杰”棉布！");
   }
-  EXPECT_EQ(core().me.GetItemCount(1), 2);
-  EXPECT_EQ(FindOr(core().me.GetSendCandyInfo(1), SPORTY), 10);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(1), 2);
+  EXPECT_EQ(FindOr(core().Get<core::Me>().GetSendCandyInfo(1), SPORTY), 10);
   EXPECT_THAT(Row(0), HasSubstr("btn_size_4_disable_9sprite 赠送"));
   EXPECT_THAT(Row(1), HasSubstr("btn_size_4_9sprite 赠送"));
   Tap("TbvFriendList/0/18");
@@ -525,7 +525,7 @@ TEST_F(FriendScreen, TheBackpackGivesAnItemToAFriendThroughThePicker) {
     CloseBox();
   }
   EXPECT_FALSE(IsOpen(UI_FRIEND));
-  EXPECT_EQ(core().me.GetItemCount(1), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(1), 0);
 }
 
 TEST_F(FriendScreen, APickerCallbackThatGivesFalseClosesTheScreen) {

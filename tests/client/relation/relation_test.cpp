@@ -30,9 +30,9 @@ class Encounters : public Journey {
 TEST_F(Encounters, TheAnswerFillsTheRecordAndRaisesTheFlagOnce) {
   Enter();
   relation().GetEncounterFlag();
-  ASSERT_TRUE(relation().DownloadEncounter() || !core().me.GetEncounterList().tbAvailable.empty());
+  ASSERT_TRUE(relation().DownloadEncounter() || !core().Get<core::Me>().GetEncounterList().tbAvailable.empty());
   Settle();
-  EXPECT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
+  EXPECT_FALSE(core().Get<core::Me>().GetEncounterList().tbAvailable.empty());
 }
 
 // A busy server is asked again, and any other refusal ends the wait as an answer would: a busy answer after it asks
@@ -66,8 +66,8 @@ TEST_F(Encounters, APlayerMetIsGreetedOnceADay) {
   Enter();
   relation().DownloadEncounter();
   Settle();
-  ASSERT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
-  const std::string account = core().me.GetEncounterList().tbAvailable.front().sAccount;
+  ASSERT_FALSE(core().Get<core::Me>().GetEncounterList().tbAvailable.empty());
+  const std::string account = core().Get<core::Me>().GetEncounterList().tbAvailable.front().sAccount;
   const Number cash = base().nMoney1;
   EXPECT_TRUE(relation().PostGreet(account, core::ENCOUNTER_GREET_PRAISE));
   EXPECT_FALSE(relation().PostGreet(account, core::ENCOUNTER_GREET_PRAISE)) << "greeted already today";
@@ -82,7 +82,7 @@ TEST_F(Encounters, AStreetWaitsForItsPassersby) {
   game().Get<Scene>().LoadScene("sh_nanjing_road");
   Wait({.seconds = 2});
   EXPECT_FALSE(game().Get<Scene>().IsLoading());
-  EXPECT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
+  EXPECT_FALSE(core().Get<core::Me>().GetEncounterList().tbAvailable.empty());
 }
 
 // A senior, met in the street, is offered respect: it brings energy and turns her bubble plain, and a second respect
@@ -134,7 +134,7 @@ TEST_F(Encounters, TheCelebrityIsRespectedOnceInTenMinutes) {
   ASSERT_EQ(Sent("respect_perlan").size(), 1u);
   Tap("drops");
   EXPECT_GT(base().nEnergy, energy);
-  const TimeStamp respected = core().me.GetEncounterList().tbRespect2R.value();
+  const TimeStamp respected = core().Get<core::Me>().GetEncounterList().tbRespect2R.value();
   const std::pair<Number, std::string> waits[] = {
       {60, "9分钟"}, {510, "1分钟30秒"}, {540, "1分钟"}, {541, "59秒"}, {570, "30秒"}};
   for (const auto& [after, wait] : waits) {
@@ -166,7 +166,8 @@ TEST_F(Encounters, ASeniorIsNotProudOnceTheDaysRespectsAreUsed) {
   Login(Patched(PastGuideSave(), Json(Text(R"({"relation": {"encounter": {"greet_time": )",
                                            R"({"week": 2922, "msec": 266400000}, "respect": [)", accounts, "]}}}"))));
   Wait({.seconds = 2});
-  ASSERT_EQ(core().me.GetEncounterList().GreetingsOn(game().Now()).nRespectNum, core::ENCOUNTER_DAILY_RESPECT_MAX);
+  ASSERT_EQ(core().Get<core::Me>().GetEncounterList().GreetingsOn(game().Now()).nRespectNum,
+            core::ENCOUNTER_DAILY_RESPECT_MAX);
   game().Get<Scene>().LoadScene("sh_nanjing_road");
   Wait({.seconds = 4});
   const standin::Scenes::Thing* senior = host.scenes.Named("neighbor/3");
@@ -251,10 +252,10 @@ TEST_F(Encounters, AnAuditorMeetsNoPassersBy) {
     Enter();
     game().Get<Scene>().LoadScene("sh_nanjing_road");
     Wait({.seconds = 4});
-    ASSERT_FALSE(core().me.GetEncounterList().tbAvailable.empty());
+    ASSERT_FALSE(core().Get<core::Me>().GetEncounterList().tbAvailable.empty());
     game().Get<Scene>().LoadScene("sh_home");
     Wait({.seconds = 4});
-    OnBoth([auditor](core::Core& side) { side.me.GetPlayer()->bAuditor = auditor; });
+    OnBoth([auditor](core::Core& side) { side.Get<core::Me>().GetPlayer()->bAuditor = auditor; });
     game().Get<Scene>().LoadScene("sh_nanjing_road");
     Wait({.seconds = 4});
     ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_nanjing_road");
@@ -290,7 +291,7 @@ TEST_F(Encounters, APasserByComesWithHerStarOfThisWeekOrElseHerPet) {
   });
   game().Get<Scene>().LoadScene("sh_nanjing_road");
   Wait({.seconds = 4});
-  ASSERT_EQ(core().me.GetEncounterList().tbAvailable.size(), 2u);
+  ASSERT_EQ(core().Get<core::Me>().GetEncounterList().tbAvailable.size(), 2u);
   // The street's places for passers-by: x and the way each faces.
   const std::map<Number, bool> placeFlip{{0.15, false}, {0.72, true}, {0.88, true}};
   const auto unnamedFigureAt = [this](Number x) -> const standin::Scenes::Thing* {
@@ -387,7 +388,7 @@ TEST_F(Encounters, WithoutAnAnswerTheStreetStillLoadsWithinTwentySeconds) {
   EXPECT_TRUE(game().Get<Scene>().IsLoading());
   Wait({.seconds = 11});
   EXPECT_FALSE(game().Get<Scene>().IsLoading());
-  EXPECT_TRUE(core().me.GetEncounterList().tbAvailable.empty());
+  EXPECT_TRUE(core().Get<core::Me>().GetEncounterList().tbAvailable.empty());
 }
 
 TEST_F(Encounters, NamesAndRemarksAreMasked) {
@@ -468,20 +469,20 @@ TEST_F(Rename, TheAnswerClosesTheScreenAndTheNameIsTheNewOne) {
   EXPECT_EQ(BoxText(), "修改角色名成功");
   Tap("确定");
   EXPECT_FALSE(IsOpen(UI_CHANGE_NAME));
-  EXPECT_EQ(core().me.GetPlayerName(), "新名字");
+  EXPECT_EQ(core().Get<core::Me>().GetPlayerName(), "新名字");
 }
 
 TEST_F(Rename, AFilteredNameIsRefusedByTheServer) {
   Login(PastGuideSave());
   Wait({.seconds = 2});
-  const std::string name = core().me.GetPlayerName();
+  const std::string name = core().Get<core::Me>().GetPlayerName();
   server.On(core::action::RENAME, [this](const std::string&) {
     server.Send(core::message::RENAME, std::optional(host::KV_HTTP_NOT_ACCEPTABLE));
   });
   ASSERT_TRUE(game().Get<Lbs>().Rename("新名字"));
   Settle();
   EXPECT_EQ(BoxText(), "您请求的角色名中含有非法字词！");
-  EXPECT_EQ(core().me.GetPlayerName(), name);
+  EXPECT_EQ(core().Get<core::Me>().GetPlayerName(), name);
 }
 
 }  // namespace
@@ -522,7 +523,7 @@ TEST_F(RelationActions, AFriendRequestLiftsTheBlackListingFirst) {
   EXPECT_EQ(Gone("del_black"), List{Value(PROUD)});
   EXPECT_EQ(Gone("add_friend"), List{Value(PROUD)});
   EXPECT_EQ(CloseTitledBox(), Box("好友申请", "好友申请已发送！"));
-  EXPECT_FALSE(core().me.GetBlackList(PROUD));
+  EXPECT_FALSE(core().Get<core::Me>().GetBlackList(PROUD));
   EXPECT_EQ(Sent("del_black"), List{Value(PROUD)});
   EXPECT_EQ(Sent("add_friend"), List{Value(PROUD)});
 }
@@ -575,7 +576,7 @@ TEST_F(RelationActions, BlackListingAFriendEndsTheFriendship) {
   EXPECT_EQ(Gone("add_black"), List{Value(KEEN)});
   EXPECT_EQ(CloseTitledBox(), Box("黑名单信息", "拉黑成功"));
   EXPECT_FALSE(relation().IsFriend(KEEN));
-  EXPECT_TRUE(core().me.GetBlackList(KEEN));
+  EXPECT_TRUE(core().Get<core::Me>().GetBlackList(KEEN));
   EXPECT_FALSE(relation().AddBlack(KEEN)) << "listed already";
   Settle();
   EXPECT_FALSE(relation().IsFriend(KEEN));
@@ -617,7 +618,7 @@ TEST_F(RelationActions, FriendsAndFollowsStopAtTheirLimits) {
   EXPECT_EQ(CloseTitledBox(), Box("关注信息", "关注成功"));
   EXPECT_FALSE(relation().Follow(PROUD));
   EXPECT_EQ(CloseTitledBox(), Box("关注信息", "您的关注列表已达最大上限300人"));
-  EXPECT_FALSE(core().me.GetFollowList(PROUD));
+  EXPECT_FALSE(core().Get<core::Me>().GetFollowList(PROUD));
 }
 
 TEST_F(RelationActions, AFollowIsTakenOnceAndTheGreetingRewardsOnlyByTheirMail) {

@@ -10,7 +10,7 @@ namespace {
 void LoginWithFriends(EveryWindow& test) {
   test.Login(RichSave(R"({"relation": {"friendship": [{"account": "200001", "point": 120}],)"
                       R"( "follow": ["200005", "29999999"], "black": ["200003"]}})"));
-  test.host.population().Befriend("veteran", test.game().core.me.GetAccount());
+  test.host.population().Befriend("veteran", test.game().core.Get<core::Me>().GetAccount());
   test.game().Get<Ui>().CloseOtherWindow();
 }
 

@@ -41,7 +41,7 @@ TEST_F(Returning, TheLetterLeadsToTheEventsWhoseLoginDayIsClaimed) {
   EXPECT_THAT(Rows()[1], HasSubstr("remind_new_icon"));
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW1));
   EXPECT_THAT(TextOf(UI_EVENTVIEW1, "TxtContentDetail"),
-              HasSubstr(Text("亲爱的", core().me.GetPlayerName(), "，一别30天")));
+              HasSubstr(Text("亲爱的", core().Get<core::Me>().GetPlayerName(), "，一别30天")));
   const CalendarTime start = Time::BuildTime(core().calendar, START_TIME);
   const CalendarTime last = Time::BuildTime(core().calendar, Time::AddTime(START_TIME, {.days = 6}));
   EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtTimeDetail"),
@@ -116,7 +116,7 @@ TEST_F(Returning, AVisitOnTheFirstDayAfterTheFirstLoginBringsNoLetter) {
 TEST_F(Returning, TextsFillInTheNameAndTheDaysAsPlainText) {
   Login(ComingBack());
   Wait({.seconds = 3});
-  const std::string name = core().me.GetPlayerName();
+  const std::string name = core().Get<core::Me>().GetPlayerName();
   EXPECT_EQ(game().Get<Return>().EscapeDesc("#playername#%s#leaveday##playername#"), Text(name, "%s30", name));
   const CalendarTime start = Time::BuildTime(core().calendar, START_TIME);
   EXPECT_EQ(game().Get<Return>().EscapeDateTime(0).first, Text(start.nMon, "月", start.nDay, "日"));
@@ -145,7 +145,7 @@ TEST_F(Returning, TheRechargeGiftAndTheSaleShowTheirPages) {
   EXPECT_FALSE(IsOpen(UI_EVENTPAGER));
   EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtTimeDetail"), Text("活动时间：", day(0), "至", day(2)));
   EXPECT_EQ(TextOf(UI_EVENTVIEW1, "TxtContentDetail"),
-            Text("为", core().me.GetPlayerName(), "留着的几件好物，只卖三天。"));
+            Text("为", core().Get<core::Me>().GetPlayerName(), "留着的几件好物，只卖三天。"));
   EXPECT_EQ(TextOf(UI_EVENTVIEW1, "BtnAction"), "去购买");
   Tap("UI_EVENTVIEW1.BtnAction");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW11)) << Screen();
@@ -157,7 +157,7 @@ TEST_F(Returning, TheRechargeGiftAndTheSaleShowTheirPages) {
   EXPECT_THAT(Rows()[0], HasSubstr("btn_size_2_hl_9sprite"));
   EXPECT_THAT(Rows()[3], Not(HasSubstr("btn_size_2_hl_9sprite")));
   EXPECT_THAT(TextOf(UI_EVENTVIEW1, "TxtContentDetail"),
-              HasSubstr(Text("亲爱的", core().me.GetPlayerName(), "，一别30天")));
+              HasSubstr(Text("亲爱的", core().Get<core::Me>().GetPlayerName(), "，一别30天")));
 
   Tap("TbvEvent/2/1");
   ASSERT_TRUE(IsOpen(UI_EVENTVIEW5)) << Screen();
@@ -202,7 +202,7 @@ TEST_F(Returning, TheLetterComesAfterADayAwayForAPeriodBegunAtThisLogin) {
                         {"leave_time", Encode(Time::AddTime(start, {.days = -each.daysAway}))}};
     Login(Patched(RichSave(), Record{{"return_back", Record{{"new_return", period}}}}));
     // The login comes a moment after the server's clock was read.
-    const core::ReturnAbsence absence = core().me.GetReturnLeaveDay(game().Now());
+    const core::ReturnAbsence absence = core().Get<core::Me>().GetReturnLeaveDay(game().Now());
     ASSERT_EQ(absence.days, each.daysAway);
     ASSERT_GE(absence.secondsBeforeLogin, each.secondsBefore);
     ASSERT_LT(absence.secondsBeforeLogin, each.secondsBefore + 0.2);
@@ -258,7 +258,7 @@ TEST_F(Returning, TheRechargeGiftIsClaimedOnceItsAmountIsReached) {
   EXPECT_EQ(TextOf(UI_EVENTVIEW5, "TxtTip"), "已达充值金额，点击领取");
   Tap("UI_EVENTVIEW5.BtnItem");
   EXPECT_THAT(Sent("return_action"), SizeIs(1));
-  EXPECT_TRUE(core().me.GetCostumeStatus(190006));
+  EXPECT_TRUE(core().Get<core::Me>().GetCostumeStatus(190006));
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(TextOf(UI_EVENTVIEW5, "BtnItem"), "已领取");
   EXPECT_FALSE(At(UI_EVENTVIEW5, "BtnItem").IsEnabled());
@@ -271,7 +271,7 @@ TEST_F(Returning, AHotEventLeadsItsTypeOnly) {
   Login(ComingBack());
   Wait({.seconds = 3});
   ui().CloseOtherWindow();
-  host.rules().return_back.UpdateEvent("notice", Json(R"([
+  host.rules().Get<core::Return>().UpdateEvent("notice", Json(R"([
       {"id": 3, "label": "旧公告", "begin_date": 0, "end_date": 6, "content": "三"},
       {"id": 5, "label": "新公告", "hot": true, "begin_date": 0, "end_date": 6, "content": "五"}])"));
   Open(UI_RETURN);
@@ -291,13 +291,13 @@ TEST_F(Returning, AListThatEmptiesStartsAgainAtItsFirstEntry) {
   ASSERT_THAT(Rows(), SizeIs(4));
   Tap("TbvEvent/2/1");
   for (const std::string_view type : {"notice", "pay_reward", "return_buy", "series_login"}) {
-    host.rules().return_back.UpdateEvent(type, Json("[]"));
+    host.rules().Get<core::Return>().UpdateEvent(type, Json("[]"));
   }
   Tap("PageActivity/0");
   EXPECT_THAT(Rows(), SizeIs(0));
   EXPECT_FALSE(IsOpen(UI_EVENTVIEW1));
 
-  host.rules().return_back.UpdateEvent("notice", Json(R"([
+  host.rules().Get<core::Return>().UpdateEvent("notice", Json(R"([
       {"id": 3, "label": "一号公告", "begin_date": 0, "end_date": 6, "content": "一"},
       {"id": 4, "label": "二号公告", "begin_date": 0, "end_date": 6, "content": "二"},
       {"id": 5, "label": "三号公告", "begin_date": 0, "end_date": 6, "content": "三"}])"));
@@ -312,9 +312,9 @@ TEST_F(Returning, EachEntryFeedsTheBuiltInEventsAnew) {
   Login(ComingBack());
   Wait({.seconds = 3});
   ui().CloseOtherWindow();
-  host.rules().return_back.UpdateEvent("notice",
-                                       Json(R"([{"id": 7, "label": "临时公告", "begin_date": 0, "end_date": 6}])"));
-  host.rules().return_back.UpdateEvent("return_buy", Json("[]"));
+  host.rules().Get<core::Return>().UpdateEvent(
+      "notice", Json(R"([{"id": 7, "label": "临时公告", "begin_date": 0, "end_date": 6}])"));
+  host.rules().Get<core::Return>().UpdateEvent("return_buy", Json("[]"));
   Open(UI_RETURN);
   ASSERT_THAT(Rows(), SizeIs(3));
   EXPECT_THAT(Rows()[0], HasSubstr("临时公告"));
@@ -325,7 +325,7 @@ TEST_F(Returning, EachEntryFeedsTheBuiltInEventsAnew) {
   ASSERT_THAT(Rows(), SizeIs(4));
   EXPECT_THAT(Rows()[0], HasSubstr("欢迎回来"));
   EXPECT_THAT(Rows()[3], HasSubstr("回归特卖"));
-  EXPECT_EQ(core().return_back.events().GetEventSetting("notice", 7), nullptr);
+  EXPECT_EQ(core().Get<core::Return>().events().GetEventSetting("notice", 7), nullptr);
 }
 
 // A sale with a picture opens on its cover, whose button leads to the goods; goods that may not be bought are refused
@@ -334,7 +334,7 @@ TEST_F(Returning, ASaleWithAPictureOpensOnItsCoverAndRefusesWhatMayNotBeBought) 
   Login(ComingBack());
   Wait({.seconds = 3});
   ui().CloseOtherWindow();
-  host.rules().return_back.UpdateEvent("return_buy", Json(R"([
+  host.rules().Get<core::Return>().UpdateEvent("return_buy", Json(R"([
       {"id": 1, "label": "回归特卖", "icon": "return_buy", "begin_date": 0, "end_date": 2, "picture": "return_buy_banner",
        "desc": "好物", "costume_list": [], "item_list": [5], "star_costume_list": [], "baby_costume_list": []}])"));
   Open(UI_RETURN);
@@ -366,9 +366,9 @@ TEST_F(Returning, TheSaleCountsDownOnlyWhenItHasBothDates) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dates);
-    host.rules().return_back.UpdateEvent("return_buy",
-                                         Json(Text(R"([{"id": 1, "label": "回归特卖", "icon": "return_buy", )", c.dates,
-                                                   R"( "picture": "", "desc": "好物",
+    host.rules().Get<core::Return>().UpdateEvent(
+        "return_buy", Json(Text(R"([{"id": 1, "label": "回归特卖", "icon": "return_buy", )", c.dates,
+                                R"( "picture": "", "desc": "好物",
         "costume_list": [], "item_list": [5], "star_costume_list": [], "baby_costume_list": []}])")));
     Open(UI_RETURN);
     Tap("TbvEvent/3/1");

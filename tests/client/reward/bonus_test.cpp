@@ -83,7 +83,7 @@ TEST_F(Bonuses, ACostumeShowsItsFigureItsTipItsLightAndItsStars) {
 
 // A plain item shows its picture and its count; the entries come one at a time, and the callback after the last.
 TEST_F(Bonuses, AnItemShowsItsPictureAndCountAndTheListGoesOnToItsEnd) {
-  const core::ItemSetting& drink = *core().item.GetItemSetting(301);
+  const core::ItemSetting& drink = *core().Get<core::Item>().GetItemSetting(301);
   int ended = 0;
   Open(UI_BONUS, {{ItemBonus(301, 2), AmountBonus(BonusType::Money2, 5)}, [&ended] { ++ended; }});
   EXPECT_EQ(At(UI_BONUS, "ImgBonus_Icon").Content(), drink.pic + "_size_2");
@@ -104,7 +104,7 @@ TEST_F(Bonuses, APhotoFrameShowsTheRankBadgeUnderTheFrame) {
   Open(UI_BONUS, {{ItemBonus(909001, 1)}});
   ASSERT_TRUE(IsOpen(UI_BONUS));
   EXPECT_EQ(At(UI_BONUS, "ImgBonus_Icon").Content(),
-            Text("image/ui/player/round_rank_", core().me.GetBaseAttrib().nRank, "_size_1"));
+            Text("image/ui/player/round_rank_", core().Get<core::Me>().GetBaseAttrib().nRank, "_size_1"));
   EXPECT_TRUE(Shows("ImgBonusExtra"));
   EXPECT_EQ(At(UI_BONUS, "ImgBonusExtra").Content(), "frame_starlight_size_1");
   EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), "星光相框");
@@ -115,8 +115,8 @@ TEST_F(Bonuses, APhotoFrameShowsTheRankBadgeUnderTheFrame) {
 
 // Goods held already show on the draw's background with the gems they turn into instead.
 TEST_F(Bonuses, GoodsHeldAlreadyShowTheGemsTheyTurnInto) {
-  const core::ItemSetting& drink = *core().item.GetItemSetting(301);
-  const core::ItemSetting& gem = *core().item.GetItemSetting(1001);
+  const core::ItemSetting& drink = *core().Get<core::Item>().GetItemSetting(301);
+  const core::ItemSetting& gem = *core().Get<core::Item>().GetItemSetting(1001);
   Open(UI_BONUS, {{{.type = BonusType::ExistCostume, .id = 190010, .gem_id = 1001, .gem_count = 3}}});
   EXPECT_FALSE(Shows("ImgBg"));
   EXPECT_TRUE(Shows("ImgLotteryBg"));

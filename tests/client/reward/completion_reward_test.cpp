@@ -23,17 +23,17 @@ class CompletionPopUp : public Journey {
 
   // What the rule of the job, party or date left on the ground for the pop-up to drop.
   void Leave(core::DropType type, Number amount) {
-    OnBoth([=](core::Core& side) { side.me.DropReward(type, amount); });
+    OnBoth([=](core::Core& side) { side.Get<core::Me>().DropReward(type, amount); });
   }
   void LeaveFavor(Number amount) {
-    OnBoth([=](core::Core& side) { side.me.DropReward(core::PLAYER_DROP_FAVOR, STAR, amount); });
+    OnBoth([=](core::Core& side) { side.Get<core::Me>().DropReward(core::PLAYER_DROP_FAVOR, STAR, amount); });
   }
 
   int Sounds(std::string_view sound) const { return static_cast<int>(std::ranges::count(host.sound.effects, sound)); }
   bool Shown(std::string_view control) const { return At(UI_REWARD, control).IsVisible(); }
   std::string ImageOf(std::string_view control) const { return At(UI_REWARD, control).Content(); }
   Number FavorOf(int star) const {
-    const core::StarStatus* status = core().me.GetStarStatus(star);
+    const core::StarStatus* status = core().Get<core::Me>().GetStarStatus(star);
     return status ? status->nFavor : 0;
   }
 };
@@ -328,7 +328,7 @@ class VeteransInvitation : public Journey {
     if (CanTap("忽略短信")) Tap("忽略短信");
   }
 
-  const core::JobRecord* Held() const { return core().me.GetCurrentJob(); }
+  const core::JobRecord* Held() const { return core().Get<core::Me>().GetCurrentJob(); }
 
   void BookAndStart(int jobId) {
     Tap("npc/78002");
@@ -385,7 +385,7 @@ TEST_F(VeteransInvitation, AContactWithTwoHeartsJoinsAFilmJobAndTheRewardShowsHe
   Tap("TbvStarList/1/20");
   ASSERT_EQ(Held()->nStarId, GU_YANZHOU);
 
-  const Number favor = core().me.GetStarStatus(GU_YANZHOU)->nFavor;
+  const Number favor = core().Get<core::Me>().GetStarStatus(GU_YANZHOU)->nFavor;
   Shoot("npc/4001");
   ASSERT_TRUE(IsOpen(UI_REWARD)) << Screen();
   EXPECT_THAT(Screen(), HasSubstr("gu_yanzhou (BtnPortrait)"));
@@ -394,7 +394,7 @@ TEST_F(VeteransInvitation, AContactWithTwoHeartsJoinsAFilmJobAndTheRewardShowsHe
   EXPECT_NE(share, "0");
   Tap("BtnOk");
   Tap("drops");
-  EXPECT_EQ(core().me.GetStarStatus(GU_YANZHOU)->nFavor, favor + std::stod(share));
+  EXPECT_EQ(core().Get<core::Me>().GetStarStatus(GU_YANZHOU)->nFavor, favor + std::stod(share));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class DailyRewards : public Journey {
     Wait({.seconds = 2});
   }
 
-  const core::BaseAttrib& base() const { return core().me.GetBaseAttrib(); }
+  const core::BaseAttrib& base() const { return core().Get<core::Me>().GetBaseAttrib(); }
 };
 
 // In December the calendar is reset on the first of January.
@@ -250,7 +250,7 @@ TEST_F(DailyRewards, ThePrizeDetailDescribesEachKindOfPrize) {
     SigninReward reward;
     std::string title, count, icon, desc;
   };
-  const core::ItemSetting& drink = *core().item.GetItemSetting(301);
+  const core::ItemSetting& drink = *core().Get<core::Item>().GetItemSetting(301);
   for (const Case& c : std::vector<Case>{
            {{.money1 = 120}, "现金", "×120", "image/ui/common/money1_reward_size_1", "现金让你美美滴享受购物乐趣！"},
            {{.money2 = 5}, "钻石", "×5", "image/ui/common/money2_reward_size_1", "闪亮亮的璀璨钻石，让人爱不释手！"},
@@ -418,7 +418,7 @@ TEST_F(DailyRewards, ARewardRecordShowsEachFieldInItsOrderAndCallsBackOnce) {
 TEST_F(DailyRewards, EachRewardFieldShowsItsOwnPictureAndWords) {
   Enter();
   ui().CloseOtherWindow();
-  const std::string rank = Text("image/ui/player/round_rank_", core().me.GetBaseAttrib().nRank, "_size_1");
+  const std::string rank = Text("image/ui/player/round_rank_", core().Get<core::Me>().GetBaseAttrib().nRank, "_size_1");
   struct Case {
     RewardRecord record;
     std::string icon, extra, words;
@@ -539,7 +539,7 @@ TEST_F(CompletionRewards, TheStarsComeOneByOneAndClosingDropsTheGains) {
   ui().CloseOtherWindow();
   Settle();
   ui().CloseWindow(UI_ACTIVITY);
-  OnBoth([](core::Core& side) { side.me.DropReward(core::PLAYER_DROP_MONEY1, 1150); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().DropReward(core::PLAYER_DROP_MONEY1, 1150); });
   bool ended = false;
   Open(UI_REWARD, {.nRewardType = REWARD_JOB,
                    .tbReward = {.nStar = 5, .nMoney1 = 1000, .nAdviserReward = 0.15},

@@ -25,7 +25,7 @@ class Rewards : public Journey {
 };
 
 TEST_F(Rewards, EveryFieldIsShownInItsTurnWithItsPictureAndWords) {
-  const std::string drink = core().item.GetItemSetting(301)->name;
+  const std::string drink = core().Get<core::Item>().GetItemSetting(301)->name;
   int ended = 0;
   Open(UI_RECVREWARD, {{.nExp = 1,
                         .nFame = 2,

@@ -123,7 +123,7 @@ TEST_F(LocalRecordsTest, AnAccountNameCannotLeadTheMarksOutOfTheSaveFolder) {
   game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
                                         server.FindAccount(CLIMBER).value());
   Settle();
-  ASSERT_EQ(core().me.GetAccount(), CLIMBER);
+  ASSERT_EQ(core().Get<core::Me>().GetAccount(), CLIMBER);
   ui().SaveGuideRecord("date_trouble");
   ui().SaveFriendRemark("002", "阿花");
   // The stand-in's files throw, and the test fails, at any path that leaves its folder.

@@ -31,7 +31,7 @@ class MakerPay : public Journey {
     if (IsOpen(UI_NOTICE_CONFIRM)) Tap("BtnOk");
     if (IsOpen(UI_NOTICE)) Tap("BtnClose");
     Tap("BtnEnterGame");
-    ASSERT_TRUE(core().me.GetPlayer()) << Screen();
+    ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
     ASSERT_EQ(game().Get<Client>().GetBrivaneToken(false), TOKEN);
   }
 

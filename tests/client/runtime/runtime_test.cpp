@@ -33,7 +33,7 @@ class RuntimeTest : public Journey {
 
   void LoginAtRest() {
     Login();
-    OnBoth([](core::Core& side) { side.sync.Accept(WAVE); });
+    OnBoth([](core::Core& side) { side.Get<core::Sync>().Accept(WAVE); });
     game().Get<Client>().DoSync();
     TakeBatches();
   }
@@ -156,7 +156,7 @@ TEST_F(RuntimeTest, ABatchThatCannotLeaveEndsTheWaitForItsAnswer) {
   EXPECT_FALSE(IsOpen(UI_WAITING));
   EXPECT_THAT(BoxText(), HasSubstr("离线恢复"));
   Tap("确定");
-  EXPECT_FALSE(core().me.GetPlayer());
+  EXPECT_FALSE(core().Get<core::Me>().GetPlayer());
   LoginAgain();
   EXPECT_THAT(Sent("wave"), IsEmpty());
 }
@@ -182,7 +182,7 @@ TEST_F(RuntimeTest, AHandlerGetsItsDataAndTheRulesResult) {
   constexpr Message<int> KNOWN{"known"};
   Start();
   std::vector<std::pair<int, bool>> heard;
-  for (core::Core* side : {&host.rules(), &server.core}) side->sync.Accept(KNOWN);
+  for (core::Core* side : {&host.rules(), &server.core}) side->Get<core::Sync>().Accept(KNOWN);
   game().Get<Protocol>().Add(KNOWN, [&](int data, bool accepted) { heard.emplace_back(data, accepted); });
 
   host.world.client->OnProtocol({"known", 1});
@@ -216,8 +216,8 @@ TEST_F(RuntimeTest, AHandlerMovesOnlyARecordThatNothingElseHolds) {
   constexpr Message<std::string> KEPT{"kept"};
   Start();
   Rules rules;
-  host.rules().sync.Add(LOOKED, &rules, &Rules::Look);
-  host.rules().sync.Add(KEPT, &rules, &Rules::Keep);
+  host.rules().Get<core::Sync>().Add(LOOKED, &rules, &Rules::Look);
+  host.rules().Get<core::Sync>().Add(KEPT, &rules, &Rules::Keep);
   std::vector<std::pair<std::string, const void*>> moved;  // each text, and where its characters were
   const auto move = [&](std::string&& text) {
     std::string own = std::move(text);
@@ -240,7 +240,7 @@ TEST_F(RuntimeTest, AHandlerMovesOnlyARecordThatNothingElseHolds) {
 
 TEST_F(RuntimeTest, EveryHandledMessageHasARule) {
   Start();
-  const std::vector<ProtocolMessage> rules = core().sync.ListMessages();
+  const std::vector<ProtocolMessage> rules = core().Get<core::Sync>().ListMessages();
   for (const std::string& name : game().Get<Protocol>().ListMessages())
     EXPECT_TRUE(FindBy(rules, &ProtocolMessage::name, name)) << name;
 }
@@ -257,7 +257,8 @@ TEST_F(RuntimeTest, RowsAreListedOnceEachInNameOrder) {
     return std::adjacent_find(list.begin(), list.end(), std::greater_equal<>()) == list.end();
   };
   for (const std::vector<std::string>& list :
-       {names(core().sync.ListActions()), names(core().sync.ListMessages()), game().Get<Protocol>().ListMessages()}) {
+       {names(core().Get<core::Sync>().ListActions()), names(core().Get<core::Sync>().ListMessages()),
+        game().Get<Protocol>().ListMessages()}) {
     EXPECT_GT(list.size(), 100u);
     EXPECT_TRUE(ordered(list)) << Join(list, " ");
   }

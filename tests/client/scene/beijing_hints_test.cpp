@@ -24,7 +24,7 @@ class BeijingHints : public SceneJourney {
     if (male) save = Patched(save, Json(R"({"sex": 2})"));
     Enter(save);
     // The login moves the guide on by what the story has done: the step is set again here.
-    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     HintRecorder::opened.clear();
     GoTo(scene);
   }

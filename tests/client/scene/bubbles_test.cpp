@@ -44,7 +44,7 @@ TEST_F(SceneBubbles, ASearchDropsItsRewardAndTheDropsPay) {
   EXPECT_FALSE(CanTap("drops"));
 
   // Experience that a feature left on the ground raises the level, and the box tells of it.
-  OnBoth([](core::Core& side) { side.me.DropReward(core::PLAYER_DROP_EXP, 20); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().DropReward(core::PLAYER_DROP_EXP, 20); });
   game().Get<Scene>().DropObj(core::PLAYER_DROP_EXP, 20);
   Settle();
   Tap("drops");
@@ -162,10 +162,10 @@ TEST_F(SceneBubbles, ExperienceAtTheTopFallsAsFame) {
   Enter(PastGuideSave(R"({"base": {"level": 60, "exp": 0}})"));
   const Number fame = base().nFame;
   OnBoth([](core::Core& side) {
-    side.me.AddExp(side.me.GetBaseAttrib().nMaxExp - 1);
-    side.me.DropReward(core::PLAYER_DROP_EXP, 20);
+    side.Get<core::Me>().AddExp(side.Get<core::Me>().GetBaseAttrib().nMaxExp - 1);
+    side.Get<core::Me>().DropReward(core::PLAYER_DROP_EXP, 20);
   });
-  ASSERT_TRUE(core().me.IsExpFull());
+  ASSERT_TRUE(core().Get<core::Me>().IsExpFull());
   host.scenes.rewards.clear();
   game().Get<Scene>().DropObj(core::PLAYER_DROP_EXP, 20);
   ASSERT_EQ(Count(host.scenes.rewards), 1);
@@ -251,12 +251,12 @@ TEST_F(SceneBubbles, OnlyTheFirstTapOfATaskBubblePaysItsMoney) {
   EXPECT_THAT(Screen(), HasSubstr("摆上鲜花 0% <energy_icon 3> <money1_icon 5> <money2_icon 2> (bar/20003)"));
   Tap("bar/20003");
   EXPECT_THAT(CloseBox(), HasSubstr("体力点不足无法完成此次操作"));
-  OnBoth([](core::Core& side) { side.me.AddEnergy(10, true, std::nullopt); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddEnergy(10, true, std::nullopt); });
   Tap("bar/20003");
   EXPECT_EQ(CloseBox(), "您的现金不足，无法完成本次支付！");
   EXPECT_TRUE(Sent("do_touchpop").empty());
 
-  OnBoth([](core::Core& side) { side.me.AddMoney1(100); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddMoney1(100); });
   const Number diamonds = base().Diamonds();
   Tap("bar/20003");
   EXPECT_EQ(Sent("do_touchpop").size(), 1);
@@ -290,13 +290,13 @@ TEST_F(SceneBubbles, OnlyTheFirstTapOfATaskBubblePaysItsMoney) {
   EXPECT_EQ(base().nFame, fame + 2);
 
   // The other bubble's one tap drops its item.
-  const int items = core().me.GetItemCount(1);
+  const int items = core().Get<core::Me>().GetItemCount(1);
   const int beforeItem = LastDrop();
   Tap("pop/20001");
   Tap("bar/20001");
   EXPECT_THAT(Drops(beforeItem), testing::Contains(Text(core::PLAYER_DROP_ITEM, " 1:1 at 2 0.3 0.5")));
   Tap("drops");
-  EXPECT_EQ(core().me.GetItemCount(1), items + 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(1), items + 1);
 }
 
 // A bubble's item without its count is given nowhere: neither the pile nor the rule holds one.
@@ -312,7 +312,7 @@ TEST_F(SceneBubbles, ATaskBubblesItemWithoutACountDropsNothing) {
       "pop": [{"id": 1, "hit": 0, "max": 1}]}]}]}})")));
   Tap("door/sh_home");
   Arrive();
-  const int items = core().me.GetItemCount(1);
+  const int items = core().Get<core::Me>().GetItemCount(1);
   const int before = LastDrop();
   Tap("pop/20001");
   Tap("bar/20001");
@@ -320,14 +320,14 @@ TEST_F(SceneBubbles, ATaskBubblesItemWithoutACountDropsNothing) {
   for (const std::string& drop : Drops(before))
     EXPECT_FALSE(drop.starts_with(Text(core::PLAYER_DROP_ITEM, " "))) << drop;
   Tap("drops");
-  EXPECT_EQ(core().me.GetItemCount(1), items);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(1), items);
 }
 
 // The badge of an achievement rises with its stars and waits two seconds before it squashes, sinks and goes; the
 // stars wait three, sink as long as the badge did, and go.
 TEST_F(SceneBubbles, AnAchievementsStarsGoThreeSecondsAndASinkAfterTheyRose) {
   Enter();
-  OnBoth([](core::Core& side) { side.me.AddAchieve(core::ACHIEVE_POP, 82, 1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddAchieve(core::ACHIEVE_POP, 82, 1); });
   struct Row {
     int layer = 2;
     Number x = 0.3, y = 0.5;
@@ -355,7 +355,7 @@ TEST_F(SceneBubbles, TheFestivalsBubblesComeFromTheGuidesFortyFirstStep) {
     SCOPED_TRACE(step);
     Login(PastGuideSave(Text(R"({"scene": "sh_home", "guide": {"status": )", step, "}}")));
     Arrive();
-    ASSERT_EQ(core().me.GetGuideInfo(), step);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), step);
     EXPECT_EQ(host.scenes.pops.contains({1, 30001}), step >= 41) << Screen();
     Logout();
   }
@@ -387,11 +387,11 @@ TEST_F(SceneBubbles, AFestivalBubbleIsTappedOnceADayAndLeavesItsFinishedPicture)
   EXPECT_TRUE(host.scenes.ShowsImage("image/scene/obj/lantern_lit"));
   // The running festival's rewards: a diamond, five fame and two of its item, for a point of energy and 20 cash.
   const core::BaseAttrib before = base();
-  const int items = core().me.GetItemCount(1001);
+  const int items = core().Get<core::Me>().GetItemCount(1001);
   Tap("drops");
   EXPECT_EQ(base().Diamonds(), before.Diamonds() + 1);
   EXPECT_EQ(base().nFame, before.nFame + 5);
-  EXPECT_EQ(core().me.GetItemCount(1001), items + 2);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(1001), items + 2);
 
   Tap("door/sh_new_world");
   Arrive();

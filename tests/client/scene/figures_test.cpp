@@ -83,7 +83,7 @@ TEST_F(Figures, EachFacePartPlaysAfterADelayOfTheFiguresSex) {
     core::Sex sex;
     Number from, to;
   };
-  const std::vector<int> worn = core().me.GetWearing();
+  const std::vector<int> worn = core().Get<core::Me>().GetWearing();
   for (const Case& c : {Case{core::PLAYER_FEMALE, 3, 6}, Case{core::PLAYER_MALE, 4, 8}}) {
     ScenePaintNpc painter(game());
     Number longest = 0;
@@ -115,7 +115,7 @@ TEST_F(Figures, EachFacePartPlaysAfterADelayOfTheFiguresSex) {
 
 // With the wing drawn apart, the figure leaves out that wing and nothing else.
 TEST_F(Figures, AWingDrawnApartIsLeftOutOfTheFigure) {
-  std::vector<int> worn = core().me.GetWearing();
+  std::vector<int> worn = core().Get<core::Me>().GetWearing();
   worn.push_back(WINGS);
   const auto wingParts = [](const AvatarPartList& parts) {
     return std::ranges::count_if(
@@ -137,8 +137,8 @@ TEST_F(Figures, AWingDrawnApartIsLeftOutOfTheFigure) {
 TEST_F(Figures, ANpcWearsItsRowsSetsAndTheGrownUpChildTheChildsLook) {
   constexpr int CARTOONIST = 4306;  // costume set 1, appearance set 3
   std::vector<int> sets;
-  for (const int piece : core().npc.GetNpcCostume(1, core::PLAYER_FEMALE)) sets.push_back(piece);
-  for (const int piece : core().npc.GetNpcAppearance(3, core::PLAYER_FEMALE)) sets.push_back(piece);
+  for (const int piece : core().Get<core::Npc>().GetNpcCostume(1, core::PLAYER_FEMALE)) sets.push_back(piece);
+  for (const int piece : core().Get<core::Npc>().GetNpcAppearance(3, core::PLAYER_FEMALE)) sets.push_back(piece);
   ASSERT_FALSE(sets.empty());
   EXPECT_EQ(npc().CreateNpc(CARTOONIST)->tbWearing, sets);
 
@@ -167,10 +167,10 @@ TEST_F(Figures, TheGrownUpChildStandingInTheSceneTakesHerNewLook) {
 // An encounter player's follow star without clothes of its own wears its follow NPC's appearance and costume sets;
 // with clothes, those first; never a piece twice.
 TEST_F(Figures, AFollowStarWithoutClothesWearsItsNpcsSets) {
-  const core::NpcSetting& star = *core().npc.GetNpcSetting(4101);  // costume set 1, appearance set 2
+  const core::NpcSetting& star = *core().Get<core::Npc>().GetNpcSetting(4101);  // costume set 1, appearance set 2
   std::vector<int> sets;
-  for (const int piece : core().npc.GetNpcAppearance(2, star.sex)) sets.push_back(piece);
-  for (const int piece : core().npc.GetNpcCostume(1, star.sex)) {
+  for (const int piece : core().Get<core::Npc>().GetNpcAppearance(2, star.sex)) sets.push_back(piece);
+  for (const int piece : core().Get<core::Npc>().GetNpcCostume(1, star.sex)) {
     if (std::ranges::find(sets, piece) == sets.end()) sets.push_back(piece);
   }
   EXPECT_EQ(npc().CompleteStarOutfit(star, {}), sets);
@@ -182,7 +182,7 @@ TEST_F(Figures, AFollowStarWithoutClothesWearsItsNpcsSets) {
 // drawn still through the same painter is not re-armed.
 TEST_F(Figures, APlayedPartIsReArmedWhileItsFigureIsShown) {
   ScenePaintNpc painter(game());
-  const SceneId figure = painter.Show(core::PLAYER_FEMALE, core().me.GetWearing(), PLACE);
+  const SceneId figure = painter.Show(core::PLAYER_FEMALE, core().Get<core::Me>().GetWearing(), PLACE);
   const auto& parts = Drawn(figure).parts;
   const int face = int(std::ranges::find_if(parts, &host::ActionPart::Moves) - parts.begin());
   ASSERT_LT(face, int(parts.size()));
@@ -200,17 +200,17 @@ TEST_F(Figures, APlayedPartIsReArmedWhileItsFigureIsShown) {
 // encounter id beyond the list leaves an empty figure.
 TEST_F(Figures, ThePlayerAndAnEncounterPlayerAreDrawnAsThemselves) {
   const std::shared_ptr<NpcObject> player = npc().CreatePlayer();
-  EXPECT_EQ(player->sName, core().me.GetPlayerName());
-  EXPECT_EQ(player->nSex, core().me.GetPlayerSex());
-  EXPECT_EQ(player->nRank, core().me.GetBaseAttrib().nRank);
+  EXPECT_EQ(player->sName, core().Get<core::Me>().GetPlayerName());
+  EXPECT_EQ(player->nSex, core().Get<core::Me>().GetPlayerSex());
+  EXPECT_EQ(player->nRank, core().Get<core::Me>().GetBaseAttrib().nRank);
   EXPECT_EQ(Of(player->tbTalkPos), Of(core::NPC_DEFALUT_TALKPOS[player->nSex]));
-  const std::vector<int> worn = core().me.GetWearing();
+  const std::vector<int> worn = core().Get<core::Me>().GetWearing();
   ASSERT_GE(player->tbWearing.size(), worn.size());
   EXPECT_TRUE(std::equal(worn.begin(), worn.end(), player->tbWearing.begin()));
 
   game().Get<Relation>().DownloadEncounter();
   Settle();
-  const auto& list = core().me.GetEncounterList().tbAvailable;
+  const auto& list = core().Get<core::Me>().GetEncounterList().tbAvailable;
   ASSERT_FALSE(list.empty());
   const std::shared_ptr<NpcObject> met = npc().CreateNeighbor(1);
   EXPECT_EQ(std::tuple(met->sName, met->sAccount, met->nSex, met->nRank, met->nNeighborId),
@@ -227,7 +227,7 @@ TEST_F(Figures, ThePlayerHoldingAChildIsRedrawnWithATalkBubble) {
   ASSERT_TRUE(player && player->figure());
   const auto drawn = [&] { return standin::FigureText(Drawn(player->figure()).parts); };
   ASSERT_THAT(drawn(), Not(HasSubstr("hairstyle_common_3")));
-  std::vector<int> holding = core().me.GetWearing();
+  std::vector<int> holding = core().Get<core::Me>().GetWearing();
   std::ranges::replace(holding, 348012, 340002);  // the long curls for her ponytail
   EXPECT_TRUE(game().Get<Scene>().RefreshPlayerWithBabyChat(holding));
   EXPECT_THAT(drawn(), HasSubstr("hairstyle_common_3"));
@@ -284,7 +284,7 @@ TEST_F(PetAtHome, ThePetsBubbleSaysWhatItWants) {
   ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_home");
   for (const Case& pet : cases) {
     OnBoth([&pet](core::Core& side) {
-      side.me.SetPetInfo(1, {.nPetId = 1, .nFavor = pet.favor, .nKeep = pet.keep, .tbTime = pet.time});
+      side.Get<core::Me>().SetPetInfo(1, {.nPetId = 1, .nFavor = pet.favor, .nKeep = pet.keep, .tbTime = pet.time});
     });
     Wait({.seconds = 0.5});
     const std::shared_ptr<NpcObject> figure = game().Get<Scene>().GetNpc(CAT);
@@ -317,11 +317,11 @@ TEST_F(WingedPlayer, TheWingIsDrawnAroundHerWithItsHeadPartInFront) {
   // The wing's pictures in the order they lie, the figure among them as "her".
   const auto around = [this](int wing) {
     OnBoth([wing](core::Core& side) {
-      side.me.AddCostume(wing);
-      std::vector<int> worn = side.me.GetWearing();
+      side.Get<core::Me>().AddCostume(wing);
+      std::vector<int> worn = side.Get<core::Me>().GetWearing();
       std::erase_if(worn, [](int id) { return id / 10000 == 39; });
       worn.push_back(wing);
-      side.me.SetWearing(worn);
+      side.Get<core::Me>().SetWearing(worn);
     });
     game().Get<Scene>().RefreshPlayer();
     const SceneId her = game().Get<Scene>().GetPlayerNpc()->figure();
@@ -345,10 +345,10 @@ TEST_F(WingedPlayer, TheBacksOfHerWingAndHerStarsLieBehindThemBoth) {
   const std::shared_ptr<NpcObject> star = game().Get<Scene>().GetNpc(FOLLOWER);
   ASSERT_TRUE(star && host.scenes.things.contains(star->figure())) << Screen();
   OnBoth([](core::Core& side) {
-    side.me.AddCostume(HEAD_WING);
-    std::vector<int> worn = side.me.GetWearing();
+    side.Get<core::Me>().AddCostume(HEAD_WING);
+    std::vector<int> worn = side.Get<core::Me>().GetWearing();
     worn.push_back(HEAD_WING);
-    side.me.SetWearing(worn);
+    side.Get<core::Me>().SetWearing(worn);
   });
   star->tbWearing.push_back(WINGS);
   ASSERT_TRUE(game().Get<Scene>().RefreshPlayer());
@@ -444,7 +444,7 @@ TEST_F(Figures, AReportOfAPlayedPartGoesToWhoeverDrewTheFigure) {
   EXPECT_TRUE(log.played.empty());
 
   ScenePaintNpc own(game());
-  const SceneId drawn = own.Show(core::PLAYER_FEMALE, core().me.GetWearing(), PLACE);
+  const SceneId drawn = own.Show(core::PLAYER_FEMALE, core().Get<core::Me>().GetWearing(), PLACE);
   game().Get<Scene>().OnMessage({.message = host::SCENE_NPC_ACTION_OVER, .target = drawn, .detail = 2});
   EXPECT_EQ(log.played, (std::vector<std::pair<SceneId, int>>{{drawn, 2}}));
 }

@@ -28,7 +28,7 @@ class GuideDoors : public SceneJourney {
     if (male) save = Patched(save, Json(R"({"sex": 2})"));
     Enter(save);
     // The login moves the guide on by what the story has done: the step is set again here.
-    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     GoTo("sh_sinan_mansions");
   }
 

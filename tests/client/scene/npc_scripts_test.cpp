@@ -47,7 +47,7 @@ TEST_F(NpcScripts, TheCartoonistPointsAtHerMicroblogAfterTheGuide) {
     Logout();
     Enter(PastGuideSave(Text(R"({"guide": {"status": )", step, "}}")));
     // The login moves the guide on by what the story has done: the step is set again here.
-    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     Tap("npc/4306");
     EXPECT_EQ(CanTap("关注我的微博"), step == 50) << step;
     EXPECT_TRUE(CanTap("取消"));
@@ -97,7 +97,7 @@ TEST_F(NpcScripts, TheReceptionistNamesAVouchingFriendOfNoHigherRank) {
   Enter(PastGuideSave(R"({"scene": "paris_restaurant_vefour", "base": {"fame": 200}})"));
   Receive(core::message::ENTER_DATE_SPOT,
           core::DateHelper{.spot = 3, .account = "200001", .rank = 6, .time = game().Now(), .name = "大明星"});
-  ASSERT_FALSE(core().me.GetCurrentDate());
+  ASSERT_FALSE(core().Get<core::Me>().GetCurrentDate());
   Tap("npc/4309");
   EXPECT_EQ(Said(), "您的朋友大明星只是人气配角，需要金牌配角以上的名人担保才行。");
   EXPECT_FALSE(CanTap("进入"));

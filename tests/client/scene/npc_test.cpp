@@ -184,10 +184,10 @@ TEST_F(Talks, AtItsStepsTheGuideMarksARowAfterItsWait) {
       {12, "sh_sinan_mansions", "好", 1.2, {}},           {28, "sh_shop", "好", 2, {}}};
   const std::vector<std::string> all = {"ImgGuideFlicker", "ImgGuideFlicker2", "ImgGuideTxtBg1", "ImgGuideTxtBg2"};
   for (const auto& [step, scene, secondRow, wait, marks] : cases) {
-    OnBoth([](core::Core& side) { side.me.SetGuideInfo(55); });
+    OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(55); });
     GoTo(scene);
     ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), scene);
-    OnBoth([step = step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step = step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     game().Get<Scene>().Dialog(*game().Get<Scene>().GetPlayerNpc(),
                                {.message = "你好", .rows = {CancelRow("好"), CancelRow(secondRow)}});
     // The wait begins once the box has grown, which takes the camera's time. Nothing else is let run meanwhile.
@@ -210,7 +210,7 @@ TEST_F(Talks, AtTheAwardsTheMarkWaitsForTheFirstTask) {
   Enter(PastGuideSave(R"({"task": {"list": [{"id": 100001, "active": true}]}})"));
   GoTo("los_angeles_awards");
   ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "los_angeles_awards");
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(0); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(0); });
   game().Get<Scene>().Dialog(*game().Get<Scene>().GetPlayerNpc(), {.message = "你好", .rows = {CancelRow("好")}});
   const std::vector<std::string> all = {"ImgGuideFlicker", "ImgGuideFlicker2", "ImgGuideTxtBg1", "ImgGuideTxtBg2"};
   const auto shown = [&] {
@@ -233,7 +233,7 @@ TEST_F(Talks, AtTheAwardsTheMarkWaitsForTheFirstTask) {
 TEST_F(Talks, ARowPressedBeforeTheGuidesWaitCallsOffItsMark) {
   Enter();
   GoTo("sh_shop");
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(12); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(12); });
   game().Get<Scene>().Dialog(
       *game().Get<Scene>().GetPlayerNpc(),
       {.message = "你好",
@@ -261,7 +261,7 @@ TEST_F(Talks, ARowPressedBeforeTheGuidesWaitCallsOffItsMark) {
 TEST_F(Talks, TheNextLinesRowsComeWithoutTheMarkThatHadComeUp) {
   Enter();
   GoTo("sh_shop");
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(12); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(12); });
   game().Get<Scene>().Dialog(
       *game().Get<Scene>().GetPlayerNpc(),
       {.message = "你好",
@@ -291,7 +291,7 @@ TEST_F(Talks, TheNextLinesRowsComeWithoutTheMarkThatHadComeUp) {
 TEST_F(Talks, InTheMansionsTheGuideMarksOnlyTheApology) {
   Enter(PastGuideSave(R"({"scene": "sh_home", "guide": {"status": 7},
                           "task": {"list": [{"id": 100002, "active": true, "sub": [{"id": 1, "dialog": 0}]}]}})"));
-  ASSERT_EQ(core().me.GetGuideInfo(), 7);
+  ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 7);
   GoTo("sh_sinan_mansions");
   ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_sinan_mansions");
   const std::vector<std::string> all = {"ImgGuideFlicker", "ImgGuideFlicker2", "ImgGuideTxtBg1", "ImgGuideTxtBg2"};
@@ -306,7 +306,7 @@ TEST_F(Talks, InTheMansionsTheGuideMarksOnlyTheApology) {
       {"非常抱歉来晚了", {"ImgGuideFlicker2", "ImgGuideTxtBg2"}}, {"好", {}}, {"非常抱歉", {}}};
   for (const auto& [secondRow, marks] : cases) {
     SCOPED_TRACE(secondRow);
-    ASSERT_EQ(core().me.GetGuideInfo(), 8);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), 8);
     ASSERT_NE(game().Get<Scene>().GetNpc(4303), nullptr);
     game().Get<Scene>().Dialog(*game().Get<Scene>().GetNpc(4303),
                                {.message = "你好", .rows = {CancelRow("好"), CancelRow(secondRow)}});
@@ -316,7 +316,7 @@ TEST_F(Talks, InTheMansionsTheGuideMarksOnlyTheApology) {
     EXPECT_EQ(shown(), std::vector<std::string>{});
     host.Wait(0.3);
     EXPECT_EQ(shown(), marks);
-    EXPECT_EQ(core().me.GetGuideInfo(), 8);
+    EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 8);
     ui().CloseWindow(UI_CHAT);
     Settle();
   }
@@ -371,7 +371,7 @@ TEST_F(Talks, ATalkThatStartsByItselfOpensOnceAndTheRemindersWait) {
 // takes the task.
 TEST_F(Talks, AnOfferOfOneStepCanBeTurnedDown) {
   Enter();
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_prompt", game().Now()); });
   GoTo("bj_wangfujing");
   ASSERT_TRUE(CanTap("npc/3")) << Screen();
   Tap("npc/3");
@@ -393,7 +393,7 @@ TEST_F(Talks, AnOfferOfOneStepCanBeTurnedDown) {
 // bubble.
 TEST_F(Talks, AnOfferInOneSceneLeavesTheSameNpcElsewhereAlone) {
   Enter();
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_prompt", game().Now()); });
   const auto bubble = [this] {
     const auto npc = game().Get<Scene>().GetNpc(3);
     return npc && npc->figure() ? host.scenes.things.at(npc->figure()).bubble.value_or("") : "";
@@ -410,7 +410,7 @@ TEST_F(Talks, AnOfferInOneSceneLeavesTheSameNpcElsewhereAlone) {
 // go.
 TEST_F(Talks, AnOfferMadeWhileAnNpcIsChosenShowsItsBubbleOnceSheIsLetGo) {
   Enter();
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_prompt", game().Now()); });
   ui().SelectNpc("漫画家小鹿", 20, 7);
   GoTo("bj_wangfujing");
   ASSERT_TRUE(ui().GetCurrentNpc());
@@ -565,7 +565,7 @@ TEST_P(TaskNpcStance, ATalksAndAnOffersNpcStandsAsTheyOrItsPlaceSay) {
   Enter(PastGuideSave(
       R"({"scene": "sh_magazine", "task": {"list": [{"id": 100005, "active": true, "sub": [{"id": 1}]}]}})"));
   ExpectStance("at the talk");
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_prompt", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_prompt", game().Now()); });
   GoTo("bj_wangfujing");
   ExpectStance("at the offer");
 }
@@ -589,7 +589,7 @@ TEST_F(Talks, AtTheGuidesFirstTaskTheOpenTaskWindowHoldsTheBubblesBack) {
   const SceneId figure = game().Get<Scene>().GetNpc(7)->figure();
   const auto bubbleShows = [&] { return host.scenes.things.at(figure).bubbleVisible; };
   for (const int step : {3, 4}) {
-    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     Open(UI_TASKINFO, {.nTaskId = 100004});
     game().host.scenes.SetNpcStatusVisible(figure, false);
     Settle();
@@ -611,7 +611,7 @@ TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
   for (const auto& [name, setting] : game().Get<Scene>().GetWorld().scenes) {
     SCOPED_TRACE(name);
     if (setting.className) placed.insert(*setting.className);
-    if (core().bee.GetBeeSceneSetting({}, name)) continue;  // a party venue lets in only the day's party
+    if (core().Get<core::Bee>().GetBeeSceneSetting({}, name)) continue;  // a party venue lets in only the day's party
     if (name == "sh_others_garden") game().Get<Garden>().SetVisitAccount("200001");  // a visit needs a garden to visit
     GoTo(name);
     if (HasText(BoxText(), "钻石购买该场景")) {
@@ -624,9 +624,9 @@ TEST_F(Talks, EverySceneOpensAndEveryKindOfNpcTalks) {
     ASSERT_FALSE(game().Get<Scene>().IsLoading()) << Screen();
     const std::string here = game().Get<Scene>().GetCurrentScene();
     EXPECT_EQ(here, name);
-    EXPECT_EQ(core().me.GetCurrentScene(), name);
+    EXPECT_EQ(core().Get<core::Me>().GetCurrentScene(), name);
     for (const NpcRow& row : game().Get<Scene>().GetCurrentSetting()->npc) {
-      const core::NpcSetting* npc = core().npc.GetNpcSetting(row.npcid);
+      const core::NpcSetting* npc = core().Get<core::Npc>().GetNpcSetting(row.npcid);
       const std::string figure = Text("npc/", row.npcid);
       if (!npc || !npc->className || !CanTap(figure)) continue;
       Tap(figure);

@@ -388,7 +388,7 @@ TEST_F(Places, TheInterviewStudioOpensWhenAnInterviewBeginsWhileThePlayerIsThere
   Settle();
   ui().CloseOtherWindow();
   Settle();
-  ASSERT_TRUE(core().guild.GetCurInterview());
+  ASSERT_TRUE(core().Get<core::Guild>().GetCurInterview());
   EXPECT_TRUE(CanTap("door/studio_live")) << Screen();
 }
 
@@ -396,7 +396,7 @@ TEST_F(Places, TheInterviewStudioOpensWhenAnInterviewBeginsWhileThePlayerIsThere
 TEST_F(Places, TheLuckyCatAppearsOnceItsTimeHasCome) {
   Enter();
   GoTo("japan_osaka");
-  ASSERT_TRUE(core().draw.InLuckyCatTime(game().Now()));
+  ASSERT_TRUE(core().Get<core::Draw>().InLuckyCatTime(game().Now()));
   ASSERT_TRUE(CanTap("pop/1")) << Screen();
   const auto cat = std::ranges::find_if(host.scenes.pops, [](const auto& pop) { return pop.first.id == 1; });
   ASSERT_NE(cat, host.scenes.pops.end());
@@ -519,7 +519,7 @@ TEST_F(Places, TheStarInLosAngelesOffersASecondChild) {
   Settle();
   ASSERT_EQ(Sent("adopt_second_baby").size(), 1u);
   ui().CloseOtherWindow();
-  EXPECT_EQ(core().me.GetBabyCount(), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetBabyCount(), 2);
   Number fame = 0;
   for (const std::string& drop : Drops(before)) {
     if (drop.starts_with(Text(core::PLAYER_DROP_FAME, " "))) fame += std::stod(drop.substr(drop.find(' ') + 1));
@@ -553,7 +553,7 @@ TEST_F(Places, TheAwardsHallsGuideTextWaitsForTheHostsTask) {
   Enter(RichSave(R"({"guide": {"status": 0}})"));
   GoTo("los_angeles_awards");
   EXPECT_TRUE(dressed()) << Screen();
-  EXPECT_FALSE(Contains(core().me.GetWearing(), 160056));
+  EXPECT_FALSE(Contains(core().Get<core::Me>().GetWearing(), 160056));
   EXPECT_EQ(Things(Kind::Text).count(text), 1);
   ui().OpenWindow(UI_CHAT, {.dialogue = {.message = "你好", .rows = {CancelRow("再见")}}});
   Settle();
@@ -662,7 +662,7 @@ class GuideMarks : public Places {
     if (male) save = Patched(save, Json(R"({"sex": 2})"));
     Enter(save);
     // The login moves the guide on by what the story has done: the step is set again here.
-    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     GoTo(scene);
   }
 };
@@ -712,7 +712,7 @@ TEST_F(GuideMarks, TheBoutiqueSendsThePlayerToTheAssistant) {
     Tap("npc/3");
     EXPECT_EQ(Things(Kind::Text).count("和营业员对话选购礼服"), 0);
     EXPECT_TRUE(IsOpen(UI_CHAT));
-    EXPECT_EQ(core().me.GetGuideInfo(), 12);
+    EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 12);
     Logout();
   }
 
@@ -723,7 +723,7 @@ TEST_F(GuideMarks, TheBoutiqueSendsThePlayerToTheAssistant) {
   Settle();
   Tap("npc/3");
   EXPECT_FALSE(IsOpen(UI_CHAT));
-  EXPECT_EQ(core().me.GetGuideInfo(), 10);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 10);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_P(EveryScene, ShowsAndDoesWhatItsRecordHolds) {
   // Without a home, so that its seller stands in it.
   Enter(PastGuideSave(R"({"base": {"rank": 40}, "home": []})"));
   // A party venue lets in only the day's party; some folders hold a scene that only another one leads into.
-  if (core().bee.GetBeeSceneSetting({}, GetParam())) GTEST_SKIP() << "a party venue";
+  if (core().Get<core::Bee>().GetBeeSceneSetting({}, GetParam())) GTEST_SKIP() << "a party venue";
   if (!game().Get<Scene>().GetWorld().scenes.contains(GetParam())) GTEST_SKIP() << "not a place of the world";
   ASSERT_TRUE(Arrive()) << Screen();
   ScreenRecord record(host, {.scene = true});

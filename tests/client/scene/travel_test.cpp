@@ -81,7 +81,7 @@ TEST_F(Travel, ADoorAPlaneAndATrainEachHaveTheirLoadingScreen) {
 // guide's last step, and only once.
 TEST_F(Travel, APausedFullPackageIsOfferedAgainAtTheSecondSceneOnce) {
   Enter();
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(core::GUIDE_FINISHED); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(core::GUIDE_FINISHED); });
   game().Get<Client>().GetSystemSetting().downloading_upgrade_package = true;
   Tap("door/sh_shop");
   Arrive();
@@ -341,7 +341,7 @@ TEST_F(Travel, TheGuideKeepsHerInTheSceneUntilItsStepIsDone) {
     ASSERT_NE(found, host.scenes.things.end()) << step << " " << name;
     host.scenes.EnableTrigger(found->first, true);
     // The guide moves on by itself where it can; the touch comes at the step.
-    OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+    OnBoth([at = step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(at); });
     Tap(name);
     if (text.empty()) {
       EXPECT_FALSE(IsOpen(UI_MSGBOX)) << step << " " << BoxText();
@@ -416,7 +416,7 @@ TEST_F(Travel, TheGuidesArrowPointsAtTheRowOfItsStep) {
     Enter(PastGuideSave(Text(R"({"scene": ")", scene, R"(", "guide": {"status": )", step, "}}")));
     ui().CloseOtherWindow();
     ASSERT_EQ(Here(), scene);
-    OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+    OnBoth([at = step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(at); });
     Tap("plane");
     std::vector<std::string> arrows;
     for (const auto& [id, thing] : host.scenes.things) {
@@ -463,7 +463,7 @@ TEST_F(Travel, TheGuideKeepsHerFromTheWrongFlight) {
     Enter(PastGuideSave(Text(R"({"scene": "bj_wangfujing", "guide": {"status": )", step, "}", more, "}")));
     ui().CloseOtherWindow();
     ASSERT_EQ(Here(), "bj_wangfujing") << step;
-    OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+    OnBoth([at = step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(at); });
     Tap("plane");
     // The guide's arrow points into the list at the step it waits at.
     EXPECT_EQ(HasText(Screen(), "guide_right_arrows"), step == 34) << step;
@@ -479,7 +479,7 @@ TEST_F(Travel, TheGuideKeepsHerFromTheWrongFlight) {
   for (const int step : {41, 47}) {
     Enter(PastGuideSave(Text(R"({"scene": "bj_wangfujing", "guide": {"status": )", step, "}}")));
     ui().CloseOtherWindow();
-    OnBoth([step](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     Tap("plane");
     EXPECT_EQ(BoxText(), "") << step;
     EXPECT_TRUE(CanTap("list/1")) << step << " " << Screen();
@@ -706,11 +706,11 @@ TEST_F(Travel, AChangeLeadsWhereItsRedirectsSay) {
   Enter();
   for (const auto& [step, asked, reached] : cases) {
     GoTo("sh_shop");
-    OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+    OnBoth([at = step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(at); });
     GoTo(asked);
     EXPECT_EQ(Here(), reached) << step << " " << asked;
     EXPECT_EQ(Sent("goto_scene").back(), Value(reached)) << step << " " << asked;
-    OnBoth([](core::Core& side) { side.me.SetGuideInfo(core::GUIDE_FINISHED); });
+    OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(core::GUIDE_FINISHED); });
   }
 }
 
@@ -726,10 +726,10 @@ TEST_F(Travel, OnlyAWomansFlashbacksLeadHome) {
     Enter(PastGuideSave(Text(R"({"sex": )", static_cast<int>(sex), "}")));
     for (const auto& [step, asked, reached] : cases) {
       GoTo("sh_shop");
-      OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+      OnBoth([at = step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(at); });
       GoTo(asked);
       EXPECT_EQ(Here(), home ? "sh_home" : reached) << sex << " " << step;
-      OnBoth([](core::Core& side) { side.me.SetGuideInfo(core::GUIDE_FINISHED); });
+      OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(core::GUIDE_FINISHED); });
     }
     Logout();
   }
@@ -795,7 +795,7 @@ TEST_F(Travel, TheGuideOpensHerLockedDoorsAtTheirSteps) {
     ui().CloseOtherWindow();
     ASSERT_EQ(Here(), "sh_nanjing_road") << before;
     ASSERT_FALSE(CanTap(door)) << before << " " << door;
-    OnBoth([step = at](core::Core& side) { side.me.SetGuideInfo(step); });
+    OnBoth([step = at](core::Core& side) { side.Get<core::Me>().SetGuideInfo(step); });
     host.Frame();
     EXPECT_EQ(CanTap(door), opens) << at << " " << door;
   }
@@ -822,7 +822,7 @@ TEST_F(Travel, OtherPlayersAreAskedForLateInTheGuide) {
   Enter();
   for (const auto& [step, asks] : {std::pair{30, false}, std::pair{45, true}}) {
     GoTo("sh_shop");
-    OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+    OnBoth([at = step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(at); });
     const auto before = asked();
     GoTo("sh_nanjing_road");
     EXPECT_EQ(asked() > before, asks) << step;
@@ -891,7 +891,7 @@ TEST_F(ReviewedTravel, TheAwardsAtTheGuidesStartLeadToTheReviewersHome) {
   for (const auto& [step, reached] :
        {std::pair{core::GUIDE_FINISHED, "los_angeles_awards"}, std::pair{1, "hk_home_1"}}) {
     GoTo("sh_shop");
-    OnBoth([at = step](core::Core& side) { side.me.SetGuideInfo(at); });
+    OnBoth([at = step](core::Core& side) { side.Get<core::Me>().SetGuideInfo(at); });
     GoTo("los_angeles_awards");
     EXPECT_EQ(Here(), reached) << step;
   }

@@ -242,7 +242,7 @@ TEST_F(Sharing, FiguresLockByRankAndStarsByFavour) {
                  "1,,1,star_gu_yanzhou\n"
                  "3,,2,star_shen_zhixia\n");
   Enter();
-  ASSERT_FALSE(core().me.GetStarStatus(3));
+  ASSERT_FALSE(core().Get<core::Me>().GetStarStatus(3));
   const ShareAssets& assets = game().Get<Share>().GetShareAssetsStatus();
   ASSERT_EQ(assets.perlan.size(), 1u);
   EXPECT_EQ(assets.perlan[0].type, ShareUnlock::RANK);
@@ -297,8 +297,8 @@ TEST_F(Sharing, AChildsEntryOpensOnceThatChildIsGrownUp) {
       base.Set("level", up ? 23 : 20);
     }
     Login(Patched(PastGuideSave(), Record{{"baby", baby}}));
-    ASSERT_EQ(core().me.IsBabyGrowUp(core::PLAYER_FEMALE), grown.girl);
-    ASSERT_EQ(core().me.IsBabyGrowUp(core::PLAYER_MALE), grown.boy);
+    ASSERT_EQ(core().Get<core::Me>().IsBabyGrowUp(core::PLAYER_FEMALE), grown.girl);
+    ASSERT_EQ(core().Get<core::Me>().IsBabyGrowUp(core::PLAYER_MALE), grown.boy);
     Wait({.seconds = 2});
     ui().CloseOtherWindow();
     OpenStudio();
@@ -619,7 +619,7 @@ TEST_F(Sharing, TheStarterEditionRefusesTheOtherTabsAndAReviewerSeesNone) {
   Tap("btnClose");
   Receive(core::message::CHECK_AUDITOR, Value(true));
   Sync();
-  ASSERT_TRUE(core().me.IsAuditor());
+  ASSERT_TRUE(core().Get<core::Me>().IsAuditor());
   OpenStudio();
   for (const char* tab : {"tabBg", "tabPerlan", "tabStars", "tabBaby"}) EXPECT_FALSE(At(UI_SHARE, tab).IsVisible());
 }
@@ -668,7 +668,7 @@ TEST_F(Sharing, TheChildStaysOnTheBackgroundTabAndTheCelebritysTabClearsHer) {
   EXPECT_THAT(Assets()[1], HasSubstr("frame_size_6_9sprite"));
 
   // The celebrity chosen before the baby tab leaves with it.
-  OnBoth([](core::Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddFame(side.Get<core::Me>().GetBaseAttrib().nMaxFame); });
   ASSERT_GE(base().nRank, 2);
   Tap("tabPerlan");
   Tap("lstAssets/0");
@@ -781,8 +781,8 @@ TEST_F(SharingOnTheOwnEdition, APressClaimsTheNextRewardAndTheShareGoesOn) {
   ui().CloseOtherWindow();
   Open(UI_ESTIMATESHARE, {.sWnd = "UI_RECRUIT"});
   EXPECT_FALSE(At(UI_ESTIMATESHARE, "ImgBonus").IsVisible());
-  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtName"), core().me.GetPlayerName());
-  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtAccount"), Text("ID：", core().me.GetAccount()));
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtName"), core().Get<core::Me>().GetPlayerName());
+  EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtAccount"), Text("ID：", core().Get<core::Me>().GetAccount()));
   ASSERT_TRUE(game().Get<client::Login>().GetZoneInfo());
   EXPECT_EQ(TextOf(UI_ESTIMATESHARE, "TxtServer"), Text("服务器：", game().Get<client::Login>().GetZoneInfo()->name));
   Tap("BtnWeibo");
@@ -915,7 +915,7 @@ TEST_F(Sharing, AnUnlockRefusedAfterTheCashWentElsewhereKeepsTheChosenBackground
   OpenStudio();
   Tap("lstAssets/1");
   ASSERT_EQ(BoxText(), "您确定花费500现金解锁该背景吗？");
-  OnBoth([](core::Core& side) { side.me.CostMoney(side.me.GetBaseAttrib().nMoney1, 0); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().CostMoney(side.Get<core::Me>().GetBaseAttrib().nMoney1, 0); });
   ASSERT_LT(base().nMoney1, 500);
   Tap("确定");
   EXPECT_THAT(Sent("unlock_share_bg"), Not(testing::Contains(Value(2)))) << "nothing is queued";

@@ -37,7 +37,7 @@ class OneCoinLeave : public Journey {
     EXPECT_EQ(BoxText(), asks);
     Tap("宽衣离开");
     EXPECT_FALSE(IsOpen(shop));
-    const std::vector<int> worn = core().me.GetWearing();
+    const std::vector<int> worn = core().Get<core::Me>().GetWearing();
     EXPECT_EQ(std::ranges::count(worn, SHIRT), 0);
   }
 };

@@ -36,9 +36,9 @@ class CostumeShops : public Journey {
     if (shop == UI_SHOP_ADVANCE) Open(UI_SHOP_ADVANCE);
   }
 
-  bool Owns(int costumeId) { return core().me.GetCostumeStatus(costumeId).has_value(); }
+  bool Owns(int costumeId) { return core().Get<core::Me>().GetCostumeStatus(costumeId).has_value(); }
   bool Wears(int costumeId) {
-    const std::vector<int> worn = core().me.GetWearing();
+    const std::vector<int> worn = core().Get<core::Me>().GetWearing();
     return std::find(worn.begin(), worn.end(), costumeId) != worn.end();
   }
 };
@@ -100,7 +100,7 @@ TEST_F(CostumeShops, TheSceneShopsShelvesAreTheCategoryTabsWithTheirClasses) {
       {"GrdFace", {25, 28}},  {"GrdHead", {30, 37}}, {"GrdBack", {36, 3}},
   };
   std::set<int> classesSeen;
-  for (int shop = 1; shop <= Count(core().shop.GetShopInfo()); ++shop) {
+  for (int shop = 1; shop <= Count(core().Get<core::Shop>().GetShopInfo()); ++shop) {
     SCOPED_TRACE(shop);
     const std::vector<ShopShelf> shelves = game().Get<Shop>().ScenesShelves(shop);
     ASSERT_EQ(shelves.size(), tabs.size());
@@ -243,7 +243,7 @@ TEST_F(CostumeShops, UndressingKeepsTheJewelleryTabInView) {
   constexpr int RING = 180001;
   files.AppendTo("/common/shop/sh_boutique.csv", Text(RING, "\n"));
   EnterShop("sh_shop", UI_SHOP);
-  const std::vector<int> worn = core().me.GetWearing();
+  const std::vector<int> worn = core().Get<core::Me>().GetWearing();
   Tap("PageShop/6");
   Tap("PageJewelry/2");
   const standin::Control& hands = At(UI_SHOP, "GrdHand");
@@ -259,7 +259,7 @@ TEST_F(CostumeShops, UndressingKeepsTheJewelleryTabInView) {
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_SHOP));
   Sync();
-  EXPECT_EQ(core().me.GetWearing(), worn);
+  EXPECT_EQ(core().Get<core::Me>().GetWearing(), worn);
 }
 
 // The cancel button ends a search and nothing else: with no search shown, the piece tried on stays chosen.
@@ -366,7 +366,7 @@ TEST_F(CostumeShops, TheSceneShopsTicketChargesItsOwnPrice) {
   Tap("确定");
   EXPECT_TRUE(Owns(190020));
   EXPECT_EQ(base().nMoney1, cash - 630);
-  EXPECT_EQ(core().me.GetItemCount(CASH_TICKET), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(CASH_TICKET), 0);
   ASSERT_EQ(Sent("shop_buy").size(), 1u);
   EXPECT_EQ(Sent("shop_buy")[0]["nSaleTicket"], Value(CASH_TICKET));
 }
@@ -377,10 +377,10 @@ TEST_F(CostumeShops, AShopWindowInASceneWithoutAShopShowsNoTab) {
   for (std::string_view control : {"PageShop", "PageJewelry", "GrdSuit", "GrdNeck", "TxtNoAvatar"}) {
     EXPECT_FALSE(At(UI_SHOP, control).IsVisible()) << control;
   }
-  const std::vector<int> worn = core().me.GetWearing();
+  const std::vector<int> worn = core().Get<core::Me>().GetWearing();
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_SHOP));
-  EXPECT_EQ(core().me.GetWearing(), worn);
+  EXPECT_EQ(core().Get<core::Me>().GetWearing(), worn);
 }
 
 // A search hides the images of the tabs, of which the scene shop's have none: the rest of the window stays, and
@@ -462,7 +462,7 @@ TEST_F(CostumeShops, UndressingOnLeavingWearsTheOpeningOutfitAsTheShopReadIt) {
   Tap("宽衣离开");
   EXPECT_FALSE(IsOpen(UI_SHOP));
   Sync();
-  EXPECT_THAT(core().me.GetWearing(), testing::UnorderedElementsAreArray(outfit));
+  EXPECT_THAT(core().Get<core::Me>().GetWearing(), testing::UnorderedElementsAreArray(outfit));
   EXPECT_FALSE(Owns(190007));
 }
 
@@ -487,7 +487,7 @@ TEST_F(CostumeShops, APieceBoughtOnLeavingTheAdvancedShopStaysOn) {
 // Undressing on the way out of the advanced shop buys nothing and gives back what was worn before.
 TEST_F(CostumeShops, UndressingOnLeavingTheAdvancedShopGivesBackTheOutfit) {
   EnterShop("taiwan_shop", UI_SHOP_ADVANCE);
-  const std::vector<int> worn = core().me.GetWearing();
+  const std::vector<int> worn = core().Get<core::Me>().GetWearing();
   const Number paid = base().nMoney3;
   Tap("GrdPerlan/0");
   Tap("BtnClose");
@@ -497,7 +497,7 @@ TEST_F(CostumeShops, UndressingOnLeavingTheAdvancedShopGivesBackTheOutfit) {
   EXPECT_FALSE(Owns(190009));
   EXPECT_EQ(base().nMoney3, paid);
   Sync();
-  EXPECT_EQ(core().me.GetWearing(), worn);
+  EXPECT_EQ(core().Get<core::Me>().GetWearing(), worn);
   EXPECT_TRUE(Sent("shop_buy").empty());
 }
 
@@ -537,7 +537,7 @@ TEST_F(CostumeShops, TheAdvancedShopShowsTheSaleOfARechargeInTheMall) {
   ASSERT_TRUE(IsOpen(UI_IBSHOP));
   EXPECT_FALSE(Owns(190009));
   // VIP level 8 pays 90 of a hundred.
-  OnBoth([](core::Core& side) { side.me.AddRecharge(25000); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddRecharge(25000); });
   ui().CloseWindow(UI_IBSHOP);
   Settle();
   EXPECT_EQ(TextOf(UI_SHOP_ADVANCE, "TxtVipSale"), "9");
@@ -557,7 +557,7 @@ TEST_F(CostumeShops, TheAdvancedShopsTicketIsForPaidDiamonds) {
   Tap("确定");
   EXPECT_TRUE(Owns(190009));
   EXPECT_EQ(base().nMoney3, paid - 180);
-  EXPECT_EQ(core().me.GetItemCount(PAID_TICKET), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(PAID_TICKET), 0);
 }
 
 TEST_F(CostumeShops, AnOwnedPieceAboveThePlayersLevelIsMarkedOwnedAndLockedInTheAdvancedShop) {
@@ -624,7 +624,7 @@ TEST_F(CostumeShops, BelowTheVipLevelOfAPieceTheMallIsOffered) {
 // The dancing skirt brings the three dancing bodies along.
 TEST_F(CostumeShops, TheBodiesThatComeWithAPieceAreAnnouncedOneAfterAnother) {
   EnterShop("taiwan_shop", WindowKey{});
-  const std::vector<ShopGoodsEntry> skirt = {{3, core().avatar.GetCostumeSetting(190016)}};
+  const std::vector<ShopGoodsEntry> skirt = {{3, core().Get<core::Avatar>().GetCostumeSetting(190016)}};
   ASSERT_TRUE(game().Get<Shop>().BuyAdvancedGoods(2, skirt));
   for (std::string_view body : {"白皙肤色·起舞", "自然肤色·起舞", "小麦肤色·起舞"}) {
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "奖励信息");
@@ -640,7 +640,7 @@ TEST_F(CostumeShops, OnlyTheBodiesThePlayerLacksAreAnnounced) {
   EnterShop("taiwan_shop", WindowKey{},
             R"({"base": {"recharge": 5000, "money3": 5000}, "costume": {"list": [{"id": 290001, "wear": true},
                 {"id": 290032}]}})");
-  const std::vector<ShopGoodsEntry> skirt = {{3, core().avatar.GetCostumeSetting(190016)}};
+  const std::vector<ShopGoodsEntry> skirt = {{3, core().Get<core::Avatar>().GetCostumeSetting(190016)}};
   ASSERT_TRUE(game().Get<Shop>().BuyAdvancedGoods(2, skirt));
   for (std::string_view body : {"白皙肤色·起舞", "小麦肤色·起舞"}) {
     EXPECT_EQ(BoxText(), Text("恭喜你获得了“", body, "”，可在化妆间查看。"));
@@ -681,8 +681,8 @@ TEST_F(CostumeShops, TheAdvancedShopMarksVipLevelsAndSellsNoCashPiece) {
 TEST_F(CostumeShops, APieceThatTheRuleRefusesIsNotBoughtAndBringsNothing) {
   EnterShop("taiwan_shop", WindowKey{},
             R"({"base": {"recharge": 5000}, "costume": {"list": [{"id": 290001, "wear": true}, {"id": 190016}]}})");
-  const std::vector<ShopGoodsEntry> pieces = {{3, core().avatar.GetCostumeSetting(190016)},
-                                              {1, core().avatar.GetCostumeSetting(190009)}};
+  const std::vector<ShopGoodsEntry> pieces = {{3, core().Get<core::Avatar>().GetCostumeSetting(190016)},
+                                              {1, core().Get<core::Avatar>().GetCostumeSetting(190009)}};
   EXPECT_FALSE(game().Get<Shop>().BuyAdvancedGoods(2, pieces));
   EXPECT_EQ(BoxText(), "") << "no body is announced for a piece that wasn't bought";
   EXPECT_TRUE(Sent("shop_buy").empty());

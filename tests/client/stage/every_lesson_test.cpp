@@ -41,8 +41,8 @@ class EveryLesson : public Journey, public testing::WithParamInterface<LessonCas
  protected:
   const LessonCase& lesson() const { return GetParam(); }
   const CurGame& current() const { return game().Get<CasualGame>().curGame(); }
-  const core::StageHistory& history() const { return *core().me.GetStageHistory(lesson().stage); }
-  int taught() const { return core().me.GetStageAttrib().*lesson().attribute; }
+  const core::StageHistory& history() const { return *core().Get<core::Me>().GetStageHistory(lesson().stage); }
+  int taught() const { return core().Get<core::Me>().GetStageAttrib().*lesson().attribute; }
 
   // From the lesson list, as a player starts a lesson.
   void Start(const Value& save = RichSave(SAVE)) {
@@ -86,7 +86,7 @@ TEST_P(EveryLesson, RightAnswersWinStarsAndTheirTeaching) {
   ASSERT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
   EXPECT_GT(current().curScore, 0);
   EXPECT_EQ(history().nTopScore, current().curScore);
-  const int stars = *core().stage.CalcStageRank(lesson().stage, 1, false, current().curScore);
+  const int stars = *core().Get<core::Stage>().CalcStageRank(lesson().stage, 1, false, current().curScore);
   EXPECT_GE(stars, 1);
   EXPECT_EQ(TextOf(UI_CASUALGAME_RESULT, "TxtScore"), Text("得分: ", current().curScore));
   EXPECT_EQ(TextOf(UI_CASUALGAME_RESULT, "TxtHighScore"), Text("历史最高记录 ", current().curScore));
@@ -201,7 +201,7 @@ TEST_P(EveryLesson, AQuickFinishTeachesAtOnce) {
     EXPECT_EQ(taught(), before + 3) << ownCard;
     EXPECT_EQ(history().nTotalFinish, finishes + 1) << ownCard;
     EXPECT_EQ(base().Diamonds(), ownCard ? diamonds : diamonds - core::STAGE_FINISH_COST_MONEY2) << ownCard;
-    if (ownCard) EXPECT_EQ(core().me.GetItemCount(lesson().quickCard), 1);
+    if (ownCard) EXPECT_EQ(core().Get<core::Me>().GetItemCount(lesson().quickCard), 1);
     ASSERT_TRUE(IsOpen(UI_BONUS));
     for (int entry = 0; entry < 5 && IsOpen(UI_BONUS); ++entry) Tap("UI_BONUS.BtnContinue");
     EXPECT_TRUE(IsOpen(UI_CASUALGAME_LIST));

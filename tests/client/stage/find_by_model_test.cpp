@@ -165,7 +165,7 @@ TEST_F(Model, TheStarterEditionAsksOnlyItsOwnCostumes) {
   host.app.data.bStarterEdition = true;
   Play();
   std::set<std::string> fullGameOnly;
-  for (const auto& [id, costume] : core().avatar.GetCostumeSetting()) {
+  for (const auto& [id, costume] : core().Get<core::Avatar>().GetCostumeSetting()) {
     const std::vector<std::string> folders = lesson::CostumeFolders(costume.picture);
     if (!costume.start && !folders.empty()) fullGameOnly.insert(folders.back());
   }

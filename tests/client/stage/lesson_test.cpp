@@ -30,7 +30,7 @@ class Lesson : public Journey {
   }
 
   const CurGame& current() const { return game().Get<CasualGame>().curGame(); }
-  const core::StageHistory& history(int stage) const { return *core().me.GetStageHistory(stage); }
+  const core::StageHistory& history(int stage) const { return *core().Get<core::Me>().GetStageHistory(stage); }
 
   int listClosed = 0;
 };
@@ -220,8 +220,8 @@ TEST_F(Lesson, PayingToPassGivesAllThreeStars) {
   EXPECT_EQ(base().Diamonds(), diamonds - core::STAGE_FINISH_COST_MONEY2);
   EXPECT_EQ(TextOf(UI_CASUALGAME_COMMON, "TxtDiamond"), Text(diamonds - core::STAGE_FINISH_COST_MONEY2));
   EXPECT_EQ(history(4).nTotalFinish, 1);
-  EXPECT_EQ(core().me.GetStageAttrib().nActing, 3);
-  EXPECT_EQ(core().me.GetItemCount(2001), 2);
+  EXPECT_EQ(core().Get<core::Me>().GetStageAttrib().nActing, 3);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(2001), 2);
   // The rewards are shown once: afterwards the result offers only the way back.
   EXPECT_FALSE(CanTap("BtnReturn"));
   Tap("BtnBonus");
@@ -271,7 +271,7 @@ TEST_F(Lesson, PlaysBeyondTheDailyOnesCostDiamonds) {
   }
   Open(UI_CASUALGAME_LIST, {.tbStageIds = {4}});
   EXPECT_THAT(Screen(), HasSubstr("今日剩余次数:0/3"));
-  const core::StageCost price = *core().stage.GetStageCost(4, game().Now());
+  const core::StageCost price = *core().Get<core::Stage>().GetStageCost(4, game().Now());
   ASSERT_GT(price.diamonds, 0);
   const Number diamonds = base().Diamonds();
   Tap("开始");
@@ -298,7 +298,7 @@ TEST_F(Lesson, AQuickFinishShowsTheAttributeFirst) {
   EXPECT_EQ(Sent("quick_stage")[0], Json(R"({"stage": 4, "type": 3})"));
   EXPECT_TRUE(IsOpen(UI_BONUS));
   EXPECT_TRUE(IsOpen(UI_CASUALGAME_LIST));
-  EXPECT_EQ(core().me.GetStageAttrib().nActing, 3);
+  EXPECT_EQ(core().Get<core::Me>().GetStageAttrib().nActing, 3);
   // The rank-3 teaching, its energy, then the collecting event's lucky stars.
   std::vector<std::string> shown;
   for (int entry = 0; entry < 6 && IsOpen(UI_BONUS); ++entry) {
@@ -437,7 +437,7 @@ TEST_F(Lesson, AQuickFinishAsksForTheCardItUses) {
   EXPECT_EQ(BoxText(), "您确定花费100现金和一张通用快速卡直接完美通关吗？(拥有2张)");
   Tap("确定");
   EXPECT_EQ(Sent("quick_stage").back(), Json(R"({"stage": 4, "type": 2})"));
-  EXPECT_EQ(core().me.GetItemCount(701), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(701), 1);
   const size_t finishes = Sent("quick_stage").size();
 
   Login(RichSave(
@@ -468,10 +468,10 @@ TEST_F(Lesson, ALockedLessonOffersNoButtons) {
 // Leaving a lesson later in the guide leaves the guide where it is; only the lesson step moves on.
 TEST_F(Lesson, LeavingALessonLaterLeavesTheGuideAlone) {
   Login(PastGuideSave(R"({"guide": {"status": 49}, "stage": {"history": [{"id": 3, "difficulty": 1, "finish": 1}]}})"));
-  const int step = core().me.GetGuideInfo();
+  const int step = core().Get<core::Me>().GetGuideInfo();
   game().Get<CasualGame>().exitGame();
   Settle();
-  EXPECT_EQ(core().me.GetGuideInfo(), step);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), step);
 }
 
 // The guide's lesson: the list points at lesson 3, the game is played, and leaving it moves the guide one step on, to
@@ -487,17 +487,17 @@ TEST_F(Lesson, TheGuidesLessonMovesTheGuideOnOnce) {
   host.Wait(current().curTime);
   Settle();
   ASSERT_TRUE(IsOpen(UI_CASUALGAME_RESULT));
-  EXPECT_EQ(core().me.GetGuideInfo(), 46);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 46);
   ui().CloseWindow(UI_MAIN);
   Tap("BtnReturn");
-  EXPECT_EQ(core().me.GetGuideInfo(), 47);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 47);
   EXPECT_TRUE(IsOpen(UI_MAIN));
   EXPECT_THAT(Screen(), HasSubstr("气质提升了，现在去上海·思南公馆找导演吧！"));
   Tap("UI_GUIDECOVER.ImgCover");
   EXPECT_FALSE(IsOpen(UI_GUIDECOVER));
   EXPECT_FALSE(IsOpen(UI_CASUALGAME_LIST));
   EXPECT_EQ(listClosed, 1);
-  EXPECT_EQ(core().me.GetGuideInfo(), 47);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 47);
 }
 
 // Once lesson 3 has been finished at its first difficulty, leaving any lesson shows the main screen again; the guide
@@ -519,7 +519,7 @@ TEST_F(Lesson, LeavingALessonShowsTheMainScreenOnceTheGuidesLessonIsDone) {
     Settle();
     Tap("BtnReturn");
     EXPECT_EQ(IsOpen(UI_MAIN), mainShown) << stage3;
-    EXPECT_EQ(core().me.GetGuideInfo(), 49) << stage3;
+    EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 49) << stage3;
   }
 }
 

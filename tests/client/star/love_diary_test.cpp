@@ -33,7 +33,7 @@ class LoveDiary : public Journey {
   }
 
   std::vector<std::string> Rows() const { return At(UI_STAR_LOVE_RECORD, "TbvRecordList").Cells(true); }
-  int TroubleStatus() { return core().me.GetDateTrouble(PEI)->nStatus; }
+  int TroubleStatus() { return core().Get<core::Me>().GetDateTrouble(PEI)->nStatus; }
 };
 
 // A material the trouble asks none of takes no slot, and the next one stands in its own; a celebrity without a trouble
@@ -138,7 +138,7 @@ TEST_F(LoveDiary, EachMaterialShowsItsCountInTheColourOfEnoughAndLeadsToItsSourc
   EXPECT_EQ(SourceAsked::items, std::vector<int>{3});
   ui().CloseWindow(UI_ITEM_DETAIL);
   ui().CloseWindow(UI_STAR_ITEM);
-  OnBoth([](core::Core& side) { side.me.AddItem(3, 1); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddItem(3, 1); });
   ASSERT_TRUE(SourceAsked::back);
   SourceAsked::back();
   Settle();
@@ -173,7 +173,7 @@ TEST_F(LoveDiary, HelpingHandsOverTheMaterials) {
   EXPECT_THAT(CloseBox(), HasSubstr("成功"));
   EXPECT_FALSE(IsOpen(UI_STAR_ITEM));
   EXPECT_EQ(TroubleStatus(), core::DATE_TROUBLE_STATUS_REQUIRE_DONE);
-  EXPECT_EQ(core().me.GetItemCount(1), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(1), 0);
   Open(UI_STAR_LOVE_RECORD, {.nStarId = PEI});
   for (const std::string& row : Rows()) EXPECT_THAT(row, Not(HasSubstr("来自他的困扰")));
 }

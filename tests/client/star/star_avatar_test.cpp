@@ -30,7 +30,7 @@ class StarWardrobe : public Journey {
     ASSERT_TRUE(IsOpen(UI_STARAVATAR)) << Screen();
   }
 
-  const core::StarStatus& Gu() { return *core().me.GetStarStatus(GU); }
+  const core::StarStatus& Gu() { return *core().Get<core::Me>().GetStarStatus(GU); }
   std::vector<std::string> Cells(std::string_view grid) const { return At(UI_STARAVATAR, grid).Cells(true); }
 };
 
@@ -53,7 +53,7 @@ TEST_F(StarWardrobe, DressAStarAndBuyACostume) {
   Tap("GrdCoatMale/2/2");
   EXPECT_EQ(TitledBox(host), Titled("支付信息", "是否愿意花费800现金购买此件服饰"));
   Tap("确定");
-  EXPECT_TRUE(core().me.GetStarCostumeStatus(POLO_NECK));
+  EXPECT_TRUE(core().Get<core::Me>().GetStarCostumeStatus(POLO_NECK));
   EXPECT_EQ(cash - base().nMoney1, 800);
   EXPECT_THAT(Cells("GrdCoatMale")[2], HasSubstr("complete_label"));
   std::map<int, std::string> parts = CellParts(At(UI_STARAVATAR, "GrdCoatMale"), 2);
@@ -74,7 +74,7 @@ TEST_F(StarWardrobe, LeavingAsksForWhatIsWornAndNotBought) {
   EXPECT_EQ(TitledBox(host), Titled("支付信息", "你需要支付800现金购买服饰，或者离开。"));
   Tap("宽衣离开");
   EXPECT_TRUE(IsOpen(UI_STARCONTACT));
-  EXPECT_FALSE(core().me.GetStarCostumeStatus(POLO_NECK));
+  EXPECT_FALSE(core().Get<core::Me>().GetStarCostumeStatus(POLO_NECK));
   EXPECT_EQ(Sorted(Gu().tbWearing), (std::vector<int>{510002, 520001, 534001}));
 }
 
@@ -89,7 +89,7 @@ TEST_F(StarWardrobe, LeavingAndPayingBuysWhatIsWorn) {
   const Number cash = base().nMoney1;
   Tap("BtnClose");
   Tap("立即购买");
-  EXPECT_TRUE(core().me.GetStarCostumeStatus(POLO_NECK));
+  EXPECT_TRUE(core().Get<core::Me>().GetStarCostumeStatus(POLO_NECK));
   EXPECT_EQ(base().nMoney1, cash - 800);
   EXPECT_THAT(Gu().tbWearing, testing::Contains(POLO_NECK));
 }
@@ -139,7 +139,7 @@ TEST_F(StarWardrobe, APieceOfNoPriceIsUnlockedWithoutAQuestion) {
   Tap("GrdCoatMale/2");
   Tap("GrdCoatMale/2/2");
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
-  EXPECT_TRUE(core().me.GetStarCostumeStatus(POLO_NECK));
+  EXPECT_TRUE(core().Get<core::Me>().GetStarCostumeStatus(POLO_NECK));
   EXPECT_EQ(base().nMoney1, cash);
   EXPECT_EQ(base().Diamonds(), diamonds);
 }
@@ -193,7 +193,7 @@ TEST_F(StarWardrobe, AStarsPieceShowsNoMarkOfThePlayersStyle) {
   ASSERT_THAT(*files.GetSetting(file), HasSubstr(plain));
   files.Override(file, ReplaceAll(*files.GetSetting(file), plain, styled));
   Enter();
-  ASSERT_EQ(core().avatar.GetCostumeSetting(POLO_NECK)->perlan_style, 1);
+  ASSERT_EQ(core().Get<core::Avatar>().GetCostumeSetting(POLO_NECK)->perlan_style, 1);
   Tap("上衣");
   ASSERT_EQ(Cells("GrdCoatMale").size(), 3u);
   for (int cell = 0; cell < 3; ++cell) {
@@ -241,7 +241,7 @@ TEST_F(StarWardrobe, AFreeHairStyleIsUnlockedOnLeaving) {
   Tap("BtnClose");
   EXPECT_FALSE(IsOpen(UI_STARAVATARDIY)) << Screen();
   EXPECT_TRUE(IsOpen(UI_STARCONTACT));
-  EXPECT_TRUE(core().me.GetStarCostumeStatus(MODEL_HAIR));
+  EXPECT_TRUE(core().Get<core::Me>().GetStarCostumeStatus(MODEL_HAIR));
   EXPECT_THAT(Gu().tbWearing, testing::Contains(MODEL_HAIR));
 }
 

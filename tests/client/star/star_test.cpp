@@ -211,7 +211,7 @@ TEST_F(Stars, TheProposalAsksAtTheMarriageLevelAndExplainsBelowIt) {
     EXPECT_EQ(BoxText(), c.box) << c.level;
     if (c.level == 6) Tap("取消");
     CloseBox();
-    EXPECT_FALSE(core().me.JudgeTaskProperty("accept_4")) << "nothing starts from the box alone";
+    EXPECT_FALSE(core().Get<core::Me>().JudgeTaskProperty("accept_4")) << "nothing starts from the box alone";
     Logout();
   }
 }
@@ -237,7 +237,7 @@ TEST_F(Stars, ACelebrityIsUnlockedWithDiamondsFromTheBook) {
   Tap("确定");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "解锁名人");
   EXPECT_EQ(BoxText(), "您已经成功解锁名人 苏晚晴");
-  EXPECT_TRUE(core().me.GetUnlockedStar(6));
+  EXPECT_TRUE(core().Get<core::Me>().GetUnlockedStar(6));
   Tap("确定");
   Tap("BtnClose");
   Wait({.seconds = 1});
@@ -250,11 +250,11 @@ TEST_F(Stars, AnUnlockThatCantBePaidAnyMoreFails) {
   Open(UI_STARCONTACT);
   Tap("名人");
   Tap("TbvNpcList/1/10");
-  OnBoth([](core::Core& side) { ASSERT_TRUE(side.me.CostMoney(0, 9900)); });
+  OnBoth([](core::Core& side) { ASSERT_TRUE(side.Get<core::Me>().CostMoney(0, 9900)); });
   Tap("确定");
   EXPECT_EQ(TitledBox(host), Titled("解锁名人", "解锁名人失败!"));
   CloseBox();
-  EXPECT_FALSE(core().me.GetUnlockedStar(6));
+  EXPECT_FALSE(core().Get<core::Me>().GetUnlockedStar(6));
   EXPECT_THAT(Screen(), HasSubstr("等级达到15级可以解锁"));
 }
 
@@ -270,7 +270,7 @@ TEST_F(Stars, TheUnlockLevelComesBeforeThePrice) {
     EXPECT_EQ(BoxText(), box) << level;
     ui().CloseOtherWindow();
   }
-  EXPECT_FALSE(core().me.GetUnlockedStar(6));
+  EXPECT_FALSE(core().Get<core::Me>().GetUnlockedStar(6));
 }
 
 // One diamond short of the price, the book says what is missing in place of the question, and unlocks nothing.
@@ -281,7 +281,7 @@ TEST_F(Stars, AnUnlockOneDiamondShortAsksNothing) {
   EXPECT_EQ(TitledBox(host), Titled("支付失败", "您的钻石不足，无法完成本次支付！"));
   CloseBox();
   EXPECT_FALSE(IsOpen(UI_MSGBOX)) << BoxText();
-  EXPECT_FALSE(core().me.GetUnlockedStar(6));
+  EXPECT_FALSE(core().Get<core::Me>().GetUnlockedStar(6));
   EXPECT_EQ(base().Diamonds(), 149);
 }
 
@@ -451,7 +451,7 @@ TEST_F(Stars, TheDecayPassTakesFavourFromEachDueStarThatIsNoCelebrity) {
   };
   Enter("{}", Text("[", star(3, false), ", ", star(4, true), ", ", star(6, false), "]"));
   EXPECT_EQ(Sent("decfavor_star"), List{Value(3)});
-  EXPECT_LT(core().me.GetStarStatus().at(3).nFavor, 40);
+  EXPECT_LT(core().Get<core::Me>().GetStarStatus().at(3).nFavor, 40);
   Wait({.seconds = 31});
   EXPECT_EQ(Sent("decfavor_star"), List{Value(3)});
 }
@@ -472,7 +472,7 @@ TEST_F(Stars, TheBookSelectsTheLastStarWithAnUnreadNewWhisper) {
 // Asked about one whisper, the new mark looks at that one alone.
 TEST_F(Stars, TheNewMarkOfOneWhisperLooksAtItAlone) {
   Enter();
-  const std::vector<const core::WhisperSetting*>& news = core().whisper.GetNewMsgList();
+  const std::vector<const core::WhisperSetting*>& news = core().Get<core::Whisper>().GetNewMsgList();
   const auto counted = std::ranges::find_if(news, [this](const core::WhisperSetting* whisper) {
     return whisper->star_id && game().Get<Star>().CheckNewMsg(whisper->star_id, whisper->msg_id);
   });

@@ -42,7 +42,7 @@ class Whispers : public Journey {
   }
 
   std::vector<std::string> Lines() const { return At(UI_MESSAGE, "TbvChatList").Cells(true); }
-  const core::MessageThread* Thread(int id) { return core().me.GetStarMsg(id); }
+  const core::MessageThread* Thread(int id) { return core().Get<core::Me>().GetStarMsg(id); }
   // The mark on the history button, empty while none shows.
   std::string ListMark() const {
     const standin::Control& mark = At(UI_MESSAGE, "ImgBtnListNotify");
@@ -145,7 +145,7 @@ TEST_F(Whispers, ThePlayersLinesShowHerPortraitOrThePlaceholder) {
     SCOPED_TRACE(download);
     Enter(R"({"msg_list": [{"msg_id": 1, "label": "", "last_time": {"week": 2922, "msec": 266000000}}],
               "cur_msg": [{"star_id": 1, "msg_id": 1}]})");
-    host.lobby().ChangeSocial(core().me.GetAccount(), [&](standin::SocialRecord& record) {
+    host.lobby().ChangeSocial(core().Get<core::Me>().GetAccount(), [&](standin::SocialRecord& record) {
       record.album = {{.url = PORTRAIT, .portrait = true, .audit = true}};
     });
     if (answer) host.web.ScriptOnce("own-portrait-", *answer);
@@ -362,7 +362,7 @@ TEST_F(Whispers, TheListUnlocksAndStarts) {
   EXPECT_EQ(TitledBox(host), Titled("提示", "确定用3个心语卡解锁“深夜食堂”吗？"));
   Tap("确定");
   ASSERT_TRUE(Thread(LATE_DINNER));
-  EXPECT_EQ(core().me.GetItemCount(KISS_ITEM), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(KISS_ITEM), 0);
   Wait({.seconds = 1});
   EXPECT_EQ(TextOf(UI_MESSAGE_LIST, "TxtItemCount"), "0") << "the kisses left count down in a second";
   EXPECT_EQ(TitledBox(host), Titled("提示", "您要现在开始“深夜食堂”吗？"));
@@ -395,11 +395,11 @@ TEST_F(Whispers, ABoughtWhisperStartsWhenNoneRuns) {
     EXPECT_EQ(TitledBox(host), Titled("提示", "您要现在开始“深夜食堂”吗？"));
     Tap(answer);
     if (std::string_view(answer) == "取消") {
-      EXPECT_EQ(core().whisper.GetCurMsg(GU)->msgId, AFTER_WORK);
+      EXPECT_EQ(core().Get<core::Whisper>().GetCurMsg(GU)->msgId, AFTER_WORK);
       EXPECT_FALSE(IsOpen(UI_MSGBOX));
       Tap("GridList/1");
     }
-    EXPECT_EQ(core().whisper.GetCurMsg(GU)->msgId, LATE_DINNER);
+    EXPECT_EQ(core().Get<core::Whisper>().GetCurMsg(GU)->msgId, LATE_DINNER);
     ASSERT_TRUE(IsOpen(UI_MESSAGE)) << Screen();
     EXPECT_FALSE(IsOpen(UI_MSGBOX)) << Screen();
     Settle();
@@ -480,7 +480,7 @@ TEST_F(Whispers, FavourAndKissesAreCheckedFirst) {
     Tap("确定");
     EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
     EXPECT_EQ(BoxText(), box);
-    EXPECT_EQ(core().me.GetItemCount(KISS_ITEM), kisses);
+    EXPECT_EQ(core().Get<core::Me>().GetItemCount(KISS_ITEM), kisses);
     EXPECT_FALSE(Thread(LATE_DINNER));
   }
 }
@@ -510,7 +510,7 @@ TEST_F(Whispers, AnEndedTaskWhisperIsDeletedFromTheMailbox) {
   Tap("TbvMessageMsgList/0");
   EXPECT_EQ(TitledBox(host), Titled("提示", "该条短信已经没有内容了，你是否要删除该条消息？"));
   Tap("删除");
-  EXPECT_FALSE(core().me.GetTaskMessageMsg().contains(101));
+  EXPECT_FALSE(core().Get<core::Me>().GetTaskMessageMsg().contains(101));
   EXPECT_THAT(At(UI_MSG, "TbvMessageMsgList").Cells(), testing::IsEmpty());
 }
 
@@ -550,7 +550,7 @@ TEST_F(HomeWhispers, CareKissSweetTalkAndDivorce) {
   EnterHome();
   Tap("npc/4001");
   Settle();
-  EXPECT_GT(core().me.GetPlayerDropReward(core::PLAYER_DROP_ENERGY).amount, 0) << "the care drops energy";
+  EXPECT_GT(core().Get<core::Me>().GetPlayerDropReward(core::PLAYER_DROP_ENERGY).amount, 0) << "the care drops energy";
   if (CanTap("确定")) Tap("确定");
   if (IsOpen(UI_RECVREWARD)) Tap("BtnOk");
   Tap("drops");
@@ -558,7 +558,7 @@ TEST_F(HomeWhispers, CareKissSweetTalkAndDivorce) {
   Tap("npc/4001");
   Tap("亲吻");
   ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
-  EXPECT_EQ(core().me.GetItemCount(KISS_ITEM), 1);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(KISS_ITEM), 1);
   Tap("BtnOk");
 
   Tap("npc/4001");
@@ -590,7 +590,7 @@ TEST_F(HomeWhispers, CareKissSweetTalkAndDivorce) {
   Tap("离婚");
   Tap("离婚");
   Settle();
-  EXPECT_FALSE(core().me.GetMarriedStar());
+  EXPECT_FALSE(core().Get<core::Me>().GetMarriedStar());
 }
 
 }  // namespace
@@ -614,7 +614,7 @@ TEST_F(ActivityWhispers, TheActivityLineComesFirst) {
   const std::vector<std::string> lines = At(UI_MESSAGE, "TbvChatList").Cells(true);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_THAT(lines[0], HasSubstr("情人节快乐！今晚我在老地方等你。"));
-  EXPECT_TRUE(core().me.GetStarMsg(901001)) << "the activity whisper's thread is started";
+  EXPECT_TRUE(core().Get<core::Me>().GetStarMsg(901001)) << "the activity whisper's thread is started";
   EXPECT_FALSE(game().Get<Star>().CheckActivityStarMsg());
 }
 

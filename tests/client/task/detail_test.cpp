@@ -17,7 +17,7 @@ class TaskDetail : public Journey {
   void Enter() {
     Login(PastGuideSave());
     Wait({.seconds = 3});
-    OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
+    OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_phone_call", game().Now()); });
     ASSERT_TRUE(game().Get<Task>().StartTask(PHONE_TASK));
   }
   void OpenDetail(std::optional<int> slot = {}) {
@@ -181,7 +181,7 @@ TEST_F(TaskDetail, TheGuidesHintsComeAtTheirOwnSteps) {
     Login(PastGuideSave(Text(R"({"sex": )", each.sex, R"(, "guide": {"status": )", each.step, "}}")));
     // Some steps move on as the game starts: the detail is opened at the step itself.
     const int step = each.step;
-    OnBoth([step](core::Core& core) { core.me.SetGuideInfo(step); });
+    OnBoth([step](core::Core& core) { core.Get<core::Me>().SetGuideInfo(step); });
     Open(UI_TASKINFO, {.nIndex = each.slot, .nTaskId = each.task, .fnCallback = [](bool) {}});
     ASSERT_TRUE(IsOpen(UI_TASKINFO));
     host.Wait(1.9);

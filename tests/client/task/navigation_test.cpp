@@ -26,7 +26,7 @@ class Navigation : public Journey {
   void Enter() {
     Login(PastGuideSave());
     Wait({.seconds = 3});
-    OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
+    OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_phone_call", game().Now()); });
     ASSERT_TRUE(game().Get<Task>().StartTask(PHONE_TASK));
     Settle();
   }
@@ -79,7 +79,7 @@ TEST_F(Navigation, LeadsAcrossTwoCitiesToTheNpc) {
   Tap("请你喝杯咖啡");
   Settle();
   EXPECT_EQ(base().nMoney2, diamonds - 5);
-  EXPECT_FALSE(core().me.GetTaskInfo(PHONE_TASK)->FindOpen(1));
+  EXPECT_FALSE(core().Get<core::Me>().GetTaskInfo(PHONE_TASK)->FindOpen(1));
 
   // Navigation goes on with the bubbles back in Shanghai, and says nothing of the change.
   Wait({.seconds = 2});
@@ -93,7 +93,7 @@ TEST_F(Navigation, LeadsAcrossTwoCitiesToTheNpc) {
 
 TEST_F(Navigation, AKindItCannotLeadToEndsItOnTheFirstStep) {
   Enter();
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_every_kind", game().Now()); });
   ASSERT_TRUE(game().Get<Task>().StartTask(77002));
   EXPECT_FALSE(guide().StartGuide(77002));
   EXPECT_EQ(BoxText(), "当前任务尚未开启引导功能，敬请期待！");
@@ -105,13 +105,13 @@ TEST_F(Navigation, ATaskNotUnderWayIsNotLedTo) {
   Enter();
   ASSERT_TRUE(guide().StartGuide(PHONE_TASK));
   EXPECT_EQ(guide().GetGuideEstimateId(), std::nullopt) << "its talk is no shoot";
-  ASSERT_FALSE(core().me.GetTaskInfo(77002));
+  ASSERT_FALSE(core().Get<core::Me>().GetTaskInfo(77002));
   EXPECT_FALSE(guide().StartGuide(77002));
   EXPECT_FALSE(guide().GetCurGuideTask());
   // Nor is one that is over.
   ASSERT_TRUE(guide().StartGuide(PHONE_TASK));
-  ASSERT_TRUE(core().me.GetTaskInfo(100001));
-  ASSERT_FALSE(core().me.GetTaskInfo(100001)->bActive);
+  ASSERT_TRUE(core().Get<core::Me>().GetTaskInfo(100001));
+  ASSERT_FALSE(core().Get<core::Me>().GetTaskInfo(100001)->bActive);
   EXPECT_FALSE(guide().StartGuide(100001));
   EXPECT_FALSE(guide().GetCurGuideTask());
   EXPECT_EQ(BoxText(), "");
@@ -154,8 +154,8 @@ class GuidedKinds : public JobJourney {
 
   // Starts the task and its navigation: whether the start took, and the box it showed.
   std::pair<bool, std::string> Guide(int id) {
-    if (!core().me.GetTaskInfo(id)) {
-      OnBoth([&](core::Core& side) { side.me.SetTaskProperty(Text("guided_", id), game().Now()); });
+    if (!core().Get<core::Me>().GetTaskInfo(id)) {
+      OnBoth([&](core::Core& side) { side.Get<core::Me>().SetTaskProperty(Text("guided_", id), game().Now()); });
       EXPECT_TRUE(game().Get<Task>().StartTask(id));
     }
     Settle();
@@ -334,7 +334,7 @@ TEST_F(GuidedKinds, AHeldJobThatTheDescriptionsLackHasNoStudioToLeadTo) {
     SCOPED_TRACE(Text(held, " ", task));
     Login(PastGuideSave(Text(R"({"scene": "agent_office", "job": {"current": )", held, "}}")));
     Wait({.seconds = 5});
-    ASSERT_TRUE(core().me.GetCurrentJob());
+    ASSERT_TRUE(core().Get<core::Me>().GetCurrentJob());
     ASSERT_EQ(game().Get<Job>().GetJobName(1), "");
     EXPECT_EQ(Guide(task), (std::pair<bool, std::string>{started, ""}));
     EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideInfo().nStatus, status);
@@ -428,7 +428,7 @@ TEST_F(GuidedKinds, AJobWhoseStudioSheIsInIsShotThere) {
   Book("凤仪天下");
   Tap("pop/0");
   Tap("BtnClose");
-  const core::JobRecord* job = core().me.GetCurrentJob();
+  const core::JobRecord* job = core().Get<core::Me>().GetCurrentJob();
   ASSERT_TRUE(job && job->tbScript);
   const std::optional<std::string> studio = game().Get<Job>().GetJobScene(job->nJobId);
   ASSERT_TRUE(studio);
@@ -463,7 +463,7 @@ TEST_F(GuidedKinds, ADateOrAPartyHeldElsewhereComesFirst) {
   EXPECT_EQ(Guide(77933), (std::pair<bool, std::string>{true, "您已经在派对场景中，参加完成即可！"}));
   game().Get<TaskGuide>().StopGuide();
   // The charity dinner becomes the first party the player may join.
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("party_3", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("party_3", game().Now()); });
   EXPECT_EQ(Guide(77933), (std::pair<bool, std::string>{false, "请先前往“上海·思南公馆”完成派对！"}));
   game().Get<Scene>().LoadScene("sh_sinan_mansions");
   Wait({.seconds = 5});
@@ -537,13 +537,13 @@ TEST_F(GuidedKinds, TheFixedArrowsWaitForTheNewbieGuideToEnd) {
     SCOPED_TRACE(save);
     Login(PastGuideSave(save));
     Wait({.seconds = 5});
-    OnBoth([](core::Core& side) { side.me.SetGuideInfo(54); });
+    OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(54); });
     const std::size_t pans = host.scenes.pans.size();
     EXPECT_EQ(Guide(task), (std::pair<bool, std::string>{true, ""}));
     EXPECT_EQ(host.scenes.pans.size(), pans + 1);
     EXPECT_TRUE(Arrows().empty());
     EXPECT_EQ(game().Get<TaskGuide>().GetCurGuideInfo().nStatus, std::nullopt);
-    OnBoth([](core::Core& side) { side.me.SetGuideInfo(55); });
+    OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(55); });
     host.Frame();
     ASSERT_EQ(Arrows().size(), 1u);
     EXPECT_EQ(std::get<0>(Arrows()[0]), std::get<0>(arrow));

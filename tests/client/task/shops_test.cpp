@@ -17,7 +17,7 @@ class TaskShops : public Journey {
  protected:
   void Unlock(std::string_view property) {
     const std::string name(property);
-    OnBoth([this, name](core::Core& side) { side.me.SetTaskProperty(name, game().Now()); });
+    OnBoth([this, name](core::Core& side) { side.Get<core::Me>().SetTaskProperty(name, game().Now()); });
   }
 };
 

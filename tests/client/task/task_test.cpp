@@ -27,12 +27,12 @@ class Tasks : public Journey {
  protected:
   void Unlock(std::string_view property) {
     const std::string name(property);
-    OnBoth([this, name](core::Core& side) { side.me.SetTaskProperty(name, game().Now()); });
+    OnBoth([this, name](core::Core& side) { side.Get<core::Me>().SetTaskProperty(name, game().Now()); });
     game().Get<Task>().TaskRefresh();
     Settle();
   }
 
-  const core::TaskRecord* Record(int taskId) { return core().me.GetTaskInfo(taskId); }
+  const core::TaskRecord* Record(int taskId) { return core().Get<core::Me>().GetTaskInfo(taskId); }
   Task& task() { return game().Get<Task>(); }
 
   // A branch task of the player's own, with these conditions and one sub-task, by default one that is done at once.
@@ -78,10 +78,11 @@ TEST_F(Tasks, ThePhoneRingsAndTheLastReplyStartsTheTask) {
   Wait({.seconds = 5});
   ASSERT_TRUE(IsOpen(UI_TELDIALOG));
   EXPECT_TRUE(Contains(host.sound.stopped, ring)) << "the ring stops once the call is answered";
-  EXPECT_EQ(TextOf(UI_TELDIALOG, "TxtDialog"), Text(core().me.GetPlayerName(), "，我是主编苏珊。"));
+  EXPECT_EQ(TextOf(UI_TELDIALOG, "TxtDialog"), Text(core().Get<core::Me>().GetPlayerName(), "，我是主编苏珊。"));
   Tap("BtnReply");
   EXPECT_FALSE(Record(PHONE_TASK));
-  EXPECT_EQ(TextOf(UI_TELDIALOG, "TxtDialog"), Text("来王府井找小艾聊聊吧，", core().me.GetPlayerName(), "。"));
+  EXPECT_EQ(TextOf(UI_TELDIALOG, "TxtDialog"),
+            Text("来王府井找小艾聊聊吧，", core().Get<core::Me>().GetPlayerName(), "。"));
   Tap("BtnReply");
   EXPECT_FALSE(IsOpen(UI_TELNOTIFY));
   ASSERT_TRUE(Record(PHONE_TASK));
@@ -132,7 +133,7 @@ TEST_F(Tasks, TheCallsGuideHintsFollowTheGuidesStep) {
     host.Wait(0.6);
     EXPECT_EQ(shows("ImgGuideFlicker"), c.pageFlicker);
     ui().CloseWindow(UI_TELDIALOG);
-    ASSERT_EQ(core().me.GetGuideInfo(), c.step);
+    ASSERT_EQ(core().Get<core::Me>().GetGuideInfo(), c.step);
 
     Open(UI_TELDIALOG, {.tbDialogInfo = {{longLine, "好的"}, {"明天见。", "再见"}}});
     ASSERT_TRUE(IsOpen(UI_TELDIALOG));
@@ -171,7 +172,7 @@ TEST_F(Tasks, AtGuideStepsTwoAndThreeTheTrackersMarksLeadIntoTheDetail) {
   Wait({.seconds = 3});
   EXPECT_EQ(marks(), std::vector({true, true, true}));
   Tap("BtnTask1");
-  EXPECT_EQ(core().me.GetGuideInfo(), 3);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 3);
   EXPECT_EQ(marks(), std::vector({false, false, false}));
   Logout();
 
@@ -183,10 +184,10 @@ TEST_F(Tasks, AtGuideStepsTwoAndThreeTheTrackersMarksLeadIntoTheDetail) {
   Tap("BtnTask1");
   ASSERT_TRUE(IsOpen(UI_TASKINFO));
   EXPECT_EQ(marks(), std::vector({false, false, false}));
-  EXPECT_EQ(core().me.GetGuideInfo(), 3);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 3);
   EXPECT_FALSE(IsOpen(UI_MAIN));
   Tap("BtnTask1");
-  EXPECT_EQ(core().me.GetGuideInfo(), 4);
+  EXPECT_EQ(core().Get<core::Me>().GetGuideInfo(), 4);
   EXPECT_TRUE(IsOpen(UI_MAIN));
 }
 
@@ -213,7 +214,7 @@ TEST_F(Tasks, TheDetailMarksEveryPlaceName) {
               "desc": "从北京王府井五道口到上海新天地南京路，香港中环九龙，洛杉矶好莱坞和巴黎第六区"})");
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("places", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("places", game().Now()); });
   ASSERT_TRUE(task().StartTask(PLACES));
   Open(UI_TASKINFO, {.nTaskId = PLACES});
   const auto place = [](std::string_view name) { return host::TextRun{std::string(name), "#F456A4"}; };
@@ -282,7 +283,7 @@ TEST_F(Tasks, ANameThatLooksLikeAMarkerIsPutInAsItIs) {
 
 TEST_F(Tasks, TheSecondCallWaitsForTheFirst) {
   Login(PastGuideSave());
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_second_call", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_second_call", game().Now()); });
   Unlock("sample_phone_call");
   EXPECT_THAT(task().GetNewTaskTable(), testing::IsSupersetOf({PHONE_TASK, SECOND_CALL}));
   Tap("BtnPortrait");
@@ -303,7 +304,7 @@ TEST_F(Tasks, TheSecondCallWaitsForTheFirst) {
 // menu's button out of view and back. That holds nobody up: a second's wait, or a touch, passes in about a second.
 TEST_F(Tasks, ACallWaitingUnderAMessageBoxHoldsNobodyUp) {
   Login(PastGuideSave());
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_second_call", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_second_call", game().Now()); });
   Unlock("sample_phone_call");
   ui().Confirm("问题", "好吗？", {});
   // The box covers the ringing phone, which answers by itself.
@@ -360,7 +361,7 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   files.Override("/common/task/task_reward_f.csv",
                  ReplaceAll(rewards, "\n77001,30,,100,,,,,,,,,,,,", "\n77001,30,2,100,3,4,,5,6,7,8,,,,,"));
   Login(PastGuideSave());
-  OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", START_TIME); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_phone_call", START_TIME); });
   ASSERT_TRUE(task().StartTask(PHONE_TASK));
   Wait({.seconds = 3});
   ui().CloseWindow(UI_TASKINFO);
@@ -398,7 +399,7 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   EXPECT_EQ(task().GetOrderedActiveTask().front(), (ActiveTaskEntry{PHONE_TASK, true}));
 
   // The tracker opens the detail of the task that has become done, and its reward is taken there.
-  const Number cash = core().me.GetPlayerDropReward(core::PLAYER_DROP_MONEY1).amount;
+  const Number cash = core().Get<core::Me>().GetPlayerDropReward(core::PLAYER_DROP_MONEY1).amount;
   ASSERT_TRUE(IsOpen(UI_TASKINFO)) << Screen();
   const host::ButtonImages done = At(UI_TASKNAVIGATE, "BtnTask1").Images();
   EXPECT_EQ(done.normal, "image/ui/task/task_complete_icon");
@@ -408,7 +409,7 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
   Tap("BtnTakeReward");
   EXPECT_FALSE(Record(PHONE_TASK)->bActive);
   EXPECT_EQ(Sent("finish_task"), List{PHONE_TASK});
-  EXPECT_EQ(core().me.GetPlayerDropReward(core::PLAYER_DROP_MONEY1).amount, cash + 100);
+  EXPECT_EQ(core().Get<core::Me>().GetPlayerDropReward(core::PLAYER_DROP_MONEY1).amount, cash + 100);
   // The piles lie in the scene in their order: experience, fame, cash, diamonds, energy and the skills.
   EXPECT_THAT(Screen(), HasSubstr("on the ground: [33] +30经验 <exp2> (drop/1)   [34] +2名望"));
   EXPECT_THAT(Screen(), HasSubstr("+100现金 <money1_3> (drop/3)   [36] +3钻石 <money2> (drop/4)   [37] +1体力"));
@@ -421,7 +422,7 @@ TEST_F(Tasks, APricedAnswerABubbleRoundAndTheReward) {
 // once, without the scene being entered again.
 TEST_F(Tasks, TheNextRoundOfBubblesStandsInTheStreetOnceTheLastOneGoes) {
   Login(PastGuideSave());
-  OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", START_TIME); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_phone_call", START_TIME); });
   ASSERT_TRUE(task().StartTask(PHONE_TASK));
   Wait({.seconds = 3});
   ui().CloseWindow(UI_TASKINFO);
@@ -456,8 +457,8 @@ TEST_F(Tasks, TheTrackerShowsEachTaskWithItsOwnMarks) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
   OnBoth([this](core::Core& side) {
-    side.me.SetTaskProperty("sample_phone_call", game().Now());
-    side.me.SetTaskProperty("sample_every_kind", game().Now());
+    side.Get<core::Me>().SetTaskProperty("sample_phone_call", game().Now());
+    side.Get<core::Me>().SetTaskProperty("sample_every_kind", game().Now());
   });
   ASSERT_TRUE(task().StartTask(PHONE_TASK));
   ASSERT_TRUE(task().StartTask(77002));
@@ -500,7 +501,7 @@ TEST_F(Tasks, TheTrackerShowsEachTaskWithItsOwnMarks) {
   Logout();
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_every_kind", game().Now()); });
   ASSERT_TRUE(task().StartTask(77002));
   task().SetOpenNewPuzzleFlag(77002, true);
   Settle();
@@ -517,7 +518,7 @@ TEST_F(Tasks, TheTrackerShowsEachTaskWithItsOwnMarks) {
 TEST_F(Tasks, ARevealedSubTaskLabelsItsSlotAtOnce) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_every_kind", game().Now()); });
   ASSERT_TRUE(task().StartTask(77002));
   Settle();
   ui().CloseWindow(UI_TASKINFO);
@@ -542,7 +543,7 @@ TEST_F(Tasks, TheTrackerPutsTheLastStartedFirstAndTheRestByCategory) {
   Wait({.seconds = 3});
   OnBoth([this](core::Core& side) {
     for (const char* property : {"sample_phone_call", "sample_every_kind", "branch_last"}) {
-      side.me.SetTaskProperty(property, game().Now());
+      side.Get<core::Me>().SetTaskProperty(property, game().Now());
     }
   });
   for (const int taskId : {PHONE_TASK, BRANCH, LAST}) {
@@ -562,7 +563,7 @@ TEST_F(Tasks, TheTrackerShowsMoreBeyondFourTasks) {
   Wait({.seconds = 3});
   OnBoth([this](core::Core& side) {
     for (const char* property : {"sample_phone_call", "sample_every_kind", "branch_last"}) {
-      side.me.SetTaskProperty(property, game().Now());
+      side.Get<core::Me>().SetTaskProperty(property, game().Now());
     }
   });
   for (const int taskId : {PHONE_TASK, 77002, OPEN[0], OPEN[1]}) ASSERT_TRUE(task().StartTask(taskId));
@@ -586,7 +587,7 @@ TEST_F(Tasks, TheTrackerShowsMoreBeyondFourTasks) {
 TEST_F(Tasks, TheTrackersPanelFoldsAwayWithTheDetailItHadOpen) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("sample_phone_call", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_phone_call", game().Now()); });
   ASSERT_TRUE(task().StartTask(PHONE_TASK));
   Settle();
   Tap("UI_TASKINFO.BtnClose");  // the task just started shows its detail
@@ -617,7 +618,7 @@ TEST_F(Tasks, TakingARewardOpensTheNextOneThatWaits) {
   files.AppendTo("/common/task/task_reward_f.csv", "77931,10,,,,,,,,,,,,,,\n77932,20,,,,,,,,,,,,,,\n");
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("rewarded", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("rewarded", game().Now()); });
   for (const int taskId : DONE) ASSERT_TRUE(task().StartTask(taskId));
   Settle();
   ASSERT_TRUE(Record(DONE[0])->IsDone() && Record(DONE[1])->IsDone());
@@ -659,7 +660,7 @@ TEST_F(Tasks, TheDetailListsTheRewardsInOrderWithTheirPictures) {
   }
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("rewarded", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("rewarded", game().Now()); });
   for (const auto& [row, slots] : cases) {
     const int taskId = std::stoi(std::string(row, 5));
     ASSERT_TRUE(task().StartTask(taskId));
@@ -705,7 +706,7 @@ TEST_F(Tasks, TheListHandsOnTheTaskWhoseRewardIsTaken) {
   files.AppendTo("/common/task/task_reward_f.csv", "77933,10,,,,,,,,,,,,,,\n77934,20,,,,,,,,,,,,,,\n");
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("rewarded", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("rewarded", game().Now()); });
   for (const int taskId : {DONE, OPEN, BARE}) ASSERT_TRUE(task().StartTask(taskId));
   Settle();
   ui().CloseWindow(UI_TASKINFO);
@@ -765,7 +766,7 @@ TEST_F(Tasks, TheDetailHidesTheLinesBeyondThePuzzlesReach) {
           R"("puzzle": 3, )");
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("puzzled", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("puzzled", game().Now()); });
   ASSERT_TRUE(task().StartTask(PUZZLE));
   Settle();
   ui().CloseWindow(UI_TASKINFO);
@@ -804,7 +805,7 @@ TEST_F(Tasks, ADoneSubTaskRevealsANewLineWhereThePuzzleReachesTheOpenOnes) {
   }
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("puzzled", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("puzzled", game().Now()); });
   for (const Case& c : cases) {
     ASSERT_TRUE(task().StartTask(c.id)) << c.id;
     ASSERT_TRUE(task().FinishSubTask(c.id, 1)) << c.id;
@@ -823,11 +824,11 @@ TEST_F(Tasks, AFriendOrPhotoSubTaskWaitsForItsCount) {
   }
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("waiting", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("waiting", game().Now()); });
   for (const auto& [id, kind] : tasks) {
     ASSERT_TRUE(task().StartTask(id)) << id;
     EXPECT_FALSE(task().FinishSubTask(id, 1)) << id;
-    EXPECT_TRUE(core().me.GetTaskInfo(id)->FindOpen(1)) << id;
+    EXPECT_TRUE(core().Get<core::Me>().GetTaskInfo(id)->FindOpen(1)) << id;
   }
   EXPECT_TRUE(Sent("finish_subtask").empty());
 }
@@ -837,8 +838,8 @@ TEST_F(Tasks, ARunningTaskNamesTheShootItAsksFor) {
   Login(PastGuideSave());
   Wait({.seconds = 3});
   OnBoth([this](core::Core& side) {
-    side.me.SetTaskProperty("sample_phone_call", game().Now());
-    side.me.SetTaskProperty("sample_every_kind", game().Now());
+    side.Get<core::Me>().SetTaskProperty("sample_phone_call", game().Now());
+    side.Get<core::Me>().SetTaskProperty("sample_every_kind", game().Now());
   });
   ASSERT_TRUE(task().StartTask(PHONE_TASK));
   EXPECT_EQ(task().GetTaskEstimateId(), std::nullopt);
@@ -861,7 +862,7 @@ namespace {
 
 TEST_F(Tasks, AWaitingTalkMovesOnOnceTheWaitIsOver) {
   Login(PastGuideSave());
-  OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_wait", START_TIME); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_wait", START_TIME); });
   constexpr int WAITING = 77006;
   ASSERT_TRUE(task().StartTask(WAITING));
   ASSERT_TRUE(task().SelectDialogTask(WAITING, 1, 1));  // the wait begins
@@ -909,7 +910,9 @@ TEST_F(Tasks, AFinishAboveLevelFifteenKeepsOutdoorTasksAwayForTwoOutdoorScenes) 
   finish(AT_FIFTEEN);
   EXPECT_TRUE(isNew()) << "a finish at level 15 keeps nothing away";
 
-  OnBoth([this](core::Core& side) { side.me.AddExp(side.me.GetBaseAttrib().nMaxExp, game().Now()); });
+  OnBoth([this](core::Core& side) {
+    side.Get<core::Me>().AddExp(side.Get<core::Me>().GetBaseAttrib().nMaxExp, game().Now());
+  });
   ASSERT_EQ(base().nLevel, 16);
   Unlock("at_sixteen");
   finish(AT_SIXTEEN);
@@ -987,7 +990,7 @@ TEST_F(Tasks, ASubTaskEndsInTheFrameAfterTheChangeThatLetsItEnd) {
   constexpr int GO_TO_WANGFUJING = 15;
   constexpr int GET_MONEY = 3;  // 5,000 cash
   Login(PastGuideSave(R"({"base": {"money1": 100}})"));
-  OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", START_TIME); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_every_kind", START_TIME); });
   ASSERT_TRUE(task().StartTask(EVERY_KIND));
   Wait({.seconds = 2});
   ASSERT_TRUE(Record(EVERY_KIND)->FindOpen(GO_TO_WANGFUJING));
@@ -997,7 +1000,7 @@ TEST_F(Tasks, ASubTaskEndsInTheFrameAfterTheChangeThatLetsItEnd) {
   Wait({.seconds = 4});
   EXPECT_FALSE(Record(EVERY_KIND)->FindOpen(GO_TO_WANGFUJING));
   // By hand, behind the client's back.
-  OnBoth([](core::Core& side) { side.me.AddMoney1(5000); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddMoney1(5000); });
   host.Frame();
   EXPECT_FALSE(Record(EVERY_KIND)->FindOpen(GET_MONEY));
   EXPECT_THAT(Sent("finish_subtask"), testing::IsSupersetOf({Json("[77002, 15]"), Json("[77002, 3]")}));
@@ -1014,7 +1017,7 @@ TEST_F(Tasks, ATalksAnswerDropsEachOfItsRewards) {
               "rewardmoney2": 7, "rewardenergy": 8, "rewardfame": 9, "rewarditem": 701, "rewarditem_count": 2}]}]}})");
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("rewarded", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("rewarded", game().Now()); });
   ASSERT_TRUE(task().StartTask(TALK_TASK));
   Settle();
   ui().CloseOtherWindow();
@@ -1056,7 +1059,7 @@ TEST_F(Tasks, ATalkOfTwoStepsStaysOpenUntilItsLastAnswer) {
                            {"talkmsg": "说完了。", "answer": [{"txt": "明白"}]}]}})");
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("two_steps", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("two_steps", game().Now()); });
   ASSERT_TRUE(task().StartTask(TALK_TASK));
   Settle();
   ui().CloseOtherWindow();
@@ -1085,7 +1088,7 @@ TEST_F(Tasks, AStarsTalkDropsItsFavourAndAnAnswerThatCostsAnItemShowsIt) {
               {"txt": "是啊", "rewardfavor": 3}]}]}})");
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("star_talk", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("star_talk", game().Now()); });
   ASSERT_TRUE(task().StartTask(STAR_TALK));
   Settle();
   ui().CloseOtherWindow();
@@ -1115,7 +1118,7 @@ TEST_F(Tasks, EachAnswerOfATalkShowsItsPriceFromOnePointUp) {
               {"txt": "都出", "constenergy": 2, "costmoney1": 3}, {"txt": "不出"}]}]}})");
   Login(PastGuideSave());
   Wait({.seconds = 3});
-  OnBoth([this](core::Core& side) { side.me.SetTaskProperty("priced_talk", game().Now()); });
+  OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("priced_talk", game().Now()); });
   ASSERT_TRUE(task().StartTask(PRICED_TALK));
   Settle();
   ui().CloseOtherWindow();
@@ -1289,7 +1292,7 @@ TEST_F(Tasks, ABubblePricedInOneMoneyAloneAsksNothingOfTheOther) {
       "pop": [{"id": )",
                             c.pop, R"(, "hit": 0, "max": 3}]}]}]}})"))));
     Wait({.seconds = 4});
-    ASSERT_EQ(core().me.GetCurrentScene(), "sh_home");
+    ASSERT_EQ(core().Get<core::Me>().GetCurrentScene(), "sh_home");
     const std::string pop = Text(20000 + c.pop);
     Tap(Text("pop/", pop));
     EXPECT_THAT(Screen(), HasSubstr(Text(c.bar, " (bar/", pop, ")"))) << c.base;
@@ -1314,8 +1317,8 @@ TEST_F(Tasks, BubblesThatMayNotStartYetAreNotAskedForInEveryFrame) {
   constexpr int EVERY_KIND = 77002;
   constexpr int TOUCH_POP = 26;  // in sh_new_world, after sub-task 25
   Login(PastGuideSave());
-  ASSERT_EQ(core().me.GetCurrentScene(), "sh_new_world");
-  OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", START_TIME); });
+  ASSERT_EQ(core().Get<core::Me>().GetCurrentScene(), "sh_new_world");
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_every_kind", START_TIME); });
   ASSERT_TRUE(task().StartTask(EVERY_KIND));
   Wait({.seconds = 2});
   ASSERT_TRUE(Record(EVERY_KIND)->FindOpen(TOUCH_POP - 1));
@@ -1338,7 +1341,7 @@ TEST_F(Tasks, ASubTaskThatWaitsOnAWindowEndsInTheFrameAfterTheWindowClosesThough
   Wait({.seconds = 3});
   ASSERT_GE(game().Get<Relation>().GetFriendNum(), 3);
   Open(UI_MSG);
-  OnBoth([](core::Core& side) { side.me.SetTaskProperty("sample_every_kind", START_TIME); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_every_kind", START_TIME); });
   ASSERT_TRUE(task().StartTask(EVERY_KIND));
   Wait({.seconds = 2});
   ASSERT_TRUE(Record(EVERY_KIND)->FindOpen(MAKE_FRIENDS)) << "the mailbox is open";
@@ -1369,7 +1372,7 @@ TEST_F(Tasks, AnAnswerThatSetsAPropertyOffersTheTaskItUnlocksAtOnce) {
   ASSERT_THAT(task().GetNewTaskTable(), testing::Not(testing::Contains(UNLOCKED)));
   const int revision = task().GetNewTaskRevision();
   ASSERT_TRUE(task().SelectDialogTask(ASKING, 1, 1));
-  EXPECT_TRUE(core().me.JudgeTaskProperty("sample_answered"));
+  EXPECT_TRUE(core().Get<core::Me>().JudgeTaskProperty("sample_answered"));
   EXPECT_THAT(task().GetNewTaskTable(), testing::Contains(UNLOCKED));
   EXPECT_GT(task().GetNewTaskRevision(), revision);
   ASSERT_TRUE(Record(ASKING));

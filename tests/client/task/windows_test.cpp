@@ -29,7 +29,7 @@ WINDOW_ROWS(Task,
                         [](EveryWindow& test) {
                           test.Login();
                           test.OnBoth([&](core::Core& side) {
-                            side.me.SetTaskProperty("perlan_gift_shop", test.game().Now());
+                            side.Get<core::Me>().SetTaskProperty("perlan_gift_shop", test.game().Now());
                           });
                           test.Open(UI_TASK_GOODS);
                         }),
@@ -37,7 +37,7 @@ WINDOW_ROWS(Task,
                         [](EveryWindow& test) {
                           test.Login();
                           test.OnBoth([&](core::Core& side) {
-                            side.me.SetTaskProperty("sample_phone_call", test.game().Now());
+                            side.Get<core::Me>().SetTaskProperty("sample_phone_call", test.game().Now());
                           });
                           test.game().Get<Task>().StartTask(77001);
                           test.Open(UI_TASKINFO, {.nIndex = 2, .nTaskId = 77001});
@@ -73,7 +73,8 @@ WINDOW_ROWS(Task,
                         }),
             RowOpenedBy(UI_TASK_PROMPT, [](EveryWindow& test) {
               test.Login();
-              test.OnBoth([&](core::Core& side) { side.me.SetTaskProperty("sample_prompt", test.game().Now()); });
+              test.OnBoth(
+                  [&](core::Core& side) { side.Get<core::Me>().SetTaskProperty("sample_prompt", test.game().Now()); });
               test.Open(UI_TASK_PROMPT);
             }));
 

@@ -21,7 +21,7 @@ class GuideArrows : public Journey {
     Login(PastGuideSave(changes));
     Wait({.seconds = 3});
     ASSERT_EQ(game().Get<Scene>().GetCurrentScene(), "sh_new_world");
-    OnBoth([this](core::Core& side) { side.me.SetTaskProperty("far_talk", game().Now()); });
+    OnBoth([this](core::Core& side) { side.Get<core::Me>().SetTaskProperty("far_talk", game().Now()); });
     ASSERT_TRUE(game().Get<Task>().StartTask(TASK));
     Settle();
     ui().CloseOtherWindow();

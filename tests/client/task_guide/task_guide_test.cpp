@@ -23,7 +23,7 @@ TEST_F(GuideRefusals, ATaskWithNoStepToLeadToEndsTheGuide) {
         Text(R"({"task": {"list": [{"id": )", PHONE_TASK, R"(, "active": true, "sub": )", c.sub, "}]}}")));
     Wait({.seconds = 3});
     ui().CloseOtherWindow();
-    ASSERT_TRUE(core().me.GetTaskInfo(PHONE_TASK));
+    ASSERT_TRUE(core().Get<core::Me>().GetTaskInfo(PHONE_TASK));
     EXPECT_FALSE(game().Get<TaskGuide>().StartGuide(PHONE_TASK));
     EXPECT_FALSE(game().Get<TaskGuide>().GetCurGuideTask());
     EXPECT_EQ(BoxText(), c.box);

@@ -222,7 +222,7 @@ TEST_F(MainUi, ShowsEachDailyPopUpOnceALoginAfterTheGuide) {
   ui().ShowMainUi();
   EXPECT_FALSE(IsOpen(UI_RIGHTMENU) || IsOpen(UI_DAILY_SIGNIN));
 
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(55); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(55); });
   ui().ShowMainUi();
   EXPECT_TRUE(IsOpen(UI_RIGHTMENU));
   EXPECT_FALSE(IsOpen(UI_DAILYREWARD));
@@ -261,11 +261,11 @@ TEST_F(MainUi, TheRightMenuAndTheSignInStayAwayWhenTheyShould) {
   ui().CloseOtherWindow();
   ui().ShowMainUi();
   EXPECT_TRUE(MenuStatus::opened.empty());
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(40); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(40); });
   Open(UI_ACHIEVENOTIFY);
   ui().ShowMainUi();
   EXPECT_THAT(MenuStatus::opened, ElementsAre(std::optional(RIGHTMENU_STATUS_MENUBTN_HIDE)));
-  OnBoth([](core::Core& side) { side.me.SetGuideInfo(55); });
+  OnBoth([](core::Core& side) { side.Get<core::Me>().SetGuideInfo(55); });
   ui().ShowMainUi();
   EXPECT_FALSE(IsOpen(UI_DAILY_SIGNIN));
   // Signed in on the 5th of last month: today is still to sign.

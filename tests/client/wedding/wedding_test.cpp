@@ -52,7 +52,7 @@ class WeddingJourney : public Journey {
     Settle();
   }
 
-  bool Married() { return core().me.GetStarStatus(WEN)->bMarried; }
+  bool Married() { return core().Get<core::Me>().GetStarStatus(WEN)->bMarried; }
 };
 
 TEST_F(WeddingJourney, TheVowsMarryTheCoupleAndTakeThemHome) {
@@ -82,7 +82,7 @@ TEST_F(WeddingJourney, TheThirdWeddingHandsOutCandyFirst) {
     Enter(true);
     Vows();
     // More candy is paid in diamonds alone: she has no cash.
-    OnBoth([](core::Core& core) { core.me.CostMoney(core.me.GetBaseAttrib().nMoney1, 0); });
+    OnBoth([](core::Core& core) { core.Get<core::Me>().CostMoney(core.Get<core::Me>().GetBaseAttrib().nMoney1, 0); });
     EXPECT_FALSE(Married()) << extra;
     EXPECT_TRUE(game().Get<Wedding>().CanRewardCandy());
     Tap(Text("npc/", EMCEE));
@@ -95,8 +95,9 @@ TEST_F(WeddingJourney, TheThirdWeddingHandsOutCandyFirst) {
     ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
     EXPECT_EQ(diamonds - base().Diamonds(), price);
     EXPECT_EQ(base().nFame - fame, price * 10);
-    EXPECT_EQ(core().me.GetItemCount(core::WEDDING_CANDY_ITEM_ID), core::WEDDING_CANDY_DEFAULT + extra);
-    EXPECT_EQ(core().me.GetItemCount(core::WEDDING_CANDY_RCV_ITEM_ID), extra + core::WEDDING_CANDY_USE_DEFAULT);
+    EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::WEDDING_CANDY_ITEM_ID), core::WEDDING_CANDY_DEFAULT + extra);
+    EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::WEDDING_CANDY_RCV_ITEM_ID),
+              extra + core::WEDDING_CANDY_USE_DEFAULT);
     // The move home waits for the pop-up's last reward.
     EXPECT_EQ(game().Get<Scene>().GetCurrentScene(), "wedding_island");
     std::vector<std::string> shown;
@@ -120,7 +121,7 @@ TEST_F(WeddingJourney, TheThirdWeddingHandsOutCandyFirst) {
 TEST_F(WeddingJourney, CandyThatCannotBePaidForIsNotHandedOut) {
   Enter(true);
   Vows();
-  OnBoth([](core::Core& core) { core.me.CostMoney(0, core.me.GetBaseAttrib().Diamonds()); });
+  OnBoth([](core::Core& core) { core.Get<core::Me>().CostMoney(0, core.Get<core::Me>().GetBaseAttrib().Diamonds()); });
   Tap(Text("npc/", EMCEE));
   Answer("我可以再要几份吗？");
   // Each extra portion shows its price in diamonds; giving up costs nothing.
@@ -136,7 +137,7 @@ TEST_F(WeddingJourney, CandyThatCannotBePaidForIsNotHandedOut) {
   Settle();
   EXPECT_TRUE(Sent("reward_candy").empty());
   EXPECT_FALSE(Married());
-  EXPECT_EQ(core().me.GetItemCount(core::WEDDING_CANDY_ITEM_ID), 0);
+  EXPECT_EQ(core().Get<core::Me>().GetItemCount(core::WEDDING_CANDY_ITEM_ID), 0);
   Tap(Text("npc/", EMCEE));
   Answer("谢谢");
   Settle();
@@ -210,13 +211,13 @@ TEST_F(WeddingJourney, TheProposalComesAtTheMarriageLevel) {
     Tap("TbvStarList/0/22");
     if (level < core::STAR_MARRY_FAVOR_LEVEL) {
       EXPECT_THAT(CloseBox(), HasSubstr("求婚剧情")) << level;
-      EXPECT_FALSE(core().me.JudgeTaskProperty("accept_4"));
+      EXPECT_FALSE(core().Get<core::Me>().JudgeTaskProperty("accept_4"));
       Logout();
       continue;
     }
     EXPECT_THAT(BoxText(), HasSubstr("您确定要触发“温若岚”的求婚剧情么？"));
     Tap("确定");
-    EXPECT_TRUE(core().me.JudgeTaskProperty("accept_4"));
+    EXPECT_TRUE(core().Get<core::Me>().JudgeTaskProperty("accept_4"));
   }
 }
 

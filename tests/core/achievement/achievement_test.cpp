@@ -14,9 +14,9 @@ class AchievementTest : public RulesTest {
  protected:
   template <class... Report>
   void Add(AchieveClass achieveClass, const Report&... report) {
-    OnBoth([&](Core& side) { side.me.AddAchieve(achieveClass, report...); });
+    OnBoth([&](Core& side) { side.Get<Me>().AddAchieve(achieveClass, report...); });
   }
-  const AchievementRecord& record(int id) const { return core.me.GetAchievement().at(id); }
+  const AchievementRecord& record(int id) const { return core.Get<Me>().GetAchievement().at(id); }
 };
 
 TEST_F(AchievementTest, AClaimPaysAndMovesOnUntilTheLastLevel) {
@@ -28,7 +28,7 @@ TEST_F(AchievementTest, AClaimPaysAndMovesOnUntilTheLastLevel) {
   EXPECT_EQ(base().nMoney1, 101200);
   EXPECT_EQ(base().nMoney2, 5050);
   EXPECT_EQ(base().nFame, 30);
-  EXPECT_TRUE(Contains(core.me.GetPhotoFrame().tbList, 4));
+  EXPECT_TRUE(Contains(core.Get<Me>().GetPhotoFrame().tbList, 4));
   // Each level's reward amounts, its energy among them where the row has none.
   const Value logged[] = {
       Value(Record{{"achieve_id", 2}, {"achieve_lv", 1}, {"money1", 200}, {"money2", 0}, {"energy", 0}, {"fame", 5}}),
@@ -41,10 +41,10 @@ TEST_F(AchievementTest, AClaimPaysAndMovesOnUntilTheLastLevel) {
 
 TEST_F(AchievementTest, TheLevelUpAchievementStartsAtThePlayersLevel) {
   Login();
-  EXPECT_EQ(core.achievement.GetAchievementSetting(1, 5)->desc, "角色等级提升到6级");
+  EXPECT_EQ(core.Get<Achievement>().GetAchievementSetting(1, 5)->desc, "角色等级提升到6级");
   EXPECT_EQ(record(1).nMaxPoint, 31);
   EXPECT_FALSE(Act(action::ACHIEVE_UP, 1));
-  OnBoth([&](Core& side) { side.me.AddExp(side.me.GetBaseAttrib().nMaxExp, now); });
+  OnBoth([&](Core& side) { side.Get<Me>().AddExp(side.Get<Me>().GetBaseAttrib().nMaxExp, now); });
   EXPECT_TRUE(Act(action::ACHIEVE_UP, 1));
   Logout();
   Login(RichSave(R"({"base": {"level": 60}})"));
@@ -58,19 +58,19 @@ TEST_F(AchievementTest, EachClassMeasuresInItsOwnWay) {
   EXPECT_EQ(record(10).nPoint, 3);
   Act(action::ACHIEVE_UP, 10);
   EXPECT_EQ(record(10).nPoint, 0);
-  EXPECT_FALSE(core.me.AddAchieve(ACHIEVE_POP, std::nullopt, 1));
-  EXPECT_FALSE(core.me.AddAchieve(ACHIEVE_POP, 999, 1));
+  EXPECT_FALSE(core.Get<Me>().AddAchieve(ACHIEVE_POP, std::nullopt, 1));
+  EXPECT_FALSE(core.Get<Me>().AddAchieve(ACHIEVE_POP, 999, 1));
 
   Add(ACHIEVE_JOB, 3, 9);
   Add(ACHIEVE_JOB, 2, 20);
   Add(ACHIEVE_BEE_HOT, 70);
   Add(ACHIEVE_BEE_HOT, 30);
   Add(ACHIEVE_MARRIED, 3, 1);
-  OnBoth([](Core& side) { side.me.MoveToScene("los_angeles"); });  // the train to Hollywood leaves there
+  OnBoth([](Core& side) { side.Get<Me>().MoveToScene("los_angeles"); });  // the train to Hollywood leaves there
   Act(action::GOTO_SCENE, "hollywood");
   OnBoth([](Core& side) {
-    side.me.AddFriendPoint("2", 100);
-    side.me.AddFriendPoint("3", 300);
+    side.Get<Me>().AddFriendPoint("2", 100);
+    side.Get<Me>().AddFriendPoint("3", 300);
   });
   for (const auto& [id, point] : std::map<int, int>{{11, 9}, {21, 70}, {19, 1}, {16, 1}, {22, 2}, {12, 0}}) {
     EXPECT_EQ(record(id).nPoint, point) << id;
@@ -82,9 +82,9 @@ TEST_F(AchievementTest, EachClassMeasuresInItsOwnWay) {
 TEST_F(AchievementTest, CostumesAndShootsAreCounted) {
   Login(Patched(RichSave(), Record{{"estimate", TestJson("saves/estimate.json")}}));
   EXPECT_EQ(record(20).nPoint, 1);
-  EXPECT_EQ(core.me.GetAchievement(36), nullptr);
+  EXPECT_EQ(core.Get<Me>().GetAchievement(36), nullptr);
   const Number shoes = record(35).nPoint;
-  OnBoth([](Core& side) { side.me.AddCostume(410005); });
+  OnBoth([](Core& side) { side.Get<Me>().AddCostume(410005); });
   EXPECT_EQ(record(35).nPoint, shoes + 1);
   Relogin();
   EXPECT_EQ(record(35).nPoint, shoes + 1);
@@ -139,7 +139,8 @@ TEST(AchievementClasses, EachCostumeClassCountsTowardsItsAchievement) {
 TEST_F(AchievementTest, AFavourClaimLooksAtTheStarsAgain) {
   Login();
   OnBoth([&](Core& side) {
-    side.me.GetPlayer()->star->tbStarStatus[1] = {.nStarId = 1, .nFavorLevel = 6, .tbActiveTime = now, .tbCheck = now};
+    side.Get<Me>().GetPlayer()->star->tbStarStatus[1] = {
+        .nStarId = 1, .nFavorLevel = 6, .tbActiveTime = now, .tbCheck = now};
   });
   Add(ACHIEVE_FAVOR, 1, 6);
   Add(ACHIEVE_FAVOR, 2, 1);
@@ -159,7 +160,7 @@ TEST_F(AchievementTest, OldSavesFollowTheSettings) {
       {"id": 10, "level": 1, "point": 3, "done": true}, {"id": 500, "level": 2, "point": 9}]})"));
   EXPECT_EQ(Encode(record(82)), Json(R"({"id": 82, "level": 5, "point": 7})"));
   EXPECT_EQ(record(82).nMaxPoint, 1000);
-  EXPECT_EQ(core.me.GetAchievement(89), nullptr);
+  EXPECT_EQ(core.Get<Me>().GetAchievement(89), nullptr);
   EXPECT_FALSE(record(10).bDone);
   EXPECT_EQ(record(500).nPoint, 9);
   EXPECT_FALSE(Act(action::ACHIEVE_UP, 500));

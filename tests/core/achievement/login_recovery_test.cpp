@@ -26,7 +26,7 @@ class AchievementRecoveryTest : public RulesTest {
     return save;
   }
   Number point(int id) const {
-    const AchievementRecord* record = core.me.GetAchievement(id);
+    const AchievementRecord* record = core.Get<Me>().GetAchievement(id);
     return record ? record->nPoint : -1;
   }
 };
@@ -47,7 +47,7 @@ TEST_F(AchievementRecoveryTest, ALoginBringsEachRecordUpToTheSave) {
       {19, 1},          // married
   };
   for (const auto& [id, expected] : points) EXPECT_EQ(point(id), expected) << id;
-  EXPECT_EQ(core.home.GetDecoration(1).level, 2);
+  EXPECT_EQ(core.Get<Home>().GetDecoration(1).level, 2);
   EXPECT_EQ(base().nRank, 1);
 }
 

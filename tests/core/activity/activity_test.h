@@ -28,7 +28,7 @@ class ActivityTest : public RulesTest {
   }
 
   void Announce(std::string_view name, const Value& records) {
-    OnBoth([&](Core& side) { EXPECT_TRUE(side.activity.UpdateEvent(name, records)) << name; });
+    OnBoth([&](Core& side) { EXPECT_TRUE(side.Get<Activity>().UpdateEvent(name, records)) << name; });
   }
 
   // The type's first sample event with some changes.
@@ -38,21 +38,21 @@ class ActivityTest : public RulesTest {
   void Change(std::string_view name, std::string_view changes) { Announce(name, List{Sample(name, changes)}); }
 
   EventStatus Status(std::string_view name, int id = 1) const {
-    return core.activity.CheckEventStatus(*core.activity.GetEventType(name), id, now);
+    return core.Get<Activity>().CheckEventStatus(*core.Get<Activity>().GetEventType(name), id, now);
   }
 
   bool Do(std::string_view name, std::string_view param = "null", int id = 1) {
-    return Act(action::EVENT_ACTION, {*core.activity.GetEventType(name), id, Json(param)});
+    return Act(action::EVENT_ACTION, {*core.Get<Activity>().GetEventType(name), id, Json(param)});
   }
 
   void Give(int itemId, int count) {
-    OnBoth([&](Core& side) { ASSERT_TRUE(side.me.AddItem(itemId, count)); });
+    OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Me>().AddItem(itemId, count)); });
   }
   void Recharge(int goodsId, int amount = 1) {
-    OnBoth([&](Core& side) { side.money_history.UpdateRechargeStatus(goodsId, amount, now); });
+    OnBoth([&](Core& side) { side.Get<MoneyHistory>().UpdateRechargeStatus(goodsId, amount, now); });
   }
   void Spend(Number bound, Number paid) {
-    OnBoth([&](Core& side) { side.money_history.UpdateSpendingRecord({0, bound, paid}, now); });
+    OnBoth([&](Core& side) { side.Get<MoneyHistory>().UpdateSpendingRecord({0, bound, paid}, now); });
   }
 
   // What an accepted action took from the three purses; nothing when it was refused.
@@ -66,9 +66,9 @@ class ActivityTest : public RulesTest {
     return Cost([&] { return Do(name, param); });
   }
 
-  int Held(int itemId) const { return core.me.GetItemCount(itemId); }
-  bool Owns(int costumeId) const { return core.me.GetCostumeStatus(costumeId).has_value(); }
-  Number SpentToday() const { return core.money_history.CountSpendingRecord(now, now); }
+  int Held(int itemId) const { return core.Get<Me>().GetItemCount(itemId); }
+  bool Owns(int costumeId) const { return core.Get<Me>().GetCostumeStatus(costumeId).has_value(); }
+  Number SpentToday() const { return core.Get<MoneyHistory>().CountSpendingRecord(now, now); }
 
   // The last log entry of an event, without the five common fields.
   Record LastLog(std::string_view event) const {

@@ -14,19 +14,19 @@ using DailyRewardTest = ActivityTest;
 TEST_F(DailyRewardTest, VipLevelsFollowTheRechargeTotal) {
   Start();
   for (const auto& [total, level] : {std::pair(0, 0), {59, 0}, {999, 2}, {1000, 3}, {9999999, ACT_MAX_VIP_LV}}) {
-    EXPECT_EQ(core.vip.CalcVipLevel(total), level);
+    EXPECT_EQ(core.Get<Vip>().CalcVipLevel(total), level);
   }
-  EXPECT_TRUE(core.vip.CheckShowVipdesc(4, "quick_garden"));
-  EXPECT_FALSE(core.vip.CheckShowVipdesc(5, "quick_garden"));
-  EXPECT_TRUE(core.vip.CheckShowVipdesc(5, "max_friend"));
-  EXPECT_EQ(core.vip.GetVipLevelSetting(0)->columns["avatar_discounts"], 1);
+  EXPECT_TRUE(core.Get<Vip>().CheckShowVipdesc(4, "quick_garden"));
+  EXPECT_FALSE(core.Get<Vip>().CheckShowVipdesc(5, "quick_garden"));
+  EXPECT_TRUE(core.Get<Vip>().CheckShowVipdesc(5, "max_friend"));
+  EXPECT_EQ(core.Get<Vip>().GetVipLevelSetting(0)->columns["avatar_discounts"], 1);
 }
 
 TEST_F(DailyRewardTest, EachVipPackIsGivenOnce) {
   AllowUnreadableData();
   Enter();
   EXPECT_FALSE(Act(action::REWARD_VIP_PACK));
-  OnBoth([](Core& side) { side.me.AddRecharge(1000); });
+  OnBoth([](Core& side) { side.Get<Me>().AddRecharge(1000); });
   const auto holdings = [&] { return std::tuple(base().nMoney1, base().nMoney2, base().nEnergy); };
   const auto [money1, money2, energy] = holdings();
   EXPECT_TRUE(Act(action::REWARD_VIP_PACK));
@@ -36,7 +36,7 @@ TEST_F(DailyRewardTest, EachVipPackIsGivenOnce) {
   for (const Number level : {0.0, -1.0, 1.5, 4.0}) EXPECT_FALSE(ActRaw("reward_vip_pack", level)) << level;
   EXPECT_TRUE(Act(action::REWARD_VIP_PACK, 3));
   EXPECT_EQ(holdings(), std::tuple(money1 + 4000, money2 + 50, energy + 50));
-  EXPECT_TRUE(core.me.GetPetInfo(2));
+  EXPECT_TRUE(core.Get<Me>().GetPetInfo(2));
   EXPECT_EQ(LastLog("vip_pack"), Entry(R"({"pack": 3, "money1": 3000, "money2": 30, "energy": 30, "pet": 2})"));
   EXPECT_EQ(LoggedFields("vip_pack", 0),
             Json(R"({"costume": 191000, "energy": 20, "money1": 1000, "money2": 20, "pack": 0})"));
@@ -50,7 +50,7 @@ TEST_F(DailyRewardTest, VipRightsComeOnceADayAndGrowWithTheLevel) {
   EXPECT_TRUE(Act(action::GET_VIP_RIGHT_TICKET, "quick_job_ticket"));
   EXPECT_FALSE(Act(action::GET_VIP_RIGHT_TICKET, "quick_job_ticket"));
   EXPECT_FALSE(Act(action::GET_VIP_WELFARE, 2));
-  OnBoth([](Core& side) { side.me.AddRecharge(700); });
+  OnBoth([](Core& side) { side.Get<Me>().AddRecharge(700); });
   EXPECT_TRUE(Act(action::GET_VIP_RIGHT_TICKET, "quick_job_ticket"));
   EXPECT_EQ(Held(QUICK_JOB_TICKET), 3 + 2);
 
@@ -59,7 +59,7 @@ TEST_F(DailyRewardTest, VipRightsComeOnceADayAndGrowWithTheLevel) {
                                               "item2_count": 1})"));
   EXPECT_FALSE(Act(action::GET_VIP_WELFARE, 2));
   Relogin({.days = 1});
-  EXPECT_EQ(core.vip.CheckVipRightsTicket("quick_job_ticket", now), 5);
+  EXPECT_EQ(core.Get<Vip>().CheckVipRightsTicket("quick_job_ticket", now), 5);
   EXPECT_TRUE(Act(action::GET_VIP_WELFARE, 2));
   EXPECT_EQ(Held(DRINK), 2);
   EXPECT_EQ(LoggedFields("vip_welfare", 0),
@@ -69,13 +69,13 @@ TEST_F(DailyRewardTest, VipRightsComeOnceADayAndGrowWithTheLevel) {
 TEST_F(DailyRewardTest, AFreeHornComesBackWhenItsMessageFails) {
   Enter(R"({"base": {"recharge": 300}})");
   OnBoth([&](Core& side) {
-    EXPECT_TRUE(side.vip.UseDailyHorn(now));
-    EXPECT_FALSE(side.vip.UseDailyHorn(now));
+    EXPECT_TRUE(side.Get<Vip>().UseDailyHorn(now));
+    EXPECT_FALSE(side.Get<Vip>().UseDailyHorn(now));
     const TimeStamp tomorrow = Time::AddTime(now, {.days = 1});
-    EXPECT_TRUE(side.vip.UseDailyHorn(tomorrow));
-    side.vip.BackDailyHorn(now);
-    side.vip.BackDailyHorn(now);
-    EXPECT_EQ(side.vip.GetDailyHorn(tomorrow), (FreeUses{0, 1}));
+    EXPECT_TRUE(side.Get<Vip>().UseDailyHorn(tomorrow));
+    side.Get<Vip>().BackDailyHorn(now);
+    side.Get<Vip>().BackDailyHorn(now);
+    EXPECT_EQ(side.Get<Vip>().GetDailyHorn(tomorrow), (FreeUses{0, 1}));
   });
 }
 
@@ -85,9 +85,9 @@ TEST_F(DailyRewardTest, TheLoginRewardOnlyGoesOn) {
   Logout();
   Login(RichSave(R"({"activity": {"login": {"day": 5, "time": {"week": 2900, "msec": 0}}}})"));
   EXPECT_EQ(Act(action::REWARD_LOGIN)->day, 6);
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount, 800);
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_MONEY2).amount, 15);
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, 0);
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_MONEY1).amount, 800);
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_MONEY2).amount, 15);
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAME).amount, 0);
   EXPECT_FALSE(Act(action::REWARD_LOGIN));
   Wait({.days = 1});
   EXPECT_EQ(Cost([&] { return Act(action::REWARD_LOGIN); }), (Spent{0, -50, 0}));
@@ -110,7 +110,7 @@ TEST_F(DailyRewardTest, SigningInGoesByTheMonth) {
 
   Relogin({.days = 31});
   EXPECT_TRUE(Act(action::REWARD_SIGNIN));
-  EXPECT_THAT(core.me.GetActivityInfo().tbSigninReward->tbDayRecord, ElementsAre(5));
+  EXPECT_THAT(core.Get<Me>().GetActivityInfo().tbSigninReward->tbDayRecord, ElementsAre(5));
   Wait({.days = 31});
   EXPECT_FALSE(Act(action::REWARD_SIGNIN)) << "March has no rows";
   EXPECT_EQ(
@@ -132,7 +132,7 @@ TEST_F(DailyRewardTest, OneReadingInEachWindow) {
     EXPECT_EQ(base().nEnergy - energy, granted ? ACT_READ_REWARD_ENERGY : 0) << "beyond the limit too";
   }
   static_assert(ReadHours{22, 4}.Covers(1) && !ReadHours{22, 4}.Covers(2) && ReadHours{5, 24}.Covers(3));
-  EXPECT_THAT(core.daily_reward.GetBook(),
+  EXPECT_THAT(core.Get<DailyReward>().GetBook(),
               testing::Optional(testing::AnyOf("《镜头前的一百种表情》", "《后台手记》", "《布料的语言》",
                                                "《一个人的剧场》", "《城市漫游指南》")))
       << "a title from the book list";
@@ -141,36 +141,36 @@ TEST_F(DailyRewardTest, OneReadingInEachWindow) {
 // Some kinds of the day's activity are counted from what their own records hold.
 TEST_F(DailyRewardTest, TheDaysActivityReadsLessonsDrawsAndTheLogin) {
   Login();
-  const auto progress = [&](std::string_view type) { return core.me.GetSignalDailyCount(now, type).progress; };
+  const auto progress = [&](std::string_view type) { return core.Get<Me>().GetSignalDailyCount(now, type).progress; };
   EXPECT_EQ(progress(DAILY_TYPE_LOGIN), 1);
   EXPECT_EQ(progress(DAILY_TYPE_LESSON), 0);
-  OnBoth([&](Core& side) { side.me.RecordDuty(now, DUTY_CLASS_FINISH_LESSON, 2); });
+  OnBoth([&](Core& side) { side.Get<Me>().RecordDuty(now, DUTY_CLASS_FINISH_LESSON, 2); });
   EXPECT_EQ(progress(DAILY_TYPE_LESSON), 2);
   EXPECT_EQ(progress(DAILY_TYPE_LOTTERY), 0);
-  OnBoth([&](Core& side) { side.me.RecordDuty(now, DUTY_CLASS_LOTTERY, 1); });
+  OnBoth([&](Core& side) { side.Get<Me>().RecordDuty(now, DUTY_CLASS_LOTTERY, 1); });
   EXPECT_EQ(progress(DAILY_TYPE_LOTTERY), 1);
 }
 
 TEST_F(DailyRewardTest, ActivityPointsOpenTheDaysRewards) {
   Login();
   const auto finishJobs = [&](int count) {
-    OnBoth([&](Core& side) { side.me.AddDailyActive(now, DAILY_TYPE_JOB, count); });
+    OnBoth([&](Core& side) { side.Get<Me>().AddDailyActive(now, DAILY_TYPE_JOB, count); });
   };
   finishJobs(2);
-  EXPECT_EQ(core.me.CountDailyActiveTotalPoint(now), 10);
+  EXPECT_EQ(core.Get<Me>().CountDailyActiveTotalPoint(now), 10);
   EXPECT_FALSE(Act(action::GET_DAILY_ACTIVE_REWARD, 1));
   finishJobs(3);
-  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_JOB), (DailyProgress{3, 3, 20}));
+  EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_JOB), (DailyProgress{3, 3, 20}));
   EXPECT_TRUE(Act(action::GET_DAILY_ACTIVE_REWARD, 1));
   EXPECT_FALSE(Act(action::GET_DAILY_ACTIVE_REWARD, 1));
-  OnBoth([&](Core& side) { side.me.RecordDuty(now, DUTY_CLASS_LOTTERY, 2, 1); });
-  EXPECT_EQ(core.me.CountDailyActiveTotalPoint(now), 40) << "here cash draws count";
+  OnBoth([&](Core& side) { side.Get<Me>().RecordDuty(now, DUTY_CLASS_LOTTERY, 2, 1); });
+  EXPECT_EQ(core.Get<Me>().CountDailyActiveTotalPoint(now), 40) << "here cash draws count";
 
   Relogin({.hours = 22});
-  EXPECT_EQ(core.me.CountDailyActiveTotalPoint(now), 10);
+  EXPECT_EQ(core.Get<Me>().CountDailyActiveTotalPoint(now), 10);
   finishJobs(3);
   EXPECT_TRUE(Act(action::GET_DAILY_ACTIVE_REWARD, 1));
-  EXPECT_FALSE(core.me.AddDailyActive(now, "juggling"));
+  EXPECT_FALSE(core.Get<Me>().AddDailyActive(now, "juggling"));
   EXPECT_THAT(services.log.warnings, ElementsAre("无效的活跃度类型：juggling"));
   EXPECT_EQ(LoggedFields("daily_active_reward", 0),
             Json(R"({"energy": 0, "item_count": 0, "money1": 500, "money2": 0})"));
@@ -181,19 +181,19 @@ TEST_F(DailyRewardTest, ChatBubblesAreBoughtWithGardenCoins) {
   EXPECT_FALSE(Act(action::USE_CHAT_POP, 2));
   EXPECT_FALSE(Act(action::BUY_CHAT_POP, 99)) << "no such bubble";
   EXPECT_FALSE(Act(action::BUY_CHAT_POP, 3)) << "garden level";
-  OnBoth([](Core& side) { side.me.AddGardenCoin(29 - side.me.GetGardenCoin()); });
+  OnBoth([](Core& side) { side.Get<Me>().AddGardenCoin(29 - side.Get<Me>().GetGardenCoin()); });
   EXPECT_FALSE(Act(action::BUY_CHAT_POP, 2));
-  OnBoth([](Core& side) { side.me.AddGardenCoin(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddGardenCoin(1); });
   EXPECT_TRUE(Act(action::BUY_CHAT_POP, 2));
   EXPECT_EQ(LoggedFields("buy_garden_item"), Value(Record{{"chat_pop", 2}, {"garden_coin", 30}}));
-  EXPECT_TRUE(core.me.IsUpdatePublic());
+  EXPECT_TRUE(core.Get<Me>().IsUpdatePublic());
   EXPECT_TRUE(Act(action::USE_CHAT_POP, CHAT_POP_DEFAULT));
   EXPECT_TRUE(Act(action::BUY_CHAT_POP, 2)) << "owned, so only put on";
-  EXPECT_EQ(core.me.GetCurChatPop(), 2);
-  const Number coins = core.me.GetGardenCoin();
+  EXPECT_EQ(core.Get<Me>().GetCurChatPop(), 2);
+  const Number coins = core.Get<Me>().GetGardenCoin();
   EXPECT_TRUE(Act(action::BUY_CHAT_POP, 4)) << "free";
-  EXPECT_TRUE(core.me.GetChatPop(4));
-  EXPECT_EQ(core.me.GetGardenCoin(), coins);
+  EXPECT_TRUE(core.Get<Me>().GetChatPop(4));
+  EXPECT_EQ(core.Get<Me>().GetGardenCoin(), coins);
   EXPECT_EQ(Logged("buy_garden_item").size(), 1u) << "a free bubble is no purchase";
 }
 
@@ -202,7 +202,7 @@ TEST_F(DailyRewardTest, ABubbleWaitsForItsGardenLevel) {
   for (const auto& [exp, bought] : {std::pair("299", false), {"300", true}}) {
     Login(RichSave(std::string(R"({"garden": {"exp": )") + exp + "}}"));
     EXPECT_EQ(static_cast<bool>(Act(action::BUY_CHAT_POP, 3)), bought) << exp;
-    EXPECT_EQ(core.me.GetChatPop(3), bought) << exp;
+    EXPECT_EQ(core.Get<Me>().GetChatPop(3), bought) << exp;
     Logout();
   }
 }
@@ -231,7 +231,7 @@ TEST_F(DailyRewardTest, SmallRequestsHaveTheirLimits) {
   EXPECT_EQ(accepted(action::FESTIVAL_POP), 3);
   EXPECT_EQ(accepted(action::LOTTERY_QUERY_LADDER, LOTTERY_RANK_TYPE), 1);
   EXPECT_TRUE(Act(action::SET_BIND_TIME));
-  EXPECT_EQ(core.activity.GetBindTime(), START_TIME);
+  EXPECT_EQ(core.Get<Activity>().GetBindTime(), START_TIME);
   EXPECT_EQ(LoggedFields("report", 0), Json(R"({"msg": "喂", "reporter": "001001"})"));
   EXPECT_EQ(
       LoggedFields("festival_pop", 0),
@@ -250,30 +250,30 @@ TEST_F(DailyRewardTest, AFestivalBubbleDropsEachOfItsRewards) {
   ASSERT_TRUE(Act(action::FESTIVAL_POP));
   for (const auto& [type, amount] : std::initializer_list<std::pair<DropType, Number>>{
            {PLAYER_DROP_MONEY1, 2}, {PLAYER_DROP_MONEY2, 3}, {PLAYER_DROP_ENERGY, 4}, {PLAYER_DROP_FAME, 5}}) {
-    EXPECT_EQ(core.me.GetPlayerDropReward(type).amount, amount) << type;
+    EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(type).amount, amount) << type;
   }
-  EXPECT_EQ(FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId, 1001), 6);
+  EXPECT_EQ(FindOr(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_ITEM).byId, 1001), 6);
 }
 
 // A bubble costs one energy and 20 cash: one short of either, and it gives nothing.
 TEST_F(DailyRewardTest, AFestivalBubbleIsRefusedOneShortOfItsPrice) {
   Login(RichSave(R"({"base": {"money1": 19}})"));
-  OnBoth([&](Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, now); });
+  OnBoth([&](Core& side) { side.Get<Me>().CostEnergy(side.Get<Me>().GetBaseAttrib().nEnergy - 1, now); });
   const auto pop = [&] { return static_cast<bool>(Act(action::FESTIVAL_POP)); };
   EXPECT_FALSE(pop()) << "one cash short";
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, 0);
-  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAME).amount, 0);
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney1(1); });
   EXPECT_TRUE(pop());
   EXPECT_EQ(std::pair(base().nMoney1, base().nEnergy), std::pair(Number(0), Number(0)));
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, 5);
-  OnBoth([](Core& side) { side.me.AddMoney1(20); });
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAME).amount, 5);
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney1(20); });
   EXPECT_FALSE(pop()) << "no energy left";
   EXPECT_EQ(Logged("festival_pop").size(), 1u);
 }
 
 TEST_F(DailyRewardTest, ACashChangeLogsThreeDetailsAsText) {
   Login();
-  core.me.RecordMoney1Change("赞美", 0, 5, {{"a", 1}, {"b", "002"}, {"c", 2.5}, {"d", 4}});
+  core.Get<Me>().RecordMoney1Change("赞美", 0, 5, {{"a", 1}, {"b", "002"}, {"c", 2.5}, {"d", 4}});
   EXPECT_EQ(LastLog("money1_change"),
             Entry(R"({"type": "赞美", "cost_money1": 0, "get_money1": 5, "key1": "a", "value1": "1",
                                                 "key2": "b", "value2": "002", "key3": "c", "value3": "2.5"})"));

@@ -37,7 +37,7 @@ TEST_F(EventDrawTest, AJigsawTakesItsOwnFragmentsAndGivesItsOwnRewards) {
   EXPECT_FALSE(Act(action::JIGSAW_UPDATE_PUZZLE, {1, 1, FIRST_FRAGMENT}));
 
   EXPECT_TRUE(Act(action::JIGSAW, forged));
-  EXPECT_FALSE(Contains(core.me.GetPuzzle(1), true));
+  EXPECT_FALSE(Contains(core.Get<Me>().GetPuzzle(1), true));
   EXPECT_TRUE(Receive(message::JIGSAW, {1, 1}));
   EXPECT_TRUE(Owns(191022));
   EXPECT_FALSE(Owns(190010));
@@ -60,7 +60,7 @@ TEST_F(EventDrawTest, TheWheelIsFreeThenTakesATicketThenDiamonds) {
   EXPECT_FALSE(Spin({3}));
   EXPECT_EQ(SpentToday(), 328);
   Relogin({.days = 1});
-  EXPECT_EQ(core.me.GetFreeCircleDrawCount(now, 1), 2);
+  EXPECT_EQ(core.Get<Me>().GetFreeCircleDrawCount(now, 1), 2);
 }
 
 TEST_F(EventDrawTest, OnlyTheWheelsFirstPrizeIsLoggedWithThePrice) {
@@ -74,14 +74,14 @@ TEST_F(EventDrawTest, OnlyTheWheelsFirstPrizeIsLoggedWithThePrice) {
   Receive(message::CIRCLE_DRAW, {1, prizes, 20});
   EXPECT_TRUE(Owns(191003));
   EXPECT_EQ(Held(4), 2);
-  EXPECT_EQ(core.me.GetCircleDrawInfo(1)->nBuyCount, 10);
+  EXPECT_EQ(core.Get<Me>().GetCircleDrawInfo(1)->nBuyCount, 10);
   ASSERT_EQ(Count(Logged("circle_draw")), 3);
   EXPECT_EQ(Logged("circle_draw")[0]["money2"], 180);
   EXPECT_EQ(LastLog("circle_draw"), Entry(R"({"draw_id": 1, "item_id": 301, "item_count": 1})"));
 
   EXPECT_TRUE(Act(action::CIRCLE_DRAW, {1}));
   Receive(message::CIRCLE_DRAW, {1, std::vector<DrawPrize>{{.item_id = DRINK, .item_count = 1}}, 11});
-  EXPECT_EQ(core.me.GetCircleDrawInfo(1)->nBuyCount, 11) << "a single draw counts one";
+  EXPECT_EQ(core.Get<Me>().GetCircleDrawInfo(1)->nBuyCount, 11) << "a single draw counts one";
   EXPECT_EQ(Logged("circle_draw").at(3)["buy_count"], 1);
 }
 
@@ -89,8 +89,8 @@ TEST_F(EventDrawTest, RechargesEarnDraws) {
   files.AppendTo("/common/activity/cost_lucky.csv", "2,1,,\n");
   Enter();
   Recharge(903, 13);
-  EXPECT_EQ(core.draw.GetCostLukcyCount(1, now), (CostLuckyCount{3, 50}));
-  EXPECT_EQ(core.draw.GetCostLukcyCount(2, now), (CostLuckyCount{0, -1}));
+  EXPECT_EQ(core.Get<Draw>().GetCostLukcyCount(1, now), (CostLuckyCount{3, 50}));
+  EXPECT_EQ(core.Get<Draw>().GetCostLukcyCount(2, now), (CostLuckyCount{0, -1}));
   for (const int count : {-1, 0, 4}) EXPECT_FALSE(Act(action::COST_LUCKY, {1, 1, count}));
   EXPECT_FALSE(Act(action::COST_LUCKY, {2, 1, 1})) << "not the event's draw";
   EXPECT_FALSE(Act(action::GET_COST_LUCKY_ACC, {1, 1}));
@@ -105,7 +105,7 @@ TEST_F(EventDrawTest, RechargesEarnDraws) {
   EXPECT_TRUE(Act(action::GET_COST_LUCKY_ACC, {1, 1}));
   Relogin({.days = 1});
   EXPECT_FALSE(Act(action::GET_COST_LUCKY_ACC, {1, 1}));
-  EXPECT_TRUE(core.me.GetCostLuckyInfo(1).tbGetRewardList.contains(1));
+  EXPECT_TRUE(core.Get<Me>().GetCostLuckyInfo(1).tbGetRewardList.contains(1));
   EXPECT_EQ(Status(event_type::COST_LUCKY).hint, 1);
   EXPECT_EQ(LoggedFields("cost_lucky", 0), Json(R"({"costume": 191005, "count": 3, "draw_id": 1})"));
 }
@@ -116,7 +116,7 @@ TEST_F(EventDrawTest, ARechargeEventWithoutItsDrawEarnsNoDraws) {
   Recharge(903, 13);
   for (const std::string_view changes : {R"({"set_id": 9})", R"({"set_id": 0})"}) {
     Change("cost_lucky", changes);
-    EXPECT_EQ(core.draw.GetCostLukcyCount(1, now), (CostLuckyCount{0, -1})) << changes;
+    EXPECT_EQ(core.Get<Draw>().GetCostLukcyCount(1, now), (CostLuckyCount{0, -1})) << changes;
     EXPECT_EQ(Status(event_type::COST_LUCKY).hint, 0) << changes;
     EXPECT_FALSE(Act(action::COST_LUCKY, {1, 1, 1})) << changes;
   }
@@ -125,7 +125,7 @@ TEST_F(EventDrawTest, ARechargeEventWithoutItsDrawEarnsNoDraws) {
 TEST_F(EventDrawTest, TheLuckyCatGetsDearerAndRefundsByKind) {
   Enter(
       R"({"base": {"money2": 15}, "activity": {"lucky_cat": {"use_count": 7, "reset_time": {"week": 2800, "msec": 0}}}})");
-  EXPECT_EQ(core.me.GetLuckyCatLeftCount(), (LuckyCatCount{1, 0, true})) << "counted before the reset date";
+  EXPECT_EQ(core.Get<Me>().GetLuckyCatLeftCount(), (LuckyCatCount{1, 0, true})) << "counted before the reset date";
   EXPECT_EQ(PayTheCat(), (Spent{0, 15, 5}));
   EXPECT_FALSE(PayTheCat()) << "pending";
   Pick(Receive(message::LUCKY_CAT, {}), "lucky_cat");
@@ -135,18 +135,18 @@ TEST_F(EventDrawTest, TheLuckyCatGetsDearerAndRefundsByKind) {
   EXPECT_EQ(SpentToday(), 20);
   EXPECT_FALSE(PayTheCat()) << "none left";
 
-  OnBoth([](Core& side) { side.me.AddRecharge(60); });
+  OnBoth([](Core& side) { side.Get<Me>().AddRecharge(60); });
   EXPECT_EQ(PayTheCat(), (Spent{0, 30, 70}));
-  EXPECT_EQ(core.draw.GetLuckyCatSetting(4).cost_money2, 300);
+  EXPECT_EQ(core.Get<Draw>().GetLuckyCatSetting(4).cost_money2, 300);
 
-  const TimeStamp start = *core.activity.FormatDateTime("2025-06-01");
-  EXPECT_TRUE(core.draw.InLuckyCatTime(start)) << "the cat sits from the first moment of its start date";
-  EXPECT_FALSE(core.draw.InLuckyCatTime(Time::AddTime(start, {.seconds = -1})));
+  const TimeStamp start = *core.Get<Activity>().FormatDateTime("2025-06-01");
+  EXPECT_TRUE(core.Get<Draw>().InLuckyCatTime(start)) << "the cat sits from the first moment of its start date";
+  EXPECT_FALSE(core.Get<Draw>().InLuckyCatTime(Time::AddTime(start, {.seconds = -1})));
   // A count kept since the first moment of the reset date stands; one from before it starts again.
-  const TimeStamp reset = *core.activity.FormatDateTime(LUCKY_CAT_RESET_DATE);
-  EXPECT_FALSE(core.draw.LuckyCatNeedReset(reset));
-  EXPECT_TRUE(core.draw.LuckyCatNeedReset(Time::AddTime(reset, {.seconds = -1})));
-  EXPECT_TRUE(core.draw.LuckyCatNeedReset(std::nullopt));
+  const TimeStamp reset = *core.Get<Activity>().FormatDateTime(LUCKY_CAT_RESET_DATE);
+  EXPECT_FALSE(core.Get<Draw>().LuckyCatNeedReset(reset));
+  EXPECT_TRUE(core.Get<Draw>().LuckyCatNeedReset(Time::AddTime(reset, {.seconds = -1})));
+  EXPECT_TRUE(core.Get<Draw>().LuckyCatNeedReset(std::nullopt));
   EXPECT_EQ(LoggedFields("lucky_cat", 0), Json(R"({"count": 1, "money2": 15, "money3": 5, "reward_money2": 30})"));
 }
 

@@ -11,21 +11,22 @@ using EventModelTest = ActivityTest;
 
 TEST_F(EventModelTest, EverySampleEventIsTakenAndEveryTypeShows) {
   Enter();
-  OnBoth([](Core& side) { side.me.SetGuideInfo(GUIDE_FEMALE_DAILYREWARD); });
+  OnBoth([](Core& side) { side.Get<Me>().SetGuideInfo(GUIDE_FEMALE_DAILYREWARD); });
   EXPECT_THAT(services.log.warnings, IsEmpty());
   std::vector<std::string> hidden;
-  for (const EventTypeRow& row : core.activity.GetEventOrder()) {
+  for (const EventTypeRow& row : core.Get<Activity>().GetEventOrder()) {
     if (!Status(row.name).shown) hidden.push_back(row.name);
   }
   EXPECT_THAT(hidden, ElementsAre(STARTER_REWARD, DAILY_ACTIVE, VIP_WELFARE));
-  EXPECT_EQ(Count(core.activity.GetEventOrder()), 38 + 3);
+  EXPECT_EQ(Count(core.Get<Activity>().GetEventOrder()), 38 + 3);
 
-  EXPECT_EQ(core.activity.GetEventSetting(DUTY, 1)->GetText("picture"), "image/ui/activity/duty");
-  EXPECT_EQ(core.activity.GetEventSetting(DAILY_BUY, 1)->GetText("picture"), std::nullopt);
-  EXPECT_EQ(core.activity.GetEventSetting(RANDOM_BUY, 1)->GetText("item_icon"), "image/ui/activity/icon_box");
+  EXPECT_EQ(core.Get<Activity>().GetEventSetting(DUTY, 1)->GetText("picture"), "image/ui/activity/duty");
+  EXPECT_EQ(core.Get<Activity>().GetEventSetting(DAILY_BUY, 1)->GetText("picture"), std::nullopt);
+  EXPECT_EQ(core.Get<Activity>().GetEventSetting(RANDOM_BUY, 1)->GetText("item_icon"), "image/ui/activity/icon_box");
   // What is spent, and what a duty earns, is counted in diamonds.
   for (const std::string_view type : {CUMULATIVE_COST, DUTY}) {
-    EXPECT_EQ(core.activity.GetEventSetting(type, 1)->GetText("item_icon"), "image/ui/player/money2_size_2") << type;
+    EXPECT_EQ(core.Get<Activity>().GetEventSetting(type, 1)->GetText("item_icon"), "image/ui/player/money2_size_2")
+        << type;
   }
 }
 
@@ -61,13 +62,13 @@ TEST_F(EventModelTest, EachEventsPictureIsInTheImageFolder) {
   for (const auto& [type, picture] : pictures) {
     const std::optional<std::string> expected =
         picture ? std::optional(Text("image/ui/activity/", picture)) : std::nullopt;
-    EXPECT_EQ(core.activity.GetEventSetting(type, 1)->GetText("picture"), expected) << type;
+    EXPECT_EQ(core.Get<Activity>().GetEventSetting(type, 1)->GetText("picture"), expected) << type;
   }
-  EXPECT_EQ(core.activity.GetEventSetting(DAILY_COST, 1)->GetText("item_icon"), "image/ui/player/money2_size_2");
+  EXPECT_EQ(core.Get<Activity>().GetEventSetting(DAILY_COST, 1)->GetText("item_icon"), "image/ui/player/money2_size_2");
   for (const auto& [picture, shown] : {std::pair{"fund", "image/ui/activity/fund"}, {"", nullptr}}) {
     Change(FUND, Text(R"({"picture": ")", picture, R"("})"));
     const std::optional<std::string> expected = shown ? std::optional<std::string>(shown) : std::nullopt;
-    EXPECT_EQ(core.activity.GetEventSetting(FUND, 1)->GetText("picture"), expected) << picture;
+    EXPECT_EQ(core.Get<Activity>().GetEventSetting(FUND, 1)->GetText("picture"), expected) << picture;
   }
 }
 
@@ -99,7 +100,9 @@ TEST_F(EventModelTest, DatesCountInWholeDays) {
   for (const auto& row : cases) {
     Announce(ANNOUNCEMENT, List{Json(row.dates)});
     EXPECT_EQ(Status(ANNOUNCEMENT).shown, row.today) << row.dates;
-    EXPECT_EQ(core.activity.CheckEventRecentIsActive(*core.activity.GetEventSetting(ANNOUNCEMENT, 1), now), row.soon);
+    EXPECT_EQ(
+        core.Get<Activity>().CheckEventRecentIsActive(*core.Get<Activity>().GetEventSetting(ANNOUNCEMENT, 1), now),
+        row.soon);
   }
 }
 
@@ -107,11 +110,11 @@ TEST_F(EventModelTest, AnUpdateReplacesOneType) {
   Enter();
   Announce(ANNOUNCEMENT, Json(R"([{"id": 7, "label": "a"}, {"id": 7, "label": "b"}])"));
   EXPECT_FALSE(Status(ANNOUNCEMENT, 1).shown);
-  EXPECT_EQ(core.activity.GetEventSetting(ANNOUNCEMENT, 7)->GetText("label"), "b");
+  EXPECT_EQ(core.Get<Activity>().GetEventSetting(ANNOUNCEMENT, 7)->GetText("label"), "b");
   Announce(ANNOUNCEMENT, List{});
-  EXPECT_THAT(core.activity.GetEventSetting(ANNOUNCEMENT), IsEmpty());
-  EXPECT_FALSE(core.activity.UpdateEvent(DAILY_ACTIVE, List{}));
-  EXPECT_FALSE(core.activity.UpdateEvent(FUND, "nonsense"));
+  EXPECT_THAT(core.Get<Activity>().GetEventSetting(ANNOUNCEMENT), IsEmpty());
+  EXPECT_FALSE(core.Get<Activity>().UpdateEvent(DAILY_ACTIVE, List{}));
+  EXPECT_FALSE(core.Get<Activity>().UpdateEvent(FUND, "nonsense"));
   EXPECT_TRUE(Status(FUND).shown);
 
   Change(SHARE_EVENT, R"({"inactive": true})");
@@ -161,7 +164,7 @@ TEST_F(EventModelTest, ABadRecordIsReportedAndTheOthersWork) {
     services.log.warnings.clear();
     Announce(row.type, List{Sample(row.type, row.changes), Sample(row.type, "{}")});
     EXPECT_THAT(services.log.warnings, ElementsAre(Text("skipped the event ", row.warning)));
-    EXPECT_EQ(Keys(core.activity.GetEventSetting(row.type)), std::vector{1}) << row.changes;
+    EXPECT_EQ(Keys(core.Get<Activity>().GetEventSetting(row.type)), std::vector{1}) << row.changes;
   }
 
   // The lowest level and the deepest discount that the rare costumes allow are taken.
@@ -169,12 +172,12 @@ TEST_F(EventModelTest, ABadRecordIsReportedAndTheOthersWork) {
   Announce(RARE_COSTUME_BUY, List{Sample(RARE_COSTUME_BUY, R"({"id": 9, "need_level": 1, "discount": 99})"),
                                   Sample(RARE_COSTUME_BUY, "{}")});
   EXPECT_THAT(services.log.warnings, IsEmpty());
-  EXPECT_EQ(Keys(core.activity.GetEventSetting(RARE_COSTUME_BUY)), (std::vector{1, 9}));
+  EXPECT_EQ(Keys(core.Get<Activity>().GetEventSetting(RARE_COSTUME_BUY)), (std::vector{1, 9}));
 
   services.log.warnings.clear();
-  OnBoth([](Core& side) { EXPECT_FALSE(side.activity.UpdateEvent(JIGSAW, Json(R"({"id": 9})"))); });
+  OnBoth([](Core& side) { EXPECT_FALSE(side.Get<Activity>().UpdateEvent(JIGSAW, Json(R"({"id": 9})"))); });
   EXPECT_THAT(services.log.warnings, ElementsAre("the events of jigsaw are no list"));
-  EXPECT_EQ(Keys(core.activity.GetEventSetting(JIGSAW)), std::vector{1});
+  EXPECT_EQ(Keys(core.Get<Activity>().GetEventSetting(JIGSAW)), std::vector{1});
 
   Change(DUTY, R"({"end_date": "2035-01-01"})");
   EXPECT_FALSE(Status(DUTY).shown) << "too long, which only the role's age tells";
@@ -201,7 +204,7 @@ TEST_F(EventModelTest, ATaskNoticeShowsBetweenItsTasks) {
 TEST_F(EventModelTest, TableRowsCountFromTheirFirstUnit) {
   Enter();
   const auto terms = [&]<class Terms>(std::string_view type, std::type_identity<Terms>) {
-    const EventSetting* event = core.activity.GetEventSetting(type, 1);
+    const EventSetting* event = core.Get<Activity>().GetEventSetting(type, 1);
     return event ? event->Terms<Terms>() : Terms{};
   };
   const auto funds = [&] { return terms(FUND, std::type_identity<FundTerms>()).reward.size(); };
@@ -234,7 +237,7 @@ TEST_F(EventModelTest, ARandomBuysChancesGoToItsBoxesInOrder) {
   Enter();
   const auto chances = [&] {
     std::vector<int> each;
-    for (const EventGoods& offer : core.activity.GetEventSetting(RANDOM_BUY, 1)->Terms<ShopTerms>().goods)
+    for (const EventGoods& offer : core.Get<Activity>().GetEventSetting(RANDOM_BUY, 1)->Terms<ShopTerms>().goods)
       each.push_back(offer.chance);
     return each;
   };
@@ -256,10 +259,10 @@ TEST_F(EventModelTest, TheLotteryRankingSetsItsOwnWindow) {
     EXPECT_FALSE(Status(SPECIAL_EVENT, unknown).shown)
         << unknown << ": a special event the rules don't know never shows";
   }
-  const EventSetting& ranking = *core.activity.GetEventSetting(SPECIAL_EVENT, SPECIAL_EVENT_LOTTERY_RANK);
+  const EventSetting& ranking = *core.Get<Activity>().GetEventSetting(SPECIAL_EVENT, SPECIAL_EVENT_LOTTERY_RANK);
   EXPECT_EQ(ranking.GetText("valid_end_date"), std::string(LOTTERY_RANK_END_DATE));
   EXPECT_EQ(ranking.GetInt("lottery_type"), LOTTERY_RANK_TYPE);
-  const EventSetting& other = *core.activity.GetEventSetting(SPECIAL_EVENT, SPECIAL_EVENT_FIRST_RECHARGE);
+  const EventSetting& other = *core.Get<Activity>().GetEventSetting(SPECIAL_EVENT, SPECIAL_EVENT_FIRST_RECHARGE);
   EXPECT_EQ(other.GetText("valid_end_date"), "2026-01-01");
   EXPECT_EQ(other.GetInt("lottery_type"), 9);
 }
@@ -279,7 +282,7 @@ TEST_F(EventModelTest, NoParamHarmsAnyType) {
                                 R"({"money3_item_id": 252, "buy_count": -2})",
                                 R"({"item_id": 1002, "buy_count": 2147483647, "discount_item": 1})",
                                 R"({"energy": 11, "nItemId": 99999})"};
-  for (const EventTypeRow& row : core.activity.GetEventOrder()) {
+  for (const EventTypeRow& row : core.Get<Activity>().GetEventOrder()) {
     for (const char* param : params) {
       for (const int id : {1, 2, 4}) Do(row.name, param, id);
     }
@@ -289,19 +292,19 @@ TEST_F(EventModelTest, NoParamHarmsAnyType) {
 
 TEST_F(EventModelTest, AReviewerHasOnlySixTypes) {
   Enter();
-  OnBoth([](Core& side) { side.me.GetPlayer()->bAuditor = true; });
+  OnBoth([](Core& side) { side.Get<Me>().GetPlayer()->bAuditor = true; });
   EXPECT_TRUE(Status(ANNOUNCEMENT).shown);
   EXPECT_EQ(Status(LOTTERY_DISCOUNTS), EventStatus{});
-  EXPECT_EQ(core.activity.GetLotteryDiscount(now, 2), std::nullopt);
+  EXPECT_EQ(core.Get<Activity>().GetLotteryDiscount(now, 2), std::nullopt);
   EXPECT_FALSE(Do(LOGIN_EVENT, R"({"order": 1})"));
-  EXPECT_EQ(core.recharge_bonus.GetRechargeDouble(now, 6).times, 2) << "bonuses heed only the dates";
+  EXPECT_EQ(core.Get<RechargeBonus>().GetRechargeDouble(now, 6).times, 2) << "bonuses heed only the dates";
 }
 
 TEST_F(EventModelTest, BoostsWorkOnTheirWeekdaysAndHours) {
   Enter();
   const auto rate = [&](AccelerationKind kind) {
-    OnBoth([&](Core& side) { side.activity.UpdateAcceleration(kind, now); });
-    return core.me.CheckAcceleration(kind, {}, now);
+    OnBoth([&](Core& side) { side.Get<Activity>().UpdateAcceleration(kind, now); });
+    return core.Get<Me>().CheckAcceleration(kind, {}, now);
   };
   Wait({.hours = 3});
   EXPECT_EQ(Status(DOUBLE_ACCELERATE), (EventStatus{true, false, 0})) << "Monday";
@@ -318,7 +321,8 @@ TEST_F(EventModelTest, BoostsWorkOnTheirWeekdaysAndHours) {
 
   Announce(DOUBLE_ACCELERATE, Json(R"([{"id": 1}, {"id": 2, "bee_coin": 1}, {"id": 3, "bee_coin": 2}])"));
   EXPECT_EQ(rate(PLAYER_ACCELERATION_REWARD_BEE_COIN), 1);
-  EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_REWARD_BEE_COIN, {}, Time::AddTime(now, {.hours = 10})), 0);
+  EXPECT_EQ(
+      core.Get<Me>().CheckAcceleration(PLAYER_ACCELERATION_REWARD_BEE_COIN, {}, Time::AddTime(now, {.hours = 10})), 0);
 }
 
 TEST_F(EventModelTest, CollectEventsDropTheirItemEvenWhenHidden) {
@@ -326,45 +330,48 @@ TEST_F(EventModelTest, CollectEventsDropTheirItemEvenWhenHidden) {
   Announce(COLLECT_EXCHANGE, List{Sample(COLLECT_EXCHANGE, "{}"), Json(R"({"id": 2, "picture": "p", "item_icon": "i",
       "event_item": 1001, "estimate_extra": 3, "estimate_drop": 2, "stage_id": 4, "stage_rank2_drop": 5})")});
   EXPECT_EQ(Status(COLLECT_EXCHANGE, 2), (EventStatus{false, true, 0}));
-  EXPECT_EQ(core.activity.CalcEventExtraTaskNum(now), 3);
-  EXPECT_THAT(core.activity.GetTaskEventItemDrop(now), ElementsAre(Pair(LUCKY_STAR, 3)));
-  EXPECT_THAT(core.activity.GetStageEventItemDrop(4, 2, now), ElementsAre(Pair(LUCKY_STAR, 7)));
-  EXPECT_THAT(core.activity.GetStageEventItemDrop(1, 2, now), ElementsAre(Pair(LUCKY_STAR, 2)));
-  EXPECT_THAT(core.activity.GetStageEventItemDrop(4, 0, now), IsEmpty());
+  EXPECT_EQ(core.Get<Activity>().CalcEventExtraTaskNum(now), 3);
+  EXPECT_THAT(core.Get<Activity>().GetTaskEventItemDrop(now), ElementsAre(Pair(LUCKY_STAR, 3)));
+  EXPECT_THAT(core.Get<Activity>().GetStageEventItemDrop(4, 2, now), ElementsAre(Pair(LUCKY_STAR, 7)));
+  EXPECT_THAT(core.Get<Activity>().GetStageEventItemDrop(1, 2, now), ElementsAre(Pair(LUCKY_STAR, 2)));
+  EXPECT_THAT(core.Get<Activity>().GetStageEventItemDrop(4, 0, now), IsEmpty());
 }
 
 TEST_F(EventModelTest, LotteryEventsChangePricesAndGuarantees) {
   Enter(R"({"activity": {"lottery_chance_up": {"count": 9, "time": {"week": 2000, "msec": 0}}}})");
-  EXPECT_EQ(core.activity.GetLotteryDiscount(now, 2), 0.8);
-  EXPECT_EQ(core.activity.GetLotteryDiscount(now, 1), std::nullopt);
-  EXPECT_EQ(core.activity.CheckLotteryTypeIsActive(now, 2)->end, core.activity.FormatDateTime("2035-12-31"));
-  EXPECT_FALSE(core.activity.CheckLotteryTypeIsActive(now, 1));
-  EXPECT_TRUE(core.activity.CheckLotteryLadderEventStatus(now, LOTTERY_RANK_TYPE));
+  EXPECT_EQ(core.Get<Activity>().GetLotteryDiscount(now, 2), 0.8);
+  EXPECT_EQ(core.Get<Activity>().GetLotteryDiscount(now, 1), std::nullopt);
+  EXPECT_EQ(core.Get<Activity>().CheckLotteryTypeIsActive(now, 2)->end,
+            core.Get<Activity>().FormatDateTime("2035-12-31"));
+  EXPECT_FALSE(core.Get<Activity>().CheckLotteryTypeIsActive(now, 1));
+  EXPECT_TRUE(core.Get<Activity>().CheckLotteryLadderEventStatus(now, LOTTERY_RANK_TYPE));
   for (const int other : {LOTTERY_RANK_TYPE - 1, LOTTERY_RANK_TYPE + 1}) {
-    EXPECT_FALSE(core.activity.CheckLotteryLadderEventStatus(now, other)) << "only one draw has a ladder: " << other;
+    EXPECT_FALSE(core.Get<Activity>().CheckLotteryLadderEventStatus(now, other))
+        << "only one draw has a ladder: " << other;
   }
-  EXPECT_FALSE(
-      core.activity.CheckLotteryLadderEventStatus(*core.activity.FormatDateTime("2035-12-25"), LOTTERY_RANK_TYPE));
+  EXPECT_FALSE(core.Get<Activity>().CheckLotteryLadderEventStatus(*core.Get<Activity>().FormatDateTime("2035-12-25"),
+                                                                  LOTTERY_RANK_TYPE));
 
   for (int draw = 1; draw <= 10; ++draw) {
-    OnBoth([&](Core& side) { side.activity.UpdateLotteryRecord(now); });
-    EXPECT_EQ(core.activity.GetLotteryMinGuarantee(now), draw == 10 ? std::optional(191011) : std::nullopt) << draw;
+    OnBoth([&](Core& side) { side.Get<Activity>().UpdateLotteryRecord(now); });
+    EXPECT_EQ(core.Get<Activity>().GetLotteryMinGuarantee(now), draw == 10 ? std::optional(191011) : std::nullopt)
+        << draw;
   }
-  EXPECT_EQ(core.activity.GetLotteryChanceUp(now), "diamond_reward");
-  OnBoth([](Core& side) { side.me.AddCostume(191011); });
-  EXPECT_EQ(core.activity.GetLotteryMinGuarantee(now), std::nullopt);
-  EXPECT_TRUE(core.activity.GetLotteryChanceUp(now).IsNull());
+  EXPECT_EQ(core.Get<Activity>().GetLotteryChanceUp(now), "diamond_reward");
+  OnBoth([](Core& side) { side.Get<Me>().AddCostume(191011); });
+  EXPECT_EQ(core.Get<Activity>().GetLotteryMinGuarantee(now), std::nullopt);
+  EXPECT_TRUE(core.Get<Activity>().GetLotteryChanceUp(now).IsNull());
 }
 
 TEST_F(EventModelTest, EventStarsTakeFlowersUntilAWeekBeforeTheEnd) {
   Enter();
   Announce(GARDEN_STAR, Json(R"([{"id": 1, "star1_id": 3, "begin_date": "2026-01-01", "end_date": "2026-01-20"}])"));
-  const auto on = [&](const char* day) { return *core.activity.FormatDateTime(day); };
-  EXPECT_FALSE(core.activity.IsShowEventStar(on("2025-12-31"), 3));
-  EXPECT_TRUE(core.activity.CanSendFlowerToEventStar(on("2026-01-13"), 3));
-  EXPECT_FALSE(core.activity.CanSendFlowerToEventStar(on("2026-01-14"), 3));
-  EXPECT_TRUE(core.activity.IsShowEventStar(on("2026-01-20"), 3));
-  EXPECT_FALSE(core.activity.IsShowEventStar(on("2026-01-21"), 3));
+  const auto on = [&](const char* day) { return *core.Get<Activity>().FormatDateTime(day); };
+  EXPECT_FALSE(core.Get<Activity>().IsShowEventStar(on("2025-12-31"), 3));
+  EXPECT_TRUE(core.Get<Activity>().CanSendFlowerToEventStar(on("2026-01-13"), 3));
+  EXPECT_FALSE(core.Get<Activity>().CanSendFlowerToEventStar(on("2026-01-14"), 3));
+  EXPECT_TRUE(core.Get<Activity>().IsShowEventStar(on("2026-01-20"), 3));
+  EXPECT_FALSE(core.Get<Activity>().IsShowEventStar(on("2026-01-21"), 3));
 }
 
 // An event names its stars in the slots 1 to 6.
@@ -372,10 +379,10 @@ TEST_F(EventModelTest, AnEventNamesAStarInEachOfItsSixSlots) {
   Enter();
   Announce(GARDEN_STAR, Json(R"([{"id": 1, "star1_id": 9995, "star6_id": 9996, "star7_id": 9997,
       "begin_date": "2026-01-01", "end_date": "2026-01-20"}])"));
-  const TimeStamp during = *core.activity.FormatDateTime("2026-01-10");
-  EXPECT_TRUE(core.activity.IsShowEventStar(during, 9995));
-  EXPECT_TRUE(core.activity.IsShowEventStar(during, 9996));
-  EXPECT_FALSE(core.activity.IsShowEventStar(during, 9997));
+  const TimeStamp during = *core.Get<Activity>().FormatDateTime("2026-01-10");
+  EXPECT_TRUE(core.Get<Activity>().IsShowEventStar(during, 9995));
+  EXPECT_TRUE(core.Get<Activity>().IsShowEventStar(during, 9996));
+  EXPECT_FALSE(core.Get<Activity>().IsShowEventStar(during, 9997));
 }
 
 }  // namespace

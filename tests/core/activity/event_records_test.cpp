@@ -28,7 +28,7 @@ TEST_F(EventRecordTest, APageWithoutContentShowsAnEmptyOne) {
     Value event = Sample(name, "{}");
     event.AsRecord()->Set("content", {});
     Announce(name, List{event});
-    const EventSetting* setting = core.activity.GetEventSetting(*core.activity.GetEventType(name), 1);
+    const EventSetting* setting = core.Get<Activity>().GetEventSetting(*core.Get<Activity>().GetEventType(name), 1);
     ASSERT_TRUE(setting) << name;
     EXPECT_EQ(setting->fields["content"], Value("")) << name;
   }
@@ -42,7 +42,8 @@ TEST_F(EventRecordTest, ALoginEventByDateIsMarked) {
                                         {R"({"type": 1})", Value(true)},
                                         {R"({"type": 2})", Value(true)}}) {
     Change(LOGIN_EVENT, changes);
-    EXPECT_EQ(core.activity.GetEventSetting(*core.activity.GetEventType(LOGIN_EVENT), 1)->fields["type"], byDate)
+    EXPECT_EQ(core.Get<Activity>().GetEventSetting(*core.Get<Activity>().GetEventType(LOGIN_EVENT), 1)->fields["type"],
+              byDate)
         << changes;
   }
 }

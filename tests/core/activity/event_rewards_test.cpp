@@ -19,8 +19,8 @@ TEST_F(EventRewardTest, AMonthCardPaysOnceADayWhileItRuns) {
   EXPECT_TRUE(claim("1"));
   EXPECT_FALSE(claim("1"));
   const auto claimedToday = [&] {
-    return std::pair(core.me.GetSignalDailyCount(now, DAILY_TYPE_MONTH_CARD_1).progress,
-                     core.me.GetSignalDailyCount(now, DAILY_TYPE_MONTH_CARD_2).progress);
+    return std::pair(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_MONTH_CARD_1).progress,
+                     core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_MONTH_CARD_2).progress);
   };
   EXPECT_EQ(claimedToday(), std::pair(1, 0));
 
@@ -32,7 +32,7 @@ TEST_F(EventRewardTest, AMonthCardPaysOnceADayWhileItRuns) {
   EXPECT_TRUE(claim("2"));
   EXPECT_EQ(claimedToday(), std::pair(0, 1));
   Recharge(1);
-  const auto& cards = core.me.GetActivityInfo().tbRecharge.tbDailyReturn;
+  const auto& cards = core.Get<Me>().GetActivityInfo().tbRecharge.tbDailyReturn;
   EXPECT_EQ(cards.at(1).tbStartTime, now);
   EXPECT_EQ(cards.at(2).nLifetime, 90);
   EXPECT_EQ(LoggedFields("recharge_daily_return", 0), Json(R"({"id": 1, "money2": 30})"));
@@ -53,7 +53,7 @@ TEST_F(EventRewardTest, TheBackRewardIsGivenWholeOrNotAtAll) {
   Wait({.days = 1});
   EXPECT_FALSE(Status(SPECIAL_EVENT, SPECIAL_EVENT_BACK_REWARD).shown);
   Relogin({.days = 3});
-  EXPECT_FALSE(core.me.GetActivityInfo().tbBackReward);
+  EXPECT_FALSE(core.Get<Me>().GetActivityInfo().tbBackReward);
   EXPECT_EQ(LoggedFields("back_reward"), Json(R"({"leave_days": 40})"));
 }
 
@@ -74,12 +74,12 @@ TEST_F(EventRewardTest, ARechargePrizeCountsTheDaysOfItsWindow) {
 
 TEST_F(EventRewardTest, AChainedRechargeEventOpensTheDayAfter) {
   Enter();
-  EXPECT_TRUE(core.recharge_bonus.CheckRechargeSpecialShow(3, 999, now)) << "no event goes before it";
+  EXPECT_TRUE(core.Get<RechargeBonus>().CheckRechargeSpecialShow(3, 999, now)) << "no event goes before it";
   Recharge(903, 6);
   EXPECT_FALSE(Status(RECHARGE_REWARD_SPECIAL, 2).shown);
   EXPECT_TRUE(Do(RECHARGE_REWARD_SPECIAL));
   Recharge(4);
-  EXPECT_EQ(core.recharge_bonus.GetSpecailRechargeCount(1), 60);
+  EXPECT_EQ(core.Get<RechargeBonus>().GetSpecailRechargeCount(1), 60);
   EXPECT_FALSE(Status(RECHARGE_REWARD_SPECIAL, 1).shown || Status(RECHARGE_REWARD_SPECIAL, 2).shown);
   Relogin({.days = 1});
   EXPECT_EQ(Status(RECHARGE_REWARD_SPECIAL, 2), (EventStatus{true, true, 0}));
@@ -94,9 +94,9 @@ TEST_F(EventRewardTest, AChainedEventThatCountsStaysShown) {
                                                                             Record{{"id", 2}, {"count", 10}}}}}}}));
   const Value events = SampleJson("server/events.json");
   for (const auto& [name, records] : *events.AsRecord()) Announce(name, records);
-  EXPECT_FALSE(core.recharge_bonus.CheckRechargeSpecialShow(3, 1, now)) << "its predecessor was claimed today";
-  EXPECT_TRUE(core.recharge_bonus.CheckRechargeSpecialShow(2, 1, now));
-  EXPECT_EQ(core.recharge_bonus.GetSpecailRechargeCount(2), 10);
+  EXPECT_FALSE(core.Get<RechargeBonus>().CheckRechargeSpecialShow(3, 1, now)) << "its predecessor was claimed today";
+  EXPECT_TRUE(core.Get<RechargeBonus>().CheckRechargeSpecialShow(2, 1, now));
+  EXPECT_EQ(core.Get<RechargeBonus>().GetSpecailRechargeCount(2), 10);
 }
 
 // Diamonds count only toward a special event that is open when they are bought.
@@ -105,11 +105,11 @@ TEST_F(EventRewardTest, ASpecialRechargeCountsOnlyWhileItsEventIsOpen) {
   for (const char* closed : {R"({"begin_date": "2030-01-01"})", R"({"end_date": "2025-06-30"})"}) {
     Change(RECHARGE_REWARD_SPECIAL, closed);
     Recharge(4);
-    EXPECT_EQ(core.recharge_bonus.GetSpecailRechargeCount(1), 0) << closed;
+    EXPECT_EQ(core.Get<RechargeBonus>().GetSpecailRechargeCount(1), 0) << closed;
   }
   Change(RECHARGE_REWARD_SPECIAL, "{}");
   Recharge(4);
-  EXPECT_EQ(core.recharge_bonus.GetSpecailRechargeCount(1), 300);
+  EXPECT_EQ(core.Get<RechargeBonus>().GetSpecailRechargeCount(1), 300);
 }
 
 TEST_F(EventRewardTest, ASeriesGoesOneDayAtATime) {
@@ -121,35 +121,35 @@ TEST_F(EventRewardTest, ASeriesGoesOneDayAtATime) {
   EXPECT_EQ(Held(DRINK), 2);
   EXPECT_FALSE(Do(SERIES_RECHARGE, R"({"day": 2})"));
   Relogin({.days = 3});
-  EXPECT_EQ(core.me.GetSeriesRechargeDay(1, now), (SeriesRechargeDay{2, false, false}));
+  EXPECT_EQ(core.Get<Me>().GetSeriesRechargeDay(1, now), (SeriesRechargeDay{2, false, false}));
   Recharge(3);
   EXPECT_TRUE(Do(SERIES_RECHARGE, R"({"day": 2})"));
-  EXPECT_TRUE(core.me.GetStarCostumeStatus(564001));
+  EXPECT_TRUE(core.Get<Me>().GetStarCostumeStatus(564001));
 }
 
 TEST_F(EventRewardTest, RechargeBonusesAreUsedUp) {
   Enter();
-  EXPECT_EQ(core.recharge_bonus.GetRechargeDouble(now, 6).active_id, 1);
+  EXPECT_EQ(core.Get<RechargeBonus>().GetRechargeDouble(now, 6).active_id, 1);
   OnBoth([&](Core& side) {
-    side.recharge_bonus.SetRechargeDouble(1, 6, now);
-    side.money_history.UpdateRechargeStatus(6, 1, now, 1);
-    for (const int goods : {4, 4, 5, 5}) side.recharge_bonus.SetSingleRechargeReward(1, goods);
+    side.Get<RechargeBonus>().SetRechargeDouble(1, 6, now);
+    side.Get<MoneyHistory>().UpdateRechargeStatus(6, 1, now, 1);
+    for (const int goods : {4, 4, 5, 5}) side.Get<RechargeBonus>().SetSingleRechargeReward(1, goods);
   });
-  EXPECT_EQ(core.recharge_bonus.GetRechargeDouble(now, 6).times, 0);
-  EXPECT_EQ(core.recharge_bonus.GetRechargeDouble(now, 7).times, 2);
-  EXPECT_TRUE(core.recharge_bonus.GetSingleRechargeReward(now, 4));
-  EXPECT_FALSE(core.recharge_bonus.GetSingleRechargeReward(now, 5));
+  EXPECT_EQ(core.Get<RechargeBonus>().GetRechargeDouble(now, 6).times, 0);
+  EXPECT_EQ(core.Get<RechargeBonus>().GetRechargeDouble(now, 7).times, 2);
+  EXPECT_TRUE(core.Get<RechargeBonus>().GetSingleRechargeReward(now, 4));
+  EXPECT_FALSE(core.Get<RechargeBonus>().GetSingleRechargeReward(now, 5));
 
-  EXPECT_TRUE(core.money_history.CheckFirstRecharge(6, now)) << "a doubled bill leaves the first bonus";
+  EXPECT_TRUE(core.Get<MoneyHistory>().CheckFirstRecharge(6, now)) << "a doubled bill leaves the first bonus";
   Recharge(6);
-  EXPECT_FALSE(core.money_history.CheckFirstRecharge(6, now));
+  EXPECT_FALSE(core.Get<MoneyHistory>().CheckFirstRecharge(6, now));
 
   Recharge(900);
   Recharge(903);
-  EXPECT_FALSE(core.money_history.CheckRechargeLimit(900, now));
+  EXPECT_FALSE(core.Get<MoneyHistory>().CheckRechargeLimit(900, now));
   Wait({.days = 1});
-  EXPECT_TRUE(core.money_history.CheckRechargeLimit(900, now));
-  EXPECT_FALSE(core.money_history.CheckRechargeLimit(903, now));
+  EXPECT_TRUE(core.Get<MoneyHistory>().CheckRechargeLimit(900, now));
+  EXPECT_FALSE(core.Get<MoneyHistory>().CheckRechargeLimit(903, now));
 }
 
 TEST_F(EventRewardTest, FreeOrdersFollowTheirSchedule) {
@@ -157,7 +157,8 @@ TEST_F(EventRewardTest, FreeOrdersFollowTheirSchedule) {
   const auto draws = [&](int added) {
     std::set<int> numbers;
     for (int i = 0; i < 60; ++i) {
-      if (const auto order = core.recharge_bonus.GetNextRechargeFree(4, now, added)) numbers.insert(order->number);
+      if (const auto order = core.Get<RechargeBonus>().GetNextRechargeFree(4, now, added))
+        numbers.insert(order->number);
     }
     return numbers;
   };
@@ -165,8 +166,8 @@ TEST_F(EventRewardTest, FreeOrdersFollowTheirSchedule) {
   EXPECT_THAT(draws(3), ElementsAre(9, 10, 11));
   EXPECT_THAT(draws(19), ElementsAre(21, 22, 23));
   EXPECT_THAT(draws(20), ElementsAre(27, 28, 29));
-  OnBoth([](Core& side) { side.recharge_bonus.SetRechargeFreeInfo(1, 4, true, 2); });
-  EXPECT_TRUE(core.recharge_bonus.GetRechargeFreeInfo(4, now)->IsNextFree());
+  OnBoth([](Core& side) { side.Get<RechargeBonus>().SetRechargeFreeInfo(1, 4, true, 2); });
+  EXPECT_TRUE(core.Get<RechargeBonus>().GetRechargeFreeInfo(4, now)->IsNextFree());
   EXPECT_THAT(draws(0), IsEmpty()) << "one is scheduled already";
   Change(RECHARGE_FREE, R"({"rule_id4": "3-5;7"})");
   EXPECT_THAT(draws(3), IsEmpty());
@@ -196,20 +197,20 @@ TEST_F(EventRewardTest, SpendingOpensRewards) {
 TEST_F(EventRewardTest, DeedsAndDrawsOpenRewards) {
   Enter();
   OnBoth([&](Core& side) {
-    side.me.CostMoney(1000, 0, now);
-    side.me.RecordDuty(now, DUTY_CLASS_LOTTERY, 5, 1);
-    side.me.AddLotteryCount(4, now, 10);
+    side.Get<Me>().CostMoney(1000, 0, now);
+    side.Get<Me>().RecordDuty(now, DUTY_CLASS_LOTTERY, 5, 1);
+    side.Get<Me>().AddLotteryCount(4, now, 10);
   });
   EXPECT_TRUE(Do(CUMULATIVE_LOTTERY, R"({"nCostumeId": 191020})"));
   EXPECT_FALSE(Do(DUTY, R"({"nItemId": 1006})")) << "cash draws don't count";
   Relogin({.days = 1});
-  OnBoth([&](Core& side) { side.me.RecordDuty(now, DUTY_CLASS_LOTTERY, 5, 2); });
+  OnBoth([&](Core& side) { side.Get<Me>().RecordDuty(now, DUTY_CLASS_LOTTERY, 5, 2); });
   EXPECT_EQ(Status(DUTY).hint, 1);
   EXPECT_TRUE(Do(DUTY, R"({"nItemId": 1006})"));
 
   Wait({.days = MAX_DUTY_SAVE_DAY - 1});
-  OnBoth([&](Core& side) { side.me.RecordDuty(now, DUTY_CLASS_FINISH_JOB, 1); });
-  EXPECT_EQ(Count(core.me.GetActivityInfo().tbDuty), 2) << "the first day has aged out";
+  OnBoth([&](Core& side) { side.Get<Me>().RecordDuty(now, DUTY_CLASS_FINISH_JOB, 1); });
+  EXPECT_EQ(Count(core.Get<Me>().GetActivityInfo().tbDuty), 2) << "the first day has aged out";
 }
 
 // A deed that an answer counts (a shoot ended with five stars) and one that a request counts (energy spent) come in
@@ -218,22 +219,22 @@ TEST_F(EventRewardTest, DeedsAndDrawsOpenRewards) {
 TEST_F(EventRewardTest, ADaysDeedsDoNotHangOnTheOrderInWhichTheyCame) {
   Enter();
   const TimeStamp later = Time::AddTime(now, {.seconds = 5});
-  core.me.RecordDuty(later, DUTY_CLASS_USE_ENERGY, 5);
-  core.me.RecordDuty(later, DUTY_CLASS_USE_MONEY1, 100);
-  core.me.RecordDuty(now, DUTY_CLASS_FINISH_ESTIMATE, 1);
-  core.me.RecordDuty(now, DUTY_CLASS_USE_MONEY1, 50);
-  server.me.RecordDuty(now, DUTY_CLASS_FINISH_ESTIMATE, 1);
-  server.me.RecordDuty(now, DUTY_CLASS_USE_MONEY1, 50);
-  server.me.RecordDuty(later, DUTY_CLASS_USE_ENERGY, 5);
-  server.me.RecordDuty(later, DUTY_CLASS_USE_MONEY1, 100);
-  EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_USE_MONEY1), 150);
+  core.Get<Me>().RecordDuty(later, DUTY_CLASS_USE_ENERGY, 5);
+  core.Get<Me>().RecordDuty(later, DUTY_CLASS_USE_MONEY1, 100);
+  core.Get<Me>().RecordDuty(now, DUTY_CLASS_FINISH_ESTIMATE, 1);
+  core.Get<Me>().RecordDuty(now, DUTY_CLASS_USE_MONEY1, 50);
+  server.Get<Me>().RecordDuty(now, DUTY_CLASS_FINISH_ESTIMATE, 1);
+  server.Get<Me>().RecordDuty(now, DUTY_CLASS_USE_MONEY1, 50);
+  server.Get<Me>().RecordDuty(later, DUTY_CLASS_USE_ENERGY, 5);
+  server.Get<Me>().RecordDuty(later, DUTY_CLASS_USE_MONEY1, 100);
+  EXPECT_EQ(core.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_USE_MONEY1), 150);
 }
 
 TEST_F(EventRewardTest, AFundPaysBackByLevel) {
   Enter();
   EXPECT_FALSE(Do(FUND)) << "VIP 2 is needed";
   EXPECT_FALSE(Do(FUND, R"({"index": 1})"));
-  OnBoth([](Core& side) { side.me.AddRecharge(300); });
+  OnBoth([](Core& side) { side.Get<Me>().AddRecharge(300); });
   EXPECT_EQ(Buy(FUND, "null"), (Spent{0, 500, 0}));
   EXPECT_FALSE(Do(FUND));
   EXPECT_EQ(Status(FUND).hint, 2);
@@ -267,7 +268,7 @@ TEST_F(EventRewardTest, LoginRewardsGoByLoginOrByDate) {
 TEST_F(EventRewardTest, SharingPaysOnceInEachEvent) {
   Enter();
   EXPECT_EQ(Buy(SHARE_EVENT, "null"), (Spent{-500, -10, 0}));
-  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_SHARE).progress, 1);
+  EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_SHARE).progress, 1);
   Wait({.days = 1});
   EXPECT_FALSE(Do(SHARE_EVENT));
   Change(SHARE_EVENT, R"({"begin_date": "2026-01-06", "costume_id": 191012, "item_id": 301})");
@@ -293,15 +294,15 @@ TEST_F(EventRewardTest, SceneEffectsRunForHoursAndEarnTheirReward) {
   EXPECT_EQ(Cost([&] { return Act(action::BUY_SCENE_EFFECT, {.id = 1, .account = "002002"}); }), (Spent{0, 0, 60}));
   EXPECT_FALSE(Act(action::WEAR_SCENE_EFFECT, 1)) << "it was a gift";
   Receive(message::BUY_SCENE_EFFECT, {true, 1, "002002", "阿月"});
-  EXPECT_EQ(core.me.GetFriendshipPoint("002002"), 10);
+  EXPECT_EQ(core.Get<Me>().GetFriendshipPoint("002002"), 10);
 
   Receive(message::RECV_SCENE_EFFECT, {1, Time::AddTime(now, {.hours = -2}), "002002"});
   EXPECT_TRUE(Act(action::BUY_SCENE_EFFECT, {.id = 1}));
   EXPECT_TRUE(Act(action::BUY_SCENE_EFFECT, {.id = 2}));
-  EXPECT_EQ(core.scene_effect.GetWearSceneEffect("sh_home", now), 2);
+  EXPECT_EQ(core.Get<SceneEffect>().GetWearSceneEffect("sh_home", now), 2);
   Relogin({.hours = 46});
   EXPECT_TRUE(Act(action::WEAR_SCENE_EFFECT, 1)) << "its last millisecond";
-  EXPECT_EQ(core.scene_effect.GetWearSceneEffect("sh_home", now), std::nullopt);
+  EXPECT_EQ(core.Get<SceneEffect>().GetWearSceneEffect("sh_home", now), std::nullopt);
   EXPECT_TRUE(Do(TIME_LIMITED_REWARD));
   EXPECT_TRUE(Owns(191018));
   EXPECT_FALSE(Do(TIME_LIMITED_REWARD));

@@ -52,9 +52,10 @@ TEST_F(EventShopTest, TheShopsOwnLinesAreParams) {
   Give(LUCKY_STAR, 100);
   Give(1002, 19);
   for (const std::string_view type : {DAILY_BUY, MONEY3_BUY, DAILY_EXCHANGE, TIME_LIMITED_EXCHANGE}) {
-    for (EventGoods offer : core.activity.GetEventSetting(type, 1)->Terms<ShopTerms>().goods) {
+    for (EventGoods offer : core.Get<Activity>().GetEventSetting(type, 1)->Terms<ShopTerms>().goods) {
       offer.buy_count = 1;
-      EXPECT_TRUE(Act(action::EVENT_ACTION, {*core.activity.GetEventType(type), 1, Encode(offer)})) << Encode(offer);
+      EXPECT_TRUE(Act(action::EVENT_ACTION, {*core.Get<Activity>().GetEventType(type), 1, Encode(offer)}))
+          << Encode(offer);
     }
   }
 }
@@ -79,12 +80,12 @@ TEST_F(EventShopTest, DailyGoodsHaveADailyLimit) {
   Wait({.hours = 1});
   EXPECT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 601, "buy_count": 5})"));
   Relogin({.days = -1});
-  EXPECT_EQ(core.activity.GetItemDailyBuyCount(601, now), 0) << "a later day is another day";
+  EXPECT_EQ(core.Get<Activity>().GetItemDailyBuyCount(601, now), 0) << "a later day is another day";
   EXPECT_TRUE(Buy(DAILY_BUY, R"({"daily_item_id": 601, "buy_count": 5})"));
-  EXPECT_EQ(core.activity.GetItemDailyBuyCount(601, now), 5);
+  EXPECT_EQ(core.Get<Activity>().GetItemDailyBuyCount(601, now), 5);
   for (const int nothing : {0, -2}) {
-    OnBoth([&](Core& side) { side.activity.UpdateDailyBuyItem(601, nothing, now); });
-    EXPECT_EQ(core.activity.GetItemDailyBuyCount(601, now), 5) << nothing;
+    OnBoth([&](Core& side) { side.Get<Activity>().UpdateDailyBuyItem(601, nothing, now); });
+    EXPECT_EQ(core.Get<Activity>().GetItemDailyBuyCount(601, now), 5) << nothing;
   }
 }
 
@@ -151,7 +152,7 @@ TEST_F(EventShopTest, ExchangesTakeTheEventsOwnCounts) {
   EXPECT_EQ(Held(1002), 0);
 
   std::vector<std::tuple<int, Number, Number>> energyOffers;
-  for (const EventGoods& offer : core.activity.GetEventSetting(DAILY_EXCHANGE, 1)->Terms<ShopTerms>().goods) {
+  for (const EventGoods& offer : core.Get<Activity>().GetEventSetting(DAILY_EXCHANGE, 1)->Terms<ShopTerms>().goods) {
     if (offer.kind == OfferKind::Energy) energyOffers.emplace_back(offer.goods.id, offer.energy, offer.require_count);
   }
   EXPECT_EQ(energyOffers, (std::vector<std::tuple<int, Number, Number>>{{1700110, 10, 2}, {1700111, 30, 5}}))
@@ -179,9 +180,9 @@ TEST_F(EventShopTest, ACouponServesAPriceOnlyInTheMoneyItSupports) {
   files.AppendTo("/common/item/activity_coupon.csv",
                  "9920,15,付费钻石券,,item_901,3,,,,,,,,2025-01-01,2035-12-31,2035-12-31,,,1,1,,,8\n");
   Start();
-  const ItemSetting& paidOnly = *core.item.GetItemSetting(9920);
-  const ItemSetting& cashOnly = *core.item.GetItemSetting(CASH_COUPON);
-  const ItemSetting& diamonds = *core.item.GetItemSetting(DIAMOND_COUPON);
+  const ItemSetting& paidOnly = *core.Get<Item>().GetItemSetting(9920);
+  const ItemSetting& cashOnly = *core.Get<Item>().GetItemSetting(CASH_COUPON);
+  const ItemSetting& diamonds = *core.Get<Item>().GetItemSetting(DIAMOND_COUPON);
   const std::tuple<const ItemSetting*, Price, bool> cases[] = {
       {&paidOnly, {.diamonds = 10}, false},
       {&paidOnly, {.cash = 10}, false},
@@ -215,9 +216,9 @@ TEST_F(EventShopTest, TheBoutiqueIsFilledByPeriodOrForAFee) {
   EXPECT_FALSE(Buy(BOUTIQUE, "3"));
   EXPECT_FALSE(Buy(BOUTIQUE, "1")) << "not on the list";
   const Number diamonds = base().Diamonds();
-  OnBoth([&](Core& side) { ASSERT_TRUE(side.me.CostMoney(0, diamonds - 19)); });
+  OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Me>().CostMoney(0, diamonds - 19)); });
   EXPECT_FALSE(Act(action::REFRESH_BOUTIQUE_ITEM)) << "19 diamonds";
-  OnBoth([](Core& side) { side.me.AddMoney2(20); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(20); });
   EXPECT_EQ(Cost([&] { return Act(action::REFRESH_BOUTIQUE_ITEM); }), (Spent{0, 20, 0}));
   EXPECT_EQ(SpentToday(), 5);
 
@@ -246,8 +247,8 @@ TEST_F(EventShopTest, TheBoutiqueSellsOnlyWhatHasAPrice) {
   EXPECT_FALSE(Buy(BOUTIQUE, "2")) << "a diamond short";
   EXPECT_FALSE(Buy(BOUTIQUE, "3")) << "a coin short";
   OnBoth([](Core& side) {
-    side.me.AddMoney1(1);
-    side.me.AddMoney2(1);
+    side.Get<Me>().AddMoney1(1);
+    side.Get<Me>().AddMoney2(1);
   });
   EXPECT_EQ(Buy(BOUTIQUE, "2"), (Spent{0, 1, 0}));
   EXPECT_EQ(Buy(BOUTIQUE, "3"), (Spent{1, 0, 0}));
@@ -259,7 +260,7 @@ TEST_F(EventShopTest, TheDiscountRulesKeepOnlyWholeSoundPairs) {
   Enter();
   Change(DISCOUNT_BUY, R"({"discount_rule": "0.5:10;0.8;1:2;0:3;1.5:4;0.9:0;x:5;0.7:1"})");
   std::vector<std::pair<Number, Number>> rules;
-  for (const auto& rule : core.activity.GetEventSetting(DISCOUNT_BUY, 1)->Terms<ShopTerms>().rules)
+  for (const auto& rule : core.Get<Activity>().GetEventSetting(DISCOUNT_BUY, 1)->Terms<ShopTerms>().rules)
     rules.emplace_back(rule.discount, rule.chance);
   EXPECT_EQ(rules, (std::vector<std::pair<Number, Number>>{{0.5, 10}, {1, 2}, {0.7, 1}}));
 }
@@ -303,9 +304,9 @@ TEST_F(EventShopTest, ABoutiqueBuyWaitsForTheNewListOnItsWay) {
 TEST_F(EventShopTest, RareGoodsAreCheaperWithTheHome) {
   Enter();
   EXPECT_EQ(Buy(RARE_COSTUME_BUY, R"({"item_id": 501})"), (Spent{0, 15, 0}));
-  OnBoth([](Core& side) { side.me.SetHomeInfo(22, {.nHomeId = 22}); });
+  OnBoth([](Core& side) { side.Get<Me>().SetHomeInfo(22, {.nHomeId = 22}); });
   EXPECT_EQ(Buy(RARE_COSTUME_BUY, R"({"costume_id": 191015})"), (Spent{1000, 100, 0}));
-  OnBoth([](Core& side) { side.me.RemoveHomeInfo(22); });
+  OnBoth([](Core& side) { side.Get<Me>().RemoveHomeInfo(22); });
 }
 
 // Goods that the purse can't pay for are not handed over.
@@ -317,15 +318,15 @@ TEST_F(EventShopTest, ADiscountedOrRareBuyThatCantBePaidGivesNothing) {
   EXPECT_FALSE(Buy(RARE_COSTUME_BUY, R"({"costume_id": 191015})")) << "1000 in cash";
   EXPECT_FALSE(Owns(191014) || Owns(191015));
   EXPECT_TRUE(Logged("buy_costume").empty());
-  EXPECT_TRUE(core.me.GetNews().empty());
+  EXPECT_TRUE(core.Get<Me>().GetNews().empty());
 }
 
 // The home's discount applies to the rare buy that the events hold; an event no longer held is priced in full.
 TEST_F(EventShopTest, ARareBuyNoLongerHeldHasNoDiscount) {
   Enter();
-  OnBoth([](Core& side) { side.me.SetHomeInfo(22, {.nHomeId = 22}); });
-  EXPECT_LT(core.activity.GetRareBuyDiscount(1), 1);
-  EXPECT_EQ(core.activity.GetRareBuyDiscount(999), 1);
+  OnBoth([](Core& side) { side.Get<Me>().SetHomeInfo(22, {.nHomeId = 22}); });
+  EXPECT_LT(core.Get<Activity>().GetRareBuyDiscount(1), 1);
+  EXPECT_EQ(core.Get<Activity>().GetRareBuyDiscount(999), 1);
 }
 
 TEST_F(EventShopTest, RandomBoxesAreFreeAtFirstAndRefundedOnFailure) {
@@ -340,7 +341,7 @@ TEST_F(EventShopTest, RandomBoxesAreFreeAtFirstAndRefundedOnFailure) {
   Pick(Receive(message::RANDOM_BUY,
                {MSG_STATUS_SUCCESS, 1, 2, {.item_id = DRINK, .item_count = 3, .init_id = 102}, now}));
   EXPECT_EQ(Held(DRINK), 3);
-  EXPECT_EQ(core.draw.GetRandomBuy(1, 2), 102);
+  EXPECT_EQ(core.Get<Draw>().GetRandomBuy(1, 2), 102);
   EXPECT_FALSE(open(2));
 
   EXPECT_EQ(open(1), (Spent{0, 10, 20}));

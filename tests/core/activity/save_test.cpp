@@ -35,17 +35,17 @@ TEST_F(ActivitySaveTest, OldFormsAndOldDaysSettle) {
       "buy_daily_item": {"list": [{"id": 601, "num": 5}]},
       "jigsaw": [{"id": 1, "now_puzzle_table": {}}],
       "chat_pop": {"list": [2]}}})"));
-  EXPECT_EQ(core.money_history.CountSpendingRecord(Time::AddTime(now, {.days = -20}), now), 6);
-  EXPECT_EQ(core.money_history.CountRechargeRecord(now, now), 300);
-  EXPECT_TRUE(core.money_history.CheckFirstRecharge(3, now)) << "the reset date has passed";
-  EXPECT_EQ(core.me.CheckDailyExchangeItem(2, now), 1);
-  EXPECT_EQ(core.me.CheckDailyExchangeItem(3, now), 4);
-  EXPECT_EQ(core.activity.GetItemDailyBuyCount(601, now), 0);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(Time::AddTime(now, {.days = -20}), now), 6);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountRechargeRecord(now, now), 300);
+  EXPECT_TRUE(core.Get<MoneyHistory>().CheckFirstRecharge(3, now)) << "the reset date has passed";
+  EXPECT_EQ(core.Get<Me>().CheckDailyExchangeItem(2, now), 1);
+  EXPECT_EQ(core.Get<Me>().CheckDailyExchangeItem(3, now), 4);
+  EXPECT_EQ(core.Get<Activity>().GetItemDailyBuyCount(601, now), 0);
   EXPECT_EQ(Save()["activity"]["chat_pop"], Json(R"({"wear": 1, "list": [1, 2]})"));
 
   Recharge(3);
   Relogin();
-  EXPECT_FALSE(core.money_history.CheckFirstRecharge(3, now)) << "each reset date clears once";
+  EXPECT_FALSE(core.Get<MoneyHistory>().CheckFirstRecharge(3, now)) << "each reset date clears once";
 }
 
 // The first-recharge bonuses come back from the first moment of the reset day.
@@ -55,7 +55,7 @@ TEST_F(ActivitySaveTest, TheFirstRechargeResetIsDueOnItsOwnDay) {
   const std::pair<const char*, bool> moments[] = {
       {"2025-09-30 12:00:00", false}, {"2025-09-30 23:59:59", false}, {"2025-10-01 00:00:00", true}};
   for (const auto& [moment, due] : moments) {
-    EXPECT_EQ(core.money_history.CheckFirstRecharge(3, *Time::MakeTime(core.calendar, moment)), due) << moment;
+    EXPECT_EQ(core.Get<MoneyHistory>().CheckFirstRecharge(3, *Time::MakeTime(core.calendar, moment)), due) << moment;
   }
 }
 
@@ -79,7 +79,8 @@ TEST_F(ActivitySaveTest, ASaveKeepsTheDaysThatOnlyItsNextLoginDrops) {
   const Value saved = Save()["activity"];
   EXPECT_FALSE(saved["spending"].IsNull());
   EXPECT_FALSE(saved["recharge"]["recharge_daily"].IsNull());
-  EXPECT_EQ(core.money_history.CountSpendingRecord(spent, now), 5) << "the live record keeps it until the next login";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(spent, now), 5)
+      << "the live record keeps it until the next login";
   Relogin();
   EXPECT_TRUE(Save()["activity"]["spending"].IsNull());
   EXPECT_TRUE(Save()["activity"]["recharge"]["recharge_daily"].IsNull());
@@ -128,11 +129,12 @@ TEST_F(ActivitySaveTest, RowsAreFiledByTheirPlaces) {
   files.AppendTo("/common/activity/jigsaw_fragment.csv", "1,2,77\n1,,78\n9,1,79\n备注\n");
   files.Override("/common/activity/circle_draw_reward.csv", "id,pos,item_id,item_count\n1,,5,1\n1,2,6,0\n1,1,7,1\n");
   Start();
-  const std::vector<JigsawFragment>& fragments = core.jigsaw.GetJigsawSetting(1)->item_list;
+  const std::vector<JigsawFragment>& fragments = core.Get<Jigsaw>().GetJigsawSetting(1)->item_list;
   ASSERT_EQ(Count(fragments), JIGSAW_PLACES);
   EXPECT_EQ(fragments[1].item_id, 77);
   std::vector<std::optional<int>> items;
-  for (const DrawPrizeSetting& prize : core.draw.GetCircleDrawSetting(1)->reward_list) items.push_back(prize.item_id);
+  for (const DrawPrizeSetting& prize : core.Get<Draw>().GetCircleDrawSetting(1)->reward_list)
+    items.push_back(prize.item_id);
   EXPECT_THAT(items, ElementsAre(7, std::nullopt, 5));
 }
 

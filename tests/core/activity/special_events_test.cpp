@@ -30,8 +30,8 @@ TEST_F(SpecialEventTest, TheBackRewardShowsFromItsLevel) {
 TEST_F(SpecialEventTest, ABackRewardOfNoPiecesIsRefused) {
   Enter(R"({"activity": {}})", Offer(0));
   EXPECT_FALSE(Do(SPECIAL_EVENT, "null", SPECIAL_EVENT_BACK_REWARD));
-  ASSERT_TRUE(core.me.GetActivityInfo().tbBackReward);
-  EXPECT_FALSE(core.me.GetActivityInfo().tbBackReward->tbTime);
+  ASSERT_TRUE(core.Get<Me>().GetActivityInfo().tbBackReward);
+  EXPECT_FALSE(core.Get<Me>().GetActivityInfo().tbBackReward->tbTime);
 }
 
 // Goods 3 pays no daily diamonds and lasts no days: a saved daily return of it (its row changed since) is neither

@@ -13,13 +13,15 @@ class SpecialRechargeClaimTest : public ActivityTest {
   static constexpr int CORAL_DRESS = 191008;  // the prize of event 1, for 60 diamonds
   static constexpr int TEN_DIAMONDS = 903;
 
-  std::optional<TimeStamp> claimed() const { return FindOr(core.me.GetActivityInfo().tbRechargeSpecial, 1).time; }
+  std::optional<TimeStamp> claimed() const {
+    return FindOr(core.Get<Me>().GetActivityInfo().tbRechargeSpecial, 1).time;
+  }
 };
 
 TEST_F(SpecialRechargeClaimTest, APrizeIsClaimedFromItsRechargeOnly) {
   Enter();
   Recharge(TEN_DIAMONDS, 5);
-  ASSERT_EQ(core.recharge_bonus.GetSpecailRechargeCount(1), 50);
+  ASSERT_EQ(core.Get<RechargeBonus>().GetSpecailRechargeCount(1), 50);
   EXPECT_EQ(Status(RECHARGE_REWARD_SPECIAL), (EventStatus{true, true, 0}));
   EXPECT_FALSE(Do(RECHARGE_REWARD_SPECIAL)) << "ten diamonds short";
   EXPECT_FALSE(Owns(CORAL_DRESS));
@@ -46,7 +48,7 @@ TEST_F(SpecialRechargeClaimTest, AnEventWaitsForTheRolesDaysButCountsMeanwhile) 
   Change(RECHARGE_REWARD_SPECIAL, R"({"need_register_day": 3})");
   EXPECT_FALSE(Status(RECHARGE_REWARD_SPECIAL).shown);
   Recharge(TEN_DIAMONDS, 6);
-  EXPECT_EQ(core.recharge_bonus.GetSpecailRechargeCount(1), 60);
+  EXPECT_EQ(core.Get<RechargeBonus>().GetSpecailRechargeCount(1), 60);
   Wait({.days = 2, .hours = 21, .minutes = 59, .seconds = 59});
   EXPECT_FALSE(Status(RECHARGE_REWARD_SPECIAL).shown);
   Wait({.seconds = 1});

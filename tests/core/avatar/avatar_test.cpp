@@ -31,24 +31,24 @@ class AvatarTest : public GoodsTest {};
 
 TEST_F(AvatarTest, OnlyMarksBelowTheDiagonalPartTwoClasses) {
   Start();
-  EXPECT_TRUE(core.avatar.CostumeCompossible(SHIRT, JEANS));
-  EXPECT_FALSE(core.avatar.CostumeCompossible(WHITE_DRESS, JEANS));
-  EXPECT_FALSE(core.avatar.CostumeCompossible(JEANS, WHITE_DRESS));
-  EXPECT_FALSE(core.avatar.CostumeCompossible(WHITE_DRESS, FLORAL_DRESS));
-  EXPECT_FALSE(core.avatar.CostumeCompossible(WHITE_DRESS, 7));
+  EXPECT_TRUE(core.Get<Avatar>().CostumeCompossible(SHIRT, JEANS));
+  EXPECT_FALSE(core.Get<Avatar>().CostumeCompossible(WHITE_DRESS, JEANS));
+  EXPECT_FALSE(core.Get<Avatar>().CostumeCompossible(JEANS, WHITE_DRESS));
+  EXPECT_FALSE(core.Get<Avatar>().CostumeCompossible(WHITE_DRESS, FLORAL_DRESS));
+  EXPECT_FALSE(core.Get<Avatar>().CostumeCompossible(WHITE_DRESS, 7));
 
   WornList outfit{348012, SHIRT, 290001, 390001};
-  core.avatar.SortCostumeList(outfit);
+  core.Get<Avatar>().SortCostumeList(outfit);
   EXPECT_THAT(outfit, ElementsAre(390001, 290001, SHIRT, 348012));
-  EXPECT_EQ(core.avatar.GetCostumeSetting(340034)->picture, "image/avatar/hairstyle/hairstyle_common_6/");
-  EXPECT_EQ(core.avatar.GetSpecialAvatar2Suit(190019), 1);
-  EXPECT_FALSE(core.avatar.GetSpecialAvatar2Suit(290028)) << "an extra piece";
+  EXPECT_EQ(core.Get<Avatar>().GetCostumeSetting(340034)->picture, "image/avatar/hairstyle/hairstyle_common_6/");
+  EXPECT_EQ(core.Get<Avatar>().GetSpecialAvatar2Suit(190019), 1);
+  EXPECT_FALSE(core.Get<Avatar>().GetSpecialAvatar2Suit(290028)) << "an extra piece";
 }
 
 TEST_F(AvatarTest, AMarkAboveTheDiagonalChangesNothing) {
   files.AppendTo("/common/avatar/matching.csv", "1,x,x,x,x,x,x,x,x,x\n");
   Start();
-  EXPECT_TRUE(core.avatar.CostumeCompossible(290001, JEANS));
+  EXPECT_TRUE(core.Get<Avatar>().CostumeCompossible(290001, JEANS));
 }
 
 TEST_F(AvatarTest, BrokenSettingsStopTheStart) {
@@ -70,12 +70,12 @@ TEST_F(AvatarTest, ACostumeReadAgainIsItsLaterRowEverywhere) {
   files.AppendTo("/common/avatar/buyable.csv", "150099\n");
   files.AppendTo("/common/avatar/diy.csv", "22,150099,,\n");
   Start();
-  EXPECT_EQ(core.avatar.GetCostumeClass(150099), 19);
-  EXPECT_EQ(core.avatar.GetCostumeSetting(150099)->name, "女款");
-  EXPECT_EQ(core.avatar.GetCostumeClass(150098), 15);
-  EXPECT_TRUE(core.avatar.GetBuyableList(150099));
-  EXPECT_TRUE(core.avatar.GetCostumeSetting(150099)->audit);
-  EXPECT_TRUE(core.avatar.GetDiyList(19).contains(22)) << "filed under the later row's class";
+  EXPECT_EQ(core.Get<Avatar>().GetCostumeClass(150099), 19);
+  EXPECT_EQ(core.Get<Avatar>().GetCostumeSetting(150099)->name, "女款");
+  EXPECT_EQ(core.Get<Avatar>().GetCostumeClass(150098), 15);
+  EXPECT_TRUE(core.Get<Avatar>().GetBuyableList(150099));
+  EXPECT_TRUE(core.Get<Avatar>().GetCostumeSetting(150099)->audit);
+  EXPECT_TRUE(core.Get<Avatar>().GetDiyList(19).contains(22)) << "filed under the later row's class";
 }
 
 // Ids that crowd together in the table's slots, and the ends of the range, are each found with their own class, a
@@ -134,7 +134,7 @@ TEST(CostumeClassTable, PutsAnyWardrobeInOrder) {
 
 TEST_F(AvatarTest, TheOldSaveFormLoadsAndGetsABodyThatItDoesNotOwn) {
   Login(RichSave(R"({"costume": [{"id": 190001, "wear": true, "like": true}, {"id": 77, "wear": true}]})"));
-  EXPECT_THAT(core.me.GetWearing(), ElementsAre(WHITE_DRESS, 77, DEFAULT_BODY));
+  EXPECT_THAT(core.Get<Me>().GetWearing(), ElementsAre(WHITE_DRESS, 77, DEFAULT_BODY));
   EXPECT_EQ(Save()["costume"], Json(R"({"list": [{"id": 190001, "wear": true, "like": true}, {"id": 77, "wear": true}],
                                         "last_wearing": [], "buy_set": 0})"));
 }
@@ -148,9 +148,10 @@ TEST_F(AvatarTest, ASavedCostumesFlagsAreSetByAnyValueButFalse) {
     std::string save = form;
     save.replace(save.find("%s"), 2, list);
     Login(RichSave(save));
-    EXPECT_THAT(core.me.GetWearing(), ElementsAre(WHITE_DRESS, GALA_DRESS, DEFAULT_BODY)) << form;
-    EXPECT_THAT(core.me.GetLikeCostume(), ElementsAre(WHITE_DRESS, GALA_DRESS)) << form;
-    EXPECT_THAT(core.me.GetCostumeList(), ElementsAre(WHITE_DRESS, FLORAL_DRESS, GALA_DRESS, TANGO_DRESS)) << form;
+    EXPECT_THAT(core.Get<Me>().GetWearing(), ElementsAre(WHITE_DRESS, GALA_DRESS, DEFAULT_BODY)) << form;
+    EXPECT_THAT(core.Get<Me>().GetLikeCostume(), ElementsAre(WHITE_DRESS, GALA_DRESS)) << form;
+    EXPECT_THAT(core.Get<Me>().GetCostumeList(), ElementsAre(WHITE_DRESS, FLORAL_DRESS, GALA_DRESS, TANGO_DRESS))
+        << form;
     Logout();
   }
 }
@@ -161,22 +162,22 @@ TEST_F(AvatarTest, TheStatusesAreByIdWhateverTheOrderOfTheList) {
                                            {"id": 190002}, {"id": 130001, "wear": true}]},
                      "star": {}})"));
   Own({WHITE_DRESS, GALA_DRESS});
-  EXPECT_THAT(core.me.GetHoldCostume(),
+  EXPECT_THAT(core.Get<Me>().GetHoldCostume(),
               ElementsAre(Pair(JEANS, AVATAR_COSTUME_WEAR), Pair(SHIRT, AVATAR_COSTUME_WEAR),
                           Pair(WHITE_DRESS, AVATAR_COSTUME_HOLD), Pair(FLORAL_DRESS, AVATAR_COSTUME_HOLD),
                           Pair(GALA_DRESS, AVATAR_COSTUME_HOLD), Pair(DEFAULT_BODY, AVATAR_COSTUME_WEAR)))
       << "the star's shirt went back to the stars, and the body is worn unowned";
-  EXPECT_FALSE(core.me.GetCostumeStatus(510025));
+  EXPECT_FALSE(core.Get<Me>().GetCostumeStatus(510025));
 
   Wear({WHITE_DRESS});
-  EXPECT_EQ(core.me.GetCostumeStatus(SHIRT), AVATAR_COSTUME_HOLD);
-  EXPECT_EQ(core.me.GetCostumeStatus(WHITE_DRESS), AVATAR_COSTUME_WEAR);
+  EXPECT_EQ(core.Get<Me>().GetCostumeStatus(SHIRT), AVATAR_COSTUME_HOLD);
+  EXPECT_EQ(core.Get<Me>().GetCostumeStatus(WHITE_DRESS), AVATAR_COSTUME_WEAR);
   Relogin();
-  const CostumeStatusMap& statuses = core.me.GetHoldCostume();
-  EXPECT_EQ(core.me.GetCostumeStatus(WHITE_DRESS), AVATAR_COSTUME_WEAR);
+  const CostumeStatusMap& statuses = core.Get<Me>().GetHoldCostume();
+  EXPECT_EQ(core.Get<Me>().GetCostumeStatus(WHITE_DRESS), AVATAR_COSTUME_WEAR);
   EXPECT_EQ(statuses.at(WHITE_DRESS), AVATAR_COSTUME_WEAR);
   EXPECT_EQ(statuses.count(FLORAL_DRESS), 1u);
-  EXPECT_FALSE(core.me.GetCostumeStatus(510025));
+  EXPECT_FALSE(core.Get<Me>().GetCostumeStatus(510025));
   EXPECT_EQ(statuses.count(510025), 0u);
   EXPECT_THROW(statuses.at(510025), std::out_of_range);
   EXPECT_EQ(statuses.size(), 6u) << "asking adds nothing";
@@ -192,8 +193,8 @@ TEST_F(AvatarTest, ATicketMustBeHeldAndNoWorseThanTheVipDiscount) {
 
   EXPECT_EQ(Pay(action::COSTUME_BUY, {GALA_DRESS, DIAMOND_TICKET_70}), Bound(69));
   EXPECT_EQ(Held(DIAMOND_TICKET_70), 0);
-  EXPECT_EQ(core.me.GetNews().size(), 1u);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 69);
+  EXPECT_EQ(core.Get<Me>().GetNews().size(), 1u);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 69);
   EXPECT_EQ(
       LoggedFields("buy_costume", 0),
       Json(
@@ -226,12 +227,12 @@ TEST_F(AvatarTest, MakeUpIsBoughtInEveryToneOrNotAtAll) {
   ASSERT_EQ(Logged("buy_diy").size(), 4u);
   EXPECT_EQ(LoggedFields("buy_diy", 3), Json(R"({"diy": 310003, "money1": 1200, "money2": 0, "money3": 0})"));
   EXPECT_EQ(base().nFame, fame + 3 * 2 + 6) << "make-up for cash gives its fame at once, without news";
-  EXPECT_TRUE(core.me.GetNews().empty());
+  EXPECT_TRUE(core.Get<Me>().GetNews().empty());
 
   // Make-up for diamonds makes news, which holds its fame.
   ASSERT_TRUE(Act(action::DIY_BUY, {{STARRY_EYES_ROW}}));
-  ASSERT_EQ(Count(core.me.GetNews()), 1);
-  const NewsRecord& news = core.me.GetNews().begin()->second;
+  ASSERT_EQ(Count(core.Get<Me>().GetNews()), 1);
+  const NewsRecord& news = core.Get<Me>().GetNews().begin()->second;
   EXPECT_EQ(std::tuple(news.nType, news.nCostumeId, news.nFame), std::tuple(NEWS_DIY, 310004, 20));
   EXPECT_EQ(base().nFame, fame + 12);
 }
@@ -249,12 +250,12 @@ TEST_F(AvatarTest, MakeUpForOneDiamondIsLogged) {
 TEST_F(AvatarTest, MakeUpAndSlotsAreRefusedOneShortOfTheirPrice) {
   Login(RichSave(R"({"base": {"money1": 1199, "money2": 0, "money3": 0}})"));
   EXPECT_FALSE(Act(action::DIY_BUY, {{DOLL_FACE_ROW, PHOENIX_EYES_ROW}}));
-  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney1(1); });
   EXPECT_TRUE(Act(action::DIY_BUY, {{DOLL_FACE_ROW, PHOENIX_EYES_ROW}}));
 
-  OnBoth([](Core& side) { side.me.AddMoney2(COSTUME_SET_EXTEND_COST_MONEY2 - 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(COSTUME_SET_EXTEND_COST_MONEY2 - 1); });
   EXPECT_FALSE(Act(action::EXTEND_COSTUME_SET));
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   EXPECT_TRUE(Act(action::EXTEND_COSTUME_SET));
 }
 
@@ -275,9 +276,9 @@ TEST_F(AvatarTest, OutfitsFillTheirSlotsInOrder) {
   EXPECT_FALSE(Act(action::CHANGE_COSTUME_SET, {.index = 1, .name = "一二三四五六七"}));
   EXPECT_TRUE(Act(action::CHANGE_COSTUME_SET, {.index = 1, .name = "一二三四五六"}));
   Relogin();
-  ASSERT_EQ(core.me.GetCostumeSet().size(), 3u);
-  EXPECT_EQ(core.me.GetCostumeSet()[0].sName, "一二三四五六");
-  EXPECT_EQ(core.me.GetCostumeSet()[0].tbCostume, outfit);
+  ASSERT_EQ(core.Get<Me>().GetCostumeSet().size(), 3u);
+  EXPECT_EQ(core.Get<Me>().GetCostumeSet()[0].sName, "一二三四五六");
+  EXPECT_EQ(core.Get<Me>().GetCostumeSet()[0].tbCostume, outfit);
   EXPECT_EQ(LoggedFields("extend_costume_set", 0), Json(R"({"costume_set": 1, "money2": 30, "money3": 0})"));
 }
 
@@ -292,29 +293,29 @@ TEST_F(AvatarTest, ASpecialSuitTakesOnlyItsPiecesAndItsFreeClasses) {
   WornList outfit = FAIRY;
   outfit.push_back(310001);
   EXPECT_TRUE(Act(action::CHANGE_COSTUME_SET, {.id = 1, .wearing = outfit}));
-  EXPECT_EQ(core.me.GetCostumeSpecialSet(1)->tbCostume, outfit);
+  EXPECT_EQ(core.Get<Me>().GetCostumeSpecialSet(1)->tbCostume, outfit);
   EXPECT_FALSE(Act(action::CHANGE_COSTUME_SET, {.id = 1, .wearing = WornList{190019, SHOES}}));
   EXPECT_FALSE(Act(action::CHANGE_COSTUME_SET, {.id = 2, .wearing = outfit}));
-  EXPECT_THAT(core.avatar.SupplyAvatar({340007}), ElementsAre(340007, 290003, 300003, 310001, 330017, SHOES));
+  EXPECT_THAT(core.Get<Avatar>().SupplyAvatar({340007}), ElementsAre(340007, 290003, 300003, 310001, 330017, SHOES));
 }
 
 TEST_F(AvatarTest, TheLastOutfitIsTheLastWithoutASuit) {
   Login();
   Own({190019, 390003, 340007, 410007});
-  const WornList first = core.me.GetWearing();
+  const WornList first = core.Get<Me>().GetWearing();
   Wear(FAIRY);
   Wear({SHIRT});
-  EXPECT_EQ(core.me.GetLastWearing(), first);
-  EXPECT_THAT(core.me.GetWearing(), ElementsAre(SHIRT, DEFAULT_BODY));
-  EXPECT_EQ(core.me.GetCostumeStatus(JEANS), AVATAR_COSTUME_HOLD);
-  EXPECT_FALSE(core.me.SetWearing({DEFAULT_BODY, SHIRT})) << "the same in another order";
+  EXPECT_EQ(core.Get<Me>().GetLastWearing(), first);
+  EXPECT_THAT(core.Get<Me>().GetWearing(), ElementsAre(SHIRT, DEFAULT_BODY));
+  EXPECT_EQ(core.Get<Me>().GetCostumeStatus(JEANS), AVATAR_COSTUME_HOLD);
+  EXPECT_FALSE(core.Get<Me>().SetWearing({DEFAULT_BODY, SHIRT})) << "the same in another order";
 
   // A change that others see marks the public profile; the same outfit again changes nothing.
   EXPECT_FALSE(Act(action::CHANGE_WEARING, {SHIRT, DEFAULT_BODY}));
-  EXPECT_FALSE(core.me.IsUpdatePublic());
+  EXPECT_FALSE(core.Get<Me>().IsUpdatePublic());
   ASSERT_TRUE(Act(action::CHANGE_WEARING, first));
-  EXPECT_TRUE(core.me.IsUpdatePublic());
-  EXPECT_EQ(core.me.GetWearing(), first);
+  EXPECT_TRUE(core.Get<Me>().IsUpdatePublic());
+  EXPECT_EQ(core.Get<Me>().GetWearing(), first);
 }
 
 // A later row of the same costume replaces the earlier one, also in whether it is a body of a style.
@@ -323,25 +324,26 @@ TEST_F(AvatarTest, TheLastRowOfACostumeDecidesWhetherItComesAsABody) {
                  "290033,15,1,衬衫,shirt_common_9\n"
                  "150001,1,1,起舞,body_common_34,,,,1,,,,,,,,,,,11\n");
   Start();
-  const std::span<const int> bodies = core.avatar.GetGiftBodies(*core.avatar.GetCostumeSetting(TANGO_DRESS));
+  const std::span<const int> bodies =
+      core.Get<Avatar>().GetGiftBodies(*core.Get<Avatar>().GetCostumeSetting(TANGO_DRESS));
   EXPECT_THAT(std::vector(bodies.begin(), bodies.end()), ElementsAre(SHIRT, 290031, 290032));
 }
 
 TEST_F(AvatarTest, ACostumeBringsItsBodiesAndASecondCopyItsDuplicate) {
   Login();
   Own({290031, 290032});
-  EXPECT_FALSE(core.avatar.GetOwnBodyPrice(TANGO_DRESS));
+  EXPECT_FALSE(core.Get<Avatar>().GetOwnBodyPrice(TANGO_DRESS));
   Own({TANGO_DRESS, 190017, 190017});
   EXPECT_TRUE(Owns(290033));
-  EXPECT_EQ(core.avatar.GetOwnBodyPrice(TANGO_DRESS), 180);
+  EXPECT_EQ(core.Get<Avatar>().GetOwnBodyPrice(TANGO_DRESS), 180);
   EXPECT_EQ(Held(803), 1);
 
   EXPECT_FALSE(Act(action::MARK_LIKE_COSTUME, {WHITE_DRESS, true}));
   EXPECT_TRUE(Act(action::MARK_LIKE_COSTUME, {TANGO_DRESS, true}));
   Relogin();
-  EXPECT_THAT(core.me.GetLikeCostume(), ElementsAre(TANGO_DRESS));
+  EXPECT_THAT(core.Get<Me>().GetLikeCostume(), ElementsAre(TANGO_DRESS));
   EXPECT_TRUE(Act(action::MARK_LIKE_COSTUME, {TANGO_DRESS, false}));
-  EXPECT_FALSE(core.me.GetLikeCostume(TANGO_DRESS));
+  EXPECT_FALSE(core.Get<Me>().GetLikeCostume(TANGO_DRESS));
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ class BabyTest : public RulesTest {
   }
 
   void BecomeTopVip() {
-    OnBoth([](Core& side) { side.me.AddRecharge(1'000'000); });
+    OnBoth([](Core& side) { side.Get<Me>().AddRecharge(1'000'000); });
   }
 
-  const BabyAttrib& child(Sex sex) const { return *core.me.GetBabyBaseAttrib(sex); }
-  Number OnGround(DropType type) const { return core.me.GetPlayerDropReward(type).amount; }
+  const BabyAttrib& child(Sex sex) const { return *core.Get<Me>().GetBabyBaseAttrib(sex); }
+  Number OnGround(DropType type) const { return core.Get<Me>().GetPlayerDropReward(type).amount; }
 };
 
 }  // namespace perlan::core

@@ -15,7 +15,7 @@ struct Begun {
 class ChildrenAtHome : public BabyTest {
  protected:
   void StandIn(const std::string& scene) {
-    OnBoth([&scene](Core& side) { side.me.MoveToScene(scene); });
+    OnBoth([&scene](Core& side) { side.Get<Me>().MoveToScene(scene); });
   }
 };
 

@@ -50,9 +50,10 @@ TEST_F(BabyFilesTest, ABubbleKeepsEveryColumnOfItsRow) {
   const auto fields = [](const BabyPopSetting& pop) {
     return std::tuple(pop.id, pop.type, pop.hit_num, pop.layer, pop.x, pop.y, pop.desc, pop.pop_dir, pop.progress_dir);
   };
-  EXPECT_EQ(fields(*core.baby.GetLessonPopSetting(static_cast<ArtSkill>(1), 2)),
+  EXPECT_EQ(fields(*core.Get<Baby>().GetLessonPopSetting(static_cast<ArtSkill>(1), 2)),
             std::tuple(2, 1, 1, 1, 0.23, 0.35, "转圈", false, true));
-  EXPECT_EQ(fields(*core.baby.GetDisneySetting(1)), std::tuple(1, 1, 3, 1, 0.15, 0.55, "坐上小白马", true, true));
+  EXPECT_EQ(fields(*core.Get<Baby>().GetDisneySetting(1)),
+            std::tuple(1, 1, 3, 1, 0.15, 0.55, "坐上小白马", true, true));
 }
 
 // Every level of a child has its row, a grown child no price to grow up, and each art enough bubbles.

@@ -9,30 +9,31 @@ using testing::ElementsAre;
 class LessonTest : public BabyTest {
  protected:
   void TapOpenGroup() {
-    for (const int pop : std::set(core.baby.GetCurrentLesson()->OpenPops())) EXPECT_TRUE(Act(action::DO_LESSON, pop));
+    for (const int pop : std::set(core.Get<Baby>().GetCurrentLesson()->OpenPops()))
+      EXPECT_TRUE(Act(action::DO_LESSON, pop));
   }
 };
 
 TEST_F(LessonTest, ALessonIsTwoSeededGroupsWithAQuestionBetween) {
   LoginWith({Child(GIRL, 21), Child(BOY, 3)});
   ASSERT_TRUE(Act(action::START_LESSON, ART_SKILL_DANCE));
-  EXPECT_TRUE(core.baby.IsLessonTaskActive());
+  EXPECT_TRUE(core.Get<Baby>().IsLessonTaskActive());
   EXPECT_FALSE(Act(action::DO_LESSON, 1)) << "no bubbles before the seed";
   ASSERT_TRUE(Receive(message::START_LESSON, {ART_SKILL_DANCE, 7}));
-  EXPECT_THAT(core.baby.GetCurrentLesson()->tbPop, ElementsAre(ElementsAre(1, 2, 7), ElementsAre(4, 5, 6)));
+  EXPECT_THAT(core.Get<Baby>().GetCurrentLesson()->tbPop, ElementsAre(ElementsAre(1, 2, 7), ElementsAre(4, 5, 6)));
 
-  const LessonCostAndSkill pop = *core.baby.GetLessonPopCostAndSkill();
-  EXPECT_FALSE(Act(action::DO_LESSON, *core.baby.GetCurrentLesson()->tbPop[1].begin()));
+  const LessonCostAndSkill pop = *core.Get<Baby>().GetLessonPopCostAndSkill();
+  EXPECT_FALSE(Act(action::DO_LESSON, *core.Get<Baby>().GetCurrentLesson()->tbPop[1].begin()));
   EXPECT_FALSE(Act(action::CHAT_LESSON, true));
   TapOpenGroup();
   EXPECT_EQ(Save()["baby"]["lesson"]["cur"]["dialog"], true) << "the teacher's question waits in the save";
   Relogin({.days = 1});
-  EXPECT_EQ(core.baby.GetLessonPopCostAndSkill()->cash, pop.cash) << "the teacher stays that of the first day";
+  EXPECT_EQ(core.Get<Baby>().GetLessonPopCostAndSkill()->cash, pop.cash) << "the teacher stays that of the first day";
   EXPECT_TRUE(Act(action::CHAT_LESSON, true));
   TapOpenGroup();
   PickAllRewards();
 
-  EXPECT_FALSE(core.baby.GetCurrentLesson());
+  EXPECT_FALSE(core.Get<Baby>().GetCurrentLesson());
   EXPECT_EQ(child(GIRL).tbSkill[ART_SKILL_DANCE].nExp, 7 * pop.skill);
   EXPECT_EQ(child(BOY).tbSkill[ART_SKILL_DANCE].nExp, 0);
   EXPECT_EQ(Logged("money1_change").at(0)["cost_money1"], 6 * pop.cash);
@@ -46,7 +47,7 @@ TEST_F(LessonTest, AWrongAnswerBetweenTheGroupsEarnsNothing) {
   LoginWith({Child(GIRL, 21)});
   ASSERT_TRUE(Act(action::START_LESSON, ART_SKILL_DANCE));
   ASSERT_TRUE(Receive(message::START_LESSON, {ART_SKILL_DANCE, 7}));
-  const LessonCostAndSkill pop = *core.baby.GetLessonPopCostAndSkill();
+  const LessonCostAndSkill pop = *core.Get<Baby>().GetLessonPopCostAndSkill();
   TapOpenGroup();
   EXPECT_TRUE(Act(action::CHAT_LESSON, false));
   EXPECT_FALSE(Act(action::CHAT_LESSON, true)) << "one question";
@@ -60,14 +61,14 @@ TEST_F(LessonTest, ALessonWithoutItsTasksRewardEarnsTheBubblesAlone) {
   const std::string rewards = *files.GetSetting("/common/task/task_reward_f.csv");
   files.Override("/common/task/task_reward_f.csv", ReplaceAll(rewards, "6003,,,,,,10,,,10,,,,,,\n", ""));
   LoginWith({Child(GIRL, 30)});
-  EXPECT_EQ(core.baby.GetLessonTotalCostAndSkill(ART_SKILL_MUSIC, now)->skill, 70);
+  EXPECT_EQ(core.Get<Baby>().GetLessonTotalCostAndSkill(ART_SKILL_MUSIC, now)->skill, 70);
   EXPECT_TRUE(Act(action::QUICK_LESSON, ART_SKILL_MUSIC));
   EXPECT_EQ(child(GIRL).tbSkill[ART_SKILL_MUSIC].nExp, 70);
 }
 
 TEST_F(LessonTest, QuickLessonsCountAgainstTheDayAndCostMoreBeyondTheFreeOnes) {
   LoginWith({Child(GIRL, 30)});
-  const LessonCostAndSkill whole = *core.baby.GetLessonTotalCostAndSkill(ART_SKILL_MUSIC, now);
+  const LessonCostAndSkill whole = *core.Get<Baby>().GetLessonTotalCostAndSkill(ART_SKILL_MUSIC, now);
   for (int i = 0; i < DAILY_LESSON_NUM; ++i) EXPECT_TRUE(Act(action::QUICK_LESSON, ART_SKILL_MUSIC));
   EXPECT_EQ(child(GIRL).tbSkill[ART_SKILL_MUSIC].nExp, 2 * whole.skill);
   EXPECT_EQ(base().nMoney1, 100000 - 2 * whole.cash);
@@ -78,7 +79,7 @@ TEST_F(LessonTest, QuickLessonsCountAgainstTheDayAndCostMoreBeyondTheFreeOnes) {
   EXPECT_EQ(Logged("quick_lesson").back()["cost_money2"], BABY_QUICK_LESSON_COST + 15);
   EXPECT_FALSE(Act(action::START_LESSON, ART_SKILL_MUSIC)) << "without VIP only one can be bought";
   BecomeTopVip();
-  EXPECT_EQ(core.baby.GetNextLessonPrice(now, true), 25) << "and a quick one costs no more";
+  EXPECT_EQ(core.Get<Baby>().GetNextLessonPrice(now, true), 25) << "and a quick one costs no more";
   EXPECT_TRUE(Act(action::START_LESSON, ART_SKILL_MUSIC));
   EXPECT_EQ(Logged("start_lesson").back()["money2"], 25);
   EXPECT_EQ(
@@ -89,7 +90,7 @@ TEST_F(LessonTest, QuickLessonsCountAgainstTheDayAndCostMoreBeyondTheFreeOnes) {
       LoggedFields("start_lesson"),
       Json(
           R"({"acting_female": 0, "charm_female": 0, "dance_female": 0, "money2": 25, "money3": 0, "music_female": 240, "type": 3})"));
-  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_BABY_CLASS).progress, 1);
+  EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_BABY_CLASS).progress, 1);
 }
 
 // A grown boy's lesson is logged under the keys of his sex.
@@ -113,8 +114,8 @@ TEST_F(LessonTest, ABabysSkillsStayOutOfTheLessonLog) {
 TEST_F(LessonTest, ASkillStopsAtTheChildsLevelAndKeepsItsSurplus) {
   LoginWith({Child(GIRL, 21)});
   OnBoth([](Core& side) {
-    side.baby.AddSkill(ART_SKILL_DANCE, 2800);
-    side.baby.AddSkill(ART_SKILL_DANCE, 500);
+    side.Get<Baby>().AddSkill(ART_SKILL_DANCE, 2800);
+    side.Get<Baby>().AddSkill(ART_SKILL_DANCE, 500);
   });
   const SkillStatus& dance = child(GIRL).tbSkill[ART_SKILL_DANCE];
   EXPECT_EQ(dance.nExp, 2800);
@@ -122,17 +123,17 @@ TEST_F(LessonTest, ASkillStopsAtTheChildsLevelAndKeepsItsSurplus) {
   EXPECT_EQ(dance.nCur, 229);
   EXPECT_FALSE(Act(action::START_LESSON, ART_SKILL_DANCE));
 
-  OnBoth([](Core& side) { side.me.ResetUpdatePublic(); });
-  OnBoth([](Core& side) { side.baby.AddSkill(ART_SKILL_MUSIC, 1); });
-  EXPECT_TRUE(core.me.IsUpdatePublic()) << "others see her skills";
+  OnBoth([](Core& side) { side.Get<Me>().ResetUpdatePublic(); });
+  OnBoth([](Core& side) { side.Get<Baby>().AddSkill(ART_SKILL_MUSIC, 1); });
+  EXPECT_TRUE(core.Get<Me>().IsUpdatePublic()) << "others see her skills";
 
   OnBoth([](Core& side) {
-    side.me.ResetUpdatePublic();
-    side.baby.AddExp(GIRL, 1);
+    side.Get<Me>().ResetUpdatePublic();
+    side.Get<Baby>().AddExp(GIRL, 1);
   });
-  EXPECT_TRUE(core.me.IsUpdatePublic()) << "and her experience";
+  EXPECT_TRUE(core.Get<Me>().IsUpdatePublic()) << "and her experience";
 
-  OnBoth([](Core& side) { side.baby.AddExp(GIRL, 299); });
+  OnBoth([](Core& side) { side.Get<Baby>().AddExp(GIRL, 299); });
   EXPECT_EQ(dance.nLevel, 22);
   EXPECT_EQ(dance.nCur, 70);
 }
@@ -145,8 +146,8 @@ TEST_F(LessonTest, NothingStartsOrIsPaidWhenTheTaskWouldRefuse) {
   LoginWith({Child(GIRL, 21)});
   EXPECT_FALSE(Act(action::START_LESSON, ART_SKILL_DANCE));
   EXPECT_FALSE(Act(action::ENTER_DISNEY, GIRL));
-  EXPECT_FALSE(core.me.GetBabyLessonInfo());
-  EXPECT_FALSE(core.me.GetDisneyInfo());
+  EXPECT_FALSE(core.Get<Me>().GetBabyLessonInfo());
+  EXPECT_FALSE(core.Get<Me>().GetDisneyInfo());
 }
 
 TEST_F(LessonTest, NoLessonStartsOnADayWithoutTeachers) {
@@ -164,8 +165,8 @@ TEST_F(LessonTest, ATeacherWithoutARankGivesNoLesson) {
       "/common/baby/lessonlist.csv",
       "begin_date,end_date,dance_star,charm_star,music_star,acting_star\n2025-01-01,2099-12-31,9980,3,2,1\n");
   LoginWith({Child(GIRL, 21)});
-  ASSERT_TRUE(core.baby.GetLessonSetting(now, ART_SKILL_DANCE));
-  EXPECT_EQ(core.baby.GetLessonSetting(now, ART_SKILL_DANCE)->rank, 0);
+  ASSERT_TRUE(core.Get<Baby>().GetLessonSetting(now, ART_SKILL_DANCE));
+  EXPECT_EQ(core.Get<Baby>().GetLessonSetting(now, ART_SKILL_DANCE)->rank, 0);
   EXPECT_FALSE(Act(action::START_LESSON, ART_SKILL_DANCE));
   EXPECT_TRUE(Act(action::START_LESSON, ART_SKILL_CHARM));
 }
@@ -176,7 +177,7 @@ TEST_F(BabyTest, OnAnOutingWithBothTheChildrenTakeTurns) {
   EXPECT_FALSE(Act(action::DISNEY_CHAT)) << "the turns aren't known yet";
   EXPECT_FALSE(Receive(message::ENTER_DISNEY, {{1, 5, 5}}));
   ASSERT_TRUE(Receive(message::ENTER_DISNEY, {{1, 10, 40}, {2, 40, 10}, {3, 30, 20}, {4, 20, 20}}));
-  const std::vector<int> turns = core.me.GetDisneyCurInfo()->tbDialog;
+  const std::vector<int> turns = core.Get<Me>().GetDisneyCurInfo()->tbDialog;
   EXPECT_THAT(turns, ElementsAre(2, 1, 3, 3));
 
   for (int turn = 1; turn <= 4; ++turn) {
@@ -190,10 +191,10 @@ TEST_F(BabyTest, OnAnOutingWithBothTheChildrenTakeTurns) {
     EXPECT_EQ(child(GIRL).nClose, (turn + 1) / 2 * 5 * DISNEY_POP_REWARD_CLOSE);
     EXPECT_EQ(child(BOY).nClose, turn / 2 * 5 * DISNEY_POP_REWARD_CLOSE);
   }
-  EXPECT_FALSE(core.me.GetDisneyCurInfo());
+  EXPECT_FALSE(core.Get<Me>().GetDisneyCurInfo());
   EXPECT_EQ(base().nMoney1, 100000 - 20 * DISNEY_POP_COST_MONEY1);
   EXPECT_FALSE(Act(action::ENTER_DISNEY, GIRL)) << "the task's reward comes first";
-  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_DISNEY).progress, 1);
+  EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_DISNEY).progress, 1);
 }
 
 // A turn's chat lays out its own bubbles only: any that a save still holds from before are gone.
@@ -211,7 +212,7 @@ TEST_F(BabyTest, OnAnOutingWithOneChildSheHasBothTurns) {
   LoginWith({Child(GIRL, 21), Child(BOY, 21)});
   ASSERT_TRUE(Act(action::ENTER_DISNEY, GIRL));
   EXPECT_TRUE(Receive(message::ENTER_DISNEY, {{1, 10, 40}, {2, 40, 10}, {3, 30, 20}, {4, 20, 20}}));
-  EXPECT_THAT(core.me.GetDisneyCurInfo()->tbDialog, ElementsAre(2, 3)) << "by the first number only";
+  EXPECT_THAT(core.Get<Me>().GetDisneyCurInfo()->tbDialog, ElementsAre(2, 3)) << "by the first number only";
 }
 
 // Two rows are enough for either outing: with both children each row gives the girl a turn and the boy a turn.
@@ -224,7 +225,7 @@ TEST_F(BabyTest, AnOutingsAnswerOfTwoRowsGivesEveryTurn) {
     LoginWith({Child(GIRL, 21), Child(BOY, 21)});
     ASSERT_TRUE(Act(action::ENTER_DISNEY, sex));
     ASSERT_TRUE(Receive(message::ENTER_DISNEY, {{1, 10, 40}, {2, 40, 10}})) << sex.has_value();
-    EXPECT_EQ(core.me.GetDisneyCurInfo()->tbDialog, turns) << sex.has_value();
+    EXPECT_EQ(core.Get<Me>().GetDisneyCurInfo()->tbDialog, turns) << sex.has_value();
     Logout();
   }
 }
@@ -239,7 +240,7 @@ TEST_F(BabyTest, AQuickOutingIsAVipRightWithFixedRewards) {
   EXPECT_EQ(base().nMoney1, 100000 - 2 * (500 + 300));
   EXPECT_EQ(OnGround(PLAYER_DROP_BABYCLOSE_BOY), 40);
   EXPECT_EQ(OnGround(PLAYER_DROP_FAME), 400);
-  EXPECT_EQ(core.me.GetItemCount(DISNEY_REWARD_ITEM[0].id), 2);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(DISNEY_REWARD_ITEM[0].id), 2);
   Wait({.days = 1});
   EXPECT_TRUE(Act(action::QUICK_DISNEY, BOY));
   EXPECT_EQ(

@@ -28,8 +28,8 @@ TEST_F(BabyTest, ABabyIsAdoptedFedAndGrowsUpAndThenGetsABrother) {
   EXPECT_EQ(child(GIRL).nExp, BABY_FEED_MONEY1_EXP);
   EXPECT_FALSE(Act(action::DIRECT_GROW_UP, GIRL)) << "level 1 has no price";
 
-  OnBoth([](Core& side) { side.baby.AddExp(GIRL, 1000); });
-  const Number price = *core.baby.GetBabyGrowUpCost(child(GIRL).nLevel);
+  OnBoth([](Core& side) { side.Get<Baby>().AddExp(GIRL, 1000); });
+  const Number price = *core.Get<Baby>().GetBabyGrowUpCost(child(GIRL).nLevel);
   const Number fame = base().nFame;
   EXPECT_FALSE(Act(action::GROW_UP, GIRL));
   ASSERT_TRUE(Act(action::DIRECT_GROW_UP, GIRL));
@@ -45,7 +45,7 @@ TEST_F(BabyTest, ABabyIsAdoptedFedAndGrowsUpAndThenGetsABrother) {
   ASSERT_TRUE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_CHILD));
   EXPECT_EQ(child(BOY).nLevel, 21);
   EXPECT_EQ(child(BOY).nSort, 2);
-  EXPECT_TRUE(core.me.GetBabyCostumeStatus(child(BOY).tbWearing.at(5)));
+  EXPECT_TRUE(core.Get<Me>().GetBabyCostumeStatus(child(BOY).tbWearing.at(5)));
   EXPECT_FALSE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_BABY));
   EXPECT_EQ(LoggedFields("adopt_baby"), Json(R"({"money1": 0, "money2": 800, "money3": 0})"));
   EXPECT_EQ(LoggedFields("direct_grow_up"), Json(R"({"add_exp": 1880, "money2": 273, "money3": 0, "ori_level": 11})"));
@@ -57,7 +57,7 @@ TEST_F(BabyTest, AChildIsAdoptedOnlyForItsWholePrice) {
   Login(RichSave(R"({"base": {"money1": 19999, "money2": 199, "money3": 0}})"));
   EXPECT_FALSE(Act(action::ADOPT_BABY, {.money1 = true}));
   EXPECT_FALSE(Act(action::ADOPT_BABY, {.money2 = true}));
-  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney1(1); });
   ASSERT_TRUE(Act(action::ADOPT_BABY, {.money1 = true}));
   EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2), std::tuple(0, 199));
 }
@@ -67,9 +67,9 @@ TEST_F(BabyTest, ASecondChildIsAdoptedOnlyForItsWholePrice) {
                 Record{{"baby", Record{{"list", List{Child(GIRL, 21)}}}}}));
   EXPECT_FALSE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_BABY));
   EXPECT_FALSE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_CHILD));
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   ASSERT_TRUE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_CHILD));
-  EXPECT_TRUE(core.me.IsUpdatePublic()) << "a grown child is seen at once";
+  EXPECT_TRUE(core.Get<Me>().IsUpdatePublic()) << "a grown child is seen at once";
   EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2), std::tuple(49999, 0));
 }
 
@@ -96,7 +96,7 @@ TEST_F(BabyTest, ExperienceBeyondACapBecomesItemExperience) {
        {Case{19, 469, 239, 0, 95}, {19, 470, 239, 0, 95}, {19, 471, 239, 1, 95}, {40, 900, 869, 30, 0}}) {
     LoginWith({Child(GIRL, each.level)});
     const Number fame = base().nFame;
-    OnBoth([&](Core& side) { side.baby.AddExp(GIRL, each.gain); });
+    OnBoth([&](Core& side) { side.Get<Baby>().AddExp(GIRL, each.gain); });
     EXPECT_EQ(child(GIRL).nExp, each.exp) << each.gain;
     EXPECT_EQ(child(GIRL).nItemExp, each.itemExp) << each.gain;
     EXPECT_EQ(base().nFame - fame, each.fame) << each.gain;
@@ -110,7 +110,7 @@ TEST_F(BabyTest, ExperienceIsAddedOnlyToAChildSheHasAndOnlyAbove0) {
   const Number exp = child(GIRL).nExp;
   const auto add = [&](Sex sex, Number amount) {
     bool added = false;
-    OnBoth([&](Core& side) { added = side.baby.AddExp(sex, amount); });
+    OnBoth([&](Core& side) { added = side.Get<Baby>().AddExp(sex, amount); });
     return added;
   };
   EXPECT_FALSE(add(BOY, 5)) << "no boy";
@@ -127,7 +127,7 @@ TEST_F(BabyTest, ItemExperienceIsExchangedAndItsRestGrowsUpWithTheChild) {
   EXPECT_TRUE(Act(action::GROW_UP, GIRL));
   EXPECT_EQ(child(GIRL).nExp, 100);
   PickAllRewards();
-  EXPECT_EQ(core.me.GetItemCount(BABY_EXCHANGE_ITEM_ID), 3);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(BABY_EXCHANGE_ITEM_ID), 3);
   EXPECT_EQ(LoggedFields("exchange_exp"), Json(R"({"count": 1})"));
 }
 
@@ -154,8 +154,8 @@ TEST_F(BabyTest, AMealIsPaidInFullOrNotServed) {
   EXPECT_FALSE(Act(action::FEED_BABY, {.sex = BOY, .money1 = true})) << "62.5 for each of two";
   EXPECT_FALSE(Act(action::FEED_BABY, {.sex = BOY, .money2 = true})) << "5 diamonds";
   OnBoth([](Core& side) {
-    side.me.AddMoney1(0.5);
-    side.me.AddMoney2(1);
+    side.Get<Me>().AddMoney1(0.5);
+    side.Get<Me>().AddMoney2(1);
   });
   EXPECT_TRUE(Act(action::FEED_BABY, {.sex = BOY, .money1 = true}));
   EXPECT_TRUE(Act(action::FEED_BABY, {.sex = BOY, .money2 = true}));
@@ -166,9 +166,9 @@ TEST_F(BabyTest, AMealIsPaidInFullOrNotServed) {
 TEST_F(BabyTest, GrowingUpAtOnceTakesTheWholePrice) {
   Login(Patched(RichSave(R"({"base": {"money2": 272, "money3": 0}})"),
                 Record{{"baby", Record{{"list", List{Child(GIRL, 11)}}}}}));
-  ASSERT_EQ(core.baby.GetBabyGrowUpCost(11), 273);
+  ASSERT_EQ(core.Get<Baby>().GetBabyGrowUpCost(11), 273);
   EXPECT_FALSE(Act(action::DIRECT_GROW_UP, GIRL));
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   EXPECT_TRUE(Act(action::DIRECT_GROW_UP, GIRL));
   EXPECT_EQ(base().nMoney2, 0);
 }
@@ -176,14 +176,14 @@ TEST_F(BabyTest, GrowingUpAtOnceTakesTheWholePrice) {
 TEST_F(BabyTest, DiamondFeedingRepeatsTheLastFoodUpToTheVipLimit) {
   LoginWith({Child(GIRL, 3)});
   BecomeTopVip();
-  const int limit = core.vip.GetOwnVipSetting().max_feed_times;
+  const int limit = core.Get<Vip>().GetOwnVipSetting().max_feed_times;
   ASSERT_GT(limit, 3);
   for (int i = 0; i < limit; ++i) EXPECT_TRUE(Act(action::FEED_BABY, {.sex = GIRL, .money2 = true}));
   EXPECT_FALSE(Act(action::FEED_BABY, {.sex = GIRL, .money2 = true}));
   EXPECT_FALSE(Act(action::FEED_BABY, {.sex = BOY, .money2 = true}));
   EXPECT_EQ(base().nMoney2, 5000 - 5 - 10 - 20 * (limit - 2));
   EXPECT_EQ(LoggedFields("feed_baby", 0), Json(R"({"money2": 5, "money3": 0})"));
-  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_FEED_BABY).progress, 2);
+  EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_FEED_BABY).progress, 2);
 }
 
 TEST_F(BabyTest, TheOldSingleChildFormLoadsAndGetsItsOutfit) {
@@ -199,7 +199,7 @@ TEST_F(BabyTest, TheOldSingleChildFormLoadsAndGetsItsOutfit) {
 TEST_F(BabyTest, CostumesAreUnlockedForAChildOfTheirSexAndWornOnceGrown) {
   LoginWith({Child(GIRL, 21), Child(BOY, 4)});
   EXPECT_FALSE(Act(action::UNLOCK_BABY_COSTUME, BOY_SHIRT)) << "needs level 5";
-  OnBoth([](Core& side) { side.baby.AddExp(BOY, 80); });
+  OnBoth([](Core& side) { side.Get<Baby>().AddExp(BOY, 80); });
   EXPECT_TRUE(Act(action::UNLOCK_BABY_COSTUME, BOY_SHIRT));
   EXPECT_FALSE(Act(action::DRESS_UP_BABY, {BOY, {BOY_SHIRT}}));
   EXPECT_FALSE(Act(action::UNLOCK_BABY_COSTUME, 814601)) << "not for sale";
@@ -218,18 +218,18 @@ TEST_F(BabyTest, CostumesAreUnlockedForAChildOfTheirSexAndWornOnceGrown) {
     EXPECT_FALSE(Act(action::DRESS_UP_BABY, {GIRL, outfit}));
   }
   EXPECT_TRUE(Act(action::DRESS_UP_BABY, {GIRL, {GIRL_DRESS, 714601}}));
-  EXPECT_TRUE(core.me.IsUpdatePublic()) << "others see what she wears";
+  EXPECT_TRUE(core.Get<Me>().IsUpdatePublic()) << "others see what she wears";
   EXPECT_FALSE(Act(action::DRESS_UP_BABY, {GIRL, {714601, GIRL_DRESS}})) << "no change";
-  EXPECT_FALSE(core.me.IsUpdatePublic());
+  EXPECT_FALSE(core.Get<Me>().IsUpdatePublic());
 }
 
 // A grown child whose figure names no costume set wears her looks alone.
 TEST_F(BabyTest, AGrownChildsFigureWithoutACostumeSetGivesNoDefaultCostume) {
   files.AppendTo("/common/npc/npclist.csv", "283,女儿,1,,,,601,,,,,,,,,,,,,,\n");
   LoginWith({Child(GIRL, 21)});
-  ASSERT_EQ(core.me.GetBabyBaseAttrib().size(), 1u);
-  EXPECT_THAT(core.me.GetBabyBaseAttrib()[0]->tbWearing,
-              testing::ElementsAreArray(core.npc.GetNpcAppearance(601, GIRL)))
+  ASSERT_EQ(core.Get<Me>().GetBabyBaseAttrib().size(), 1u);
+  EXPECT_THAT(core.Get<Me>().GetBabyBaseAttrib()[0]->tbWearing,
+              testing::ElementsAreArray(core.Get<Npc>().GetNpcAppearance(601, GIRL)))
       << "her looks alone";
 }
 
@@ -240,8 +240,8 @@ TEST_F(BabyTest, ACostumeAndAPaidRenameTakeTheirWholePrice) {
   EXPECT_FALSE(Act(action::UNLOCK_BABY_COSTUME, BOY_SHIRT));
   EXPECT_FALSE(Act(action::RENAME_BABY, {BOY, "朵朵"}));
   OnBoth([](Core& side) {
-    side.me.AddMoney1(1);
-    side.me.AddMoney2(1);
+    side.Get<Me>().AddMoney1(1);
+    side.Get<Me>().AddMoney2(1);
   });
   EXPECT_TRUE(Act(action::UNLOCK_BABY_COSTUME, BOY_SHIRT));
   EXPECT_TRUE(Act(action::RENAME_BABY, {BOY, "朵朵"}));
@@ -283,15 +283,15 @@ TEST_F(BabyTest, OnlyTheFirstRenameIsFreeAndARefusedOneIsRefunded) {
 TEST_F(BabyTest, ChildJobsAreLimitedByTheDay) {
   LoginWith({Child(BOY, 21)});
   OnBoth([&](Core& side) {
-    for (int i = 0; i < BABY_ORDERJOB_TIMES_MAX; ++i) EXPECT_TRUE(side.baby.OrderJob(now));
-    EXPECT_FALSE(side.baby.OrderJob(now));
+    for (int i = 0; i < BABY_ORDERJOB_TIMES_MAX; ++i) EXPECT_TRUE(side.Get<Baby>().OrderJob(now));
+    EXPECT_FALSE(side.Get<Baby>().OrderJob(now));
     const TimeStamp tomorrow = Time::AddTime(now, {.days = 1});
-    EXPECT_TRUE(side.baby.OrderJob(tomorrow));
-    for (int i = 1; i < BABY_ORDERJOB_TIMES_MAX; ++i) EXPECT_TRUE(side.baby.OrderJob(tomorrow));
-    EXPECT_FALSE(side.baby.CanOrderBabyJob(tomorrow));
-    EXPECT_TRUE(side.baby.OrderJob(now)) << "a clock set back is another day";
+    EXPECT_TRUE(side.Get<Baby>().OrderJob(tomorrow));
+    for (int i = 1; i < BABY_ORDERJOB_TIMES_MAX; ++i) EXPECT_TRUE(side.Get<Baby>().OrderJob(tomorrow));
+    EXPECT_FALSE(side.Get<Baby>().CanOrderBabyJob(tomorrow));
+    EXPECT_TRUE(side.Get<Baby>().OrderJob(now)) << "a clock set back is another day";
   });
-  EXPECT_EQ(core.me.GetBabyOrderJob()->nCount, 1);
+  EXPECT_EQ(core.Get<Me>().GetBabyOrderJob()->nCount, 1);
 }
 
 TEST_F(BabyTest, AGrowUpPriceForAGrownChildStopsTheStart) {
@@ -322,15 +322,15 @@ TEST_F(BabyTest, FansGoToTheGrownChildren) {
     LoginWith({Child(GIRL, row.girlLevel), Child(BOY, row.boyLevel)});
     bool taken = false;
     OnBoth([&](Core& side) {
-      side.me.ResetUpdatePublic();
-      taken = side.baby.AddFans(7, row.to);
+      side.Get<Me>().ResetUpdatePublic();
+      taken = side.Get<Baby>().AddFans(7, row.to);
     });
     EXPECT_EQ(taken, row.taken) << row.girlLevel << " " << row.boyLevel;
-    EXPECT_EQ(core.me.IsUpdatePublic(), row.girlFans + row.boyFans > 0) << row.girlLevel << " " << row.boyLevel;
+    EXPECT_EQ(core.Get<Me>().IsUpdatePublic(), row.girlFans + row.boyFans > 0) << row.girlLevel << " " << row.boyLevel;
     EXPECT_EQ(child(GIRL).nFans, row.girlFans) << row.girlLevel << " " << row.boyLevel;
     EXPECT_EQ(child(BOY).nFans, row.boyFans) << row.girlLevel << " " << row.boyLevel;
     bool none = true;
-    OnBoth([&](Core& side) { none = side.baby.AddFans(0); });
+    OnBoth([&](Core& side) { none = side.Get<Baby>().AddFans(0); });
     EXPECT_FALSE(none);
     Logout();
   }
@@ -369,8 +369,8 @@ TEST_F(BabyTest, ASaveWithABrokenChildDoesNotLoad) {
     const Value save = Patched(RichSave(), Record{{"baby", Record{{"list", List{child}}}}});
     std::string error;
     try {
-      EXPECT_TRUE(core.player.Load(ACCOUNT, now, save));
-      core.player.Unload();
+      EXPECT_TRUE(core.Get<Player>().Load(ACCOUNT, now, save));
+      core.Get<Player>().Unload();
     } catch (const DecodeError& refused) {
       error = refused.what();
     }

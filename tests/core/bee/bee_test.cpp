@@ -15,13 +15,13 @@ class BeeTest : public RulesTest {
  protected:
   void LoginAt(int level) { Login(RichSave(Text(R"({"base": {"money2": 30, "level": )", level, "}}"))); }
 
-  std::string scene() const { return core.bee.GetBeeSceneSetting().front().scene; }
+  std::string scene() const { return core.Get<Bee>().GetBeeSceneSetting().front().scene; }
   bool Create() { return Act(action::CREATE_BEE, {scene(), DIAMOND_PARTY, "夏夜", "冲榜"}); }
 
   void OwnTheHome() {
     OnBoth([&](Core& side) {
-      const int id = side.home.GetHomeSetting(scene())->id;
-      side.me.SetHomeInfo(id, {.nHomeId = id});
+      const int id = side.Get<Home>().GetHomeSetting(scene())->id;
+      side.Get<Me>().SetHomeInfo(id, {.nHomeId = id});
     });
   }
 
@@ -38,18 +38,18 @@ TEST_F(BeeTest, OpeningsRepeatTheRowBeforeThemAndWaitForHotAndPurchases) {
                  "type,count,cost_money2,need_hot\n1,1,,280\n1,3,,900\n1,,5,1\n2,1,,1800\n2,2,20,1800\n3,2,,10\n");
   Start();
   const auto open = [&](BeeGameType type, Number hot, int rounds, int purchases) {
-    return core.bee.GameAbleOpenCount(type, hot, rounds, purchases).value();
+    return core.Get<Bee>().GameAbleOpenCount(type, hot, rounds, purchases).value();
   };
   EXPECT_EQ(open(BEE_GAME_TYPE_ANSWER, 500, 0, 0), (BeeOpenCount{2, 900}));
   EXPECT_EQ(open(BEE_GAME_TYPE_ANSWER, 900, 2, 0), (BeeOpenCount{1, 900}));
   EXPECT_EQ(open(BEE_GAME_TYPE_QUICKSPOT, 2000, 0, 0), (BeeOpenCount{1, 1800}));
   EXPECT_EQ(open(BEE_GAME_TYPE_QUICKSPOT, 2000, 0, 1), (BeeOpenCount{2, 1800}));
   EXPECT_EQ(open(BEE_GAME_TYPE_FASHION, 2000, 1, 0), (BeeOpenCount{-1, 100000000}));
-  const BeeOpening* bought = core.bee.GetBeeGameBuySetting(BEE_GAME_TYPE_QUICKSPOT, 2);
+  const BeeOpening* bought = core.Get<Bee>().GetBeeGameBuySetting(BEE_GAME_TYPE_QUICKSPOT, 2);
   ASSERT_TRUE(bought);
   EXPECT_EQ(bought->cost_money2, 20);
-  EXPECT_FALSE(core.bee.GetBeeGameBuySetting(BEE_GAME_TYPE_QUICKSPOT, 3));
-  EXPECT_FALSE(core.bee.GetBeeGameBuySetting(BEE_GAME_TYPE_ANSWER, 1));
+  EXPECT_FALSE(core.Get<Bee>().GetBeeGameBuySetting(BEE_GAME_TYPE_QUICKSPOT, 3));
+  EXPECT_FALSE(core.Get<Bee>().GetBeeGameBuySetting(BEE_GAME_TYPE_ANSWER, 1));
 }
 
 TEST_F(BeeTest, APlayerBelowTheLevelNeitherHostsNorApplies) {
@@ -75,7 +75,7 @@ TEST_F(BeeTest, HostingIsPaidAtOnceAndRefundedWhenTheServerRefuses) {
   EXPECT_TRUE(Create());
   EXPECT_TRUE(Pick(Receive(message::CREATE_BEE, Success<BeeCreateAnswer>()), "create_bee"));
   EXPECT_EQ(base().nFame, fame + 50);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 50);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 50);
   EXPECT_EQ(LoggedFields("bee_create", 0),
             Patched(Json(R"({"money1": 0, "money2": 30, "money3": 20, "scene": "party_villa", "type": 2})"),
                     Record{{"time", Encode(now)}}));
@@ -85,7 +85,7 @@ TEST_F(BeeTest, HostingIsPaidAtOnceAndRefundedWhenTheServerRefuses) {
 TEST_F(BeeTest, TheHotAchievementKeepsTheBestReported) {
   LoginAt(BEE_JOIN_MIN_LEVEL);
   const auto point = [&]() -> std::optional<Number> {
-    const AchievementRecord* record = core.me.GetAchievement(BEST_HOT_ACHIEVEMENT);
+    const AchievementRecord* record = core.Get<Me>().GetAchievement(BEST_HOT_ACHIEVEMENT);
     return record ? std::optional(record->nPoint) : std::nullopt;
   };
   const auto report = [&](std::string_view name, const char* data) {
@@ -144,7 +144,7 @@ TEST_F(BeeTest, GiftsBeyondTheFreeOnesAndExtraRoundsCostDiamonds) {
   EXPECT_FALSE(Act(action::BEE_BUY_GAME, {BEE_GAME_TYPE_FASHION, 1}));
   Wait({.days = 1});
   EXPECT_TRUE(Pick(Receive(message::BEE_BUY_GAME, {{.success = true, .time = now}}), "bee_buy_game"));
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 50) << "it counts on the day of the answer";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 50) << "it counts on the day of the answer";
   EXPECT_EQ(LoggedFields("bee_buy_game", 0), Json(R"({"buy_count": 2, "money2": 30, "money3": 20, "type": 3})"));
 }
 
@@ -176,18 +176,18 @@ TEST_F(BeeTest, TheVenueAndTheShowMarksLastADay) {
   BeeInfoAnswer info{{.time = now, .bee = BeeRecord{}}};
   info.bee_id = "7";
   Receive(message::BEE_INFO, info);
-  EXPECT_TRUE(core.me.InvalidBeeScene(now)) << "that was another's party";
+  EXPECT_TRUE(core.Get<Me>().InvalidBeeScene(now)) << "that was another's party";
   info.bee_id.reset();
   Receive(message::BEE_INFO, info);
   for (const char* account : {"a", "b"}) EXPECT_TRUE(Act(action::BEE_SET_SHOW, {account, true}));
   EXPECT_TRUE(Act(action::BEE_SET_SHOW, {"b", false}));
 
   Relogin();
-  EXPECT_FALSE(core.me.InvalidBeeScene(now));
-  EXPECT_THAT(Keys(core.me.GetBeeShow(now)), testing::ElementsAre("a"));
+  EXPECT_FALSE(core.Get<Me>().InvalidBeeScene(now));
+  EXPECT_THAT(Keys(core.Get<Me>().GetBeeShow(now)), testing::ElementsAre("a"));
   Wait({.days = 1});
-  EXPECT_TRUE(core.me.InvalidBeeScene(now));
-  EXPECT_FALSE(core.me.GetBeeShow(now, "a"));
+  EXPECT_TRUE(core.Get<Me>().InvalidBeeScene(now));
+  EXPECT_FALSE(core.Get<Me>().GetBeeShow(now, "a"));
   EXPECT_TRUE(Save()["bee"]["show_list"].IsEmptyTable());
 }
 
@@ -195,7 +195,7 @@ TEST_F(BeeTest, TheVenueAndTheShowMarksLastADay) {
 // make room, and yesterday's marks are gone as soon as a new one is set.
 TEST_F(BeeTest, ShowMarksAreAsManyAsTheLargestPartyHasOthers) {
   LoginAt(BEE_JOIN_MIN_LEVEL);
-  const int most = core.bee.GetMaxShowMarks();
+  const int most = core.Get<Bee>().GetMaxShowMarks();
   ASSERT_EQ(most, 14) << "a party of 15";
   const auto mark = [&](int member, bool show = true) {
     return Act(action::BEE_SET_SHOW, {Format("%06d", 200000 + member), show});
@@ -210,7 +210,7 @@ TEST_F(BeeTest, ShowMarksAreAsManyAsTheLargestPartyHasOthers) {
 
   Wait({.days = 1});
   EXPECT_TRUE(mark(most + 1));
-  EXPECT_THAT(Keys(core.me.GetBeeShow()), testing::ElementsAre(Format("%06d", 200000 + most + 1)));
+  EXPECT_THAT(Keys(core.Get<Me>().GetBeeShow()), testing::ElementsAre(Format("%06d", 200000 + most + 1)));
 }
 
 // Nobody praises herself, and a praise waits for its answer.

@@ -54,7 +54,7 @@ class BeeHotTest : public RulesTest {
   bool Answer(BeeGameType type, Number seconds, BeeDeed deed) {
     deed.type = type;
     deed.time = Wednesday(19, 0, seconds);
-    const auto line = core.bee.DealBeeAnswer(party, "a", deed);
+    const auto line = core.Get<Bee>().DealBeeAnswer(party, "a", deed);
     return line && line->reward;
   }
 
@@ -120,7 +120,7 @@ TEST_F(BeeHotTest, TheClockTellsTheLiveQuestion) {
   Start();
   StartRound(BEE_GAME_TYPE_ANSWER, {});
   const auto at = [&](Number seconds) {
-    return core.bee.GetBeeRunGame(party, Wednesday(19, 0, seconds), BEE_GAME_TYPE_ANSWER);
+    return core.Get<Bee>().GetBeeRunGame(party, Wednesday(19, 0, seconds), BEE_GAME_TYPE_ANSWER);
   };
   EXPECT_FALSE(at(-1));
   EXPECT_FALSE(at(9.5).value().question);

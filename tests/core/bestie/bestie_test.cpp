@@ -31,9 +31,9 @@ class BestieTest : public GoodsTest {
 
 TEST_F(BestieTest, AnApplicationNeedsFriendshipAndIsRefundedToThePursesItCameFrom) {
   Login(RichSave(R"({"base": {"money2": 40}})"));
-  OnBoth([](Core& side) { side.me.AddFriendPoint(FRIEND, BESTIE_FRIENDSHIP_POINT - 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddFriendPoint(FRIEND, BESTIE_FRIENDSHIP_POINT - 1); });
   EXPECT_FALSE(Act(action::BESTIE_APPLY, {FRIEND}));
-  OnBoth([](Core& side) { side.me.AddFriendPoint(FRIEND, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddFriendPoint(FRIEND, 1); });
 
   ASSERT_TRUE(Act(action::BESTIE_APPLY, {FRIEND}));
   EXPECT_FALSE(Act(action::BESTIE_APPLY, {FRIEND}));
@@ -52,7 +52,7 @@ TEST_F(BestieTest, AnApplicationNeedsFriendshipAndIsRefundedToThePursesItCameFro
 TEST_F(BestieTest, ApplicationsOpenAtTheirLevel) {
   for (const auto& [level, open] : {std::pair(BESTIE_OPEN_LEVEL - 1, false), std::pair(BESTIE_OPEN_LEVEL, true)}) {
     Login(RichSave(Text(R"({"base": {"level": )", level, "}}")));
-    OnBoth([](Core& side) { side.me.AddFriendPoint(FRIEND, BESTIE_FRIENDSHIP_POINT); });
+    OnBoth([](Core& side) { side.Get<Me>().AddFriendPoint(FRIEND, BESTIE_FRIENDSHIP_POINT); });
     EXPECT_EQ(Act(action::BESTIE_APPLY, {FRIEND}), open) << level;
     Logout();
   }
@@ -90,9 +90,9 @@ TEST_F(BestieTest, TheSharedHomeComesAndGoesWithThePairsRecord) {
   EXPECT_TRUE(Act(action::QUERY_BESTIE_INFO));
   EXPECT_FALSE(Act(action::QUERY_BESTIE_INFO));
   Receive(message::QUERY_BESTIE_INFO, {BestieRecord{.index = 7, .home = HomeInfo{BESTIE_HOME_ID}}, now});
-  EXPECT_TRUE(core.me.GetHomeInfo(BESTIE_HOME_ID));
+  EXPECT_TRUE(core.Get<Me>().GetHomeInfo(BESTIE_HOME_ID));
   Receive(message::QUERY_BESTIE_INFO, {{}, now});
-  EXPECT_FALSE(core.me.GetHomeInfo(BESTIE_HOME_ID));
+  EXPECT_FALSE(core.Get<Me>().GetHomeInfo(BESTIE_HOME_ID));
   EXPECT_TRUE(Act(action::QUERY_BESTIE_INFO));
 }
 
@@ -111,7 +111,7 @@ TEST_F(BestieTest, CaresAreCountedByDayAndAFailedOneIsUndone) {
   EXPECT_EQ(base().nMoney1, 100000);
   EXPECT_TRUE(Care({BESTIE_TREE_CARE_TYPE_PRUNE}));
   EXPECT_EQ(base().nMoney2, 5000 - 10) << "pruning costs diamonds";
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 10);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 10);
   const BestieCare compost{BESTIE_TREE_CARE_TYPE_FERTILIZER, COMPOST};
   Give(COMPOST, 1);
   EXPECT_FALSE(Care({BESTIE_TREE_CARE_TYPE_FERTILIZER}));
@@ -129,7 +129,7 @@ TEST_F(BestieTest, AFailedPurchaseIsUndoneWhole) {
   Give(BESTIE_COIN_ITEM, 200);
   EXPECT_TRUE(Buy({{ITEM_EXCHANGE_COSTUME, DRESS, 1}}, MSG_STATUS_LEVEL_NOT_ENOUGH));
   EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 3}}, MSG_STATUS_NO_BESTIE));
-  EXPECT_FALSE(core.me.GetCostumeStatus(DRESS));
+  EXPECT_FALSE(core.Get<Me>().GetCostumeStatus(DRESS));
   EXPECT_EQ(Held(NUTRIENT), 0);
   EXPECT_EQ(Coins(), 200);
   EXPECT_EQ(base().nMoney2, 5000);
@@ -160,7 +160,7 @@ TEST_F(BestieTest, TheShopSellsWholePiecesWithinTheDailyLimit) {
   EXPECT_FALSE(Act(action::BESTIE_EXCHANGE, {{ITEM_EXCHANGE_COSTUME, DRESS, 1}}));
   EXPECT_TRUE(Buy({{ITEM_EXCHANGE_COSTUME, DRESS, 1}, true})) << "a gift may be something she has";
   EXPECT_TRUE(Buy({{ITEM_EXCHANGE_BABY_COSTUME, 719602, 1}}));
-  EXPECT_TRUE(core.me.GetBabyCostumeStatus(719602));
+  EXPECT_TRUE(core.Get<Me>().GetBabyCostumeStatus(719602));
   // Each kind of costume is logged under its own name.
   EXPECT_EQ(
       LoggedFields("bestie_exchange", 0),
@@ -172,7 +172,7 @@ TEST_F(BestieTest, TheShopSellsWholePiecesWithinTheDailyLimit) {
           R"({"baby_costume": 719602, "cost_item_count": 60, "cost_item_id": 6101, "item_count": 1, "money2": 10, "money3": 0})"));
 
   EXPECT_TRUE(Buy({{ITEM_TYPE_STUFF_ITEM, NUTRIENT, 2}, true}));
-  EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), 50 + 10) << "once for each gift";
+  EXPECT_EQ(core.Get<Me>().GetFriendshipPoint(FRIEND), 50 + 10) << "once for each gift";
   EXPECT_EQ(
       LoggedFields("bestie_exchange"),
       Json(
@@ -214,19 +214,19 @@ TEST_F(BestieTest, SlotsAndBackgroundsAreBoughtForThePair) {
   EXPECT_EQ(base().nMoney2, 5000 - 50);
 
   const BestieRecord pair{.tree = BestieTree{.exp = 600}, .photo_bg = {3}, .buy_photo_count = 1};
-  EXPECT_TRUE(core.me.GetBestiePhotoBg(1, nullptr));
-  EXPECT_FALSE(core.me.GetBestiePhotoBg(2, &pair));
-  EXPECT_TRUE(core.me.GetBestiePhotoBg(3, &pair));
-  EXPECT_EQ(core.bestie.GetBestiePhotoCount(pair)->usable, 4);
-  EXPECT_EQ(core.bestie.GetBestiePhotoCount(pair)->open, 6);
-  EXPECT_FALSE(core.bestie.GetBestiePhotoCount({}));
+  EXPECT_TRUE(core.Get<Me>().GetBestiePhotoBg(1, nullptr));
+  EXPECT_FALSE(core.Get<Me>().GetBestiePhotoBg(2, &pair));
+  EXPECT_TRUE(core.Get<Me>().GetBestiePhotoBg(3, &pair));
+  EXPECT_EQ(core.Get<Bestie>().GetBestiePhotoCount(pair)->usable, 4);
+  EXPECT_EQ(core.Get<Bestie>().GetBestiePhotoCount(pair)->open, 6);
+  EXPECT_FALSE(core.Get<Bestie>().GetBestiePhotoCount({}));
   EXPECT_EQ(LoggedFields("buy_bestie_photo_pos", 0), Json(R"({"money2": 50, "money3": 0, "pos": 7})"));
 }
 
 TEST_F(BestieTest, ASlotOneDiamondShortIsRefused) {
   Login(RichSave(R"({"base": {"money2": 49, "money3": 0}})"));
   EXPECT_FALSE(Act(action::BUY_BESTIE_PHOTO_POS, {7}));
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   EXPECT_TRUE(Act(action::BUY_BESTIE_PHOTO_POS, {7}));
 }
 
@@ -236,14 +236,14 @@ TEST_F(BestieTest, TheTreeGrowsByItsLevelsAndLooksItsAge) {
   Start();
   const std::pair<Number, LevelProgress> growth[] = {
       {0, {1, 0}}, {99, {1, 99}}, {100, {2, 0}}, {299, {2, 199}}, {300, {3, 0}}, {5500, {10, 1000}}, {1e6, {10, 1000}}};
-  for (const auto& [exp, progress] : growth) EXPECT_EQ(core.bestie.GetLevelByExp(exp), progress) << exp;
+  for (const auto& [exp, progress] : growth) EXPECT_EQ(core.Get<Bestie>().GetLevelByExp(exp), progress) << exp;
   for (const auto& [level, need] : {std::pair{0, std::optional<Number>()}, {1, 100}, {10, 1000}, {11, std::nullopt}}) {
-    EXPECT_EQ(core.bestie.GetMaxExp(level), need) << level;
+    EXPECT_EQ(core.Get<Bestie>().GetMaxExp(level), need) << level;
   }
   const std::pair<int, std::string_view> looks[] = {{1, "tree_1"}, {2, "tree_1"}, {3, "tree_2"}, {5, "tree_2"},
                                                     {6, "tree_3"}, {8, "tree_3"}, {9, "tree_4"}, {10, "tree_4"}};
   for (const auto& [level, look] : looks) {
-    EXPECT_EQ(core.bestie.GetTreeLevelSetting(level).img, Text("image/scene/close_friend/", look)) << level;
+    EXPECT_EQ(core.Get<Bestie>().GetTreeLevelSetting(level).img, Text("image/scene/close_friend/", look)) << level;
   }
 }
 

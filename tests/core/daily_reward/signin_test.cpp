@@ -28,14 +28,14 @@ TEST_F(SigninTest, ADaysRewardIsDoubledFromItsVipLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.recharge << " on day " << c.day);
     Login(RichSave(Text(R"({"base": {"recharge": )", c.recharge, "}}")));
-    const std::optional<DailySigninSetting> reward = core.daily_reward.CalcSigninReward(c.time, c.day);
+    const std::optional<DailySigninSetting> reward = core.Get<DailyReward>().CalcSigninReward(c.time, c.day);
     ASSERT_TRUE(reward);
     EXPECT_EQ(std::tuple(reward->money1, reward->money2, reward->energy, reward->item_id, reward->item_count),
               c.reward);
     Logout();
   }
   Login();
-  EXPECT_FALSE(core.daily_reward.CalcSigninReward(march, 2)) << "a day without its row";
+  EXPECT_FALSE(core.Get<DailyReward>().CalcSigninReward(march, 2)) << "a day without its row";
 }
 
 // A reward list gives each of its amounts from the least, one cash, one diamond, one energy (past the limit too), and
@@ -45,11 +45,11 @@ TEST_F(SigninTest, ARewardListGivesEvenTheLeastOfEachAmount) {
   const std::tuple<Number, Number, Number> before{base().nMoney1, base().nMoney2, base().nEnergy};
   const RewardEntry rewards[] = {{.money2 = 1, .money1 = 1, .energy = 1},
                                  {.costume = 190005, .item_id = 301, .item_count = 2}};
-  OnBoth([&](Core& side) { side.daily_reward.GrantRewards(rewards, now); });
+  OnBoth([&](Core& side) { side.Get<DailyReward>().GrantRewards(rewards, now); });
   EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2, base().nEnergy),
             std::tuple(std::get<0>(before) + 1, std::get<1>(before) + 1, std::get<2>(before) + 1));
-  EXPECT_TRUE(core.me.GetCostumeStatus(190005));
-  EXPECT_EQ(core.me.GetItemCount(301), 2);
+  EXPECT_TRUE(core.Get<Me>().GetCostumeStatus(190005));
+  EXPECT_EQ(core.Get<Me>().GetItemCount(301), 2);
 }
 
 }  // namespace

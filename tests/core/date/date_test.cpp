@@ -24,10 +24,10 @@ class DateTest : public RulesTest {
                   Json(changes)));
   }
 
-  const DateRecord& Current() const { return Require(core.me.GetCurrentDate(), "no date"); }
+  const DateRecord& Current() const { return Require(core.Get<Me>().GetCurrentDate(), "no date"); }
 
   void Begin(int star = ACTOR) {
-    if (!core.me.GetCurrentDate()) ASSERT_TRUE(Act(action::ENTER_DATE_SPOT, RESTAURANT));
+    if (!core.Get<Me>().GetCurrentDate()) ASSERT_TRUE(Act(action::ENTER_DATE_SPOT, RESTAURANT));
     ASSERT_TRUE(Act(action::BEGIN_DATE, star));
     ASSERT_TRUE(Receive(message::BEGIN_DATE, {star, 2024, now}));
   }
@@ -36,7 +36,7 @@ class DateTest : public RulesTest {
   }
   void End() {
     ASSERT_TRUE(Act(action::END_DATE));
-    ASSERT_TRUE(Receive(message::END_DATE, *core.date.GetDateReward(now)));
+    ASSERT_TRUE(Receive(message::END_DATE, *core.Get<Date>().GetDateReward(now)));
   }
 };
 
@@ -53,20 +53,20 @@ TEST_F(DateTest, AFullDateKeepsItsSeededSequenceOverALogout) {
   ASSERT_TRUE(Act(action::CHAT_DATE, true));
   EXPECT_EQ(Current().tbPop, (PopMap{{1, {0, 3}}, {3, {0, 2}}, {9, {0, 1}}, {10, {0, 3}}}));
   PlayRound();
-  EXPECT_TRUE(core.date.CanFinishDate());
-  EXPECT_EQ(core.date.GetDateReward(now)->nStar, 2) << "what lies on the ground earns no grade";
+  EXPECT_TRUE(core.Get<Date>().CanFinishDate());
+  EXPECT_EQ(core.Get<Date>().GetDateReward(now)->nStar, 2) << "what lies on the ground earns no grade";
 
   PickAllRewards();
   ASSERT_TRUE(Act(action::END_DATE));
   EXPECT_FALSE(Act(action::END_DATE));
-  CompletionReward reward = *core.date.GetDateReward(now);
+  CompletionReward reward = *core.Get<Date>().GetDateReward(now);
   reward.nAdviserReward = 0.125;
   reward.nRecruitReward = 0.25;
   ASSERT_TRUE(Receive(message::END_DATE, reward));
   EXPECT_FALSE(Receive(message::END_DATE, reward));
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(ACTOR), 113);
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_EXP).amount, 62);
-  EXPECT_EQ(core.me.GetDateHistory(ACTOR)->nBestStar, 5);
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(ACTOR), 113);
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_EXP).amount, 62);
+  EXPECT_EQ(core.Get<Me>().GetDateHistory(ACTOR)->nBestStar, 5);
   EXPECT_EQ(LoggedFields("finish_date", 0),
             Json(R"({"favor_lv": 2, "money1": 360, "spot": 1, "star": 5, "starid": 1})"));
 }
@@ -78,14 +78,14 @@ TEST_F(DateTest, ATapWithoutItsCashOrEnergyIsRefused) {
   const PopMap bubbles = *Current().tbPop;
   EXPECT_FALSE(Act(action::DO_DATE, 6)) << "20 cash for its one hit";
   EXPECT_EQ(*Current().tbPop, bubbles);
-  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney1(1); });
   ASSERT_TRUE(Act(action::DO_DATE, 6));
   EXPECT_EQ(base().nMoney1, 0);
   EXPECT_EQ(base().nEnergy, 199);
 
   OnBoth([&](Core& side) {
-    side.me.AddMoney1(100);
-    side.me.CostEnergy(198, now);
+    side.Get<Me>().AddMoney1(100);
+    side.Get<Me>().CostEnergy(198, now);
   });
   ASSERT_TRUE(Act(action::DO_DATE, 7)) << "the last point of energy";
   EXPECT_EQ(base().nMoney1, 80);
@@ -101,11 +101,11 @@ TEST_F(DateTest, AFavourBoostEventDoublesTheFirstTapsFavour) {
     if (boosted) {
       const Value boost = Patched(SampleJson("server/events.json")["double_accelerate"].AsList()->front(),
                                   Json(R"({"loop_type": 1, "hour_from": 0, "hour_len": 24, "reward_favor": 1})"));
-      OnBoth([&](Core& side) { ASSERT_TRUE(side.activity.UpdateEvent("double_accelerate", List{boost})); });
+      OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Activity>().UpdateEvent("double_accelerate", List{boost})); });
     }
     Begin();
     EXPECT_TRUE(Act(action::DO_DATE, 6));
-    const Number favour = FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId, ACTOR);
+    const Number favour = FindOr(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId, ACTOR);
     PickAllRewards();
     Logout();
     return favour;
@@ -119,36 +119,37 @@ TEST_F(DateTest, TheTimeLimitStopsEverythingButTheEnd) {
   LoginWithStars();
   Begin();
   Wait({.seconds = 3599});
-  EXPECT_EQ(core.date.GetLeftTime(now), 1);
+  EXPECT_EQ(core.Get<Date>().GetLeftTime(now), 1);
   Wait({.seconds = 1});
   EXPECT_FALSE(Act(action::DO_DATE, Current().tbPop->begin()->first));
-  EXPECT_EQ(Encode(*core.date.GetDateReward(now)), Json(R"({"nStar": 0, "nExp": 0, "nFame": 0, "nNewsFame": 0})"))
+  EXPECT_EQ(Encode(*core.Get<Date>().GetDateReward(now)),
+            Json(R"({"nStar": 0, "nExp": 0, "nFame": 0, "nNewsFame": 0})"))
       << "below the first grade the date earns nothing";
   End();
-  EXPECT_EQ(core.me.GetDateHistory(ACTOR)->nTotalFinish, 1);
-  EXPECT_TRUE(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.empty());
+  EXPECT_EQ(core.Get<Me>().GetDateHistory(ACTOR)->nTotalFinish, 1);
+  EXPECT_TRUE(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.empty());
 }
 
 TEST_F(DateTest, AQuickDateBuysWhatTheEnergyAllows) {
   LoginWithStars(R"({"date": {"history": [{"id": 1, "best_star": 5}]}})");
-  OnBoth([&](Core& side) { side.me.CostEnergy(200 - 13, now); });
+  OnBoth([&](Core& side) { side.Get<Me>().CostEnergy(200 - 13, now); });
   Begin();
   EXPECT_FALSE(Act(action::QUICK_DATE));
-  OnBoth([](Core& side) { side.me.AddItem(QUICK_DATE_TICKET, 3); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(QUICK_DATE_TICKET, 3); });
   ASSERT_TRUE(Act(action::QUICK_DATE));
   EXPECT_EQ(Current().QuickDateReward->star, 13);
   EXPECT_FALSE(Act(action::QUICK_DATE));
 
-  OnBoth([&](Core& side) { side.me.AddEnergy(50, true, now); });
-  const Number favor = core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(ACTOR);
+  OnBoth([&](Core& side) { side.Get<Me>().AddEnergy(50, true, now); });
+  const Number favor = core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(ACTOR);
   ASSERT_TRUE(Act(action::QUICK_DATE));
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(ACTOR) - favor,
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(ACTOR) - favor,
             Current().QuickDateReward->favor + 20)
       << "the chats' favor lies beside the date's";
   EXPECT_EQ(Current().QuickDateReward->cost_money1, 5 * 20);
   EXPECT_EQ(Current().QuickDateReward->chat_reward_favor, 20) << "the five taps complete the second round";
   EXPECT_FALSE(Act(action::QUICK_DATE));
-  EXPECT_EQ(core.me.GetItemCount(QUICK_DATE_TICKET), 1);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(QUICK_DATE_TICKET), 1);
 }
 
 // A quick date needs a perfect grade with the star before, and pays each tap's price and reward at once: here 13 taps
@@ -157,8 +158,8 @@ TEST_F(DateTest, AQuickDatePaysEveryTapAndTheRoundsItCompletes) {
   for (const int best : {4, 5}) {
     LoginWithStars(Text(R"({"date": {"history": [{"id": 1, "best_star": )", best, "}]}}"));
     OnBoth([&](Core& side) {
-      side.me.CostEnergy(200 - 13, now);
-      side.me.AddItem(QUICK_DATE_TICKET, 2);
+      side.Get<Me>().CostEnergy(200 - 13, now);
+      side.Get<Me>().AddItem(QUICK_DATE_TICKET, 2);
     });
     Begin();
     EXPECT_EQ(bool(Act(action::QUICK_DATE)), best == 5) << best;
@@ -168,9 +169,9 @@ TEST_F(DateTest, AQuickDatePaysEveryTapAndTheRoundsItCompletes) {
   EXPECT_EQ(std::tuple(quick.cost_energy, quick.cost_money1, quick.exp, quick.fame, quick.star),
             std::tuple(13, 260, 39, 26, 13));
   EXPECT_EQ(std::tuple(quick.chat_reward_fame, quick.chat_reward_exp), std::tuple(4, 8));
-  EXPECT_EQ(std::tuple(base().nEnergy, base().nMoney1, core.me.GetItemCount(QUICK_DATE_TICKET)),
+  EXPECT_EQ(std::tuple(base().nEnergy, base().nMoney1, core.Get<Me>().GetItemCount(QUICK_DATE_TICKET)),
             std::tuple(0, 100000 - 260, 1));
-  const auto lying = [&](DropType type) { return core.me.GetPlayerDropReward(type).amount; };
+  const auto lying = [&](DropType type) { return core.Get<Me>().GetPlayerDropReward(type).amount; };
   EXPECT_EQ(std::tuple(lying(PLAYER_DROP_EXP), lying(PLAYER_DROP_FAME), lying(PLAYER_DROP_DATESTAR)),
             std::tuple(39 + 8, 26 + 4, 13));
   EXPECT_EQ(Current().nCostMoney1, 260);
@@ -184,24 +185,24 @@ TEST_F(DateTest, ACelebritysTroubleHoldsUpDatesUntilItIsHelped) {
   ASSERT_TRUE(Act(action::REFRESH_TROUBLE, CELEBRITY));
   EXPECT_FALSE(Act(action::REFRESH_TROUBLE, CELEBRITY));
 
-  OnBoth([](Core& side) { side.me.AddItem(1, 3); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(1, 3); });
   EXPECT_FALSE(Act(action::HELP_STAR, CELEBRITY));
-  OnBoth([](Core& side) { side.me.AddItem(3, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(3, 1); });
   ASSERT_TRUE(Act(action::HELP_STAR, CELEBRITY));
-  EXPECT_EQ(core.me.GetItemCount(1), 0);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(1), 0);
   Relogin();
   ASSERT_TRUE(Act(action::REWARD_HONORARIUM, CELEBRITY));
   EXPECT_FALSE(Act(action::REWARD_HONORARIUM, CELEBRITY));
   EXPECT_EQ(base().nEnergy, 210);
 
-  OnBoth([&](Core& side) { side.me.AddStarFavor(CELEBRITY, 250, now); });
-  EXPECT_FALSE(core.date.CheckNowTrouble(CELEBRITY)) << "the next waits for one more date";
+  OnBoth([&](Core& side) { side.Get<Me>().AddStarFavor(CELEBRITY, 250, now); });
+  EXPECT_FALSE(core.Get<Date>().CheckNowTrouble(CELEBRITY)) << "the next waits for one more date";
   Begin(CELEBRITY);
   End();
   ASSERT_TRUE(Act(action::REFRESH_TROUBLE, CELEBRITY));
-  OnBoth([](Core& side) { side.me.AddItem(4007, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(4007, 1); });
   ASSERT_TRUE(Act(action::HELP_STAR, CELEBRITY) && Act(action::REWARD_HONORARIUM, CELEBRITY));
-  EXPECT_TRUE(core.me.GetCostumeStatus(190006));
+  EXPECT_TRUE(core.Get<Me>().GetCostumeStatus(190006));
   EXPECT_EQ(LoggedFields("date_trouble", 0), Json(R"({"item_count": 1, "money1": 500, "money2": 0, "star_id": 5})"));
   EXPECT_EQ(LoggedFields("date_trouble", 1),
             Json(R"({"costume": 190006, "item_count": 2, "item_id": 4005, "money1": 0, "money2": 10, "star_id": 5})"));
@@ -219,10 +220,10 @@ TEST_F(DateTest, APopCountsOnceTowardsItsAchievementWhenItIsTappedOut) {
   Begin();
   ASSERT_EQ(Current().tbPop->at(2).nHitMax, 2);
   ASSERT_TRUE(Act(action::DO_DATE, 2));
-  EXPECT_EQ(core.me.GetAchievement(10), nullptr);
+  EXPECT_EQ(core.Get<Me>().GetAchievement(10), nullptr);
   ASSERT_TRUE(Act(action::DO_DATE, 2));
-  ASSERT_TRUE(core.me.GetAchievement(10));
-  EXPECT_EQ(core.me.GetAchievement(10)->nPoint, 1);
+  ASSERT_TRUE(core.Get<Me>().GetAchievement(10));
+  EXPECT_EQ(core.Get<Me>().GetAchievement(10)->nPoint, 1);
 }
 
 // Any graded date counts once for the day's activity; only a perfect one is a finished date of the duties. The day's
@@ -240,8 +241,8 @@ TEST_F(DateTest, TheGradeDecidesWhatTheDateCountsFor) {
     Begin();
     ASSERT_TRUE(Act(action::END_DATE));
     ASSERT_TRUE(Receive(message::END_DATE, CompletionReward{.nStar = grade}));
-    EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_DATE).progress, active) << grade;
-    EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_FINISH_DATE), duties) << grade;
+    EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_DATE).progress, active) << grade;
+    EXPECT_EQ(core.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_FINISH_DATE), duties) << grade;
     Logout();
   }
 }
@@ -253,7 +254,7 @@ TEST_F(DateTest, AFewFriendsADayOpenASpotWithTheirRank) {
   };
   EXPECT_FALSE(Act(action::ENTER_DATE_SPOT, BAR) || ask(ACCOUNT));
   Receive(message::ENTER_DATE_SPOT, DateHelper{BAR, "9", 3, now});
-  EXPECT_FALSE(core.me.GetCurrentDate()) << "the friend's rank must be above the spot's";
+  EXPECT_FALSE(core.Get<Me>().GetCurrentDate()) << "the friend's rank must be above the spot's";
 
   for (int i = 0; i < DATE_SEEK_HELP_DAILY_MAX; ++i) {
     ASSERT_TRUE(ask(Text(i)));
@@ -287,7 +288,7 @@ TEST_F(DateTest, AnUnknownSpotOrASecondEntryIsRefused) {
   EXPECT_FALSE(Act(action::ENTER_DATE_SPOT, 99));
   EXPECT_FALSE(Act(action::ENTER_DATE_SPOT, DateHelpRequest{99, "9"}));
   Receive(message::ENTER_DATE_SPOT, DateHelper{99, "9", 4, now});
-  EXPECT_FALSE(core.me.GetCurrentDate());
+  EXPECT_FALSE(core.Get<Me>().GetCurrentDate());
 
   Begin();
   EXPECT_FALSE(Act(action::ENTER_DATE_SPOT, RESTAURANT));
@@ -303,9 +304,9 @@ TEST_F(DateTest, ACelebrityWithoutAHelpFileHasNoTroubles) {
     files.Override(Text("/common/date/", star, "/help.csv"), std::nullopt);
   }
   Start();
-  EXPECT_FALSE(core.date.GetTroubleSetting().empty());
-  for (const auto& [star, troubles] : core.date.GetTroubleSetting()) EXPECT_TRUE(troubles.empty()) << star;
-  EXPECT_TRUE(core.date.GetTroubleSetting(CELEBRITY).empty());
+  EXPECT_FALSE(core.Get<Date>().GetTroubleSetting().empty());
+  for (const auto& [star, troubles] : core.Get<Date>().GetTroubleSetting()) EXPECT_TRUE(troubles.empty()) << star;
+  EXPECT_TRUE(core.Get<Date>().GetTroubleSetting(CELEBRITY).empty());
 }
 
 TEST_F(DateTest, ABrokenDateStopsTheStart) {

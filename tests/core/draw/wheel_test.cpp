@@ -10,7 +10,7 @@ using WheelTest = ActivityTest;
 TEST_F(WheelTest, ATurnWithoutItsDiamondsIsRefused) {
   Enter(R"({"base": {"money2": 0, "money3": 0}})");
   EXPECT_FALSE(Act(action::CIRCLE_DRAW, {1, true}));
-  ASSERT_GT(core.me.GetFreeCircleDrawCount(now, 1), 0);
+  ASSERT_GT(core.Get<Me>().GetFreeCircleDrawCount(now, 1), 0);
   EXPECT_TRUE(Act(action::CIRCLE_DRAW, {1}));
 }
 

@@ -38,7 +38,7 @@ TEST_F(DressTest, AChangeIsPaidAtOnceAndRefundedWhenItFails) {
 
   ASSERT_TRUE(Act(action::CHANGE_DRESS));
   ASSERT_TRUE(Pick(Receive(message::CHANGE_DRESS, {.info = DressContestRecord{}, .time = now}), "change_dress"));
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 20);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 20);
   ASSERT_EQ(Logged("change_dress").size(), 1u);
   EXPECT_EQ(LoggedFields("change_dress", 0), Json(R"({"count": 4, "money1": 0, "money2": 5, "money3": 15})"));
   EXPECT_FALSE(Pick(Receive(message::CHANGE_DRESS, {.info = DressContestRecord{}, .time = now}), "change_dress"))
@@ -50,7 +50,7 @@ TEST_F(DressTest, AChangeThatCannotBePaidIsRefused) {
   ASSERT_TRUE(Act(action::DRESS_INFO));
   Receive(message::DRESS_INFO, {.info = DressContestRecord{.change_time = now, .change_count = 3}});
   EXPECT_FALSE(Act(action::CHANGE_DRESS)) << "20 diamonds";
-  OnBoth([](Core& side) { side.me.AddMoney3(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney3(1); });
   EXPECT_EQ(Pay(action::CHANGE_DRESS), (Spent{0, 5, 15}));
 }
 
@@ -78,7 +78,7 @@ TEST_F(DressTest, TheShopSellsNothingThatIsOfNoUse) {
     EXPECT_FALSE(Act(action::DRESS_EXCHANGE_ITEM, once));
   }
   EXPECT_TRUE(Act(action::DRESS_EXCHANGE_ITEM, {ITEM_TYPE_STUFF_ITEM, 804, 2})) << "a duplicate, though unlisted";
-  EXPECT_EQ(core.dress.GetDressExchangeSetting().at(ITEM_TYPE_STUFF_ITEM).size(), 2u);
+  EXPECT_EQ(core.Get<Dress>().GetDressExchangeSetting().at(ITEM_TYPE_STUFF_ITEM).size(), 2u);
   EXPECT_EQ(Held(TOKEN), 470);
   Own({190015});
   EXPECT_FALSE(Act(action::DRESS_EXCHANGE_ITEM, {ITEM_TYPE_DESIGN_MAP, 201}));

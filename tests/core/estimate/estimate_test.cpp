@@ -21,11 +21,11 @@ class EstimateTest : public GoodsTest {
     ASSERT_TRUE(Act(action::ORDER_ESTIMATE, CAMPUS));
     ASSERT_TRUE(Act(action::DO_ESTIMATE, {outfit}));
     ASSERT_TRUE(Act(action::END_ESTIMATE));
-    ASSERT_TRUE(Receive(message::END_ESTIMATE, *server.estimate.GetEstimateReward()));
+    ASSERT_TRUE(Receive(message::END_ESTIMATE, *server.Get<Estimate>().GetEstimateReward()));
   }
 
-  const EstimateHistory& History() const { return *core.me.GetEstimateHistory(CAMPUS); }
-  Number OnGround(DropType type) const { return core.me.GetPlayerDropReward(type).amount; }
+  const EstimateHistory& History() const { return *core.Get<Me>().GetEstimateHistory(CAMPUS); }
+  Number OnGround(DropType type) const { return core.Get<Me>().GetPlayerDropReward(type).amount; }
 };
 
 TEST_F(EstimateTest, GroupsGiveStarsAndFaultsTakeThem) {
@@ -46,8 +46,8 @@ TEST_F(EstimateTest, GroupsGiveStarsAndFaultsTakeThem) {
                                             {{1, 2, 3, 390001}, 3, 1},
                                             {{1, 2, 3, 390001, 91}, 3, 1},
                                             {{1, 2, 3, 390001, 390002, 91}, 2, 1}}) {
-    EXPECT_EQ(core.estimate.GetFiveStar(CAMPUS, each.outfit), each.five) << Encode(each.outfit);
-    EXPECT_EQ(core.estimate.GetFourStar(CAMPUS, each.outfit), each.four) << Encode(each.outfit);
+    EXPECT_EQ(core.Get<Estimate>().GetFiveStar(CAMPUS, each.outfit), each.five) << Encode(each.outfit);
+    EXPECT_EQ(core.Get<Estimate>().GetFourStar(CAMPUS, each.outfit), each.four) << Encode(each.outfit);
   }
 }
 
@@ -95,8 +95,8 @@ TEST_F(EstimateTest, TheStarsOfAGroupGoByItsSizeAndItsMatchedPieces) {
     for (int matched = 1; matched <= size; ++matched) {
       outfit.push_back(piece(size, matched));
       SCOPED_TRACE(Text(size, " ", matched));
-      EXPECT_EQ(core.estimate.GetFiveStar(CAMPUS, outfit), std::max(five[size - 2][matched - 1], 2));
-      EXPECT_EQ(core.estimate.GetFourStar(CAMPUS, outfit), std::max(four[size - 2][matched - 1], 2));
+      EXPECT_EQ(core.Get<Estimate>().GetFiveStar(CAMPUS, outfit), std::max(five[size - 2][matched - 1], 2));
+      EXPECT_EQ(core.Get<Estimate>().GetFourStar(CAMPUS, outfit), std::max(four[size - 2][matched - 1], 2));
     }
   }
 
@@ -113,8 +113,8 @@ TEST_F(EstimateTest, TheStarsOfAGroupGoByItsSizeAndItsMatchedPieces) {
     for (int matched = 1; matched <= size; ++matched) {
       outfit.push_back(piece(size, matched));
       SCOPED_TRACE(Text("alone ", size, " ", matched));
-      EXPECT_EQ(alone.estimate.GetFiveStar(CAMPUS, outfit), five[size - 2][matched - 1]);
-      EXPECT_EQ(alone.estimate.GetFourStar(CAMPUS, outfit), four[size - 2][matched - 1]);
+      EXPECT_EQ(alone.Get<Estimate>().GetFiveStar(CAMPUS, outfit), five[size - 2][matched - 1]);
+      EXPECT_EQ(alone.Get<Estimate>().GetFourStar(CAMPUS, outfit), four[size - 2][matched - 1]);
     }
   }
 }
@@ -129,7 +129,7 @@ TEST_F(EstimateTest, AShootGoesOnAfterANewLogin) {
   ASSERT_TRUE(Act(action::DO_ESTIMATE, {PERFECT}));
   Relogin();
 
-  EstimateReward reward = *core.estimate.GetEstimateReward();
+  EstimateReward reward = *core.Get<Estimate>().GetEstimateReward();
   EXPECT_EQ(Encode(reward), Json(R"({"nStar": 5, "nEnergy": 15, "nMoney1": 750, "nMoney2": 5, "nFame": 35})"));
   EXPECT_FALSE(Receive(message::END_ESTIMATE, reward)) << "not asked for";
   ASSERT_TRUE(Act(action::END_ESTIMATE));
@@ -140,10 +140,10 @@ TEST_F(EstimateTest, AShootGoesOnAfterANewLogin) {
   EXPECT_EQ(OnGround(PLAYER_DROP_ENERGY), 15);
   EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 750);
   EXPECT_EQ(OnGround(PLAYER_DROP_MONEY2), 5);
-  EXPECT_EQ(core.me.GetNews().size(), 1u);
+  EXPECT_EQ(core.Get<Me>().GetNews().size(), 1u);
   EXPECT_EQ(History().tbCostume, PERFECT);
-  EXPECT_FALSE(core.me.GetCurrentEstimate());
-  EXPECT_EQ(core.me.GetAchievement().at(20).nPoint, 1) << "one cover of four stars or more, counted at once";
+  EXPECT_FALSE(core.Get<Me>().GetCurrentEstimate());
+  EXPECT_EQ(core.Get<Me>().GetAchievement().at(20).nPoint, 1) << "one cover of four stars or more, counted at once";
 }
 
 TEST_F(EstimateTest, OnlyNewStarsPayTheirFirstClearAndOnlyABestResultLosesTheTips) {
@@ -178,8 +178,8 @@ TEST_F(EstimateTest, ADepositBuysAShootOnceTheFreeOnesAreGone) {
   EXPECT_EQ(Pay(action::DEPOSIT_ESTIMATE), Bound(ESTIMATE_DEPOSIT));
   EXPECT_FALSE(Act(action::DEPOSIT_ESTIMATE));
   Shoot({});
-  EXPECT_EQ(core.me.GetEstimateCountInfo()->nCount, 2);
-  EXPECT_FALSE(core.me.IsEstimateDeposit());
+  EXPECT_EQ(core.Get<Me>().GetEstimateCountInfo()->nCount, 2);
+  EXPECT_FALSE(core.Get<Me>().IsEstimateDeposit());
 }
 
 TEST_F(EstimateTest, TipsAndADepositOneShortOfTheirPriceAreRefused) {
@@ -192,8 +192,8 @@ TEST_F(EstimateTest, TipsAndADepositOneShortOfTheirPriceAreRefused) {
   EXPECT_FALSE(Act(action::DEPOSIT_ESTIMATE));
   EXPECT_FALSE(Act(action::BUY_ESTIMATE_TIP, ESTIMATE_MORE_TIPS));
   OnBoth([](Core& side) {
-    side.me.AddMoney1(1);
-    side.me.AddMoney2(1);
+    side.Get<Me>().AddMoney1(1);
+    side.Get<Me>().AddMoney2(1);
   });
   EXPECT_TRUE(Act(action::BUY_ESTIMATE_TIP, ESTIMATE_MORE_TIPS));
   EXPECT_TRUE(Act(action::DEPOSIT_ESTIMATE));
@@ -203,15 +203,15 @@ TEST_F(EstimateTest, TipsAndADepositOneShortOfTheirPriceAreRefused) {
 // Before her first shoot a player's deposit is free, and her first booking spends it rather than a free shoot.
 TEST_F(EstimateTest, TheFirstDepositBeforeAnyShootIsFree) {
   Login();
-  ASSERT_EQ(core.me.GetEstimateInfo(), nullptr);
+  ASSERT_EQ(core.Get<Me>().GetEstimateInfo(), nullptr);
   ASSERT_TRUE(Act(action::DEPOSIT_ESTIMATE));
-  EXPECT_TRUE(core.me.IsEstimateDeposit());
+  EXPECT_TRUE(core.Get<Me>().IsEstimateDeposit());
   EXPECT_EQ(base().nMoney2 + base().nMoney3, 10000) << "nothing is paid";
   EXPECT_TRUE(Logged("buy_estimate").empty());
   EXPECT_FALSE(Act(action::DEPOSIT_ESTIMATE)) << "it holds no day yet";
   ASSERT_TRUE(Act(action::ORDER_ESTIMATE, CAMPUS));
-  EXPECT_FALSE(core.me.IsEstimateDeposit());
-  EXPECT_EQ(core.me.GetEstimateCountInfo()->nCount, 0);
+  EXPECT_FALSE(core.Get<Me>().IsEstimateDeposit());
+  EXPECT_EQ(core.Get<Me>().GetEstimateCountInfo()->nCount, 0);
 }
 
 // A shoot with a star counts for the day's activity; only five stars make it a finished shoot of the duties. The
@@ -227,9 +227,9 @@ TEST_F(EstimateTest, TheStarsDecideWhatAShootCountsFor) {
     Own({EVENING_GOWN});
     Shoot(outfit);
     ASSERT_EQ(History().nStar, stars);
-    EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_ESTIMATE).progress, active);
-    EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_FINISH_ESTIMATE), duties);
-    EXPECT_EQ(core.me.GetNews().size(), duties) << "only a full score makes the news";
+    EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_ESTIMATE).progress, active);
+    EXPECT_EQ(core.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_FINISH_ESTIMATE), duties);
+    EXPECT_EQ(core.Get<Me>().GetNews().size(), duties) << "only a full score makes the news";
     Logout();
   }
 }
@@ -242,13 +242,13 @@ TEST_F(EstimateTest, AQuickShootNeedsFiveStarsAndACard) {
   Give(QUICK_CARD);
   EXPECT_FALSE(Act(action::QUICK_ESTIMATE, 2));
   ASSERT_TRUE(Act(action::QUICK_ESTIMATE, CAMPUS));
-  ASSERT_TRUE(Receive(message::QUICK_ESTIMATE, core.estimate.GetFixReward(5)));
+  ASSERT_TRUE(Receive(message::QUICK_ESTIMATE, core.Get<Estimate>().GetFixReward(5)));
   EXPECT_EQ(Held(QUICK_CARD), 0);
   EXPECT_EQ(History().tbCostume, PERFECT);
   EXPECT_EQ(LoggedFields("estimate_reward", 1),
             Json(R"({"energy": 0, "estimate": 1, "fame": 10, "money1": 500, "money2": 0, "star": 5})"));
 
-  OnBoth([](Core& side) { side.me.AddRecharge(100); });
+  OnBoth([](Core& side) { side.Get<Me>().AddRecharge(100); });
   EXPECT_FALSE(Act(action::QUICK_ESTIMATE, CAMPUS)) << "no shoot is left today";
   Wait({.days = 1});
   EXPECT_TRUE(Act(action::QUICK_ESTIMATE, CAMPUS));
@@ -272,11 +272,11 @@ TEST_F(EstimateTest, AChildsPiecesCountTowardsTheGroup) {
   const ShootOutfit outfit{{190001}, WornList{719001, 714001}};
   EXPECT_FALSE(Act(action::DO_ESTIMATE, outfit));
   OnBoth([](Core& side) {
-    for (const int id : {719001, 714001, 815601}) side.baby.AddBabyCostume(id);
+    for (const int id : {719001, 714001, 815601}) side.Get<Baby>().AddBabyCostume(id);
   });
   EXPECT_FALSE(Act(action::DO_ESTIMATE, {{190001}, WornList{815601}})) << "a boy's";
   ASSERT_TRUE(Act(action::DO_ESTIMATE, outfit));
-  EXPECT_EQ(core.me.GetCurrentEstimate()->nStar, 5);
+  EXPECT_EQ(core.Get<Me>().GetCurrentEstimate()->nStar, 5);
 }
 
 // The tips are those of a theme shot before: booked for the first time, it has none to sell.
@@ -284,7 +284,7 @@ TEST_F(EstimateTest, AThemeNeverShotHasNoTipsToSell) {
   Login(RichSave(R"({"estimate": {"current": {"id": 1}}})"));
   EXPECT_FALSE(Act(action::BUY_ESTIMATE_TIP, ESTIMATE_MORE_TIPS));
   EXPECT_FALSE(Act(action::BUY_ESTIMATE_TIP, ESTIMATE_MOST_TIPS));
-  EXPECT_FALSE(core.me.GetEstimateHistory(CAMPUS));
+  EXPECT_FALSE(core.Get<Me>().GetEstimateHistory(CAMPUS));
 }
 
 TEST_F(EstimateTest, AManDoesNoShoots) {

@@ -15,7 +15,7 @@ TEST_F(GardenTest, AFlowerIsPlantedTendedAndHarvested) {
   ASSERT_TRUE(Act(action::PLANT_FLOWER, {1, SEED}));
   const TimeStamp planted = now;
   EXPECT_FALSE(Act(action::PLANT_FLOWER, {1, SEED}));
-  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_PLANT_FLOWER).progress, 1) << "the day's planting";
+  EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_PLANT_FLOWER).progress, 1) << "the day's planting";
   EXPECT_FALSE(Act(action::FEED_FLOWER, {1, SEED})) << "no fertilizer";
   EXPECT_TRUE(Act(action::FEED_FLOWER, {1, FERTILIZER}));
   EXPECT_TRUE(Act(action::TAKE_CARE_FLOWER, 1));
@@ -45,7 +45,8 @@ TEST_F(GardenTest, AFlowerIsPlantedTendedAndHarvested) {
       .time = now};
   const BaseAttrib before = base();
   EXPECT_TRUE(Pick(Receive(message::HARVEST_FLOWER, harvest), "harvest_flower"));
-  EXPECT_EQ(core.me.GetPlayerDropReward(GARDEN_DROP_SWEAT).amount, 3) << "the sweat lies on the ground with the rest";
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(GARDEN_DROP_SWEAT).amount, 3)
+      << "the sweat lies on the ground with the rest";
   EXPECT_EQ(std::tuple(base().nMoney1, base().nEnergy, base().nFame),
             std::tuple(before.nMoney1 + 7, before.nEnergy + 4, before.nFame + 8));
   EXPECT_FALSE(Pick(Receive(message::HARVEST_FLOWER, harvest), "harvest_flower")) << "nothing is pending";
@@ -124,8 +125,8 @@ TEST_F(GardenTest, APotionAddsFlowersToASingleHarvestOnly) {
   EXPECT_EQ(garden().tbPlant.size(), 3U);
   Wait({.hours = 2});
   OnBoth([&](Core& side) {
-    side.me.AddAcceleration(PLAYER_ACCELERATION_ADD_FLOWER_COUNT, PLAYER_ACCELERATION_SOURCE_PORTION, 2,
-                            Time::AddTime(now, {.hours = 1}), now);
+    side.Get<Me>().AddAcceleration(PLAYER_ACCELERATION_ADD_FLOWER_COUNT, PLAYER_ACCELERATION_SOURCE_PORTION, 2,
+                                   Time::AddTime(now, {.hours = 1}), now);
   });
   const auto yield = [](int tub) { return Harvest{.tub = tub, .flower_id = FLOWER, .flower_count = 5}; };
 
@@ -179,40 +180,40 @@ TEST_F(GardenTest, OnlyASuccessfulHelpWateringCountsAndCoolsDown) {
            Pick(Receive(message::HELP_WATER_FLOWER, reward), "help_water_flower");
   };
   EXPECT_TRUE(help({.status = 1}));
-  EXPECT_EQ(core.garden.GetHelpWaterCD(NEIGHBOUR, 2, now), 0);
+  EXPECT_EQ(core.Get<Garden>().GetHelpWaterCD(NEIGHBOUR, 2, now), 0);
   for (int i = 0; i < GARGEN_MAX_HELP_WATER_COUNT; ++i)
     EXPECT_TRUE(help({.money1 = 50, .item_id = SEED, .item_count = 1}));
   EXPECT_FALSE(help({}));
   EXPECT_EQ(Held(SEED), GARGEN_MAX_HELP_WATER_COUNT);
 
   Wait({.seconds = 10.5});
-  EXPECT_EQ(core.garden.GetHelpWaterCD(NEIGHBOUR, 2, now), GARDEN_HELP_WATER_CD - 10);
-  EXPECT_EQ(core.garden.GetHelpWaterCD(NEIGHBOUR, 2, now, now), 0) << "replanted";
+  EXPECT_EQ(core.Get<Garden>().GetHelpWaterCD(NEIGHBOUR, 2, now), GARDEN_HELP_WATER_CD - 10);
+  EXPECT_EQ(core.Get<Garden>().GetHelpWaterCD(NEIGHBOUR, 2, now, now), 0) << "replanted";
   Relogin({.seconds = GARDEN_HELP_WATER_CD - 10.5});
   EXPECT_FALSE(Save()["garden"]["help"].IsNull());
   Relogin({.days = 1});
   EXPECT_TRUE(Save()["garden"]["help"].IsNull());
   const Number coins = base().nMoney1;
   EXPECT_TRUE(help({.item_id = SEED, .item_count = 1}));
-  EXPECT_EQ(core.garden.GetGardenHelpWaterCount(now), 1);
+  EXPECT_EQ(core.Get<Garden>().GetGardenHelpWaterCount(now), 1);
   PickAllRewards();
   EXPECT_EQ(base().nMoney1, coins) << "a reward without coins drops none";
 
-  EXPECT_TRUE(core.garden.CheckCanHelpWater({.garden_seed = SEED, .time = now, .water = 2}, now));
-  EXPECT_FALSE(core.garden.CheckCanHelpWater({.garden_seed = SEED, .time = now, .water = 3}, now));
-  EXPECT_FALSE(core.garden.CheckCanHelpWater({.garden_seed = SEED, .time = now, .acc = 3601}, now));
+  EXPECT_TRUE(core.Get<Garden>().CheckCanHelpWater({.garden_seed = SEED, .time = now, .water = 2}, now));
+  EXPECT_FALSE(core.Get<Garden>().CheckCanHelpWater({.garden_seed = SEED, .time = now, .water = 3}, now));
+  EXPECT_FALSE(core.Get<Garden>().CheckCanHelpWater({.garden_seed = SEED, .time = now, .acc = 3601}, now));
   EXPECT_EQ(LoggedFields("help_water_flower", 0),
             Json(R"({"reward_item_count": 1, "reward_item_id": 6201, "reward_money1": 50})"));
   Relogin({.days = -1});
-  EXPECT_EQ(core.garden.GetGardenHelpWaterCount(now), 1) << "a clock set back keeps the later day's count";
+  EXPECT_EQ(core.Get<Garden>().GetGardenHelpWaterCount(now), 1) << "a clock set back keeps the later day's count";
   EXPECT_TRUE(help({.item_id = SEED, .item_count = 1}));
-  EXPECT_EQ(core.garden.GetGardenHelpWaterCount(now), 2) << "and counts on from it";
+  EXPECT_EQ(core.Get<Garden>().GetGardenHelpWaterCount(now), 2) << "and counts on from it";
 }
 
 TEST_F(GardenTest, AFailedPickIsGivenBack) {
   Login();
   ASSERT_TRUE(Act(action::SURPRISE_FLOWER, {NEIGHBOUR, 1, FLOWER}));
-  EXPECT_EQ(core.garden.GetGardenPickUpCount(now), 1);
+  EXPECT_EQ(core.Get<Garden>().GetGardenPickUpCount(now), 1);
   EXPECT_FALSE(Act(action::SURPRISE_FLOWER, {NEIGHBOUR, 2, FLOWER}));
   EXPECT_TRUE(Pick(Receive(message::SURPRISE_FLOWER, {.status = 1}), "surprise_flower"));
   for (int i = 0; i < GARGEN_MAX_PICK_UP_FLOWER_COUNT; ++i) {
@@ -232,7 +233,7 @@ TEST_F(GardenTest, APickWithoutACountGivesNothing) {
   ASSERT_TRUE(Act(action::SURPRISE_FLOWER, {NEIGHBOUR, 1, FLOWER}));
   EXPECT_TRUE(Pick(Receive(message::SURPRISE_FLOWER, {.item_id = FLOWER}), "surprise_flower"));
   EXPECT_EQ(Held(FLOWER), 0);
-  EXPECT_EQ(core.garden.GetGardenPickUpCount(now), 1) << "the pick still counts";
+  EXPECT_EQ(core.Get<Garden>().GetGardenPickUpCount(now), 1) << "the pick still counts";
   EXPECT_EQ(LoggedFields("surprise_flower"), Json(R"({"reward_item_id": 6221})"));
   EXPECT_FALSE(Pick(Receive(message::SURPRISE_FLOWER, {.item_id = FLOWER, .item_count = 2}), "surprise_flower"))
       << "an answer to no pick";
@@ -243,14 +244,14 @@ TEST_F(GardenTest, LevelsAreWalkedUpToAFullLastOne) {
   files.Override("/common/garden/level.csv", "level,exp\n1,100\n2,200\n3,300\n5,500\n");
   Start();
   const std::map<Number, LevelProgress> levels{{99, {1, 99}}, {100, {2, 0}}, {350, {3, 50}}, {10000, {3, 300}}};
-  for (const auto& [exp, expected] : levels) EXPECT_EQ(core.garden.GetGardenLevelByExp(exp), expected) << exp;
+  for (const auto& [exp, expected] : levels) EXPECT_EQ(core.Get<Garden>().GetGardenLevelByExp(exp), expected) << exp;
 }
 
 TEST_F(GardenTest, ALevelWithoutItsExpIsPassedAtOnce) {
   files.Override("/common/garden/level.csv", "level,exp\n1,100\n2,\n3,300\n");
   Start();
   const std::map<Number, LevelProgress> levels{{99, {1, 99}}, {100, {3, 0}}, {399, {3, 299}}, {400, {3, 300}}};
-  for (const auto& [exp, expected] : levels) EXPECT_EQ(core.garden.GetGardenLevelByExp(exp), expected) << exp;
+  for (const auto& [exp, expected] : levels) EXPECT_EQ(core.Get<Garden>().GetGardenLevelByExp(exp), expected) << exp;
 }
 
 TEST_F(GardenTest, AnExtraRewardOfNothingStopsTheStart) {

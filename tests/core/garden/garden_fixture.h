@@ -14,11 +14,11 @@ class GardenTest : public RulesTest {
   static constexpr const char* NEIGHBOUR = "001002";
 
   void Give(int itemId, int count) {
-    OnBoth([&](Core& side) { side.me.AddItem(itemId, count); });
+    OnBoth([&](Core& side) { side.Get<Me>().AddItem(itemId, count); });
   }
 
-  int Held(int itemId) const { return core.me.GetItemCount(itemId); }
-  const GardenRecord& garden() const { return core.me.GetGardenInfo(); }
+  int Held(int itemId) const { return core.Get<Me>().GetItemCount(itemId); }
+  const GardenRecord& garden() const { return core.Get<Me>().GetGardenInfo(); }
 };
 
 }  // namespace perlan::core

@@ -14,13 +14,13 @@ class GardenOrderLevelTest : public GardenTest {
     const OrderRefresh request{1, true};
     return Act(action::REFRESH_GARDEN_ORDER, request) && Receive(message::REFRESH_GARDEN_ORDER, {request, now, roll});
   }
-  std::optional<int> drawn() const { return core.me.GetGardenOrder(1)->nId; }
+  std::optional<int> drawn() const { return core.Get<Me>().GetGardenOrder(1)->nId; }
 };
 
 TEST_F(GardenOrderLevelTest, AtItsLevelAnOrderIsDrawnAndFinished) {
   LoginWithGarden(100);
-  ASSERT_EQ(core.me.GetGardenLevel().level, 2);
-  EXPECT_EQ(core.garden.GetOrderTotalChance(1, 1), 110);
+  ASSERT_EQ(core.Get<Me>().GetGardenLevel().level, 2);
+  EXPECT_EQ(core.Get<Garden>().GetOrderTotalChance(1, 1), 110);
   ASSERT_TRUE(Draw(81));
   EXPECT_EQ(drawn(), LEVEL_TWO_ORDER);
   Give(FLOWER, 2);
@@ -29,15 +29,15 @@ TEST_F(GardenOrderLevelTest, AtItsLevelAnOrderIsDrawnAndFinished) {
   const Number cash = base().nMoney1;
   ASSERT_TRUE(Act(action::FINISH_GARDEN_ORDER, {LEVEL_TWO_ORDER}));
   EXPECT_EQ(base().nMoney1, cash + 600);
-  EXPECT_EQ(core.me.GetGardenCoin(), 10);
+  EXPECT_EQ(core.Get<Me>().GetGardenCoin(), 10);
   EXPECT_EQ(garden().nExp, 120);
   EXPECT_EQ(Held(FLOWER) + Held(6222), 0);
 }
 
 TEST_F(GardenOrderLevelTest, ALevelBelowItTheOrderIsLeftOut) {
   LoginWithGarden(99);
-  ASSERT_EQ(core.me.GetGardenLevel().level, 1);
-  EXPECT_EQ(core.garden.GetOrderTotalChance(1, 1), 80);
+  ASSERT_EQ(core.Get<Me>().GetGardenLevel().level, 1);
+  EXPECT_EQ(core.Get<Garden>().GetOrderTotalChance(1, 1), 80);
   ASSERT_TRUE(Draw(81));
   EXPECT_EQ(drawn(), 102) << "a roll beyond the total takes the last open row";
 }
@@ -50,7 +50,7 @@ TEST_F(GardenOrderLevelTest, ASavedOrderAboveTheLevelIsNotFinished) {
   Give(FLOWER, 2);
   Give(6222, 2);
   EXPECT_FALSE(Act(action::FINISH_GARDEN_ORDER, {LEVEL_TWO_ORDER}));
-  OnBoth([](Core& side) { side.me.AddGardenExp(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddGardenExp(1); });
   EXPECT_TRUE(Act(action::FINISH_GARDEN_ORDER, {LEVEL_TWO_ORDER}));
 }
 

@@ -24,7 +24,7 @@ TEST_P(GardenOrderLimits, OrdersAreFinishedUpToTheDailyCount) {
   Give(FLOWER, 3);
   Wait({.hours = 2});
   EXPECT_EQ(bool(Act(action::FINISH_GARDEN_ORDER, {101})), day.accepted);
-  EXPECT_EQ(core.me.GetGardenOrderCount(now), day.countAfter);
+  EXPECT_EQ(core.Get<Me>().GetGardenOrderCount(now), day.countAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(GardenOrders, GardenOrderLimits,

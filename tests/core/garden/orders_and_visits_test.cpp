@@ -12,7 +12,7 @@ class GardenOrderTest : public GardenTest {
     return Act(action::REFRESH_GARDEN_ORDER, request) && Receive(message::REFRESH_GARDEN_ORDER, {request, now, roll});
   }
 
-  const GardenOrderRecord& order() const { return *core.me.GetGardenOrder(1); }
+  const GardenOrderRecord& order() const { return *core.Get<Me>().GetGardenOrder(1); }
 
   static constexpr std::string_view ORDERS = "/common/garden/garden_order.csv";
 };
@@ -23,7 +23,7 @@ TEST_F(GardenOrderTest, AGrowingOrderWeighsMoreUntilItIsDrawn) {
   EXPECT_FALSE(Refresh(false, 1)) << "an order that is due isn't paid for";
   EXPECT_TRUE(Refresh(true, 60));
   EXPECT_EQ(order().nId, 101);
-  EXPECT_EQ(core.garden.GetOrderTotalChance(1, order().nTimes), 100);
+  EXPECT_EQ(core.Get<Garden>().GetOrderTotalChance(1, order().nTimes), 100);
   EXPECT_FALSE(Refresh(true, 1));
 
   Give(GARDEN_ORDER_REFRESH_TICKET, 1);
@@ -70,9 +70,9 @@ TEST_F(GardenOrderTest, OnlyAnOrdersGardenExperienceIsShownToOthers) {
   Give(FLOWER, 3 + 8);
   Wait({.hours = 2});
   for (const auto& [id, shown, exp] : {std::tuple(101, false, 0), {201, true, 30}}) {
-    OnBoth([](Core& side) { side.me.ResetUpdatePublic(); });
+    OnBoth([](Core& side) { side.Get<Me>().ResetUpdatePublic(); });
     ASSERT_TRUE(Act(action::FINISH_GARDEN_ORDER, {id})) << id;
-    EXPECT_EQ(core.me.IsUpdatePublic(), shown) << id;
+    EXPECT_EQ(core.Get<Me>().IsUpdatePublic(), shown) << id;
     EXPECT_EQ(garden().nExp, exp) << id;
   }
 }
@@ -112,8 +112,8 @@ TEST_F(GardenOrderTest, AnOrderIsFinishedOnceWithinItsPeriod) {
   EXPECT_TRUE(Act(action::FINISH_GARDEN_ORDER, {101}));
   EXPECT_FALSE(Act(action::FINISH_GARDEN_ORDER, {101}));
   EXPECT_EQ(Held(FLOWER), 9);
-  EXPECT_EQ(core.me.GetGardenCoin(), 5);
-  EXPECT_EQ(core.me.GetGardenOrderCount(now), 1);
+  EXPECT_EQ(core.Get<Me>().GetGardenCoin(), 5);
+  EXPECT_EQ(core.Get<Me>().GetGardenOrderCount(now), 1);
   EXPECT_EQ(LoggedFields("finish_garden_order"), Value(Record{{"id", 101},
                                                               {"type", 1},
                                                               {"moeny1", 300},
@@ -129,7 +129,7 @@ TEST_F(GardenOrderTest, AnOrderIsFinishedOnceWithinItsPeriod) {
   EXPECT_FALSE(Act(action::FINISH_GARDEN_ORDER, {101})) << "while its type is drawn anew";
   Wait({.hours = 1, .msec = 1});
   EXPECT_FALSE(Act(action::FINISH_GARDEN_ORDER, {101}));
-  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_GARDEN_ORDER).progress, 1);
+  EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_GARDEN_ORDER).progress, 1);
 }
 
 TEST_F(GardenTest, OnlyFlowersAreSentToStars) {
@@ -146,37 +146,37 @@ TEST_F(GardenTest, OnlyFlowersAreSentToStars) {
   EXPECT_EQ(Logged("send_flower").at(0)["total_point"], 130);
   EXPECT_EQ(LoggedFields("send_flower"),
             Json(R"({"add_point": 30, "flower_count": 10, "flower_id": 6221, "star_id": 1, "total_point": 130})"));
-  EXPECT_EQ(core.garden.GetSendFlowerPoint(1, FLOWER, 10), 30);
-  EXPECT_EQ(core.garden.GetSendFlowerPoint(1, SEED, 10), 0) << "a seed is worth no points";
+  EXPECT_EQ(core.Get<Garden>().GetSendFlowerPoint(1, FLOWER, 10), 30);
+  EXPECT_EQ(core.Get<Garden>().GetSendFlowerPoint(1, SEED, 10), 0) << "a seed is worth no points";
 }
 
 TEST_F(GardenTest, AGuardianReplacesThePetUntilTheWeekTurns) {
   Login();
-  OnBoth([](Core& side) { side.me.SetPetInfo(1, {.nPetId = 1, .bBring = true}); });
+  OnBoth([](Core& side) { side.Get<Me>().SetPetInfo(1, {.nPetId = 1, .bBring = true}); });
   ASSERT_TRUE(Act(action::STAR_FOLLOW, 2));
   EXPECT_TRUE(Receive(message::STAR_FOLLOW, {.star_id = 2}));
-  EXPECT_TRUE(core.me.GetBringPet());
-  EXPECT_FALSE(core.me.IsUpdatePublic()) << "a refusal changes nobody's view";
+  EXPECT_TRUE(core.Get<Me>().GetBringPet());
+  EXPECT_FALSE(core.Get<Me>().IsUpdatePublic()) << "a refusal changes nobody's view";
   EXPECT_TRUE(Receive(message::STAR_FOLLOW, {true, 2, now}));
-  EXPECT_FALSE(core.me.GetBringPet());
-  EXPECT_TRUE(core.me.IsUpdatePublic()) << "others see the guardian";
+  EXPECT_FALSE(core.Get<Me>().GetBringPet());
+  EXPECT_TRUE(core.Get<Me>().IsUpdatePublic()) << "others see the guardian";
   EXPECT_FALSE(Act(action::STAR_FOLLOW, 2));
 
   Relogin({.days = 6, .hours = -2, .seconds = GARDEN_STAR_REWARD_DELAY_TIME - 1});
-  EXPECT_EQ(core.garden.GetFollowStar(now), 2);
+  EXPECT_EQ(core.Get<Garden>().GetFollowStar(now), 2);
   Wait({.seconds = 1});
   EXPECT_FALSE(Act(action::STAR_UNFOLLOW));
   EXPECT_TRUE(Receive(message::STAR_FOLLOW, {true, 3, now}));
-  EXPECT_TRUE(core.me.IsUpdatePublic()) << "with no pet to send home";
+  EXPECT_TRUE(core.Get<Me>().IsUpdatePublic()) << "with no pet to send home";
   EXPECT_TRUE(Act(action::STAR_UNFOLLOW));
-  EXPECT_TRUE(core.me.IsUpdatePublic());
+  EXPECT_TRUE(core.Get<Me>().IsUpdatePublic());
   EXPECT_TRUE(Save()["garden"]["follow_star"].IsNull());
 
   // A pet taken along sends the star away.
   EXPECT_TRUE(Receive(message::STAR_FOLLOW, {true, 3, now}));
-  ASSERT_EQ(core.garden.GetFollowStar(now), 3);
-  OnBoth([](Core& side) { side.me.SetPetInfo(1, {.nPetId = 1, .bBring = true}); });
-  EXPECT_EQ(core.garden.GetFollowStar(now), std::nullopt);
+  ASSERT_EQ(core.Get<Garden>().GetFollowStar(now), 3);
+  OnBoth([](Core& side) { side.Get<Me>().SetPetInfo(1, {.nPetId = 1, .bBring = true}); });
+  EXPECT_EQ(core.Get<Garden>().GetFollowStar(now), std::nullopt);
 }
 
 TEST_F(GardenTest, TheStarExchangeGrantsOnlyWhatItsRowSells) {
@@ -189,7 +189,7 @@ TEST_F(GardenTest, TheStarExchangeGrantsOnlyWhatItsRowSells) {
   EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {.costume_id = 190010})) << "not sold here";
   EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {.item_id = 6263, .item_count = 1})) << "nor the coin itself";
   EXPECT_TRUE(Act(action::GARDEN_STAR_EXCHANGE, {.costume_id = 190010, .item_id = 6242, .item_count = 3}));
-  EXPECT_FALSE(core.me.GetCostumeStatus(190010));
+  EXPECT_FALSE(core.Get<Me>().GetCostumeStatus(190010));
   EXPECT_EQ(Held(6242), 3);
   EXPECT_EQ(Held(GARDEN_STAR_EXCHANGE_COIN), 185);
 
@@ -249,7 +249,7 @@ TEST_F(GardenTest, ListsLogsAndRanksArePacedByType) {
 
 TEST_F(GardenTest, AFailedWhisperCostsNothingInTheEnd) {
   Login();
-  OnBoth([](Core& side) { side.me.AddRecharge(1'000'000); });
+  OnBoth([](Core& side) { side.Get<Me>().AddRecharge(1'000'000); });
   const auto answer = [&](const GardenChatPost& post, bool status) {
     return Receive(message::SEND_GARDEN_CHAT, {post, status, false, false, now});
   };
@@ -264,7 +264,7 @@ TEST_F(GardenTest, AFailedWhisperCostsNothingInTheEnd) {
   for (const GardenChatPost& post : {free, GardenChatPost{NEIGHBOUR, "嘘"}}) {
     EXPECT_FALSE(Act(action::SEND_GARDEN_CHAT, post)) << post.whisper;
   }
-  EXPECT_EQ(core.vip.GetDailyWhisper(now).used, 0);
+  EXPECT_EQ(core.Get<Vip>().GetDailyWhisper(now).used, 0);
   EXPECT_TRUE(answer(byItem, false));
   EXPECT_FALSE(answer(byItem, false));
   EXPECT_EQ(Held(ITEM_ID_GARDEN_WHISPER), 1);
@@ -273,7 +273,7 @@ TEST_F(GardenTest, AFailedWhisperCostsNothingInTheEnd) {
     EXPECT_TRUE(Act(action::SEND_GARDEN_CHAT, free));
     EXPECT_TRUE(answer(free, status));
   }
-  EXPECT_EQ(core.vip.GetDailyWhisper(now).used, 1);
+  EXPECT_EQ(core.Get<Vip>().GetDailyWhisper(now).used, 1);
   EXPECT_EQ(Logged("garden_chat").size(), 1U);
   EXPECT_EQ(LoggedFields("garden_chat"),
             Value(Record{{"name", "小星"}, {"whisper", true}, {"garden_account", NEIGHBOUR}, {"msg", "嘘"}}));

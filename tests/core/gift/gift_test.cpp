@@ -42,7 +42,7 @@ TEST(GiftColumnsTest, ARowKeepsEveryColumnAndItsFlags) {
 
 TEST_F(GiftTest, AGiftsPicturesLieInTheGiftFolder) {
   Start();
-  const GiftSetting& box = *core.gift.GetGiftSetting(DIAMOND_BOX);
+  const GiftSetting& box = *core.Get<Gift>().GetGiftSetting(DIAMOND_BOX);
   EXPECT_EQ(box.index, 3);
   EXPECT_EQ(box.picture, "image/ui/gift/gift_3");
   EXPECT_EQ(box.thumb, "image/ui/gift/gift_3_small");
@@ -57,19 +57,19 @@ TEST_F(GiftTest, FreeBoxesAreLimitedByTheDayAndPaidOnesByPaidDiamonds) {
   active.replace(row + std::string_view("\n13,send_gift,送礼物,").size(), 1, "2");
   files.Override(ACTIVE, active);
   Login(RichSave(R"({"base": {"money3": 59}})"));
-  const int limit = core.vip.GetOwnVipSetting().max_send_gift;
+  const int limit = core.Get<Vip>().GetOwnVipSetting().max_send_gift;
   ASSERT_GT(limit, 0);
   for (int i = 0; i < limit; ++i) EXPECT_TRUE(Send(ENERGY_BOX));
   EXPECT_FALSE(Act(action::SEND_GIFT, {ENERGY_BOX, FRIEND})) << "the day's free boxes are sent";
   Wait({.days = 1});
   EXPECT_TRUE(Send(ENERGY_BOX));
-  EXPECT_EQ(core.me.GetGiftHistory(ENERGY_BOX).send->nDaily, 1);
-  EXPECT_EQ(core.me.GetGiftHistory(ENERGY_BOX).send->nTotal, limit + 1);
+  EXPECT_EQ(core.Get<Me>().GetGiftHistory(ENERGY_BOX).send->nDaily, 1);
+  EXPECT_EQ(core.Get<Me>().GetGiftHistory(ENERGY_BOX).send->nTotal, limit + 1);
 
   EXPECT_TRUE(Send(DIAMOND_BOX));
   EXPECT_FALSE(Act(action::SEND_GIFT, {DIAMOND_BOX, FRIEND})) << "one diamond short";
-  EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), limit + 1 + 30);
-  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_SEND_GIFT).progress, 2)
+  EXPECT_EQ(core.Get<Me>().GetFriendshipPoint(FRIEND), limit + 1 + 30);
+  EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_SEND_GIFT).progress, 2)
       << "each gift sent is the day's activity";
   EXPECT_EQ(LoggedFields("send_gift"),
             Patched(Json(R"({"gift": 3, "money3": 30, "recver": "001002"})"), Record{{"time", Encode(now)}}));
@@ -90,8 +90,8 @@ TEST_F(GiftTest, AFailedSendIsUndoneWhenItsDropIsPicked) {
   EXPECT_EQ(base().nMoney3, 4970);
   EXPECT_TRUE(Pick(settled.value().refund, "send_gift"));
   EXPECT_EQ(base().nMoney3, 5000);
-  EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), 0);
-  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_SEND_GIFT).progress, 0);
+  EXPECT_EQ(core.Get<Me>().GetFriendshipPoint(FRIEND), 0);
+  EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_SEND_GIFT).progress, 0);
   EXPECT_TRUE(Save()["gift"].IsNull());
   EXPECT_TRUE(Logged("send_gift").empty());
 }
@@ -101,20 +101,21 @@ TEST_F(GiftTest, OpeningGrantsTheRewardsUpToTheDailyLimit) {
   EXPECT_FALSE(Receive(message::OPEN_GIFT, {99, FRIEND, now}));
   EXPECT_TRUE(Pick(Receive(message::OPEN_GIFT, {DIAMOND_BOX, FRIEND, now}), "open_gift"));
   EXPECT_EQ(base().nMoney2, 5020);
-  EXPECT_EQ(core.me.GetItemCount(2), 1);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(2), 1);
   EXPECT_EQ(
       LoggedFields("open_gift", 0),
       Json(
           R"({"energy": 0, "gift": 3, "item_count": 1, "item_id": 2, "money1": 0, "money2": 20, "sender": "001002"})"));
 
-  const int limit = core.vip.GetOwnVipSetting().max_open_gift;
+  const int limit = core.Get<Vip>().GetOwnVipSetting().max_open_gift;
   ASSERT_GT(limit, 0);
   for (int i = 0; i < limit; ++i)
     EXPECT_TRUE(Pick(Receive(message::OPEN_GIFT, {ENERGY_BOX, FRIEND, now}), "open_gift"));
   EXPECT_FALSE(Pick(Receive(message::OPEN_GIFT, {ENERGY_BOX, FRIEND, now}), "open_gift"));
   EXPECT_EQ(base().nEnergy, 900 + 2 * limit);
-  ASSERT_TRUE(core.me.GetAchievement(ENERGY_BOX_ACHIEVEMENT));
-  EXPECT_EQ(core.me.GetAchievement(ENERGY_BOX_ACHIEVEMENT)->nPoint, limit) << "every box of the kind ever opened";
+  ASSERT_TRUE(core.Get<Me>().GetAchievement(ENERGY_BOX_ACHIEVEMENT));
+  EXPECT_EQ(core.Get<Me>().GetAchievement(ENERGY_BOX_ACHIEVEMENT)->nPoint, limit)
+      << "every box of the kind ever opened";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class AcademyTest : public RulesTest {
   }
 
   void Give(int itemId, int count) {
-    OnBoth([=](Core& side) { side.me.AddItem(itemId, count); });
+    OnBoth([=](Core& side) { side.Get<Me>().AddItem(itemId, count); });
   }
 };
 

@@ -24,13 +24,13 @@ TEST_F(AdviserTest, ItemsGoOnlyWhenTheServerReportsSuccess) {
     EXPECT_TRUE(Act(action::ADD_ADVISER_FAVOR, {DATE, RAISE, 3}));
     EXPECT_TRUE(Receive(message::ADD_ADVISER_FAVOR, {status, DATE}));
   }
-  EXPECT_EQ(core.me.GetItemCount(RAISE), 0);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(RAISE), 0);
 
   EXPECT_FALSE(Act(action::SUB_ADVISER_FAVOR, {{DATE, LOWER, 1}, "g1"}));
   EXPECT_TRUE(Act(action::SUB_ADVISER_FAVOR, {{DATE, LOWER, 1}, "g2"}));
   EXPECT_TRUE(Receive(message::SUB_ADVISER_FAVOR, {.status = GUILD_COMMON_SUCESS, .type = DATE, .target_guild = "g2"}));
   EXPECT_EQ(Logged("adviser_item_use").at(1)["guild_id"], "g2");
-  EXPECT_EQ(core.me.GetItemCount(ADVISER_REWARD_ITEM), 3 * ADVISER_REWARD_ITEM_COUNT.at(RAISE));
+  EXPECT_EQ(core.Get<Me>().GetItemCount(ADVISER_REWARD_ITEM), 3 * ADVISER_REWARD_ITEM_COUNT.at(RAISE));
   EXPECT_EQ(LoggedFields("adviser_item_use", 0), Json(R"({"count": 3, "guild_id": "g1", "item_id": 5003, "type": 3})"));
 }
 
@@ -42,8 +42,8 @@ TEST_F(AdviserTest, ATicketOpensOneTaskForEachAdviser) {
   EXPECT_FALSE(Receive(message::START_ADVISER_TASK, {987654, now})) << "no such task";
   EXPECT_TRUE(Act(action::START_ADVISER_TASK, DATE));
   EXPECT_TRUE(Receive(message::START_ADVISER_TASK, {ADVISER_TASK.at(DATE).front(), now}));
-  EXPECT_EQ(core.me.GetItemCount(ADVISER_ITEM_ADD_FAVOR_TASK), 1);
-  EXPECT_EQ(core.guild.GetAdviserTaskState(DATE), Guild::AdviserTaskState::Waiting);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(ADVISER_ITEM_ADD_FAVOR_TASK), 1);
+  EXPECT_EQ(core.Get<Guild>().GetAdviserTaskState(DATE), Guild::AdviserTaskState::Waiting);
   EXPECT_FALSE(Act(action::START_ADVISER_TASK, DATE));
   EXPECT_TRUE(Act(action::START_ADVISER_TASK, ADVISER_REWARD_STUDIO));
 }
@@ -81,7 +81,7 @@ TEST_F(AdviserTest, EachAdviserHasHerStarAndPictures) {
   std::map<AdviserType, Row> rows;
   for (const auto& [type, star] : ADVISER_STAR) {
     rows[type] = {star.id, star.img, star.reward_name, star.reward_icon, star.reward};
-    EXPECT_NE(core.npc.GetNpcSetting(star.id), nullptr) << type;
+    EXPECT_NE(core.Get<Npc>().GetNpcSetting(star.id), nullptr) << type;
   }
   EXPECT_EQ(rows, expected);
 }

@@ -70,9 +70,9 @@ TEST_F(GuildFilesTest, BrokenFilesStopTheStart) {
 TEST_F(GuildFilesTest, AnEmptyLevelColumnIsZero) {
   files.Override("/common/guild/level.csv", "level,exp,member_max\n1,1000,\n2,,25\n");
   Login();
-  EXPECT_EQ(core.guild.GetGuildMaxExp(1), 1000);
-  EXPECT_EQ(core.guild.GetGuildMaxExp(2), 0);
-  EXPECT_EQ(core.guild.GetMemberMaxByExp(500), 0);
+  EXPECT_EQ(core.Get<Guild>().GetGuildMaxExp(1), 1000);
+  EXPECT_EQ(core.Get<Guild>().GetGuildMaxExp(2), 0);
+  EXPECT_EQ(core.Get<Guild>().GetMemberMaxByExp(500), 0);
 }
 
 }  // namespace

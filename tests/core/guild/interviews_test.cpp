@@ -12,10 +12,11 @@ class InterviewTest : public AcademyTest {
     return Act(action::BEGIN_INTERVIEW, theme) && Receive(message::BEGIN_INTERVIEW, {12345, now});
   }
 
-  const InterviewRecord& current() const { return Require(core.guild.GetCurInterview(), "no interview"); }
+  const InterviewRecord& current() const { return Require(core.Get<Guild>().GetCurInterview(), "no interview"); }
 
   bool Answer(int number) {
-    return Act(action::DO_INTERVIEW, {number, current().nIndex + core.guild.InterviewDialogNum(current(), number)});
+    return Act(action::DO_INTERVIEW,
+               {number, current().nIndex + core.Get<Guild>().InterviewDialogNum(current(), number)});
   }
 
   void Finish(const InterviewFinish& finish = {}) {
@@ -40,7 +41,7 @@ class InterviewTest : public AcademyTest {
     EXPECT_TRUE(Book());
     std::string lines;
     do {
-      lines += Require(core.guild.GetInterviewStep(current()), "the walk led nowhere").talkmsg;
+      lines += Require(core.Get<Guild>().GetInterviewStep(current()), "the walk led nowhere").talkmsg;
       Relogin();
     } while (Answer(1) && current().nIndex == 1);
     return lines;
@@ -81,9 +82,9 @@ TEST_F(InterviewTest, AnAnswerDropsEachOfItsRewards) {
                                                                                        {PLAYER_DROP_MONEY2, 4},
                                                                                        {PLAYER_DROP_ENERGY, 5},
                                                                                        {PLAYER_DROP_FAME, 6}}) {
-    EXPECT_EQ(core.me.GetPlayerDropReward(type).amount, amount) << type;
+    EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(type).amount, amount) << type;
   }
-  EXPECT_EQ(FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId, 2), 7);
+  EXPECT_EQ(FindOr(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_ITEM).byId, 2), 7);
 }
 
 TEST_F(InterviewTest, TheLastAnswerWaitsForTheServer) {
@@ -101,18 +102,18 @@ TEST_F(InterviewTest, TheLastAnswerWaitsForTheServer) {
   Relogin();
   EXPECT_EQ(current().nIndex, MAX_TALK_IN_INTERVIEW) << "the last question is asked again";
   OnBoth([&](Core& side) {
-    side.me.AddAcceleration(PLAYER_ACCELERATION_REWARD_GUILD_MONEY, PLAYER_ACCELERATION_SOURCE_ACTIVITY, 1,
-                            Time::AddTime(now, {.hours = 1}), now);
+    side.Get<Me>().AddAcceleration(PLAYER_ACCELERATION_REWARD_GUILD_MONEY, PLAYER_ACCELERATION_SOURCE_ACTIVITY, 1,
+                                   Time::AddTime(now, {.hours = 1}), now);
   });
   Finish({InterviewPrize{5001, 2}});
-  EXPECT_FALSE(core.guild.GetCurInterview());
-  EXPECT_EQ(core.guild.GetGuildMoney(), 2 * INTERVIEW_REWARD_GUILDMONEY);
+  EXPECT_FALSE(core.Get<Guild>().GetCurInterview());
+  EXPECT_EQ(core.Get<Guild>().GetGuildMoney(), 2 * INTERVIEW_REWARD_GUILDMONEY);
   EXPECT_EQ(Logged("finish_interview").at(0)["guild_money"], INTERVIEW_REWARD_GUILDMONEY);
   const std::vector<Record> answers = Logged("do_interview");
   ASSERT_EQ(Count(answers), 1) << "only an answer that gives cash, diamonds or an item is logged, not fame or exp";
   EXPECT_EQ(answers[0]["interview"], 3);
-  EXPECT_EQ(core.me.GetItemCount(5001), 2);
-  EXPECT_EQ(core.me.GetItemCount(2) + FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId, 2), 1);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(5001), 2);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(2) + FindOr(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_ITEM).byId, 2), 1);
   EXPECT_EQ(LoggedFields("do_interview"),
             Json(R"({"interview": 3, "item_count": 1, "item_id": 2, "money1": 0, "money2": 0})"));
   EXPECT_EQ(LoggedFields("finish_interview"),
@@ -124,10 +125,10 @@ TEST_F(InterviewTest, AGuildMoneyBoostEventRaisesTheInterviewsPay) {
   LoginAs(GUILD_MEMBER_TYPE_NORMAL);
   const Value boost = Patched(SampleJson("server/events.json")["double_accelerate"].AsList()->front(),
                               Json(R"({"loop_type": 1, "hour_from": 0, "hour_len": 24, "reward_guild_money": 1})"));
-  OnBoth([&](Core& side) { ASSERT_TRUE(side.activity.UpdateEvent("double_accelerate", List{boost})); });
+  OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Activity>().UpdateEvent("double_accelerate", List{boost})); });
   ASSERT_TRUE(Book());
   Finish();
-  EXPECT_EQ(core.guild.GetGuildMoney(), 2 * INTERVIEW_REWARD_GUILDMONEY);
+  EXPECT_EQ(core.Get<Guild>().GetGuildMoney(), 2 * INTERVIEW_REWARD_GUILDMONEY);
 }
 
 // A finished interview counts for each open step of a task that asks for one.
@@ -135,11 +136,11 @@ TEST_F(InterviewTest, AFinishedInterviewCountsForTheTasksThatAskForOne) {
   constexpr int EVERY_KIND = 77002;
   constexpr int ONE_INTERVIEW = 33;
   LoginAs(GUILD_MEMBER_TYPE_NORMAL, R"({"task": {"list": [{"id": 77002, "active": true, "sub": [{"id": 33}]}]}})");
-  ASSERT_TRUE(core.me.GetTaskInfo(EVERY_KIND));
-  EXPECT_FALSE(core.task.IsSubTaskFinished(EVERY_KIND, ONE_INTERVIEW, now));
+  ASSERT_TRUE(core.Get<Me>().GetTaskInfo(EVERY_KIND));
+  EXPECT_FALSE(core.Get<Task>().IsSubTaskFinished(EVERY_KIND, ONE_INTERVIEW, now));
   ASSERT_TRUE(Book());
   Finish();
-  EXPECT_TRUE(core.task.IsSubTaskFinished(EVERY_KIND, ONE_INTERVIEW, now));
+  EXPECT_TRUE(core.Get<Task>().IsSubTaskFinished(EVERY_KIND, ONE_INTERVIEW, now));
 }
 
 TEST_F(InterviewTest, CoolDownsAndExtraInterviewsCostDiamonds) {
@@ -154,8 +155,8 @@ TEST_F(InterviewTest, CoolDownsAndExtraInterviewsCostDiamonds) {
   Finish();
   EXPECT_EQ(base().nMoney2, 5000 - CANCEL_INTERVIEW_CD_MONEY2);
 
-  ASSERT_GT(core.guild.GetInterviewLimit(), DAILY_INTERVIEW_NUM);
-  for (int extra = 1; extra + DAILY_INTERVIEW_NUM <= core.guild.GetInterviewLimit(); ++extra) {
+  ASSERT_GT(core.Get<Guild>().GetInterviewLimit(), DAILY_INTERVIEW_NUM);
+  for (int extra = 1; extra + DAILY_INTERVIEW_NUM <= core.Get<Guild>().GetInterviewLimit(); ++extra) {
     Wait({.seconds = INTERVIEW_CD_TIME});
     EXPECT_FALSE(Act(action::CANCEL_INTERVIEW_CD));
     EXPECT_TRUE(Book());
@@ -170,10 +171,10 @@ TEST_F(InterviewTest, CoolDownsAndExtraInterviewsCostDiamonds) {
   EXPECT_FALSE(Logged("begin_interview").back().Has("cost_money2"));
   EXPECT_EQ(LoggedFields("begin_interview", 2), Json(R"({"cost_money2": 10, "cost_money3": 0})"));
   EXPECT_EQ(LoggedFields("cancel_interview_cd"), Json(R"({"cost_money2": 10, "cost_money3": 0})"));
-  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_INTERVIEW).progress, 1);
+  EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_INTERVIEW).progress, 1);
   Finish();
   Relogin({.days = -1});
-  EXPECT_EQ(core.guild.GetInterviewInfo()->CountOn(now), 0);
+  EXPECT_EQ(core.Get<Guild>().GetInterviewInfo()->CountOn(now), 0);
   EXPECT_TRUE(Book()) << "the count and the cool-down are of another day, if a later one";
 }
 
@@ -183,15 +184,15 @@ TEST_F(InterviewTest, NoWaitIsSkippedNorExtraBookedOneDiamondShort) {
   ASSERT_TRUE(Book());
   Finish();
   EXPECT_FALSE(Act(action::CANCEL_INTERVIEW_CD));
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   ASSERT_TRUE(Act(action::CANCEL_INTERVIEW_CD));
   ASSERT_TRUE(Book());
   Finish();
   Wait({.seconds = INTERVIEW_CD_TIME});
-  OnBoth([](Core& side) { side.me.AddMoney2(9); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(9); });
   EXPECT_FALSE(Act(action::BEGIN_INTERVIEW, 2));
-  EXPECT_EQ(core.guild.GetInterviewCount(now), DAILY_INTERVIEW_NUM);
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  EXPECT_EQ(core.Get<Guild>().GetInterviewCount(now), DAILY_INTERVIEW_NUM);
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   EXPECT_TRUE(Book());
   EXPECT_EQ(base().nMoney2, 0);
 }
@@ -213,19 +214,19 @@ TEST_F(InterviewTest, WhatCrossesTheNewsOfHerExpulsionIsPaidOnBothSides) {
   EXPECT_TRUE(expelledMeanwhile([&] { return static_cast<bool>(Act(action::BEGIN_INTERVIEW, 2)); }));
   EXPECT_TRUE(Receive(message::BEGIN_INTERVIEW, {12345, now}));
   Finish();
-  EXPECT_EQ(core.guild.GetGuildMoney(), 2 * INTERVIEW_REWARD_GUILDMONEY);
+  EXPECT_EQ(core.Get<Guild>().GetGuildMoney(), 2 * INTERVIEW_REWARD_GUILDMONEY);
 }
 
 TEST_F(InterviewTest, TheDailyRewardComesOnceADayFromTheDayAfterJoining) {
   EXPECT_FALSE(Guild::GetInterviewReward(9));
   EXPECT_EQ(Guild::GetInterviewReward(25)->star, 2);
   Login();
-  EXPECT_FALSE(core.guild.CanGetInterviewReward(now)) << "not a member";
+  EXPECT_FALSE(core.Get<Guild>().CanGetInterviewReward(now)) << "not a member";
   Receive(message::REFRESH_GUILD_INFO, GuildMembershipPush{.guild_id = "g1", .join_time = now});
-  EXPECT_FALSE(core.guild.CanGetInterviewReward(now)) << "joined today";
+  EXPECT_FALSE(core.Get<Guild>().CanGetInterviewReward(now)) << "joined today";
   EXPECT_FALSE(Act(action::INTERVIEW_REWARD));
   Wait({.days = 1});
-  EXPECT_TRUE(core.guild.CanGetInterviewReward(now));
+  EXPECT_TRUE(core.Get<Guild>().CanGetInterviewReward(now));
   const InterviewRewardAnswer granted{GUILD_COMMON_SUCESS, now, InterviewDailyReward{2, 20, 10, 1, 3}};
   EXPECT_FALSE(Receive(message::INTERVIEW_REWARD, granted));
   EXPECT_TRUE(Act(action::INTERVIEW_REWARD));
@@ -233,11 +234,11 @@ TEST_F(InterviewTest, TheDailyRewardComesOnceADayFromTheDayAfterJoining) {
   EXPECT_TRUE(Act(action::INTERVIEW_REWARD));
   const Number energy = base().nEnergy;
   EXPECT_TRUE(Receive(message::INTERVIEW_REWARD, granted));
-  EXPECT_FALSE(core.guild.CanGetInterviewReward(now)) << "taken today";
+  EXPECT_FALSE(core.Get<Guild>().CanGetInterviewReward(now)) << "taken today";
   EXPECT_FALSE(Act(action::INTERVIEW_REWARD));
-  EXPECT_EQ(core.guild.GetGuildMoney(), 20);
+  EXPECT_EQ(core.Get<Guild>().GetGuildMoney(), 20);
   EXPECT_EQ(base().nEnergy, energy + 10);
-  EXPECT_EQ(core.me.GetItemCount(1), 3);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(1), 3);
   Relogin({.days = -2});
   EXPECT_TRUE(Act(action::INTERVIEW_REWARD)) << "only the days of the joining and of the last reward are refused";
 }

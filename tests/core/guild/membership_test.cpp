@@ -11,10 +11,10 @@ class GuildTest : public AcademyTest {
 
 TEST_F(GuildTest, LevelsAndTheWelfareWindow) {
   Start();
-  EXPECT_EQ(core.guild.GetLevelByExp(std::nullopt), (LevelProgress{0, 0}));
-  EXPECT_EQ(core.guild.GetLevelByExp(1000), (LevelProgress{2, 0}));
-  EXPECT_EQ(core.guild.GetLevelByExp(1e6), (LevelProgress{5, 50000}));
-  EXPECT_EQ(core.guild.GetMemberMaxByExp(4050), 30);
+  EXPECT_EQ(core.Get<Guild>().GetLevelByExp(std::nullopt), (LevelProgress{0, 0}));
+  EXPECT_EQ(core.Get<Guild>().GetLevelByExp(1000), (LevelProgress{2, 0}));
+  EXPECT_EQ(core.Get<Guild>().GetLevelByExp(1e6), (LevelProgress{5, 50000}));
+  EXPECT_EQ(core.Get<Guild>().GetMemberMaxByExp(4050), 30);
 
   const auto open = [&](Number minutes) {
     return Guild::InGuildSelfareTime(Time::AddTime(Time::GetDayStartTime(now), {.minutes = minutes}));
@@ -56,7 +56,7 @@ TEST_F(GuildTest, FoundingIsPaidAtOnceAndRefundedOnFailureOrLogout) {
   EXPECT_EQ(Logged("create_guild").at(0)["guild_id"], "g1");
   Relogin();
   EXPECT_EQ(base().nMoney3, 5000 - CREATE_GUILD_COST_MONEY3);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(START_TIME, START_TIME), CREATE_GUILD_COST_MONEY3);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(START_TIME, START_TIME), CREATE_GUILD_COST_MONEY3);
   EXPECT_EQ(LoggedFields("create_guild"), Json(R"({"cost_money3": 200, "guild_id": "g1", "name": "星光学院"})"));
 }
 
@@ -137,9 +137,9 @@ TEST_F(GuildTest, ARequestThatCrossesNewsOfHerMembershipIsJudgedAlike) {
     if (crossing.answer) EXPECT_TRUE(ReceiveRaw(crossing.answer, Json(crossing.answerData)).verdict) << crossing.answer;
   }
   EXPECT_EQ(base().nMoney3, 5000) << "the founding was paid back";
-  EXPECT_FALSE(core.guild.CanRejoin(now)) << "she asked to leave";
-  EXPECT_EQ(core.me.GetPlayerGuildInfo()->tbViewAnnouncementTime, now);
-  EXPECT_EQ(core.me.GetItemCount(ADVISER_ITEM_ADD_FAVOR_LIMIT), 1) << "the server turned the favour down";
+  EXPECT_FALSE(core.Get<Guild>().CanRejoin(now)) << "she asked to leave";
+  EXPECT_EQ(core.Get<Me>().GetPlayerGuildInfo()->tbViewAnnouncementTime, now);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(ADVISER_ITEM_ADD_FAVOR_LIMIT), 1) << "the server turned the favour down";
 
   // An officer's expulsion that succeeds is logged.
   Join(GUILD_MEMBER_TYPE_ELDERS);
@@ -170,11 +170,11 @@ TEST_F(GuildTest, AnApprovalIsAnsweredOnce) {
 // What every member is shown: the master's declaration, a counsellor's announcement, each over several lines.
 TEST_F(GuildTest, TheDeclarationAndTheAnnouncementAreTextsThatEveryPhoneCanShow) {
   LoginAs(GUILD_MEMBER_TYPE_MASTER);
-  EXPECT_TRUE(core.guild.MayChangeGuildInfo({.notice = "一起追星\n一起成长"}));
-  EXPECT_TRUE(core.guild.MayChangeGuildInfo({.announcement = "周五练舞\U0001F483\n周六上课"}));
+  EXPECT_TRUE(core.Get<Guild>().MayChangeGuildInfo({.notice = "一起追星\n一起成长"}));
+  EXPECT_TRUE(core.Get<Guild>().MayChangeGuildInfo({.announcement = "周五练舞\U0001F483\n周六上课"}));
   for (const std::string text : {"\x1b[2J", "小\a\b星", "小\u202e星星", "小\r星"}) {
-    EXPECT_FALSE(core.guild.MayChangeGuildInfo({.notice = text})) << text;
-    EXPECT_FALSE(core.guild.MayChangeGuildInfo({.announcement = text})) << text;
+    EXPECT_FALSE(core.Get<Guild>().MayChangeGuildInfo({.notice = text})) << text;
+    EXPECT_FALSE(core.Get<Guild>().MayChangeGuildInfo({.announcement = text})) << text;
   }
 }
 
@@ -190,7 +190,9 @@ TEST_F(GuildTest, OnlyTheFirstRenameIsFree) {
   EXPECT_EQ(base().nMoney2, 5000 - GUILD_RENAME_COST_MONEY2);
   EXPECT_EQ(LoggedFields("guild_rename"), Json(R"({"cost_money2": 300, "cost_money3": 0, "guild_id": "g1"})"));
 
-  OnBoth([](Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds() - (GUILD_RENAME_COST_MONEY2 - 1)); });
+  OnBoth([](Core& side) {
+    side.Get<Me>().CostMoney(0, side.Get<Me>().GetBaseAttrib().Diamonds() - (GUILD_RENAME_COST_MONEY2 - 1));
+  });
   EXPECT_FALSE(rename(GuildRenaming{GUILD_COMMON_SUCESS, true})) << "a diamond short";
   EXPECT_EQ(base().Diamonds(), GUILD_RENAME_COST_MONEY2 - 1);
   EXPECT_EQ(Logged("guild_rename").size(), 2u);
@@ -231,7 +233,7 @@ TEST_F(GuildTest, TheShopTakesEveryPriceOrNone) {
   EXPECT_FALSE(Buy(ITEM_TYPE_STUFF_ITEM, 1, std::numeric_limits<int>::max()));
   Wait({.days = 1});
   EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 2));
-  EXPECT_EQ(core.guild.GetGuildExchangeItemTime(1, now), 2);
+  EXPECT_EQ(core.Get<Guild>().GetGuildExchangeItemTime(1, now), 2);
 
   EXPECT_FALSE(Buy(ITEM_TYPE_DESIGN_MAP, 202, 1)) << "it takes level 2";
   Receive(message::QUERY_MYGUILD, GuildRecord{.exp = 4000});
@@ -244,14 +246,14 @@ TEST_F(GuildTest, TheShopTakesEveryPriceOrNone) {
   Give(ADVISER_REWARD_ITEM, 8);
   EXPECT_FALSE(Buy(ITEM_TYPE_STUFF_ITEM, 2, 3));
   EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 2, 2));
-  EXPECT_EQ(core.me.GetItemCount(ADVISER_REWARD_ITEM), 2);
-  EXPECT_EQ(core.guild.GetGuildMoney(), 1000 - 20 - 60 - 100 - 2);
-  EXPECT_EQ(core.guild.GetCostItemExchangeSetting(ADVISER_REWARD_ITEM).size(), 2u);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(ADVISER_REWARD_ITEM), 2);
+  EXPECT_EQ(core.Get<Guild>().GetGuildMoney(), 1000 - 20 - 60 - 100 - 2);
+  EXPECT_EQ(core.Get<Guild>().GetCostItemExchangeSetting(ADVISER_REWARD_ITEM).size(), 2u);
 
-  EXPECT_EQ(core.guild.GetExchangeItemSetting(ITEM_EXCHANGE_COSTUME).back().id, 720601);
+  EXPECT_EQ(core.Get<Guild>().GetExchangeItemSetting(ITEM_EXCHANGE_COSTUME).back().id, 720601);
   EXPECT_FALSE(Buy(ITEM_EXCHANGE_COSTUME, 720601, 1)) << "it is only listed with the costumes";
   EXPECT_TRUE(Buy(ITEM_EXCHANGE_BABY_COSTUME, 720601, 1));
-  EXPECT_TRUE(core.me.GetBabyCostumeStatus(720601));
+  EXPECT_TRUE(core.Get<Me>().GetBabyCostumeStatus(720601));
 
   AllowUnreadableData();
   for (const Number count : {0.01, 0.0, -1.0}) {
@@ -265,10 +267,10 @@ TEST_F(GuildTest, TheShopTakesEveryPriceOrNone) {
 
   // The day's counts are of one day: a clock set back a day starts them again.
   Relogin({.days = -1});
-  EXPECT_EQ(core.guild.GetGuildExchangeItemTime(1, now), 0);
+  EXPECT_EQ(core.Get<Guild>().GetGuildExchangeItemTime(1, now), 0);
   Join(GUILD_MEMBER_TYPE_NORMAL);
   EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 3));
-  EXPECT_EQ(core.guild.GetGuildExchangeItemTime(1, now), 3);
+  EXPECT_EQ(core.Get<Guild>().GetGuildExchangeItemTime(1, now), 3);
 }
 
 // Three of the first goods cost 15 of the guild's money: exactly enough buys them, one short buys nothing.
@@ -276,7 +278,7 @@ TEST_F(GuildTest, TheGuildsMoneyMustCoverTheWholeExchange) {
   for (const auto& [money, bought] : {std::pair(15, true), std::pair(14, false)}) {
     LoginAs(GUILD_MEMBER_TYPE_NORMAL, Text(R"({"guild": {"money": )", money, "}}"));
     EXPECT_EQ(Buy(ITEM_TYPE_STUFF_ITEM, 1, 3), bought) << money;
-    EXPECT_EQ(core.guild.GetGuildMoney(), bought ? 0 : money) << money;
+    EXPECT_EQ(core.Get<Guild>().GetGuildMoney(), bought ? 0 : money) << money;
     Logout();
   }
 }

@@ -16,8 +16,8 @@ constexpr int COTTAGE = 35;  // only for cash
 
 class HomeTest : public RulesTest {
  protected:
-  std::vector<int> Owned() const { return Keys(core.me.GetHomeInfo()); }
-  std::vector<int> Styles(int home) const { return core.me.GetHomeInfo(home)->tbFurniture.at(0).tbStyle; }
+  std::vector<int> Owned() const { return Keys(core.Get<Me>().GetHomeInfo()); }
+  std::vector<int> Styles(int home) const { return core.Get<Me>().GetHomeInfo(home)->tbFurniture.at(0).tbStyle; }
 };
 
 TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
@@ -31,21 +31,21 @@ TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
   ASSERT_TRUE(Act(action::BUY_HOME, {VILLA, HOME_MONEY2_BUY}));
   EXPECT_FALSE(Act(action::BUY_HOME, {VILLA, HOME_MONEY1_BUY}));
   EXPECT_THAT(Owned(), ElementsAre(VILLA, 5, NURSERY));
-  ASSERT_TRUE(core.me.GetAchievement(9940));
-  EXPECT_EQ(core.me.GetAchievement(9940)->nPoint, 1) << "a home counts once";
-  EXPECT_EQ(core.home.GetHighestHome(), VILLA);
-  EXPECT_THAT(core.home.GetRelationList(NURSERY), ElementsAre(5, NURSERY, VILLA));
-  EXPECT_THAT(core.home.GetRelationList(999), ElementsAre(999)) << "a home without settings is alone";
+  ASSERT_TRUE(core.Get<Me>().GetAchievement(9940));
+  EXPECT_EQ(core.Get<Me>().GetAchievement(9940)->nPoint, 1) << "a home counts once";
+  EXPECT_EQ(core.Get<Home>().GetHighestHome(), VILLA);
+  EXPECT_THAT(core.Get<Home>().GetRelationList(NURSERY), ElementsAre(5, NURSERY, VILLA));
+  EXPECT_THAT(core.Get<Home>().GetRelationList(999), ElementsAre(999)) << "a home without settings is alone";
 
   ASSERT_TRUE(Act(action::BUY_FURNITURE, {VILLA, 1, 1}));
-  EXPECT_TRUE(core.me.IsUpdatePublic()) << "the villa hosts the party club";
+  EXPECT_TRUE(core.Get<Me>().IsUpdatePublic()) << "the villa hosts the party club";
   ASSERT_TRUE(Act(action::BUY_FURNITURE, {NURSERY, 1, 2}));
-  EXPECT_FALSE(core.me.IsUpdatePublic());
-  EXPECT_EQ(core.home.GetDecoration(VILLA).level, 1);
+  EXPECT_FALSE(core.Get<Me>().IsUpdatePublic());
+  EXPECT_EQ(core.Get<Home>().GetDecoration(VILLA).level, 1);
   PickAllRewards();
-  EXPECT_EQ(core.home.GetDecoration(VILLA).level, 2);
+  EXPECT_EQ(core.Get<Home>().GetDecoration(VILLA).level, 2);
   Relogin();
-  EXPECT_EQ(core.home.GetDecoration(NURSERY).points, 100);
+  EXPECT_EQ(core.Get<Home>().GetDecoration(NURSERY).points, 100);
   EXPECT_EQ(
       LoggedFields("buy_furniture", 0),
       Json(R"({"bee_coin": 0, "bestie_coin": 0, "furniture": 1, "home": 4, "money1": 300, "money2": 0, "money3": 0})"));
@@ -53,14 +53,15 @@ TEST_F(HomeTest, AHomeComesWithItsRoomsAndPoolsTheirDecoration) {
   EXPECT_EQ(
       LoggedFields("buy_furniture", 1),
       Json(R"({"bee_coin": 0, "bestie_coin": 0, "furniture": 2, "home": 14, "money1": 0, "money2": 20, "money3": 0})"));
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 300 + 20) << "the diamonds of the villa and the style";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 300 + 20)
+      << "the diamonds of the villa and the style";
 
   // Showing another bought style is a new look too, which others see only in the villa.
   for (const auto& [home, bought, shown, seen] : {std::tuple(NURSERY, 1, 2, false), {VILLA, 2, 1, true}}) {
     ASSERT_TRUE(Act(action::BUY_FURNITURE, {home, 1, bought}));
-    OnBoth([](Core& side) { side.me.ResetUpdatePublic(); });
+    OnBoth([](Core& side) { side.Get<Me>().ResetUpdatePublic(); });
     ASSERT_TRUE(Act(action::CHANGE_FURNITURE, {home, 1, shown}));
-    EXPECT_EQ(core.me.IsUpdatePublic(), seen) << home;
+    EXPECT_EQ(core.Get<Me>().IsUpdatePublic(), seen) << home;
   }
 }
 
@@ -74,7 +75,7 @@ TEST_F(HomeTest, AHomeWaitsForItsRankAndMakesNews) {
   }
   Login(RichSave(R"({"base": {"fame": 2000}})"));
   ASSERT_TRUE(Act(action::BUY_HOME, {1, HOME_MONEY1_BUY}));
-  EXPECT_TRUE(core.me.GetNews().empty()) << "the flat makes no news";
+  EXPECT_TRUE(core.Get<Me>().GetNews().empty()) << "the flat makes no news";
   ASSERT_TRUE(Act(action::BUY_HOME, {VILLA, HOME_MONEY2_BUY}));
   EXPECT_EQ(Save()["news"], Json(R"([{"type": 5, "homeid": 4, "fame": 1000}])"));
 }
@@ -109,21 +110,21 @@ TEST_F(HomeTest, TheSharedHomeIsCompletedOrRefundedByTheServer) {
   EXPECT_FALSE(Act(action::BUY_HOME, {1, HOME_MONEY1_BUY}));
   ASSERT_TRUE(Pick(Receive(message::BUY_HOME, {MSG_STATUS_HAVE_DONE, now, besties}), "buy_home"));
   EXPECT_EQ(std::tuple(base().nMoney2, base().nMoney3), std::tuple(40, 5000));
-  EXPECT_EQ(*core.me.GetHomeInfo(BESTIE_HOME_ID), besties);
+  EXPECT_EQ(*core.Get<Me>().GetHomeInfo(BESTIE_HOME_ID), besties);
 
-  OnBoth([](Core& side) { side.me.AddItem(BESTIE_COIN_ITEM, 15); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(BESTIE_COIN_ITEM, 15); });
   for (MsgStatus status : {MSG_STATUS_BESTIE_NO_HOME, MSG_STATUS_SUCCESS}) {
     ASSERT_TRUE(Act(action::BUY_FURNITURE, {BESTIE_HOME_ID, 2, 4}));
     ASSERT_TRUE(Pick(Receive(message::BUY_FURNITURE, {status, now}), "buy_furniture"));
-    EXPECT_EQ(core.me.GetHomeInfo(BESTIE_HOME_ID)->HasStyle(2, 4), status == MSG_STATUS_SUCCESS);
+    EXPECT_EQ(core.Get<Me>().GetHomeInfo(BESTIE_HOME_ID)->HasStyle(2, 4), status == MSG_STATUS_SUCCESS);
   }
   EXPECT_EQ(base().nMoney1, 100000 - 100);
-  EXPECT_EQ(core.me.GetItemCount(BESTIE_COIN_ITEM), 0);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(BESTIE_COIN_ITEM), 0);
 
   ASSERT_TRUE(Act(action::CHANGE_FURNITURE, {BESTIE_HOME_ID, 1, 2}));
   EXPECT_FALSE(Act(action::CHANGE_FURNITURE, {BESTIE_HOME_ID, 1, 2}));
   ASSERT_TRUE(Pick(Receive(message::CHANGE_FURNITURE, {MSG_STATUS_ERROR, now, besties}), "change_furniture"));
-  EXPECT_EQ(*core.me.GetHomeInfo(BESTIE_HOME_ID), besties);
+  EXPECT_EQ(*core.Get<Me>().GetHomeInfo(BESTIE_HOME_ID), besties);
   EXPECT_TRUE(Save()["home"].IsNull());
 }
 
@@ -133,12 +134,14 @@ TEST_F(HomeTest, ACoinPriceOfOneTakesAndGivesBackOneCoin) {
                  "1,简约沙发,style_1,2,0.2,0.35,300,,,,5,20,1\n2,奢华沙发,style_2,2,0.2,0.35,,20,,,40,80,\n"
                  "3,简约吊灯,style_3,2,0.35,0.5,300,,,,5,20,1\n4,奢华吊灯,style_4,2,0.35,0.5,,,1,1,40,80,\n");
   Login();
-  OnBoth([](Core& side) { side.me.SetHomeInfo(BESTIE_HOME_ID, {BESTIE_HOME_ID, 20, {{1, {1}}}}); });
+  OnBoth([](Core& side) { side.Get<Me>().SetHomeInfo(BESTIE_HOME_ID, {BESTIE_HOME_ID, 20, {{1, {1}}}}); });
   EXPECT_FALSE(Act(action::BUY_FURNITURE, {BESTIE_HOME_ID, 2, 4})) << "no coin";
-  OnBoth([](Core& side) { side.me.AddItem(BESTIE_COIN_ITEM, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(BESTIE_COIN_ITEM, 1); });
   EXPECT_FALSE(Act(action::BUY_FURNITURE, {BESTIE_HOME_ID, 2, 4})) << "no bee coin";
-  OnBoth([](Core& side) { side.me.AddBeeCoin(1); });
-  const auto coins = [&] { return std::pair(core.me.GetItemCount(BESTIE_COIN_ITEM), core.me.GetBeeCoin()); };
+  OnBoth([](Core& side) { side.Get<Me>().AddBeeCoin(1); });
+  const auto coins = [&] {
+    return std::pair(core.Get<Me>().GetItemCount(BESTIE_COIN_ITEM), core.Get<Me>().GetBeeCoin());
+  };
   for (MsgStatus status : {MSG_STATUS_BESTIE_NO_HOME, MSG_STATUS_SUCCESS}) {
     ASSERT_TRUE(Act(action::BUY_FURNITURE, {BESTIE_HOME_ID, 2, 4}));
     EXPECT_EQ(coins(), std::pair(0, 0));

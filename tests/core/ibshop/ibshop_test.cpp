@@ -31,7 +31,7 @@ TEST_F(IbShopTest, MallGoodsHaveADailyLimitEach) {
   const Number energy = base().nEnergy;
   EXPECT_EQ(Pay(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, 8}), Bound(160));
   EXPECT_EQ(base().nEnergy, energy + 240);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 160) << "the day's diamonds spent";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 160) << "the day's diamonds spent";
   EXPECT_EQ(LoggedFields("buy_ibgoods"), Value(Record{{"goods", IBSHOP_BUY_ENERGY},
                                                       {"amount", 8},
                                                       {"money1", 0},
@@ -68,7 +68,7 @@ TEST_F(IbShopTest, APaymentIsCreditedWhenItsDropIsPicked) {
       LoggedFields("recharge", 0),
       Json(
           R"({"amount": 3, "bill": "B1", "cur_money2": 75, "cur_money3": 180, "id": 3, "is_free": false, "money2": 75, "money3": 180, "price": 6, "recharge": 180})"));
-  EXPECT_EQ(core.ibshop.CalcRechargeReward(SMALL_PACK, 1, now)->nMoney2, 5) << "the first time is over";
+  EXPECT_EQ(core.Get<IbShop>().CalcRechargeReward(SMALL_PACK, 1, now)->nMoney2, 5) << "the first time is over";
 
   ASSERT_TRUE(Paid({{900, 2, "B2"}}));
   EXPECT_EQ(base().nRecharge, 200);
@@ -79,7 +79,7 @@ TEST_F(IbShopTest, EventsDoubleGiveAndCountARecharge) {
   Login(NewSave());
   const auto start = [&](std::string_view type, std::string_view terms) {
     const Value event = Json(Text(R"([{"id": 1, "begin_date": "2026-01-01", "end_date": "2026-01-31", )", terms, "}]"));
-    OnBoth([&](Core& side) { ASSERT_TRUE(side.activity.UpdateEvent(type, event)); });
+    OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Activity>().UpdateEvent(type, event)); });
   };
   start("recharge_double", R"("id3_add_times": 3)");
   start("single_recharge_reward", R"("item_id3": 602, "item_count3": 2)");
@@ -105,14 +105,15 @@ TEST_F(IbShopTest, EventsDoubleGiveAndCountARecharge) {
                                                    {"cur_money3", 180},
                                                    {"srr_item_id", 602},
                                                    {"srr_item_count", 2}}));
-  EXPECT_EQ(core.ibshop.CalcRechargeReward(SMALL_PACK, 1, now)->nMoney2, 65) << "the first time is still to come";
+  EXPECT_EQ(core.Get<IbShop>().CalcRechargeReward(SMALL_PACK, 1, now)->nMoney2, 65)
+      << "the first time is still to come";
   EXPECT_THAT(notice.gifts, testing::ElementsAre(ItemStack{602, 2}));
-  EXPECT_TRUE(core.recharge_bonus.GetRechargeFreeInfo(SMALL_PACK, now)->IsNextFree());
+  EXPECT_TRUE(core.Get<RechargeBonus>().GetRechargeFreeInfo(SMALL_PACK, now)->IsNextFree());
 
   ASSERT_TRUE(Paid({{SMALL_PACK, 1, "B2", true, 1, 6}}));
-  EXPECT_EQ(core.recharge_bonus.GetRechargeFreeInfo(SMALL_PACK, now)->record->nNextFreeCount, 6);
+  EXPECT_EQ(core.Get<RechargeBonus>().GetRechargeFreeInfo(SMALL_PACK, now)->record->nNextFreeCount, 6);
   ASSERT_TRUE(Paid({{SMALL_PACK, 1, "B3", true, 2, 6}}));
-  EXPECT_EQ(core.recharge_bonus.GetRechargeFreeInfo(SMALL_PACK, now)->record->nNextFreeCount, 0)
+  EXPECT_EQ(core.Get<RechargeBonus>().GetRechargeFreeInfo(SMALL_PACK, now)->record->nNextFreeCount, 0)
       << "a free bill of another event starts the count again";
 }
 
@@ -121,12 +122,12 @@ TEST_F(IbShopTest, ASingleRechargeGiftComesAsOftenAsItsLimitAllows) {
   Login(NewSave());
   const Value event = Json(R"([{"id": 1, "begin_date": "2026-01-01", "end_date": "2026-01-31",
       "item_id3": 602, "item_count3": 2, "limit_times3": 2}])");
-  OnBoth([&](Core& side) { ASSERT_TRUE(side.activity.UpdateEvent("single_recharge_reward", event)); });
+  OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Activity>().UpdateEvent("single_recharge_reward", event)); });
   for (const auto& [bill, held] : {std::pair("B1", 2), {"B2", 4}, {"B3", 4}}) {
     ASSERT_TRUE(Paid({{SMALL_PACK, 1, bill}}));
     EXPECT_EQ(Held(602), held) << bill;
   }
-  EXPECT_FALSE(core.recharge_bonus.GetSingleRechargeReward(now, SMALL_PACK));
+  EXPECT_FALSE(core.Get<RechargeBonus>().GetSingleRechargeReward(now, SMALL_PACK));
 }
 
 TEST_F(IbShopTest, MallGoodsWithoutTheirDiamondsAreRefused) {
@@ -134,7 +135,7 @@ TEST_F(IbShopTest, MallGoodsWithoutTheirDiamondsAreRefused) {
   const Number energy = base().nEnergy;
   EXPECT_FALSE(Act(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, 1}));
   EXPECT_EQ(base().nEnergy, energy);
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   EXPECT_TRUE(Act(action::BUY_IBGOODS, {IBSHOP_BUY_ENERGY, 1}));
 }
 
@@ -143,7 +144,7 @@ TEST_F(IbShopTest, AnUnknownGoodsEndsTheCreditingOnBothSides) {
   ASSERT_TRUE(Act(action::RECHARGE, {SMALL_PACK}));
   EXPECT_TRUE(Paid({{SMALL_PACK, 1, "B1", true}, {77, 1, "B2"}, {SMALL_PACK, 1, "B3"}}));
   EXPECT_EQ(base().nMoney3, 60);
-  EXPECT_EQ(server.me.GetBaseAttrib().nMoney3, 60);
+  EXPECT_EQ(server.Get<Me>().GetBaseAttrib().nMoney3, 60);
   EXPECT_TRUE(Act(action::RECHARGE, {SMALL_PACK})) << "the free bill ended the wait";
 }
 
@@ -161,12 +162,13 @@ TEST_F(IbShopTest, APaymentNoticeThatCrossesAPaidRenameOnTheLinkIsCreditedOnBoth
 
   ASSERT_TRUE(Pick(arrived.verdict.As<AsyncDropId>()));
   EXPECT_EQ(base().nMoney3, 140);
-  EXPECT_EQ(server.me.GetBaseAttrib().nMoney3, 140);
+  EXPECT_EQ(server.Get<Me>().GetBaseAttrib().nMoney3, 140);
   EXPECT_TRUE(Receive(message::RENAME));
-  EXPECT_EQ(server.me.GetPlayerName(), "新名字");
+  EXPECT_EQ(server.Get<Me>().GetPlayerName(), "新名字");
   EXPECT_THAT(serverLog.warnings, testing::IsEmpty());
   EXPECT_EQ(LoggedFields("rename", 0), Json(R"({"money2": 30, "money3": 20, "name": "小星", "rename": "新名字"})"));
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 50) << "the rename's diamonds are spent once it is done";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 50)
+      << "the rename's diamonds are spent once it is done";
 }
 
 // A payment that lifts the VIP level lifts the energy limit, and a player who was full recovers to the new limit one
@@ -176,16 +178,16 @@ TEST_F(IbShopTest, AHigherEnergyLimitIsRecoveredFromThePaymentOn) {
   for (int vip = 0; vip <= PLAYER_VIP_MAX; ++vip) table += Text(vip, ",", vip * 100, ",", vip * 5, "\n");
   files.Override("/common/activity/vip_level.csv", table);
   Login(NewSave());
-  const Number full = core.me.GetEnergyLimit(now);
+  const Number full = core.Get<Me>().GetEnergyLimit(now);
   ASSERT_EQ(base().nEnergy, full);
-  ASSERT_FALSE(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime);
+  ASSERT_FALSE(core.Get<Me>().GetPlayer()->tbRecoverStatus.tbEnergyTime);
   ASSERT_TRUE(Paid({{SMALL_PACK, 3, "B1"}}));
   ASSERT_EQ(base().nVipLevel, 1);
-  EXPECT_EQ(core.me.GetEnergyLimit(now), full + 5);
-  EXPECT_EQ(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime, now);
+  EXPECT_EQ(core.Get<Me>().GetEnergyLimit(now), full + 5);
+  EXPECT_EQ(core.Get<Me>().GetPlayer()->tbRecoverStatus.tbEnergyTime, now);
 
   Wait({.seconds = PLAYER_ENERGY_RECOVER_INTERVAL});
-  OnBoth([&](Core& side) { EXPECT_TRUE(side.me.RecoverEnergy(now)); });
+  OnBoth([&](Core& side) { EXPECT_TRUE(side.Get<Me>().RecoverEnergy(now)); });
   EXPECT_EQ(base().nEnergy, full + 1);
 }
 

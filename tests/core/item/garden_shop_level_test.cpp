@@ -21,31 +21,31 @@ class GardenShopLevelTest : public GoodsTest {
 
 TEST_F(GardenShopLevelTest, AtItsLevelThePotAndTheItemAreSold) {
   LoginWithGarden(300);
-  ASSERT_EQ(core.me.GetGardenLevel().level, 3);
+  ASSERT_EQ(core.Get<Me>().GetGardenLevel().level, 3);
   EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {LEVEL_FIVE_POT, {}, 1}));
-  EXPECT_FALSE(core.me.GetGardenTub(LEVEL_FIVE_POT));
+  EXPECT_FALSE(core.Get<Me>().GetGardenTub(LEVEL_FIVE_POT));
   for (const int none : {0, -1}) {
     EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {LEVEL_THREE_POT, {}, none})) << none;
     EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {{}, LEVEL_THREE_ITEM, none})) << none;
   }
-  EXPECT_FALSE(core.me.GetGardenTub(LEVEL_THREE_POT)) << "no pot for a count of none";
+  EXPECT_FALSE(core.Get<Me>().GetGardenTub(LEVEL_THREE_POT)) << "no pot for a count of none";
   EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {LEVEL_THREE_POT, {}, 1}), Bound(50));
-  EXPECT_TRUE(core.me.GetGardenTub(LEVEL_THREE_POT));
+  EXPECT_TRUE(core.Get<Me>().GetGardenTub(LEVEL_THREE_POT));
   EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {LEVEL_TWO_POT, {}, 1}), Cash(5000));
   EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {{}, LEVEL_THREE_ITEM, 2}), Cash(0));
   EXPECT_EQ(Held(LEVEL_THREE_ITEM), 2);
-  EXPECT_EQ(core.me.GetGardenCoin(), 0) << "the coins were just enough";
+  EXPECT_EQ(core.Get<Me>().GetGardenCoin(), 0) << "the coins were just enough";
   EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {{}, LEVEL_THREE_ITEM, 1}));
 }
 
 TEST_F(GardenShopLevelTest, ALevelBelowItsRowTheyAreRefused) {
   LoginWithGarden(299);
-  ASSERT_EQ(core.me.GetGardenLevel().level, 2);
+  ASSERT_EQ(core.Get<Me>().GetGardenLevel().level, 2);
   EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {LEVEL_THREE_POT, {}, 1}));
   EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {{}, LEVEL_THREE_ITEM, 2}));
-  EXPECT_FALSE(core.me.GetGardenTub(LEVEL_THREE_POT));
+  EXPECT_FALSE(core.Get<Me>().GetGardenTub(LEVEL_THREE_POT));
   EXPECT_EQ(Held(LEVEL_THREE_ITEM), 0);
-  EXPECT_EQ(core.me.GetGardenCoin(), 60);
+  EXPECT_EQ(core.Get<Me>().GetGardenCoin(), 60);
   EXPECT_TRUE(Act(action::BUY_GARDEN_ITEM, {LEVEL_TWO_POT, {}, 1}));
 }
 

@@ -34,15 +34,15 @@ class ItemTest : public GoodsTest {};
 TEST_F(ItemTest, RowsAreFoldedAtLoad) {
   files.AppendTo("/common/item/stuff_pack.csv", "599,6,包,,,5,,,,,0,2,,1,0,2,,3,4\n");
   Start();
-  const ItemSetting& pack = *core.item.GetItemSetting(599);
+  const ItemSetting& pack = *core.Get<Item>().GetItemSetting(599);
   EXPECT_THAT(pack.material, ElementsAre(ItemStack{SILK, 1}, ItemStack{LACE, 4}));
   EXPECT_EQ(pack.frame, "image/ui/common/frame_outline_drawing_2");
   EXPECT_TRUE(pack.buyable && !pack.sellable);
 
-  const auto& library = core.item.GetItemSetting(CLOTH_BAG)->random;
+  const auto& library = core.Get<Item>().GetItemSetting(CLOTH_BAG)->random;
   EXPECT_THAT((std::array{library[0].channce, library[1].channce, library[2].channce}), ElementsAre(0.25, 0.5, 1));
-  EXPECT_EQ(core.item.GetSplitCostumeItemSetting(1, 5, 1)[0].channce, 0.75);
-  const auto& lists = *core.item.GetExchangeItemSetting(2);
+  EXPECT_EQ(core.Get<Item>().GetSplitCostumeItemSetting(1, 5, 1)[0].channce, 0.75);
+  const auto& lists = *core.Get<Item>().GetExchangeItemSetting(2);
   EXPECT_EQ(lists.at(ITEM_TYPE_STUFF_ITEM).size(), 1u) << "the duplicate is not listed";
   EXPECT_EQ(lists.at(ITEM_EXCHANGE_COSTUME).at(0).duplicate, WISH_DRESS_DUPLICATE);
 }
@@ -135,7 +135,7 @@ TEST_F(ItemTest, AUniqueItemIsGainedOnce) {
   Login();
   EXPECT_EQ(Pay(action::BUY_ITEM, {BADGE, 5}), Bound(20));
   EXPECT_EQ(Held(BADGE), 1);
-  OnBoth([](Core& side) { side.me.RemoveItem(BADGE, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().RemoveItem(BADGE, 1); });
   Relogin();
   EXPECT_FALSE(Act(action::BUY_ITEM, {BADGE, 1}));
   Give(BADGE);
@@ -155,7 +155,7 @@ TEST_F(ItemTest, ATimedPotionIsTakenOneAtATime) {
   Give(GYM_CARD);
   ASSERT_EQ(base().nEnergy, base().nMaxEnergy);
   EXPECT_TRUE(Act(action::USE_ITEM, {GYM_CARD, 1}));
-  EXPECT_EQ(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime, now);
+  EXPECT_EQ(core.Get<Me>().GetPlayer()->tbRecoverStatus.tbEnergyTime, now);
 }
 
 TEST_F(ItemTest, DailyUsesStartAgainAtMidnight) {
@@ -196,10 +196,10 @@ TEST_F(ItemTest, APotionGrantsEachOfItsRewardsAsItsOwnKind) {
 TEST_F(ItemTest, ARefusedPotionIsNotCountedAsUsed) {
   files.AppendTo("/common/item/portion.csv", Text(BABY_EXCHANGE_ITEM_ID, ",4,奶嘴,,,,,,,,,,,,,,,,10,,,,,,,2\n"));
   Login();
-  ASSERT_EQ(core.item.GetItemSetting(BABY_EXCHANGE_ITEM_ID)->daily_use, 2);
+  ASSERT_EQ(core.Get<Item>().GetItemSetting(BABY_EXCHANGE_ITEM_ID)->daily_use, 2);
   Give(BABY_EXCHANGE_ITEM_ID);
   EXPECT_FALSE(Act(action::USE_ITEM, {BABY_EXCHANGE_ITEM_ID, 1})) << "no child has grown up";
-  EXPECT_FALSE(core.item.GetItemUseHis(BABY_EXCHANGE_ITEM_ID));
+  EXPECT_FALSE(core.Get<Item>().GetItemUseHis(BABY_EXCHANGE_ITEM_ID));
 }
 
 // The pacifier is used as often a day as its row says, and never more than the game's own limit for it: a row's
@@ -233,7 +233,7 @@ TEST_F(ItemTest, GiftsKeysAndPacksHandOverWhatTheyHold) {
 
   Give(INVITATION);
   EXPECT_TRUE(Act(action::USE_ITEM, {INVITATION, 1}));
-  EXPECT_EQ(core.me.JudgeTaskProperty("secret_invitation"), now);
+  EXPECT_EQ(core.Get<Me>().JudgeTaskProperty("secret_invitation"), now);
 
   Give(TAILORS_PACK, 2);
   EXPECT_TRUE(Act(action::USE_ITEM, {TAILORS_PACK, 2}));
@@ -254,8 +254,8 @@ TEST_F(ItemTest, APotionGivesACostumeOfEachKindOnceAndThenItsExchange) {
   Give(WARDROBE_BOX, 3);
   EXPECT_TRUE(Act(action::USE_ITEM, {WARDROBE_BOX, 2}));
   EXPECT_TRUE(Owns(WISH_DRESS));
-  EXPECT_TRUE(core.me.GetBabyCostumeStatus(CHILDS_SKIRT));
-  EXPECT_TRUE(core.me.GetStarCostumeStatus(TURTLENECK));
+  EXPECT_TRUE(core.Get<Me>().GetBabyCostumeStatus(CHILDS_SKIRT));
+  EXPECT_TRUE(core.Get<Me>().GetStarCostumeStatus(TURTLENECK));
   EXPECT_EQ(Held(WISH_SHARD), 7 + 3 + 1);
   EXPECT_TRUE(Act(action::USE_ITEM, {WARDROBE_BOX, 1}));
   EXPECT_EQ(Held(WISH_SHARD), 2 * (7 + 3 + 1));
@@ -295,10 +295,10 @@ TEST_F(ItemTest, NothingIsBoughtOrMadeForLessThanItsPrice) {
   Give(GOLD_THREAD);
   EXPECT_FALSE(Act(action::BUY_GARDEN_WHISPER, 2));
   EXPECT_FALSE(Act(action::MANUFACTURE, BROCADE_MAP));
-  OnBoth([](Core& side) { side.me.AddMoney2(11); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(11); });
   EXPECT_EQ(Pay(action::BUY_GARDEN_WHISPER, 2), (Spent{0, 10, 0}));
   EXPECT_FALSE(Act(action::MANUFACTURE, BROCADE_MAP)) << "a coin short";
-  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney1(1); });
   EXPECT_EQ(Pay(action::MANUFACTURE, BROCADE_MAP), (Spent{500, 10, 0}));
   EXPECT_TRUE(Owns(190015));
 }
@@ -331,7 +331,7 @@ TEST_F(ItemTest, TheGardenShopTakesMoneyBeforeCoin) {
   Login();
   EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {3, {}, 1}), Cash(0));
   EXPECT_EQ(base().nFame, 0) << "a pot without a money price is free, and gives nothing";
-  EXPECT_TRUE(core.me.GetGardenTub(3));
+  EXPECT_TRUE(core.Get<Me>().GetGardenTub(3));
   EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {3, {}, 1})) << "the pot stands already";
   EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {4, {}, 1}), Cash(500));
   EXPECT_EQ(base().nFame, 50);
@@ -339,9 +339,9 @@ TEST_F(ItemTest, TheGardenShopTakesMoneyBeforeCoin) {
 
   EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {{}, 998, 2}), Cash(400));
   for (const int item : {999, SILK, COTTON}) EXPECT_FALSE(Act(action::BUY_GARDEN_ITEM, {{}, item, 2}));
-  OnBoth([](Core& side) { side.me.AddGardenCoin(40); });
+  OnBoth([](Core& side) { side.Get<Me>().AddGardenCoin(40); });
   EXPECT_EQ(Pay(action::BUY_GARDEN_ITEM, {{}, COTTON, 2}), Cash(0));
-  EXPECT_EQ(core.me.GetGardenCoin(), 0);
+  EXPECT_EQ(core.Get<Me>().GetGardenCoin(), 0);
   EXPECT_EQ(Logged("buy_garden_item").size(), 3u);
   // The garden-coin price is logged times the count even where money paid.
   const Value logged[] = {
@@ -366,10 +366,10 @@ TEST_F(ItemTest, ABoxWaitsForItsRollAndRemembersAnEarlyGuarantee) {
   EXPECT_EQ(entries[1]["money2"], 0);
 
   Relogin();
-  EXPECT_THAT(core.me.GetRandomItemOpenInfo(SURPRISE_BOX)->tbGetList, ElementsAre(1));
+  EXPECT_THAT(core.Get<Me>().GetRandomItemOpenInfo(SURPRISE_BOX)->tbGetList, ElementsAre(1));
   ASSERT_TRUE(Act(action::OPEN_RANDOM_BOX, {SURPRISE_BOX, 1}));
   ASSERT_TRUE(Receive(message::OPEN_RANDOM_BOX));
-  EXPECT_TRUE(core.me.GetRandomItemOpenInfo(SURPRISE_BOX)->tbGetList.empty());
+  EXPECT_TRUE(core.Get<Me>().GetRandomItemOpenInfo(SURPRISE_BOX)->tbGetList.empty());
   EXPECT_EQ(
       LoggedFields("use_item", 0),
       Json(
@@ -422,19 +422,22 @@ TEST_F(ItemTest, ARollThatCrossesAMergeOnTheLinkLeavesBothSidesAlike) {
 
 TEST_F(ItemTest, ACouponServesOnlyItsOwnEventsMoneyAndDays) {
   Login();
-  EXPECT_TRUE(core.item.GetActivityDiscountItem("daily_buy", now).items.empty());
+  EXPECT_TRUE(core.Get<Item>().GetActivityDiscountItem("daily_buy", now).items.empty());
   for (const int coupon : {901, 902, 903}) Give(coupon);
-  EXPECT_THAT(core.item.GetActivityDiscountItem("time_limited_buy", now).items, ElementsAre(901, 902));
-  EXPECT_THAT(core.item.GetActivityDiscountItem("time_limited_buy", now, MONEY_TYPE_MONEY2).items, ElementsAre(901));
-  EXPECT_THAT(core.item.GetActivityDiscountItem("daily_buy", now).items, ElementsAre(901, 903));
+  EXPECT_THAT(core.Get<Item>().GetActivityDiscountItem("time_limited_buy", now).items, ElementsAre(901, 902));
+  EXPECT_THAT(core.Get<Item>().GetActivityDiscountItem("time_limited_buy", now, MONEY_TYPE_MONEY2).items,
+              ElementsAre(901));
+  EXPECT_THAT(core.Get<Item>().GetActivityDiscountItem("daily_buy", now).items, ElementsAre(901, 903));
   Wait({.hours = 22});
-  EXPECT_THAT(core.item.GetActivityDiscountItem("daily_buy", now).items, ElementsAre(901)) << "past its deadline";
+  EXPECT_THAT(core.Get<Item>().GetActivityDiscountItem("daily_buy", now).items, ElementsAre(901))
+      << "past its deadline";
 
-  EXPECT_EQ(core.item.GetRealPriceUseDiscount(99, 901).price, 80);
-  EXPECT_FALSE(core.item.GetRealPriceUseDiscount(99, 901).outOfDate) << "without a time, no coupon is out of date";
-  EXPECT_FALSE(core.item.GetRealPriceUseDiscount(99, 901, now).outOfDate);
-  EXPECT_EQ(core.item.GetRealPriceUseDiscount(99, COTTON).price, 99);
-  EXPECT_TRUE(core.item.GetRealPriceUseDiscount(99, 903, now).outOfDate);
+  EXPECT_EQ(core.Get<Item>().GetRealPriceUseDiscount(99, 901).price, 80);
+  EXPECT_FALSE(core.Get<Item>().GetRealPriceUseDiscount(99, 901).outOfDate)
+      << "without a time, no coupon is out of date";
+  EXPECT_FALSE(core.Get<Item>().GetRealPriceUseDiscount(99, 901, now).outOfDate);
+  EXPECT_EQ(core.Get<Item>().GetRealPriceUseDiscount(99, COTTON).price, 99);
+  EXPECT_TRUE(core.Get<Item>().GetRealPriceUseDiscount(99, 903, now).outOfDate);
 }
 
 }  // namespace

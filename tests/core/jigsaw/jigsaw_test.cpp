@@ -18,8 +18,8 @@ TEST_F(JigsawTest, ABoardNeedsBothTheEventAndItsPuzzle) {
   const Value events = SampleJson("server/events.json")["jigsaw"];
   List announced = *events.AsList();
   announced.push_back(Patched(announced.front(), Json(R"({"id": 2})")));
-  OnBoth([&](Core& side) { ASSERT_TRUE(side.activity.UpdateEvent("jigsaw", announced)); });
-  ASSERT_TRUE(core.jigsaw.GetJigsawSetting(UNLISTED));
+  OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Activity>().UpdateEvent("jigsaw", announced)); });
+  ASSERT_TRUE(core.Get<Jigsaw>().GetJigsawSetting(UNLISTED));
 
   EXPECT_FALSE(Act(action::JIGSAW_TABLE_CHANGE, {2, {}})) << "an event without a puzzle";
   EXPECT_FALSE(Act(action::JIGSAW_TABLE_CHANGE, {UNLISTED, {}})) << "a puzzle without an event";

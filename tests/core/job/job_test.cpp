@@ -25,13 +25,13 @@ class JobTest : public TaskTest {
                   Json(changes)));
     OnBoth([&](Core& side) {
       for (const char* property : {"story_1", "story_3", "job_5", "job_53", "job_101"}) {
-        side.me.SetTaskProperty(property, now);
+        side.Get<Me>().SetTaskProperty(property, now);
       }
     });
   }
 
-  const JobRecord& Current() const { return Require(core.me.GetCurrentJob(), "no job"); }
-  const GroundPile& Lying(DropType type) const { return core.me.GetPlayerDropReward(type); }
+  const JobRecord& Current() const { return Require(core.Get<Me>().GetCurrentJob(), "no job"); }
+  const GroundPile& Lying(DropType type) const { return core.Get<Me>().GetPlayerDropReward(type); }
 
   void Begin(int jobId, Seed seed = 2024) {
     ASSERT_TRUE(Act(action::ORDER_JOB, jobId));
@@ -40,14 +40,14 @@ class JobTest : public TaskTest {
   }
   // Until the progress is full, a chat is due or the groups are used up.
   void Work() {
-    while (!core.job.CanFinishJob() && Current().tbPop && !Current().tbPop->empty()) {
+    while (!core.Get<Job>().CanFinishJob() && Current().tbPop && !Current().tbPop->empty()) {
       ASSERT_TRUE(Act(action::DO_JOB, Current().tbPop->begin()->first));
     }
   }
   void End(const JobInviteReward& invite = {}) {
     PickAllRewards();
     ASSERT_TRUE(Act(action::END_JOB));
-    ASSERT_TRUE(Receive(message::END_JOB, {*core.job.GetJobReward(), invite}));
+    ASSERT_TRUE(Receive(message::END_JOB, {*core.Get<Job>().GetJobReward(), invite}));
   }
 };
 
@@ -91,15 +91,15 @@ TEST_F(JobTest, AFinishedBubbleMovesTheSeedEvenWithoutSurprises) {
   ASSERT_TRUE(Act(action::DO_JOB, 1) && Act(action::DO_JOB, 2));
   EXPECT_EQ(Current().nRandSeed, expected.GetSeed());
   // Only the finished bubble counts, once, for its achievement.
-  ASSERT_NE(core.me.GetAchievement(82), nullptr);
-  EXPECT_EQ(core.me.GetAchievement(82)->nPoint, 1);
+  ASSERT_NE(core.Get<Me>().GetAchievement(82), nullptr);
+  EXPECT_EQ(core.Get<Me>().GetAchievement(82)->nPoint, 1);
 }
 
 // A tap without the energy it costs is refused and leaves the bubble and the ground as they were.
 TEST_F(JobTest, ATapWithoutEnergyIsRefused) {
   LoginAsActress();
   Begin(FIRST_JOB);
-  OnBoth([&](Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy, now); });
+  OnBoth([&](Core& side) { side.Get<Me>().CostEnergy(side.Get<Me>().GetBaseAttrib().nEnergy, now); });
   const PopMap bubbles = *Current().tbPop;
   EXPECT_FALSE(Act(action::DO_JOB, bubbles.begin()->first));
   EXPECT_EQ(*Current().tbPop, bubbles);
@@ -114,7 +114,7 @@ TEST_F(JobTest, TheEndPaysTheServersSharesAndKeepsOnlySomeHistories) {
   EXPECT_FALSE(Receive(message::END_JOB, {{.nStar = 5}})) << "an end that was not asked for";
   ASSERT_TRUE(Act(action::END_JOB));
   EXPECT_FALSE(Act(action::END_JOB));
-  EXPECT_EQ(core.job.GetJobReward()->nStar, JOB_STAR_MAX);
+  EXPECT_EQ(core.Get<Job>().GetJobReward()->nStar, JOB_STAR_MAX);
   ASSERT_TRUE(Receive(message::END_JOB, {{.nStar = 5,
                                           .nMoney1 = 15,
                                           .nExp = 33,
@@ -126,7 +126,7 @@ TEST_F(JobTest, TheEndPaysTheServersSharesAndKeepsOnlySomeHistories) {
   EXPECT_EQ(Lying(PLAYER_DROP_EXP).amount, 39);
   EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_BOY).amount, 7);
   EXPECT_EQ(Lying(PLAYER_DROP_BABYEXP_GIRL).amount, 8);
-  EXPECT_EQ(core.me.GetNews().rbegin()->second.nRecruitExp, 6);
+  EXPECT_EQ(core.Get<Me>().GetNews().rbegin()->second.nRecruitExp, 6);
   EXPECT_EQ(Logged("finish_job").at(0)["money1"], 50 + 17);
 
   for (int booking = 1; booking <= 2; ++booking) {
@@ -136,8 +136,8 @@ TEST_F(JobTest, TheEndPaysTheServersSharesAndKeepsOnlySomeHistories) {
     End();
   }
   Relogin();
-  EXPECT_THAT(Keys(core.me.GetJobHistory()), testing::ElementsAre(DRAMA));
-  EXPECT_EQ(core.me.GetJobHistory(DRAMA)->nTotalStar, 0);
+  EXPECT_THAT(Keys(core.Get<Me>().GetJobHistory()), testing::ElementsAre(DRAMA));
+  EXPECT_EQ(core.Get<Me>().GetJobHistory(DRAMA)->nTotalStar, 0);
   EXPECT_FALSE(Act(action::ORDER_JOB, DRAMA)) << "the third booking needs attributes";
 }
 
@@ -146,9 +146,9 @@ TEST_F(JobTest, AJobWaitsForItsStoryProperty) {
   Login(RichSave(R"({"base": {"energy": 200, "fame": 200}})"));
   for (const int id : {2, ADVERT, GENERAL, EMPRESS}) {
     EXPECT_FALSE(Act(action::ORDER_JOB, id)) << id;
-    EXPECT_EQ(core.me.GetCurrentJob(), nullptr);
+    EXPECT_EQ(core.Get<Me>().GetCurrentJob(), nullptr);
   }
-  OnBoth([&](Core& side) { side.me.SetTaskProperty("story_3", now); });
+  OnBoth([&](Core& side) { side.Get<Me>().SetTaskProperty("story_3", now); });
   EXPECT_TRUE(Act(action::ORDER_JOB, ADVERT));
 }
 
@@ -158,8 +158,8 @@ TEST_F(JobTest, NoProgressIsRefusedQuietly) {
   Begin(FIRST_JOB);
   const Number stars = *Current().nStar;
   OnBoth([](Core& side) {
-    EXPECT_FALSE(side.me.AddJobStar(0));
-    EXPECT_THROW(side.me.AddJobStar(-1), Error);
+    EXPECT_FALSE(side.Get<Me>().AddJobStar(0));
+    EXPECT_THROW(side.Get<Me>().AddJobStar(-1), Error);
   });
   EXPECT_EQ(*Current().nStar, stars);
 }
@@ -175,7 +175,7 @@ TEST_F(JobTest, ABookingNeedsTheJobsLevelAndRank) {
     LoginAsActress(Text(R"({"base": {"level": )", level, R"(, "reward_lv": )", level, R"(, "fame": )", fame, "}}"));
     ASSERT_EQ(std::pair(base().nLevel, base().nRank), std::pair(level, fame >= 100 ? 2 : 1));
     EXPECT_EQ(bool(Act(action::ORDER_JOB, DRAMA)), booked) << level << " " << fame;
-    EXPECT_EQ(core.me.GetCurrentJob() != nullptr, booked);
+    EXPECT_EQ(core.Get<Me>().GetCurrentJob() != nullptr, booked);
     Logout();
   }
 }
@@ -190,8 +190,8 @@ TEST_F(JobTest, TheGradeDecidesWhatTheEndCountsFor) {
     PickAllRewards();
     ASSERT_TRUE(Act(action::END_JOB));
     ASSERT_TRUE(Receive(message::END_JOB, {{.nStar = grade}}));
-    EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_JOB).progress, active) << grade;
-    EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_FINISH_JOB), deeds) << grade;
+    EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_JOB).progress, active) << grade;
+    EXPECT_EQ(core.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_FINISH_JOB), deeds) << grade;
     Logout();
   }
 }
@@ -211,7 +211,7 @@ TEST_F(JobTest, AnInvitedStarChatsBetweenGroupsAndCountsForTheDay) {
   EXPECT_EQ(Lying(PLAYER_DROP_FAVOR).byId.at(ACTOR), 20);
 
   Begin(EMPRESS);
-  EXPECT_TRUE(core.me.CanJobInviteStar(ACTORS_ROLE, now).starUsedUp);
+  EXPECT_TRUE(core.Get<Me>().CanJobInviteStar(ACTORS_ROLE, now).starUsedUp);
   EXPECT_FALSE(Act(action::INVITE_JOB_STAR, ACTORS_ROLE));
   Wait({.days = 1});
   EXPECT_TRUE(Act(action::INVITE_JOB_STAR, ACTORS_ROLE));
@@ -275,8 +275,8 @@ TEST_F(JobTest, ABabyJobRewardsTheGrownChildren) {
   ASSERT_TRUE(Act(action::CHAT_JOB_BABY));
   EXPECT_EQ(Lying(PLAYER_DROP_MONEY1).amount - cash, 15) << "the chat pays the stage's tap cash";
   End();
-  ASSERT_EQ(Count(core.me.GetNews()), 1);
-  const NewsRecord& news = core.me.GetNews().begin()->second;
+  ASSERT_EQ(Count(core.Get<Me>().GetNews()), 1);
+  const NewsRecord& news = core.Get<Me>().GetNews().begin()->second;
   EXPECT_EQ(std::tuple(news.nStar, news.nBabySex, news.nFans), std::tuple(2, PLAYER_FEMALE, 20));
 }
 
@@ -293,7 +293,7 @@ TEST_F(JobTest, AGrownBoyGetsTheTapsExperienceUnderHisOwnDrop) {
 // Five stars, as the next test has, are the least.
 TEST_F(JobTest, AQuickJobNeedsAPerfectGradeBefore) {
   LoginAsActress(R"({"job": {"history": [{"id": 3, "total_star": 4}]}})");
-  OnBoth([](Core& side) { side.me.AddItem(QUICK_JOB_TICKET, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(QUICK_JOB_TICKET, 1); });
   Begin(ADVERT);
   EXPECT_FALSE(Act(action::QUICK_JOB));
   EXPECT_THAT(services.log.warnings, testing::ElementsAre("QuickJob not hist or hist.nTotalStar < 5"));
@@ -304,7 +304,7 @@ TEST_F(JobTest, AQuickJobTakesEffectWhenItsResultIsPicked) {
   Begin(ADVERT);
   EXPECT_FALSE(Act(action::QUICK_JOB));
   EXPECT_THAT(services.log.warnings, testing::Contains("QuickJob 没有快速券"));
-  OnBoth([](Core& side) { side.me.AddItem(QUICK_JOB_TICKET, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(QUICK_JOB_TICKET, 1); });
 
   ASSERT_TRUE(Act(action::QUICK_JOB));
   EXPECT_FALSE(Act(action::QUICK_JOB));
@@ -325,18 +325,18 @@ TEST_F(JobTest, AQuickJobTakesEffectWhenItsResultIsPicked) {
                        Lying(PLAYER_DROP_BABYEXP_GIRL).amount, Lying(PLAYER_DROP_JOBSTAR).amount),
             std::tuple(11, 12, 13, 18));
   EXPECT_EQ(Lying(PLAYER_DROP_ITEM).byId, (std::map<int, Number>{{1, 2}}));
-  EXPECT_EQ(core.me.GetItemCount(QUICK_JOB_TICKET), 0);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(QUICK_JOB_TICKET), 0);
   End();
-  EXPECT_EQ(core.me.GetJobHistory(ADVERT)->nTotalStar, 10);
-  ASSERT_NE(core.me.GetAchievement(11), nullptr);
-  EXPECT_EQ(core.me.GetAchievement(11)->nPoint, 10) << "the job's achievement counts all its stars";
+  EXPECT_EQ(core.Get<Me>().GetJobHistory(ADVERT)->nTotalStar, 10);
+  ASSERT_NE(core.Get<Me>().GetAchievement(11), nullptr);
+  EXPECT_EQ(core.Get<Me>().GetAchievement(11)->nPoint, 10) << "the job's achievement counts all its stars";
   EXPECT_EQ(Logged("finish_job").at(0)["money1"], 270 + 500);
 }
 
 // Each refused quick job tells the host's log why; a bubble tapped with nothing booked says so too.
 TEST_F(JobTest, ARefusedQuickJobSaysWhy) {
   LoginAsActress(R"({"job": {"history": [{"id": 3, "total_star": 5}]}})");
-  OnBoth([](Core& side) { side.me.AddItem(QUICK_JOB_TICKET, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(QUICK_JOB_TICKET, 1); });
   const std::vector<std::string>& warnings = services.log.warnings;
   const auto refusal = [&] {
     const size_t before = warnings.size();
@@ -346,7 +346,7 @@ TEST_F(JobTest, ARefusedQuickJobSaysWhy) {
   EXPECT_EQ(refusal(), "还未预约工作");
   EXPECT_FALSE(Act(action::DO_JOB, 1));
   EXPECT_EQ(warnings.back(), "还未预约工作");
-  OnBoth([](Core& side) { EXPECT_FALSE(side.me.AddJobStar(1)); });
+  OnBoth([](Core& side) { EXPECT_FALSE(side.Get<Me>().AddJobStar(1)); });
   EXPECT_EQ(warnings.back(), "AddJobStar 没有工作");
 
   ASSERT_TRUE(Act(action::ORDER_JOB, ADVERT));
@@ -354,19 +354,19 @@ TEST_F(JobTest, ARefusedQuickJobSaysWhy) {
   const size_t booked = warnings.size();
   EXPECT_FALSE(Act(action::DO_JOB, 1));
   EXPECT_EQ(warnings.size(), booked) << "a booked job is no cause for a warning";
-  OnBoth([](Core& side) { EXPECT_FALSE(side.me.AddJobStar(1)); });
+  OnBoth([](Core& side) { EXPECT_FALSE(side.Get<Me>().AddJobStar(1)); });
   EXPECT_EQ(warnings.back(), "AddJobStar 工作没有开始");
   ASSERT_TRUE(Act(action::READ_JOB_SCRIPT, {1, 2}) && Act(action::CHECK_JOB_SCRIPT, 2) && Act(action::BEGIN_JOB));
   ASSERT_TRUE(Receive(message::BEGIN_JOB, {2024, now}));
 
   const Number energy = base().nEnergy;
-  OnBoth([&](Core& side) { side.me.CostEnergy(energy, now); });
+  OnBoth([&](Core& side) { side.Get<Me>().CostEnergy(energy, now); });
   EXPECT_EQ(refusal(), "QuickJob 体力太少0");
-  OnBoth([&](Core& side) { side.me.AddEnergy(1, true, now); });
+  OnBoth([&](Core& side) { side.Get<Me>().AddEnergy(1, true, now); });
   ASSERT_TRUE(Act(action::QUICK_JOB)) << "one is all a bubble costs";
   EXPECT_EQ(refusal(), "QuickJob bQuickJobBusy");
   Relogin();
-  OnBoth([&](Core& side) { side.me.AddEnergy(energy, true, now); });
+  OnBoth([&](Core& side) { side.Get<Me>().AddEnergy(energy, true, now); });
   Work();
   Wait({.seconds = 3599});
   EXPECT_EQ(refusal(), "QuickJob 工作已完成");
@@ -378,13 +378,13 @@ TEST_F(JobTest, TheSettingsAreTidiedAsTheyLoad) {
   files.AppendTo("/common/job/total_condition.csv", "summer_ad,1,7\nsummer_ad,4,9");
   files.AppendTo("/common/job/total_pop.csv", "summer_ad,,,2,0.05,0.8\nsummer_ad,,,2,0.05,0.7\nsummer_ad,,,2,0.12,0.8");
   Start();
-  const JobSetting& advert = *core.job.GetJobSetting(ADVERT);
+  const JobSetting& advert = *core.Get<Job>().GetJobSetting(ADVERT);
   for (const auto& [booking, wisdom] : {std::pair(1, 0), {2, 9}, {6, 9}})
     EXPECT_EQ(advert.GetCondition(booking)->wisdom, wisdom);
   EXPECT_DOUBLE_EQ(advert.pop.at(11).x, 0.15);
   EXPECT_EQ(advert.pop.at(12).x, 0.05);
   EXPECT_EQ(advert.pop.at(13).x, 0.12) << "right of the corner";
-  EXPECT_EQ(core.job.GetJobSetting(DRAMA)->surprise.at(1).channce, 0.5);
+  EXPECT_EQ(core.Get<Job>().GetJobSetting(DRAMA)->surprise.at(1).channce, 0.5);
 }
 
 // A saved job that has started needs its star count; one that is only booked doesn't.
@@ -411,7 +411,7 @@ TEST_F(JobTest, ABrokenSavedJobStopsTheLoginAndNamesItsPlace) {
     EXPECT_THAT([&] { core.Login(ACCOUNT, now, broken); }, testing::ThrowsMessage<Error>(testing::StrEq(fault)));
   }
   ASSERT_TRUE(core.Login(ACCOUNT, now, changed({"star", "time"})));
-  EXPECT_FALSE(core.me.GetCurrentJob()->nStar);
+  EXPECT_FALSE(core.Get<Me>().GetCurrentJob()->nStar);
   core.Logout(now);
 }
 

@@ -24,7 +24,7 @@ class LotteryTest : public RulesTest {
     return price;
   }
 
-  int Progress() const { return core.lottery.GetLotteryStatus(LOTTERY_TYPE_MONEY1)->nProgress; }
+  int Progress() const { return core.Get<Lottery>().GetLotteryStatus(LOTTERY_TYPE_MONEY1)->nProgress; }
 };
 
 TEST_F(LotteryTest, DrawsAreFreeByTheDayByTheClockAndByProgress) {
@@ -38,7 +38,7 @@ TEST_F(LotteryTest, DrawsAreFreeByTheDayByTheClockAndByProgress) {
   Relogin({.hours = 47});
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 0);
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 40);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 40) << "the day's diamonds spent";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 40) << "the day's diamonds spent";
   Wait({.hours = 1});
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY2), 0);
 }
@@ -51,7 +51,7 @@ TEST_F(LotteryTest, AFreeDrawByProgressTakesItsShare) {
        "progress": 13},
       {"type": 2, "time": {"week": 2922, "msec": 266400000}, "last_free_time": {"week": 2922, "msec": 266400000},
        "progress": 12}]})"));
-  const auto progress = [&](int type) { return core.lottery.GetLotteryStatus(type)->nProgress; };
+  const auto progress = [&](int type) { return core.Get<Lottery>().GetLotteryStatus(type)->nProgress; };
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 0);
   EXPECT_EQ(progress(LOTTERY_TYPE_MONEY1), 0);
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 299);
@@ -66,7 +66,9 @@ TEST_F(LotteryTest, AFreeDrawByProgressTakesItsShare) {
 TEST_F(LotteryTest, OnlyDiamondDrawsCountForAChanceUpEvent) {
   Login();
   const Value events = SampleJson("server/events.json");
-  OnBoth([&](Core& side) { ASSERT_TRUE(side.activity.UpdateEvent("lottery_chance_up", events["lottery_chance_up"])); });
+  OnBoth([&](Core& side) {
+    ASSERT_TRUE(side.Get<Activity>().UpdateEvent("lottery_chance_up", events["lottery_chance_up"]));
+  });
   const auto counted = [&] { return Save()["activity"]["lottery_chance_up"]["count"]; };
   Draw(LOTTERY_TYPE_MONEY1);
   EXPECT_TRUE(counted().IsNull());
@@ -79,26 +81,27 @@ TEST_F(LotteryTest, OnlyDiamondDrawsCountForAChanceUpEvent) {
 TEST_F(LotteryTest, ACardGivesWhatItNames) {
   Login();
   Draw(LOTTERY_TYPE_MONEY1, {.costume = 190003});
-  EXPECT_TRUE(core.me.GetCostumeStatus(190003));
+  EXPECT_TRUE(core.Get<Me>().GetCostumeStatus(190003));
   Draw(LOTTERY_TYPE_MONEY1, {.item = ItemStack{CASH_STUFF, 2}, .money1 = 7});
-  EXPECT_EQ(core.me.GetItemCount(CASH_STUFF), 2);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(CASH_STUFF), 2);
   Draw(LOTTERY_TYPE_MONEY1, {.exchange_stuff = ItemStack{CASH_STUFF, 3}});
-  EXPECT_EQ(core.me.GetItemCount(CASH_STUFF), 5);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(CASH_STUFF), 5);
   EXPECT_EQ(base().nMoney1, 100000 - 2 * 299 + 7) << "the first draw of the day is free";
-  EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_LOTTERY, LOTTERY_TYPE_MONEY1), 3) << "each card is a duty done";
-  EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_LOTTERY, LOTTERY_TYPE_MONEY2), 0);
+  EXPECT_EQ(core.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_LOTTERY, LOTTERY_TYPE_MONEY1), 3)
+      << "each card is a duty done";
+  EXPECT_EQ(core.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_LOTTERY, LOTTERY_TYPE_MONEY2), 0);
 }
 
 TEST_F(LotteryTest, ACardOwnedAlreadyTurnsIntoItsExchange) {
   files.AppendTo("/common/lottery/exist_exchange.csv", ",9940,9003,4\n");
   Login();
   Draw(LOTTERY_TYPE_MONEY1, {.exist_costume = 190003, .money2 = 3});
-  EXPECT_EQ(core.me.GetItemCount(CASH_STUFF), 5);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(CASH_STUFF), 5);
   EXPECT_EQ(base().nMoney2, 5003);
   EXPECT_EQ(LoggedFields("lottery", 0),
             Json(R"({"astro": 5, "item_count": 5, "item_id": 9003, "reward_money2": 3, "type": 1})"));
   Draw(LOTTERY_TYPE_MONEY1, {.exist_item = 9940});
-  EXPECT_EQ(core.me.GetItemCount(CASH_STUFF), 9) << "a unique item has its own exchange";
+  EXPECT_EQ(core.Get<Me>().GetItemCount(CASH_STUFF), 9) << "a unique item has its own exchange";
   EXPECT_EQ(LoggedFields("lottery", 1),
             Json(R"({"astro": 5, "cost_money1": 299, "cost_money2": 0, "cost_money3": 0, "item_count": 4,
                 "item_id": 9003, "type": 1})"));
@@ -110,20 +113,20 @@ TEST_F(LotteryTest, ACardsExtraStuffIsGiven) {
   ASSERT_TRUE(Act(action::LOTTERY, {LOTTERY_TYPE_MONEY1, LEO}));
   ReceiveRaw("lottery", Json(R"({"astro": 5, "exchange_stuff": {"id": 9003, "count": 2}})"));
   ASSERT_TRUE(Pick(PendingDrop(core, "lottery"), "lottery"));
-  EXPECT_EQ(core.me.GetItemCount(CASH_STUFF), 2);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(CASH_STUFF), 2);
 }
 
 TEST_F(LotteryTest, TenCardsTakeTenTicketsOrNone) {
   Login();
   const std::vector<LotteryReward> cards(10, {.astro = LEO});
-  OnBoth([](Core& side) { side.me.AddItem(CASH_TICKET, 9); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(CASH_TICKET, 9); });
   ASSERT_TRUE(Act(action::LOTTERY_TEN_TIMES, {CASH_TEN, LEO}));
   ASSERT_TRUE(Pick(Receive(message::LOTTERY_TEN_TIMES, cards), "lottery_ten_times"));
-  EXPECT_EQ(core.me.GetItemCount(CASH_TICKET), 9);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(CASH_TICKET), 9);
   EXPECT_EQ(Progress(), 10);
   EXPECT_EQ(Save()["lottery"], Json(R"([{"count": 1, "progress": 0, "time": {"msec": 266400000, "week": 2922},
       "type": 3}])"));
-  EXPECT_EQ(core.me.GetLotteryCount(LOTTERY_TYPE_MONEY1, now, now), 10);
+  EXPECT_EQ(core.Get<Me>().GetLotteryCount(LOTTERY_TYPE_MONEY1, now, now), 10);
   EXPECT_EQ(
       LoggedFields("lottery", 0),
       Json(R"({"astro": 5, "cost_money1": 2690, "cost_money2": 0, "cost_money3": 0, "reward_astro": 5, "type": 3})"));
@@ -131,9 +134,9 @@ TEST_F(LotteryTest, TenCardsTakeTenTicketsOrNone) {
       LoggedFields("lottery", 9),
       Json(R"({"astro": 5, "cost_money1": 0, "cost_money2": 0, "cost_money3": 0, "reward_astro": 5, "type": 3})"));
 
-  OnBoth([](Core& side) { side.me.AddItem(CASH_TICKET, 3); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(CASH_TICKET, 3); });
   ASSERT_TRUE(Act(action::LOTTERY_TEN_TIMES, {CASH_TEN, LEO}));
-  EXPECT_EQ(core.me.GetItemCount(CASH_TICKET), 2);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(CASH_TICKET), 2);
   EXPECT_EQ(base().nMoney1, 100000 - 2690);
 }
 
@@ -188,21 +191,21 @@ TEST_F(LotteryTest, ADrawThatCantBePaidIsRefused) {
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 0);
   EXPECT_FALSE(Act(action::LOTTERY, {LOTTERY_TYPE_MONEY1, LEO}));
   EXPECT_EQ(base().nMoney1, 298);
-  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney1(1); });
   EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 299);
 }
 
 // A type names the server's roll tables by their path; a ten-draw has none of its own. The rare goods go by type.
 TEST_F(LotteryTest, TheSettingsNameTheRollTablesAndTheRareGoods) {
   Start();
-  const LotterySetting& cash = *core.lottery.GetLotterySetting(LOTTERY_TYPE_MONEY1);
+  const LotterySetting& cash = *core.Get<Lottery>().GetLotterySetting(LOTTERY_TYPE_MONEY1);
   EXPECT_EQ(cash.drop_rate, "/gameserver/lottery/cash_rate.csv");
   EXPECT_EQ(cash.drop_reward, "/gameserver/lottery/cash_reward.csv");
-  EXPECT_EQ(core.lottery.GetLotterySetting(CASH_TEN)->drop_rate, std::nullopt);
-  EXPECT_THAT(core.lottery.GetRareCostumeList(LOTTERY_TYPE_MONEY1), testing::ElementsAre(190003));
-  EXPECT_THAT(core.lottery.GetRareItemList(LOTTERY_TYPE_MONEY2), testing::ElementsAre(9002));
-  EXPECT_TRUE(core.lottery.IsRareItem(LOTTERY_TYPE_MONEY2, 9002));
-  EXPECT_FALSE(core.lottery.IsRareItem(LOTTERY_TYPE_MONEY1, 9002));
+  EXPECT_EQ(core.Get<Lottery>().GetLotterySetting(CASH_TEN)->drop_rate, std::nullopt);
+  EXPECT_THAT(core.Get<Lottery>().GetRareCostumeList(LOTTERY_TYPE_MONEY1), testing::ElementsAre(190003));
+  EXPECT_THAT(core.Get<Lottery>().GetRareItemList(LOTTERY_TYPE_MONEY2), testing::ElementsAre(9002));
+  EXPECT_TRUE(core.Get<Lottery>().IsRareItem(LOTTERY_TYPE_MONEY2, 9002));
+  EXPECT_FALSE(core.Get<Lottery>().IsRareItem(LOTTERY_TYPE_MONEY1, 9002));
 }
 
 TEST_F(LotteryTest, BrokenSettingsNameTheirPlace) {

@@ -24,54 +24,58 @@ TEST_F(DaysTest, ARecordOfOneDayCountsOnTheDaysItsRuleSays) {
     std::function<Value(const Core&, TimeStamp)> read;
     Value earlier, today, later;
   } cases[] = {
-      {"vip welfare", [&](Core& side) { side.me.SetVipWelfareReward(now, 1); },
-       [](const Core& side, TimeStamp time) { return Value(side.me.IsGetVipWelfare(time, 1)); }, false, true, false},
-      {"party show mark", [&](Core& side) { side.me.SetBeeShow(now, "002002"); },
-       [](const Core& side, TimeStamp time) { return Value(side.me.GetBeeShow(time, "002002")); }, false, true, false},
-      {"tree care", [&](Core& side) { side.me.BestieCareTreeAddCount(now, BESTIE_TREE_CARE_TYPE_WATER, 1); },
+      {"vip welfare", [&](Core& side) { side.Get<Me>().SetVipWelfareReward(now, 1); },
+       [](const Core& side, TimeStamp time) { return Value(side.Get<Me>().IsGetVipWelfare(time, 1)); }, false, true,
+       false},
+      {"party show mark", [&](Core& side) { side.Get<Me>().SetBeeShow(now, "002002"); },
+       [](const Core& side, TimeStamp time) { return Value(side.Get<Me>().GetBeeShow(time, "002002")); }, false, true,
+       false},
+      {"tree care", [&](Core& side) { side.Get<Me>().BestieCareTreeAddCount(now, BESTIE_TREE_CARE_TYPE_WATER, 1); },
        [](const Core& side, TimeStamp time) {
-         return Value(side.me.BestieCareTreeLeftCount(time, BESTIE_TREE_CARE_TYPE_WATER).left);
+         return Value(side.Get<Me>().BestieCareTreeLeftCount(time, BESTIE_TREE_CARE_TYPE_WATER).left);
        },
        3, 2, 3},
       {"friend requests",
        [&](Core& side) {
-         side.me.GetPlayer()->relation->tbAddFriendTime = now;
-         side.me.GetPlayer()->relation->tbAddFriendRecord = {{"002002", 1}};
+         side.Get<Me>().GetPlayer()->relation->tbAddFriendTime = now;
+         side.Get<Me>().GetPlayer()->relation->tbAddFriendRecord = {{"002002", 1}};
        },
-       [](const Core& side, TimeStamp time) { return Value(side.me.GetAddFriendRecord(time) != nullptr); }, false, true,
-       false},
+       [](const Core& side, TimeStamp time) { return Value(side.Get<Me>().GetAddFriendRecord(time) != nullptr); },
+       false, true, false},
       {"date helpers",
        [&](Core& side) {
-         side.me.GetPlayer()->date->tbDateSeekHelp = {now, 2, {"002002"}};
+         side.Get<Me>().GetPlayer()->date->tbDateSeekHelp = {now, 2, {"002002"}};
        },
-       [](const Core& side, TimeStamp time) { return Value(side.me.GetDateSeekHelpRecord(time).nSeekHelpNum); }, 0, 2,
-       0},
-      {"task prompt", [&](Core& side) { side.me.GetPlayer()->task->tbTaskPromptTime = now; },
-       [](const Core& side, TimeStamp time) { return Value(side.me.CanUseTaskPrompt(time)); }, false, true, false},
+       [](const Core& side, TimeStamp time) { return Value(side.Get<Me>().GetDateSeekHelpRecord(time).nSeekHelpNum); },
+       0, 2, 0},
+      {"task prompt", [&](Core& side) { side.Get<Me>().GetPlayer()->task->tbTaskPromptTime = now; },
+       [](const Core& side, TimeStamp time) { return Value(side.Get<Me>().CanUseTaskPrompt(time)); }, false, true,
+       false},
       {"garden orders",
        [&](Core& side) {
-         side.me.GetPlayer()->garden->tbGardenInfo.nOrder = 2;
-         side.me.GetPlayer()->garden->tbGardenInfo.tbFinishOrderTime = now;
+         side.Get<Me>().GetPlayer()->garden->tbGardenInfo.nOrder = 2;
+         side.Get<Me>().GetPlayer()->garden->tbGardenInfo.tbFinishOrderTime = now;
        },
-       [](const Core& side, TimeStamp time) { return Value(side.me.GetGardenOrderCount(time)); }, 2, 2, 0},
-      {"daily activity reward", [&](Core& side) { side.me.SetDailyActiveReward(now, 1); },
-       [](const Core& side, TimeStamp time) { return Value(side.me.IsGetDailyActiveReward(time, 1)); }, false, true,
-       false},
+       [](const Core& side, TimeStamp time) { return Value(side.Get<Me>().GetGardenOrderCount(time)); }, 2, 2, 0},
+      {"daily activity reward", [&](Core& side) { side.Get<Me>().SetDailyActiveReward(now, 1); },
+       [](const Core& side, TimeStamp time) { return Value(side.Get<Me>().IsGetDailyActiveReward(time, 1)); }, false,
+       true, false},
       {"free wheel turns",
        [&](Core& side) {
-         side.me.GetPlayer()->activity->tbCircleDraw[1] = {.tbLastSingleTime = now, .nTodayCount = 1};
+         side.Get<Me>().GetPlayer()->activity->tbCircleDraw[1] = {.tbLastSingleTime = now, .nTodayCount = 1};
        },
-       [](const Core& side, TimeStamp time) { return Value(side.me.GetFreeCircleDrawCount(time, 1)); }, 1, 1, 2},
+       [](const Core& side, TimeStamp time) { return Value(side.Get<Me>().GetFreeCircleDrawCount(time, 1)); }, 1, 1, 2},
       {"free lucky draws",
        [&](Core& side) {
-         side.me.GetPlayer()->activity->tbCostLucky[1] = {.nTodayUseFreeCount = 1, .tbLastUseFreeTime = now};
+         side.Get<Me>().GetPlayer()->activity->tbCostLucky[1] = {.nTodayUseFreeCount = 1, .tbLastUseFreeTime = now};
        },
-       [](const Core& side, TimeStamp time) { return Value(side.me.GetCostLuckyFreeCount(1, time)); }, 1, 0, 1},
+       [](const Core& side, TimeStamp time) { return Value(side.Get<Me>().GetCostLuckyFreeCount(1, time)); }, 1, 0, 1},
       {"series recharge",
        [&](Core& side) {
-         side.me.GetPlayer()->activity->tbSeriesRecharge[1] = {now, 1};
+         side.Get<Me>().GetPlayer()->activity->tbSeriesRecharge[1] = {now, 1};
        },
-       [](const Core& side, TimeStamp time) { return Value(side.me.GetSeriesRechargeDay(1, time).day); }, 1, 1, 2},
+       [](const Core& side, TimeStamp time) { return Value(side.Get<Me>().GetSeriesRechargeDay(1, time).day); }, 1, 1,
+       2},
   };
   for (const auto& [name, record, read, earlier, today, later] : cases) {
     OnBoth(record);
@@ -84,9 +88,11 @@ TEST_F(DaysTest, ARecordOfOneDayCountsOnTheDaysItsRuleSays) {
 // A child's feedings of a day count on into the days before it, and not into the next.
 TEST_F(DaysTest, AChildsFeedingsCountOnIntoTheDaysBefore) {
   Login(FullSave());
-  OnBoth([&](Core& side) { side.me.GetPlayer()->baby->tbBabyStatus.at(PLAYER_FEMALE).tbFeed = {1, now, 2, now}; });
+  OnBoth([&](Core& side) {
+    side.Get<Me>().GetPlayer()->baby->tbBabyStatus.at(PLAYER_FEMALE).tbFeed = {1, now, 2, now};
+  });
   const auto feedings = [&](Time::Span away) {
-    const BabyFeed feed = *core.me.GetBabyFeedInfo(PLAYER_FEMALE, Time::AddTime(now, away));
+    const BabyFeed feed = *core.Get<Me>().GetBabyFeedInfo(PLAYER_FEMALE, Time::AddTime(now, away));
     return std::pair(feed.nMoney1Count, feed.nMoney2Count);
   };
   EXPECT_EQ(feedings({.days = -1}), std::pair(1, 2));

@@ -21,26 +21,26 @@ TEST_F(DropTest, EachKindOfDropGivesWhatItNamesAndNothingElse) {
     Number num;
     std::function<void(Core&)> straight;
   } cases[] = {
-      {PLAYER_DROP_EXP, 0, 7, [&](Core& side) { side.me.AddExp(7, now); }},
-      {PLAYER_DROP_ENERGY, 0, 7, [&](Core& side) { side.me.AddEnergy(7, true, now); }},
-      {PLAYER_DROP_MONEY1, 0, 7, [](Core& side) { side.me.AddMoney1(7); }},
-      {PLAYER_DROP_MONEY2, 0, 7, [](Core& side) { side.me.AddMoney2(7); }},
-      {PLAYER_DROP_FAME, 0, 7, [](Core& side) { side.me.AddFame(7); }},
-      {PLAYER_DROP_FAVOR, 1, 7, [&](Core& side) { side.me.AddStarFavor(1, 7, now); }},
-      {PLAYER_DROP_JOBSTAR, 0, 7, [](Core& side) { side.me.AddJobStar(7); }},
-      {PLAYER_DROP_PARTYSTAR, 0, 7, [](Core& side) { side.me.AddPartyStar(7); }},
-      {PLAYER_DROP_DATESTAR, 0, 7, [](Core& side) { side.me.AddDateStar(7); }},
-      {PLAYER_DROP_DECORATE, 1, 7, [](Core& side) { side.me.AddDecorate(1, 7); }},
-      {PLAYER_DROP_ITEM, 301, 2, [](Core& side) { side.me.AddItem(301, 2); }},
-      {PLAYER_DROP_BABYEXP_BOY, 0, 7, [](Core& side) { side.baby.AddExp(PLAYER_MALE, 7); }},
-      {PLAYER_DROP_BABYEXP_GIRL, 0, 7, [](Core& side) { side.baby.AddExp(PLAYER_FEMALE, 7); }},
-      {PLAYER_DROP_BABYSKILL_DANCE, 0, 7, [](Core& side) { side.baby.AddSkill(ART_SKILL_DANCE, 7); }},
-      {PLAYER_DROP_BABYSKILL_CHARM, 0, 7, [](Core& side) { side.baby.AddSkill(ART_SKILL_CHARM, 7); }},
-      {PLAYER_DROP_BABYSKILL_MUSIC, 0, 7, [](Core& side) { side.baby.AddSkill(ART_SKILL_MUSIC, 7); }},
-      {PLAYER_DROP_BABYSKILL_ACTING, 0, 7, [](Core& side) { side.baby.AddSkill(ART_SKILL_ACTING, 7); }},
-      {PLAYER_DROP_BABYCLOSE_BOY, 0, 7, [](Core& side) { side.me.AddBabyClose(PLAYER_MALE, 7); }},
-      {PLAYER_DROP_BABYCLOSE_GIRL, 0, 7, [](Core& side) { side.me.AddBabyClose(PLAYER_FEMALE, 7); }},
-      {GARDEN_DROP_EXP, 0, 7, [](Core& side) { side.me.AddGardenExp(7); }},
+      {PLAYER_DROP_EXP, 0, 7, [&](Core& side) { side.Get<Me>().AddExp(7, now); }},
+      {PLAYER_DROP_ENERGY, 0, 7, [&](Core& side) { side.Get<Me>().AddEnergy(7, true, now); }},
+      {PLAYER_DROP_MONEY1, 0, 7, [](Core& side) { side.Get<Me>().AddMoney1(7); }},
+      {PLAYER_DROP_MONEY2, 0, 7, [](Core& side) { side.Get<Me>().AddMoney2(7); }},
+      {PLAYER_DROP_FAME, 0, 7, [](Core& side) { side.Get<Me>().AddFame(7); }},
+      {PLAYER_DROP_FAVOR, 1, 7, [&](Core& side) { side.Get<Me>().AddStarFavor(1, 7, now); }},
+      {PLAYER_DROP_JOBSTAR, 0, 7, [](Core& side) { side.Get<Me>().AddJobStar(7); }},
+      {PLAYER_DROP_PARTYSTAR, 0, 7, [](Core& side) { side.Get<Me>().AddPartyStar(7); }},
+      {PLAYER_DROP_DATESTAR, 0, 7, [](Core& side) { side.Get<Me>().AddDateStar(7); }},
+      {PLAYER_DROP_DECORATE, 1, 7, [](Core& side) { side.Get<Me>().AddDecorate(1, 7); }},
+      {PLAYER_DROP_ITEM, 301, 2, [](Core& side) { side.Get<Me>().AddItem(301, 2); }},
+      {PLAYER_DROP_BABYEXP_BOY, 0, 7, [](Core& side) { side.Get<Baby>().AddExp(PLAYER_MALE, 7); }},
+      {PLAYER_DROP_BABYEXP_GIRL, 0, 7, [](Core& side) { side.Get<Baby>().AddExp(PLAYER_FEMALE, 7); }},
+      {PLAYER_DROP_BABYSKILL_DANCE, 0, 7, [](Core& side) { side.Get<Baby>().AddSkill(ART_SKILL_DANCE, 7); }},
+      {PLAYER_DROP_BABYSKILL_CHARM, 0, 7, [](Core& side) { side.Get<Baby>().AddSkill(ART_SKILL_CHARM, 7); }},
+      {PLAYER_DROP_BABYSKILL_MUSIC, 0, 7, [](Core& side) { side.Get<Baby>().AddSkill(ART_SKILL_MUSIC, 7); }},
+      {PLAYER_DROP_BABYSKILL_ACTING, 0, 7, [](Core& side) { side.Get<Baby>().AddSkill(ART_SKILL_ACTING, 7); }},
+      {PLAYER_DROP_BABYCLOSE_BOY, 0, 7, [](Core& side) { side.Get<Me>().AddBabyClose(PLAYER_MALE, 7); }},
+      {PLAYER_DROP_BABYCLOSE_GIRL, 0, 7, [](Core& side) { side.Get<Me>().AddBabyClose(PLAYER_FEMALE, 7); }},
+      {GARDEN_DROP_EXP, 0, 7, [](Core& side) { side.Get<Me>().AddGardenExp(7); }},
       {GARDEN_DROP_SWEAT, 0, 7, [](Core&) {}},  // the server keeps that count
   };
   Login(FullSave());
@@ -51,15 +51,15 @@ TEST_F(DropTest, EachKindOfDropGivesWhatItNamesAndNothingElse) {
     Login(start);
     OnBoth([&](Core& side) {
       if (IsDroppedById(row.type)) {
-        side.me.DropReward(row.type, row.id, row.num);
+        side.Get<Me>().DropReward(row.type, row.id, row.num);
       } else {
-        side.me.DropReward(row.type, row.num);
+        side.Get<Me>().DropReward(row.type, row.num);
       }
     });
-    const Number decorate = core.me.GetHomeInfo(1)->nDecorate;
+    const Number decorate = core.Get<Me>().GetHomeInfo(1)->nDecorate;
     EXPECT_TRUE(PickAllRewards());
     // A home's points are counted from its furniture at each login, so they show only until the logout.
-    EXPECT_EQ(core.me.GetHomeInfo(1)->nDecorate - decorate, row.type == PLAYER_DROP_DECORATE ? 7 : 0);
+    EXPECT_EQ(core.Get<Me>().GetHomeInfo(1)->nDecorate - decorate, row.type == PLAYER_DROP_DECORATE ? 7 : 0);
     const Value picked = Logout();
 
     Login(start);
@@ -74,21 +74,21 @@ TEST_F(DropTest, EachKindOfDropGivesWhatItNamesAndNothingElse) {
 TEST_F(DropTest, AnAsyncDropIsPickedByItsIdAndAWrongKeyIsWarnedOf) {
   Login();
   int runs = 0;
-  const AsyncDropId first = core.me.AddAsyncDrop("recharge", [&] { return ++runs > 0; });
-  const AsyncDropId second = core.me.AddAsyncDrop("system_reward", [&] { return ++runs > 0; });
-  const AsyncDropId request = core.me.AddRequestDrop("rename", [] { return false; });
+  const AsyncDropId first = core.Get<Me>().AddAsyncDrop("recharge", [&] { return ++runs > 0; });
+  const AsyncDropId second = core.Get<Me>().AddAsyncDrop("system_reward", [&] { return ++runs > 0; });
+  const AsyncDropId request = core.Get<Me>().AddRequestDrop("rename", [] { return false; });
   EXPECT_EQ(std::tuple(static_cast<int>(first), static_cast<int>(second), static_cast<int>(request)),
             std::tuple(1, 2, -1));
-  EXPECT_TRUE(core.me.PickAsyncDrop(second, "send_gift"));
+  EXPECT_TRUE(core.Get<Me>().PickAsyncDrop(second, "send_gift"));
   EXPECT_THAT(services.log.warnings,
               testing::ElementsAre(
                   R"(要拾取的ID2内容不对 system_reward send_gift ["recharge_1", "system_reward_2", "rename_-1"])"));
-  EXPECT_TRUE(core.me.PickAsyncDrop(first, "recharge"));
+  EXPECT_TRUE(core.Get<Me>().PickAsyncDrop(first, "recharge"));
   EXPECT_EQ(services.log.warnings.size(), 1u) << "the right key warns of nothing";
   EXPECT_EQ(runs, 2);
-  EXPECT_FALSE(core.me.PickAsyncDrop(first));
-  EXPECT_TRUE(core.me.CancelAsyncDrop(request));
-  EXPECT_FALSE(core.me.CancelAsyncDrop(request));
+  EXPECT_FALSE(core.Get<Me>().PickAsyncDrop(first));
+  EXPECT_TRUE(core.Get<Me>().CancelAsyncDrop(request));
+  EXPECT_FALSE(core.Get<Me>().CancelAsyncDrop(request));
 }
 
 // A cash search logs the scene it was made in; a scene entered again counts as a visit only for the one home that
@@ -100,8 +100,8 @@ TEST_F(DropTest, ASearchLogsItsSceneAndOnlyOneSceneCountsTwice) {
   Login(RichSave(R"({"scene": "los_angeles", "base": {"fame": 100}})"));  // of the rank that Hollywood asks
   // A visit is a point of the scene's achievement.
   EXPECT_TRUE(Act(action::GOTO_SCENE, "hollywood"));
-  ASSERT_NE(core.me.GetAchievement(16), nullptr);
-  EXPECT_EQ(core.me.GetAchievement(16)->nPoint, 1);
+  ASSERT_NE(core.Get<Me>().GetAchievement(16), nullptr);
+  EXPECT_EQ(core.Get<Me>().GetAchievement(16)->nPoint, 1);
   EXPECT_TRUE(Act(action::GOTO_SCENE, "sh_home"));
   EXPECT_FALSE(Act(action::GOTO_SCENE, "sh_home"));
   EXPECT_TRUE(Act(action::GOTO_SCENE, "taiwan_home_1"));
@@ -110,7 +110,7 @@ TEST_F(DropTest, ASearchLogsItsSceneAndOnlyOneSceneCountsTwice) {
   EXPECT_TRUE(Act(action::GOTO_SCENE, longest));
   EXPECT_TRUE(Act(action::GOTO_SCENE, "taiwan_home_1"));
   ASSERT_TRUE(Act(action::SEARCH_OBJ, PLAYER_SEARCH_MONEY1));
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_MONEY1).amount, 10);
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_MONEY1).amount, 10);
   EXPECT_EQ(LoggedFields("money1_change"),
             Json(R"({"type": "探索", "cost_money1": 0, "get_money1": 10, "key1": "当前所在场景",
                 "value1": "taiwan_home_1"})"));

@@ -10,32 +10,33 @@ class ProfileTest : public RulesTest {};
 // A frame is owned once; only an owned frame, or none, is worn.
 TEST_F(ProfileTest, AFrameIsOwnedOnceAndWornOnlyWhenOwned) {
   Login();
-  const std::vector<int> owned = core.me.GetPhotoFrame().tbList;
+  const std::vector<int> owned = core.Get<Me>().GetPhotoFrame().tbList;
   const int frame = 9920;
   // Others see the frame worn.
   OnBoth([&](Core& side) {
-    EXPECT_TRUE(side.me.AddPhotoFrame(frame));
-    EXPECT_FALSE(side.me.AddPhotoFrame(frame));
-    side.me.ResetUpdatePublic();
-    EXPECT_FALSE(side.me.WearPhotoFrame(frame + 1));
-    EXPECT_FALSE(side.me.IsUpdatePublic());
-    EXPECT_TRUE(side.me.WearPhotoFrame(frame));
-    EXPECT_TRUE(side.me.IsUpdatePublic());
+    EXPECT_TRUE(side.Get<Me>().AddPhotoFrame(frame));
+    EXPECT_FALSE(side.Get<Me>().AddPhotoFrame(frame));
+    side.Get<Me>().ResetUpdatePublic();
+    EXPECT_FALSE(side.Get<Me>().WearPhotoFrame(frame + 1));
+    EXPECT_FALSE(side.Get<Me>().IsUpdatePublic());
+    EXPECT_TRUE(side.Get<Me>().WearPhotoFrame(frame));
+    EXPECT_TRUE(side.Get<Me>().IsUpdatePublic());
   });
   std::vector<int> expected = owned;
   expected.push_back(frame);
-  EXPECT_EQ(core.me.GetPhotoFrame().tbList, expected);
-  EXPECT_EQ(core.me.GetPhotoFrame().nWear, frame);
-  OnBoth([](Core& side) { EXPECT_TRUE(side.me.WearPhotoFrame(std::nullopt)); });
-  EXPECT_EQ(core.me.GetPhotoFrame().nWear, std::nullopt);
+  EXPECT_EQ(core.Get<Me>().GetPhotoFrame().tbList, expected);
+  EXPECT_EQ(core.Get<Me>().GetPhotoFrame().nWear, frame);
+  OnBoth([](Core& side) { EXPECT_TRUE(side.Get<Me>().WearPhotoFrame(std::nullopt)); });
+  EXPECT_EQ(core.Get<Me>().GetPhotoFrame().nWear, std::nullopt);
 }
 
 TEST_F(ProfileTest, EachAlbumExtensionAddsAPlace) {
   Login();
-  const int places = core.me.GetAlbumCount();
-  OnBoth([](Core& side) { side.me.AddBuyAlbumCount(); });
-  EXPECT_EQ(core.me.GetAlbumCount(), places + 1);
-  EXPECT_EQ(core.me.GetAlbumCount(), PLAYER_ALBUM_FREE_MAX_PHOTO + core.me.GetBaseAttrib().nAlbumExtendCount);
+  const int places = core.Get<Me>().GetAlbumCount();
+  OnBoth([](Core& side) { side.Get<Me>().AddBuyAlbumCount(); });
+  EXPECT_EQ(core.Get<Me>().GetAlbumCount(), places + 1);
+  EXPECT_EQ(core.Get<Me>().GetAlbumCount(),
+            PLAYER_ALBUM_FREE_MAX_PHOTO + core.Get<Me>().GetBaseAttrib().nAlbumExtendCount);
 }
 
 }  // namespace

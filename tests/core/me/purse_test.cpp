@@ -34,33 +34,33 @@ class PurseTest : public RulesTest {
 // Money comes in only above 0; a negative amount is a programming error.
 TEST_F(PurseTest, MoneyAddedCountsOnlyAbove0) {
   Login();
-  EXPECT_FALSE(Both([](Core& side) { return side.me.AddMoney1(0); }));
-  EXPECT_TRUE(Both([](Core& side) { return side.me.AddMoney1(1); }));
-  EXPECT_FALSE(Both([](Core& side) { return side.me.AddMoney2(0); }));
-  EXPECT_TRUE(Both([](Core& side) { return side.me.AddMoney2(2); }));
-  EXPECT_FALSE(Both([](Core& side) { return side.me.AddMoney3(0); }));
-  EXPECT_TRUE(Both([](Core& side) { return side.me.AddMoney3(3); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().AddMoney1(0); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().AddMoney1(1); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().AddMoney2(0); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().AddMoney2(2); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().AddMoney3(0); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().AddMoney3(3); }));
   EXPECT_EQ(base().nMoney1, 100001);
   EXPECT_EQ(base().nMoney2, 5002);
   EXPECT_EQ(base().nMoney3, 5003);
   for (const auto add : {&Me::AddMoney1, &Me::AddMoney2, &Me::AddMoney3}) {
-    EXPECT_EQ(FailureOf([&] { (core.me.*add)(-1); }), "money added must not be negative");
+    EXPECT_EQ(FailureOf([&] { (core.Get<Me>().*add)(-1); }), "money added must not be negative");
   }
-  EXPECT_FALSE(Both([](Core& side) { return side.me.AddRecharge(0); }));
-  EXPECT_TRUE(Both([](Core& side) { return side.me.AddRecharge(100); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().AddRecharge(0); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().AddRecharge(100); }));
   EXPECT_EQ(base().nRecharge, 100);
 }
 
 // Party coins are pieces of the coin item, apart from the party's surprise item.
 TEST_F(PurseTest, PartyCoinsArePiecesOfTheCoinItem) {
   Login();
-  const int surprises = core.me.GetItemCount(BEE_SURPRISE_ITEM_ID);
-  OnBoth([](Core& side) { side.me.AddBeeCoin(5); });
-  EXPECT_EQ(core.me.GetItemCount(BEE_COIN_ITEM_ID), 5);
-  OnBoth([](Core& side) { side.me.CostBeeCoin(2); });
-  EXPECT_EQ(core.me.GetItemCount(BEE_COIN_ITEM_ID), 3);
-  EXPECT_EQ(core.me.GetBeeCoin(), 3);
-  EXPECT_EQ(core.me.GetItemCount(BEE_SURPRISE_ITEM_ID), surprises);
+  const int surprises = core.Get<Me>().GetItemCount(BEE_SURPRISE_ITEM_ID);
+  OnBoth([](Core& side) { side.Get<Me>().AddBeeCoin(5); });
+  EXPECT_EQ(core.Get<Me>().GetItemCount(BEE_COIN_ITEM_ID), 5);
+  OnBoth([](Core& side) { side.Get<Me>().CostBeeCoin(2); });
+  EXPECT_EQ(core.Get<Me>().GetItemCount(BEE_COIN_ITEM_ID), 3);
+  EXPECT_EQ(core.Get<Me>().GetBeeCoin(), 3);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(BEE_SURPRISE_ITEM_ID), surprises);
 }
 
 // A speed-up is taken only at a rate above 0, and not while one from the same source still runs.
@@ -68,29 +68,31 @@ TEST_F(PurseTest, ASpeedUpNeedsARateAbove0AndNoneRunningFromItsSource) {
   Login();
   const TimeStamp end = Time::AddTime(now, {.hours = 1});
   const auto add = [&](Number rate, AccelerationOrigin source, TimeStamp at) {
-    return Both(
-        [&](Core& side) { return side.me.AddAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, source, rate, end, at); });
+    return Both([&](Core& side) {
+      return side.Get<Me>().AddAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, source, rate, end, at);
+    });
   };
   EXPECT_FALSE(add(-1, PLAYER_ACCELERATION_SOURCE_PORTION, now));
   EXPECT_FALSE(add(0, PLAYER_ACCELERATION_SOURCE_PORTION, now));
-  EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, std::nullopt, now), 0);
+  EXPECT_EQ(core.Get<Me>().CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, std::nullopt, now), 0);
   EXPECT_TRUE(add(1, PLAYER_ACCELERATION_SOURCE_PORTION, now));
   EXPECT_FALSE(add(3, PLAYER_ACCELERATION_SOURCE_PORTION, Time::AddTime(end, {.seconds = -1})));
   EXPECT_TRUE(add(2, PLAYER_ACCELERATION_SOURCE_ACTIVITY, now));
-  EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, std::nullopt, now), 3);
-  EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_PORTION, now), 1);
+  EXPECT_EQ(core.Get<Me>().CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, std::nullopt, now), 3);
+  EXPECT_EQ(
+      core.Get<Me>().CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_PORTION, now), 1);
 
   // Only the potion is shown, with its whole seconds left, until its end; then a cleanup drops what has ended.
   const auto potion = [&](TimeStamp at) {
-    return core.me.GetItemAccelerationInfo(PLAYER_ACCELERATION_RECOVER_ENERGY, at);
+    return core.Get<Me>().GetItemAccelerationInfo(PLAYER_ACCELERATION_RECOVER_ENERGY, at);
   };
   ASSERT_TRUE(potion(Time::AddTime(now, {.msec = 500})));
   EXPECT_EQ(potion(Time::AddTime(now, {.msec = 500}))->rate, 1);
   EXPECT_EQ(potion(Time::AddTime(now, {.msec = 500}))->secondsLeft, 3599);
   EXPECT_FALSE(potion(end));
-  EXPECT_FALSE(core.me.GetItemAccelerationInfo(PLAYER_ACCELERATION_ADD_FLOWER_COUNT, now));
-  OnBoth([&](Core& side) { side.me.CleanupAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, end); });
-  EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, std::nullopt, now), 0);
+  EXPECT_FALSE(core.Get<Me>().GetItemAccelerationInfo(PLAYER_ACCELERATION_ADD_FLOWER_COUNT, now));
+  OnBoth([&](Core& side) { side.Get<Me>().CleanupAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, end); });
+  EXPECT_EQ(core.Get<Me>().CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, std::nullopt, now), 0);
   EXPECT_TRUE(add(2, PLAYER_ACCELERATION_SOURCE_PORTION, now)) << "the ended one is gone";
 }
 
@@ -126,13 +128,13 @@ TEST_F(PurseTest, ASpeedUpAddsToTheRecoveryForTheIntervalsItRan) {
   for (int row = 0; const auto& [speedUps, points] : cases) {
     const std::vector<Running>& taken = speedUps;
     OnBoth([&](Core& side) {
-      auto& running = side.me.GetPlayer()->tbRecoverAcceleration[PLAYER_ACCELERATION_RECOVER_ENERGY];
+      auto& running = side.Get<Me>().GetPlayer()->tbRecoverAcceleration[PLAYER_ACCELERATION_RECOVER_ENERGY];
       running.clear();
       for (const Running& each : taken) {
         running[each.source] = {PLAYER_ACCELERATION_RECOVER_ENERGY, each.source, each.rate, each.end, each.start};
       }
     });
-    const Recovered recovered = core.me.CalcRecover(PLAYER_ACCELERATION_RECOVER_ENERGY, INTERVAL, since, now);
+    const Recovered recovered = core.Get<Me>().CalcRecover(PLAYER_ACCELERATION_RECOVER_ENERGY, INTERVAL, since, now);
     EXPECT_EQ(recovered.points, points) << "row " << row;
     EXPECT_EQ(recovered.clock, now) << "row " << row++;
   }
@@ -142,25 +144,27 @@ TEST_F(PurseTest, ASpeedUpAddsToTheRecoveryForTheIntervalsItRan) {
 TEST_F(PurseTest, AGainBelowNothingIsAProgrammingError) {
   Login(FullSave());
   const std::pair<std::function<void(Core&)>, std::string_view> calls[] = {
-      {[](Core& side) { side.me.AddExp(-1); }, "experience added must not be negative"},
-      {[](Core& side) { side.me.AddFame(-1); }, "fame added must not be negative"},
-      {[](Core& side) { side.me.AddSearch(PLAYER_SEARCH_FAME, -1); }, "search points added must not be negative"},
-      {[](Core& side) { side.me.AddJobStar(-1); }, "negative job progress"},
-      {[](Core& side) { side.me.AddDateStar(-1); }, "negative date progress"},
-      {[](Core& side) { side.me.AddPartyStar(-1); }, "negative party progress"},
-      {[](Core& side) { side.baby.AddExp(PLAYER_FEMALE, -1); }, "a child's experience can't go down"},
-      {[](Core& side) { side.baby.AddSkill(ART_SKILL_DANCE, -1); }, "a child's skill can't go down"},
-      {[](Core& side) { side.baby.AddFans(-1); }, "a child's fans can't go down"},
-      {[](Core& side) { side.guild.AddGuildMoney(-1); }, "academy money to add is negative"},
-      {[](Core& side) { side.guild.CostGuildMoney(-1); }, "academy money to take is negative"},
-      {[](Core& side) { side.me.DropReward(PLAYER_DROP_ITEM, 1); }, "this type is dropped by id"},
-      {[](Core& side) { side.me.DropReward(PLAYER_DROP_MONEY1, 5, 1); }, "this type is dropped without an id"},
+      {[](Core& side) { side.Get<Me>().AddExp(-1); }, "experience added must not be negative"},
+      {[](Core& side) { side.Get<Me>().AddFame(-1); }, "fame added must not be negative"},
+      {[](Core& side) { side.Get<Me>().AddSearch(PLAYER_SEARCH_FAME, -1); },
+       "search points added must not be negative"},
+      {[](Core& side) { side.Get<Me>().AddJobStar(-1); }, "negative job progress"},
+      {[](Core& side) { side.Get<Me>().AddDateStar(-1); }, "negative date progress"},
+      {[](Core& side) { side.Get<Me>().AddPartyStar(-1); }, "negative party progress"},
+      {[](Core& side) { side.Get<Baby>().AddExp(PLAYER_FEMALE, -1); }, "a child's experience can't go down"},
+      {[](Core& side) { side.Get<Baby>().AddSkill(ART_SKILL_DANCE, -1); }, "a child's skill can't go down"},
+      {[](Core& side) { side.Get<Baby>().AddFans(-1); }, "a child's fans can't go down"},
+      {[](Core& side) { side.Get<Guild>().AddGuildMoney(-1); }, "academy money to add is negative"},
+      {[](Core& side) { side.Get<Guild>().CostGuildMoney(-1); }, "academy money to take is negative"},
+      {[](Core& side) { side.Get<Me>().DropReward(PLAYER_DROP_ITEM, 1); }, "this type is dropped by id"},
+      {[](Core& side) { side.Get<Me>().DropReward(PLAYER_DROP_MONEY1, 5, 1); }, "this type is dropped without an id"},
       {[&](Core& side) {
-         side.me.AddAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_PORTION, 2, now, now);
+         side.Get<Me>().AddAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_PORTION, 2, now,
+                                        now);
        },
        "a speed-up must end after it is added"},
       {[&](Core& side) {
-         side.me.GetDutyCount(now, Time::AddTime(now, {.days = MAX_DUTY_SAVE_DAY + 1}), DUTY_CLASS_FINISH_JOB);
+         side.Get<Me>().GetDutyCount(now, Time::AddTime(now, {.days = MAX_DUTY_SAVE_DAY + 1}), DUTY_CLASS_FINISH_JOB);
        },
        "deeds are not kept for so long a period"},
   };
@@ -169,20 +173,20 @@ TEST_F(PurseTest, AGainBelowNothingIsAProgrammingError) {
     EXPECT_EQ(FailureOf([&] { made(core); }), failure);
   }
   EXPECT_EQ(FailureOf([&] {
-              core.me.GetDutyCount(now, Time::AddTime(now, {.days = MAX_DUTY_SAVE_DAY}), DUTY_CLASS_FINISH_JOB);
+              core.Get<Me>().GetDutyCount(now, Time::AddTime(now, {.days = MAX_DUTY_SAVE_DAY}), DUTY_CLASS_FINISH_JOB);
             }),
             "");
-  EXPECT_EQ(FailureOf([&] { EXPECT_TRUE(core.guild.CostGuildMoney(0)); }), "") << "a price of nothing is paid";
-  EXPECT_EQ(FailureOf([&] { EXPECT_FALSE(core.guild.AddGuildMoney(0)); }), "") << "and nothing is no gain";
+  EXPECT_EQ(FailureOf([&] { EXPECT_TRUE(core.Get<Guild>().CostGuildMoney(0)); }), "") << "a price of nothing is paid";
+  EXPECT_EQ(FailureOf([&] { EXPECT_FALSE(core.Get<Guild>().AddGuildMoney(0)); }), "") << "and nothing is no gain";
 
   // Experience is not added to a record that is already beyond the level table.
-  BaseAttrib& attrib = core.me.GetPlayer()->tbBaseAttrib;
+  BaseAttrib& attrib = core.Get<Me>().GetPlayer()->tbBaseAttrib;
   const BaseAttrib kept = attrib;
   attrib.nLevel = PLAYER_LEVEL_MAX + 1;
-  EXPECT_EQ(FailureOf([&] { core.me.AddExp(1); }), "玩家等级大于const设置的最大等级！");
+  EXPECT_EQ(FailureOf([&] { core.Get<Me>().AddExp(1); }), "玩家等级大于const设置的最大等级！");
   attrib = kept;
   attrib.nExp = attrib.nMaxExp;
-  EXPECT_EQ(FailureOf([&] { core.me.AddExp(1); }), "玩家当前经验值大于配置中当前等级的最大经验值！");
+  EXPECT_EQ(FailureOf([&] { core.Get<Me>().AddExp(1); }), "玩家当前经验值大于配置中当前等级的最大经验值！");
   attrib = kept;
 }
 
@@ -199,74 +203,74 @@ TEST_F(PurseTest, APriceIsTakenBoundDiamondsFirstOrNotAtAll) {
       {1, 1, Spent{1, 1, 0}},           {100001, 1, std::nullopt},
   };
   for (const auto& row : cases) {
-    EXPECT_EQ(core.me.CanCostMoney(row.cash, row.diamonds), row.spent) << row.cash << " and " << row.diamonds;
+    EXPECT_EQ(core.Get<Me>().CanCostMoney(row.cash, row.diamonds), row.spent) << row.cash << " and " << row.diamonds;
   }
-  EXPECT_EQ(FailureOf([&] { core.me.CanCostMoney(-1, 0); }), "a price must not be negative");
-  EXPECT_EQ(FailureOf([&] { core.me.CanCostMoney(0, -1); }), "a price must not be negative");
+  EXPECT_EQ(FailureOf([&] { core.Get<Me>().CanCostMoney(-1, 0); }), "a price must not be negative");
+  EXPECT_EQ(FailureOf([&] { core.Get<Me>().CanCostMoney(0, -1); }), "a price must not be negative");
 
-  EXPECT_EQ(Both([&](Core& side) { return side.me.CostMoney(10, 5001, now); }), (Spent{10, 5000, 1}));
+  EXPECT_EQ(Both([&](Core& side) { return side.Get<Me>().CostMoney(10, 5001, now); }), (Spent{10, 5000, 1}));
   EXPECT_EQ(base().nMoney1, 99990);
   EXPECT_EQ(base().nMoney2, 0);
   EXPECT_EQ(base().nMoney3, 4999);
-  EXPECT_FALSE(Both([](Core& side) { return side.me.CostMoney3(5000); }));
-  EXPECT_TRUE(Both([](Core& side) { return side.me.CostMoney3(4999); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().CostMoney3(5000); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().CostMoney3(4999); }));
   EXPECT_EQ(base().nMoney3, 0);
-  EXPECT_TRUE(Both([](Core& side) { return side.me.CostMoney3(0); }));
-  EXPECT_EQ(FailureOf([&] { core.me.CostMoney3(-1); }), "a price must not be negative");
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().CostMoney3(0); }));
+  EXPECT_EQ(FailureOf([&] { core.Get<Me>().CostMoney3(-1); }), "a price must not be negative");
 }
 
 TEST_F(PurseTest, EnergyIsSpentOnlyWhenThereIsEnough) {
   Login();
   const Number energy = base().nEnergy;
   ASSERT_GT(energy, 0);
-  EXPECT_FALSE(Both([&](Core& side) { return side.me.CostEnergy(energy + 1, now); }));
-  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(energy, now); }));
+  EXPECT_FALSE(Both([&](Core& side) { return side.Get<Me>().CostEnergy(energy + 1, now); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.Get<Me>().CostEnergy(energy, now); }));
   EXPECT_EQ(base().nEnergy, 0);
-  EXPECT_TRUE(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime) << "the clock starts below the limit";
-  EXPECT_FALSE(Both([&](Core& side) { return side.me.AddEnergy(0, false, now, {}); }));
-  EXPECT_EQ(FailureOf([&] { core.me.CostEnergy(-1, now); }), "energy spent must not be negative");
-  EXPECT_EQ(FailureOf([&] { core.me.AddEnergy(-1, false, now, {}); }), "energy added must not be negative");
+  EXPECT_TRUE(core.Get<Me>().GetPlayer()->tbRecoverStatus.tbEnergyTime) << "the clock starts below the limit";
+  EXPECT_FALSE(Both([&](Core& side) { return side.Get<Me>().AddEnergy(0, false, now, {}); }));
+  EXPECT_EQ(FailureOf([&] { core.Get<Me>().CostEnergy(-1, now); }), "energy spent must not be negative");
+  EXPECT_EQ(FailureOf([&] { core.Get<Me>().AddEnergy(-1, false, now, {}); }), "energy added must not be negative");
 
-  const Number limit = core.me.GetEnergyLimit(now);
-  EXPECT_TRUE(Both([&](Core& side) { return side.me.AddEnergy(limit + 5, false, now, {}); }));
+  const Number limit = core.Get<Me>().GetEnergyLimit(now);
+  EXPECT_TRUE(Both([&](Core& side) { return side.Get<Me>().AddEnergy(limit + 5, false, now, {}); }));
   EXPECT_EQ(base().nEnergy, limit) << "up to the limit";
-  EXPECT_FALSE(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime) << "and the clock stops there";
-  EXPECT_FALSE(Both([&](Core& side) { return side.me.AddEnergy(1, false, now, {}); }));
-  EXPECT_TRUE(Both([&](Core& side) { return side.me.AddEnergy(1, true, now, {}); })) << "forced";
+  EXPECT_FALSE(core.Get<Me>().GetPlayer()->tbRecoverStatus.tbEnergyTime) << "and the clock stops there";
+  EXPECT_FALSE(Both([&](Core& side) { return side.Get<Me>().AddEnergy(1, false, now, {}); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.Get<Me>().AddEnergy(1, true, now, {}); })) << "forced";
   EXPECT_EQ(base().nEnergy, limit + 1);
-  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(1, now); }));
-  EXPECT_FALSE(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime) << "back at the limit, the clock stays still";
+  EXPECT_TRUE(Both([&](Core& side) { return side.Get<Me>().CostEnergy(1, now); }));
+  EXPECT_FALSE(core.Get<Me>().GetPlayer()->tbRecoverStatus.tbEnergyTime) << "back at the limit, the clock stays still";
   Wait({.seconds = 5});
-  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(1, now); }));
-  EXPECT_EQ(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime, now) << "one below it, it starts";
+  EXPECT_TRUE(Both([&](Core& side) { return side.Get<Me>().CostEnergy(1, now); }));
+  EXPECT_EQ(core.Get<Me>().GetPlayer()->tbRecoverStatus.tbEnergyTime, now) << "one below it, it starts";
 
   // A point comes back each interval, and the clock moves on by whole intervals until the limit stops it.
   const Time::Span interval{.seconds = PLAYER_ENERGY_RECOVER_INTERVAL};
-  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(1, now); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.Get<Me>().CostEnergy(1, now); }));
   const TimeStamp started = now;
   Wait(interval);
   Wait({.seconds = PLAYER_ENERGY_RECOVER_INTERVAL / 2});
-  EXPECT_TRUE(Both([&](Core& side) { return side.me.RecoverEnergy(now); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.Get<Me>().RecoverEnergy(now); }));
   EXPECT_EQ(base().nEnergy, limit - 1);
-  EXPECT_EQ(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime, Time::AddTime(started, interval));
+  EXPECT_EQ(core.Get<Me>().GetPlayer()->tbRecoverStatus.tbEnergyTime, Time::AddTime(started, interval));
   Wait(interval);
-  EXPECT_TRUE(Both([&](Core& side) { return side.me.RecoverEnergy(now); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.Get<Me>().RecoverEnergy(now); }));
   EXPECT_EQ(base().nEnergy, limit);
-  EXPECT_FALSE(core.me.GetPlayer()->tbRecoverStatus.tbEnergyTime) << "full, the clock stops";
+  EXPECT_FALSE(core.Get<Me>().GetPlayer()->tbRecoverStatus.tbEnergyTime) << "full, the clock stops";
 }
 
 // Energy spent and cash paid count as the day's deeds, by the amount; a refusal and diamonds count nothing.
 TEST_F(PurseTest, EnergyAndCashSpentCountAsTheDaysDeeds) {
   Login();
-  const auto deeds = [&](DutyClass dutyClass) { return core.me.GetDutyCount(now, now, dutyClass); };
-  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(3, now); }));
-  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostEnergy(2, now); }));
-  EXPECT_FALSE(Both([&](Core& side) { return side.me.CostEnergy(base().nEnergy + 1, now); }));
+  const auto deeds = [&](DutyClass dutyClass) { return core.Get<Me>().GetDutyCount(now, now, dutyClass); };
+  EXPECT_TRUE(Both([&](Core& side) { return side.Get<Me>().CostEnergy(3, now); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.Get<Me>().CostEnergy(2, now); }));
+  EXPECT_FALSE(Both([&](Core& side) { return side.Get<Me>().CostEnergy(base().nEnergy + 1, now); }));
   EXPECT_EQ(deeds(DUTY_CLASS_USE_ENERGY), 5);
 
-  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostMoney(40, 7, now); }));
-  EXPECT_TRUE(Both([&](Core& side) { return side.me.CostMoney(0, 9, now); }));
-  EXPECT_FALSE(Both([&](Core& side) { return side.me.CostMoney(base().nMoney1 + 1, 0, now); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.Get<Me>().CostMoney(40, 7, now); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.Get<Me>().CostMoney(0, 9, now); }));
+  EXPECT_FALSE(Both([&](Core& side) { return side.Get<Me>().CostMoney(base().nMoney1 + 1, 0, now); }));
   EXPECT_EQ(deeds(DUTY_CLASS_USE_MONEY1), 40);
   EXPECT_EQ(deeds(DUTY_CLASS_USE_ENERGY), 5);
 }
@@ -276,8 +280,8 @@ TEST_F(PurseTest, ARenamesPriceGoesByTheRenamesDone) {
   const std::pair<int, Number> prices[] = {{0, 0}, {1, 50}, {2, 100}, {3, 100}, {4, 200}, {9, 200}};
   for (const auto& [done, price] : prices) {
     Login(RichSave(Text(R"({"rename": )", done, "}")));
-    EXPECT_EQ(core.me.GetRenameCount().price, price) << done;
-    EXPECT_EQ(core.me.GetRenameCount().done, done);
+    EXPECT_EQ(core.Get<Me>().GetRenameCount().price, price) << done;
+    EXPECT_EQ(core.Get<Me>().GetRenameCount().done, done);
     Logout();
   }
 }
@@ -290,18 +294,18 @@ TEST_F(PurseTest, ANameHasTwoToSixCharacters) {
   };
   for (const auto& [name, taken] : names) {
     const std::string wish(name);
-    EXPECT_EQ(Both([&](Core& side) { return side.me.RequireRename(wish, now); }), taken) << wish;
-    if (taken) EXPECT_TRUE(Both([](Core& side) { return side.me.DoneRename(true); }));
+    EXPECT_EQ(Both([&](Core& side) { return side.Get<Me>().RequireRename(wish, now); }), taken) << wish;
+    if (taken) EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().DoneRename(true); }));
   }
   // An accepted rename is answered once and leaves room for the next.
   const auto rename = [&](const std::string& name) {
-    return Both([&](Core& side) { return side.me.RequireRename(name, now); });
+    return Both([&](Core& side) { return side.Get<Me>().RequireRename(name, now); });
   };
   ASSERT_TRUE(rename("小月"));
-  EXPECT_TRUE(Both([](Core& side) { return side.me.DoneRename(false); }));
-  EXPECT_FALSE(Both([](Core& side) { return side.me.DoneRename(false); }));
-  EXPECT_EQ(core.me.GetPlayerName(), "小月");
-  EXPECT_EQ(core.me.GetRenameCount().done, 1);
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().DoneRename(false); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().DoneRename(false); }));
+  EXPECT_EQ(core.Get<Me>().GetPlayerName(), "小月");
+  EXPECT_EQ(core.Get<Me>().GetRenameCount().done, 1);
   EXPECT_TRUE(rename("小星"));
 }
 

@@ -30,23 +30,23 @@ TEST_F(RequestsTest, AnAlbumRangeLiesWithinItsPlaces) {
       {{3, 5}, true, false}, {{0, 7}, true, false},   {{0, 8}, false, false},
   };
   for (const auto& row : cases) {
-    EXPECT_EQ(core.me.RequireViewPhoto(row.range), row.viewed) << row.range[0] << "-" << row.range[1];
-    EXPECT_EQ(Both([&](Core& side) { return side.me.RequireAlbumDelete(row.range); }), row.deleted)
+    EXPECT_EQ(core.Get<Me>().RequireViewPhoto(row.range), row.viewed) << row.range[0] << "-" << row.range[1];
+    EXPECT_EQ(Both([&](Core& side) { return side.Get<Me>().RequireAlbumDelete(row.range); }), row.deleted)
         << row.range[0] << "-" << row.range[1];
-    if (row.deleted) EXPECT_TRUE(Both([](Core& side) { return side.me.DoneAlbumDelete(); }));
+    if (row.deleted) EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().DoneAlbumDelete(); }));
   }
 
-  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireAlbumUp(0); }));
-  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireAlbumUp(6); }));
-  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireAlbumUp(5); }));
-  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireAlbumUp(1); })) << "one at a time";
-  EXPECT_TRUE(Both([](Core& side) { return side.me.DoneAlbumUp(); }));
-  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireAlbumUp(1); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().RequireAlbumUp(0); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().RequireAlbumUp(6); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().RequireAlbumUp(5); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().RequireAlbumUp(1); })) << "one at a time";
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().DoneAlbumUp(); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().RequireAlbumUp(1); }));
 
-  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireAlbumDown({0, 7}); }));
-  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireAlbumDown({0, 0}); }));
-  EXPECT_TRUE(Both([](Core& side) { return side.me.DoneAlbumDown(); }));
-  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireAlbumDown({0, 8}); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().RequireAlbumDown({0, 7}); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().RequireAlbumDown({0, 0}); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().DoneAlbumDown(); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().RequireAlbumDown({0, 8}); }));
 }
 
 // A profile, or a portrait posted or asked for, waits for its answer before the next; a portrait goes to one of the
@@ -79,7 +79,7 @@ TEST_F(RequestsTest, ProfilesAndPortraitsWaitForTheirAnswers) {
 TEST_F(RequestsTest, ALocationIsOnTheGlobeAndNotTooFrequent) {
   using std::numbers::pi;
   Login();
-  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireStartSearch(); })) << "nowhere yet";
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().RequireStartSearch(); })) << "nowhere yet";
   const struct {
     GeoLocation place;
     bool taken;
@@ -88,29 +88,30 @@ TEST_F(RequestsTest, ALocationIsOnTheGlobeAndNotTooFrequent) {
       {{-pi, pi / 2}, true}, {{3, -pi / 2}, true},
   };
   for (const auto& row : cases) {
-    OnBoth([](Core& side) { side.me.ResetUpdatePublic(); });
-    EXPECT_EQ(Both([&](Core& side) { return side.me.SetLocation(now, row.place); }), row.taken)
+    OnBoth([](Core& side) { side.Get<Me>().ResetUpdatePublic(); });
+    EXPECT_EQ(Both([&](Core& side) { return side.Get<Me>().SetLocation(now, row.place); }), row.taken)
         << row.place[0] << ", " << row.place[1];
-    EXPECT_EQ(core.me.IsUpdatePublic(), row.taken) << "others see where she is";
+    EXPECT_EQ(core.Get<Me>().IsUpdatePublic(), row.taken) << "others see where she is";
     if (row.taken) EXPECT_EQ(base().tbLocation, row.place);
     Wait({.seconds = 600});
   }
   Wait({.seconds = 599 - 600});
-  EXPECT_FALSE(Both([&](Core& side) { return side.me.SetLocation(now, {1, 1}); }));
+  EXPECT_FALSE(Both([&](Core& side) { return side.Get<Me>().SetLocation(now, {1, 1}); }));
   Wait({.seconds = 1});
-  EXPECT_TRUE(Both([&](Core& side) { return side.me.SetLocation(now, {1, 1}); }));
+  EXPECT_TRUE(Both([&](Core& side) { return side.Get<Me>().SetLocation(now, {1, 1}); }));
   EXPECT_EQ(Save()["base"]["location"], Json("[1, 1]"));
 
-  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireNextSearch(); })) << "no search is on";
-  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireEndSearch(); }));
-  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireStartSearch(); }));
-  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireStartSearch(); }));
-  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireNextSearch(); }));
-  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireNextSearch(); }));
-  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireEndSearch(); }));
-  EXPECT_FALSE(Both([](Core& side) { return side.me.RequireEndSearch(); }));
-  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireStartSearch(); })) << "and the next page is free again";
-  EXPECT_TRUE(Both([](Core& side) { return side.me.RequireNextSearch(); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().RequireNextSearch(); })) << "no search is on";
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().RequireEndSearch(); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().RequireStartSearch(); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().RequireStartSearch(); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().RequireNextSearch(); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().RequireNextSearch(); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().RequireEndSearch(); }));
+  EXPECT_FALSE(Both([](Core& side) { return side.Get<Me>().RequireEndSearch(); }));
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().RequireStartSearch(); }))
+      << "and the next page is free again";
+  EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().RequireNextSearch(); }));
 }
 
 }  // namespace

@@ -56,10 +56,10 @@ TEST_F(SceneTravelTest, SheGoesOnlyWhereTheWorldLetsHerGoNow) {
   for (const Case& row : CASES) {
     SCOPED_TRACE(row.why);
     Login(RichSave(row.save));
-    EXPECT_EQ(core.me.CheckGotoScene(now, row.target), row.bar);
-    const std::string was = core.me.GetCurrentScene();
+    EXPECT_EQ(core.Get<Me>().CheckGotoScene(now, row.target), row.bar);
+    const std::string was = core.Get<Me>().GetCurrentScene();
     EXPECT_EQ(static_cast<bool>(Act(action::GOTO_SCENE, row.target)), row.bar == SceneBar::NONE);
-    EXPECT_EQ(core.me.GetCurrentScene(), row.bar == SceneBar::NONE ? row.target : was);
+    EXPECT_EQ(core.Get<Me>().GetCurrentScene(), row.bar == SceneBar::NONE ? row.target : was);
     Logout();
   }
 }
@@ -71,11 +71,11 @@ TEST_F(SceneTravelTest, AVisitCountsOnlyWhereSheWasLetIn) {
                  Text(BEACH, ",1,scene,1,maldives_beach,,,海滩之旅,到访海滩,achieve_scene,,,,200,,,5,,,\n"));
   Login(RichSave(R"({"scene": "sh_new_world"})"));
   EXPECT_FALSE(Act(action::GOTO_SCENE, "maldives_beach"));
-  EXPECT_EQ(core.me.GetAchievement(BEACH), nullptr);
+  EXPECT_EQ(core.Get<Me>().GetAchievement(BEACH), nullptr);
   ASSERT_TRUE(Act(action::BUY_SCENE, {"maldives_beach"}));
   ASSERT_TRUE(Act(action::GOTO_SCENE, "maldives_beach"));
-  ASSERT_NE(core.me.GetAchievement(BEACH), nullptr);
-  EXPECT_EQ(core.me.GetAchievement(BEACH)->nPoint, 1);
+  ASSERT_NE(core.Get<Me>().GetAchievement(BEACH), nullptr);
+  EXPECT_EQ(core.Get<Me>().GetAchievement(BEACH)->nPoint, 1);
 }
 
 // A party club's venue takes in a member who entered the party today, and nobody on a later day.
@@ -89,7 +89,7 @@ TEST_F(SceneTravelTest, APartyVenueTakesOnlyWhoEnteredItToday) {
     Value save = RichSave(R"({"scene": "party_villa"})");
     save.AsRecord()->Set("bee", bee);
     Login(save);
-    EXPECT_EQ(core.me.CheckGotoScene(now, "party_villa_hold"), open ? SceneBar::NONE : SceneBar::CLOSED);
+    EXPECT_EQ(core.Get<Me>().CheckGotoScene(now, "party_villa_hold"), open ? SceneBar::NONE : SceneBar::CLOSED);
     EXPECT_EQ(static_cast<bool>(Act(action::GOTO_SCENE, "party_villa_hold")), open);
     Logout();
   }
@@ -98,8 +98,8 @@ TEST_F(SceneTravelTest, APartyVenueTakesOnlyWhoEnteredItToday) {
 // What the rules themselves move her to needs no way: a wedding takes her home wherever she stands.
 TEST_F(SceneTravelTest, ARuleOfTheGameMovesHerWithoutAWay) {
   Login(RichSave(R"({"scene": "hk_central"})"));
-  OnBoth([](Core& side) { side.me.MoveToScene("hollywood"); });
-  EXPECT_EQ(core.me.GetCurrentScene(), "hollywood");
+  OnBoth([](Core& side) { side.Get<Me>().MoveToScene("hollywood"); });
+  EXPECT_EQ(core.Get<Me>().GetCurrentScene(), "hollywood");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 class NewsTest : public RulesTest {
  protected:
   void Add(const NewsRecord& news) {
-    OnBoth([&](Core& side) { side.me.AddNews(news); });
+    OnBoth([&](Core& side) { side.Get<Me>().AddNews(news); });
   }
 };
 
@@ -23,7 +23,7 @@ TEST_F(NewsTest, ANewsPaysWhenDismissedAndIsRenumberedAtLogin) {
   EXPECT_FALSE(Act(action::DEL_NEWS, 1));
 
   Relogin();
-  EXPECT_EQ(core.me.GetNews().at(2).sNowBelong, "星光");
+  EXPECT_EQ(core.Get<Me>().GetNews().at(2).sNowBelong, "星光");
   EXPECT_TRUE(Act(action::DEL_NEWS, 1));
   EXPECT_EQ(base().nExp, 70);
   EXPECT_EQ(base().nFame, 11);
@@ -43,18 +43,18 @@ TEST_F(NewsTest, WithFullExperienceItBecomesFame) {
   Login(RichSave(R"({"base": {"level": 60}})"));
   const NewsRecord news{.nType = NEWS_JOB, .nExp = 120, .nRecruitExp = 30, .nFame = 10};
   Add(news);
-  OnBoth([&](Core& side) { side.me.AddExp(1e9, now); });
+  OnBoth([&](Core& side) { side.Get<Me>().AddExp(1e9, now); });
   Add(news);
-  EXPECT_EQ(core.me.GetNews().at(1).nExp, 120);
-  EXPECT_EQ(core.me.GetNews().at(2).nFame, 160);
-  EXPECT_FALSE(core.me.GetNews().at(2).nExp || core.me.GetNews().at(2).nRecruitExp);
+  EXPECT_EQ(core.Get<Me>().GetNews().at(1).nExp, 120);
+  EXPECT_EQ(core.Get<Me>().GetNews().at(2).nFame, 160);
+  EXPECT_FALSE(core.Get<Me>().GetNews().at(2).nExp || core.Get<Me>().GetNews().at(2).nRecruitExp);
 }
 
 TEST_F(NewsTest, OnlyANotableCostumeMakesNews) {
   Login();
   OnBoth([](Core& side) {
-    side.me.AddCostumeNews(190004, NEWS_COSTUME);
-    side.me.AddCostumeNews(190005, NEWS_COSTUME);
+    side.Get<Me>().AddCostumeNews(190004, NEWS_COSTUME);
+    side.Get<Me>().AddCostumeNews(190005, NEWS_COSTUME);
   });
   EXPECT_EQ(base().nFame, 12);
   EXPECT_EQ(Save()["news"], Json(R"([{"type": 4, "costume_id": 190005, "fame": 49}])"));
@@ -65,10 +65,10 @@ TEST_F(NewsTest, ACostumeMissingFromItsCatalogueMakesNothing) {
   Login();
   const Number fame = base().nFame;
   for (const std::pair<bool, bool>& catalogue : {std::pair{false, false}, {true, false}, {false, true}}) {
-    OnBoth([&](Core& side) { side.me.AddCostumeNews(999999, NEWS_COSTUME, catalogue.first, catalogue.second); });
+    OnBoth([&](Core& side) { side.Get<Me>().AddCostumeNews(999999, NEWS_COSTUME, catalogue.first, catalogue.second); });
   }
   EXPECT_EQ(base().nFame, fame);
-  EXPECT_TRUE(core.me.GetNews().empty());
+  EXPECT_TRUE(core.Get<Me>().GetNews().empty());
 }
 
 }  // namespace

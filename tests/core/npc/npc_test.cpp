@@ -10,15 +10,15 @@ class NpcTest : public GoodsTest {};
 TEST_F(NpcTest, ARowTakesTheAnchorsItLacksFromItsSex) {
   files.AppendTo("/common/npc/npclist.csv", "99001,路人甲,2,1,12,,,folder,,,,,,,,0.7\n");
   Start();
-  const NpcSetting& npc = *core.npc.GetNpcSetting(99001);
+  const NpcSetting& npc = *core.Get<Npc>().GetNpcSetting(99001);
   EXPECT_EQ(npc.talk.x, 0.7);
   EXPECT_EQ(npc.talk.y, NPC_DEFALUT_TALKPOS[PLAYER_MALE].y);
   EXPECT_EQ(npc.picture, "image/npc/folder/");
-  EXPECT_TRUE(core.npc.GetClassList().contains("12"));
+  EXPECT_TRUE(core.Get<Npc>().GetClassList().contains("12"));
 
-  EXPECT_THAT(core.npc.GetNpcCostume(1, PLAYER_MALE), testing::UnorderedElementsAre(510002, 520001, 534001));
-  EXPECT_TRUE(core.npc.GetNpcCostume(99, PLAYER_FEMALE).empty());
-  EXPECT_FALSE(core.npc.GetNpcAppearance(core.npc.RandomAppearance(PLAYER_MALE), PLAYER_MALE).empty());
+  EXPECT_THAT(core.Get<Npc>().GetNpcCostume(1, PLAYER_MALE), testing::UnorderedElementsAre(510002, 520001, 534001));
+  EXPECT_TRUE(core.Get<Npc>().GetNpcCostume(99, PLAYER_FEMALE).empty());
+  EXPECT_FALSE(core.Get<Npc>().GetNpcAppearance(core.Get<Npc>().RandomAppearance(PLAYER_MALE), PLAYER_MALE).empty());
   EXPECT_THAT(ErrorWith("/common/npc/npclist.csv", "npcid,sex\n8,\n"), testing::HasSubstr("npcid:8,无性别"));
 }
 
@@ -26,7 +26,7 @@ TEST_F(NpcTest, EveryColumnOfARowIsRead) {
   files.AppendTo("/common/npc/npclist.csv",
                  "99002,路人乙,1,3,13,510002,7,pf,po,ph,star_a,1,40,120,240,0.1,1,0.3,0.4,1,0.6\n");
   Start();
-  const NpcSetting& npc = *core.npc.GetNpcSetting(99002);
+  const NpcSetting& npc = *core.Get<Npc>().GetNpcSetting(99002);
   EXPECT_EQ(std::tie(npc.name, npc.sex, npc.rank, npc.className, npc.costumeid, npc.appearanceid),
             std::tuple("路人乙", PLAYER_FEMALE, 3, "13", 510002, 7));
   EXPECT_EQ(std::tie(npc.picture, npc.portrait, npc.phoneicon, npc.pic),
@@ -39,10 +39,10 @@ TEST_F(NpcTest, EveryColumnOfARowIsRead) {
 
 TEST_F(NpcTest, IntimacyIsReadFromOldSavesAndNotWrittenAgain) {
   Login(RichSave(R"({"npc": {"relation": [{"id": 7, "level": 3, "intimate": 40}]}})"));
-  EXPECT_EQ(core.npc.GetNpcRelation(7).nMaxIntimate, 600);
+  EXPECT_EQ(core.Get<Npc>().GetNpcRelation(7).nMaxIntimate, 600);
   Relogin();
-  EXPECT_EQ(core.npc.GetNpcRelation(7).nLevel, 1);
-  EXPECT_EQ(core.npc.GetNpcRelation(7).nMaxIntimate, 100);
+  EXPECT_EQ(core.Get<Npc>().GetNpcRelation(7).nLevel, 1);
+  EXPECT_EQ(core.Get<Npc>().GetNpcRelation(7).nMaxIntimate, 100);
 }
 
 }  // namespace

@@ -12,11 +12,11 @@ constexpr int HOST = 3;
 
 class PartyTest : public RulesTest {
  protected:
-  const PartyRecord& Current() const { return Require(core.me.GetCurrentParty(), "no party"); }
+  const PartyRecord& Current() const { return Require(core.Get<Me>().GetCurrentParty(), "no party"); }
 
   void Begin(int partyId) {
     EXPECT_FALSE(Act(action::BEGIN_PARTY, partyId));
-    OnBoth([&](Core& side) { side.me.SetTaskProperty(Text("party_", partyId), now); });
+    OnBoth([&](Core& side) { side.Get<Me>().SetTaskProperty(Text("party_", partyId), now); });
     ASSERT_TRUE(Act(action::BEGIN_PARTY, partyId));
   }
   void PlayGroup() {
@@ -40,25 +40,26 @@ TEST_F(PartyTest, GroupsAndTalksAlternateAndTheEndMakesTheHostAContact) {
   PlayGroup();
   EXPECT_FALSE(Current().nGroup || Current().nEvent || Act(action::CHAT_PARTY_NPC, true));
   EXPECT_EQ(base().nMoney1, 100000 - 11 * 20);
-  EXPECT_FALSE(core.me.GetUnlockedStar(HOST));
+  EXPECT_FALSE(core.Get<Me>().GetUnlockedStar(HOST));
 
   OnBoth([&](Core& side) {
-    side.me.AddAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, PLAYER_ACCELERATION_SOURCE_PORTION, 1,
-                            Time::AddTime(now, {.hours = 1}), now);
+    side.Get<Me>().AddAcceleration(PLAYER_ACCELERATION_REWARD_FAVOR, PLAYER_ACCELERATION_SOURCE_PORTION, 1,
+                                   Time::AddTime(now, {.hours = 1}), now);
   });
   ASSERT_TRUE(Act(action::END_PARTY)) << "the last group's progress need not be picked up";
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(HOST), 5 * 2 + 10 * 2);
-  EXPECT_TRUE(core.me.GetUnlockedStar(HOST));
-  EXPECT_TRUE(core.me.IsPartyFinished(PREMIERE) && core.me.IsPartyFinished(ANY_PARTY));
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(HOST), 5 * 2 + 10 * 2);
+  EXPECT_TRUE(core.Get<Me>().GetUnlockedStar(HOST));
+  EXPECT_TRUE(core.Get<Me>().IsPartyFinished(PREMIERE) && core.Get<Me>().IsPartyFinished(ANY_PARTY));
   Relogin();
-  EXPECT_FALSE(core.me.IsPartyFinished(PREMIERE));
+  EXPECT_FALSE(core.Get<Me>().IsPartyFinished(PREMIERE));
 }
 
 // The weekend's double favour starts with the first reward in its hours, even when that is the end.
 TEST_F(PartyTest, TheEndOfAPartyTakesTheWeekendsDoubleFavour) {
   Login(RichSave(R"({"base": {"energy": 100}})"));
   OnBoth([](Core& side) {
-    EXPECT_TRUE(side.activity.UpdateEvent("double_accelerate", SampleJson("server/events.json")["double_accelerate"]));
+    EXPECT_TRUE(
+        side.Get<Activity>().UpdateEvent("double_accelerate", SampleJson("server/events.json")["double_accelerate"]));
   });
   Begin(PREMIERE);
   for (bool right : {true, false}) {
@@ -66,30 +67,30 @@ TEST_F(PartyTest, TheEndOfAPartyTakesTheWeekendsDoubleFavour) {
     ASSERT_TRUE(Act(action::CHAT_PARTY_NPC, right));
   }
   PlayGroup();
-  const Number tapped = FindOr(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId, HOST);
+  const Number tapped = FindOr(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId, HOST);
   Wait({.days = 5, .hours = 3});
   ASSERT_TRUE(Act(action::END_PARTY)) << "Saturday, 05:00";
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(HOST), tapped + 10 * 2);
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(HOST), tapped + 10 * 2);
 }
 
 TEST_F(PartyTest, ABubblesFirstTapPaysForAllOfItsTaps) {
   Login(RichSave(R"({"base": {"energy": 100, "money1": 59}})"));
-  OnBoth([&](Core& side) { side.me.CostEnergy(100 - 2, now); });
+  OnBoth([&](Core& side) { side.Get<Me>().CostEnergy(100 - 2, now); });
   Begin(CHARITY);
   ASSERT_TRUE(Act(action::DO_PARTY, 2));
   EXPECT_EQ(base().nMoney1, 19);
   EXPECT_FALSE(Act(action::DO_PARTY, 1));
   EXPECT_TRUE(Act(action::DO_PARTY, 2));
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_PARTYSTAR).amount, 10);
-  EXPECT_TRUE(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.empty());
-  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_PARTYSTAR).amount, 10);
+  EXPECT_TRUE(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.empty());
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney1(1); });
   EXPECT_FALSE(Act(action::DO_PARTY, 1)) << "no energy";
 }
 
 TEST_F(PartyTest, EverySamplePartyLoads) {
   Start();
-  for (const auto& [id, entry] : core.party.GetPartyList()) EXPECT_GT(core.party.CalcMaxStar(id), 0);
-  const PartyEvent& talk = core.party.GetPartySetting(PREMIERE)->event.at(0);
+  for (const auto& [id, entry] : core.Get<Party>().GetPartyList()) EXPECT_GT(core.Get<Party>().CalcMaxStar(id), 0);
+  const PartyEvent& talk = core.Get<Party>().GetPartySetting(PREMIERE)->event.at(0);
   EXPECT_THAT(talk.question, testing::ElementsAre(testing::HasSubstr("星途经纪"), testing::_));
   EXPECT_EQ(Count(talk.answer), 1);
   EXPECT_EQ(Count(talk.options), 4);
@@ -100,11 +101,11 @@ TEST_F(PartyTest, APartysPlacesComeFromItsMiscFile) {
   constexpr std::string_view MISC = "/common/party/charity/misc.ini";
   files.Override(MISC, Text(files.GetSetting(MISC).value(), "\n[scene_offset]\nlayer=3\noffset=0.2\n"));
   Start();
-  const PartySetting& charity = *core.party.GetPartySetting(CHARITY);
+  const PartySetting& charity = *core.Get<Party>().GetPartySetting(CHARITY);
   EXPECT_EQ(Encode(charity.player_position), Json(R"({"layer": 2, "x": 0.45, "y": 0.25, "zoomsize": 1})"));
   EXPECT_FALSE(charity.host_position);
   EXPECT_EQ(Encode(*charity.scene_offset), Json(R"({"layer": 3, "offset": 0.2})"));
-  EXPECT_FALSE(core.party.GetPartySetting(PREMIERE)->scene_offset);
+  EXPECT_FALSE(core.Get<Party>().GetPartySetting(PREMIERE)->scene_offset);
 }
 
 // Every party's content is read at the start, so a broken one stops the server before any player joins it.

@@ -17,7 +17,7 @@ constexpr int BUTLER_CARD = 702;
 
 class PetTest : public RulesTest {
  protected:
-  Number Energy() const { return core.me.GetPlayerDropReward(PLAYER_DROP_ENERGY).amount; }
+  Number Energy() const { return core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_ENERGY).amount; }
 
   // The day's activity counts feedings up to nine, so that each pet fed shows.
   void CountNineFeedings() {
@@ -28,7 +28,7 @@ class PetTest : public RulesTest {
     active.replace(row + std::string_view("\n17,feed_pet,喂养宠物,").size(), 1, "9");
     files.Override(ACTIVE, active);
   }
-  int Feedings() const { return core.me.GetSignalDailyCount(now, DAILY_TYPE_FEED_PET).progress; }
+  int Feedings() const { return core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_FEED_PET).progress; }
 };
 
 TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
@@ -36,10 +36,10 @@ TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
   Login(RichSave(R"({"home": [{"id": 1}]})"));
   for (int id : {2, 3, 999}) EXPECT_FALSE(Act(action::OWN_PET, id)) << id;
   ASSERT_TRUE(Act(action::OWN_PET, CAT));
-  ASSERT_NE(core.me.GetAchievement(PET_ACHIEVEMENT), nullptr);
-  EXPECT_EQ(core.me.GetAchievement(PET_ACHIEVEMENT)->nPoint, 1) << "the bought pet counts at once";
+  ASSERT_NE(core.Get<Me>().GetAchievement(PET_ACHIEVEMENT), nullptr);
+  EXPECT_EQ(core.Get<Me>().GetAchievement(PET_ACHIEVEMENT)->nPoint, 1) << "the bought pet counts at once";
   EXPECT_FALSE(Act(action::OWN_PET, CAT) || Act(action::CARE_PET, CAT));
-  EXPECT_TRUE(core.pet.IsPetHungry(CAT, now));
+  EXPECT_TRUE(core.Get<Pet>().IsPetHungry(CAT, now));
   EXPECT_FALSE(Act(action::FEED_PET, {2, PLAIN_FOOD})) << "not owned";
   EXPECT_FALSE(Act(action::FEED_PET, {CAT, 999})) << "no such food";
   ASSERT_TRUE(Act(action::FEED_PET, {CAT, PLAIN_FOOD}));
@@ -52,23 +52,23 @@ TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
   for (const auto& [minutes, canCare, rewards] : cares) {
     now = Time::AddTime(fed, {.minutes = minutes});
     Relogin();
-    EXPECT_FALSE(core.pet.IsPetHungry(CAT, now));
-    EXPECT_EQ(core.pet.CanPetCare(CAT, now), canCare) << minutes;
+    EXPECT_FALSE(core.Get<Pet>().IsPetHungry(CAT, now));
+    EXPECT_EQ(core.Get<Pet>().CanPetCare(CAT, now), canCare) << minutes;
     EXPECT_EQ(Act(action::CARE_PET, CAT), rewards > 0) << minutes;
     EXPECT_EQ(Energy(), rewards) << minutes;
   }
-  EXPECT_FALSE(core.pet.CanPetCare(CAT, now)) << "all five rewards taken";
-  EXPECT_FALSE(core.pet.IsPetHungry(CAT, Time::AddTime(fed, {.hours = 5})));
-  EXPECT_TRUE(core.pet.IsPetHungry(CAT, now));
+  EXPECT_FALSE(core.Get<Pet>().CanPetCare(CAT, now)) << "all five rewards taken";
+  EXPECT_FALSE(core.Get<Pet>().IsPetHungry(CAT, Time::AddTime(fed, {.hours = 5})));
+  EXPECT_TRUE(core.Get<Pet>().IsPetHungry(CAT, now));
   EXPECT_FALSE(Act(action::FEED_ALL_PETS, {1, QUICK_FINISH_BY_MONEY2})) << "no butler";
 
   EXPECT_FALSE(Act(action::BRING_PET, {2, true})) << "not owned";
-  EXPECT_FALSE(core.me.GetPetInfo(2));
+  EXPECT_FALSE(core.Get<Me>().GetPetInfo(2));
   for (bool changes : {true, false}) {
     EXPECT_TRUE(Act(action::BRING_PET, {CAT, true}));
-    EXPECT_EQ(core.me.IsUpdatePublic(), changes);
+    EXPECT_EQ(core.Get<Me>().IsUpdatePublic(), changes);
   }
-  EXPECT_TRUE(core.me.GetPetInfo(CAT)->bBring);
+  EXPECT_TRUE(core.Get<Me>().GetPetInfo(CAT)->bBring);
   EXPECT_EQ(LoggedFields("buy_pet", 0), Json(R"({"money1": 500, "money2": 0, "money3": 0, "pet": 1})"));
 }
 
@@ -80,21 +80,21 @@ TEST_F(PetTest, AnAdoptionAsksTheRankAndTheHomeAndEachCareDropsFame) {
   for (const auto& [fame, homes, owned] : cases) {
     Login(RichSave(Text(R"({"base": {"fame": )", fame, R"(}, "home": )", homes, "}")));
     EXPECT_EQ(bool(Act(action::OWN_PET, PUPPY)), owned) << fame << " " << homes;
-    EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, owned ? 20 : 0);
-    EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), owned ? 30 : 0) << "the day's diamonds spent";
+    EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAME).amount, owned ? 20 : 0);
+    EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), owned ? 30 : 0) << "the day's diamonds spent";
     if (!owned) Logout();
   }
   PickAllRewards();
   ASSERT_TRUE(Act(action::FEED_PET, {PUPPY, PLAIN_FOOD}));
   Wait({.minutes = 1});
   ASSERT_TRUE(Act(action::CARE_PET, PUPPY));
-  EXPECT_EQ(std::pair(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, Energy()), std::pair(4.0, 1.0));
+  EXPECT_EQ(std::pair(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAME).amount, Energy()), std::pair(4.0, 1.0));
 }
 
 // A saved pet with rewards left but no time of feeding or care gives one reward at its next care.
 TEST_F(PetTest, APetWithoutItsTimesGivesOneCare) {
   Login(RichSave(R"({"home": [{"id": 1}], "pet": [{"id": 1, "favor": 3, "keep": 3}]})"));
-  EXPECT_EQ(core.pet.CountCareRewards(CAT, now), 1);
+  EXPECT_EQ(core.Get<Pet>().CountCareRewards(CAT, now), 1);
   ASSERT_TRUE(Act(action::CARE_PET, CAT));
   EXPECT_EQ(Energy(), 1);
 }
@@ -102,7 +102,7 @@ TEST_F(PetTest, APetWithoutItsTimesGivesOneCare) {
 TEST_F(PetTest, APetIsNotOwnedWithoutItsPrice) {
   Login(RichSave(R"({"base": {"money1": 499}, "home": [{"id": 1}]})"));
   EXPECT_FALSE(Act(action::OWN_PET, CAT));
-  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney1(1); });
   EXPECT_TRUE(Act(action::OWN_PET, CAT));
 }
 
@@ -116,9 +116,9 @@ TEST_F(PetTest, AFoodOneShortOfItsPriceIsRefused) {
     Login(RichSave(Text(R"({"base": {"money1": )", money1, R"(, "money2": )", money2,
                         R"(, "money3": 0}, "home": [{"id": 1}], "pet": [{"id": 1}]})")));
     EXPECT_EQ(bool(Act(action::FEED_PET, {CAT, food})), fed);
-    EXPECT_EQ(core.pet.IsPetHungry(CAT, now), !fed);
+    EXPECT_EQ(core.Get<Pet>().IsPetHungry(CAT, now), !fed);
     EXPECT_EQ(base().nMoney1 + base().nMoney2, fed ? 0 : money1 + money2);
-    EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), fed ? money2 : 0) << "diamonds count as spent";
+    EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), fed ? money2 : 0) << "diamonds count as spent";
     Logout();
   }
 }
@@ -127,15 +127,15 @@ TEST_F(PetTest, ACardPaysTheButlerButNotTheFoods) {
   CountNineFeedings();
   Login(RichSave(R"({"base": {"money2": 14, "money3": 0}, "home": [{"id": 8}],
                      "pet": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}]})"));
-  OnBoth([](Core& side) { side.me.AddItem(BUTLER_CARD, 1); });
-  EXPECT_EQ(core.pet.CountFeedPetCost(now, 3).pet_count, 3);
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(BUTLER_CARD, 1); });
+  EXPECT_EQ(core.Get<Pet>().CountFeedPetCost(now, 3).pet_count, 3);
   const std::vector<ButlerMeal> refused{
       {3, QUICK_FINISH_BY_EXCLUSIVE_CARD}, {1, QUICK_FINISH_BY_COMMON_CARD}, {1, 9}, {4, QUICK_FINISH_BY_MONEY2}};
   for (const ButlerMeal& meal : refused) EXPECT_FALSE(Act(action::FEED_ALL_PETS, meal)) << Encode(meal);
 
   ASSERT_TRUE(Act(action::FEED_ALL_PETS, {1, QUICK_FINISH_BY_EXCLUSIVE_CARD}));
   EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2), std::tuple(100000 - 400, 14));
-  EXPECT_EQ(core.me.GetItemCount(BUTLER_CARD), 0);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(BUTLER_CARD), 0);
   EXPECT_EQ(Count(Logged("feed_pet")), 4);
   EXPECT_EQ(Feedings(), 4) << "each pet fed counts";
   EXPECT_EQ(LoggedFields("butler_feed_pet"), Value(Record{{"quick_type", QUICK_FINISH_BY_EXCLUSIVE_CARD},
@@ -152,7 +152,7 @@ TEST_F(PetTest, ACardPaysTheButlerButNotTheFoods) {
   }
   ASSERT_TRUE(Act(action::CARE_ALL_PETS, QUICK_FINISH_BY_MONEY2));
   EXPECT_EQ(base().nMoney2, 12);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 2);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 2);
   EXPECT_EQ(Energy(), 8);
   EXPECT_FALSE(Act(action::CARE_ALL_PETS, QUICK_FINISH_BY_MONEY2));
   EXPECT_EQ(LoggedFields("butler_care_pet", 0),

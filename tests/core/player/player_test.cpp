@@ -75,7 +75,7 @@ TEST_F(PlayerTest, ABrokenSaveNamesItsFieldAndLeavesTheAccountFree) {
   for (const auto& [change, error] : cases) {
     const Value save = NewSave(change);
     EXPECT_THAT([&] { core.Login("a", now, save); }, testing::ThrowsMessage<Error>(HasSubstr(error)));
-    EXPECT_FALSE(core.me.GetPlayer());
+    EXPECT_FALSE(core.Get<Me>().GetPlayer());
   }
   EXPECT_TRUE(core.Login("a", now, NewSave()));
 }
@@ -95,10 +95,11 @@ TEST_F(PlayerTest, OldFormsAreConvertedOnce) {
 TEST_F(PlayerTest, BoughtScenesAndSpeedUpsComeFromTheSave) {
   Login(RichSave(R"({"cost_money_scene": ["maldives_beach"], "recover": {"acceleration": [
       {"type": 1, "src": 2, "acc": 0.5, "time": {"week": 2923, "msec": 0}}]}})"));
-  EXPECT_TRUE(core.me.GetCostMoneyScene("maldives_beach"));
+  EXPECT_TRUE(core.Get<Me>().GetCostMoneyScene("maldives_beach"));
   EXPECT_FALSE(Act(action::BUY_SCENE, {"maldives_beach"}));
-  EXPECT_EQ(core.me.CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_ACTIVITY, now),
-            0.5);
+  EXPECT_EQ(
+      core.Get<Me>().CheckAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_ACTIVITY, now),
+      0.5);
   EXPECT_EQ(Save()["cost_money_scene"], Json(R"(["maldives_beach"])"));
   EXPECT_EQ(Save()["recover"]["acceleration"],
             Json(R"([{"type": 1, "src": 2, "acc": 0.5, "time": {"week": 2923, "msec": 0}}])"));
@@ -109,25 +110,25 @@ TEST_F(PlayerTest, AFamousSceneIsBoughtOnceForItsDiamonds) {
   Login(RichSave(R"({"base": {"money2": 50, "money3": 9}})"));
   EXPECT_FALSE(Act(action::BUY_SCENE, {"maldives_beach"})) << "one diamond short";
   EXPECT_FALSE(Act(action::BUY_SCENE, {"sh_home"})) << "not for sale";
-  OnBoth([](Core& side) { side.me.AddMoney3(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney3(1); });
   const Number fame = base().nFame;
   ASSERT_TRUE(Act(action::BUY_SCENE, {"maldives_beach"}));
   EXPECT_FALSE(Act(action::BUY_SCENE, {"maldives_beach"}));
-  EXPECT_TRUE(core.me.GetCostMoneyScene("maldives_beach"));
+  EXPECT_TRUE(core.Get<Me>().GetCostMoneyScene("maldives_beach"));
   EXPECT_EQ(std::tuple(base().nMoney2, base().nMoney3, base().nFame), std::tuple(0, 0, fame));
-  ASSERT_EQ(core.me.GetNews().size(), 1u);
-  const NewsRecord& news = core.me.GetNews().begin()->second;
+  ASSERT_EQ(core.Get<Me>().GetNews().size(), 1u);
+  const NewsRecord& news = core.Get<Me>().GetNews().begin()->second;
   EXPECT_EQ(std::tuple(news.nType, news.nSceneId, news.nFame), std::tuple(NEWS_SCENE, "maldives_beach", 120));
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 60);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 60);
   EXPECT_EQ(LoggedFields("buy_scene"), Json(R"({"money2": 50, "money3": 10, "scene": "maldives_beach"})"));
 }
 
 TEST_F(PlayerTest, PlaceholdersAndRanks) {
   Start();
-  EXPECT_EQ(core.player.TransformString("&x&game@ &game@ &none@ &"), "&x星途 星途 &none@ &");
-  EXPECT_EQ(core.player.FameToRank(399), (Rank{2, 299}));
-  EXPECT_EQ(core.player.FameToRank(400), (Rank{3, 0}));
-  EXPECT_EQ(core.player.FameToRank(1e9), (Rank{PLAYER_RANK_MAX, 81999}));
+  EXPECT_EQ(core.Get<Player>().TransformString("&x&game@ &game@ &none@ &"), "&x星途 星途 &none@ &");
+  EXPECT_EQ(core.Get<Player>().FameToRank(399), (Rank{2, 299}));
+  EXPECT_EQ(core.Get<Player>().FameToRank(400), (Rank{3, 0}));
+  EXPECT_EQ(core.Get<Player>().FameToRank(1e9), (Rank{PLAYER_RANK_MAX, 81999}));
 }
 
 TEST_F(PlayerTest, ARankWithoutItsRowStopsTheStart) {
@@ -168,7 +169,7 @@ TEST_F(PlayerTest, SearchingDropsRewardsThatArePickedInPartsOrAtLogout) {
   Relogin({.minutes = 25});
   EXPECT_EQ(base().nMoney1, 50);
   EXPECT_EQ(base().tbSearch[PLAYER_SEARCH_MONEY1], 2);
-  EXPECT_EQ(core.me.CalcRecoverTime(now).tbSearchTime[PLAYER_SEARCH_MONEY1], 300);
+  EXPECT_EQ(core.Get<Me>().CalcRecoverTime(now).tbSearchTime[PLAYER_SEARCH_MONEY1], 300);
 }
 
 // Each kind of search drops its own reward and gets its point back at its own pace: energy 1 every half hour, cash 10
@@ -181,9 +182,9 @@ TEST_F(PlayerTest, EachSearchDropsItsRewardAndRecoversAtItsPace) {
     Login(NewSave());
     const Number points = base().tbSearch[kind];
     ASSERT_TRUE(Act(action::SEARCH_OBJ, kind)) << kind;
-    EXPECT_EQ(core.me.GetPlayerDropReward(drop).amount, found) << kind;
+    EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(drop).amount, found) << kind;
     Wait({.seconds = 60});
-    EXPECT_EQ(core.me.CalcRecoverTime(now).tbSearchTime[kind], interval - 60) << kind;
+    EXPECT_EQ(core.Get<Me>().CalcRecoverTime(now).tbSearchTime[kind], interval - 60) << kind;
     EXPECT_FALSE(Act(action::RECOVER_SEARCH, kind)) << kind;
     Wait({.seconds = interval - 60});
     EXPECT_TRUE(Act(action::RECOVER_SEARCH, kind)) << kind;
@@ -195,17 +196,19 @@ TEST_F(PlayerTest, EachSearchDropsItsRewardAndRecoversAtItsPace) {
 
 TEST_F(PlayerTest, LevelsRefillEnergyAndStopAtTheTop) {
   Login(NewSave());
-  OnBoth([&](Core& side) { side.me.CostEnergy(20, now) && side.me.DropReward(PLAYER_DROP_EXP, 20 + 60 + 5); });
+  OnBoth([&](Core& side) {
+    side.Get<Me>().CostEnergy(20, now) && side.Get<Me>().DropReward(PLAYER_DROP_EXP, 20 + 60 + 5);
+  });
   ASSERT_TRUE(PickAllRewards());
   EXPECT_EQ(std::tie(base().nLevel, base().nExp, base().nEnergy), std::tuple(3, 5, 30));
-  EXPECT_FALSE(core.me.CalcRecoverTime(now).nEnergyTime);
+  EXPECT_FALSE(core.Get<Me>().CalcRecoverTime(now).nEnergyTime);
   EXPECT_EQ(Logged("levelup").at(1)["level"], 3);
   Logout();
 
   Login(NewSave(R"({"base": {"level": 59, "energy": 200}})"));
-  OnBoth([](Core& side) { side.me.AddExp(1e6) && side.me.DropReward(PLAYER_DROP_EXP, 50); });
+  OnBoth([](Core& side) { side.Get<Me>().AddExp(1e6) && side.Get<Me>().DropReward(PLAYER_DROP_EXP, 50); });
   EXPECT_EQ(std::tie(base().nLevel, base().nExp, base().nEnergy), std::tuple(60, base().nMaxExp - 1, 200 + 144));
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, 50);
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAME).amount, 50);
 }
 
 // Below level 25 a level-up fills energy up to the new level's maximum; from 25 on it adds a whole maximum on top.
@@ -218,10 +221,10 @@ TEST_F(PlayerTest, FromLevel25ALevelUpAddsAFullEnergy) {
   };
   for (const Case& c : {Case{23, 10, 72}, {23, 100, 100}, {24, 10, 10 + 74}, {24, 100, 100 + 74}}) {
     Login(NewSave(Text(R"({"base": {"level": )", c.level, R"(, "energy": 100}})")));
-    OnBoth([&](Core& side) { side.me.CostEnergy(100 - c.energy, now); });
-    OnBoth([&](Core& side) { side.me.AddExp(side.me.GetBaseAttrib().nMaxExp, now); });
+    OnBoth([&](Core& side) { side.Get<Me>().CostEnergy(100 - c.energy, now); });
+    OnBoth([&](Core& side) { side.Get<Me>().AddExp(side.Get<Me>().GetBaseAttrib().nMaxExp, now); });
     EXPECT_EQ(std::tie(base().nLevel, base().nEnergy), std::tuple(c.level + 1, c.after)) << c.level << " " << c.energy;
-    EXPECT_FALSE(core.me.CalcRecoverTime(now).nEnergyTime) << c.level << " " << c.energy;
+    EXPECT_FALSE(core.Get<Me>().CalcRecoverTime(now).nEnergyTime) << c.level << " " << c.energy;
     Logout();
   }
 }
@@ -241,15 +244,15 @@ TEST_F(PlayerTest, EnergyComesBackFasterWhileASpeedUpRuns) {
     now = START_TIME;
     Login();
     OnBoth([&](Core& side) {
-      side.me.CostEnergy(base().nMaxEnergy, now);
-      side.me.AddAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_ACTIVITY, c.rate, c.end,
-                              now, c.start);
+      side.Get<Me>().CostEnergy(base().nMaxEnergy, now);
+      side.Get<Me>().AddAcceleration(PLAYER_ACCELERATION_RECOVER_ENERGY, PLAYER_ACCELERATION_SOURCE_ACTIVITY, c.rate,
+                                     c.end, now, c.start);
     });
     EXPECT_FALSE(Act(action::RECOVER_ENERGY));
     now = after(4.5);
     EXPECT_TRUE(Act(action::RECOVER_ENERGY));
     EXPECT_EQ(base().nEnergy, c.points);
-    EXPECT_EQ(core.me.CalcRecoverTime(now).nEnergyTime, PLAYER_ENERGY_RECOVER_INTERVAL / 2);
+    EXPECT_EQ(core.Get<Me>().CalcRecoverTime(now).nEnergyTime, PLAYER_ENERGY_RECOVER_INTERVAL / 2);
     Logout();
   }
 }
@@ -274,7 +277,7 @@ TEST_F(PlayerTest, APaidRenameIsRefundedUnlessTheServerAgrees) {
   ASSERT_TRUE(Act(action::RENAME, "新名字"));
   EXPECT_TRUE(Receive(message::RENAME));
   Relogin();
-  EXPECT_EQ(core.me.GetPlayerName(), "新名字");
+  EXPECT_EQ(core.Get<Me>().GetPlayerName(), "新名字");
   EXPECT_EQ(diamonds(), std::pair(0.0, 80.0));
   EXPECT_EQ(LoggedFields("rename", 0), Json(R"({"money2": 30, "money3": 20, "name": "小星", "rename": "新名字"})"));
 }
@@ -283,15 +286,15 @@ TEST_F(PlayerTest, APaidRenameIsRefundedUnlessTheServerAgrees) {
 TEST_F(PlayerTest, TheReviewersShortcutAndMark) {
   Login(NewSave());
   ASSERT_TRUE(Act(action::SET_NIXA_AUDIT));
-  EXPECT_EQ(core.me.GetGuideInfo(), 55);
-  EXPECT_EQ(core.me.JudgeTaskProperty("new_task_award"), now);
-  EXPECT_EQ(core.me.GetCurrentScene(), "hk_home_1");
+  EXPECT_EQ(core.Get<Me>().GetGuideInfo(), 55);
+  EXPECT_EQ(core.Get<Me>().JudgeTaskProperty("new_task_award"), now);
+  EXPECT_EQ(core.Get<Me>().GetCurrentScene(), "hk_home_1");
 
-  EXPECT_FALSE(core.me.IsAuditor());
+  EXPECT_FALSE(core.Get<Me>().IsAuditor());
   EXPECT_TRUE(Pick(Receive(message::CHECK_AUDITOR, Value(true)), "check_auditor"));
-  EXPECT_TRUE(core.me.IsAuditor());
+  EXPECT_TRUE(core.Get<Me>().IsAuditor());
   EXPECT_TRUE(Pick(Receive(message::CHECK_AUDITOR, Value()), "check_auditor"));
-  EXPECT_FALSE(core.me.IsAuditor());
+  EXPECT_FALSE(core.Get<Me>().IsAuditor());
 }
 
 TEST_F(PlayerTest, ASystemRewardWaitsForItsPickOrTheLogout) {
@@ -303,11 +306,11 @@ TEST_F(PlayerTest, ASystemRewardWaitsForItsPickOrTheLogout) {
   EXPECT_THAT(services.log.warnings, ElementsAre(HasSubstr("要拾取的ID1内容不对")));
   EXPECT_FALSE(Pick(first));
   EXPECT_EQ(base().nEnergy, base().nMaxEnergy + 100);
-  EXPECT_EQ(core.me.GetItemCount(9001), 2);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(9001), 2);
   Relogin();
   EXPECT_EQ(std::tie(base().nMoney1, base().nMoney2), std::tuple(7, 9));
-  EXPECT_TRUE(core.me.GetCostumeStatus(190005));
-  EXPECT_TRUE(core.me.GetBabyCostumeStatus(729601));
+  EXPECT_TRUE(core.Get<Me>().GetCostumeStatus(190005));
+  EXPECT_TRUE(core.Get<Me>().GetBabyCostumeStatus(729601));
   EXPECT_EQ(LoggedFields("system_reward", 0),
             Json(R"({"energy": 100, "item_count": 2, "item_id": 9001, "money1": 7})"));
   EXPECT_EQ(LoggedFields("system_reward", 1),
@@ -330,9 +333,9 @@ TEST_F(PlayerTest, FramesAndAlbumSlotsTakePaidDiamondsAndScenesAny) {
   EXPECT_FALSE(Act(action::BUY_PHOTO_FRAME, 3)) << "no wedding";
   EXPECT_FALSE(Act(action::EXTEND_ALBUM));
   EXPECT_TRUE(Act(action::BUY_PHOTO_FRAME, 2));
-  EXPECT_EQ(core.me.GetPhotoFrame().nWear, 2);
+  EXPECT_EQ(core.Get<Me>().GetPhotoFrame().nWear, 2);
   EXPECT_FALSE(Act(action::WEAR_PHOTO_FRAME, 4)) << "a frame not owned";
-  EXPECT_EQ(core.me.GetPhotoFrame().nWear, 2);
+  EXPECT_EQ(core.Get<Me>().GetPhotoFrame().nWear, 2);
   EXPECT_EQ(base().nFame, 200);
 
   EXPECT_TRUE(Act(action::BUY_SCENE, {"maldives_beach"}));
@@ -348,9 +351,9 @@ TEST_F(PlayerTest, AFrameItemHeldGivesItsFrameAtTheSync) {
   constexpr int STARLIGHT_ITEM = 909001;  // gives frame 2
   for (const auto& [held, framed] : {std::pair{0, false}, {1, true}, {2, true}}) {
     Login(NewSave(Text(R"({"item": {"inventory": [{"id": )", STARLIGHT_ITEM, R"(, "count": )", held, "}]}}")));
-    ASSERT_EQ(core.me.GetItemCount(STARLIGHT_ITEM), held);
+    ASSERT_EQ(core.Get<Me>().GetItemCount(STARLIGHT_ITEM), held);
     EXPECT_TRUE(Act(action::SYNC_PHOTO_FRAME));
-    EXPECT_EQ(Contains(core.me.GetPhotoFrame().tbList, 2), framed) << held;
+    EXPECT_EQ(Contains(core.Get<Me>().GetPhotoFrame().tbList, 2), framed) << held;
     Logout();
   }
 }
@@ -405,11 +408,11 @@ TEST_F(PlayerTest, TheUnreadCountStaysBetweenNoneAndTheLargestCount) {
   EXPECT_FALSE(Act(action::READ_MSG, {0, 1, 2})) << "more than are unread";
   EXPECT_FALSE(Act(action::READ_MSG, {}));
   EXPECT_TRUE(Act(action::READ_MSG, {0}));
-  EXPECT_EQ(core.me.GetUnreadMsgCnt(), 1);
+  EXPECT_EQ(core.Get<Me>().GetUnreadMsgCnt(), 1);
   EXPECT_FALSE(Receive(message::RECV_NEW_MSG, LARGEST));
   EXPECT_TRUE(Act(action::READ_MSG, {0})) << "the last unread";
   EXPECT_TRUE(Receive(message::RECV_NEW_MSG, LARGEST));
-  EXPECT_EQ(core.me.GetUnreadMsgCnt(), LARGEST);
+  EXPECT_EQ(core.Get<Me>().GetUnreadMsgCnt(), LARGEST);
   EXPECT_FALSE(Receive(message::RECV_NEW_MSG, 1));
 }
 
@@ -435,19 +438,19 @@ TEST_F(PlayerTest, APlayerWithoutCashStillSpeaks) {
 
 TEST_F(PlayerTest, ASilencedPlayerPaysToSpeakAndIsRefundedForAFailedHorn) {
   Login();
-  OnBoth([](Core& side) { side.me.AddItem(101, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(101, 1); });
   Receive(message::GET_SILENCE, Silence{.deadline = Time::AddTime(now, {.hours = 1}), .relative = true});
   EXPECT_FALSE(Act(action::SEND_CHANNEL_MSG, {.msg = "你好", .horn = true}));
   EXPECT_FALSE(Act(action::SEND_CHANNEL_MSG, {.msg = "  ", .punish = true}));
   ASSERT_TRUE(Act(action::SEND_CHANNEL_MSG, {.msg = "你好", .horn = true, .punish = true}));
   EXPECT_FALSE(Act(action::SEND_CHANNEL_MSG, {.msg = "太快", .punish = true}));
-  EXPECT_EQ(std::pair(base().nMoney2, core.me.GetChannelHornCount()), std::pair(4990.0, 0));
+  EXPECT_EQ(std::pair(base().nMoney2, core.Get<Me>().GetChannelHornCount()), std::pair(4990.0, 0));
   EXPECT_EQ(base().nMoney1, 100000) << "the fine is in diamonds alone";
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 10) << "the fine counts as spent";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 10) << "the fine counts as spent";
 
   Receive(message::SEND_CHANNEL_MSG, {.account = ACCOUNT, .horn = true, .send_fail = true, .punish = true});
-  EXPECT_EQ(std::pair(base().nMoney2, core.me.GetChannelHornCount()), std::pair(5000.0, 1));
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 0) << "and no longer once it is refunded";
+  EXPECT_EQ(std::pair(base().nMoney2, core.Get<Me>().GetChannelHornCount()), std::pair(5000.0, 1));
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 0) << "and no longer once it is refunded";
 }
 
 // A horn the server failed to broadcast comes back as it was paid: a bought horn as the item, a vip's free horn of
@@ -471,12 +474,12 @@ TEST_F(PlayerTest, AFailedHornComesBackAsItWasPaid) {
   Login(RichSave(R"({"base": {"recharge": 300}})"));
   for (const Case& c : cases) {
     OnBoth([&](Core& side) {
-      if (side.vip.GetDailyHorn(now).used == 0) EXPECT_TRUE(side.vip.UseDailyHorn(now));
+      if (side.Get<Vip>().GetDailyHorn(now).used == 0) EXPECT_TRUE(side.Get<Vip>().UseDailyHorn(now));
     });
-    const int horns = core.me.GetChannelHornCount();
+    const int horns = core.Get<Me>().GetChannelHornCount();
     EXPECT_TRUE(Receive(message::SEND_CHANNEL_MSG, c.reply)) << "every reply is taken: " << c.what;
-    EXPECT_EQ(core.me.GetChannelHornCount() - horns, c.hornsBack) << c.what;
-    EXPECT_EQ(core.vip.GetDailyHorn(now), (FreeUses{c.freeUsed, 1})) << c.what;
+    EXPECT_EQ(core.Get<Me>().GetChannelHornCount() - horns, c.hornsBack) << c.what;
+    EXPECT_EQ(core.Get<Vip>().GetDailyHorn(now), (FreeUses{c.freeUsed, 1})) << c.what;
   }
 }
 

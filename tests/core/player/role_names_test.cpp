@@ -25,21 +25,21 @@ TEST_F(RoleNames, ARoleNameIsShowableTextOfTwoToSixCharacters) {
       {"小\n星", false}, {"\u200b\u200b", false}, {"\xff\xfe\xfd", false},
       {"", false},
   };
-  for (const auto& [name, legal] : names) EXPECT_EQ(core.player.IsRoleName(name), legal) << name;
+  for (const auto& [name, legal] : names) EXPECT_EQ(core.Get<Player>().IsRoleName(name), legal) << name;
 }
 
 TEST_F(RoleNames, ARenameToANameThatOthersCantBeShownIsRefusedOnBothSides) {
   Login();
-  const std::string held = core.me.GetPlayerName();
+  const std::string held = core.Get<Me>().GetPlayerName();
   for (const char* name : HOSTILE) {
     EXPECT_FALSE(Act(action::RENAME, name)) << name;
     EXPECT_FALSE(server.Sync2Server(now, action::RENAME.name, Value(name))) << name;
   }
-  EXPECT_EQ(server.me.GetPlayerName(), held);
+  EXPECT_EQ(server.Get<Me>().GetPlayerName(), held);
   // A good name, Chinese or mixed, still goes.
   ASSERT_TRUE(Act(action::RENAME, "小星Star"));
   EXPECT_TRUE(Receive(message::RENAME));
-  EXPECT_EQ(server.me.GetPlayerName(), "小星Star");
+  EXPECT_EQ(server.Get<Me>().GetPlayerName(), "小星Star");
 }
 
 }  // namespace

@@ -11,14 +11,14 @@ class PrayTest : public RulesTest {
  protected:
   void Marry(int favorLevel) {
     OnBoth([&](Core& side) {
-      StarStatus& spouse = side.me.GetPlayer()->star->tbStarStatus[1];
+      StarStatus& spouse = side.Get<Me>().GetPlayer()->star->tbStarStatus[1];
       spouse.nStarId = 1;
       spouse.bMarried = true;
       spouse.nFavorLevel = favorLevel;
     });
   }
 
-  const PrayStatus& prayer() const { return core.pray.GetPrayStatus(); }
+  const PrayStatus& prayer() const { return core.Get<Pray>().GetPrayStatus(); }
 };
 
 constexpr std::string_view PRAYED_BEFORE =
@@ -31,7 +31,7 @@ TEST_F(PrayTest, TheFirstPrayerNeedsASpouseAtTheTopFavourLevel) {
   EXPECT_FALSE(Act(action::PRAY, PRAY_TYPE_FREE));
   Marry(STAR_MAX_FAVOR_LEVEL);
   EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_FREE));
-  OnBoth([](Core& side) { side.me.GetPlayer()->star->tbStarStatus.clear(); });
+  OnBoth([](Core& side) { side.Get<Me>().GetPlayer()->star->tbStarStatus.clear(); });
   EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_MONEY2)) << "a divorce doesn't end the prayer";
 }
 
@@ -55,11 +55,11 @@ TEST_F(PrayTest, WhatCostsDiamondsIsRefusedOneShort) {
   Login(Patched(RichSave(PRAYED_BEFORE), Json(R"({"base": {"money2": 9, "money3": 0}})")));
   EXPECT_FALSE(Act(action::PRAY, PRAY_TYPE_MONEY2));
   EXPECT_FALSE(Act(action::CHANGE_BABY_SEX));
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_MONEY2));
-  OnBoth([](Core& side) { side.me.AddMoney2(CHANGE_BABY_SEX_COST_MONEY2 - 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(CHANGE_BABY_SEX_COST_MONEY2 - 1); });
   EXPECT_FALSE(Act(action::CHANGE_BABY_SEX));
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   EXPECT_TRUE(Act(action::CHANGE_BABY_SEX));
 }
 
@@ -85,7 +85,7 @@ TEST_F(PrayTest, DiamondPrayersFillTheWishAndTheChildIsOfThePrayedSex) {
   EXPECT_TRUE(Act(action::PRAY_FINISH));
   EXPECT_TRUE(Act(action::CHANGE_BABY_SEX));
   EXPECT_TRUE(Act(action::ADOPT_BABY, {.money1 = true}));
-  EXPECT_TRUE(core.me.GetBabyBaseAttrib(PLAYER_FEMALE));
+  EXPECT_TRUE(core.Get<Me>().GetBabyBaseAttrib(PLAYER_FEMALE));
   EXPECT_EQ(LoggedFields("change_baby_sex", 0), Json(R"({"baby_sex": 1, "cost_money2": 60, "cost_money3": 0})"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(PrayTest, BothSidesAgreeOnTheSexBeforeAnyPrayerIsSaved) {
     EXPECT_TRUE(Save()["pray"].IsNull());
     Relogin();
     EXPECT_EQ(prayer().nBabySex, destined);
-    EXPECT_EQ(server.pray.GetPrayStatus().nBabySex, destined);
+    EXPECT_EQ(server.Get<Pray>().GetPrayStatus().nBabySex, destined);
   }
   EXPECT_TRUE(Act(action::CHANGE_BABY_SEX));
   Relogin();

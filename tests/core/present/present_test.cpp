@@ -33,8 +33,8 @@ TEST_F(PresentTest, ASendTakesAFreePresentThenAnOwnedOneThenDiamondsAndAFailureG
   LoginAsVip();
   ASSERT_TRUE(Draw(FREE_DRAW, ROSE) && Draw(PAID_DRAW, ROSE));
   const auto holdings = [&] {
-    return std::tuple(core.present.GetFreePresent(now, ROSE), core.present.GetPresentInfo(ROSE), base().nMoney2,
-                      base().nMoney3);
+    return std::tuple(core.Get<Present>().GetFreePresent(now, ROSE), core.Get<Present>().GetPresentInfo(ROSE),
+                      base().nMoney2, base().nMoney3);
   };
   for (const auto& after : {std::tuple(0, 1, 5, 5000), {0, 0, 5, 5000}, {0, 0, 0, 4995}}) {
     const auto before = holdings();
@@ -43,8 +43,8 @@ TEST_F(PresentTest, ASendTakesAFreePresentThenAnOwnedOneThenDiamondsAndAFailureG
     EXPECT_TRUE(Send(ROSE));
     EXPECT_EQ(holdings(), after);
   }
-  EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), 30);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 30);
+  EXPECT_EQ(core.Get<Me>().GetFriendshipPoint(FRIEND), 30);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 30);
   EXPECT_FALSE(Logged("send_present").at(0).Has("money2"));
   EXPECT_EQ(LoggedFields("send_present", 2),
             Json(R"({"money2": 5, "money3": 5, "present_id": 1, "recv_account": "001002"})"));
@@ -60,7 +60,7 @@ TEST_F(PresentTest, APresentToAStrangerRaisesNoFriendship) {
     ASSERT_TRUE(Act(action::SEND_PRESENT, {FRIEND, ROSE}));
     ASSERT_TRUE(Pick(Receive(message::SEND_PRESENT, {MSG_STATUS_SUCCESS, ROSE, FRIEND, "小雨", isFriend, now}),
                      "send_present"));
-    EXPECT_EQ(core.me.GetFriendshipPoint(FRIEND), isFriend ? 10 : 0) << isFriend;
+    EXPECT_EQ(core.Get<Me>().GetFriendshipPoint(FRIEND), isFriend ? 10 : 0) << isFriend;
   }
 }
 
@@ -71,7 +71,7 @@ TEST_F(PresentTest, WhatHasNoPriceIsNoDrawOrGoesToOneselfIsRefused) {
   EXPECT_FALSE(Act(action::SEND_PRESENT, {ACCOUNT, BALLOON}));
   EXPECT_FALSE(Draw(ROSE, ROSE));
   Pick(Receive(message::RANDOM_PRESENT, {MSG_STATUS_SUCCESS, PAID_DRAW, ROSE, now}), "random_present");
-  EXPECT_EQ(core.present.GetPresentInfo(ROSE), 0) << "nothing was pending";
+  EXPECT_EQ(core.Get<Present>().GetPresentInfo(ROSE), 0) << "nothing was pending";
   EXPECT_TRUE(Act(action::SEND_PRESENT, {FRIEND, BALLOON}));
   EXPECT_EQ(base().nMoney3, 4940);
   EXPECT_FALSE(Act(action::SEND_PRESENT, {FRIEND, ROSE}));
@@ -99,7 +99,7 @@ TEST_F(PresentTest, WhatIsPaidForIsRefusedOneDiamondShort) {
 
 TEST_F(PresentTest, FreeDrawsAndTheirWinningsLastOneDay) {
   LoginAsVip();
-  const int perDay = core.present.GetLeftFreeCount(now);
+  const int perDay = core.Get<Present>().GetLeftFreeCount(now);
   ASSERT_GT(perDay, 0);
   EXPECT_TRUE(Draw(FREE_DRAW, CRANE, MSG_STATUS_ERROR));
   for (int i = 0; i < perDay; ++i) EXPECT_TRUE(Draw(FREE_DRAW, CRANE));
@@ -110,7 +110,8 @@ TEST_F(PresentTest, FreeDrawsAndTheirWinningsLastOneDay) {
   EXPECT_TRUE(Act(action::RANDOM_PRESENT, {FRIEND, FREE_DRAW}));
   Wait({.days = 1});
   EXPECT_TRUE(Pick(Receive(message::RANDOM_PRESENT, {.present_id = FREE_DRAW, .time = now}), "random_present"));
-  EXPECT_EQ(core.present.GetLeftFreeCount(now), perDay + 1) << "a draw given back belongs to the day of the answer";
+  EXPECT_EQ(core.Get<Present>().GetLeftFreeCount(now), perDay + 1)
+      << "a draw given back belongs to the day of the answer";
 }
 
 // Rows are counted from 2, a skipped one too; a present needs its name and its icon.
@@ -148,7 +149,7 @@ TEST_F(PresentTest, BrokenAnimationsStopTheStartAndOddValuesOnlyWarn) {
   Start();
   EXPECT_THAT(services.log.warnings, testing::IsSupersetOf({"/common/present/animation.csv:3:time需要填写",
                                                             "/common/present/animation.csv:3:param2(2)不需要填写"}));
-  EXPECT_EQ(core.present.GetPresentSetting(ROSE)->ani_list.size(), 1u);
+  EXPECT_EQ(core.Get<Present>().GetPresentSetting(ROSE)->ani_list.size(), 1u);
 }
 
 }  // namespace

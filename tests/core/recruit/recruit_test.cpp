@@ -11,8 +11,8 @@ using RecruitTest = RulesTest;
 TEST_F(RecruitTest, TheLargestAllowanceReachedHolds) {
   files.Override("/common/recruit/recruit_level.csv", "level,recruit_count\n10,5\n20,3\n");
   Start();
-  EXPECT_EQ(core.recruit.GetRecruitLevelSetting(9), 0);
-  EXPECT_EQ(core.recruit.GetRecruitLevelSetting(25), 5);
+  EXPECT_EQ(core.Get<Recruit>().GetRecruitLevelSetting(9), 0);
+  EXPECT_EQ(core.Get<Recruit>().GetRecruitLevelSetting(25), 5);
 }
 
 TEST_F(RecruitTest, OnlyAJuniorMayApplyAndOneAtATime) {
@@ -22,7 +22,7 @@ TEST_F(RecruitTest, OnlyAJuniorMayApplyAndOneAtATime) {
   Receive(message::RECRUITED);
   EXPECT_TRUE(Act(action::RECRUITED, {"8"}));
   Receive(message::RECRUITED);
-  OnBoth([&](Core& side) { side.me.AddExp(side.me.GetBaseAttrib().nMaxExp, now); });
+  OnBoth([&](Core& side) { side.Get<Me>().AddExp(side.Get<Me>().GetBaseAttrib().nMaxExp, now); });
   EXPECT_FALSE(Act(action::RECRUITED, {"8"}));
 }
 
@@ -36,7 +36,7 @@ TEST_F(RecruitTest, ARewardComesOnceAndOnlyWhenAskedForAndGranted) {
     EXPECT_TRUE(Pick(Receive(message::RECRUIT_REWARD, {granted, 2, now}), "recruit_reward"));
   }
   EXPECT_EQ(base().nMoney2, 5030);
-  EXPECT_EQ(core.me.GetItemCount(701), 2);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(701), 2);
   Relogin();
   EXPECT_FALSE(Act(action::RECRUIT_REWARD, {2}));
   EXPECT_EQ(LoggedFields("recruit_reward", 0),
@@ -54,18 +54,19 @@ TEST_F(RecruitTest, AnEarlyRemovalCostsDiamondsThatAFailureReturns) {
   EXPECT_TRUE(remove(false));
   EXPECT_EQ(base().nMoney2, 3);
   EXPECT_EQ(base().nMoney3, 5000);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 0) << "neither the free nor the failed removal";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 0) << "neither the free nor the failed removal";
   EXPECT_TRUE(remove(true));
   EXPECT_EQ(LoggedFields("recruit_remove"), Json(R"({"dst_account": "7", "money2": 3, "money3": 47})"));
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 50);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 50);
   Wait({.seconds = RECRUIT_REMOVE_MIN_INTERVAL});
   EXPECT_TRUE(remove(true));
   EXPECT_FALSE(Logged("recruit_remove").back().Has("money3"));
 
-  OnBoth(
-      [](Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds() - (RECRUIT_REMOVE_COST_MONEY2 - 1)); });
+  OnBoth([](Core& side) {
+    side.Get<Me>().CostMoney(0, side.Get<Me>().GetBaseAttrib().Diamonds() - (RECRUIT_REMOVE_COST_MONEY2 - 1));
+  });
   EXPECT_FALSE(Act(action::REMOVE_RECRUIT, {"7"})) << "one diamond short of an early removal";
-  OnBoth([](Core& side) { side.me.AddMoney3(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney3(1); });
   EXPECT_TRUE(remove(true));
 }
 

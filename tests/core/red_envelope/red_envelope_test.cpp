@@ -72,8 +72,8 @@ TEST_F(RedEnvelopeTest, EachEnvelopeRewardsItsSenderWithItsOwnKind) {
                  "9960,,,,,30,5000,,,10,10,1000,101,2,,\n"
                  "9961,,,,,30,5000,,,10,,1000,101,2,,\n");
   Login();
-  OnBoth([](Core& side) { side.me.GetPlayer()->guild->tbGuildInfo.emplace().sGuildId = "G1"; });
-  const auto holdings = [&] { return std::tuple(base().nEnergy, base().nMoney1, core.me.GetItemCount(101)); };
+  OnBoth([](Core& side) { side.Get<Me>().GetPlayer()->guild->tbGuildInfo.emplace().sGuildId = "G1"; });
+  const auto holdings = [&] { return std::tuple(base().nEnergy, base().nMoney1, core.Get<Me>().GetItemCount(101)); };
   const auto [energy, money1, horns] = holdings();
   const std::tuple<RedEnvelopeOrder, Number, Number, int> sends[] = {
       {{1, PUBLIC, "", 1}, energy + 10, money1, horns},
@@ -93,7 +93,7 @@ TEST_F(RedEnvelopeTest, AWelfareEnvelopeIsFreeSoItsFailureRefundsNothing) {
   files.AppendTo("/common/red_envelope/red_envelope.csv", "13,,,,900,70,,,500,20,,,,,,\n");
   Login();
   const Number energy = base().nEnergy;
-  OnBoth([](Core& side) { side.me.GetPlayer()->guild->tbGuildInfo.emplace().sGuildId = "G1"; });
+  OnBoth([](Core& side) { side.Get<Me>().GetPlayer()->guild->tbGuildInfo.emplace().sGuildId = "G1"; });
   EXPECT_TRUE(Act(action::CREATE_RED_ENVELOPE, {11}));
   EXPECT_TRUE(Pick(AnswerSend(RED_ENVELOPE_ERROR, 13)->refund, "create_red_envelope"));
   EXPECT_EQ(base().nMoney3, 5000);
@@ -143,7 +143,7 @@ TEST_F(RedEnvelopeTest, AWelfareIsClaimedOnceWithinItsWindow) {
   EXPECT_THAT(StartError(), testing::EndsWith("第2行,id为5.请检查字段start_time"));
   files.Override(FILE, "id,notice_time,start_time,end_time\n5,2026-1-5,2026-1-5 10:00:01,2026-1-5 11:00:00\n");
   Login();
-  EXPECT_TRUE(core.red_envelope.CanGetFixedTimeWelfare(5, now, true));
+  EXPECT_TRUE(core.Get<RedEnvelope>().CanGetFixedTimeWelfare(5, now, true));
   EXPECT_FALSE(Act(action::FIXED_TIME_WELFARE, {5}));
   EXPECT_FALSE(Receive(message::FIXED_TIME_WELFARE, {5, 66}));
   Wait({.hours = 1});

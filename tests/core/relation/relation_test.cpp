@@ -19,24 +19,24 @@ class RelationTest : public RulesTest {
   }
 
   bool Greet(int number, GreetType type) { return Act(action::SEND_GREET, {Text("p", number), type}); }
-  const EncounterRecord& record() const { return core.me.GetEncounterList(); }
-  Number Dropped(DropType type) const { return core.me.GetPlayerDropReward(type).amount; }
+  const EncounterRecord& record() const { return core.Get<Me>().GetEncounterList(); }
+  Number Dropped(DropType type) const { return core.Get<Me>().GetPlayerDropReward(type).amount; }
 };
 
 TEST_F(RelationTest, FriendshipPointsStopAtTheTopLevel) {
   Login();
-  EXPECT_EQ(core.relation.GetFriendshipByPoint(0).threshold, 100);
-  EXPECT_EQ(core.relation.GetFriendshipByPoint(100).reached->level, 2);
-  EXPECT_EQ(core.relation.GetFriendshipByPoint(100).threshold, 300);
+  EXPECT_EQ(core.Get<Relation>().GetFriendshipByPoint(0).threshold, 100);
+  EXPECT_EQ(core.Get<Relation>().GetFriendshipByPoint(100).reached->level, 2);
+  EXPECT_EQ(core.Get<Relation>().GetFriendshipByPoint(100).threshold, 300);
   OnBoth([](Core& side) {
-    side.me.AddFriendPoint("a", 150);
-    side.me.AddFriendPoint("b", 9000);
+    side.Get<Me>().AddFriendPoint("a", 150);
+    side.Get<Me>().AddFriendPoint("b", 9000);
   });
-  EXPECT_EQ(core.me.GetFriendshipPoint("a"), 150);
-  EXPECT_EQ(core.me.GetFriendshipPoint("b"), 5000);
-  EXPECT_EQ(core.me.GetReachFriendPointCount(2), 2);
-  EXPECT_EQ(core.me.GetReachFriendPointCount(3), 1);
-  EXPECT_EQ(core.me.GetReachFriendPointCount(9), 0);
+  EXPECT_EQ(core.Get<Me>().GetFriendshipPoint("a"), 150);
+  EXPECT_EQ(core.Get<Me>().GetFriendshipPoint("b"), 5000);
+  EXPECT_EQ(core.Get<Me>().GetReachFriendPointCount(2), 2);
+  EXPECT_EQ(core.Get<Me>().GetReachFriendPointCount(3), 1);
+  EXPECT_EQ(core.Get<Me>().GetReachFriendPointCount(9), 0);
 }
 
 TEST_F(RelationTest, ListsRefuseStrangeAccountsAndEndAtTheirLimits) {
@@ -51,8 +51,8 @@ TEST_F(RelationTest, ListsRefuseStrangeAccountsAndEndAtTheirLimits) {
     }
   }
   OnBoth([](Core& side) {
-    for (int i = 0; i < FOLLOW_MAX; ++i) side.me.Follow(Text(i));
-    for (int i = 0; i < BLACKLIST_MAX_NUM; ++i) side.me.AddBlack(Text(i));
+    for (int i = 0; i < FOLLOW_MAX; ++i) side.Get<Me>().Follow(Text(i));
+    for (int i = 0; i < BLACKLIST_MAX_NUM; ++i) side.Get<Me>().AddBlack(Text(i));
   });
   // Others see the black list, not the followed players.
   for (const auto& [add, remove, seen] :
@@ -60,10 +60,10 @@ TEST_F(RelationTest, ListsRefuseStrangeAccountsAndEndAtTheirLimits) {
     EXPECT_FALSE(Act(add, NEWCOMER));
     EXPECT_FALSE(Act(remove, NEWCOMER));
     EXPECT_TRUE(Act(remove, "1"));
-    EXPECT_EQ(core.me.IsUpdatePublic(), seen) << remove.name;
+    EXPECT_EQ(core.Get<Me>().IsUpdatePublic(), seen) << remove.name;
     EXPECT_FALSE(Act(add, "2"));
     EXPECT_TRUE(Act(add, NEWCOMER));
-    EXPECT_EQ(core.me.IsUpdatePublic(), seen) << add.name;
+    EXPECT_EQ(core.Get<Me>().IsUpdatePublic(), seen) << add.name;
   }
   EXPECT_FALSE(Act(action::ADD_FRIEND, NEWCOMER));
   EXPECT_TRUE(Act(action::DEL_FRIEND, NEWCOMER)) << "accepted as it is: the server keeps the friends";
@@ -80,7 +80,7 @@ TEST_F(RelationTest, TheLongestAccountCanBeBlackedAndFollowed) {
   Login();
   EXPECT_TRUE(Act(action::ADD_BLACK, longest));
   EXPECT_TRUE(Act(action::FOLLOW, longest));
-  EXPECT_TRUE(core.me.GetBlackList(longest) && core.me.GetFollowList(longest));
+  EXPECT_TRUE(core.Get<Me>().GetBlackList(longest) && core.Get<Me>().GetFollowList(longest));
 }
 
 TEST_F(RelationTest, FriendRequestsAreCountedByPlayerAndByDay) {
@@ -91,9 +91,9 @@ TEST_F(RelationTest, FriendRequestsAreCountedByPlayerAndByDay) {
   Relogin();
   EXPECT_FALSE(Act(action::ADD_FRIEND, "0"));
   Wait({.days = 1});
-  EXPECT_FALSE(core.me.GetAddFriendRecord(now));
+  EXPECT_FALSE(core.Get<Me>().GetAddFriendRecord(now));
   EXPECT_TRUE(Act(action::ADD_FRIEND, "0"));
-  EXPECT_EQ(core.me.GetAddFriendRecord(now)->size(), 1u);
+  EXPECT_EQ(core.Get<Me>().GetAddFriendRecord(now)->size(), 1u);
 }
 
 // The save holds the requests whatever their day; a login on a later day drops them.
@@ -155,7 +155,7 @@ TEST_F(RelationTest, AllGreetingsShareOneDay) {
           R"({"cost_money1": 0, "get_money1": 20, "key1": "已赞美次数", "key2": "赞美对象帐号", "type": "赞美", "value1": "2", "value2": "p2"})"));
   EXPECT_TRUE(Greet(1, ENCOUNTER_GREET_RESPECT));
   EXPECT_FALSE(Greet(1, ENCOUNTER_GREET_RESPECT));
-  EXPECT_EQ(core.me.GetSignalDailyCount(now, DAILY_TYPE_RESPECT).progress, 1);
+  EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_RESPECT).progress, 1);
   EXPECT_FALSE(Greet(2, GreetType{3}));
   services.log.warnings.clear();
   EXPECT_FALSE(Act(action::RECV_GREET_REWARD, GreetType{3}));
@@ -206,9 +206,9 @@ TEST_F(RelationTest, AGreetingBeforeTheDaysFirstRespectDoesNotHoldItUp) {
   Login();
   Meet(1);
   ASSERT_TRUE(Greet(1, ENCOUNTER_GREET_RESPECT));
-  EXPECT_EQ(core.relation.GetRespectPerlanWait(now), 0);
+  EXPECT_EQ(core.Get<Relation>().GetRespectPerlanWait(now), 0);
   EXPECT_TRUE(Act(action::RESPECT_PERLAN));
-  EXPECT_EQ(core.relation.GetRespectPerlanWait(now), RESPECT_PERLAN_INTERVAL);
+  EXPECT_EQ(core.Get<Relation>().GetRespectPerlanWait(now), RESPECT_PERLAN_INTERVAL);
 }
 
 TEST_F(RelationTest, OnlyTheFirstHundredInvitationsBringEnergy) {

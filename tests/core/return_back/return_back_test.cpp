@@ -20,7 +20,7 @@ class ReturnTest : public RulesTest {
   }
   void ComeBack() { LoginWith({{"new_return", Period(0)}}); }
 
-  EventStatus Status(ReturnEventType type) const { return core.return_back.events().CheckEventStatus(type, 1, now); }
+  EventStatus Status(ReturnEventType type) const { return core.Get<Return>().events().CheckEventStatus(type, 1, now); }
   bool Do(ReturnEventType type, const Value& param = {}) { return Act(action::RETURN_ACTION, {type, 1, param}); }
   bool Claim(int day) { return Do(RETURN_EVENT_SERIES_LOGIN, Encode(SeriesLoginClaim{day})); }
   bool Buy(Goods goods, std::optional<int> coupon = {}) {
@@ -33,7 +33,7 @@ TEST_F(ReturnTest, ANewPeriodBeginsOnlyWhenNoneRuns) {
     Record saved = Period(daysAgo);
     saved.Set("new_return", Period(0, 9));
     LoginWith(saved);
-    EXPECT_EQ(core.me.GetReturnLeaveDay(now).days, daysAway);
+    EXPECT_EQ(core.Get<Me>().GetReturnLeaveDay(now).days, daysAway);
     EXPECT_TRUE(Logout()["return_back"]["new_return"].IsNull());
   }
   LoginWith(Period(RETURN_RUN_DAY));
@@ -70,8 +70,8 @@ TEST_F(ReturnTest, LoginRewardsAreClaimedInOrderOneForEachLoginDay) {
   for (const int day : {1, 2, 3}) EXPECT_TRUE(Claim(day));
   EXPECT_FALSE(Claim(3));
   EXPECT_FALSE(Claim(4));
-  EXPECT_EQ(core.me.GetItemCount(301), 2);
-  EXPECT_TRUE(core.me.GetCostumeStatus(250002));
+  EXPECT_EQ(core.Get<Me>().GetItemCount(301), 2);
+  EXPECT_TRUE(core.Get<Me>().GetCostumeStatus(250002));
 
   for (int i = 0; i < 3; ++i) Relogin({.days = 1});
   EXPECT_EQ(Status(RETURN_EVENT_SERIES_LOGIN).hint, 2) << "there are only five days";
@@ -84,8 +84,9 @@ TEST_F(ReturnTest, LoginRewardsAreClaimedInOrderOneForEachLoginDay) {
 TEST_F(ReturnTest, TheRechargeRewardCountsTheEventsDaysAndIsClaimedOnce) {
   ComeBack();
   const auto recharge = [&](Number amount, int days) {
-    OnBoth(
-        [&](Core& side) { side.me.GetPlayer()->activity->tbRechargeDaily[Time::GetLogicDay(now) + days] += amount; });
+    OnBoth([&](Core& side) {
+      side.Get<Me>().GetPlayer()->activity->tbRechargeDaily[Time::GetLogicDay(now) + days] += amount;
+    });
   };
   recharge(100, -1);
   recharge(59, 0);
@@ -101,14 +102,14 @@ TEST_F(ReturnTest, TheSaleTakesCouponsForCostumesOnly) {
   constexpr int DIAMOND_COUPON = 901;  // a fifth off
   ComeBack();
   EXPECT_FALSE(Buy({GoodsKind::Costume, 190005}, DIAMOND_COUPON)) << "not held";
-  OnBoth([](Core& side) { side.me.AddItem(DIAMOND_COUPON, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(DIAMOND_COUPON, 1); });
   EXPECT_FALSE(Buy({GoodsKind::Costume, 190004}, DIAMOND_COUPON)) << "costs cash";
   EXPECT_FALSE(Buy({GoodsKind::Costume, 190010})) << "not on sale";
   EXPECT_TRUE(Buy({GoodsKind::Item, 301}, DIAMOND_COUPON));
   EXPECT_TRUE(Buy({GoodsKind::Costume, 190005}, DIAMOND_COUPON));
   EXPECT_TRUE(Buy({GoodsKind::BabyCostume, 719602}));
   EXPECT_FALSE(Buy({GoodsKind::Item, 301}));
-  EXPECT_EQ(core.me.GetItemCount(DIAMOND_COUPON), 0);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(DIAMOND_COUPON), 0);
   EXPECT_EQ(base().nMoney2, 5000 - 10 - 80 - 40);
   EXPECT_EQ(LoggedFields("buy_costume", 0),
             Json(R"({"costume": 190005, "discount_item": 901, "money1": 0, "money2": 80, "money3": 0})"));
@@ -122,7 +123,7 @@ TEST_F(ReturnTest, EachEventsPictureIsInTheImageFolder) {
                                                     {"pay_reward", "image/ui/activity/return_pay_banner"},
                                                     {"return_buy", Value()}};
   for (const auto& [type, picture] : pictures) {
-    const EventSetting* event = core.return_back.events().GetEventSetting(type, 1);
+    const EventSetting* event = core.Get<Return>().events().GetEventSetting(type, 1);
     ASSERT_TRUE(event) << type;
     EXPECT_EQ(event->fields["picture"], picture) << type;
   }
@@ -149,7 +150,7 @@ TEST_F(ReturnTest, ASavedSeriesWithANegativeDayIsRefusedByItsPlace) {
   Start();
   EXPECT_THAT([&] { core.Login(ACCOUNT, now, save); },
               testing::ThrowsMessage<Error>(testing::StrEq("return_back.series_login[1].day: negative")));
-  EXPECT_EQ(core.me.GetPlayer(), nullptr);
+  EXPECT_EQ(core.Get<Me>().GetPlayer(), nullptr);
 }
 
 }  // namespace

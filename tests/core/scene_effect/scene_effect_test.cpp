@@ -10,7 +10,7 @@ using SceneEffectTest = RulesTest;
 
 // An effect bought for a friend is a gift of the day's activity; one bought for oneself is not.
 TEST_F(SceneEffectTest, OnlyAnEffectForAFriendCountsAsAGiftSent) {
-  const auto gifts = [&] { return core.me.GetSignalDailyCount(now, DAILY_TYPE_SEND_GIFT).progress; };
+  const auto gifts = [&] { return core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_SEND_GIFT).progress; };
   Login();
   ASSERT_TRUE(Act(action::BUY_SCENE_EFFECT, {.id = 1}));
   EXPECT_EQ(gifts(), 0);
@@ -48,20 +48,21 @@ TEST_F(SceneEffectTest, AnEffectRunsForItsHoursInItsScene) {
   ASSERT_TRUE(Act(action::BUY_SCENE_EFFECT, {.id = CHERRY}));
   EXPECT_EQ(std::pair(base().nMoney3, base().nFame), std::pair(before.first - 60, before.second + 30));
   EXPECT_EQ(LoggedFields("add_scene_effect"), Json(R"({"money3": 60, "scene_effect": 1})"));
-  EXPECT_EQ(core.scene_effect.GetWearSceneEffect("sh_home", Time::AddTime(now, {.hours = 24, .msec = -1})), CHERRY);
-  EXPECT_EQ(core.scene_effect.GetWearSceneEffect("sh_home", Time::AddTime(now, {.hours = 24})), std::nullopt);
+  EXPECT_EQ(core.Get<SceneEffect>().GetWearSceneEffect("sh_home", Time::AddTime(now, {.hours = 24, .msec = -1})),
+            CHERRY);
+  EXPECT_EQ(core.Get<SceneEffect>().GetWearSceneEffect("sh_home", Time::AddTime(now, {.hours = 24})), std::nullopt);
 
   for (const bool isFriend : {false, true}) {
     ASSERT_TRUE(Act(action::BUY_SCENE_EFFECT, {.id = CHERRY, .account = "002002"}));
     Receive(message::BUY_SCENE_EFFECT, {.is_friend = isFriend, .id = CHERRY, .account = "002002"});
-    EXPECT_EQ(core.me.GetFriendshipPoint("002002"), isFriend ? 10 : 0) << isFriend;
+    EXPECT_EQ(core.Get<Me>().GetFriendshipPoint("002002"), isFriend ? 10 : 0) << isFriend;
   }
   EXPECT_EQ(LoggedFields("add_scene_effect"), Json(R"({"money3": 60, "recv_account": "002002", "scene_effect": 1})"));
 
   const TimeStamp given = Time::AddTime(now, {.hours = -30});
   Receive(message::RECV_SCENE_EFFECT, {.id = 2, .time = given, .account = "003003"});
   EXPECT_EQ(LoggedFields("add_scene_effect"), Json(R"({"money3": 0, "send_account": "003003", "scene_effect": 2})"));
-  EXPECT_EQ(core.scene_effect.GetWearSceneEffect("sh_home", Time::AddTime(given, {.hours = 48, .msec = -1})), 2);
+  EXPECT_EQ(core.Get<SceneEffect>().GetWearSceneEffect("sh_home", Time::AddTime(given, {.hours = 48, .msec = -1})), 2);
 }
 
 }  // namespace

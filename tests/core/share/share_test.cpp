@@ -26,21 +26,21 @@ TEST_F(ShareTest, EachKindHasItsOwnRewardsEachDay) {
 
 TEST_F(ShareTest, ABackgroundOneDiamondShortStaysLocked) {
   Login(RichSave(R"({"base": {"money2": 40, "money3": 59}})"));
-  OnBoth([](Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  OnBoth([](Core& side) { side.Get<Me>().AddFame(side.Get<Me>().GetBaseAttrib().nMaxFame); });
   EXPECT_FALSE(Act(action::UNLOCK_SHARE_BG, 4));
-  OnBoth([](Core& side) { side.me.AddMoney3(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney3(1); });
   EXPECT_TRUE(Act(action::UNLOCK_SHARE_BG, 4));
 }
 
 TEST_F(ShareTest, ABackgroundIsUnlockedOnce) {
   Login(RichSave(R"({"base": {"money2": 40}})"));
   for (const int index : {0, 4, 5}) EXPECT_FALSE(Act(action::UNLOCK_SHARE_BG, index));
-  OnBoth([](Core& side) { side.me.AddFame(side.me.GetBaseAttrib().nMaxFame); });
+  OnBoth([](Core& side) { side.Get<Me>().AddFame(side.Get<Me>().GetBaseAttrib().nMaxFame); });
   for (const int index : {1, 4}) {
     EXPECT_TRUE(Act(action::UNLOCK_SHARE_BG, index));
     EXPECT_FALSE(Act(action::UNLOCK_SHARE_BG, index));
   }
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 100) << "the day's spending counts both kinds";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 100) << "the day's spending counts both kinds";
   ASSERT_EQ(Logged("buy_share_bg").size(), 1u);
   EXPECT_EQ(LoggedFields("buy_share_bg", 0),
             Json(R"({"money1": 0, "money2": 40, "money3": 60, "scene": "hollywood"})"));

@@ -41,14 +41,14 @@ TEST_F(GoodsNewsTest, ACostumeMakesNewsFromItsOwnCatalogue) {
     GrantGoodsWithNews(side, {GoodsKind::Item, DRINK});
   });
   std::vector<std::tuple<NewsType, int, bool, bool, std::optional<Number>>> news;
-  for (const auto& [index, record] : core.me.GetNews()) {
+  for (const auto& [index, record] : core.Get<Me>().GetNews()) {
     news.emplace_back(record.nType, record.nCostumeId, record.bIsBabyCostume, record.bIsStarCostume, record.nFame);
   }
   EXPECT_THAT(news, ElementsAre(std::tuple(NEWS_COSTUME, PAID_DRESS, false, false, 20),
                                 std::tuple(NEWS_COSTUME, PAID_STAR_COAT, false, true, 60)));
   EXPECT_EQ(base().nFame, fame + 8);
-  EXPECT_TRUE(core.me.GetCostumeStatus(PAID_DRESS));
-  EXPECT_TRUE(core.me.GetStarCostumeStatus(PAID_STAR_COAT));
+  EXPECT_TRUE(core.Get<Me>().GetCostumeStatus(PAID_DRESS));
+  EXPECT_TRUE(core.Get<Me>().GetStarCostumeStatus(PAID_STAR_COAT));
 }
 
 }  // namespace

@@ -245,11 +245,11 @@ TEST_F(SettingsColumnsTest, ColumnsReadByNumberOrInGroupsHoldTheirValues) {
                  "display_id,favor_level,require_item1_id,require_item1_count,require_item2_id,require_item2_count,"
                  "require_item3_id\n4007,6,2,3,4,2,5\n");
   Start();
-  const DateTroubleSetting* trouble = core.date.GetTroubleSetting(78, 1);
+  const DateTroubleSetting* trouble = core.Get<Date>().GetTroubleSetting(78, 1);
   ASSERT_TRUE(trouble);
   EXPECT_THAT(trouble->materials, testing::ElementsAre(ItemStack{2, 3}, ItemStack{4, 2}, ItemStack{5, 1}));
 
-  const StarSetting& star = Require(core.star.GetStarSetting(1), "no star 1");
+  const StarSetting& star = Require(core.Get<Star>().GetStarSetting(1), "no star 1");
   ASSERT_TRUE(star.date_news);
   EXPECT_EQ(star.date_news->news_title, "顾言舟被拍到神秘约会");
   EXPECT_EQ(star.date_news->content, (std::map<int, std::string>{{0, "#PLAYER1#与顾言舟不欢而散。"},
@@ -259,19 +259,20 @@ TEST_F(SettingsColumnsTest, ColumnsReadByNumberOrInGroupsHoldTheirValues) {
                                                                  {4, "#PLAYER1#与顾言舟有说有笑，十分默契。"},
                                                                  {5, "#PLAYER1#与顾言舟甜蜜同行，羡煞旁人。"}}));
 
-  const std::optional<SpecRect> wings = Require(core.avatar.GetCostumeSetting(390002), "no wings").spec;
+  const std::optional<SpecRect> wings = Require(core.Get<Avatar>().GetCostumeSetting(390002), "no wings").spec;
   ASSERT_TRUE(wings);
   EXPECT_EQ(std::tuple(wings->x, wings->y, wings->width, wings->height), std::tuple(0.1, 0.4, 0.3, 0.45));
-  EXPECT_EQ(Require(core.avatar.GetCostumeSetting(290001), "no body").spec, std::nullopt);
+  EXPECT_EQ(Require(core.Get<Avatar>().GetCostumeSetting(290001), "no body").spec, std::nullopt);
 
-  EXPECT_THAT(core.star.GetStarSetting(5)->voice_list, ElementsAre("pei_jingxing_1", "pei_jingxing_2"));
-  const std::map<int, DiySetting>& tones = core.avatar.GetDiyList(core.avatar.GetCostumeSetting(340005)->classid);
+  EXPECT_THAT(core.Get<Star>().GetStarSetting(5)->voice_list, ElementsAre("pei_jingxing_1", "pei_jingxing_2"));
+  const std::map<int, DiySetting>& tones =
+      core.Get<Avatar>().GetDiyList(core.Get<Avatar>().GetCostumeSetting(340005)->classid);
   ASSERT_TRUE(tones.contains(19));
   EXPECT_TRUE(tones.at(19).non_buyable);
-  EXPECT_EQ(core.red_envelope.GetFixedTimeWelfareSetting().at(1).notice_times, 3);
+  EXPECT_EQ(core.Get<RedEnvelope>().GetFixedTimeWelfareSetting().at(1).notice_times, 3);
 
   // A home's places offer the styles of their numbered columns, each pictured from the home's own folder.
-  const HomeSetting& flat = Require(core.home.GetHomeSetting(1), "no home 1");
+  const HomeSetting& flat = Require(core.Get<Home>().GetHomeSetting(1), "no home 1");
   std::vector<std::pair<int, std::string>> styles;
   for (const FurnitureSetting& style : flat.pos.at(0).style) styles.emplace_back(style.id, style.picture);
   EXPECT_THAT(styles, ElementsAre(std::pair(1, "image/scene/furniture/sh_home/style_1"),

@@ -34,7 +34,7 @@ TEST_F(CostumeShopTest, AVipCostumeTakesPaidDiamondsAndTheirTickets) {
   Login(RichSave(R"({"base": {"recharge": 300, "money3": 1000}})"));
   Give(113);
   Give(114);
-  EXPECT_EQ(core.shop.GetSaleTicket({.money = MONEY_TYPE_MONEY2, .owned = true, .betterThan = 0.85}).size(), 1u);
+  EXPECT_EQ(core.Get<Shop>().GetSaleTicket({.money = MONEY_TYPE_MONEY2, .owned = true, .betterThan = 0.85}).size(), 1u);
   EXPECT_FALSE(Act(action::SHOP_BUY, {COUTURE, 1, 113}));
   EXPECT_EQ(Pay(action::SHOP_BUY, {COUTURE, 1, 114}), (Spent{0, 0, 240}));
   EXPECT_FALSE(Act(action::SHOP_BUY, {COUTURE, 2})) << "849 is more than the paid diamonds left";
@@ -46,35 +46,35 @@ TEST_F(CostumeShopTest, AVipCostumeTakesPaidDiamondsAndTheirTickets) {
 
 TEST_F(CostumeShopTest, SaleTicketsAreFoundByMoneyItemOwnershipAndDiscount) {
   Login();
-  EXPECT_EQ(core.shop.GetSaleTicket({}).size(), SHOP_SALE_TICKET_LIST.size());
-  EXPECT_EQ(core.shop.GetSaleTicket({.owned = true, .betterThan = 0.5}).size(), SHOP_SALE_TICKET_LIST.size())
+  EXPECT_EQ(core.Get<Shop>().GetSaleTicket({}).size(), SHOP_SALE_TICKET_LIST.size());
+  EXPECT_EQ(core.Get<Shop>().GetSaleTicket({.owned = true, .betterThan = 0.5}).size(), SHOP_SALE_TICKET_LIST.size())
       << "without a money or an item the whole list";
-  EXPECT_EQ(core.shop.GetSaleTicket({.item = 114}).size(), 2u);
-  EXPECT_TRUE(core.shop.GetSaleTicket({.money = MONEY_TYPE_MONEY3, .owned = true}).empty());
-  EXPECT_FALSE(core.shop.GetSaleTicket(MONEY_TYPE_MONEY1, 114));
+  EXPECT_EQ(core.Get<Shop>().GetSaleTicket({.item = 114}).size(), 2u);
+  EXPECT_TRUE(core.Get<Shop>().GetSaleTicket({.money = MONEY_TYPE_MONEY3, .owned = true}).empty());
+  EXPECT_FALSE(core.Get<Shop>().GetSaleTicket(MONEY_TYPE_MONEY1, 114));
 
-  const SaleTicketInfo* row = core.shop.GetSaleTicket(MONEY_TYPE_MONEY3, 114);
+  const SaleTicketInfo* row = core.Get<Shop>().GetSaleTicket(MONEY_TYPE_MONEY3, 114);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->discount, 0.8);
-  EXPECT_FALSE(core.shop.GetSaleTicket(MONEY_TYPE_MONEY3, 114, true)) << "not held";
+  EXPECT_FALSE(core.Get<Shop>().GetSaleTicket(MONEY_TYPE_MONEY3, 114, true)) << "not held";
   Give(114);
-  EXPECT_EQ(core.shop.GetSaleTicket(MONEY_TYPE_MONEY3, 114, true), row);
-  EXPECT_EQ(core.shop.GetSaleTicket(MONEY_TYPE_MONEY3, 114, true, 0.85), row);
-  EXPECT_FALSE(core.shop.GetSaleTicket(MONEY_TYPE_MONEY3, 114, true, 0.8)) << "only a better discount counts";
-  EXPECT_EQ(core.shop.GetSaleTicket({.money = MONEY_TYPE_MONEY3, .owned = true}).size(), 1u);
+  EXPECT_EQ(core.Get<Shop>().GetSaleTicket(MONEY_TYPE_MONEY3, 114, true), row);
+  EXPECT_EQ(core.Get<Shop>().GetSaleTicket(MONEY_TYPE_MONEY3, 114, true, 0.85), row);
+  EXPECT_FALSE(core.Get<Shop>().GetSaleTicket(MONEY_TYPE_MONEY3, 114, true, 0.8)) << "only a better discount counts";
+  EXPECT_EQ(core.Get<Shop>().GetSaleTicket({.money = MONEY_TYPE_MONEY3, .owned = true}).size(), 1u);
 }
 
 TEST_F(CostumeShopTest, AReviewerCountsInAShorterList) {
   Login();
-  OnBoth([](Core& side) { side.me.GetPlayer()->bAuditor = true; });
+  OnBoth([](Core& side) { side.Get<Me>().GetPlayer()->bAuditor = true; });
   ASSERT_TRUE(Act(action::SHOP_BUY, {BOUTIQUE, 2}));
   EXPECT_TRUE(Owns(150005));
-  EXPECT_EQ(core.shop.GetShopSetting().at(BOUTIQUE)[1], 190007);
+  EXPECT_EQ(core.Get<Shop>().GetShopSetting().at(BOUTIQUE)[1], 190007);
 
   // Of the buyable costumes a reviewer sees all but the one under review, in the same order.
-  std::vector<int> unreviewed = core.avatar.GetBuyableList();
-  OnBoth([](Core& side) { side.me.GetPlayer()->bAuditor = false; });
-  std::vector<int> all = core.avatar.GetBuyableList();
+  std::vector<int> unreviewed = core.Get<Avatar>().GetBuyableList();
+  OnBoth([](Core& side) { side.Get<Me>().GetPlayer()->bAuditor = false; });
+  std::vector<int> all = core.Get<Avatar>().GetBuyableList();
   ASSERT_EQ(all.size(), 46u);
   std::erase(all, 190007);
   EXPECT_EQ(unreviewed, all);

@@ -16,7 +16,7 @@ class RandomShopTest : public GoodsTest {
     const std::optional<Spent> spent = Pay(action::RANDOM_SHOP, request);
     if (!spent) return spent;
     EXPECT_FALSE(Act(action::RANDOM_SHOP, request)) << "while waiting";
-    Receive(message::RANDOM_SHOP, {request.ntype, *server.shop.GetRandomShopInfo()});
+    Receive(message::RANDOM_SHOP, {request.ntype, *server.Get<Shop>().GetRandomShopInfo()});
     return spent;
   }
 
@@ -24,7 +24,7 @@ class RandomShopTest : public GoodsTest {
     return Ask({RANDOM_SHOP_BUY, slot, RandomShopGoods{.item_count = 999, .money1 = 0, .buy_count = bundles}});
   }
 
-  Number PeriodAge() const { return Zone8Stamp::Of(now).SecondsSince(core.shop.GetRandomShopTimeSpan(now)); }
+  Number PeriodAge() const { return Zone8Stamp::Of(now).SecondsSince(core.Get<Shop>().GetRandomShopTimeSpan(now)); }
 };
 
 TEST_F(RandomShopTest, ANewShopStartsOnTheMorningsGrid) {
@@ -36,9 +36,9 @@ TEST_F(RandomShopTest, ANewShopStartsOnTheMorningsGrid) {
   EXPECT_EQ(PeriodAge(), -5 * 3600) << "03:00 in UTC+8";
 
   ASSERT_TRUE(Act(action::RANDOM_SHOP, {RANDOM_SHOP_INIT}));
-  const Zone8Stamp start = server.shop.GetRandomShopTimeSpan(now);
+  const Zone8Stamp start = server.Get<Shop>().GetRandomShopTimeSpan(now);
   Receive(message::RANDOM_SHOP,
-          {RANDOM_SHOP_INIT, RandomShopRecord{0, server.shop.GetRandomShopSellItems(), start, start}});
+          {RANDOM_SHOP_INIT, RandomShopRecord{0, server.Get<Shop>().GetRandomShopSellItems(), start, start}});
   EXPECT_FALSE(Act(action::RANDOM_SHOP, {RANDOM_SHOP_INIT}));
 }
 
@@ -46,7 +46,7 @@ TEST_F(RandomShopTest, ADrawHasTwoDifferentGoodsOfEachType) {
   Login();
   for (int draw = 0; draw < 20; ++draw) {
     std::map<int, std::set<int>> byType;
-    for (const RandomShopGoods& goods : core.shop.GetRandomShopSellItems()) {
+    for (const RandomShopGoods& goods : core.Get<Shop>().GetRandomShopSellItems()) {
       byType[goods.type].insert(goods.costume ? *goods.costume : goods.item_id.value());
     }
     for (int type = 1; type <= 3; ++type) EXPECT_EQ(byType[type].size(), 2u);
@@ -64,7 +64,7 @@ TEST_F(RandomShopTest, TheStoredSlotDecidesPriceAndLimit) {
   EXPECT_FALSE(Buy(2, 2)) << "a costume comes singly";
   EXPECT_EQ(Buy(2, 1), Cash(2000));
   EXPECT_EQ(Buy(2, 1), Cash(2000));
-  EXPECT_EQ(core.shop.GetSampleCopies(340005), 2);
+  EXPECT_EQ(core.Get<Shop>().GetSampleCopies(340005), 2);
   EXPECT_EQ(
       LoggedFields("random_shop", 0),
       Json(R"({"dailyMoneyRefreshs": 1, "item_count": 3, "item_id": 2101, "money1": 0, "money2": 24, "money3": 0})"));
@@ -80,8 +80,8 @@ TEST_F(RandomShopTest, GoodsOneShortOfTheirPriceAreRefused) {
   EXPECT_FALSE(Buy(3, 1));
   EXPECT_FALSE(Buy(2, 1));
   OnBoth([](Core& side) {
-    side.me.AddMoney1(1);
-    side.me.AddMoney2(1);
+    side.Get<Me>().AddMoney1(1);
+    side.Get<Me>().AddMoney2(1);
   });
   EXPECT_EQ(Buy(3, 1), Bound(8));
   EXPECT_EQ(Buy(2, 1), Cash(2000));
@@ -104,11 +104,11 @@ TEST_F(RandomShopTest, ARefreshLeavesTheGridAndACatchUpKeepsIt) {
   EXPECT_EQ(PeriodAge(), 0);
   EXPECT_EQ(LoggedFields("random_shop", 0),
             Json(R"({"dailyMoneyRefreshs": 2, "diamond": 10, "money1": 0, "money2": 10, "money3": 0})"));
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 0);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 0);
   Give(RandomShopTicket);
   EXPECT_TRUE(Ask({.ntype = RANDOM_SHOP_REFRESH, .vTicket = true}));
-  EXPECT_EQ(core.shop.GetLeftRefreshItemCount(), 0);
-  EXPECT_EQ(core.shop.GetLeftRefreshItemPic(), "image/ui/item/item_1010492_size_3");
+  EXPECT_EQ(core.Get<Shop>().GetLeftRefreshItemCount(), 0);
+  EXPECT_EQ(core.Get<Shop>().GetLeftRefreshItemPic(), "image/ui/item/item_1010492_size_3");
   EXPECT_EQ(LoggedFields("random_shop", 1), Json(R"({"dailyMoneyRefreshs": 2, "ticket": true})"));
 }
 
@@ -132,8 +132,8 @@ TEST_F(RandomShopTest, SettingsWithoutTheRefreshTicketShowNoPictureOfIt) {
   stuff.erase(row, stuff.find('\n', row + 1) - row);
   files.Override(STUFF, stuff);
   LoginWithShop();
-  EXPECT_FALSE(core.shop.GetLeftRefreshItemCount());
-  EXPECT_THAT([&] { core.shop.GetLeftRefreshItemPic(); },
+  EXPECT_FALSE(core.Get<Shop>().GetLeftRefreshItemCount());
+  EXPECT_THAT([&] { core.Get<Shop>().GetLeftRefreshItemPic(); },
               testing::ThrowsMessage<Error>(testing::StrEq("the refresh ticket is no item")));
 }
 
@@ -148,16 +148,16 @@ TEST_F(RandomShopTest, ABuyWaitsForTheNewDrawOfARefreshOnItsWay) {
     LoginWithShop();
     Wait({.hours = 4});
     ASSERT_TRUE(Act(action::RANDOM_SHOP, refresh));
-    RandomShopRecord drawn = *server.shop.GetRandomShopInfo();
+    RandomShopRecord drawn = *server.Get<Shop>().GetRandomShopInfo();
     drawn.tbSellItems[4] = drawn.tbSellItems[5];
     const Value answer = Encode(RandomShopAnswer{refresh.ntype, drawn});
     server.Sync2Client(message::RANDOM_SHOP.name, answer);
 
-    const Number cashSpent = core.me.GetDutyCount(now, now, DUTY_CLASS_USE_MONEY1);
+    const Number cashSpent = core.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_USE_MONEY1);
     EXPECT_FALSE(Buy(5, 1)) << "the new draw is on its way";
     core.Sync2Client(message::RANDOM_SHOP.name, answer);
     EXPECT_EQ(Buy(5, 1), Bound(4));
-    EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_USE_MONEY1), cashSpent);
+    EXPECT_EQ(core.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_USE_MONEY1), cashSpent);
     Logout();
   }
 }

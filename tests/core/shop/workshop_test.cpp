@@ -26,11 +26,11 @@ class WorkshopTest : public GoodsTest {
   }
 
   void UseVim(int amount) {
-    OnBoth([&](Core& side) { ASSERT_TRUE(side.me.UseVim(now, amount)); });
+    OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Me>().UseVim(now, amount)); });
   }
 
-  int Vim() const { return core.me.GetVim(now); }
-  const DyeBottle& Bottle(int position) const { return core.shop.GetRanSeCaiLiao().bottle_list[position - 1]; }
+  int Vim() const { return core.Get<Me>().GetVim(now); }
+  const DyeBottle& Bottle(int position) const { return core.Get<Shop>().GetRanSeCaiLiao().bottle_list[position - 1]; }
 };
 
 TEST_F(WorkshopTest, PicksAreFreeThenPaidUntilMidnightInZone8) {
@@ -52,7 +52,7 @@ TEST_F(WorkshopTest, PicksAreFreeThenPaidUntilMidnightInZone8) {
 
   Wait({.seconds = 1});
   EXPECT_FALSE(Ask({TYPE_RANLIAO_ALLFIRE})) << "and the refusal doesn't store the new day";
-  EXPECT_EQ(core.shop.GetDyePicks(now).all, 0);
+  EXPECT_EQ(core.Get<Shop>().GetDyePicks(now).all, 0);
   EXPECT_EQ(PickPetals(), Cash(0));
   EXPECT_EQ(LoggedFields("ranliao"),
             Json(R"({"collect": 1, "collect_count": 5, "costedVim": 100, "free_collect": 1, "use99_count": 0})"));
@@ -96,7 +96,7 @@ TEST_F(WorkshopTest, SpeedingUpTakesAnHourOffEveryBottle) {
   ASSERT_TRUE(Ask({TYPE_RANLIAO_ADDT2, 3, SLOW_POWDER}));
   ASSERT_TRUE(Ask({TYPE_RANLIAO_ALLFIRE}));
   EXPECT_EQ(Bottle(1).style, BOTTLE_DONE);
-  EXPECT_EQ(core.shop.GetBottleSecondsLeft(Bottle(3), now), 7200);
+  EXPECT_EQ(core.Get<Shop>().GetBottleSecondsLeft(Bottle(3), now), 7200);
   EXPECT_EQ(Vim(), 65);
 
   ASSERT_TRUE(Ask({TYPE_RANLIAO_GETT3, 1}));
@@ -109,7 +109,7 @@ TEST_F(WorkshopTest, SpeedingUpTakesAnHourOffEveryBottle) {
 TEST_F(WorkshopTest, EachUseOfVimNeedsItWhole) {
   Login();
   Give(QUICK_POWDER);
-  const auto addVim = [&](int amount) { OnBoth([&](Core& side) { side.me.AddVim(now, amount, false); }); };
+  const auto addVim = [&](int amount) { OnBoth([&](Core& side) { side.Get<Me>().AddVim(now, amount, false); }); };
   UseVim(96);
   EXPECT_FALSE(Ask({TYPE_RANLIAO_ADDT2, 1, QUICK_POWDER}));
   addVim(1);
@@ -138,7 +138,7 @@ TEST_F(WorkshopTest, ABottleOneDiamondShortIsNotBought) {
   Login(RichSave(R"({"base": {"money2": 199, "money3": 0}})"));
   EXPECT_FALSE(Ask({TYPE_RANLIAO_BUYBOTTLE, 3}));
   EXPECT_FALSE(Bottle(3).owner);
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   EXPECT_TRUE(Ask({TYPE_RANLIAO_BUYBOTTLE, 3}));
 }
 
@@ -150,7 +150,7 @@ TEST_F(WorkshopTest, VimComesBackByTheClockAndByDonuts) {
   UseVim(90);
   Wait({.seconds = 50 * 900 + 899});
   UseVim(15);
-  EXPECT_EQ(core.shop.GetRanSeCaiLiao().nVim, -5);
+  EXPECT_EQ(core.Get<Shop>().GetRanSeCaiLiao().nVim, -5);
   Relogin({.seconds = 1});
   EXPECT_EQ(Vim(), 46);
 
@@ -216,9 +216,9 @@ TEST_F(WorkshopTest, DyeingUsesUpADuplicateFirstAndThenTheSample) {
   EXPECT_EQ(Pay(action::RANSE, {SAMPLE, 190013}), Bound(10));
   Relogin();
   EXPECT_FALSE(Owns(SAMPLE));
-  EXPECT_FALSE(core.me.SetWearing({SAMPLE}));
+  EXPECT_FALSE(core.Get<Me>().SetWearing({SAMPLE}));
   Own({SAMPLE});
-  EXPECT_EQ(core.shop.GetSampleCopies(SAMPLE), 1);
+  EXPECT_EQ(core.Get<Shop>().GetSampleCopies(SAMPLE), 1);
 
   EXPECT_EQ(Pay(action::RANSE_TUJIAN, {2}), Cash(-1000));
   EXPECT_FALSE(Act(action::RANSE_TUJIAN, {2}));
@@ -233,7 +233,7 @@ TEST_F(WorkshopTest, DyeingNeedsEveryDyeOfTheRecipeAndItsPrice) {
   Give(2106, 2);
   Give(2111);
   EXPECT_FALSE(Act(action::RANSE, {SAMPLE, RED_DRESS})) << "one short of its cash";
-  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney1(1); });
   EXPECT_TRUE(Act(action::RANSE, {SAMPLE, RED_DRESS}));
 }
 
@@ -272,7 +272,7 @@ TEST_F(WorkshopTest, EachAnswerGivesOnlyWhatItsKindNames) {
       {TYPE_RANLIAO_USECOLLECTITEM, {2, 0, 0, -1}},
   };
   Login();
-  OnBoth([](Core& side) { side.me.AddItem(PICK_TICKET, 5); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(PICK_TICKET, 5); });
   Give(DONUT, 5);
   UseVim(60);
   const RanliaoRequest eatOne{.ntype = TYPE_RANLIAO_USE99, .use99_count = 1};

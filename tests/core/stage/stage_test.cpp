@@ -16,8 +16,8 @@ class StageTest : public RulesTest {
   bool Play(const StageReport& report) {
     return Act(action::ENTER_STAGE, 1) && Act(action::LEAVE_STAGE, report) && Receive(message::LEAVE_STAGE);
   }
-  const StageHistory& history() const { return *core.me.GetStageHistory(1); }
-  int wisdom() const { return core.me.GetStageAttrib().nWisdom; }
+  const StageHistory& history() const { return *core.Get<Me>().GetStageHistory(1); }
+  int wisdom() const { return core.Get<Me>().GetStageAttrib().nWisdom; }
 };
 
 TEST_F(StageTest, TheScoreDecidesTheRewardThatComesWithTheAnswer) {
@@ -33,8 +33,8 @@ TEST_F(StageTest, TheScoreDecidesTheRewardThatComesWithTheAnswer) {
   EXPECT_TRUE(Receive(message::LEAVE_STAGE, StageDrop{1, 2, now}));
   EXPECT_EQ(wisdom(), 2);
   EXPECT_EQ(base().nEnergy, energy + 1);
-  EXPECT_EQ(core.me.GetItemCount(1), 2);
-  EXPECT_EQ(core.me.GetDutyCount(now, now, DUTY_CLASS_FINISH_LESSON, 1), 1);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(1), 2);
+  EXPECT_EQ(core.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_FINISH_LESSON, 1), 1);
 
   EXPECT_TRUE(Play({.score = 99}));
   EXPECT_EQ(wisdom(), 2);
@@ -42,7 +42,7 @@ TEST_F(StageTest, TheScoreDecidesTheRewardThatComesWithTheAnswer) {
   EXPECT_EQ(wisdom(), 5);
   EXPECT_EQ(LoggedFields("leave_stage"),
             Json(R"({"difficulty": 1, "money2": 5, "money3": 0, "score": 5, "stage": 1})"));
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 5) << "the pass's diamonds";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 5) << "the pass's diamonds";
   EXPECT_EQ(history().nDifficulty, 2);
   EXPECT_EQ(history().nTopScore, 200);
   EXPECT_EQ(LoggedFields("enter_stage", 0),
@@ -55,22 +55,23 @@ TEST_F(StageTest, ARankedLessonDropsTheCollectingEventsItems) {
   constexpr int LUCKY_STAR = 1001;
   Login();
   OnBoth([](Core& side) {
-    ASSERT_TRUE(side.activity.UpdateEvent("collect_exchange", SampleJson("server/events.json")["collect_exchange"]));
+    ASSERT_TRUE(
+        side.Get<Activity>().UpdateEvent("collect_exchange", SampleJson("server/events.json")["collect_exchange"]));
   });
   for (const auto& [score, gained] :
        {std::pair(99.0, 0), std::pair(100.0, 1), std::pair(200.0, 2), std::pair(450.0, 3)}) {
-    const int held = core.me.GetItemCount(LUCKY_STAR);
+    const int held = core.Get<Me>().GetItemCount(LUCKY_STAR);
     EXPECT_TRUE(Play({.score = score})) << score;
-    EXPECT_EQ(core.me.GetItemCount(LUCKY_STAR) - held, gained) << score;
+    EXPECT_EQ(core.Get<Me>().GetItemCount(LUCKY_STAR) - held, gained) << score;
   }
   EXPECT_EQ(history().nDifficulty, 2);
 }
 
 TEST_F(StageTest, PricesRiseAndHintsRunOutUntilTheNextDay) {
   Login();
-  EXPECT_EQ(core.stage.GetStageCost(999, now), std::nullopt) << "no such stage";
+  EXPECT_EQ(core.Get<Stage>().GetStageCost(999, now), std::nullopt) << "no such stage";
   for (const StageCost price : {StageCost{100, 0}, {100, 0}, {100, 0}, {0, 2}, {0, 4}, {0, 8}, {0, 8}}) {
-    EXPECT_EQ(core.stage.GetStageCost(1, now), price);
+    EXPECT_EQ(core.Get<Stage>().GetStageCost(1, now), price);
     EXPECT_TRUE(Act(action::ENTER_STAGE, 1) && Act(action::QUIT_STAGE, 0));
   }
   EXPECT_TRUE(Play({.tip = 2}));
@@ -78,13 +79,13 @@ TEST_F(StageTest, PricesRiseAndHintsRunOutUntilTheNextDay) {
   for (const int tips : {-1, 2, 2147483647}) EXPECT_FALSE(Act(action::QUIT_STAGE, tips));
   EXPECT_TRUE(Act(action::QUIT_STAGE, 1));
   Wait({.days = 1});
-  EXPECT_EQ(core.stage.GetStageCost(1, now), (StageCost{100, 0}));
+  EXPECT_EQ(core.Get<Stage>().GetStageCost(1, now), (StageCost{100, 0}));
   EXPECT_TRUE(Play({.tip = 3}));
 }
 
 TEST_F(StageTest, AQuickFinishTakesACardOrDiamonds) {
   Login();
-  OnBoth([](Core& side) { side.me.AddItem(3001, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(3001, 1); });
   EXPECT_FALSE(Act(action::QUICK_STAGE, {1, QUICK_FINISH_BY_COMMON_CARD}));
   EXPECT_FALSE(Act(action::QUICK_STAGE, {1, 99}));
   for (const int type : {QUICK_FINISH_BY_EXCLUSIVE_CARD, QUICK_FINISH_BY_MONEY2}) {
@@ -92,9 +93,9 @@ TEST_F(StageTest, AQuickFinishTakesACardOrDiamonds) {
     EXPECT_FALSE(Act(action::LEAVE_STAGE, {.score = 300}));
     EXPECT_TRUE(Receive(message::QUICK_STAGE, {.random_drop = ItemStack{1, 1}, .time = now}));
   }
-  EXPECT_EQ(core.me.GetItemCount(3001), 0);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(3001), 0);
   EXPECT_EQ(base().nMoney2, 5000 - STAGE_FINISH_COST_MONEY2);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), STAGE_FINISH_COST_MONEY2);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), STAGE_FINISH_COST_MONEY2);
   EXPECT_EQ(wisdom(), 6);
   EXPECT_EQ(history().nDailyNum, 2);
   EXPECT_EQ(
@@ -102,9 +103,11 @@ TEST_F(StageTest, AQuickFinishTakesACardOrDiamonds) {
       Json(
           R"({"difficulty": 1, "item_count": 1, "item_id": 1, "money1": 100, "money2": 5, "money3": 0, "quick_type": 3, "stage": 1})"));
 
-  OnBoth([](Core& side) { side.me.CostMoney(0, side.me.GetBaseAttrib().Diamonds() - (STAGE_FINISH_COST_MONEY2 - 1)); });
+  OnBoth([](Core& side) {
+    side.Get<Me>().CostMoney(0, side.Get<Me>().GetBaseAttrib().Diamonds() - (STAGE_FINISH_COST_MONEY2 - 1));
+  });
   EXPECT_FALSE(Act(action::QUICK_STAGE, {1, QUICK_FINISH_BY_MONEY2})) << "one diamond short";
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   EXPECT_TRUE(Act(action::QUICK_STAGE, {1, QUICK_FINISH_BY_MONEY2}));
 }
 
@@ -119,7 +122,7 @@ TEST_F(StageTest, AGameLeftRunningIsRefundedAtTheNextLogin) {
   EXPECT_TRUE(Play({}));
 
   for (int game = 0; game < 2; ++game) ASSERT_TRUE(Act(action::ENTER_STAGE, 1) && Act(action::QUIT_STAGE, 0));
-  ASSERT_EQ(core.stage.GetStageCost(1, now), (StageCost{0, 2}));
+  ASSERT_EQ(core.Get<Stage>().GetStageCost(1, now), (StageCost{0, 2}));
   ASSERT_TRUE(Act(action::ENTER_STAGE, 1));
   const size_t cashChanges = Logged("money1_change").size();
   Relogin();
@@ -139,8 +142,8 @@ TEST(StageColumnsTest, ARanksScoreIsAboveZero) {
 
 TEST_F(StageTest, AStageWithoutSettingsHasNoRank) {
   Start();
-  EXPECT_EQ(core.stage.CalcStageRank(999, 1, false, 100), std::nullopt);
-  EXPECT_EQ(core.stage.CalcStageRank(999, 1, true, 100), std::nullopt);
+  EXPECT_EQ(core.Get<Stage>().CalcStageRank(999, 1, false, 100), std::nullopt);
+  EXPECT_EQ(core.Get<Stage>().CalcStageRank(999, 1, true, 100), std::nullopt);
 }
 
 }  // namespace

@@ -26,20 +26,20 @@ constexpr int MARRIED_ACHIEVEMENT = 19;
 
 class StarTest : public RulesTest {
  protected:
-  const StarStatus& Status(int id = ACTOR) const { return Require(core.me.GetStarStatus(id), "no such status"); }
+  const StarStatus& Status(int id = ACTOR) const { return Require(core.Get<Me>().GetStarStatus(id), "no such status"); }
 
   void Gain(Number favor, int id = ACTOR) {
-    OnBoth([&](Core& side) { side.me.AddStarFavor(id, favor, now); });
+    OnBoth([&](Core& side) { side.Get<Me>().AddStarFavor(id, favor, now); });
   }
   void Meet(Number favor, int id = ACTOR) {
-    OnBoth([&](Core& side) { side.star.UnlockStar(id, now); });
+    OnBoth([&](Core& side) { side.Get<Star>().UnlockStar(id, now); });
     Gain(favor, id);
   }
   void LoginAtHome() { Login(RichSave(R"({"base": {"fame": 1000}, "home": [{"id": 1}]})")); }
   void OpenWedding() {
     OnBoth([&](Core& side) {
-      side.me.SetTaskProperty("married_1", now);
-      side.me.SetWeddingProvence();
+      side.Get<Me>().SetTaskProperty("married_1", now);
+      side.Get<Me>().SetWeddingProvence();
     });
   }
 };
@@ -52,7 +52,7 @@ TEST_F(StarTest, FavourClimbsSeveralLevelsAndStopsAtTheTop) {
   EXPECT_EQ(std::tuple(Status().nFavorLevel, Status().nFavor, Status().nMaxFavor), std::tuple(3, 40, 300));
   Gain(1e9);
   EXPECT_EQ(std::tuple(Status().nFavorLevel, Status().nFavor, Status().nMaxFavor), std::tuple(7, 0, 0));
-  EXPECT_FALSE(core.me.AddStarFavor(ROLE, 10, now));
+  EXPECT_FALSE(core.Get<Me>().AddStarFavor(ROLE, 10, now));
 }
 
 // The celebrity whose last trouble once failed to give its costume gives it at the top favour level, once.
@@ -61,12 +61,12 @@ TEST_F(StarTest, TheTopFavourWithTheCelebrityGivesHerLostCostumeOnce) {
   constexpr int LOST_COSTUME = 100114;
   Login(RichSave(R"({"star": [{"id": 78, "favor_lv": 6}]})"));
   Gain(1, CELEBRITY);
-  EXPECT_FALSE(core.me.GetCostumeStatus(LOST_COSTUME)) << "below the top";
+  EXPECT_FALSE(core.Get<Me>().GetCostumeStatus(LOST_COSTUME)) << "below the top";
   Gain(1e9, CELEBRITY);
   ASSERT_EQ(Status(CELEBRITY).nFavorLevel, STAR_MAX_FAVOR_LEVEL);
-  EXPECT_TRUE(core.me.GetCostumeStatus(LOST_COSTUME));
+  EXPECT_TRUE(core.Get<Me>().GetCostumeStatus(LOST_COSTUME));
   Gain(1, CELEBRITY);
-  EXPECT_THAT(core.me.GetPlayer()->star->tbTroubleLostCostume, ElementsAre(LOST_COSTUME));
+  EXPECT_THAT(core.Get<Me>().GetPlayer()->star->tbTroubleLostCostume, ElementsAre(LOST_COSTUME));
 }
 
 TEST_F(StarTest, OnlyContactsWhoAreNoCelebritiesLoseFavourByTheHour) {
@@ -92,13 +92,14 @@ TEST_F(StarTest, OnlyContactsWhoAreNoCelebritiesLoseFavourByTheHour) {
 TEST_F(StarTest, AStarGoneFromTheSettingsLosesNoFavour) {
   Login();
   OnBoth([&](Core& side) {
-    side.me.GetPlayer()->star->tbStarStatus[999] = {.nStarId = 999, .nFavor = 50, .tbActiveTime = now, .tbCheck = now};
+    side.Get<Me>().GetPlayer()->star->tbStarStatus[999] = {
+        .nStarId = 999, .nFavor = 50, .tbActiveTime = now, .tbCheck = now};
   });
   Wait({.hours = 3});
   EXPECT_FALSE(Act(action::DECFAVOR_STAR, 999));
   EXPECT_EQ(Status(999).nFavor, 50);
   // The next loading drops the entry.
-  OnBoth([](Core& side) { side.me.GetPlayer()->star->tbStarStatus.erase(999); });
+  OnBoth([](Core& side) { side.Get<Me>().GetPlayer()->star->tbStarStatus.erase(999); });
 }
 
 TEST_F(StarTest, OnlyCelebritiesAreUnlockedForDiamonds) {
@@ -107,8 +108,8 @@ TEST_F(StarTest, OnlyCelebritiesAreUnlockedForDiamonds) {
   EXPECT_TRUE(Act(action::UNLOCK_STAR, CELEBRITY));
   EXPECT_FALSE(Act(action::UNLOCK_STAR, CELEBRITY));
   EXPECT_EQ(LoggedFields("unlock_special_star", 0), Json(R"({"cost_money2": 30, "cost_money3": 70, "star": 5})"));
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 100) << "the day's diamonds spent";
-  EXPECT_EQ(core.me.GetOwnStarCostumeList(), Status(CELEBRITY).tbWearing);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 100) << "the day's diamonds spent";
+  EXPECT_EQ(core.Get<Me>().GetOwnStarCostumeList(), Status(CELEBRITY).tbWearing);
   EXPECT_FALSE(Act(action::DRESS_UP_STAR, {CELEBRITY, {}}));
 }
 
@@ -120,7 +121,7 @@ TEST_F(StarTest, AProposalNeedsTheStarsPropertyAndItsTask) {
   const std::pair<int, bool> stars[] = {{ACTOR, true}, {SINGER, false}, {6, false}};
   for (const auto& [star, open] : stars) {
     Meet(1e6, star);
-    EXPECT_EQ(core.star.CanMarryStar(star), open) << star;
+    EXPECT_EQ(core.Get<Star>().CanMarryStar(star), open) << star;
   }
 }
 
@@ -130,30 +131,30 @@ TEST_F(StarTest, FromTheProposalToAHarshDivorce) {
   Meet(1e6, SINGER);
   EXPECT_FALSE(Act(action::SET_MARRY_PROPERTY, ACTOR));
   Gain(101);
-  OnBoth([&](Core& side) { side.me.SetTaskProperty("propose", now); });
-  EXPECT_FALSE(core.star.CanMarryStar(ACTOR)) << "while a star proposes of its own accord";
-  OnBoth([](Core& side) { side.me.ClearTaskProperty("propose"); });
-  EXPECT_TRUE(core.star.CanMarryStar(ACTOR));
+  OnBoth([&](Core& side) { side.Get<Me>().SetTaskProperty("propose", now); });
+  EXPECT_FALSE(core.Get<Star>().CanMarryStar(ACTOR)) << "while a star proposes of its own accord";
+  OnBoth([](Core& side) { side.Get<Me>().ClearTaskProperty("propose"); });
+  EXPECT_TRUE(core.Get<Star>().CanMarryStar(ACTOR));
   EXPECT_TRUE(Act(action::SET_MARRY_PROPERTY, ACTOR));
-  EXPECT_FALSE(core.star.CanMarryStar(SINGER));
+  EXPECT_FALSE(core.Get<Star>().CanMarryStar(SINGER));
 
   OpenWedding();
   Relogin({.days = 3});
-  EXPECT_EQ(core.me.GetAchievement(MARRIED_ACHIEVEMENT), nullptr);
+  EXPECT_EQ(core.Get<Me>().GetAchievement(MARRIED_ACHIEVEMENT), nullptr);
   ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
-  ASSERT_TRUE(core.me.GetAchievement(MARRIED_ACHIEVEMENT));
-  EXPECT_EQ(core.me.GetAchievement(MARRIED_ACHIEVEMENT)->nPoint, 1);
+  ASSERT_TRUE(core.Get<Me>().GetAchievement(MARRIED_ACHIEVEMENT));
+  EXPECT_EQ(core.Get<Me>().GetAchievement(MARRIED_ACHIEVEMENT)->nPoint, 1);
   EXPECT_EQ(Status().nFavor, 100) << "marriage forgives the decay";
-  EXPECT_EQ(core.me.GetCurrentScene(), "sh_home");
-  EXPECT_EQ(core.me.GetWeddingProvenceInfo().tbStarCostume, Status().tbWearing);
+  EXPECT_EQ(core.Get<Me>().GetCurrentScene(), "sh_home");
+  EXPECT_EQ(core.Get<Me>().GetWeddingProvenceInfo().tbStarCostume, Status().tbWearing);
   EXPECT_FALSE(Act(action::MARRY_STAR, SINGER)) << "one spouse at a time";
 
   Relogin({.hours = 1});
   ASSERT_TRUE(Act(action::DIVORCE_STAR));
-  EXPECT_TRUE(core.me.IsUpdatePublic()) << "the wedding photo leaves the garden wall";
+  EXPECT_TRUE(core.Get<Me>().IsUpdatePublic()) << "the wedding photo leaves the garden wall";
   EXPECT_EQ(std::tuple(Status().nFavorLevel, Status().nFavor, Status().nMaxFavor), std::tuple(4, 0, 500));
   EXPECT_EQ(Status().tbActiveTime, now) << "the favour fades from the divorce on";
-  EXPECT_EQ(core.me.GetWeddingProvenceInfo(), WeddingProvenceInfo{.nStarId = ACTOR});
+  EXPECT_EQ(core.Get<Me>().GetWeddingProvenceInfo(), WeddingProvenceInfo{.nStarId = ACTOR});
   EXPECT_FALSE(Act(action::DIVORCE_STAR));
   EXPECT_EQ(LoggedFields("divorce_star", 0), Json(R"({"star": 1})"));
   EXPECT_EQ(LoggedFields("marry_star", 0), Json(R"({"star": 1})"));
@@ -165,13 +166,14 @@ TEST_F(StarTest, AProvenceWeddingKeepsTheLookAndGivesItsFrameOnce) {
   Meet(1e6);
   OpenWedding();
   ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
-  EXPECT_EQ(core.me.GetWeddingProvenceInfo().tbPlayerCostume, core.me.GetWearing());
-  EXPECT_FALSE(core.me.GetWeddingProvenceInfo().bPhotoFrame);
-  const auto holdings = std::tuple(base().nMoney3, base().nFame, core.me.GetPhotoFrame().nWear);
+  EXPECT_EQ(core.Get<Me>().GetWeddingProvenceInfo().tbPlayerCostume, core.Get<Me>().GetWearing());
+  EXPECT_FALSE(core.Get<Me>().GetWeddingProvenceInfo().bPhotoFrame);
+  const auto holdings = std::tuple(base().nMoney3, base().nFame, core.Get<Me>().GetPhotoFrame().nWear);
   ASSERT_TRUE(Act(action::BUY_PHOTO_FRAME, STAR_WEDDING_PROVENCE_PHOTO_FRAME));
-  EXPECT_TRUE(Contains(core.me.GetPhotoFrame().tbList, STAR_WEDDING_PROVENCE_PHOTO_FRAME));
-  EXPECT_EQ(std::tuple(base().nMoney3, base().nFame, core.me.GetPhotoFrame().nWear), holdings) << "free, and not worn";
-  EXPECT_TRUE(core.me.GetWeddingProvenceInfo().bPhotoFrame);
+  EXPECT_TRUE(Contains(core.Get<Me>().GetPhotoFrame().tbList, STAR_WEDDING_PROVENCE_PHOTO_FRAME));
+  EXPECT_EQ(std::tuple(base().nMoney3, base().nFame, core.Get<Me>().GetPhotoFrame().nWear), holdings)
+      << "free, and not worn";
+  EXPECT_TRUE(core.Get<Me>().GetWeddingProvenceInfo().bPhotoFrame);
   EXPECT_FALSE(Act(action::BUY_PHOTO_FRAME, STAR_WEDDING_PROVENCE_PHOTO_FRAME));
   EXPECT_EQ(LoggedFields("buy_photo_frame"), Json(R"({"money3": 0, "photo_frame": 3})"));
 }
@@ -184,8 +186,8 @@ TEST_F(StarTest, AFrameHeldAtTheWeddingIsMarkedTaken) {
     Meet(1e6);
     OpenWedding();
     ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
-    EXPECT_EQ(core.me.GetWeddingProvenceInfo().bPhotoFrame, taken) << frames;
-    EXPECT_TRUE(core.me.IsUpdatePublic()) << "others see the couple's wedding look";
+    EXPECT_EQ(core.Get<Me>().GetWeddingProvenceInfo().bPhotoFrame, taken) << frames;
+    EXPECT_TRUE(core.Get<Me>().IsUpdatePublic()) << "others see the couple's wedding look";
     Logout();
   }
 }
@@ -193,7 +195,7 @@ TEST_F(StarTest, AFrameHeldAtTheWeddingIsMarkedTaken) {
 TEST_F(StarTest, TheSpouseIsCaredForOnceAnIntervalAndLeavesFriendlyForDiamonds) {
   LoginAtHome();
   Meet(1e6);
-  EXPECT_FALSE(core.star.CanCareStar(now)) << "no spouse to care for";
+  EXPECT_FALSE(core.Get<Star>().CanCareStar(now)) << "no spouse to care for";
   EXPECT_FALSE(Act(action::CARE_STAR));
   ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
   Wait({.seconds = 14399});
@@ -204,15 +206,15 @@ TEST_F(StarTest, TheSpouseIsCaredForOnceAnIntervalAndLeavesFriendlyForDiamonds) 
   EXPECT_FALSE(Act(action::CARE_STAR)) << "the answer is still out";
   EXPECT_TRUE(Receive(message::CARE_STAR, CareStarItem{2, 3}));
   EXPECT_FALSE(Receive(message::CARE_STAR, CareStarItem{2, 3}));
-  EXPECT_EQ(core.me.GetItemCount(2), 3);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(2), 3);
 
   ASSERT_TRUE(Act(action::DIVORCE_STAR, true));
   EXPECT_EQ(Status().nFavorLevel, STAR_MAX_FAVOR_LEVEL);
   EXPECT_FALSE(Status().bMarried);
   EXPECT_EQ(Status().tbCareTime, std::nullopt) << "the last care went with the marriage";
   EXPECT_EQ(base().nMoney2, 5000 - STAR_FRIENDLY_DIVORCE_COST_MONEY2);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), STAR_FRIENDLY_DIVORCE_COST_MONEY2);
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAME).amount, STAR_FRIENDLY_DIVORCE_FAME);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), STAR_FRIENDLY_DIVORCE_COST_MONEY2);
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAME).amount, STAR_FRIENDLY_DIVORCE_FAME);
   EXPECT_EQ(LoggedFields("divorce_star"), Json(R"({"money2": 200, "money3": 0, "star": 1})"));
 }
 
@@ -223,10 +225,10 @@ TEST_F(StarTest, WeddingCandyIsTakenOnceAndSharedUpToEachFriendsLimit) {
   EXPECT_FALSE(Act(action::REWARD_CANDY, 1));
   ASSERT_TRUE(Act(action::REWARD_CANDY, WEDDING_CANDY_5_MONEY2));
   EXPECT_FALSE(Act(action::REWARD_CANDY, 0));
-  EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_ITEM_ID), 15);
-  EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_RCV_ITEM_ID), 6);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(WEDDING_CANDY_ITEM_ID), 15);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(WEDDING_CANDY_RCV_ITEM_ID), 6);
   EXPECT_EQ(base().nFame, 1250);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), WEDDING_CANDY_5_MONEY2);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), WEDDING_CANDY_5_MONEY2);
 
   const auto send = [&](int count, const char* to) {
     return Act(action::SEND_WEDDING_CANDY, {WEDDING_CANDY_ITEM_ID, count, to});
@@ -240,7 +242,7 @@ TEST_F(StarTest, WeddingCandyIsTakenOnceAndSharedUpToEachFriendsLimit) {
   // An account is 1 to 16 characters long.
   for (const char* to : {"", "00000000000000005"}) EXPECT_FALSE(send(1, to)) << to;
   EXPECT_TRUE(send(1, "0000000000000005"));
-  EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_ITEM_ID), 6);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(WEDDING_CANDY_ITEM_ID), 6);
   EXPECT_EQ(LoggedFields("buy_item", 0),
             Json(R"({"count": 5, "item": 4001, "money2": 25, "money3": 0, "total_count": 15})"));
 }
@@ -249,8 +251,8 @@ TEST_F(StarTest, TheFreeCandyIsLoggedWithNothingPaid) {
   LoginAtHome();
   OpenWedding();
   ASSERT_TRUE(Act(action::REWARD_CANDY, 0));
-  EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_ITEM_ID), WEDDING_CANDY_DEFAULT);
-  EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_RCV_ITEM_ID), WEDDING_CANDY_USE_DEFAULT);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(WEDDING_CANDY_ITEM_ID), WEDDING_CANDY_DEFAULT);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(WEDDING_CANDY_RCV_ITEM_ID), WEDDING_CANDY_USE_DEFAULT);
   EXPECT_EQ(LoggedFields("buy_item", 0),
             Json(R"({"count": 0, "item": 4001, "money2": 0, "money3": 0, "total_count": 10})"));
 }
@@ -261,7 +263,7 @@ TEST_F(StarTest, TheFreeCandyIsFreeEvenInDebt) {
   OpenWedding();
   ASSERT_TRUE(Act(action::REWARD_CANDY, 0));
   EXPECT_EQ(std::tuple(base().nMoney1, base().nMoney2, base().nMoney3), std::tuple(-5.0, -3.0, 7.0));
-  EXPECT_EQ(core.me.GetItemCount(WEDDING_CANDY_ITEM_ID), WEDDING_CANDY_DEFAULT);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(WEDDING_CANDY_ITEM_ID), WEDDING_CANDY_DEFAULT);
 }
 
 TEST_F(StarTest, WithoutItsPriceNothingOfAStarIsBought) {
@@ -282,7 +284,7 @@ TEST_F(StarTest, WithoutItsPriceNothingOfAStarIsBought) {
 
 TEST_F(StarTest, NoStarIsMarriedWithoutAHome) {
   Login();
-  ASSERT_FALSE(core.home.GetHighestHome());
+  ASSERT_FALSE(core.Get<Home>().GetHighestHome());
   Meet(1e6);
   EXPECT_FALSE(Act(action::MARRY_STAR, ACTOR));
   EXPECT_FALSE(Status().bMarried);
@@ -309,10 +311,10 @@ TEST_F(StarTest, AnOutfitNeedsOwnedFittingPiecesAndTheFavourToPutThemOn) {
   ASSERT_TRUE(Act(action::MARRY_STAR, ACTOR));
   ASSERT_TRUE(Act(action::DIVORCE_STAR));
   EXPECT_TRUE(Act(action::DRESS_UP_STAR, {ACTOR, {JACKET}})) << "what is worn may stay";
-  EXPECT_FALSE(core.me.IsUpdatePublic()) << "nobody sees a star that stays at home";
+  EXPECT_FALSE(core.Get<Me>().IsUpdatePublic()) << "nobody sees a star that stays at home";
   ASSERT_TRUE(Receive(message::STAR_FOLLOW, {true, ACTOR, now}));
   EXPECT_TRUE(Act(action::DRESS_UP_STAR, {ACTOR, {}}));
-  EXPECT_TRUE(core.me.IsUpdatePublic()) << "others see the guardian's new look";
+  EXPECT_TRUE(core.Get<Me>().IsUpdatePublic()) << "others see the guardian's new look";
   Relogin();
   EXPECT_THAT(Status().tbWearing, testing::IsEmpty());
   EXPECT_FALSE(Act(action::DRESS_UP_STAR, {ACTOR, {JACKET}}));
@@ -320,44 +322,44 @@ TEST_F(StarTest, AnOutfitNeedsOwnedFittingPiecesAndTheFavourToPutThemOn) {
             Json(R"({"costume": 510003, "fame": 8, "money1": 800, "money2": 0, "money3": 0})"));
   EXPECT_EQ(LoggedFields("unlock_star_costume", 1),
             Json(R"({"costume": 545002, "fame": 60, "money1": 0, "money2": 30, "money3": 0})"));
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 30 + 10) << "the diamonds, not the cash";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 30 + 10) << "the diamonds, not the cash";
 }
 
 // Rows of stars that can't be dated (a role of a star, or one gone from the settings) are dropped.
 TEST_F(StarTest, TheOldestSavesHoldOnlyTheList) {
   Login(RichSave(R"({"star": [{"id": 1, "favor": 999, "favor_lv": 2}, {"id": 7, "favor": 5, "favor_lv": 2},
       {"id": 78, "favor": 5, "favor_lv": 7, "locked": true}, {"id": 999, "favor": 5, "favor_lv": 2}]})"));
-  EXPECT_THAT(Keys(core.me.GetStarStatus()), ElementsAre(ACTOR, 78));
+  EXPECT_THAT(Keys(core.Get<Me>().GetStarStatus()), ElementsAre(ACTOR, 78));
   EXPECT_EQ(Status().nFavor, 200);
   EXPECT_THAT(Status().tbWearing, ElementsAre(510002, 520001, 534001));
-  EXPECT_TRUE(core.me.GetStarCostumeStatus(510002));
-  EXPECT_TRUE(core.me.GetCostumeStatus(100114)) << "the lost love costume";
+  EXPECT_TRUE(core.Get<Me>().GetStarCostumeStatus(510002));
+  EXPECT_TRUE(core.Get<Me>().GetCostumeStatus(100114)) << "the lost love costume";
 }
 
 TEST_F(StarTest, OldCandyCountsAndMisplacedCostumesMoveToTheirPlaces) {
   const std::vector<int> strays{510025, 520054, 534054, 545059, 551015, 564011, 594015};
   Login();
   OnBoth([&](Core& side) {
-    for (int id : strays) side.me.AddCostume(id);
-    side.me.MarkLikeCostume(strays[0], true);
+    for (int id : strays) side.Get<Me>().AddCostume(id);
+    side.Get<Me>().MarkLikeCostume(strays[0], true);
   });
   const Value wardrobe = Save();
-  OnBoth([](Core& side) { side.player.Unload(); });
+  OnBoth([](Core& side) { side.Get<Player>().Unload(); });
   Login(Patched(wardrobe, Json(R"({"star": {"costume": [190482, 160582, 340732, 420356, 410481],
       "wedding_provence": {"star_id": 1, "send_candy_list": [{"account": "002", "count": 2}]}}})")));
-  EXPECT_EQ(core.me.GetOwnStarCostumeList(), strays);
-  for (int id : strays) EXPECT_FALSE(core.me.GetCostumeStatus(id)) << id;
-  for (int id : strays) EXPECT_FALSE(Contains(core.me.GetCostumeList(), id)) << id;
-  EXPECT_FALSE(core.me.GetLikeCostume(strays[0]));
-  for (int id : {190482, 160582, 340732, 420356, 410481}) EXPECT_TRUE(core.me.GetCostumeStatus(id)) << id;
-  EXPECT_EQ(core.me.GetSendCandyInfo(WEDDING_CANDY_ITEM_ID).at("002"), 2);
+  EXPECT_EQ(core.Get<Me>().GetOwnStarCostumeList(), strays);
+  for (int id : strays) EXPECT_FALSE(core.Get<Me>().GetCostumeStatus(id)) << id;
+  for (int id : strays) EXPECT_FALSE(Contains(core.Get<Me>().GetCostumeList(), id)) << id;
+  EXPECT_FALSE(core.Get<Me>().GetLikeCostume(strays[0]));
+  for (int id : {190482, 160582, 340732, 420356, 410481}) EXPECT_TRUE(core.Get<Me>().GetCostumeStatus(id)) << id;
+  EXPECT_EQ(core.Get<Me>().GetSendCandyInfo(WEDDING_CANDY_ITEM_ID).at("002"), 2);
 }
 
 TEST_F(StarTest, TheCareRouletteFollowsItsWeights) {
   files.Override("/common/star/drop_reward.csv", "item_id,count,chance\n1,2,3\n2,1,0\n3,1,1\n");
   Start();
   std::map<int, int> draws;
-  for (int i = 0; i < 1000; ++i) ++draws[core.star.LotLuckCareStar()->id];
+  for (int i = 0; i < 1000; ++i) ++draws[core.Get<Star>().LotLuckCareStar()->id];
   EXPECT_THAT(Keys(draws), ElementsAre(1, 3));
   EXPECT_NEAR(draws[1], 750, 50);
 }
@@ -376,9 +378,10 @@ TEST_F(StarTest, AStarCostumeMustBeACostume) {
 TEST_F(StarTest, EachFavourLevelHasTheTargetOfItsRank) {
   Start();
   const std::pair<int, Number> targets[] = {{1, 100}, {2, 200}, {5, 1000}, {6, 1250}, {7, 0}, {8, 0}};
-  for (const auto& [level, target] : targets) EXPECT_EQ(core.star.GetMaxFavorByLevel(ACTOR, level), target) << level;
-  EXPECT_EQ(core.star.GetMaxFavorByLevel(ROLE, 1), 0);
-  EXPECT_EQ(core.star.GetMaxFavorByLevel(999, 1), 0);
+  for (const auto& [level, target] : targets)
+    EXPECT_EQ(core.Get<Star>().GetMaxFavorByLevel(ACTOR, level), target) << level;
+  EXPECT_EQ(core.Get<Star>().GetMaxFavorByLevel(ROLE, 1), 0);
+  EXPECT_EQ(core.Get<Star>().GetMaxFavorByLevel(999, 1), 0);
 }
 
 }  // namespace

@@ -51,22 +51,22 @@ TEST_F(TaskTest, EachConditionIsHeldAgainstThePlayer) {
   Login(Patched(RichSave(), Record{{"estimate", TestJson("saves/estimate.json")}}));
   Act(action::GOTO_SCENE, "sh_home");
   OnBoth([&](Core& side) {
-    PlayerInfo& player = *side.me.GetPlayer();
+    PlayerInfo& player = *side.Get<Me>().GetPlayer();
     player.baby->tbBabyStatus[PLAYER_FEMALE].tbBaseAttrib = {.nLevel = 4, .nClose = 7};
     player.star->tbStarStatus[1] = {.nStarId = 1, .nFavor = 5, .nFavorLevel = 3, .tbActiveTime = now, .tbCheck = now};
-    side.me.SetHomeInfo(8, {8, 10});
-    side.me.SetHomeInfo(9, {9, 20});
-    side.me.SetTaskProperty("met", now);
-    side.me.AddCostume(190005);
-    side.me.AddItem(1, 1);
-    side.me.RemoveItem(1, 1);
+    side.Get<Me>().SetHomeInfo(8, {8, 10});
+    side.Get<Me>().SetHomeInfo(9, {9, 20});
+    side.Get<Me>().SetTaskProperty("met", now);
+    side.Get<Me>().AddCostume(190005);
+    side.Get<Me>().AddItem(1, 1);
+    side.Get<Me>().RemoveItem(1, 1);
   });
   for (size_t i = 0; i < ids.size(); ++i)
-    EXPECT_EQ(core.task.CanAcceptTask(ids[i], now), cases[i].second) << cases[i].first;
+    EXPECT_EQ(core.Get<Task>().CanAcceptTask(ids[i], now), cases[i].second) << cases[i].first;
 
   OnBoth([](Core& side) {
-    side.me.GetPlayer()->baby->tbBabyStatus.clear();
-    side.me.GetPlayer()->home->tbHomeInfo.clear();
+    side.Get<Me>().GetPlayer()->baby->tbBabyStatus.clear();
+    side.Get<Me>().GetPlayer()->home->tbHomeInfo.clear();
   });
 }
 
@@ -101,13 +101,13 @@ TEST_F(TaskTest, CapsHoldForLifeOrForTheDay) {
   Wait({.days = 1});
   EXPECT_FALSE(Offered(twice));
   EXPECT_TRUE(Complete(daily));
-  EXPECT_EQ(core.me.GetTaskInfo(daily)->nCount, 1);
+  EXPECT_EQ(core.Get<Me>().GetTaskInfo(daily)->nCount, 1);
   EXPECT_FALSE(Act(action::FINISH_TASK, daily));
   // The day's cap is of one day: a clock set back a day starts it again.
   EXPECT_TRUE(Complete(daily));
   Relogin({.days = -1});
   EXPECT_TRUE(Complete(daily));
-  EXPECT_EQ(core.me.GetTaskInfo(daily)->nCount, 1);
+  EXPECT_EQ(core.Get<Me>().GetTaskInfo(daily)->nCount, 1);
 }
 
 }  // namespace

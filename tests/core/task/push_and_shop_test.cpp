@@ -10,7 +10,7 @@ class PushTaskTest : public TaskTest {
   const int job = Define(R"("tasktype": 3, "randomtask": 1)");
   const int babyJob = Define(R"("tasktype": 3, "randomtask": 3)");
 
-  const PushTaskStatus& status(PushType type = TASK_PUSH_JOB) const { return core.task.GetPushTaskStatus(type); }
+  const PushTaskStatus& status(PushType type = TASK_PUSH_JOB) const { return core.Get<Task>().GetPushTaskStatus(type); }
 };
 
 TEST_F(PushTaskTest, PointsComeBackByTheIntervalAndAtLogin) {
@@ -22,11 +22,11 @@ TEST_F(PushTaskTest, PointsComeBackByTheIntervalAndAtLogin) {
   Wait({.minutes = 60});
   EXPECT_TRUE(Act(action::RECOVER_PUSH_TASK, TASK_PUSH_JOB));
   EXPECT_EQ(status().nCount, 2);
-  EXPECT_EQ(core.task.CalcPushTaskRecoverTime(now), (std::map<PushType, Number>{{TASK_PUSH_JOB, 900}}));
+  EXPECT_EQ(core.Get<Task>().CalcPushTaskRecoverTime(now), (std::map<PushType, Number>{{TASK_PUSH_JOB, 900}}));
   Wait({.hours = 10});
   EXPECT_TRUE(Act(action::RECOVER_PUSH_TASK, TASK_PUSH_JOB));
   EXPECT_EQ(status().nCount, 4);
-  EXPECT_TRUE(core.task.CalcPushTaskRecoverTime(now).empty());
+  EXPECT_TRUE(core.Get<Task>().CalcPushTaskRecoverTime(now).empty());
   EXPECT_FALSE(Act(action::RECOVER_PUSH_TASK, TASK_PUSH_JOB)) << "the store is full";
 
   Complete(job);
@@ -51,7 +51,7 @@ TEST_F(PushTaskTest, TheDailyCapEndsWithTheDayOrALevelUp) {
   useUp();
   Wait({.days = 1});
   useUp();
-  OnBoth([&](Core& side) { side.me.AddExp(side.me.GetBaseAttrib().nMaxExp, now); });
+  OnBoth([&](Core& side) { side.Get<Me>().AddExp(side.Get<Me>().GetBaseAttrib().nMaxExp, now); });
   EXPECT_TRUE(Complete(babyJob));
   EXPECT_EQ(LoggedFields("levelup"), Json(R"({})"));
 }
@@ -73,7 +73,7 @@ TEST_F(PushTaskTest, ACooldownCostsWhatIsLeftOfIt) {
   Wait({.seconds = TASK_PUSH_TASK_CD_TIME});
   EXPECT_TRUE(Act(action::CANCEL_TASK_CD, TASK_PUSH_JOB));
   EXPECT_EQ(base().nMoney2, 4998);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 2) << "the day's diamonds spent";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 2) << "the day's diamonds spent";
   EXPECT_EQ(Logged("cancel_task_cd").size(), 1u);
   EXPECT_EQ(LoggedFields("cancel_task_cd"), Value(Record{{"type", TASK_PUSH_JOB}, {"money2", 2}, {"money3", 0}}));
   Act(action::ENTER_TASK_CD, TASK_PUSH_JOB);
@@ -85,7 +85,7 @@ TEST_F(PushTaskTest, ACooldownIsCancelledOnlyForItsWholePrice) {
   Login(RichSave(R"({"base": {"money2": 1, "money3": 0}})"));
   ASSERT_TRUE(Act(action::ENTER_TASK_CD, TASK_PUSH_JOB));
   EXPECT_FALSE(Act(action::CANCEL_TASK_CD, TASK_PUSH_JOB)) << "the whole cooldown is left: 2 diamonds";
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   EXPECT_TRUE(Act(action::CANCEL_TASK_CD, TASK_PUSH_JOB));
   EXPECT_EQ(base().nMoney2, 0);
   EXPECT_FALSE(status().tbCdTime);
@@ -93,13 +93,14 @@ TEST_F(PushTaskTest, ACooldownIsCancelledOnlyForItsWholePrice) {
 
 TEST_F(TaskTest, ThePromptIsBoughtForTheDay) {
   Login();
-  EXPECT_TRUE(core.me.GetTaskPromptVipLevel());
+  EXPECT_TRUE(core.Get<Me>().GetTaskPromptVipLevel());
   EXPECT_TRUE(Act(action::BUY_TASK_PROMPT));
   EXPECT_FALSE(Act(action::BUY_TASK_PROMPT));
   Wait({.hours = 22});
   EXPECT_TRUE(Act(action::BUY_TASK_PROMPT));
   EXPECT_EQ(base().nMoney2, 5000 - 2 * TASK_PROMPT_COST_MONEY2);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), TASK_PROMPT_COST_MONEY2) << "the day's diamonds spent";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), TASK_PROMPT_COST_MONEY2)
+      << "the day's diamonds spent";
   EXPECT_EQ(Logged("buy_task_prompt").size(), 2u);
   EXPECT_EQ(LoggedFields("buy_task_prompt"), Value(Record{{"money2", 5}, {"money3", 0}}));
 }
@@ -107,19 +108,19 @@ TEST_F(TaskTest, ThePromptIsBoughtForTheDay) {
 TEST_F(TaskTest, ThePromptIsNotBoughtADiamondShort) {
   Login(RichSave(Text(R"({"base": {"money2": )", TASK_PROMPT_COST_MONEY2 - 1, R"(, "money3": 0}})")));
   EXPECT_FALSE(Act(action::BUY_TASK_PROMPT));
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   EXPECT_TRUE(Act(action::BUY_TASK_PROMPT));
   EXPECT_EQ(base().nMoney2, 0);
 }
 
 TEST_F(TaskTest, ShopsOpenOnceAndOneAfterAnother) {
   const auto open = [&](std::string_view property) {
-    OnBoth([&](Core& side) { side.me.SetTaskProperty(property, now); });
+    OnBoth([&](Core& side) { side.Get<Me>().SetTaskProperty(property, now); });
   };
   Login();
   open("perlan_gift_shop");
   open("leading_role_shop");
-  EXPECT_FALSE(core.me.JudgeTaskProperty("perlan_gift_shop"));
+  EXPECT_FALSE(core.Get<Me>().JudgeTaskProperty("perlan_gift_shop"));
   EXPECT_FALSE(Act(action::BUY_TASK_GOODS, {2, 201}));
   EXPECT_FALSE(Act(action::BUY_TASK_GOODS, {1, 201}));
   EXPECT_TRUE(Act(action::BUY_TASK_GOODS, {1, 501}));
@@ -127,15 +128,15 @@ TEST_F(TaskTest, ShopsOpenOnceAndOneAfterAnother) {
   Wait({.hours = 1});
   EXPECT_TRUE(Act(action::BUY_TASK_GOODS, {1, 601}));
   EXPECT_EQ(base().nMoney3, 5000 - 35);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 35) << "the day's diamonds spent";
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 35) << "the day's diamonds spent";
   const Record bought[] = {
       {{"item", 501}, {"count", 1}, {"total_count", 1}, {"money1", 0}, {"money2", 0}, {"money3", 10}},
       {{"item", 601}, {"count", 1}, {"total_count", 1}, {"money1", 0}, {"money2", 0}, {"money3", 25}},
   };
   ASSERT_EQ(Logged("buy_item").size(), 2u);
   for (int index = 0; index < 2; ++index) EXPECT_EQ(LoggedFields("buy_item", index), bought[index]) << index;
-  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 2);
-  EXPECT_EQ(core.me.GetCurTaskGoods(now)->tbStartTime, now);
+  EXPECT_EQ(core.Get<Me>().GetCurTaskGoods(now)->nId, 2);
+  EXPECT_EQ(core.Get<Me>().GetCurTaskGoods(now)->tbStartTime, now);
   const List shops{
       Record{{"id", 1}, {"start_time", Encode(Time::AddTime(now, {.hours = -1}))}, {"goods_list", List{501, 601}}},
       Record{{"id", 2}, {"start_time", Encode(now)}, {"active", true}, {"pre_id", 1}, {"goods_list", List{}}}};
@@ -144,26 +145,26 @@ TEST_F(TaskTest, ShopsOpenOnceAndOneAfterAnother) {
   Wait({.hours = 12});
   EXPECT_FALSE(Act(action::BUY_TASK_GOODS, {2, 201}));
   open("leading_role_shop");
-  EXPECT_EQ(core.me.GetCurTaskGoods(now), nullptr);
+  EXPECT_EQ(core.Get<Me>().GetCurTaskGoods(now), nullptr);
 }
 
 // A shop sold out before the save, though still marked as open, holds up no shop opened after it.
 TEST_F(TaskTest, ASoldOutShopHoldsUpNoOther) {
   const Record soldOut{{"id", 1}, {"start_time", Encode(now)}, {"active", true}, {"goods_list", List{501, 601}}};
   Login(Patched(RichSave(), Record{{"task", Record{{"goods", List{soldOut}}}}}));
-  OnBoth([&](Core& side) { side.me.SetTaskProperty("leading_role_shop", now); });
-  ASSERT_TRUE(core.me.GetCurTaskGoods(now));
-  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 2);
-  EXPECT_EQ(core.me.GetCurTaskGoods(now)->tbStartTime, now);
-  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nPreId, std::nullopt);
+  OnBoth([&](Core& side) { side.Get<Me>().SetTaskProperty("leading_role_shop", now); });
+  ASSERT_TRUE(core.Get<Me>().GetCurTaskGoods(now));
+  EXPECT_EQ(core.Get<Me>().GetCurTaskGoods(now)->nId, 2);
+  EXPECT_EQ(core.Get<Me>().GetCurTaskGoods(now)->tbStartTime, now);
+  EXPECT_EQ(core.Get<Me>().GetCurTaskGoods(now)->nPreId, std::nullopt);
 }
 
 // Of two shops opened at the same moment, the first in the list is shown.
 TEST_F(TaskTest, OfShopsOpenedTogetherTheFirstIsShown) {
   const auto shop = [&](int id) { return Record{{"id", id}, {"start_time", Encode(now)}, {"active", true}}; };
   Login(Patched(RichSave(), Record{{"task", Record{{"goods", List{shop(1), shop(2)}}}}}));
-  ASSERT_TRUE(core.me.GetCurTaskGoods(now));
-  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 1);
+  ASSERT_TRUE(core.Get<Me>().GetCurTaskGoods(now));
+  EXPECT_EQ(core.Get<Me>().GetCurTaskGoods(now)->nId, 1);
 }
 
 // A sold-out shop starts only the one that waited behind it: one queued behind that keeps its own start.
@@ -173,16 +174,16 @@ TEST_F(TaskTest, ASoldOutShopStartsOnlyTheOneBehindIt) {
   Login();
   const TimeStamp opened = now;
   for (std::string_view property : {"perlan_gift_shop", "leading_role_shop", "third_shop"}) {
-    OnBoth([&](Core& side) { side.me.SetTaskProperty(property, now); });
+    OnBoth([&](Core& side) { side.Get<Me>().SetTaskProperty(property, now); });
   }
   EXPECT_TRUE(Act(action::BUY_TASK_GOODS, {1, 501}));
   EXPECT_TRUE(Act(action::BUY_TASK_GOODS, {1, 601}));
-  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 2);
-  EXPECT_EQ(core.me.GetCurTaskGoods(now)->tbStartTime, now);
+  EXPECT_EQ(core.Get<Me>().GetCurTaskGoods(now)->nId, 2);
+  EXPECT_EQ(core.Get<Me>().GetCurTaskGoods(now)->tbStartTime, now);
   Wait({.hours = 12});
-  ASSERT_TRUE(core.me.GetCurTaskGoods(now));
-  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 9640);
-  EXPECT_EQ(core.me.GetCurTaskGoods(now)->tbStartTime, Time::AddTime(opened, {.hours = 24 + 12}));
+  ASSERT_TRUE(core.Get<Me>().GetCurTaskGoods(now));
+  EXPECT_EQ(core.Get<Me>().GetCurTaskGoods(now)->nId, 9640);
+  EXPECT_EQ(core.Get<Me>().GetCurTaskGoods(now)->tbStartTime, Time::AddTime(opened, {.hours = 24 + 12}));
 }
 
 }  // namespace

@@ -8,12 +8,13 @@ using testing::ThrowsMessage;
 
 TEST_F(TaskTest, EverySampleTaskCanBeRead) {
   Login();
-  ASSERT_FALSE(core.task.GetTaskList().empty());
-  for (const int id : core.task.GetTaskList()) EXPECT_FALSE(core.task.GetTaskSetting(id)->subtask.empty()) << id;
-  EXPECT_EQ(core.task.GetTaskSetting(999), nullptr);
-  EXPECT_EQ(core.task.GetTaskType(100001), TASK_TYPE_MASTER);
-  EXPECT_TRUE(core.task.TaskStarterEditionStatus(22));
-  EXPECT_TRUE(core.task.GetAdviserTaskType(5002));
+  ASSERT_FALSE(core.Get<Task>().GetTaskList().empty());
+  for (const int id : core.Get<Task>().GetTaskList())
+    EXPECT_FALSE(core.Get<Task>().GetTaskSetting(id)->subtask.empty()) << id;
+  EXPECT_EQ(core.Get<Task>().GetTaskSetting(999), nullptr);
+  EXPECT_EQ(core.Get<Task>().GetTaskType(100001), TASK_TYPE_MASTER);
+  EXPECT_TRUE(core.Get<Task>().TaskStarterEditionStatus(22));
+  EXPECT_TRUE(core.Get<Task>().GetAdviserTaskType(5002));
 }
 
 TEST_F(TaskTest, LooseFormsAreNormalised) {
@@ -23,7 +24,7 @@ TEST_F(TaskTest, LooseFormsAreNormalised) {
       "npcpos": {"npcid": 1}, "talkstep": {"talkmsg": "你好#PLAYER1#", "delaytime": 30,
                                            "answer": {"txt": 1, "costitem": 1, "costitem_count": 0}}}})");
   Login();
-  const TaskSetting& task = *core.task.GetTaskSetting(id);
+  const TaskSetting& task = *core.Get<Task>().GetTaskSetting(id);
   EXPECT_EQ(task.name, "星途");
   EXPECT_EQ(task.onStart.set, std::vector<std::string>{"7"});
   EXPECT_EQ(task.condition.dayofweek, std::vector{6});
@@ -34,10 +35,10 @@ TEST_F(TaskTest, LooseFormsAreNormalised) {
   const TalkStep& step = task.subtask.at(0).As<DialogGoal>().talkstep.at(0);
   EXPECT_EQ(step.delaytime, 1800);
   EXPECT_FALSE(step.answer.at(0).costitem);
-  EXPECT_EQ(core.task.GetTalkMessage(step), "你好小星");
+  EXPECT_EQ(core.Get<Task>().GetTalkMessage(step), "你好小星");
   Logout();
   Login(RichSave(R"({"name": "阿月"})"));
-  EXPECT_EQ(core.task.GetTalkMessage(step), "你好阿月");
+  EXPECT_EQ(core.Get<Task>().GetTalkMessage(step), "你好阿月");
 }
 
 // Every task's content is read at the start: a task without any, or with some that doesn't read, stops it.
@@ -49,9 +50,9 @@ TEST_F(TaskTest, ContentComesFromTheBucketOrUnderTheTestSwitchFromItsOwnFile) {
 
   files.Override("/common/task/task_condition.json", R"([{"id": 4}])");
   files.Override("/common/task/female/side/photo.json", R"({"name": "草稿"})");
-  OnBoth([](Core& side) { side.task.SetTestTaskDebug(true); });
+  OnBoth([](Core& side) { side.Get<Task>().SetTestTaskDebug(true); });
   Start();
-  EXPECT_EQ(core.task.GetTaskSetting(4)->name, "草稿");
+  EXPECT_EQ(core.Get<Task>().GetTaskSetting(4)->name, "草稿");
 }
 
 // The start takes each content from its bucket at its task's last listing: an earlier one reads a copy of it.
@@ -61,7 +62,7 @@ TEST_F(TaskTest, ATaskListedTwiceReadsItsContentBothTimes) {
   files.Override("/common/task/task_condition.json",
                  Text(R"([{"id": )", id, R"(, "condition": {"dayofweek": 6}}, {"id": )", id, R"(, "tasktype": 3}])"));
   Login();
-  const TaskSetting& task = *core.task.GetTaskSetting(id);
+  const TaskSetting& task = *core.Get<Task>().GetTaskSetting(id);
   EXPECT_EQ(task.name, "星途之旅");
   EXPECT_EQ(task.subtask.at(0).As<std::string>(), "安娜的家") << "nested texts are transformed too";
   EXPECT_FALSE(task.condition.dayofweek) << "the later listing holds";
@@ -90,20 +91,21 @@ TEST_F(TaskTest, TheLoadRepairsOldSaves) {
       {"id": 13, "active": true, "sub": [{"id": 1}]}, {"id": 100001, "active": true, "sub": [{"id": 1}]},
       {"id": 100003, "count": 1}, {"id": 13, "count": 1}, {"id": 630007, "active": true, "sub": [{"id": 1}]}],
       "push": [{"type": 9, "count": 1}]}})"));
-  EXPECT_TRUE(core.me.GetTaskInfo(610006)->IsDone());
-  EXPECT_FALSE(core.me.GetTaskInfo(610007)->IsDone());
-  EXPECT_FALSE(core.me.GetTaskInfo(100001)->IsDone());
-  EXPECT_EQ(core.me.GetActiveTaskList(), (std::vector{100001, 610006, 610007, 630007}))
+  EXPECT_TRUE(core.Get<Me>().GetTaskInfo(610006)->IsDone());
+  EXPECT_FALSE(core.Get<Me>().GetTaskInfo(610007)->IsDone());
+  EXPECT_FALSE(core.Get<Me>().GetTaskInfo(100001)->IsDone());
+  EXPECT_EQ(core.Get<Me>().GetActiveTaskList(), (std::vector{100001, 610006, 610007, 630007}))
       << "the later row of tasks 13 and 630007 holds";
-  EXPECT_EQ(core.me.GetTaskStatus(13), true);
-  EXPECT_TRUE(core.me.GetTaskInfo(630007)->IsDone()) << "a stuck task running by its later row is mended";
-  EXPECT_EQ(core.me.GetTaskInfo(630007)->nCount, 0);
+  EXPECT_EQ(core.Get<Me>().GetTaskStatus(13), true);
+  EXPECT_TRUE(core.Get<Me>().GetTaskInfo(630007)->IsDone()) << "a stuck task running by its later row is mended";
+  EXPECT_EQ(core.Get<Me>().GetTaskInfo(630007)->nCount, 0);
   const Value save = Save();
   std::vector<Number> saved;
   for (const Value& row : *save["task"]["list"].AsList()) saved.push_back(*row["id"].AsNumber());
   EXPECT_EQ(saved, (std::vector<Number>{13, 100001, 100003, 610006, 610007, 630007})) << "by id, each once";
-  EXPECT_EQ(Keys(core.me.GetPlayer()->task->tbTaskProperty), (std::vector<std::string>{"bridge_old_task", "owed"}));
-  EXPECT_EQ(Keys(core.me.GetPlayer()->task->tbTaskGoods), (std::vector{1, 2}));
+  EXPECT_EQ(Keys(core.Get<Me>().GetPlayer()->task->tbTaskProperty),
+            (std::vector<std::string>{"bridge_old_task", "owed"}));
+  EXPECT_EQ(Keys(core.Get<Me>().GetPlayer()->task->tbTaskGoods), (std::vector{1, 2}));
   EXPECT_EQ(Save()["task"]["push"].AsList()->size(), 3u);
 }
 
@@ -123,7 +125,7 @@ TEST_F(TaskTest, ABrokenSavedTaskNamesItsMember) {
     const Value save = RichSave(Text(R"({"task": {"list": [{"id": 3}, )", row, "]}}"));
     const std::string place = Text("task.list[2].", fault);
     EXPECT_THAT([&] { core.Login(ACCOUNT, now, save); }, ThrowsMessage<Error>(testing::StrEq(place))) << row;
-    EXPECT_EQ(core.me.GetPlayer(), nullptr);
+    EXPECT_EQ(core.Get<Me>().GetPlayer(), nullptr);
   }
 }
 
@@ -197,10 +199,10 @@ TEST_F(TaskTest, AFinishedTaskLosesItsTimeAfterAWeek) {
   ASSERT_TRUE(Complete(id));
   Wait({.days = TASK_TIME_MAX_SAVE_DAY});
   Relogin();
-  EXPECT_EQ(core.me.GetTaskInfo(id)->tbLastTime, START_TIME);
+  EXPECT_EQ(core.Get<Me>().GetTaskInfo(id)->tbLastTime, START_TIME);
   Wait({.days = 1});
   Relogin();
-  EXPECT_EQ(core.me.GetTaskInfo(id)->tbLastTime, TimeStamp{});
+  EXPECT_EQ(core.Get<Me>().GetTaskInfo(id)->tbLastTime, TimeStamp{});
 }
 
 }  // namespace

@@ -21,11 +21,11 @@ class SubTaskTest : public TaskTest {
   void FinishJob(int jobId, int grade, std::optional<int> starId = {}) {
     Wait({.seconds = 1});
     OnBoth([&](Core& side) {
-      JobHistory& history = side.me.GetPlayer()->job->tbJobHistory[jobId];
+      JobHistory& history = side.Get<Me>().GetPlayer()->job->tbJobHistory[jobId];
       history.nJobId = jobId;
       history.nStarId = starId;
       history.AddFinish(grade, now);
-      side.task.RefreshJobTask(jobId);
+      side.Get<Task>().RefreshJobTask(jobId);
     });
     Wait({.seconds = 1});
   }
@@ -45,27 +45,28 @@ TEST_F(SubTaskTest, ATaskRunsFromItsStartToItsReward) {
   Login(RichSave(R"({"base": {"fame": 100}})"));  // of the rank that Hollywood asks
   ASSERT_TRUE(Act(action::START_TASK, id));
   EXPECT_FALSE(Act(action::FINISH_SUBTASK, {id, 2}));
-  OnBoth([](Core& side) { side.me.MoveToScene("los_angeles"); });  // the train to Hollywood leaves there
+  OnBoth([](Core& side) { side.Get<Me>().MoveToScene("los_angeles"); });  // the train to Hollywood leaves there
   Act(action::GOTO_SCENE, "hollywood");
   EXPECT_TRUE(Act(action::FINISH_SUBTASK, {id, 2}));
   for (const int subTask : {0, 1, 2, 3}) EXPECT_FALSE(Act(action::FINISH_SUBTASK, {id, subTask}));
   EXPECT_FALSE(Act(action::FINISH_TASK, id));
-  EXPECT_EQ(Encode(core.me.GetNews().at(1)), Json(R"({"type": 10, "newsid": 3, "fame": 4, "scene": "hollywood"})"));
+  EXPECT_EQ(Encode(core.Get<Me>().GetNews().at(1)),
+            Json(R"({"type": 10, "newsid": 3, "fame": 4, "scene": "hollywood"})"));
 
   Relogin();
-  EXPECT_EQ(core.me.GetActiveTaskList(), std::vector{id});
-  EXPECT_THAT(core.me.GetDoneTaskList(), testing::IsEmpty());
-  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  EXPECT_EQ(core.Get<Me>().GetActiveTaskList(), std::vector{id});
+  EXPECT_THAT(core.Get<Me>().GetDoneTaskList(), testing::IsEmpty());
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney1(1); });
   EXPECT_TRUE(Act(action::FINISH_SUBTASK, {id, 1}));
   EXPECT_TRUE(Act(action::FINISH_TASK, id));
-  EXPECT_EQ(core.me.GetTaskStatus(id), true);
-  EXPECT_EQ(core.me.GetDoneTaskList(), std::vector{id});
-  EXPECT_TRUE(core.me.JudgeTaskProperty("seen"));
-  EXPECT_FALSE(core.me.JudgeTaskProperty("busy"));
+  EXPECT_EQ(core.Get<Me>().GetTaskStatus(id), true);
+  EXPECT_EQ(core.Get<Me>().GetDoneTaskList(), std::vector{id});
+  EXPECT_TRUE(core.Get<Me>().JudgeTaskProperty("seen"));
+  EXPECT_FALSE(core.Get<Me>().JudgeTaskProperty("busy"));
   EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 70);
   EXPECT_EQ(OnGround(PLAYER_DROP_BABYEXP_GIRL), 0);
-  EXPECT_EQ(core.me.GetItemCount(1), 2);
-  EXPECT_TRUE(core.me.GetCostumeStatus(190005));
+  EXPECT_EQ(core.Get<Me>().GetItemCount(1), 2);
+  EXPECT_TRUE(core.Get<Me>().GetCostumeStatus(190005));
   EXPECT_EQ(Logged("task_reward").at(0)["item_count"], 2);
   EXPECT_EQ(LoggedFields("task_reward"),
             Value(Record{
@@ -123,11 +124,11 @@ TEST_F(SubTaskTest, ATasksItemComesOnceUnlessItsRowCountsIt) {
   const int thrice = Define("");
   files.AppendTo("/common/task/task_reward_f.csv", Text(thrice, std::string(13, ','), "1,3,\n"));
   Login();
-  const int before = core.me.GetItemCount(1);
+  const int before = core.Get<Me>().GetItemCount(1);
   ASSERT_TRUE(Complete(once));
-  EXPECT_EQ(core.me.GetItemCount(1) - before, 1);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(1) - before, 1);
   ASSERT_TRUE(Complete(thrice));
-  EXPECT_EQ(core.me.GetItemCount(1) - before, 4);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(1) - before, 4);
 }
 
 // A task's baby experience lies ready for each child the player has, by the child's sex, and for no other.
@@ -201,17 +202,17 @@ TEST_F(SubTaskTest, EachCountFeedsItsOwnKind) {
       {&Task::UpdateLuckyCatCount, {1, 2, 3, 4, 5}},  {&Task::UpdateLuckyCatCount, {1, 2, 3, 4, 5, 6}},
   };
   for (const auto& [count, expected] : counts) {
-    OnBoth([&, update = count](Core& side) { (side.task.*update)(); });
+    OnBoth([&, update = count](Core& side) { (side.Get<Task>().*update)(); });
     EXPECT_EQ(reached(), expected);
   }
-  EXPECT_EQ(core.me.GetTaskInfo(id)->tbSubTask.at(6).count, std::nullopt) << "a scene is reached, not counted";
+  EXPECT_EQ(core.Get<Me>().GetTaskInfo(id)->tbSubTask.at(6).count, std::nullopt) << "a scene is reached, not counted";
 }
 
 TEST_F(SubTaskTest, OtherFeaturesFeedTheirGoals) {
   const int id = DefineSteps(R"([{"type": "plant_flower", "cond": 2}, {"type": "harvest_flower", "cond": 1},
       {"type": "stardate", "cond": {"starid": 0, "datestar": 3}}, {"type": "finishparty", "cond": 0},
       {"type": "share", "cond": 1}, {"type": "push_message", "cond": {"msg_id": 101}}])");
-  const auto endParty = [](Core& side) { side.me.GetPlayer()->party->tbPartyHistory = {0, 2}; };
+  const auto endParty = [](Core& side) { side.Get<Me>().GetPlayer()->party->tbPartyHistory = {0, 2}; };
   Login();
   OnBoth(endParty);
   Act(action::START_TASK, id);
@@ -219,12 +220,12 @@ TEST_F(SubTaskTest, OtherFeaturesFeedTheirGoals) {
 
   OnBoth(endParty);
   OnBoth([&](Core& side) {
-    side.task.UpdatePlantFLowerTaskCount();
-    side.task.UpdatePlantFLowerTaskCount();
-    DateHistory& history = side.me.GetPlayer()->date->tbDateHistory[1];
+    side.Get<Task>().UpdatePlantFLowerTaskCount();
+    side.Get<Task>().UpdatePlantFLowerTaskCount();
+    DateHistory& history = side.Get<Me>().GetPlayer()->date->tbDateHistory[1];
     history.nStarId = 1;
     history.AddFinish(3, now);
-    side.task.RefreshDateTask(1);
+    side.Get<Task>().RefreshDateTask(1);
   });
   Act(action::SHARE_DAILY_REWARD, SHARE_DAILY_REWARD_JOB);
   for (const int subTask : {1, 3, 4, 5}) EXPECT_TRUE(Reached(id, subTask)) << subTask;
@@ -232,11 +233,11 @@ TEST_F(SubTaskTest, OtherFeaturesFeedTheirGoals) {
   Wait({.days = 1});
   EXPECT_FALSE(Reached(id, 5));
 
-  EXPECT_TRUE(core.me.GetStarMsg(101));
+  EXPECT_TRUE(core.Get<Me>().GetStarMsg(101));
   EXPECT_TRUE(Act(action::CHANGE_TASK_MSG, {false, {101}}));
-  EXPECT_EQ(core.me.GetTaskMessageMsg().size(), 1u);
+  EXPECT_EQ(core.Get<Me>().GetTaskMessageMsg().size(), 1u);
   EXPECT_TRUE(Act(action::CHANGE_TASK_MSG, {true, {101, 5}}));
-  EXPECT_TRUE(core.me.GetTaskMessageMsg().empty());
+  EXPECT_TRUE(core.Get<Me>().GetTaskMessageMsg().empty());
 }
 
 TEST_F(SubTaskTest, TheOtherGoalsReadTheRecord) {
@@ -272,8 +273,8 @@ TEST_F(SubTaskTest, TheOtherGoalsReadTheRecord) {
   Wait({.hours = 2});
 
   // On the client alone, and never saved: these records are only as whole as the checks need.
-  PlayerInfo& player = *core.me.GetPlayer();
-  core.me.AddCostume(190005);
+  PlayerInfo& player = *core.Get<Me>().GetPlayer();
+  core.Get<Me>().AddCostume(190005);
   player.baby->tbBabyStatus[PLAYER_MALE].tbBaseAttrib.tbWearing = {719001};
   player.baby->tbBabyLesson.emplace();
   player.baby->tbDisneyPark.emplace().tbCur.emplace();
@@ -281,13 +282,13 @@ TEST_F(SubTaskTest, TheOtherGoalsReadTheRecord) {
   player.star->tbStarStatus[1] = {.nStarId = 1, .nFavorLevel = 4, .bMarried = true};
   player.guild->tbGuildInfo.emplace().sGuildId = "G1";
   for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(Reached(ids[i]), cases[i].second) << cases[i].first;
-  for (Core* side : {&core, &server}) side->player.Unload();
+  for (Core* side : {&core, &server}) side->Get<Player>().Unload();
 }
 
 TEST_F(SubTaskTest, ADialogueWaitsAndWalksItsBranches) {
   LoginAfterGuide();
   const auto answer = [&](int number) { return Act(action::DIALOG_TASK, {13, 2, number}); };
-  const auto position = [&] { return Encode(core.me.GetTaskInfo(13)->FindOpen(2)->dialog); };
+  const auto position = [&] { return Encode(core.Get<Me>().GetTaskInfo(13)->FindOpen(2)->dialog); };
   Act(action::START_TASK, 13);
   EXPECT_FALSE(answer(3));
   EXPECT_TRUE(answer(1));
@@ -296,7 +297,7 @@ TEST_F(SubTaskTest, ADialogueWaitsAndWalksItsBranches) {
   EXPECT_EQ(position(), 0);
   Wait({.seconds = 1});
   EXPECT_TRUE(answer(1));
-  EXPECT_FALSE(core.me.GetTaskInfo(13)->FindOpen(2)->time) << "the wait is over and forgotten";
+  EXPECT_FALSE(core.Get<Me>().GetTaskInfo(13)->FindOpen(2)->time) << "the wait is over and forgotten";
 
   EXPECT_TRUE(answer(1));
   EXPECT_EQ(position(), Json("[[1, 0], 0]"));
@@ -305,12 +306,12 @@ TEST_F(SubTaskTest, ADialogueWaitsAndWalksItsBranches) {
   EXPECT_EQ(position(), Json("[[1, 0], 1]"));
   EXPECT_TRUE(answer(1));
   EXPECT_EQ(position(), 2);
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId.at(301), 1);
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_ITEM).byId.at(301), 1);
   EXPECT_FALSE(Reached(13, 2));
   EXPECT_TRUE(answer(1));
   EXPECT_TRUE(Reached(13, 2));
   EXPECT_FALSE(answer(1));
-  EXPECT_EQ(core.me.GetCurTaskGoods(now)->nId, 1);
+  EXPECT_EQ(core.Get<Me>().GetCurTaskGoods(now)->nId, 1);
 }
 
 TEST_F(SubTaskTest, SpeedingUpPaysForWhatIsLeftOfTheWait) {
@@ -320,9 +321,9 @@ TEST_F(SubTaskTest, SpeedingUpPaysForWhatIsLeftOfTheWait) {
   Wait({.minutes = 6});
   EXPECT_TRUE(Act(action::DIALOG_TASK, {13, 2, 2}));
   EXPECT_EQ(Logged("task_cost").at(0)["money2"], 1);
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 1) << "the diamond counts as spent";
-  EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, std::nullopt, 600), 2);
-  EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, now, 1e6), 20);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 1) << "the diamond counts as spent";
+  EXPECT_EQ(core.Get<Task>().CalcTaskMoney2OfTime(now, std::nullopt, 600), 2);
+  EXPECT_EQ(core.Get<Task>().CalcTaskMoney2OfTime(now, now, 1e6), 20);
 }
 
 // A wait is priced by the first row whose time covers what is left of it: up to 5 minutes 1 diamond, up to 10 minutes
@@ -332,8 +333,9 @@ TEST_F(SubTaskTest, AWaitIsPricedByTheRowThatCoversWhatIsLeft) {
   const std::pair<Number, Number> prices[] = {{0, 0},   {1, 1},    {300, 1},  {301, 2},    {600, 2},
                                               {601, 5}, {1800, 5}, {1801, 8}, {14400, 20}, {14401, 20}};
   for (const auto& [left, price] : prices) {
-    EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, std::nullopt, left), price) << left;
-    EXPECT_EQ(core.task.CalcTaskMoney2OfTime(now, Time::AddTime(now, {.seconds = -100}), left + 100), price) << left;
+    EXPECT_EQ(core.Get<Task>().CalcTaskMoney2OfTime(now, std::nullopt, left), price) << left;
+    EXPECT_EQ(core.Get<Task>().CalcTaskMoney2OfTime(now, Time::AddTime(now, {.seconds = -100}), left + 100), price)
+        << left;
   }
 }
 
@@ -344,11 +346,11 @@ TEST_F(SubTaskTest, AnAnswerThatUnlocksProvenceStartsTheWeddingThere) {
   const int provence = DefineSteps(R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep":
       {"answer": [{"setproperty": ["seen", "unlock_provence"]}]}}})");
   Login();
-  OnBoth([&](Core& side) { side.me.SetTaskProperty("married_1", now); });
+  OnBoth([&](Core& side) { side.Get<Me>().SetTaskProperty("married_1", now); });
   ASSERT_TRUE(Act(action::START_TASK, elsewhere) && Act(action::DIALOG_TASK, {elsewhere, 1, 1}));
-  EXPECT_EQ(core.me.GetWeddingProvenceInfo(), WeddingProvenceInfo{});
+  EXPECT_EQ(core.Get<Me>().GetWeddingProvenceInfo(), WeddingProvenceInfo{});
   ASSERT_TRUE(Act(action::START_TASK, provence) && Act(action::DIALOG_TASK, {provence, 1, 1}));
-  EXPECT_EQ(core.me.GetWeddingProvenceInfo(), WeddingProvenceInfo{.nStarId = 1});
+  EXPECT_EQ(core.Get<Me>().GetWeddingProvenceInfo(), WeddingProvenceInfo{.nStarId = 1});
 }
 
 TEST_F(SubTaskTest, AnAnswerIsPaidInFullOrNotAtAll) {
@@ -358,26 +360,26 @@ TEST_F(SubTaskTest, AnAnswerIsPaidInFullOrNotAtAll) {
       "rewarditem_count": 7}]}}})");
   Login(RichSave(R"({"base": {"money1": 99}})"));
   Act(action::START_TASK, id);
-  OnBoth([](Core& side) { side.me.AddItem(1, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(1, 1); });
   EXPECT_FALSE(Act(action::DIALOG_TASK, {id, 1, 1}));
   EXPECT_FALSE(Act(action::DIALOG_TASK, {id, 1, 2}));
-  OnBoth([](Core& side) { side.me.AddItem(1, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(1, 1); });
   EXPECT_FALSE(Act(action::DIALOG_TASK, {id, 1, 2})) << "a coin short";
-  OnBoth([](Core& side) { side.me.AddMoney1(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney1(1); });
   const Number energy = base().nEnergy;
   EXPECT_TRUE(Act(action::DIALOG_TASK, {id, 1, 2}));
   EXPECT_EQ(base().nMoney1, 0);
   EXPECT_EQ(base().nEnergy, energy - 3);
-  EXPECT_EQ(core.me.GetItemCount(1), 0);
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(1), 6);
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId.at(301), 7);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(1), 0);
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(1), 6);
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_ITEM).byId.at(301), 7);
   // Each reward lies on the ground as its own kind.
   for (const auto& [type, amount] : {std::pair(PLAYER_DROP_EXP, 1),
                                      {PLAYER_DROP_MONEY1, 2},
                                      {PLAYER_DROP_MONEY2, 3},
                                      {PLAYER_DROP_ENERGY, 4},
                                      {PLAYER_DROP_FAME, 5}}) {
-    EXPECT_EQ(core.me.GetPlayerDropReward(type).amount, amount) << type;
+    EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(type).amount, amount) << type;
   }
   EXPECT_EQ(LoggedFields("task_cost"),
             Json(R"({"item_count": 2, "item_id": 1, "money1": 100, "money2": 0, "money3": 0, "task": 100})"));
@@ -391,12 +393,12 @@ TEST_F(SubTaskTest, AnAnswerOneItemShortIsRefused) {
       {"costmoney1": 100, "costitem": 1, "costitem_count": 2}]}}})");
   Login();
   Act(action::START_TASK, id);
-  OnBoth([](Core& side) { side.me.AddItem(1, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(1, 1); });
   EXPECT_FALSE(Act(action::DIALOG_TASK, {id, 1, 1}));
-  EXPECT_EQ(std::pair(core.me.GetItemCount(1), base().nMoney1), std::pair(1, 100000.0));
-  OnBoth([](Core& side) { side.me.AddItem(1, 1); });
+  EXPECT_EQ(std::pair(core.Get<Me>().GetItemCount(1), base().nMoney1), std::pair(1, 100000.0));
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(1, 1); });
   EXPECT_TRUE(Act(action::DIALOG_TASK, {id, 1, 1}));
-  EXPECT_EQ(std::pair(core.me.GetItemCount(1), base().nMoney1), std::pair(0, 100000.0 - 100));
+  EXPECT_EQ(std::pair(core.Get<Me>().GetItemCount(1), base().nMoney1), std::pair(0, 100000.0 - 100));
 }
 
 // An answer's reward is logged when it holds cash, diamonds or an item, and its cost when anything was taken.
@@ -419,7 +421,7 @@ TEST_F(SubTaskTest, AnAnswersRewardAndCostAreLoggedWhenThereIsOne) {
         R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep": {"answer": )", row.answer, "}}}")));
   }
   Login();
-  OnBoth([](Core& side) { side.me.AddItem(1, 1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(1, 1); });
   for (size_t i = 0; i < ids.size(); ++i) {
     const size_t rewards = Logged("task_reward").size();
     const size_t costs = Logged("task_cost").size();
@@ -446,7 +448,7 @@ TEST_F(SubTaskTest, BubblesComeRoundByRound) {
   EXPECT_FALSE(Act(action::DO_TOUCHPOP, 3));
   for (const int bubble : {2, 1}) EXPECT_TRUE(Act(action::DO_TOUCHPOP, bubble));
   EXPECT_FALSE(Act(action::DO_TOUCHPOP, 1));
-  EXPECT_EQ(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId, (std::map<int, Number>{{1, 1}}));
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_ITEM).byId, (std::map<int, Number>{{1, 1}}));
   EXPECT_EQ(OnGround(PLAYER_DROP_EXP), 2);
   EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 2);
   EXPECT_EQ(LoggedFields("task_reward"), Json(R"({"item_count": 1, "item_id": 1, "money1": 1, "task": 20})"));
@@ -457,9 +459,9 @@ TEST_F(SubTaskTest, BubblesComeRoundByRound) {
   EXPECT_TRUE(Act(action::DO_TOUCHPOP, 2)) << "the first round ends";
   // The flowers' first tap takes their 5 coins, and 4 are not enough.
   const Number spare = base().nMoney1 - 4;
-  OnBoth([&](Core& side) { side.me.CostMoney(spare, 0); });
+  OnBoth([&](Core& side) { side.Get<Me>().CostMoney(spare, 0); });
   EXPECT_FALSE(Act(action::DO_TOUCHPOP, 3));
-  OnBoth([&](Core& side) { side.me.AddMoney1(spare); });
+  OnBoth([&](Core& side) { side.Get<Me>().AddMoney1(spare); });
   for (const int bubble : {3, 3, 3}) {
     EXPECT_FALSE(Reached(20));
     EXPECT_TRUE(Act(action::DO_TOUCHPOP, bubble));
@@ -473,9 +475,9 @@ TEST_F(SubTaskTest, BubblesComeRoundByRound) {
   EXPECT_EQ(OnGround(PLAYER_DROP_ENERGY), 1);
   EXPECT_EQ(OnGround(PLAYER_DROP_FAME), 2);
   EXPECT_EQ(OnGround(PLAYER_DROP_EXP), 4 + 6);
-  EXPECT_TRUE(core.me.GetPlayerDropReward(PLAYER_DROP_ITEM).byId.empty());
-  ASSERT_NE(core.me.GetAchievement(10), nullptr);
-  EXPECT_EQ(core.me.GetAchievement(10)->nPoint, 3);
+  EXPECT_TRUE(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_ITEM).byId.empty());
+  ASSERT_NE(core.Get<Me>().GetAchievement(10), nullptr);
+  EXPECT_EQ(core.Get<Me>().GetAchievement(10)->nPoint, 3);
   EXPECT_EQ(LoggedFields("task_reward", 1), Json(R"({"money1": 12, "money2": 3, "task": 20})"));
   EXPECT_EQ(LoggedFields("task_reward", 2), Json(R"({"money1": 23, "task": 20})"));
   EXPECT_EQ(Logged("task_cost").size(), 1u);
@@ -499,11 +501,11 @@ TEST_F(SubTaskTest, ASavedTalkPlaceOnAStepThatIsNoTalkLeadsNowhere) {
       "sub": [{"id": 1, "count": 2, "group": 1, "dialog": 0}]}, {"id": 13, "active": true,
       "sub": [{"id": 1}, {"id": 2, "dialog": 0}, {"id": 9, "dialog": 0}]}],
       "property": {"story_7": {"week": 1, "msec": 0}}}})"));
-  EXPECT_EQ(core.task.GetTalkStep(20, 1), nullptr);
-  EXPECT_EQ(core.task.GetTalkStep(13, 9), nullptr);
+  EXPECT_EQ(core.Get<Task>().GetTalkStep(20, 1), nullptr);
+  EXPECT_EQ(core.Get<Task>().GetTalkStep(13, 9), nullptr);
   EXPECT_FALSE(Act(action::DIALOG_TASK, {20, 1, 1}));
   EXPECT_FALSE(Act(action::DIALOG_TASK, {13, 9, 1}));
-  EXPECT_NE(core.task.GetTalkStep(13, 2), nullptr);
+  EXPECT_NE(core.Get<Task>().GetTalkStep(13, 2), nullptr);
 }
 
 // Each tap on a bubble takes 1 energy: without it the tap is refused and the bubble keeps its count.
@@ -512,13 +514,13 @@ TEST_F(SubTaskTest, ABubbleTapNeedsOneEnergy) {
   Act(action::START_TASK, 20);
   Act(action::GOTO_SCENE, "sh_home");
   ASSERT_TRUE(Act(action::START_TOUCHPOP, {20, 1}));
-  OnBoth([&](Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 1, now); });
+  OnBoth([&](Core& side) { side.Get<Me>().CostEnergy(side.Get<Me>().GetBaseAttrib().nEnergy - 1, now); });
   EXPECT_TRUE(Act(action::DO_TOUCHPOP, 2));
   EXPECT_EQ(base().nEnergy, 0);
   EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 1);
   EXPECT_FALSE(Act(action::DO_TOUCHPOP, 1));
   EXPECT_EQ(OnGround(PLAYER_DROP_MONEY1), 1);
-  OnBoth([&](Core& side) { side.me.AddEnergy(1, true, now); });
+  OnBoth([&](Core& side) { side.Get<Me>().AddEnergy(1, true, now); });
   EXPECT_TRUE(Act(action::DO_TOUCHPOP, 1));
   EXPECT_EQ(base().nEnergy, 0);
 }

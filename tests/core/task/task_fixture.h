@@ -22,9 +22,11 @@ class TaskTest : public RulesTest {
   int DefineSteps(std::string_view subTasks) { return Define("", Text(R"("subtask":)", subTasks)); }
 
   bool Complete(int taskId) { return Act(action::START_TASK, taskId) && Act(action::FINISH_TASK, taskId); }
-  bool Offered(int taskId) const { return core.task.CanAcceptTask(taskId, now).accepted; }
-  bool Reached(int taskId, int subTaskId = 1) const { return core.task.IsSubTaskFinished(taskId, subTaskId, now); }
-  Number OnGround(DropType type) const { return core.me.GetPlayerDropReward(type).amount; }
+  bool Offered(int taskId) const { return core.Get<Task>().CanAcceptTask(taskId, now).accepted; }
+  bool Reached(int taskId, int subTaskId = 1) const {
+    return core.Get<Task>().IsSubTaskFinished(taskId, subTaskId, now);
+  }
+  Number OnGround(DropType type) const { return core.Get<Me>().GetPlayerDropReward(type).amount; }
 
  private:
   std::vector<std::string> entries_;

@@ -10,9 +10,9 @@ using VipTicketTest = RulesTest;
 // VIP level 3 (1000 recharged) gives one garden order ticket a day: a right of a single ticket is a right.
 TEST_F(VipTicketTest, ARightOfOneTicketIsGiven) {
   Login(RichSave(R"({"base": {"recharge": 1000}})"));
-  const int held = core.me.GetItemCount(GARDEN_ORDER_REFRESH_TICKET);
+  const int held = core.Get<Me>().GetItemCount(GARDEN_ORDER_REFRESH_TICKET);
   EXPECT_TRUE(Act(action::GET_VIP_RIGHT_TICKET, "garden_order_ticket"));
-  EXPECT_EQ(core.me.GetItemCount(GARDEN_ORDER_REFRESH_TICKET), held + 1);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(GARDEN_ORDER_REFRESH_TICKET), held + 1);
   EXPECT_FALSE(Act(action::GET_VIP_RIGHT_TICKET, "garden_order_ticket")) << "once a day";
 }
 

@@ -12,13 +12,13 @@ using testing::HasSubstr;
 class MessageTest : public RulesTest {
  protected:
   bool Say(int msgId, const char* label) { return Act(action::SEND_STAR_MSG, {msgId, label}); }
-  int Cards() const { return core.me.GetItemCount(STAR_KISS_GET_ITEM_ID); }
+  int Cards() const { return core.Get<Me>().GetItemCount(STAR_KISS_GET_ITEM_ID); }
 };
 
 TEST_F(MessageTest, AStarsWhispersRunOneAtATimeAndItsLinesWait) {
   Login(RichSave(R"({"star": [{"id": 1, "favor_lv": 3}]})"));
   EXPECT_FALSE(Act(action::BUY_STAR_MSG, {1}));
-  OnBoth([](Core& side) { side.me.AddItem(STAR_KISS_GET_ITEM_ID, 9); });
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(STAR_KISS_GET_ITEM_ID, 9); });
   for (int id : {3, 101, 999}) EXPECT_FALSE(Act(action::BUY_STAR_MSG, {id})) << id;
   ASSERT_TRUE(Act(action::BUY_STAR_MSG, {1}) && Act(action::BUY_STAR_MSG, {2}));
   EXPECT_EQ(Cards(), 5);
@@ -36,8 +36,8 @@ TEST_F(MessageTest, AStarsWhispersRunOneAtATimeAndItsLinesWait) {
   EXPECT_FALSE(Say(1, "c"));
   Wait({.seconds = 1});
   EXPECT_TRUE(Say(1, "c"));
-  EXPECT_THAT(core.me.GetStarMsg(1)->tbLabel, ElementsAre("a", "b2", "c"));
-  EXPECT_EQ(core.me.GetItemCount(1), 2);
+  EXPECT_THAT(core.Get<Me>().GetStarMsg(1)->tbLabel, ElementsAre("a", "b2", "c"));
+  EXPECT_EQ(core.Get<Me>().GetItemCount(1), 2);
   EXPECT_TRUE(Act(action::START_STAR_MSG, {2}));
   EXPECT_FALSE(Act(action::START_STAR_MSG, {1}));
   EXPECT_EQ(LoggedFields("buy_message", 0), Json(R"({"item_count": 1, "item_id": 4003, "msg_id": 1})"));
@@ -47,7 +47,7 @@ TEST_F(MessageTest, AStarsWhispersRunOneAtATimeAndItsLinesWait) {
 TEST_F(MessageTest, AWhisperWaitsForItsFavourLevel) {
   for (const auto& [level, bought] : {std::pair{2, false}, {3, true}}) {
     Login(RichSave(Text(R"({"star": [{"id": 1, "favor_lv": )", level, "}]}")));
-    OnBoth([](Core& side) { side.me.AddItem(STAR_KISS_GET_ITEM_ID, 3); });
+    OnBoth([](Core& side) { side.Get<Me>().AddItem(STAR_KISS_GET_ITEM_ID, 3); });
     EXPECT_EQ(bool(Act(action::BUY_STAR_MSG, {2})), bought) << level;
     EXPECT_EQ(Cards(), bought ? 0 : 3) << level;
     Logout();
@@ -66,16 +66,16 @@ TEST_F(MessageTest, AWhisperWithoutACountOfItsItemIsFree) {
 
 TEST_F(MessageTest, ATasksWhisperNeedsNoStar) {
   Login();
-  const WhisperProgress unopened = core.whisper.StarMsgIsFinish(101);
+  const WhisperProgress unopened = core.Get<Whisper>().StarMsgIsFinish(101);
   EXPECT_FALSE(unopened.finished);
   EXPECT_TRUE(unopened.followUps.empty()) << "nothing is said before it opens";
-  OnBoth([&](Core& side) { side.whisper.OpenStarMsg(101, now); });
+  OnBoth([&](Core& side) { side.Get<Whisper>().OpenStarMsg(101, now); });
   for (const char* label : {"a", "b", "c"}) {
-    EXPECT_FALSE(core.whisper.StarMsgIsFinish(101).finished);
+    EXPECT_FALSE(core.Get<Whisper>().StarMsgIsFinish(101).finished);
     Wait({.seconds = STAR_MSG_DEFAULT_TIME});
     EXPECT_TRUE(Say(101, label));
   }
-  EXPECT_TRUE(core.whisper.StarMsgIsFinish(101).finished);
+  EXPECT_TRUE(core.Get<Whisper>().StarMsgIsFinish(101).finished);
   EXPECT_FALSE(Logged("finish_message").at(0).Has("item_id"));
 }
 
@@ -89,28 +89,28 @@ TEST_F(MessageTest, AWhispersRewardWithoutItsItemOrCountGivesNothing) {
                    Text(id, ",a,,4304,,明早八点的通告。,,,,\n", id, ",b,,,,知道啦。,知道了,a,,\n"));
   }
   Login();
-  const int held = core.me.GetItemCount(4003);
+  const int held = core.Get<Me>().GetItemCount(4003);
   for (const int id : {9995, 9996}) {
     SCOPED_TRACE(id);
-    OnBoth([&](Core& side) { side.whisper.OpenStarMsg(id, now); });
+    OnBoth([&](Core& side) { side.Get<Whisper>().OpenStarMsg(id, now); });
     for (const char* label : {"a", "b"}) {
       Wait({.seconds = STAR_MSG_DEFAULT_TIME});
       EXPECT_TRUE(Say(id, label));
     }
-    EXPECT_TRUE(core.whisper.StarMsgIsFinish(id).finished);
+    EXPECT_TRUE(core.Get<Whisper>().StarMsgIsFinish(id).finished);
     EXPECT_EQ(LoggedFields("finish_message"), Value(Record{{"msg_id", id}}));
   }
-  EXPECT_EQ(core.me.GetItemCount(4003), held);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(4003), held);
 }
 
 TEST_F(MessageTest, AnEventsWhisperOpensOnceWithinItsWindow) {
   Login();
   Receive(message::ACTIVITY_STAR_MSG, {{.msg_id = 501, .end_time = now}, {.msg_id = 502, .end_time = now}});
-  EXPECT_FALSE(core.whisper.StarMsgIsFinish(501).finished) << "not yet opened";
+  EXPECT_FALSE(core.Get<Whisper>().StarMsgIsFinish(501).finished) << "not yet opened";
   EXPECT_TRUE(Act(action::START_STAR_MSG, {501}));
   EXPECT_FALSE(Act(action::START_STAR_MSG, {501}));
-  EXPECT_TRUE(core.whisper.StarMsgIsFinish(501).finished);
-  EXPECT_EQ(Count(core.whisper.GetActivityStarMsg(now)), 1);
+  EXPECT_TRUE(core.Get<Whisper>().StarMsgIsFinish(501).finished);
+  EXPECT_EQ(Count(core.Get<Whisper>().GetActivityStarMsg(now)), 1);
   Wait({.seconds = 1});
   EXPECT_FALSE(Act(action::START_STAR_MSG, {502}));
 }
@@ -121,7 +121,7 @@ TEST_F(MessageTest, KissesAndGreetingsAreCountedByTheDay) {
   for (int i = 0; i < STAR_GREET_MAX_COUNT; ++i) EXPECT_TRUE(Act(action::STAR_GREET));
   EXPECT_EQ(base().nMoney2, 5000 - 3 * 5 - 3 * 10);
   EXPECT_EQ(base().nMoney1, 100000) << "greetings take diamonds alone";
-  EXPECT_EQ(core.money_history.CountSpendingRecord(now, now), 3 * 5 + 3 * 10);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 3 * 5 + 3 * 10);
   EXPECT_EQ(Cards(), 1 + 2 * 1 + 3 * 2 + 3 * 3);
   Relogin({.hours = 21});
   EXPECT_FALSE(Act(action::KISS) || Act(action::STAR_GREET));
@@ -138,7 +138,7 @@ TEST_F(MessageTest, AGreetingOneDiamondShortIsRefused) {
   Login(RichSave(R"({"base": {"money2": 4, "money3": 0}})"));
   for (int i = 0; i < 2; ++i) EXPECT_TRUE(Act(action::STAR_GREET)) << "the first two are free";
   EXPECT_FALSE(Act(action::STAR_GREET));
-  OnBoth([](Core& side) { side.me.AddMoney2(1); });
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney2(1); });
   EXPECT_TRUE(Act(action::STAR_GREET));
 }
 
@@ -157,8 +157,8 @@ TEST_F(MessageTest, ALineKeepsItsOwnFrame) {
                  "3,a,2,,,写了段新旋律，发给你听听。,,,,\n3,b,,,,已经单曲循环了。,真好听,a,,\n"
                  "3,c,2,,,那这首歌就用你的名字。,,b,,17\n");
   Start();
-  EXPECT_EQ(core.whisper.GetStarMsgSetting(3, "c")->frame_pic, 17);
-  EXPECT_EQ(core.whisper.GetStarMsgSetting(3, "a")->frame_pic, std::nullopt) << "the whisper has none";
+  EXPECT_EQ(core.Get<Whisper>().GetStarMsgSetting(3, "c")->frame_pic, 17);
+  EXPECT_EQ(core.Get<Whisper>().GetStarMsgSetting(3, "a")->frame_pic, std::nullopt) << "the whisper has none";
 }
 
 TEST_F(MessageTest, ABrokenScriptStopsTheStart) {

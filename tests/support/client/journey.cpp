@@ -88,7 +88,7 @@ void Journey::LoginSteps(std::string_view account) {
   game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
                                         server.FindAccount(account).value());
   Settle();
-  if (!core().me.GetPlayer()) Insist("the login failed");
+  if (!core().Get<core::Me>().GetPlayer()) Insist("the login failed");
   // The loading screen keeps the main screen back for a moment.
   for (int second = 0; second < 10 && IsOpen(UI_LOADING); ++second) Wait({.seconds = 1});
   if (dailyWindows) return;

@@ -109,7 +109,7 @@ class Journey : public testing::Test {
   Game& game() const { return host.game(); }
   Ui& ui() const { return game().Get<Ui>(); }
   const core::View& core() const { return game().core; }
-  const core::BaseAttrib& base() const { return core().me.GetBaseAttrib(); }
+  const core::BaseAttrib& base() const { return core().Get<core::Me>().GetBaseAttrib(); }
 
   // For a test that provokes a fault: those that hold this text don't count.
   void Tolerate(std::string text) { tolerated_.push_back(std::move(text)); }

@@ -79,7 +79,7 @@ RandomPartner::Stepped RandomPartner::Step() {
     phone_.Login(server.StoredSave(ACCOUNT));
     return {"logs in"};
   }
-  const bool inGame = host.IsRunning() && game().core.me.GetPlayer() != nullptr;
+  const bool inGame = host.IsRunning() && game().core.Get<core::Me>().GetPlayer() != nullptr;
   if (inGame && !Target().empty() && rand_.Random(ACT_ONE_IN) == 1) {
     const auto& [name, act] = Math::Pick(rand_, Acts());
     (this->*act)();
@@ -112,7 +112,7 @@ void RandomPartner::End() {
 client::Game& RandomPartner::game() const { return host.game(); }
 
 const client::Game* RandomPartner::FirstGame() const {
-  return first_.IsRunning() && first_.game().core.me.GetPlayer() ? &first_.game() : nullptr;
+  return first_.IsRunning() && first_.game().core.Get<core::Me>().GetPlayer() ? &first_.game() : nullptr;
 }
 
 const std::string& RandomPartner::Target() {
@@ -163,7 +163,7 @@ void RandomPartner::InviteToParty() {
 // The academy that the first's card names.
 void RandomPartner::ApplyToAcademy() {
   const client::Game* first = FirstGame();
-  const core::GuildMembership* membership = first ? first->core.me.GetPlayerGuildInfo() : nullptr;
+  const core::GuildMembership* membership = first ? first->core.Get<core::Me>().GetPlayerGuildInfo() : nullptr;
   if (membership && membership->sGuildId) game().Get<client::Guild>().RequestJoinGuild(*membership->sGuildId);
 }
 

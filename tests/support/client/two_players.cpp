@@ -20,7 +20,7 @@ void PlayerPhone::Login(const Value& save) {
   game().Get<client::Login>().LoginWith(standin::GAME_SERVER_HOST, standin::GAME_SERVER_PORT,
                                         server.FindAccount(account).value());
   host.Settle();
-  ASSERT_TRUE(core().me.GetPlayer()) << "the login of " << account << " failed\n" << Screen();
+  ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << "the login of " << account << " failed\n" << Screen();
   for (int second = 0; second < 10 && host.windows.IsFrameOpen(UI_LOADING.name); ++second) host.Wait(1);
   // The daily windows, and the event hub that waits behind them.
   for (int round = 0; round < 3; ++round) {

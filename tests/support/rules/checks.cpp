@@ -50,10 +50,10 @@ void ExpectSaveSettled(core::Core& core, const Value& save, TimeStamp now) {
   if (!save["stage"]["cur_stage"].IsNull()) return;
   const std::optional<Value> stored = core.codecs.ParseJson(core.codecs.WriteJson(save));
   // Not ten characters long, which would make it a merged zone's account and the save's accounts those of its zone.
-  ASSERT_TRUE(core.player.Load("a round trip", now, *stored));
+  ASSERT_TRUE(core.Get<core::Player>().Load("a round trip", now, *stored));
   ExpectSameSave(standin::WithoutWhatALoadDrops(core, save, now), *core.GetSaveData(now),
                  "loading and saving changed the save");
-  core.player.Unload();
+  core.Get<core::Player>().Unload();
 }
 
 void ExpectAllUnderstood(const standin::MemoryLog& log) {

@@ -26,21 +26,21 @@ class GoodsTest : public RulesTest {
   void LoginVip(int level) { Login(RichSave(Text(R"({"base": {"recharge": )", level * 100, "}}"))); }
 
   void Give(int itemId, int count = 1) {
-    OnBoth([&](Core& side) { ASSERT_TRUE(side.me.AddItem(itemId, count)); });
+    OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Me>().AddItem(itemId, count)); });
   }
 
   void Own(const std::vector<int>& costumes) {
     OnBoth([&](Core& side) {
-      for (const int id : costumes) side.me.AddCostume(id);
+      for (const int id : costumes) side.Get<Me>().AddCostume(id);
     });
   }
 
   void Wear(const std::vector<int>& outfit) {
-    OnBoth([&](Core& side) { ASSERT_TRUE(side.me.SetWearing(outfit)); });
+    OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Me>().SetWearing(outfit)); });
   }
 
-  int Held(int itemId) const { return core.me.GetItemCount(itemId); }
-  bool Owns(int costumeId) const { return core.me.GetCostumeStatus(costumeId).has_value(); }
+  int Held(int itemId) const { return core.Get<Me>().GetItemCount(itemId); }
+  bool Owns(int costumeId) const { return core.Get<Me>().GetCostumeStatus(costumeId).has_value(); }
 
   // What an accepted action took from the three purses; nothing when it was refused.
   template <class Data>

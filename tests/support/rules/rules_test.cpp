@@ -12,7 +12,7 @@ RulesTest::RulesTest()
       server({files, services.codecs, services.calendar, serverRandom, serverLog}) {}
 
 void RulesTest::TearDown() {
-  if (core.me.GetPlayer() && server.me.GetPlayer()) Logout();
+  if (core.Get<Me>().GetPlayer() && server.Get<Me>().GetPlayer()) Logout();
   test::ExpectKnownLogEvents(services.log);
   test::ExpectKnownLogEvents(serverLog);
   if (allowUnreadable_) return;

@@ -68,7 +68,7 @@ class RulesTest : public testing::Test {
   // For tests that send data which does not decode on purpose.
   void AllowUnreadableData() { allowUnreadable_ = true; }
 
-  const BaseAttrib& base() const { return core.me.GetBaseAttrib(); }
+  const BaseAttrib& base() const { return core.Get<Me>().GetBaseAttrib(); }
   Value Save() const { return *core.GetSaveData(now); }
   // The client's operation log entries of one event, oldest first.
   std::vector<Record> Logged(std::string_view event) const;
@@ -97,7 +97,7 @@ namespace perlan::core {
 
 // The pending async drop that was made under `name`, if any: a refund that a test picks before the server answers.
 inline std::optional<AsyncDropId> PendingDrop(const Core& core, std::string_view name) {
-  for (const auto& [id, drop] : core.me.GetPlayer()->tbAsyncDropList) {
+  for (const auto& [id, drop] : core.Get<Me>().GetPlayer()->tbAsyncDropList) {
     if (drop.name == name) return id;
   }
   return std::nullopt;

@@ -130,16 +130,17 @@ class AchievementScreen final : public Window {
 
   void DrawReward(const Cell& cell, const core::AchievementLevel& row) const {
     if (row.costumeid) {
-      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*row.costumeid);
+      const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(*row.costumeid);
       cell.SetImageObj(TAG_REWARD_ICON, "image/ui/common/reward_avatar_icon_size_1");
       return cell.SetTextObj(TAG_REWARD, costume ? costume->name : "");
     }
     if (row.reward_chat_pop) {
-      const core::ChatPopSetting* pop = core.chat_pop.GetChatPopSetting(*row.reward_chat_pop);
+      const core::ChatPopSetting* pop = core.Get<core::ChatPop>().GetChatPopSetting(*row.reward_chat_pop);
       return cell.SetTextObj(TAG_REWARD, pop ? pop->name : "");
     }
     if (row.reward_photo_frame) {
-      const core::PhotoFrameSetting* frame = Find(core.player.GetPhotoFrameSetting(), *row.reward_photo_frame);
+      const core::PhotoFrameSetting* frame =
+          Find(core.Get<core::Player>().GetPhotoFrameSetting(), *row.reward_photo_frame);
       return cell.SetTextObj(TAG_REWARD, frame ? frame->name : "");
     }
     const std::array<std::pair<std::string_view, Number>, 3> amounts{
@@ -172,7 +173,7 @@ class AchieveNotify final : public Window {
 
   bool OnOpen(const core::AchievementRecord& record) {
     record_ = record;
-    const core::AchievementLevel* row = core.achievement.GetAchievementSetting(record.nId, record.nLevel);
+    const core::AchievementLevel* row = core.Get<core::Achievement>().GetAchievementSetting(record.nId, record.nLevel);
     if (!row) return false;
     if (game.Get<Guide>().IsFemaleAt(GUIDE_SHOP_STEP)) game.Get<Ui>().OpenWindow(UI_RIGHTMENU);
     page_ = IsLifeClass(row->achieveClass) ? ACHIEVE_PAGE_LIFE : ACHIEVE_PAGE_NORMAL;

@@ -26,7 +26,7 @@ class Jigsaw final : public Window, public JigsawApi {
 
   bool OnOpen(const JigsawArgs& args) {
     event_ = args.tbSetting;
-    const core::JigsawSetting* setting = core.jigsaw.GetJigsawSetting(event_.id);
+    const core::JigsawSetting* setting = core.Get<core::Jigsaw>().GetJigsawSetting(event_.id);
     if (!setting) return false;
     fragments_ = setting->item_list;
     OnClick("BtnClose", [this] { Close(); });
@@ -62,10 +62,10 @@ class Jigsaw final : public Window, public JigsawApi {
 
   // The player's board and rewards; the first look at the board sets them up.
   void puzzleInfoUpdate() {
-    if (!core.me.GetJigsawInfo(event_.id)) game.Get<Activity>().JigsawTableChange(Record());
-    const std::span<const core::JigsawRewardEntry> rewards = core.me.GetPuzzleReward(event_.id);
+    if (!core.Get<core::Me>().GetJigsawInfo(event_.id)) game.Get<Activity>().JigsawTableChange(Record());
+    const std::span<const core::JigsawRewardEntry> rewards = core.Get<core::Me>().GetPuzzleReward(event_.id);
     rewards_.assign(rewards.begin(), rewards.end());
-    const std::span<const bool> slots = core.me.GetPuzzle(event_.id);
+    const std::span<const bool> slots = core.Get<core::Me>().GetPuzzle(event_.id);
     slots_.fill(false);
     std::copy_n(slots.begin(), std::min(slots.size(), slots_.size()), slots_.begin());
     left_ = Count(rewards_) - static_cast<int>(std::ranges::count_if(rewards_, &core::JigsawRewardEntry::reward));
@@ -103,7 +103,7 @@ class Jigsaw final : public Window, public JigsawApi {
 
   void PressSlot(int pos) {
     if (left_ == 0) return game.Get<Ui>().Notice("提示", "你已经获得了所有奖励!");
-    const std::span<const bool> slots = core.me.GetPuzzle(event_.id);
+    const std::span<const bool> slots = core.Get<core::Me>().GetPuzzle(event_.id);
     const bool* lit = Nth(slots, pos);
     if (lit && *lit) return game.Get<Ui>().Notice("提示", "该位置点亮成功，请勿重复点亮");
     game.Get<Ui>().OpenWindow(

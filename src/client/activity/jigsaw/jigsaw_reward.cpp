@@ -28,7 +28,7 @@ class JigsawReward final : public Window {
 
  private:
   void jigsawRewardInit(int eventId) const {
-    const std::span<const core::JigsawRewardEntry> rewards = core.me.GetPuzzleReward(eventId);
+    const std::span<const core::JigsawRewardEntry> rewards = core.Get<core::Me>().GetPuzzleReward(eventId);
     for (int place = 1; place <= PLACES; ++place) ShowPlace(place, Nth(rewards, place));
   }
 

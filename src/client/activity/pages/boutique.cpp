@@ -57,8 +57,9 @@ class BoutiqueView final : public Window, public BoutiqueApi {
     // Two rows of three places whatever the list holds: places past its end stay empty.
     grid_.FillRows(0, ROWS, COLUMNS, {});
     OnClick("BtnRefresh", [this] { AskRefresh(); });
-    state_ = core.me.GetBoutiqueInfo();
-    if (state_ && core.activity.CheckBoutiqueRefresh(*state_, game.Now()) && game.Get<Activity>().GetBoutiqueItem()) {
+    state_ = core.Get<core::Me>().GetBoutiqueInfo();
+    if (state_ && core.Get<core::Activity>().CheckBoutiqueRefresh(*state_, game.Now()) &&
+        game.Get<Activity>().GetBoutiqueItem()) {
       state_.reset();
     }
     if (state_) UpdateBoutique();
@@ -67,7 +68,7 @@ class BoutiqueView final : public Window, public BoutiqueApi {
 
   void UpdateBoutique() override {
     if (!state_ && !game.Get<Activity>().GetBoutiqueInfo()) return;
-    state_ = core.me.GetBoutiqueInfo();
+    state_ = core.Get<core::Me>().GetBoutiqueInfo();
     if (!state_) return;
     const int shown = std::min(Count(state_->tbList), SHOWN);
     grid_.FillRows(shown, ROWS, COLUMNS, [this](const Cell& cell, int index) { Draw(cell, index); });
@@ -91,8 +92,8 @@ class BoutiqueView final : public Window, public BoutiqueApi {
     if (!state_ || index < 0 || index >= std::min(Count(state_->tbList), SHOWN)) return std::nullopt;
     const core::BoutiqueOffer& offer = state_->tbList[index];
     if (!offer.nItemId) return std::nullopt;
-    const core::BoutiqueItemSetting* price = core.activity.GetBoutiqueItemSetting(*offer.nItemId);
-    const core::ItemSetting* item = core.item.GetItemSetting(*offer.nItemId);
+    const core::BoutiqueItemSetting* price = core.Get<core::Activity>().GetBoutiqueItemSetting(*offer.nItemId);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(*offer.nItemId);
     if (!price || !item) return std::nullopt;
     return Shown{*offer.nItemId, offer.bSoldOut, price, item};
   }
@@ -126,7 +127,7 @@ class BoutiqueView final : public Window, public BoutiqueApi {
   // The free renewal is asked for within a second of its falling due.
   bool NextRenewal() {
     if (!state_) return false;
-    if (core.activity.CheckBoutiqueRefresh(*state_, game.Now())) {
+    if (core.Get<core::Activity>().CheckBoutiqueRefresh(*state_, game.Now())) {
       game.Get<Activity>().GetBoutiqueItem();
       state_.reset();
       SetTxt("TxtRefreshTime", "下次刷新时间：00:00");
@@ -169,7 +170,7 @@ class BoutiqueView final : public Window, public BoutiqueApi {
     game.Get<Ui>().Confirm(
         "精品商店", Text("确定要花费", price, "钻石刷新精品商店吗？"), {"刷新", "不了"}, Keep([this, kept, price] {
           if (!game.Get<Player>().CheckMoney(0, price)) return;
-          if (core.activity.CheckBoutiqueRefresh(kept, game.Now())) {
+          if (core.Get<core::Activity>().CheckBoutiqueRefresh(kept, game.Now())) {
             return game.Get<Ui>().Notice("精品商店", "刷新失败，服务器已经自动刷新，请确认是否有需要购买的商品！");
           }
           // The page does not wait: the old list stays shown and buyable until the answer replaces it.

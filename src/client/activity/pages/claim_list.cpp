@@ -68,15 +68,15 @@ class ClaimListView final : public Window {
   void LoadRows() {
     switch (kind_) {
       case Kind::VipWelfare:
-        for (const auto& [id, row] : core.vip.GetVipWelfareSetting()) rows_.emplace_back(row);
+        for (const auto& [id, row] : core.Get<core::Vip>().GetVipWelfareSetting()) rows_.emplace_back(row);
         return;
       case Kind::SeriesRecharge:
-        if (const auto* days = core.activity.GetSeriesRechargeSetting(eventId_)) {
+        if (const auto* days = core.Get<core::Activity>().GetSeriesRechargeSetting(eventId_)) {
           for (const auto& [day, row] : *days) rows_.emplace_back(row);
         }
         return;
       case Kind::SeriesLogin:
-        for (const core::SeriesLoginRow& row : core.return_back.GetSeriesLoginSetting(eventId_))
+        for (const core::SeriesLoginRow& row : core.Get<core::Return>().GetSeriesLoginSetting(eventId_))
           rows_.emplace_back(row);
         return;
     }
@@ -127,12 +127,12 @@ class ClaimListView final : public Window {
     if (row.day < now.day) return row.need_recharge;
     const TimeStamp day =
         Time::GetDayStartTime(Time::AddTime(game.Now(), {.days = static_cast<Number>(row.day - now.day)}));
-    const Number amount = core.money_history.CountRechargeRecord(day, day);
+    const Number amount = core.Get<core::MoneyHistory>().CountRechargeRecord(day, day);
     return std::min(amount, row.need_recharge);
   }
 
   void DrawRechargeDay(const Cell& cell, const core::SeriesRechargeSetting& row) const {
-    const core::SeriesRechargeDay now = core.me.GetSeriesRechargeDay(eventId_, game.Now());
+    const core::SeriesRechargeDay now = core.Get<core::Me>().GetSeriesRechargeDay(eventId_, game.Now());
     Line(cell, Text("累计第", row.day, "天充值", row.need_recharge, "钻石可获得（", Recharged(row, now), "/",
                     row.need_recharge, "）"));
     if (row.day != now.day || now.taken) return Claim(cell, BTN_GREY, row.day <= now.day ? "已领取" : "未开启");
@@ -141,7 +141,7 @@ class ClaimListView final : public Window {
   }
 
   void DrawLoginDay(const Cell& cell, const core::SeriesLoginRow& row) const {
-    const core::SeriesLoginDay now = core.me.GetSeriesLoginDay(eventId_, game.Now());
+    const core::SeriesLoginDay now = core.Get<core::Me>().GetSeriesLoginDay(eventId_, game.Now());
     Line(cell, Text("累计登录", row.day, "天可获得（已累计登录", now.loginDays, "天）"));
     if (row.day < now.day || now.taken) return Claim(cell, BTN_GREY, "已领取");
     if (row.day > now.day || now.day > now.loginDays) return Claim(cell, BTN_GREY, "未开启");
@@ -150,8 +150,8 @@ class ClaimListView final : public Window {
 
   void DrawWelfare(const Cell& cell, const core::VipWelfareSetting& row) const {
     Line(cell, Text("会员等级达到", row.req_vip, "级，每日可领取！"));
-    if (core.me.IsGetVipWelfare(game.Now(), row.id)) return Claim(cell, BTN_GREY, "已领取");
-    Claim(cell, core.me.GetBaseAttrib().nVipLevel < row.req_vip ? BTN_ORANGE : BTN_CYAN, "领取");
+    if (core.Get<core::Me>().IsGetVipWelfare(game.Now(), row.id)) return Claim(cell, BTN_GREY, "已领取");
+    Claim(cell, core.Get<core::Me>().GetBaseAttrib().nVipLevel < row.req_vip ? BTN_ORANGE : BTN_CYAN, "领取");
   }
 
   // Touches.
@@ -175,23 +175,23 @@ class ClaimListView final : public Window {
 
   void Press(const ClaimRow& row) {
     if (const auto* day = std::get_if<core::SeriesRechargeSetting>(&row)) {
-      const core::SeriesRechargeDay now = core.me.GetSeriesRechargeDay(eventId_, game.Now());
+      const core::SeriesRechargeDay now = core.Get<core::Me>().GetSeriesRechargeDay(eventId_, game.Now());
       if (day->day != now.day || now.taken) return;
       if (!now.canTake) return OpenMall();
       return ClaimRowOf(row);
     }
     if (const auto* day = std::get_if<core::SeriesLoginRow>(&row)) {
-      const core::SeriesLoginDay now = core.me.GetSeriesLoginDay(eventId_, game.Now());
+      const core::SeriesLoginDay now = core.Get<core::Me>().GetSeriesLoginDay(eventId_, game.Now());
       if (day->day > now.loginDays) return game.Get<Ui>().Notice("提示", "登录天数不足！");
       if (day->day > now.day) return game.Get<Ui>().Notice("提示", "请先按顺序领取奖励！");
       if (day->day < now.day || now.taken) return game.Get<Ui>().Notice("提示", "奖励已经领取！");
       return ClaimRowOf(row);
     }
     const auto& welfare = std::get<core::VipWelfareSetting>(row);
-    if (core.me.IsGetVipWelfare(game.Now(), welfare.id)) {
+    if (core.Get<core::Me>().IsGetVipWelfare(game.Now(), welfare.id)) {
       return game.Get<Ui>().Notice("提示", "当前奖励已领取，请不要重复领取！");
     }
-    if (core.me.GetBaseAttrib().nVipLevel < welfare.req_vip) {
+    if (core.Get<core::Me>().GetBaseAttrib().nVipLevel < welfare.req_vip) {
       return game.Get<Ui>().Confirm("提示", "您未达到领取会员礼包条件，请充值提升会员等级领取大礼包！",
                                     {"充值", "确定"}, Keep([this] { OpenMall(); }));
     }

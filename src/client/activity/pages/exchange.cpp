@@ -66,18 +66,20 @@ class ExchangeView final : public Window {
     bool bGet = false;  // at opening, for the order
   };
 
-  void OnRefresh() override { SetTxt("TxtEventItem", Text("×", core.me.GetItemCount(page_->nEventItemID))); }
+  void OnRefresh() override {
+    SetTxt("TxtEventItem", Text("×", core.Get<core::Me>().GetItemCount(page_->nEventItemID)));
+  }
 
   int TodayCount(const core::EventGoods& goods) const {
     const int key = goods.kind == core::OfferKind::Energy ? goods.energy : goods.goods.id;
-    return core.me.CheckDailyExchangeItem(key, game.Now());
+    return core.Get<core::Me>().CheckDailyExchangeItem(key, game.Now());
   }
 
   bool IsGot(const core::EventGoods& goods) const {
     if (goods.kind == core::OfferKind::Energy) return TodayCount(goods) > 0;
     if (goods.goods.kind != core::GoodsKind::Item || !page_->bDailyExchange) return core::OwnsGoods(core, goods.goods);
     if (goods.limit_count > 0 && TodayCount(goods) >= goods.limit_count) return true;
-    const core::ItemSetting* item = core.item.GetItemSetting(goods.goods.id);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(goods.goods.id);
     return item && item->unique && core::OwnsGoods(core, goods.goods);
   }
 
@@ -101,7 +103,7 @@ class ExchangeView final : public Window {
     cell.SetBtnObj(TAG_DETAIL, {"image/ui/avatar/costume_base_outline_9sprite"}, "", {},
                    {.y = 0.6, .width = CELL.width, .height = CELL.height * 0.6});
     cell.SetTextObj(TAG_NAME, GoodsName(game, goods.goods), {.align = Align::CENTER}, {.y = 0.3});
-    const core::ItemSetting* material = core.item.GetItemSetting(page_->nEventItemID);
+    const core::ItemSetting* material = core.Get<core::Item>().GetItemSetting(page_->nEventItemID);
     if (material) cell.SetImageObj(TAG_COST_ICON, material->pic + "_size_1", {.x = 0.3, .y = 0.18, .scale = 0.6});
     cell.SetTextObj(TAG_COST, goods.require_count, {.color = "#BE7D17"}, {.x = 0.5, .y = 0.18});
   }
@@ -116,12 +118,14 @@ class ExchangeView final : public Window {
       }
       return;
     }
-    const core::ItemSetting* item = core.item.GetItemSetting(goods.goods.id);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(goods.goods.id);
     if (!item) return;
     if (goods.kind != core::OfferKind::Energy && item->type == core::ITEM_TYPE_PHOTO_FRAME) {
-      cell.SetImageObj(TAG_PICTURE, Text("image/ui/player/round_rank_", core.me.GetBaseAttrib().nRank, "_size_1"),
+      cell.SetImageObj(TAG_PICTURE,
+                       Text("image/ui/player/round_rank_", core.Get<core::Me>().GetBaseAttrib().nRank, "_size_1"),
                        picture);
-      const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(item->photo_frame.value_or(0));
+      const core::PhotoFrameSetting* frame =
+          core.Get<core::Player>().GetPhotoFrameSetting(item->photo_frame.value_or(0));
       if (frame) cell.SetImageObj(TAG_PICTURE_EXTRA, frame->picture + "_size_1", picture);
       return;
     }
@@ -162,9 +166,9 @@ class ExchangeView final : public Window {
     if (energy && IsGot(goods)) return Tell("您已经兑换过此档体力了，无法重复兑换。");
     if (!energy && kind == core::GoodsKind::Item && page_->bDailyExchange) return ExchangeDaily(goods);
 
-    const core::ItemSetting* material = core.item.GetItemSetting(page_->nEventItemID);
+    const core::ItemSetting* material = core.Get<core::Item>().GetItemSetting(page_->nEventItemID);
     if (!material) return;
-    if (core.me.GetItemCount(page_->nEventItemID) < goods.require_count) {
+    if (core.Get<core::Me>().GetItemCount(page_->nEventItemID) < goods.require_count) {
       return Tell(Text("您的", material->name, "不足"));
     }
     const std::string what = Text(kind == core::GoodsKind::Item && !energy ? "1件" : "", GoodsName(game, goods.goods));

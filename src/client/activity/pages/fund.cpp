@@ -24,9 +24,9 @@ class FundView final : public Window {
     page_ = entry_ ? PageOf<FundPage>(*entry_, args.page) : nullptr;
     if (!page_) return false;
     // Whether a row looks claimable is judged once, at opening.
-    const bool invested = core.activity.GetInvestStatus(page_->nFundId);
+    const bool invested = core.Get<core::Activity>().GetInvestStatus(page_->nFundId);
     for (const core::FundReward& row : page_->tbReward) {
-      canReward_.push_back(invested && core.me.GetBaseAttrib().nLevel >= row.cond_level);
+      canReward_.push_back(invested && core.Get<core::Me>().GetBaseAttrib().nLevel >= row.cond_level);
     }
     SetTxt("TxtTitle", page_->sTitle);
     SetImage("ImgFundTitle", Text("image/ui/activity/", page_->sFundTitleImg));
@@ -42,13 +42,13 @@ class FundView final : public Window {
  private:
   void UpdateButtons() {
     Hide("BtnInvest", "BtnInvested");
-    if (core.activity.GetInvestStatus(page_->nFundId)) {
+    if (core.Get<core::Activity>().GetInvestStatus(page_->nFundId)) {
       Show("BtnInvested");
     } else {
       Show("BtnInvest");
       SetTxt("TxtMoneyNum", page_->nInvestMoney2);
     }
-    SetImage("ImgVip", game.Get<Scene>().GetVipImg(core.me.GetBaseAttrib().nVipLevel, 2));
+    SetImage("ImgVip", game.Get<Scene>().GetVipImg(core.Get<core::Me>().GetBaseAttrib().nVipLevel, 2));
     rows_.Fill(Count(page_->tbReward), [this](const Cell& cell, int index) { Draw(cell, index); });
   }
 
@@ -58,7 +58,7 @@ class FundView final : public Window {
     cell.SetImageObj(TAG_GIFT, "image/ui/item/portion_gift_icon_1_size_1", {.x = 0.1});
     cell.SetTextObj(TAG_AMOUNT, Text(row.reward_money2, "钻石"), {.color = "#BE7D17"}, {.x = 0.35});
     cell.SetTextObj(TAG_LEVEL, Text("等级需要达到", row.cond_level, "级"), {.color = "#BE7D17"}, {.x = 0.6});
-    if (core.activity.GetFundRewardStatus(page_->nFundId, row.index)) {
+    if (core.Get<core::Activity>().GetFundRewardStatus(page_->nFundId, row.index)) {
       cell.SetBtnObj(TAG_CLAIM, BTN_GREY, "已领取", {}, {.x = 0.88});
     } else {
       cell.SetBtnObj(TAG_CLAIM, canReward_[index] ? BTN_CYAN : BTN_ORANGE, "领取", {}, {.x = 0.88});

@@ -77,10 +77,11 @@ core::MoneyType MoneyTypeOf(const core::Price& price, bool paid) {
 std::vector<std::string> MissingPoses(const Game& game, core::Goods goods) {
   std::vector<std::string> names;
   if (goods.kind != core::GoodsKind::Costume) return names;
-  const core::CostumeSetting* costume = game.core.avatar.GetCostumeSetting(goods.id);
+  const core::CostumeSetting* costume = game.core.Get<core::Avatar>().GetCostumeSetting(goods.id);
   if (!costume || !costume->gift_body || !costume->body_style) return names;
-  for (const auto& [id, pose] : game.core.avatar.GetCostumeSetting()) {
-    if (pose.classid == 1 && pose.body_style == costume->body_style && !game.core.me.GetCostumeStatus(id)) {
+  for (const auto& [id, pose] : game.core.Get<core::Avatar>().GetCostumeSetting()) {
+    if (pose.classid == 1 && pose.body_style == costume->body_style &&
+        !game.core.Get<core::Me>().GetCostumeStatus(id)) {
       names.push_back(pose.name);
     }
   }
@@ -116,7 +117,7 @@ class GoodsView final : public Window, public DiscountApi {
     grid_.OnCellButton([this](int index, int tag) { Touch(index, tag); });
     grid_.Fill(Count(rows_), COLUMNS, [this](const Cell& cell, int index) { Draw(cell, index); });
     RunCountdown(*this, "TxtLeftTime", page_->tbEndTime, GOODS_COUNTDOWN);
-    if (page_->bDiscountBuy && page_->nId && core.activity.GetBuyDiscount(*page_->nId) == 1) {
+    if (page_->bDiscountBuy && page_->nId && core.Get<core::Activity>().GetBuyDiscount(*page_->nId) == 1) {
       game.Get<Activity>().GetDiscountBuy(*page_->nId);
     }
     RefreshDiscount();
@@ -145,14 +146,14 @@ class GoodsView final : public Window, public DiscountApi {
   // The page's own price factor: the home discount of a rare costume page, the player's of a discount page.
   Number Discount() const {
     if (!page_->nId) return 1;
-    if (page_->tbRareBuyInfo) return core.activity.GetRareBuyDiscount(*page_->nId);
-    if (page_->bDiscountBuy) return core.activity.GetBuyDiscount(*page_->nId);
+    if (page_->tbRareBuyInfo) return core.Get<core::Activity>().GetRareBuyDiscount(*page_->nId);
+    if (page_->bDiscountBuy) return core.Get<core::Activity>().GetBuyDiscount(*page_->nId);
     return 1;
   }
 
   bool ShowsDiscount() const {
     if (page_->bDiscountBuy) return true;
-    return page_->tbRareBuyInfo && core.me.GetHomeInfo(page_->tbRareBuyInfo->need_homeid);
+    return page_->tbRareBuyInfo && core.Get<core::Me>().GetHomeInfo(page_->tbRareBuyInfo->need_homeid);
   }
 
   // What goes after the rest in the grid: the goods of one time that the player has, and the daily items that she has
@@ -164,17 +165,17 @@ class GoodsView final : public Window, public DiscountApi {
 
   bool IsSoldOut(const core::EventGoods& goods) const {
     const auto uniqueHeld = [&] {
-      const core::ItemSetting* item = core.item.GetItemSetting(goods.goods.id);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(goods.goods.id);
       return item && item->unique && core::OwnsGoods(core, goods.goods);
     };
     switch (goods.kind) {
       case core::OfferKind::DailyItem:
         return (goods.limit_count > 0 &&
-                core.activity.GetItemDailyBuyCount(goods.goods.id, game.Now()) >= goods.limit_count) ||
+                core.Get<core::Activity>().GetItemDailyBuyCount(goods.goods.id, game.Now()) >= goods.limit_count) ||
                uniqueHeld();
       case core::OfferKind::Money3Item:
-        return (goods.limit_count > 0 &&
-                core.activity.GetMoney3BuyCount(page_->nId.value_or(0), goods.goods.id) >= goods.limit_count) ||
+        return (goods.limit_count > 0 && core.Get<core::Activity>().GetMoney3BuyCount(
+                                             page_->nId.value_or(0), goods.goods.id) >= goods.limit_count) ||
                uniqueHeld();
       case core::OfferKind::Energy:
         return false;
@@ -187,8 +188,9 @@ class GoodsView final : public Window, public DiscountApi {
   std::optional<OfferPrice> PriceOf(const core::EventGoods& goods) const {
     OfferPrice price;
     if (goods.cost_money3 > 0) {
-      const std::optional<Number> ownBody =
-          goods.goods.kind == core::GoodsKind::Costume ? core.avatar.GetOwnBodyPrice(goods.goods.id) : std::nullopt;
+      const std::optional<Number> ownBody = goods.goods.kind == core::GoodsKind::Costume
+                                                ? core.Get<core::Avatar>().GetOwnBodyPrice(goods.goods.id)
+                                                : std::nullopt;
       price.list = {.diamonds = ownBody.value_or(goods.cost_money3)};
       price.paid = true;
     } else {
@@ -213,7 +215,7 @@ class GoodsView final : public Window, public DiscountApi {
     const Placement whole{.width = CELL.width, .height = CELL.height};
     cell.SetImageObj(TAG_BG, "image/ui/avatar/costume_bg_9sprite", whole);
     if (goods.goods.kind == core::GoodsKind::Item) {
-      const core::ItemSetting* item = core.item.GetItemSetting(goods.goods.id);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(goods.goods.id);
       if (item) cell.SetImageObj(TAG_PICTURE, item->pic + "_size_2", {.y = 0.6});
     } else {
       cell.SetImageObj(TAG_PICTURE, FitCostumeIcon(game, goods.goods.id, Scaled(CELL, 0.6)), {.y = 0.6});
@@ -317,7 +319,7 @@ class GoodsView final : public Window, public DiscountApi {
   }
 
   void BuyForMoney3(core::EventGoods goods) {
-    const int bought = core.activity.GetMoney3BuyCount(page_->nId.value_or(0), goods.goods.id);
+    const int bought = core.Get<core::Activity>().GetMoney3BuyCount(page_->nId.value_or(0), goods.goods.id);
     const int left = goods.limit_count > 0 ? goods.limit_count - bought : 0;
     game.Get<Ui>().OpenWindow(UI_ITEM_EXCHANGE,
                               {.goods = goods.goods,
@@ -348,8 +350,9 @@ class GoodsView final : public Window, public DiscountApi {
     const std::string name = GoodsName(game, goods.goods);
     std::string text = Text("是否愿意花费", PriceWords(price->real, price->paid), "购买", name, "？");
     if (price->paid) {
-      text += Text("（当前拥有", core.me.GetBaseAttrib().Diamonds(), "钻石。其中付费钻石",
-                   core.me.GetBaseAttrib().nMoney3, "个，免费钻石", core.me.GetBaseAttrib().nMoney2, "个）");
+      text += Text("（当前拥有", core.Get<core::Me>().GetBaseAttrib().Diamonds(), "钻石。其中付费钻石",
+                   core.Get<core::Me>().GetBaseAttrib().nMoney3, "个，免费钻石",
+                   core.Get<core::Me>().GetBaseAttrib().nMoney2, "个）");
     }
     if (!CanUseCoupon(goods, *price)) {
       return game.Get<Ui>().Confirm("购买信息", text, Keep([this, goods, price = *price, poses] {
@@ -383,9 +386,9 @@ class GoodsView final : public Window, public DiscountApi {
     if (price.real != price.list || page_->sEventType.empty() || goods.goods.kind == core::GoodsKind::Item) {
       return false;
     }
-    const core::UsableCoupons coupons = core.item.GetActivityDiscountItem(page_->sEventType, game.Now());
+    const core::UsableCoupons coupons = core.Get<core::Item>().GetActivityDiscountItem(page_->sEventType, game.Now());
     for (const int id : coupons.items) {
-      const core::ItemSetting* coupon = core.item.GetItemSetting(id);
+      const core::ItemSetting* coupon = core.Get<core::Item>().GetItemSetting(id);
       if (coupon && Serves(*coupon, price)) return true;
     }
     return false;
@@ -407,8 +410,8 @@ class GoodsView final : public Window, public DiscountApi {
 
   void AskWithCoupon(const core::EventGoods& goods, const OfferPrice& price, int couponId,
                      const std::vector<std::string>& poses) {
-    const core::CouponPrice cash = core.item.GetRealPriceUseDiscount(price.list.cash, couponId);
-    const core::CouponPrice diamonds = core.item.GetRealPriceUseDiscount(price.list.diamonds, couponId);
+    const core::CouponPrice cash = core.Get<core::Item>().GetRealPriceUseDiscount(price.list.cash, couponId);
+    const core::CouponPrice diamonds = core.Get<core::Item>().GetRealPriceUseDiscount(price.list.diamonds, couponId);
     const core::Price lowered{cash.price, diamonds.price};
     game.Get<Ui>().Confirm("购买信息",
                            Text("是否愿意花费", PriceWords(lowered, price.paid), "购买此件服饰（原价",
@@ -420,7 +423,7 @@ class GoodsView final : public Window, public DiscountApi {
 
   bool Finish(core::EventGoods goods, const core::Price& price, bool paid, std::optional<int> couponId,
               const std::vector<std::string>& poses) {
-    if (couponId && core.item.GetRealPriceUseDiscount(0, couponId, game.Now()).outOfDate) {
+    if (couponId && core.Get<core::Item>().GetRealPriceUseDiscount(0, couponId, game.Now()).outOfDate) {
       game.Get<Ui>().Notice("购买信息", "此优惠券已过期！");
       return false;
     }
@@ -453,17 +456,17 @@ class GoodsView final : public Window, public DiscountApi {
   // Home notice of a rare costume page.
 
   void HomeNotice(const RareBuyInfo& info) {
-    const core::HomeSetting* home = core.home.GetHomeSetting(info.need_homeid);
+    const core::HomeSetting* home = core.Get<core::Home>().GetHomeSetting(info.need_homeid);
     if (!home) return;
     const std::string place = game.Get<Scene>().GetSceneDesc(home->scene);
     const std::string figure = DiscountFigure(info.discount);
-    if (!core.me.GetHomeInfo(info.need_homeid)) {
+    if (!core.Get<core::Me>().GetHomeInfo(info.need_homeid)) {
       const std::string scene = home->scene;
       const int needLevel = info.need_level;
       game.Get<Ui>().Ask("提示", Text("您还未获得", place, "，是否前往购买？购买可获得", figure, "折优惠"),
                          {"前往购买", "不了"}, Keep([this, scene, needLevel, place, figure](int button) {
                            if (button != 1) return;
-                           if (core.me.GetBaseAttrib().nLevel < needLevel) {
+                           if (core.Get<core::Me>().GetBaseAttrib().nLevel < needLevel) {
                              return game.Get<Ui>().Notice("提示", Text("当前等级不足，提升等级可以购买", place,
                                                                        "，享受城市限定服装", figure, "折优惠"));
                            }

@@ -76,8 +76,9 @@ class LadderView final : public Window {
   }
 
   void ReadItem() {
-    const core::LotterySetting* lottery = core.lottery.GetLotterySetting(core::LOTTERY_RANK_TYPE);
-    const core::ItemSetting* item = lottery && lottery->item_id ? core.item.GetItemSetting(*lottery->item_id) : nullptr;
+    const core::LotterySetting* lottery = core.Get<core::Lottery>().GetLotterySetting(core::LOTTERY_RANK_TYPE);
+    const core::ItemSetting* item =
+        lottery && lottery->item_id ? core.Get<core::Item>().GetItemSetting(*lottery->item_id) : nullptr;
     if (!item) return;
     SetTxt("TxtName", Text("拥有", item->name, "数量"));
     icon_ = item->pic + "_size_3";
@@ -105,9 +106,9 @@ class LadderView final : public Window {
     if (portraits_.State(row.account) == PORTRAIT_DOWNLOADING) {
       cell.SetImageObj(LAYER_LOADING, "image/ui/common/network_connect_size_3", {.x = 0.12});
     }
-    const bool own = row.account == core.me.GetAccount();
+    const bool own = row.account == core.Get<core::Me>().GetAccount();
     cell.SetImageObj(LAYER_FRAME, own ? "image/ui/common/frame_blue_9sprite" : "image/ui/common/frame_size_21_9sprite");
-    const int rank = core.player.FameToRank(row.fame).rank;
+    const int rank = core.Get<core::Player>().FameToRank(row.fame).rank;
     cell.SetImageObj(LAYER_RING, Text("image/ui/player/round_rank_", rank, "_size_3"), {.x = 0.12});
     if (const auto pendant = game.Get<Player>().GetPhotoFramePic(row.photo_frame, 3)) {
       cell.SetImageObj(LAYER_PENDANT, *pendant, {.x = 0.12});
@@ -144,7 +145,7 @@ class LadderView final : public Window {
   void Touch(int index) {
     if (!rows_ || index >= Count(*rows_)) return;
     const core::LotteryLadderRow& row = (*rows_)[index];
-    if (row.account == core.me.GetAccount()) return;
+    if (row.account == core.Get<core::Me>().GetAccount()) return;
     game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = row.account});
   }
 

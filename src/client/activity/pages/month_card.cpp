@@ -41,7 +41,7 @@ class MonthCardView final : public Window {
   static int GoodsOf(int slot) { return CARDS[slot - 1]; }
 
   const core::MonthCard* CardOf(int slot) const {
-    return Find(core.me.GetActivityInfo().tbRecharge.tbDailyReturn, GoodsOf(slot));
+    return Find(core.Get<core::Me>().GetActivityInfo().tbRecharge.tbDailyReturn, GoodsOf(slot));
   }
 
   // Days that the card still runs, today counted.
@@ -81,7 +81,7 @@ class MonthCardView final : public Window {
       return;
     }
     if (card->ReturnedOn(game.Now())) return;
-    const core::RechargeGoods* goods = core.ibshop.GetRechargeSetting(GoodsOf(slot));
+    const core::RechargeGoods* goods = core.Get<core::IbShop>().GetRechargeSetting(GoodsOf(slot));
     if (game.Get<Activity>().EventAction(entry_->nType, entry_->nId, Value(GoodsOf(slot)))) {
       game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = goods ? goods->daily_money2 : 0}});
       const auto button = Bind<Button>("BtnItem", slot);

@@ -106,30 +106,30 @@ class ProgressView final : public Window {
     const TimeStamp begin = page_->sBeginDate.value_or(now);
     const TimeStamp end = page_->sEndDate.value_or(now);
     if (type_ == "collect_exchange") {
-      const int held = core.me.GetItemCount(page_->nEventItem.value_or(0));
+      const int held = core.Get<core::Me>().GetItemCount(page_->nEventItem.value_or(0));
       SetTxt("TxtCount1", Text("×", held));
       return held;
     }
     if (IsCost()) {
       const bool today = type_ == "daily_cost";
-      const Number spent =
-          core.money_history.CountSpendingRecord(today ? now : begin, today ? now : end, page_->bOnlyMoney3);
+      const Number spent = core.Get<core::MoneyHistory>().CountSpendingRecord(today ? now : begin, today ? now : end,
+                                                                              page_->bOnlyMoney3);
       SetTxt("TxtCount2", Text("×", spent));
       return spent;
     }
     if (type_ == "cumulative_lottery") {
-      const int draws = core.me.GetLotteryCount(page_->nLotteryType.value_or(0), begin, end);
+      const int draws = core.Get<core::Me>().GetLotteryCount(page_->nLotteryType.value_or(0), begin, end);
       SetTxt("TxtCount3", Text("累计星愿次数：", draws, "次"));
       return draws;
     }
     if (type_ == "duty") {
       // An event longer than the deeds are kept counts what is kept.
-      const int done = core.me.GetTotalDuty(KeptDutyBegin(page_->sBeginDate, end), end, page_->tbDuty);
+      const int done = core.Get<core::Me>().GetTotalDuty(KeptDutyBegin(page_->sBeginDate, end), end, page_->tbDuty);
       SetTxt("TxtCount3", Text("已经完成", done, "个任务"));
       return done;
     }
     if (type_ == "daily_active") {
-      const int points = core.me.CountDailyActiveTotalPoint(now);
+      const int points = core.Get<core::Me>().CountDailyActiveTotalPoint(now);
       SetTxt("TxtCount3", Text("当前活跃度：", points));
       return points;
     }
@@ -161,10 +161,10 @@ class ProgressView final : public Window {
 
   bool IsTaken(const ProgressReward& row) const {
     const TimeStamp now = game.Now();
-    if (type_ == "daily_active") return row.id && core.me.IsGetDailyActiveReward(now, *row.id);
+    if (type_ == "daily_active") return row.id && core.Get<core::Me>().IsGetDailyActiveReward(now, *row.id);
     if (!row.goods) return false;
     if (row.goods->kind == core::GoodsKind::Item && type_ == "daily_cost") {
-      return core.me.CheckDailyCostItem(row.goods->id, now);
+      return core.Get<core::Me>().CheckDailyCostItem(row.goods->id, now);
     }
     return core::OwnsGoods(core, *row.goods);
   }
@@ -172,9 +172,11 @@ class ProgressView final : public Window {
   void JudgeLogin() {
     const TimeStamp now = game.Now();
     const core::EventSetting* event = page_->tbSetting ? &*page_->tbSetting : nullptr;
-    const core::LoginEventReward* open = event ? core.activity.QueryLoginEventReward(*event, now) : nullptr;
+    const core::LoginEventReward* open =
+        event ? core.Get<core::Activity>().QueryLoginEventReward(*event, now) : nullptr;
     const auto claimed = [&](int order) {
-      return (event && core.activity.GetLoginEventRewardStatus(event->id, order)) || (open && open->order == order);
+      return (event && core.Get<core::Activity>().GetLoginEventRewardStatus(event->id, order)) ||
+             (open && open->order == order);
     };
     int largest = 0;
     for (const ProgressReward& row : page_->tbReward) {
@@ -193,7 +195,7 @@ class ProgressView final : public Window {
       }
       if (!row.order) {
         judged.state = TYPE_LOCKED;
-      } else if (event && core.activity.GetLoginEventRewardStatus(event->id, row.order)) {
+      } else if (event && core.Get<core::Activity>().GetLoginEventRewardStatus(event->id, row.order)) {
         judged.state = TYPE_ALREDAY_GET;
       } else if (open && open->order == row.order) {
         judged.state = TYPE_CAN_EXCHANGE;
@@ -215,7 +217,7 @@ class ProgressView final : public Window {
 
   std::optional<Prize> PrizeOf(const ProgressReward& row) const {
     if (row.goods && row.goods->kind == core::GoodsKind::Item) {
-      const core::ItemSetting* item = core.item.GetItemSetting(row.goods->id);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(row.goods->id);
       if (!item) return std::nullopt;
       return Prize{item->name, item->pic + "_size_2", std::nullopt};
     }

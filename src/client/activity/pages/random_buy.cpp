@@ -71,11 +71,11 @@ class RandomBuyView final : public Window, public RandomBuyApi {
 
  private:
   int EventId() const { return page_->tbSetting.id; }
-  bool IsFree() const { return core.draw.IsRandomBuyFree(EventId()).isFree; }
+  bool IsFree() const { return core.Get<core::Draw>().IsRandomBuyFree(EventId()).isFree; }
 
   // What an opened box held; null for a closed one, and for one whose goods left the event.
   const core::EventGoods* Found(int box) const {
-    const std::optional<int> initId = core.draw.GetRandomBuy(EventId(), box);
+    const std::optional<int> initId = core.Get<core::Draw>().GetRandomBuy(EventId(), box);
     return initId ? FindBy(shop_->goods, &core::EventGoods::init_id, *initId) : nullptr;
   }
 
@@ -84,7 +84,7 @@ class RandomBuyView final : public Window, public RandomBuyApi {
     const Placement whole{.width = CELL.width, .height = CELL.height};
     cell.SetImageObj(TAG_BG, "image/ui/avatar/costume_bg_9sprite", whole);
     if (box > 1) cell.SetImageObj(TAG_DIVIDER, "image/ui/common/line_upright_divide", {.x = 0});
-    if (core.draw.GetRandomBuy(EventId(), box)) return DrawOpened(cell, box, whole);
+    if (core.Get<core::Draw>().GetRandomBuy(EventId(), box)) return DrawOpened(cell, box, whole);
     cell.SetImageObj(TAG_PICTURE, page_->tbSetting.GetText("item_icon").value_or(""), {.y = 0.6});
     cell.SetImageObj(TAG_FRAME, "image/ui/avatar/costume_base_outline_9sprite", whole);
     const ButtonImages cyan{"image/ui/common/btn_corner_cyan_9sprite", "image/ui/common/btn_corner_cyan_hl_9sprite"};
@@ -106,7 +106,7 @@ class RandomBuyView final : public Window, public RandomBuyApi {
     const core::EventGoods* goods = Found(box);
     if (goods) {
       if (goods->goods.kind == core::GoodsKind::Item) {
-        const core::ItemSetting* item = core.item.GetItemSetting(goods->goods.id);
+        const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(goods->goods.id);
         if (item) cell.SetImageObj(TAG_PICTURE, item->pic + "_size_2", {.y = 0.6});
       } else {
         cell.SetImageObj(TAG_PICTURE, FitCostumeIcon(game, goods->goods.id, Scaled(CELL, 0.6)), {.y = 0.6});
@@ -126,7 +126,7 @@ class RandomBuyView final : public Window, public RandomBuyApi {
   }
 
   void OpenBox(int box) {
-    if (box > Count(shop_->goods) || core.draw.GetRandomBuy(EventId(), box)) return;
+    if (box > Count(shop_->goods) || core.Get<core::Draw>().GetRandomBuy(EventId(), box)) return;
     if (!IsFree()) {
       const bool enough = shop_->money2 > 0 ? game.Get<Player>().CheckMoney(0, shop_->money2)
                                             : game.Get<Player>().CheckMoney3(shop_->money3);

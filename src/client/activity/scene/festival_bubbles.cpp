@@ -41,7 +41,7 @@ void FestivalBubbles::Load() {
 }
 
 void FestivalBubbles::ShowBar(int id) {
-  const core::FestivalActivitySetting* festival = core.daily_reward.GetFestivalActivitySetting(game.Now());
+  const core::FestivalActivitySetting* festival = core.Get<core::DailyReward>().GetFestivalActivitySetting(game.Now());
   std::vector<host::IconText> icons;
   if (festival && festival->cost_energy > 0) icons.push_back({ICON_ENERGY, Text(festival->cost_energy)});
   if (festival && festival->cost_money1 > 0) icons.push_back({ICON_MONEY1, Text(festival->cost_money1)});
@@ -53,7 +53,7 @@ void FestivalBubbles::OnBarTouched(int id) {
   if (filling_) return;
   Fill(id, 1, 1);
   const FestivalPop& pop = FestivalPopInfo.at(id);
-  const core::FestivalActivitySetting* festival = core.daily_reward.GetFestivalActivitySetting(game.Now());
+  const core::FestivalActivitySetting* festival = core.Get<core::DailyReward>().GetFestivalActivitySetting(game.Now());
   if (game.Get<Client>().PostSync(core::action::FESTIVAL_POP) && festival) {
     scene.DropObj(core::PLAYER_DROP_MONEY1, festival->reward_money1, pop);
     scene.DropObj(core::PLAYER_DROP_MONEY2, festival->reward_money2, pop);

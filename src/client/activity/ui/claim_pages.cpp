@@ -33,7 +33,7 @@ class ReturnRewardView final : public Window {
     if (!page_) return false;
     entry_ = args.entry;
     SetTxt("TxtTitle", entry_->sLabel);
-    const std::optional<core::BackReward>& back = core.me.GetActivityInfo().tbBackReward;
+    const std::optional<core::BackReward>& back = core.Get<core::Me>().GetActivityInfo().tbBackReward;
     if (back && back->tbTime) Claimed();
     SetTxt("TxtLeaveTime",
            Text("欢迎回到珀岚学院，距离你上次离开珀岚学院已经", back ? back->nDay : 0, "天，欢迎回归~"));
@@ -41,7 +41,7 @@ class ReturnRewardView final : public Window {
     for (int slot = 1; slot <= REWARD_SLOTS && slot <= Count(items); ++slot) {
       const core::BackRewardItem item = items[slot - 1];
       Show(Text("BtnReward", slot));
-      const core::ItemSetting* setting = core.item.GetItemSetting(item.item_id);
+      const core::ItemSetting* setting = core.Get<core::Item>().GetItemSetting(item.item_id);
       if (setting) SetImage(Text("ImgIcon", slot), Text(setting->pic, "_size_1"));
       SetTxt(Text("TxtCount", slot), Text("×", item.item_count));
       OnClick(Text("BtnReward", slot), [this, item] {
@@ -105,7 +105,7 @@ class FullPackageView final : public Window {
   // Whether to look again in a second.
   bool Refresh() {
     if (!game.Get<Client>().IsStarterEdition()) {
-      const bool taken = core.me.IsGetStarterReward();
+      const bool taken = core.Get<core::Me>().IsGetStarterReward();
       SetStatus(taken ? BTN_STATUS_REWARDED : BTN_STATUS_REWARD, taken ? "已领奖" : "领奖", !taken, 100, 100);
       return false;
     }

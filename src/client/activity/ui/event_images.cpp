@@ -103,7 +103,8 @@ class FreeOrderImage final : public Window, public ShareSource {
 
   // The icon of the first kind that the next share reward gives.
   void ShowBonus() {
-    const core::ShareRewardSetting* next = core.share.GetNextDailyReward(core::SHARE_DAILY_REWARD_SHARE, game.Now());
+    const core::ShareRewardSetting* next =
+        core.Get<core::Share>().GetNextDailyReward(core::SHARE_DAILY_REWARD_SHARE, game.Now());
     SetVisible("ImgShareRewardBg", next != nullptr);
     if (!next) return;
     if (next->reward_money1 > 0) {
@@ -123,7 +124,8 @@ class FreeOrderImage final : public Window, public ShareSource {
 
   // Only the first amount shows, though the claim gives them all.
   void ClaimShareReward() {
-    const core::ShareRewardSetting* next = core.share.GetNextDailyReward(core::SHARE_DAILY_REWARD_SHARE, game.Now());
+    const core::ShareRewardSetting* next =
+        core.Get<core::Share>().GetNextDailyReward(core::SHARE_DAILY_REWARD_SHARE, game.Now());
     const std::optional<core::ShareRewardSetting> row = next ? std::optional(*next) : std::nullopt;
     if (row && game.Get<Share>().ShareDailyReward(core::SHARE_DAILY_REWARD_SHARE)) {
       RewardRecord reward;

@@ -56,7 +56,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
 
   void OnOpen(const ActivityArgs& args) {
     game.Get<Ui>().CloseWindow(UI_RETURN);
-    recharge_ = core.me.GetBaseAttrib().nRecharge;
+    recharge_ = core.Get<core::Me>().GetBaseAttrib().nRecharge;
     entries_.clear();
     current_.reset();
     upgrade_ = args.upgrade;
@@ -118,7 +118,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
   void OnEnd() override { entries_.clear(); }
 
   void OnRefresh() override {
-    const Number recharge = core.me.GetBaseAttrib().nRecharge;
+    const Number recharge = core.Get<core::Me>().GetBaseAttrib().nRecharge;
     if (recharge == recharge_) return;
     recharge_ = recharge;
     DrawVipPacks();
@@ -136,7 +136,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
     int byDefault = 1;
     const TimeStamp now = game.Now();
     const std::weak_ptr<EventHost> host = std::dynamic_pointer_cast<EventHost>(shared_from_this());
-    for (const core::EventTypeRow& row : core.activity.GetEventOrder()) {
+    for (const core::EventTypeRow& row : core.Get<core::Activity>().GetEventOrder()) {
       const core::EventSet* events = game.Get<Activity>().GetEventSetting(row.type, row.name);
       if (!events) continue;
       std::shared_ptr<EventEntry> web;
@@ -262,21 +262,21 @@ class Hub final : public Window, public ActivityApi, public EventHub {
   }
 
   void RefreshVip() {
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     const bool recharged = base.nRecharge > 0;
     SetVisible("WndVipFrame", recharged);
     SetVisible("BtnRechargeBg", !recharged);
     if (recharged) {
       SetImage("ImgCurrentVip", game.Get<Scene>().GetVipImg(base.nVipLevel, 2));
       Number threshold = 0;
-      if (const core::VipLevelSetting* next = core.vip.GetVipLevelSetting(base.nVipLevel + 1)) {
+      if (const core::VipLevelSetting* next = core.Get<core::Vip>().GetVipLevelSetting(base.nVipLevel + 1)) {
         threshold = next->recharge;
         Show("ImgNextVip");
         SetImage("ImgNextVip", game.Get<Scene>().GetVipImg(base.nVipLevel + 1, 2));
         SetTxt("TxtRechargeTip", Text("再充值", FloorToInt(threshold - base.nRecharge), "钻石，即获赠会员",
                                       base.nVipLevel + 1, "大礼包，成为："));
       } else {
-        const core::VipLevelSetting* own = core.vip.GetVipLevelSetting(base.nVipLevel);
+        const core::VipLevelSetting* own = core.Get<core::Vip>().GetVipLevelSetting(base.nVipLevel);
         threshold = own ? own->recharge : base.nRecharge;
         Hide("ImgNextVip");
         SetTxt("TxtRechargeTip", "您的会员等级已达到最高，享受全部会员特权！");
@@ -302,7 +302,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
       cell.SetImageObj(TAG_VIP_GOODS, "image/ui/common/item_box_size_1");
       cell.SetTextObj(TAG_VIP_GOODS_NAME, "非洲鹦鹉");
     } else if (pack.nCostumeId) {
-      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*pack.nCostumeId);
+      const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(*pack.nCostumeId);
       cell.SetImageObj(TAG_VIP_GOODS, "image/ui/common/reward_avatar_icon_size_1");
       cell.SetTextObj(TAG_VIP_GOODS_NAME, costume ? costume->name : "");
     } else {
@@ -317,7 +317,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
         ++slot;
       }
     }
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     if (pack.bRewarded) {
       cell.SetBtnObj(TAG_VIP_CLAIM, {.normal = "image/ui/common/btn_size_4_disable_9sprite"}, "已领取");
     } else if (pack.nVipLevel > base.nVipLevel || (pack.nVipLevel == 0 && base.nRecharge <= 0)) {
@@ -331,7 +331,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
     if (row < 0 || row >= Count(packs_)) return;
     const VipAct pack = packs_[row];
     if (pack.bRewarded) return;
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     if (pack.nVipLevel > base.nVipLevel) {
       return AskToRecharge("您未达到领取会员礼包条件，请充值提升会员等级领取大礼包！");
     }
@@ -342,7 +342,7 @@ class Hub final : public Window, public ActivityApi, public EventHub {
     DrawVipPacks();
     std::string text = Text("恭喜你获得了会员", pack.nVipLevel, "礼包！");
     if (pack.nCostumeId) {
-      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*pack.nCostumeId);
+      const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(*pack.nCostumeId);
       text = Text("恭喜你获得了", costume ? costume->name : "");
     }
     Callback then;

@@ -159,12 +159,12 @@ class TextView final : public EventView<TextPage> {
       SetTxt(Text("TxtReward", slot), Text("×", amount));
     }
     if (reward.item_id) {
-      const core::ItemSetting* item = core.item.GetItemSetting(*reward.item_id);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(*reward.item_id);
       Show("ImgReward", "TxtReward");
       SetImage("ImgReward", game.Get<Item>().GetItemShowPic(*reward.item_id, SHOW_TYPE_SIZE1));
       SetTxt("TxtReward", Text(item ? item->name : "", "×", reward.item_count));
     } else if (reward.costume) {
-      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*reward.costume);
+      const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(*reward.costume);
       Show("ImgReward", "TxtReward");
       SetImage("ImgReward", "image/ui/common/reward_avatar_icon_size_1");
       SetTxt("TxtReward", costume ? costume->name : "");
@@ -284,7 +284,7 @@ class CoverView final : public EventView<CoverPage> {
   }
 
   void ShowFreeDraws() {
-    const int free = page().nDrawId ? core.me.GetFreeCircleDrawCount(game.Now(), *page().nDrawId) : 0;
+    const int free = page().nDrawId ? core.Get<core::Me>().GetFreeCircleDrawCount(game.Now(), *page().nDrawId) : 0;
     SetVisible("ImgTipsPoint", free > 0);
     SetVisible("TxtTipsCount", free > 0);
     if (free > 0) SetTxt("TxtTipsCount", free);
@@ -340,7 +340,8 @@ class BannerView final : public EventView<BannerPage> {
 
   // From the start day to the finish day, both included.
   void ShowRecharge() {
-    const Number recharged = core.money_history.CountRechargeRecord(page().tbStartTime, page().tbFinishTime);
+    const Number recharged =
+        core.Get<core::MoneyHistory>().CountRechargeRecord(page().tbStartTime, page().tbFinishTime);
     if (recharged == shownRecharge_) return;
     shownRecharge_ = recharged;
     SetTxt("TxtRecharge", recharged);
@@ -350,7 +351,7 @@ class BannerView final : public EventView<BannerPage> {
     const Image left = Bind<Image>("ImgLeft");
     left.SetVisible(page().nLotteryCount.has_value());
     if (!page().nLotteryCount) return;
-    if (!core.activity.GetLotteryChanceUp(game.Now()).IsNull()) {
+    if (!core.Get<core::Activity>().GetLotteryChanceUp(game.Now()).IsNull()) {
       Show("TxtLeft");
       SetTxt("TxtLeft", *page().nLotteryCount);
       left.SetImage("image/ui/activity/augury_activityt_text_tips");

@@ -45,15 +45,15 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
       SetUpShoot(*this, BabyInfo);
     }
     Start({.likeFromGuideStep = DoEstimate ? std::nullopt : std::optional(GUIDE_FEMALE_LIKE)},
-          args.tbWearing.value_or(core.me.GetWearing()));
+          args.tbWearing.value_or(core.Get<core::Me>().GetWearing()));
 
     OnClick("BtnClose", [this] { PressClose(); });
     OnClick("BtnCamera", [this] { LeaveBy(Exit::Share); });
     OnClick("BtnReady", [this] { LeaveBy(Exit::Ready); });
     OnClick("BtnDressUp", [this] { LeaveBy(Exit::Wardrobe); });
     OnClick("BtnChangeBody", [this] { LeaveBy(Exit::Child); });
-    OnClick("BtnUndress", [this] { ResetOutfit(core.me.GetWearing()); });
-    OnClick("BtnRecover", [this] { ResetOutfit(core.me.GetWearing()); });
+    OnClick("BtnUndress", [this] { ResetOutfit(core.Get<core::Me>().GetWearing()); });
+    OnClick("BtnRecover", [this] { ResetOutfit(core.Get<core::Me>().GetWearing()); });
     OnClick("BtnLastBest", [this] { WearLastBest(); });
     OnClick("BtnNewCostume", [this] { ListShown() ? HideList() : ShowNewMakeUp(); });
 
@@ -74,7 +74,7 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
 
  private:
   bool AtGuideStep(int step) const {
-    return core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == step;
+    return core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE && core.Get<core::Me>().GetGuideInfo() == step;
   }
 
   void AfterTryOn(std::string_view grid, int cell) override {
@@ -117,7 +117,7 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
   void UpdateNewMarks() {
     if (!game.Get<Avatar>().GetNewCostumeTipsStatus()) return;
     for (const std::string_view mark : TAB_MARKS) Hide(mark);
-    const int level = core.me.GetBaseAttrib().nLevel;
+    const int level = core.Get<core::Me>().GetBaseAttrib().nLevel;
     if (level > CurLevel) {
       CurLevel = level;
       NewList.reset();
@@ -200,7 +200,7 @@ class AvatarDiy final : public ShootScreen<MakeUp> {
         game.Get<Ui>().OpenWindow(UI_AVATAR, {.bEstimate = true, .tbWearing = outfit, .tbBaby = BabyInfo});
         return;
       case Exit::Child:
-        return OpenBabyAvatar(outfit.value_or(core.me.GetWearing()));
+        return OpenBabyAvatar(outfit.value_or(core.Get<core::Me>().GetWearing()));
     }
   }
 

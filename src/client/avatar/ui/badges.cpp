@@ -17,7 +17,7 @@ namespace perlan::client {
 void ShowShareReward(const Window& window, bool shown) {
   const Game& game = window.owner();
   const core::ShareRewardSetting* reward =
-      game.core.share.GetNextDailyReward(core::SHARE_DAILY_REWARD_SHARE, game.Now());
+      game.core.Get<core::Share>().GetNextDailyReward(core::SHARE_DAILY_REWARD_SHARE, game.Now());
   if (!shown || !reward) return window.Hide("ImgShareRewardBg");
   window.SetImage("ImgReward", reward->reward_money1 > 0   ? "image/ui/player/money1_size_2"
                                : reward->reward_money2 > 0 ? "image/ui/player/money2_size_2"
@@ -26,14 +26,14 @@ void ShowShareReward(const Window& window, bool shown) {
 }
 
 void UpdateVipSale(const Window& window) {
-  const Number discount = window.owner().core.vip.GetOwnVipSetting().avatar_discounts;
+  const Number discount = window.owner().core.Get<core::Vip>().GetOwnVipSetting().avatar_discounts;
   window.SetVisible("ImgVipSale", discount != 1);
   if (discount != 1) window.SetTxt("TxtVipSale", std::floor(discount * 100 + 0.5) / 10);
 }
 
 const core::EstimateHistory* ShootHistory(const Game& game) {
-  const core::EstimateShoot* shoot = game.core.me.GetCurrentEstimate();
-  return shoot ? game.core.me.GetEstimateHistory(shoot->nId) : nullptr;
+  const core::EstimateShoot* shoot = game.core.Get<core::Me>().GetCurrentEstimate();
+  return shoot ? game.core.Get<core::Me>().GetEstimateHistory(shoot->nId) : nullptr;
 }
 
 void SetUpShoot(const Window& window, ShootChild& child) {
@@ -51,7 +51,7 @@ void SetUpShoot(const Window& window, ShootChild& child) {
 void ShowShootFigures(const Window& window, std::array<UiPaintNpc*, 3> painters, const core::WornList& outfit,
                       const ShootChild* child) {
   Avatar& avatar = window.owner().Get<Avatar>();
-  const core::Sex sex = window.owner().core.me.GetPlayerSex();
+  const core::Sex sex = window.owner().core.Get<core::Me>().GetPlayerSex();
   const core::WornList player = avatar.WithUnderwear(outfit, sex);
   if (child && child->nSex && child->tbWearing) {
     window.Hide("AvtTry");

@@ -19,7 +19,7 @@ void ShowSearchGrid(const Window& window, const Control& tabs, Point tabsPlace, 
   search.SetPosition(searching ? searchPlace : OutOfView(searchPlace));
   // The shops hide the grid at opening, where the wardrobe only moves it away.
   search.SetVisible(searching);
-  window.SetVisible("BtnShowPart", !searching && !window.owner().core.me.IsAuditor());
+  window.SetVisible("BtnShowPart", !searching && !window.owner().core.Get<core::Me>().IsAuditor());
 }
 
 }  // namespace perlan::client

@@ -51,8 +51,8 @@ void SortByLevel(std::vector<DressUpGoods>& goods) {
 class OwnedCostumes {
  public:
   explicit OwnedCostumes(const core::View& core) {
-    for (const auto& [id, status] : core.me.GetHoldCostume()) {
-      if (!core.me.IsDyeUsedCostume(id)) ids_.push_back(id);
+    for (const auto& [id, status] : core.Get<core::Me>().GetHoldCostume()) {
+      if (!core.Get<core::Me>().IsDyeUsedCostume(id)) ids_.push_back(id);
     }
     if (ids_.empty() || std::int64_t{ids_.back()} - ids_.front() >= MARKED_RANGE) return;
     first_ = ids_.front();
@@ -96,12 +96,12 @@ std::vector<DressUpTab> WardrobeTabs() {
 
 std::vector<DressUpGoods> WardrobeOnSale(const core::View& core) {
   const OwnedCostumes owned(core);
-  const std::vector<int>& buyable = core.avatar.GetBuyableList();
+  const std::vector<int>& buyable = core.Get<core::Avatar>().GetBuyableList();
   std::vector<DressUpGoods> onSale;
   onSale.reserve(buyable.size());
   for (int i = 0; i < Count(buyable); ++i) {
     if (owned.Has(buyable[i])) continue;
-    if (const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(buyable[i]))
+    if (const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(buyable[i]))
       onSale.push_back({costume, i + 1});
   }
   SortByLevel(onSale);
@@ -114,7 +114,7 @@ DressUp::~DressUp() = default;
 void DressUp::Start(DressUpOptions options, const core::WornList& outfit) {
   options_ = std::move(options);
   game.Get<Scene>().HideAllNpc();
-  if (core.me.IsAuditor()) Hide("BtnShowPart");
+  if (core.Get<core::Me>().IsAuditor()) Hide("BtnShowPart");
 
   Wearing_ = game.Get<Avatar>().MakeTryOn(outfit);
   OriginalWearing_ = Wearing_;
@@ -333,7 +333,7 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   cell.SetImageObj(10, "image/ui/avatar/costume_outline_9sprite");
   if (options_.perlanMark && costume.perlan_style == 1)
     cell.SetImageObj(12, "image/ui/avatar/avatar_perlan_icon", {.x = 0.85, .y = 0.85});
-  const bool liked = core.me.GetLikeCostume(costume.id);
+  const bool liked = core.Get<core::Me>().GetLikeCostume(costume.id);
   if (options_.likeFromGuideStep && liked)
     cell.SetImageObj(18, "image/ui/avatar/avatar_like_icon", {.x = 0.15, .y = 0.85});
   cell.SetImageObj(options_.frameOrder, "image/ui/avatar/costume_base_outline_9sprite");
@@ -344,8 +344,8 @@ void DressUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   if (wearing && selected) {
     const Placement upper{.y = 0.65};
     const Placement lower{.y = 0.35};
-    const bool likes =
-        options_.likeButton && options_.likeFromGuideStep && core.me.GetGuideInfo() >= *options_.likeFromGuideStep;
+    const bool likes = options_.likeButton && options_.likeFromGuideStep &&
+                       core.Get<core::Me>().GetGuideInfo() >= *options_.likeFromGuideStep;
     if (!options_.stripButton) {
       if (!Owns(costume.id))
         cell.SetBtnObj(BTN_BUY_TAG_IN_CELL, WithHighlight("image/ui/avatar/buy_costume_btn"), "购买");
@@ -407,7 +407,7 @@ void DrawCostumePrice(const Cell& cell, const core::CostumeSetting& costume, boo
 
 void DressUp::DrawStatus(const Cell& cell, const DressUpGoods& goods, int index) {
   const core::CostumeSetting& costume = *goods.tbSetting;
-  if (DrawOwnedOrLocked(cell, costume, Owns(costume.id), core.me.GetBaseAttrib().nLevel)) return;
+  if (DrawOwnedOrLocked(cell, costume, Owns(costume.id), core.Get<core::Me>().GetBaseAttrib().nLevel)) return;
   DrawPrice(cell, costume);
   DrawExtras(cell, goods, index);
 }
@@ -417,13 +417,13 @@ void DressUp::DrawPrice(const Cell& cell, const core::CostumeSetting& costume) c
                    [this](Number price) { return PriceOf(price); }, {.color = "#F0D019"});
 }
 
-Number DressUp::Discount() const { return core.vip.GetOwnVipSetting().avatar_discounts; }
+Number DressUp::Discount() const { return core.Get<core::Vip>().GetOwnVipSetting().avatar_discounts; }
 
 Number DressUp::PriceOf(Number listPrice) const {
   return options_.vipPrices ? game.Get<Avatar>().vip_sale(listPrice) : listPrice;
 }
 
-bool DressUp::Owns(int costumeId) const { return core.me.GetCostumeStatus(costumeId).has_value(); }
+bool DressUp::Owns(int costumeId) const { return core.Get<core::Me>().GetCostumeStatus(costumeId).has_value(); }
 
 // Touches.
 
@@ -457,13 +457,13 @@ void DressUp::OnTouch(std::string_view grid, int cell) {
       return;
     }
   } else {
-    if (const core::CostumeSetting* body = core.avatar.GetCostumeSetting(*NewBoby))
+    if (const core::CostumeSetting* body = core.Get<core::Avatar>().GetCostumeSetting(*NewBoby))
       game.Get<Avatar>().ModifyCostume(Wearing_, {body});
     NewBoby.reset();
     Redraw();
   }
 
-  if (!Owns(costume.id) && core.me.GetBaseAttrib().nLevel < costume.req_lv) return;
+  if (!Owns(costume.id) && core.Get<core::Me>().GetBaseAttrib().nLevel < costume.req_lv) return;
   NowSelectedCellPos = {std::string(grid), cell};
   SetTxt(options_.nameLabel, costume.name);
   const TryOnEntry* worn = Find(Wearing_, costume.classid);
@@ -507,7 +507,8 @@ void DressUp::Strip(const DressUpGoods& goods) {
 
 void DressUp::Like(const DressUpGoods& goods) {
   const int id = goods.tbSetting->id;
-  game.Get<Client>().PostSync(core::action::MARK_LIKE_COSTUME, {.costume = id, .like = !core.me.GetLikeCostume(id)});
+  game.Get<Client>().PostSync(core::action::MARK_LIKE_COSTUME,
+                              {.costume = id, .like = !core.Get<core::Me>().GetLikeCostume(id)});
   ReloadShown();
 }
 
@@ -534,7 +535,7 @@ void DressUp::AskToBuy(const DressUpGoods& goods, int cell) {
 
 bool DressUp::BuyGoods(const std::vector<DressUpGoods>& goods, std::optional<int> ticket,
                        std::optional<core::MoneyType> money) {
-  const core::SaleTicketInfo* row = ticket && money ? core.shop.GetSaleTicket(*money, *ticket) : nullptr;
+  const core::SaleTicketInfo* row = ticket && money ? core.Get<core::Shop>().GetSaleTicket(*money, *ticket) : nullptr;
   core::Price total;
   for (const DressUpGoods& piece : goods) {
     const core::CostumeSetting& costume = *piece.tbSetting;
@@ -556,7 +557,7 @@ void DressUp::AfterMall() { RefreshLists(); }
 
 // The figure.
 
-core::Sex DressUp::sex() const { return core.me.GetPlayerSex(); }
+core::Sex DressUp::sex() const { return core.Get<core::Me>().GetPlayerSex(); }
 
 UiPaintNpc& DressUp::painter(int view) { return figures_[FigureView(view)]; }
 
@@ -695,9 +696,9 @@ std::string_view MoneyWord(core::MoneyType money) {
 void AskWithTickets(Window& window, TicketQuestion question) {
   Game& game = window.owner();
   const core::View& core = game.core;
-  const Number discount = core.vip.GetOwnVipSetting().avatar_discounts;
+  const Number discount = core.Get<core::Vip>().GetOwnVipSetting().avatar_discounts;
   const bool tickets =
-      !core.shop.GetSaleTicket({.money = question.money, .owned = true, .betterThan = discount}).empty();
+      !core.Get<core::Shop>().GetSaleTicket({.money = question.money, .owned = true, .betterThan = discount}).empty();
   const auto buy = [question](std::optional<int> ticket) {
     question.buy(ticket);
     if (question.after) question.after();
@@ -710,7 +711,7 @@ void AskWithTickets(Window& window, TicketQuestion question) {
          })});
   }
   const auto picked = window.Keep([&game, question, buy](int itemId) {
-    const core::SaleTicketInfo* row = game.core.shop.GetSaleTicket(question.money, itemId);
+    const core::SaleTicketInfo* row = game.core.Get<core::Shop>().GetSaleTicket(question.money, itemId);
     if (!row) return;
     const std::string_view word = MoneyWord(question.money);
     const std::string text = Text("是否愿意花费", core::SalePrice(question.listPrice, row->discount), word,

@@ -54,7 +54,7 @@ MakeUp::~MakeUp() = default;
 void MakeUp::Start(MakeUpOptions options, const core::WornList& outfit) {
   options_ = options;
   game.Get<Scene>().HideAllNpc();
-  if (core.me.IsAuditor()) Hide("BtnShowPart");
+  if (core.Get<core::Me>().IsAuditor()) Hide("BtnShowPart");
   for (const auto& [button, arrow, classId] : Filters()) {
     Hide(button);
     OnClick(button, [this, filter = Filter{button, arrow, classId}] { PickFilter(filter); });
@@ -73,7 +73,7 @@ void MakeUp::Start(MakeUpOptions options, const core::WornList& outfit) {
   TryOnList_ = game.Get<Avatar>().MakeTryOn(outfit);
   Redraw();
   if (const TryOnEntry* body = Find(TryOnList_, core::CLASS_BODY)) {
-    for (const auto& [rowId, row] : core.avatar.GetDiyList(core::CLASS_BODY)) {
+    for (const auto& [rowId, row] : core.Get<core::Avatar>().GetDiyList(core::CLASS_BODY)) {
       const auto at = std::find(row.costume.begin(), row.costume.end(), body->tbSetting->id);
       if (at != row.costume.end()) ColorIndex = static_cast<int>(at - row.costume.begin()) + 1;
       if (ColorIndex) break;
@@ -90,14 +90,14 @@ void MakeUp::Start(MakeUpOptions options, const core::WornList& outfit) {
 // The lists, built once an opening.
 
 void MakeUp::BuildLists() {
-  const bool guiding = core.me.GetGuideInfo() < GUIDE_LAST_STEP;
+  const bool guiding = core.Get<core::Me>().GetGuideInfo() < GUIDE_LAST_STEP;
   // By page, oldest first: each is put in front of the page's rows in turn, so the last acquired comes first, and
   // during the guide its hair before all.
   std::map<int, std::vector<int>> owned;
   bool guideHair = false;
-  for (const int id : core.me.GetCostumeList()) {
-    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
-    if (!costume || core.avatar.GetSpecialAvatar2Suit(id) ||
+  for (const int id : core.Get<core::Me>().GetCostumeList()) {
+    const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(id);
+    if (!costume || core.Get<core::Avatar>().GetSpecialAvatar2Suit(id) ||
         !Contains(ClassesOf(PageOf(costume->classid)), costume->classid)) {
       continue;
     }
@@ -112,19 +112,19 @@ void MakeUp::BuildLists() {
   for (const int page : {PAGE_HAIRSTYLE, PAGE_FACES, PAGE_SKIN}) {
     std::vector<DiyEntry>& entries = DiyList[page];
     for (const int classId : ClassesOf(page)) {
-      for (const auto& [rowId, row] : core.avatar.GetDiyList(classId)) {
+      for (const auto& [rowId, row] : core.Get<core::Avatar>().GetDiyList(classId)) {
         DiyEntry entry{.nDiyId = rowId, .bBuyable = !row.non_buyable, .toned = row.toned};
         if (row.toned) {
           core::Price sum;
           for (const int id : row.costume) {
-            const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+            const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(id);
             if (!costume) continue;
             sum.cash += costume->price1;
             sum.diamonds += costume->price2;
             CostumeId2Color[id] = row.costume;
           }
           for (const int id : row.costume) {
-            if (const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id)) {
+            if (const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(id)) {
               core::CostumeSetting copy = *costume;
               copy.price1 = sum.cash;
               copy.price2 = sum.diamonds;
@@ -132,8 +132,8 @@ void MakeUp::BuildLists() {
             }
           }
         } else {
-          const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(row.costume.front());
-          if (!costume || core.me.GetCostumeStatus(costume->id)) continue;
+          const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(row.costume.front());
+          if (!costume || core.Get<core::Me>().GetCostumeStatus(costume->id)) continue;
           entry.tbCostume.assign(COLOR_NUMBER, *costume);
         }
         if (!entry.tbCostume.empty()) entries.push_back(std::move(entry));
@@ -143,13 +143,13 @@ void MakeUp::BuildLists() {
       return std::pair(a.tbCostume.front().req_lv, a.nDiyId) < std::pair(b.tbCostume.front().req_lv, b.nDiyId);
     });
     for (const int id : owned[page]) {
-      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+      const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(id);
       if (costume->classid == core::CLASS_BODY || costume->classid == core::CLASS_FACE) continue;
       std::vector<const core::DiySetting*> rows;
       if (costume->classid == core::CLASS_HAIR) {
         for (const core::DiySetting* row : game.Get<Avatar>().GetHairDiy(id)) rows.push_back(row);
       } else {
-        for (const auto& [rowId, row] : core.avatar.GetDiyList(costume->classid)) {
+        for (const auto& [rowId, row] : core.Get<core::Avatar>().GetDiyList(costume->classid)) {
           if (row.costume.front() == id) rows.push_back(&row);
         }
       }
@@ -220,10 +220,10 @@ std::vector<DiyCell> MakeUp::UpdateFilterList(int page, int classId, std::option
     const int last = tone ? *tone : entry.toned ? Count(entry.tbCostume) : 1;
     for (int slot = first; slot < last && slot < Count(entry.tbCostume); ++slot) {
       const core::CostumeSetting& costume = entry.tbCostume[slot];
-      const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
-      if (core.me.IsDyeUsedCostume(costume.id) || (!entry.bBuyable && !owned) || costume.classid != classId ||
-          (!bIsShowAll && owned) || core.avatar.GetSpecialAvatar2Suit(costume.id) ||
-          Contains(FIXED_SUIT_SKINS, costume.id)) {
+      const bool owned = core.Get<core::Me>().GetCostumeStatus(costume.id).has_value();
+      if (core.Get<core::Me>().IsDyeUsedCostume(costume.id) || (!entry.bBuyable && !owned) ||
+          costume.classid != classId || (!bIsShowAll && owned) ||
+          core.Get<core::Avatar>().GetSpecialAvatar2Suit(costume.id) || Contains(FIXED_SUIT_SKINS, costume.id)) {
         continue;
       }
       cells.push_back({entry.nDiyId, &costume, Count(cells)});
@@ -231,7 +231,8 @@ std::vector<DiyCell> MakeUp::UpdateFilterList(int page, int classId, std::option
   }
   if (page != PAGE_SKIN) {
     std::stable_sort(cells.begin(), cells.end(), [this](const DiyCell& a, const DiyCell& b) {
-      return core.me.GetLikeCostume(a.tbSetting->id) && !core.me.GetLikeCostume(b.tbSetting->id);
+      return core.Get<core::Me>().GetLikeCostume(a.tbSetting->id) &&
+             !core.Get<core::Me>().GetLikeCostume(b.tbSetting->id);
     });
   }
   return cells;
@@ -299,8 +300,8 @@ void MakeUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   const DiyCell* shown = CellAt(grid, index);
   if (!shown) return;
   const core::CostumeSetting& costume = *shown->tbSetting;
-  const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
-  const bool liked = core.me.GetLikeCostume(costume.id);
+  const bool owned = core.Get<core::Me>().GetCostumeStatus(costume.id).has_value();
+  const bool liked = core.Get<core::Me>().GetLikeCostume(costume.id);
 
   cell.SetImageObj(0, "image/ui/avatar/costume_bg_9sprite");
   DrawIcon(cell, costume);
@@ -317,7 +318,7 @@ void MakeUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   if (wearing && selected) {
     if (!owned && !plain) {
       cell.SetBtnObj(BTN_BUY_TAG_IN_CELL, WithHighlight("image/ui/avatar/buy_costume_btn"), "购买");
-    } else if (options_.likeFromGuideStep && core.me.GetGuideInfo() >= *options_.likeFromGuideStep) {
+    } else if (options_.likeFromGuideStep && core.Get<core::Me>().GetGuideInfo() >= *options_.likeFromGuideStep) {
       cell.SetBtnObj(BTN_LIKE_TAG_IN_CELL, WithHighlight("image/ui/avatar/like_costume_btn"), liked ? "取消" : "收藏");
     }
     cell.SetImageObj(17, "image/ui/avatar/click_outline");
@@ -326,14 +327,14 @@ void MakeUp::RefreshCell(std::string_view grid, const Cell& cell, int index) {
   }
   if (plain) return;
 
-  if (DrawOwnedOrLocked(cell, costume, owned, core.me.GetBaseAttrib().nLevel)) return;
-  DrawCostumePrice(cell, costume, options_.vipPrices && core.vip.GetOwnVipSetting().avatar_discounts != 1,
+  if (DrawOwnedOrLocked(cell, costume, owned, core.Get<core::Me>().GetBaseAttrib().nLevel)) return;
+  DrawCostumePrice(cell, costume, options_.vipPrices && core.Get<core::Vip>().GetOwnVipSetting().avatar_discounts != 1,
                    [this](Number price) { return PriceOf(price); });
   DrawExtras(cell, *shown);
 }
 
 void MakeUp::DrawIcon(const Cell& cell, const core::CostumeSetting& costume) const {
-  const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
+  const bool owned = core.Get<core::Me>().GetCostumeStatus(costume.id).has_value();
   if (game.Get<Client>().IsStarterEdition() && costume.classid == core::CLASS_HAIR && !owned &&
       costume.req_lv >= Update::UPGRADE_LEVEL) {
     ImageStack placeholder = game.Get<Avatar>().GetCostumeIcon(HAIR_PLACEHOLDER_CROP, ICON_BOX);
@@ -345,7 +346,7 @@ void MakeUp::DrawIcon(const Cell& cell, const core::CostumeSetting& costume) con
     core::WornList figure;
     const core::WornList* mixed = Find(BodyMixAvatarTable, costume.id);
     for (const int id : mixed ? *mixed : core::WornList{}) {
-      const core::CostumeSetting* piece = core.avatar.GetCostumeSetting(id);
+      const core::CostumeSetting* piece = core.Get<core::Avatar>().GetCostumeSetting(id);
       if (!piece) continue;
       if (piece->classid == core::CLASS_HAIR) {
         figure.push_back(core::DEFAULT_HAIR);
@@ -389,8 +390,8 @@ void MakeUp::OnTouch(std::string_view grid, int cell) {
                                                     costume.name, "”，请前往衣帽间切换服装。"));
     }
   }
-  const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
-  if (!owned && core.me.GetBaseAttrib().nLevel < costume.req_lv) return;
+  const bool owned = core.Get<core::Me>().GetCostumeStatus(costume.id).has_value();
+  if (!owned && core.Get<core::Me>().GetBaseAttrib().nLevel < costume.req_lv) return;
   NowSelectedCellPos = {std::string(grid), cell};
   SetTxt("TxtName", costume.name);
   if (costume.classid == core::CLASS_BODY) ChooseSkin(costume);
@@ -447,7 +448,8 @@ void MakeUp::OnCellButton(std::string_view grid, int cell, int tag) {
   if (tag == BTN_BUY_TAG_IN_CELL) return AskToBuy(*shown);
   if (tag != BTN_LIKE_TAG_IN_CELL) return;
   const int id = shown->tbSetting->id;
-  game.Get<Client>().PostSync(core::action::MARK_LIKE_COSTUME, {.costume = id, .like = !core.me.GetLikeCostume(id)});
+  game.Get<Client>().PostSync(core::action::MARK_LIKE_COSTUME,
+                              {.costume = id, .like = !core.Get<core::Me>().GetLikeCostume(id)});
   Bind<Grid>(grid).ReloadData();
 }
 
@@ -477,7 +479,7 @@ void MakeUp::AskToBuy(const DiyCell& shown) {
 
 bool MakeUp::BuyDiy(const std::vector<TryOnEntry>& entries, std::optional<int> ticket,
                     std::optional<core::MoneyType> money) {
-  const core::SaleTicketInfo* row = ticket && money ? core.shop.GetSaleTicket(*money, *ticket) : nullptr;
+  const core::SaleTicketInfo* row = ticket && money ? core.Get<core::Shop>().GetSaleTicket(*money, *ticket) : nullptr;
   core::Price total;
   core::DiyOrder order{.sale_item = row ? ticket : std::nullopt};
   for (const TryOnEntry& entry : entries) {
@@ -507,7 +509,7 @@ std::vector<TryOnEntry> MakeUp::Unpaid() const {
   std::vector<TryOnEntry> unpaid;
   for (const auto& [classId, worn] : TryOnList_) {
     const TryOnEntry& entry = worn;
-    if (core.me.GetCostumeStatus(entry.tbSetting->id)) continue;
+    if (core.Get<core::Me>().GetCostumeStatus(entry.tbSetting->id)) continue;
     TryOnEntry priced = entry;
     // A piece of the opening outfit carries its single tone's price: it is sold as its row.
     if (const DiyEntry* row = RowOf(classId, entry.tbSetting->id); row && !entry.nDiyId) {
@@ -543,7 +545,7 @@ void MakeUp::Leave(std::function<void(bool bought)> paid, Callback gaveUp) {
 
 // The figure.
 
-core::Sex MakeUp::sex() const { return core.me.GetPlayerSex(); }
+core::Sex MakeUp::sex() const { return core.Get<core::Me>().GetPlayerSex(); }
 
 UiPaintNpc& MakeUp::painter(int view) { return figures_[FigureView(view)]; }
 
@@ -580,7 +582,7 @@ std::vector<DiyCell> MakeUp::FeatureCells(bool buyableOnly) const {
     for (const DiyEntry& entry : DiyList.at(page)) {
       if (tone > Count(entry.tbCostume)) continue;
       const core::CostumeSetting& costume = entry.tbCostume[tone - 1];
-      const bool owned = core.me.GetCostumeStatus(costume.id).has_value();
+      const bool owned = core.Get<core::Me>().GetCostumeStatus(costume.id).has_value();
       if (entry.bBuyable || (!buyableOnly && owned)) cells.push_back({entry.nDiyId, &costume, Count(cells)});
     }
   }

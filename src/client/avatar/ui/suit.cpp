@@ -69,9 +69,9 @@ class Suit final : public Window {
   void GetSuitList(std::optional<int> slot, std::optional<int> specialId) {
     SuitList.clear();
     std::vector<SuitEntry> slots;
-    const int bought = core.me.GetBuyCostumeSet();
-    const std::vector<core::CostumeSet>& saved = core.me.GetCostumeSet();
-    for (const auto& [level, row] : core.vip.GetVipLevelSetting()) {
+    const int bought = core.Get<core::Me>().GetBuyCostumeSet();
+    const std::vector<core::CostumeSet>& saved = core.Get<core::Me>().GetCostumeSet();
+    for (const auto& [level, row] : core.Get<core::Vip>().GetVipLevelSetting()) {
       if (row.costume_set <= 0) continue;
       for (int j = 1; j <= row.costume_set + bought + 1; ++j) {
         if (Count(slots) < j) {
@@ -82,13 +82,13 @@ class Suit final : public Window {
         if (j > bought && (!entry.vip || *entry.vip > level)) entry.vip = level;
       }
     }
-    for (const core::SpecialSuitSetting& suit : core.avatar.GetSpecialSuitSetting()) {
+    for (const core::SpecialSuitSetting& suit : core.Get<core::Avatar>().GetSpecialSuitSetting()) {
       const bool owned = std::all_of(suit.list.begin(), suit.list.end(),
-                                     [this](int id) { return core.me.GetCostumeStatus(id).has_value(); });
+                                     [this](int id) { return core.Get<core::Me>().GetCostumeStatus(id).has_value(); });
       if (!owned) continue;
-      const core::CostumeSet* record = core.me.GetCostumeSpecialSet(suit.id);
+      const core::CostumeSet* record = core.Get<core::Me>().GetCostumeSpecialSet(suit.id);
       SuitList.push_back({suit.id, record && record->sName ? record->sName : std::optional(suit.name),
-                          record ? record->tbCostume : core.avatar.SupplyAvatar(suit.list)});
+                          record ? record->tbCostume : core.Get<core::Avatar>().SupplyAvatar(suit.list)});
     }
     SpecialSuitCount = Count(SuitList);
     Append(SuitList, slots);
@@ -107,8 +107,8 @@ class Suit final : public Window {
   }
 
   int GetSetCount() const {
-    const core::VipLevelSetting& vip = core.vip.GetOwnVipSetting();
-    return vip.costume_set + core.me.GetBuyCostumeSet() + SpecialSuitCount;
+    const core::VipLevelSetting& vip = core.Get<core::Vip>().GetOwnVipSetting();
+    return vip.costume_set + core.Get<core::Me>().GetBuyCostumeSet() + SpecialSuitCount;
   }
 
   const SuitEntry* Selected() const { return SelectedPos ? Nth(SuitList, *SelectedPos) : nullptr; }
@@ -161,9 +161,9 @@ class Suit final : public Window {
   }
 
   void DisplayAvatar() {
-    core::WornList outfit = HasOutfit() ? Selected()->wearing : core.me.GetWearing();
-    painter_.Show(core.me.GetPlayerSex(), game.Get<Avatar>().WithUnderwear(outfit, core.me.GetPlayerSex()),
-                  Shadow::None);
+    core::WornList outfit = HasOutfit() ? Selected()->wearing : core.Get<core::Me>().GetWearing();
+    painter_.Show(core.Get<core::Me>().GetPlayerSex(),
+                  game.Get<Avatar>().WithUnderwear(outfit, core.Get<core::Me>().GetPlayerSex()), Shadow::None);
   }
 
   void SetName() {
@@ -200,11 +200,11 @@ class Suit final : public Window {
     const SuitEntry* entry = Nth(SuitList, p);
     if (!entry) return;
     SelectedPos.reset();
-    const core::WornList outfit = entry->wearing.empty() ? core.me.GetWearing() : entry->wearing;
+    const core::WornList outfit = entry->wearing.empty() ? core.Get<core::Me>().GetWearing() : entry->wearing;
     const std::optional<int> specialId = entry->id;
     Close();
     if (specialId) {
-      const core::SpecialSuitSetting* suit = core.avatar.GetSpecialSuitSetting(*specialId);
+      const core::SpecialSuitSetting* suit = core.Get<core::Avatar>().GetSpecialSuitSetting(*specialId);
       if (!suit || suit->can_dress_class.empty())
         return game.Get<Ui>().Notice("套装", "该套装暂不支持搭配其他部件哦！");
     }
@@ -214,7 +214,7 @@ class Suit final : public Window {
   }
 
   void Extend() {
-    if (core.me.GetBuyCostumeSet() >= core::COSTUME_SET_MAX_COUNT) {
+    if (core.Get<core::Me>().GetBuyCostumeSet() >= core::COSTUME_SET_MAX_COUNT) {
       return game.Get<Ui>().Notice("扩充套装", "您的套装已经扩充到了最大数量，暂时无法继续扩充，敬请期待！");
     }
     game.Get<Ui>().Confirm(
@@ -246,7 +246,8 @@ class Suit final : public Window {
   }
 
   void AskToLeave() {
-    if (!HasOutfit() || core::Avatar::CompareCostumeList(Selected()->wearing, core.me.GetWearing())) return Close();
+    if (!HasOutfit() || core::Avatar::CompareCostumeList(Selected()->wearing, core.Get<core::Me>().GetWearing()))
+      return Close();
     game.Get<Ui>().MsgBox("换装信息", "你是否要穿上这套服饰离开",
                           {.nType = MB_YESNOCANCEL,
                            .tbLabel = {"换上套装", "恢复原装", "继续挑选"},
@@ -255,8 +256,8 @@ class Suit final : public Window {
                              if (button == 2) return Close();
                              if (button != 1 || !HasOutfit()) return;
                              for (const int id : Selected()->wearing) {
-                               if (!core.me.IsDyeUsedCostume(id)) continue;
-                               const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+                               if (!core.Get<core::Me>().IsDyeUsedCostume(id)) continue;
+                               const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(id);
                                return game.Get<Ui>().Notice(
                                    "换装信息", Text("无法更换，需要脱下被染色的服装", costume ? costume->name : ""));
                              }

@@ -33,13 +33,15 @@ class SuitAvatar final : public DressUp {
  private:
   std::vector<DressUpGoods> ListGoods() const override {
     std::vector<DressUpGoods> owned;
-    const std::vector<int>& list = core.me.GetCostumeList();
+    const std::vector<int>& list = core.Get<core::Me>().GetCostumeList();
     for (auto id = list.rbegin(); id != list.rend(); ++id) {
-      if (core.me.IsDyeUsedCostume(*id) || core.avatar.GetSpecialAvatar2Suit(*id)) continue;
-      if (const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*id)) owned.push_back({costume});
+      if (core.Get<core::Me>().IsDyeUsedCostume(*id) || core.Get<core::Avatar>().GetSpecialAvatar2Suit(*id)) continue;
+      if (const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(*id))
+        owned.push_back({costume});
     }
     std::stable_sort(owned.begin(), owned.end(), [this](const DressUpGoods& a, const DressUpGoods& b) {
-      return core.me.GetLikeCostume(a.tbSetting->id) && !core.me.GetLikeCostume(b.tbSetting->id);
+      return core.Get<core::Me>().GetLikeCostume(a.tbSetting->id) &&
+             !core.Get<core::Me>().GetLikeCostume(b.tbSetting->id);
     });
     Append(owned, WardrobeOnSale(core));
     return owned;
@@ -49,7 +51,7 @@ class SuitAvatar final : public DressUp {
   bool LeavesSpecialSuit() const override { return !edit_->args().nSpecialId; }
 
   bool AtGuideStep(int step) const {
-    return core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == step;
+    return core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE && core.Get<core::Me>().GetGuideInfo() == step;
   }
 
   void DrawExtras(const Cell& cell, const DressUpGoods&, int index) override {
@@ -84,9 +86,9 @@ class SuitAvatar final : public DressUp {
 
   void Save() {
     for (const int id : WornNow()) {
-      if (!core.me.IsDyeUsedCostume(id)) continue;
-      return game.Get<Ui>().Notice("换装信息",
-                                   Text("无法保存，需要更换被染色的服装", core.avatar.GetCostumeSetting(id)->name));
+      if (!core.Get<core::Me>().IsDyeUsedCostume(id)) continue;
+      return game.Get<Ui>().Notice(
+          "换装信息", Text("无法保存，需要更换被染色的服装", core.Get<core::Avatar>().GetCostumeSetting(id)->name));
     }
     Leave({.dressed = Keep([this] { edit_->Leave(WornNow()); }),
            .undressed = Keep([this] {

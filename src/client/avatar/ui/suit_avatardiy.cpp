@@ -25,8 +25,9 @@ class SuitAvatarDiy final : public MakeUp {
     OnClick("BtnDressUp", [this] { ToClothes(); });
     OnClick("BtnClose", [this] { AskToClose(); });
     OnClick("BtnRecover", [this] { ResetOutfit(edit_->args().tbWearing); });
-    const int step = core.me.GetGuideInfo();
-    if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && (step == GUIDE_PARTY_STEP || step == GUIDE_SCHOOL_STEP)) {
+    const int step = core.Get<core::Me>().GetGuideInfo();
+    if (core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE &&
+        (step == GUIDE_PARTY_STEP || step == GUIDE_SCHOOL_STEP)) {
       OpenCover(game, GUIDECOVER_LEFT, "点击换上这个发型", {0.603027344, 0.627604167, 0.13671875, 0.260416667},
                 {0.671386719, 0.627604167}, Keep([this] {
                   TouchCell("GrdHairStyle", 0);

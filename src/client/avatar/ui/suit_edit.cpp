@@ -16,7 +16,8 @@ SuitEditArgs SuitEdit::Handed(const core::WornList& outfit) const {
 
 bool SuitEdit::IsCanDress(int classId) const {
   if (!args_.nSpecialId) return true;
-  const core::SpecialSuitSetting* suit = window_.owner().core.avatar.GetSpecialSuitSetting(*args_.nSpecialId);
+  const core::SpecialSuitSetting* suit =
+      window_.owner().core.Get<core::Avatar>().GetSpecialSuitSetting(*args_.nSpecialId);
   return suit && suit->can_dress_class.contains(classId);
 }
 

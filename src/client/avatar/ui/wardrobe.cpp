@@ -89,15 +89,16 @@ class Wardrobe final : public ShootScreen<DressUp> {
       BabyInfo = args.tbBaby;
       SetUpShoot(*this, BabyInfo);
     }
-    Start({.likeFromGuideStep = GUIDE_FEMALE_LIKE, .likeButton = !DoEstimate}, outfit.value_or(core.me.GetWearing()));
+    Start({.likeFromGuideStep = GUIDE_FEMALE_LIKE, .likeButton = !DoEstimate},
+          outfit.value_or(core.Get<core::Me>().GetWearing()));
 
     OnClick("BtnClose", [this] { PressClose(); });
     OnClick("BtnChangeBody", [this] { LeaveBy(Exit::ChangeBody); });
     OnClick("BtnReady", [this] { LeaveBy(Exit::Ready); });
     OnClick("BtnCamera", [this] { LeaveBy(Exit::Camera); });
     OnClick("BtnMakeup", [this] { LeaveBy(Exit::Makeup); });
-    OnClick("BtnUndress", [this] { ResetOutfit(core.me.GetWearing()); });
-    OnClick("BtnRecover", [this] { ResetOutfit(core.me.GetWearing()); });
+    OnClick("BtnUndress", [this] { ResetOutfit(core.Get<core::Me>().GetWearing()); });
+    OnClick("BtnRecover", [this] { ResetOutfit(core.Get<core::Me>().GetWearing()); });
     OnClick("BtnLastBest", [this] { WearLastBest(); });
     OnClick("BtnNewCostume", [this] { ListShown() ? HideList() : ShowNewCostume(); });
 
@@ -128,14 +129,14 @@ class Wardrobe final : public ShootScreen<DressUp> {
       bool guide = false;
     };
     std::vector<Owned> owned;
-    const bool guiding = core.me.GetGuideInfo() < GUIDE_LAST_STEP;
-    const std::vector<int>& list = core.me.GetCostumeList();
+    const bool guiding = core.Get<core::Me>().GetGuideInfo() < GUIDE_LAST_STEP;
+    const std::vector<int>& list = core.Get<core::Me>().GetCostumeList();
     for (auto id = list.rbegin(); id != list.rend(); ++id) {
-      if (core.me.IsDyeUsedCostume(*id) || core.avatar.GetSpecialAvatar2Suit(*id)) continue;
-      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*id);
+      if (core.Get<core::Me>().IsDyeUsedCostume(*id) || core.Get<core::Avatar>().GetSpecialAvatar2Suit(*id)) continue;
+      const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(*id);
       if (!costume) continue;
       const bool guide = guiding && (*id == core::GUIDE_ESTIMATE_COSTUME_ID || *id == core::GUIDE_ESTIMATE_SHOES_ID);
-      owned.push_back({{costume}, core.me.GetLikeCostume(*id), guide});
+      owned.push_back({{costume}, core.Get<core::Me>().GetLikeCostume(*id), guide});
     }
     // The liked ones first, and in either part the guide's first; otherwise as they were.
     std::stable_partition(owned.begin(), owned.end(), [](const Owned& piece) { return piece.guide; });
@@ -157,8 +158,8 @@ class Wardrobe final : public ShootScreen<DressUp> {
 
   // Cells and touches.
 
-  bool IsFemale() const { return core.me.GetPlayerSex() == core::PLAYER_FEMALE; }
-  bool AtGuideStep(int step) const { return IsFemale() && core.me.GetGuideInfo() == step; }
+  bool IsFemale() const { return core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE; }
+  bool AtGuideStep(int step) const { return IsFemale() && core.Get<core::Me>().GetGuideInfo() == step; }
 
   void DrawExtras(const Cell& cell, const DressUpGoods& goods, int index) override {
     if (AtGuideStep(GUIDE_FLICKER_STEP) && index == 0 && ActiveTab(0) == GUIDE_PAGE_IDX) {
@@ -231,7 +232,7 @@ class Wardrobe final : public ShootScreen<DressUp> {
 
   void OpenGuideCovers() {
     if (AtGuideStep(GUIDE_DRESS_STEP)) {
-      if (core.me.GetCostumeStatus(core::GUIDE_COSTUME_ID)) {
+      if (core.Get<core::Me>().GetCostumeStatus(core::GUIDE_COSTUME_ID)) {
         CoverShoesTab("换上我的高跟鞋");
       } else {
         CoverFirstCell("GrdSuit", "点击换上这件衣服", [this] {
@@ -263,7 +264,7 @@ class Wardrobe final : public ShootScreen<DressUp> {
 
   void UpdateNewCostume() {
     if (!game.Get<Avatar>().GetNewCostumeTipsStatus()) return;
-    const int level = core.me.GetBaseAttrib().nLevel;
+    const int level = core.Get<core::Me>().GetBaseAttrib().nLevel;
     if (level > CurLevel) {
       CurLevel = level;
       NewCostumeList.reset();

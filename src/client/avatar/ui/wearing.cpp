@@ -73,11 +73,11 @@ class Wearing final : public Window {
     const auto add = [this](const core::CostumeSetting* costume, CostumeOwner owner) {
       if (costume && !Contains(NOT_SHOW_CLASS_LIST, costume->classid)) WearingList.push_back({costume, owner});
     };
-    for (const int id : args_.wearing) add(core.avatar.GetCostumeSetting(id), COSTUME_OWNER_PLAYER);
+    for (const int id : args_.wearing) add(core.Get<core::Avatar>().GetCostumeSetting(id), COSTUME_OWNER_PLAYER);
     if (Babies()) {
       for (const WearingBaby& baby : args_.baby) {
         const CostumeOwner owner = baby.sex == core::PLAYER_FEMALE ? COSTUME_OWNER_GIRL : COSTUME_OWNER_BOY;
-        for (const int id : baby.wearing) add(core.baby.GetBabyCostumeSetting(id), owner);
+        for (const int id : baby.wearing) add(core.Get<core::Baby>().GetBabyCostumeSetting(id), owner);
       }
     }
     grid_.Fill(Count(WearingList), 3, [this](const Cell& cell, int index) { RefreshCell(cell, index); });
@@ -86,7 +86,7 @@ class Wearing final : public Window {
   // The adult takes the viewer's own sex: the profile doesn't say.
   void DisplayAvatar() {
     for (UiPaintNpc& painter : painters_) painter.Hide();
-    const core::Sex sex = core.me.GetPlayerSex();
+    const core::Sex sex = core.Get<core::Me>().GetPlayerSex();
     const core::WornList adult = game.Get<Avatar>().WithUnderwear(args_.wearing, sex);
     const auto show = [](UiPaintNpc& painter, core::Sex figureSex, const core::WornList& worn) {
       painter.Show(figureSex, worn, Shadow::None);
@@ -146,13 +146,13 @@ class Wearing final : public Window {
 
   std::string SourceOf(const core::CostumeSetting& costume) const {
     const int id = costume.id;
-    if (core.avatar.GetBuyableList(id)) return "可以在衣帽间购买";
-    for (const auto& [rowId, row] : core.avatar.GetDiyList(costume.classid)) {
+    if (core.Get<core::Avatar>().GetBuyableList(id)) return "可以在衣帽间购买";
+    for (const auto& [rowId, row] : core.Get<core::Avatar>().GetDiyList(costume.classid)) {
       if (!row.toned && row.costume.front() == id && !row.non_buyable) return "可以在化妆间购买";
     }
     for (const core::Sex sex : {core::PLAYER_FEMALE, core::PLAYER_MALE}) {
-      const std::span<const int> list = core.baby.GetBabyCostumeList(sex);
-      const core::CostumeSetting* baby = core.baby.GetBabyCostumeSetting(id);
+      const std::span<const int> list = core.Get<core::Baby>().GetBabyCostumeList(sex);
+      const core::CostumeSetting* baby = core.Get<core::Baby>().GetBabyCostumeSetting(id);
       if (Contains(list, id) && baby && !baby->non_buy) {
         return costume.classid == core::CLASS_HAIR + core::CHILD_CLASS_OFFSET ? "可以在宝宝的化妆间购买"
                                                                               : "可以在宝宝的衣帽间购买";
@@ -161,12 +161,12 @@ class Wearing final : public Window {
     if (std::optional<std::string> shop = ShopSource(id)) return *shop;
     if (std::optional<std::string> wish = WishSource(id)) return *wish;
     if (std::optional<std::string> academy = AcademySource(id)) return *academy;
-    for (const auto& [achieveId, levels] : core.achievement.GetAchievementSetting()) {
+    for (const auto& [achieveId, levels] : core.Get<core::Achievement>().GetAchievementSetting()) {
       for (const auto& [level, row] : levels) {
         if (row.costumeid == id) return "可以通过成就获得";
       }
     }
-    for (const auto& [level, pack] : core.vip.GetVipPackSetting()) {
+    for (const auto& [level, pack] : core.Get<core::Vip>().GetVipPackSetting()) {
       if (pack.costume_id == id) return "可以通过会员大礼包获得";
     }
     if (std::optional<std::string> trouble = TroubleSource(id)) return *trouble;
@@ -174,9 +174,9 @@ class Wearing final : public Window {
   }
 
   std::optional<std::string> ShopSource(int id) const {
-    for (const auto& [shopId, goods] : core.shop.GetShopSetting()) {
+    for (const auto& [shopId, goods] : core.Get<core::Shop>().GetShopSetting()) {
       if (!Contains(goods, id)) continue;
-      const core::ShopInfo* shop = Nth(core.shop.GetShopInfo(), shopId);
+      const core::ShopInfo* shop = Nth(core.Get<core::Shop>().GetShopInfo(), shopId);
       const SceneSetting* scene = shop ? game.Get<Scene>().GetSceneSetting(shop->scene) : nullptr;
       if (scene) return Text("可以在", scene->citydesc, "·", scene->scenedesc, "的商店购买");
     }
@@ -189,10 +189,10 @@ class Wearing final : public Window {
 
   std::optional<std::string> WishSource(int id) const {
     const auto title = [this](int lotteryType) -> const std::string* {
-      const core::LotterySetting* lottery = core.lottery.GetLotterySetting(lotteryType);
+      const core::LotterySetting* lottery = core.Get<core::Lottery>().GetLotterySetting(lotteryType);
       return lottery && lottery->title ? &*lottery->title : nullptr;
     };
-    const auto exchange = core.item.GetExchangeItemSetting();
+    const auto exchange = core.Get<core::Item>().GetExchangeItemSetting();
     for (const auto& [type, lists] : exchange) {
       const auto* costumes = Find(lists, core::ITEM_EXCHANGE_COSTUME);
       const bool found =
@@ -212,7 +212,7 @@ class Wearing final : public Window {
     for (const auto& [type, shown] : game.Get<Item>().GetExhibitionList()) {
       const std::vector<int>* maps = Find(shown, TYPE_DRAWING);
       const bool found = maps && FindIf(*maps, [&](int itemId) {
-                           const core::ItemSetting* item = core.item.GetItemSetting(itemId);
+                           const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(itemId);
                            return item && item->costume == id;
                          });
       if (found && title(type)) return Text("可以在星愿购买获得图纸制作（", *title(type), "）");
@@ -225,15 +225,15 @@ class Wearing final : public Window {
     for (int type = core::ITEM_TYPE_STUFF_ITEM; type <= core::ITEM_TYPE_PUZZLE_ITEM; ++type)
       groups.push_back(core::ItemType(type));
     for (const core::ItemType type : groups) {
-      for (const core::GuildGoods& goods : core.guild.GetExchangeItemSetting(type)) {
+      for (const core::GuildGoods& goods : core.Get<core::Guild>().GetExchangeItemSetting(type)) {
         if (goods.id == id) return "可以在学院商店购买";
       }
     }
     // The goods paid with an item are on pages of their own.
-    for (const auto& [costItem, page] : core.guild.GetCostItemExchangeSetting()) {
+    for (const auto& [costItem, page] : core.Get<core::Guild>().GetCostItemExchangeSetting()) {
       if (FindIf(page, [id](const core::GuildGoods& goods) { return goods.id == id; })) return "可以在学院商店购买";
     }
-    for (const core::GuildGoods& goods : core.guild.GetExchangeItemSetting(core::ITEM_TYPE_DESIGN_MAP)) {
+    for (const core::GuildGoods& goods : core.Get<core::Guild>().GetExchangeItemSetting(core::ITEM_TYPE_DESIGN_MAP)) {
       if (IsDesignMapOf(goods, id)) return "可以在学院商店购买图纸制作";
     }
     return std::nullopt;
@@ -241,18 +241,19 @@ class Wearing final : public Window {
 
   std::optional<std::string> TroubleSource(int id) const {
     const auto npcName = [this](int starId) -> const std::string* {
-      const core::StarSetting* star = core.star.GetStarSetting(starId);
-      const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+      const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(starId);
+      const core::NpcSetting* npc = star ? core.Get<core::Npc>().GetNpcSetting(star->npcid) : nullptr;
       return npc ? &npc->name : nullptr;
     };
-    for (const auto& [starId, troubles] : core.date.GetTroubleSetting()) {
+    for (const auto& [starId, troubles] : core.Get<core::Date>().GetTroubleSetting()) {
       const bool found =
           FindIf(troubles, [id](const core::DateTroubleSetting& row) { return row.reward_costume == id; });
       if (found && npcName(starId)) return Text("可以通过名人攻略（", *npcName(starId), "）获得");
     }
-    for (const auto& [starId, troubles] : core.date.GetTroubleSetting()) {
+    for (const auto& [starId, troubles] : core.Get<core::Date>().GetTroubleSetting()) {
       const bool found = FindIf(troubles, [&](const core::DateTroubleSetting& row) {
-        const core::ItemSetting* item = row.reward_item_id ? core.item.GetItemSetting(*row.reward_item_id) : nullptr;
+        const core::ItemSetting* item =
+            row.reward_item_id ? core.Get<core::Item>().GetItemSetting(*row.reward_item_id) : nullptr;
         return item && item->costume == id;
       });
       if (found && npcName(starId)) return Text("可以通过名人攻略（", *npcName(starId), "）图纸制作");

@@ -29,7 +29,7 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
     bubbles_.Forget();
     HideStar();
     type_.reset();
-    if (const core::RunningLesson* lesson = core.baby.GetCurrentLesson()) type_ = lesson->nType;
+    if (const core::RunningLesson* lesson = core.Get<core::Baby>().GetCurrentLesson()) type_ = lesson->nType;
     redraw_ = true;
     ShowBaby();
     RefreshAll();
@@ -52,7 +52,7 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
 
   void OnPopProgressTouched(SceneId bar) override {
     if (!bubbles_.IsOpen(bar) || bubbles_.IsFilling() || !type_) return;
-    const std::optional<core::LessonCostAndSkill> pop = core.baby.GetLessonPopCostAndSkill();
+    const std::optional<core::LessonCostAndSkill> pop = core.Get<core::Baby>().GetLessonPopCostAndSkill();
     if (!pop || !game.Get<Player>().CheckMoney(pop->cash, 0)) return;
     bubbles_.Animate(1, FILL_SECONDS);
     bubbles_.HideAll();
@@ -72,7 +72,7 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
   }
 
   bool OnNpcChatTouched(SceneId figure) override {
-    const core::RunningLesson* lesson = core.baby.GetCurrentLesson();
+    const core::RunningLesson* lesson = core.Get<core::Baby>().GetCurrentLesson();
     if (!teacher_ || !teacher_->IsSameNpc(figure) || !lesson || !lesson->bDialog) return false;
     const LessonDialog* row = game.Get<Baby>().GetLessionDialog();
     if (!row) return false;
@@ -87,7 +87,7 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
 
  private:
   void DrawBar(const TapBubble& bubble) override {
-    const std::optional<core::LessonCostAndSkill> pop = core.baby.GetLessonPopCostAndSkill();
+    const std::optional<core::LessonCostAndSkill> pop = core.Get<core::Baby>().GetLessonPopCostAndSkill();
     scene.AddProgress(bubble.id, bubble.place, "img_babylesson_progress", 0,
                       {{ICON_MONEY1, Text(pop ? pop->cash : 0)}});
   }
@@ -101,7 +101,7 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
 
   AfterRow Answer(bool right) {
     if (!type_ || !game.Get<Baby>().ChatLesson(right)) return AfterRow::Close;
-    const std::optional<core::LessonCostAndSkill> pop = core.baby.GetLessonPopCostAndSkill();
+    const std::optional<core::LessonCostAndSkill> pop = core.Get<core::Baby>().GetLessonPopCostAndSkill();
     if (right && pop) scene.DropObj(SKILL_DROP[*type_], pop->skill);
     if (teacher_) scene.SetNpcEmoji(teacher_->nNpcId, right ? EMOJI_RIGHT : EMOJI_WRONG);
     redraw_ = true;
@@ -111,7 +111,7 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
   void ShowBaby() {
     const SceneSetting* setting = scene.GetCurrentSetting();
     if (!setting) return;
-    for (const core::BabyAttrib* child : core.me.GetBabyBaseAttrib()) {
+    for (const core::BabyAttrib* child : core.Get<core::Me>().GetBabyBaseAttrib()) {
       if (!child->bGrowup) continue;
       const std::optional<ScenePosition>& place =
           child->nSort == 1 ? setting->child1_position : setting->child2_position;
@@ -120,7 +120,7 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
   }
 
   void RefreshAll() {
-    const core::RunningLesson* lesson = core.baby.GetCurrentLesson();
+    const core::RunningLesson* lesson = core.Get<core::Baby>().GetCurrentLesson();
     if (!lesson) {
       redraw_ = false;
       return;
@@ -134,7 +134,7 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
   void RefreshPop(const core::RunningLesson& lesson) {
     if (lesson.bDialog) return bubbles_.HideAll();
     for (const int id : lesson.OpenPops()) {
-      const core::BabyPopSetting* row = core.baby.GetLessonPopSetting(lesson.nType, id);
+      const core::BabyPopSetting* row = core.Get<core::Baby>().GetLessonPopSetting(lesson.nType, id);
       if (!row || (bubbles_.Open() && bubbles_.Open()->id == id)) continue;
       bubbles_.Show({.id = id,
                      .place = *row,
@@ -145,10 +145,10 @@ class ChildStudy final : public SceneClass, private TapBubbleScript {
   // The teacher of the week that the lesson began in.
   void RefreshStar(const core::RunningLesson& lesson) {
     if (!teacher_) {
-      const core::BabyLessonRecord* record = core.me.GetBabyLessonInfo();
+      const core::BabyLessonRecord* record = core.Get<core::Me>().GetBabyLessonInfo();
       const core::LessonTeacher* teacher =
-          record ? core.baby.GetLessonSetting(record->tbLastTime, lesson.nType) : nullptr;
-      const core::StarSetting* star = teacher ? core.star.GetStarSetting(teacher->id) : nullptr;
+          record ? core.Get<core::Baby>().GetLessonSetting(record->tbLastTime, lesson.nType) : nullptr;
+      const core::StarSetting* star = teacher ? core.Get<core::Star>().GetStarSetting(teacher->id) : nullptr;
       const SceneSetting* setting = scene.GetCurrentSetting();
       if (!star || !setting || !setting->star_position) return;
       teacher_ = game.Get<Scene>().PlaceNpc(star->npcid, *setting->star_position);

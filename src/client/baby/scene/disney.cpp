@@ -25,7 +25,7 @@ class DisneyPark final : public SceneClass, private TapBubbleScript {
   explicit DisneyPark(Game& owner) : SceneClass(owner), bubbles_(stage, *this) {}
 
   void OnEnter() override {
-    if (!core.me.GetDisneyCurInfo()) return;
+    if (!core.Get<core::Me>().GetDisneyCurInfo()) return;
     bubbles_.Forget();
     children_.clear();
     redraw_ = true;
@@ -44,7 +44,7 @@ class DisneyPark final : public SceneClass, private TapBubbleScript {
   }
 
   bool OnNpcChatTouched(SceneId figure) override {
-    const core::RunningOuting* outing = core.me.GetDisneyCurInfo();
+    const core::RunningOuting* outing = core.Get<core::Me>().GetDisneyCurInfo();
     if (!outing || !outing->bDialog) return false;
     for (const auto& [sex, npc] : children_) {
       if (!npc->IsSameNpc(figure)) continue;
@@ -69,7 +69,7 @@ class DisneyPark final : public SceneClass, private TapBubbleScript {
   }
 
   void OnPopProgressTouched(SceneId bar) override {
-    const core::RunningOuting* outing = core.me.GetDisneyCurInfo();
+    const core::RunningOuting* outing = core.Get<core::Me>().GetDisneyCurInfo();
     if (!outing || !bubbles_.IsOpen(bar) || bubbles_.IsFilling()) return;
     if (!game.Get<Player>().CheckMoney(core::DISNEY_POP_COST_MONEY1, 0)) return;
     // The rule may end the turn, or the outing: what the finish shows is taken first.
@@ -118,10 +118,10 @@ class DisneyPark final : public SceneClass, private TapBubbleScript {
   }
 
   void ShowBaby() {
-    const core::RunningOuting* outing = core.me.GetDisneyCurInfo();
+    const core::RunningOuting* outing = core.Get<core::Me>().GetDisneyCurInfo();
     const SceneSetting* setting = scene.GetCurrentSetting();
     if (!outing || !setting) return;
-    for (const core::BabyAttrib* child : core.me.GetBabyBaseAttrib()) {
+    for (const core::BabyAttrib* child : core.Get<core::Me>().GetBabyBaseAttrib()) {
       if (!child->bGrowup || (outing->nBabySex && *outing->nBabySex != child->nSex)) continue;
       const std::optional<ScenePosition>& place =
           child->nSort == 1 ? setting->child1_position : setting->child2_position;
@@ -131,7 +131,7 @@ class DisneyPark final : public SceneClass, private TapBubbleScript {
   }
 
   void RefreshAll() {
-    const core::RunningOuting* outing = core.me.GetDisneyCurInfo();
+    const core::RunningOuting* outing = core.Get<core::Me>().GetDisneyCurInfo();
     if (!outing) {
       redraw_ = false;
       return;
@@ -143,7 +143,7 @@ class DisneyPark final : public SceneClass, private TapBubbleScript {
   }
 
   void RefreshPop() {
-    const core::RunningOuting* outing = core.me.GetDisneyCurInfo();
+    const core::RunningOuting* outing = core.Get<core::Me>().GetDisneyCurInfo();
     if (!outing) return;
     for (const auto& [sex, npc] : children_) npc->ClearBubble();
     if (outing->bDialog) {
@@ -153,7 +153,7 @@ class DisneyPark final : public SceneClass, private TapBubbleScript {
       return;
     }
     for (const core::DisneyPop& pop : outing->tbPop) {
-      const core::BabyPopSetting* row = core.baby.GetDisneySetting(pop.nPopId);
+      const core::BabyPopSetting* row = core.Get<core::Baby>().GetDisneySetting(pop.nPopId);
       if (!row || (bubbles_.Open() && bubbles_.Open()->id == pop.nPopId)) continue;
       bubbles_.Show({.id = pop.nPopId,
                      .place = *row,

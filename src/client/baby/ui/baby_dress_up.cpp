@@ -33,12 +33,12 @@ bool BabyDressUp::OpenFor(const BabyAvatarArgs& args, Texts texts) {
   PlayerWearing = args.tbPlayerWearing;
   LastUi = args.sUi;
   CallbackFn = args.fnCallback;
-  const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(args.nSex);
+  const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(args.nSex);
   if (!child) return false;
   NowBaby = *child;
   OtherSex = args.nSex == core::PLAYER_FEMALE ? core::PLAYER_MALE : core::PLAYER_FEMALE;
 
-  const core::BabyAttrib* other = core.me.GetBabyBaseAttrib(OtherSex);
+  const core::BabyAttrib* other = core.Get<core::Me>().GetBabyBaseAttrib(OtherSex);
   const bool offered = IsNormal() && other && other->bGrowup;
   SetVisible("BtnChangeBaby", offered);
   if (offered) {
@@ -62,21 +62,21 @@ void BabyDressUp::StartWith(DressUpOptions options, const core::WornList& outfit
 core::WornList BabyDressUp::SavedWearing() const { return game.Get<Baby>().GetBabyWearing(BabySex()); }
 
 const core::CostumeSetting* BabyDressUp::Priced(int costumeId) const {
-  return core.baby.GetBabyCostumeSetting(costumeId);
+  return core.Get<core::Baby>().GetBabyCostumeSetting(costumeId);
 }
 
 // Unlocked ones first, the last unlocked first; then those for sale, by the child level they need.
 std::vector<DressUpGoods> BabyDressUp::ListGoods() const {
-  const std::span<const int> candidates = core.baby.GetBabyCostumeList(BabySex());
+  const std::span<const int> candidates = core.Get<core::Baby>().GetBabyCostumeList(BabySex());
   std::vector<DressUpGoods> goods;
-  const std::vector<int>& owned = core.me.GetOwnBabyCostumeList();
+  const std::vector<int>& owned = core.Get<core::Me>().GetOwnBabyCostumeList();
   for (auto id = owned.rbegin(); id != owned.rend(); ++id) {
     if (!Contains(candidates, *id)) continue;
     if (const core::CostumeSetting* costume = Priced(*id)) goods.push_back({costume});
   }
   for (const int id : candidates) {
     const core::CostumeSetting* costume = Priced(id);
-    if (!costume || costume->non_buy || core.me.GetBabyCostumeStatus(id)) continue;
+    if (!costume || costume->non_buy || core.Get<core::Me>().GetBabyCostumeStatus(id)) continue;
     goods.push_back({costume});
   }
   return goods;
@@ -84,7 +84,7 @@ std::vector<DressUpGoods> BabyDressUp::ListGoods() const {
 
 // A piece without a child row (the underwear) belongs to every child, and is never to be paid for.
 bool BabyDressUp::Owns(int costumeId) const {
-  return core.me.GetBabyCostumeStatus(costumeId) || !core.baby.GetBabyCostumeRow(costumeId);
+  return core.Get<core::Me>().GetBabyCostumeStatus(costumeId) || !core.Get<core::Baby>().GetBabyCostumeRow(costumeId);
 }
 
 core::Price BabyDressUp::PriceToPay(const core::CostumeSetting& costume) const {
@@ -123,7 +123,7 @@ void BabyDressUp::AskToBuy(const DressUpGoods& goods, int /*cell*/) {
 void BabyDressUp::DrawStatus(const Cell& cell, const DressUpGoods& goods, int /*index*/) {
   const core::CostumeSetting& costume = *goods.tbSetting;
   if (Owns(costume.id)) return cell.SetImageObj(3, "image/ui/common/complete_label");
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   const auto lock = [&cell] {
     cell.SetImageObj(13, "image/ui/avatar/costume_shade_9sprite");
     cell.SetImageObj(14, "image/ui/avatar/avatar_lock");
@@ -157,7 +157,7 @@ bool BabyDressUp::BeforeTouch(const DressUpGoods& goods) {
     game.Get<Ui>().Notice("装扮信息", Text("您需要培养", NowBaby.sName, "的等级达成", need, "级以上才可以解锁。"));
     return false;
   }
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   return base.nLevel >= costume.req_lv && base.nRank >= costume.req_rank;
 }
 
@@ -166,7 +166,7 @@ void BabyDressUp::DisplayAvatar() {
   if (IsShoot() && PlayerWearing) {
     Hide("AvtTry");
     Show("AvtTryLeft", "AvtTryRight");
-    const core::Sex sex = core.me.GetPlayerSex();
+    const core::Sex sex = core.Get<core::Me>().GetPlayerSex();
     painter(AVT_TRY_LEFT).Show(sex, game.Get<Avatar>().WithUnderwear(*PlayerWearing, sex), Shadow::None);
     painter(AVT_TRY_RIGHT).Show(BabySex(), child, Shadow::None);
     return;
@@ -251,7 +251,7 @@ void BabyDressUp::BuyAndLeave(const std::vector<DressUpGoods>& goods, BabyLeave 
 void BabyDressUp::Save(const core::WornList& outfit) {
   core::WornList own;
   for (const int id : outfit) {
-    if (core.baby.GetBabyCostumeRow(id)) own.push_back(id);
+    if (core.Get<core::Baby>().GetBabyCostumeRow(id)) own.push_back(id);
   }
   if (core::Avatar::CompareCostumeList(own, OriginalCostume)) return;
   if (game.Get<Client>().PostSync(core::action::DRESS_UP_BABY, {.sex = BabySex(), .wearing = own}))

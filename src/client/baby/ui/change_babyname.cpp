@@ -26,7 +26,7 @@ class ChangeBabyName final : public Window {
   void OnOpen(const ChangeBabyNameArgs& args) {
     NowSex = args.nSex;
     CallbackFunc = args.fnCallback;
-    const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(NowSex);
+    const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(NowSex);
     if (child && child->bRenameFlag) {
       Bind<Label>("TxtTips").RichTextSetText(
           Text("免费改名机会已用完，本次改名需要[div color=#D95A2E]", core::BABY_RENAME_COST_MONEY2, "[/div]钻"));
@@ -53,7 +53,7 @@ class ChangeBabyName final : public Window {
   }
 
   void Confirm() {
-    const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(NowSex);
+    const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(NowSex);
     if (!child) return;
     if (BabyName == child->sName) return Close();
     if (!CheckBabyName(BabyName)) return;

@@ -63,7 +63,7 @@ class StarLesson final : public Window {
     const bool girl = BabySex == core::PLAYER_FEMALE;
     SetTxt("TxtBabySex", girl ? "女宝" : "男宝");
     SetImage("ImgChangeSex", girl ? "image/ui/player/male_icon_size_2" : "image/ui/player/female_icon_size_2");
-    if (const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(BabySex); child && child->bGrowup) {
+    if (const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(BabySex); child && child->bGrowup) {
       for (const SkillRow& row : SKILL_ROWS) {
         const core::SkillStatus& skill = child->tbSkill[row.skill];
         SetTxt(row.level, Text(skill.nLevel, "级"));
@@ -71,10 +71,10 @@ class StarLesson final : public Window {
         SetTxt(row.value, Text(skill.nCur, "/", skill.nMax));
       }
     }
-    FreeDailyNumLeft = core::DAILY_LESSON_NUM - core.baby.GetLessonCount(game.Now());
+    FreeDailyNumLeft = core::DAILY_LESSON_NUM - core.Get<core::Baby>().GetLessonCount(game.Now());
     SetTxt("TxtTimes", Text(std::max(FreeDailyNumLeft, 0), "/", core::DAILY_LESSON_NUM));
     LessonList.clear();
-    if (const core::LessonPeriod* period = core.baby.GetLessonSetting(game.Now())) {
+    if (const core::LessonPeriod* period = core.Get<core::Baby>().GetLessonSetting(game.Now())) {
       for (const core::LessonTeacher& teacher : period->teachers.values) LessonList.push_back(teacher);
     }
     table_.OnCellButton([this](int index, int tag) { OnTableCellBtnTouched(index, tag); });
@@ -88,23 +88,26 @@ class StarLesson final : public Window {
 
  private:
   bool CheckInLesson(std::optional<core::ArtSkill> type = {}) const {
-    const core::RunningLesson* lesson = core.baby.GetCurrentLesson();
+    const core::RunningLesson* lesson = core.Get<core::Baby>().GetCurrentLesson();
     return lesson && (!type || lesson->nType == *type);
   }
 
-  bool CheckTaskNoFinish() const { return core.baby.IsLessonTaskActive(); }
+  bool CheckTaskNoFinish() const { return core.Get<core::Baby>().IsLessonTaskActive(); }
 
-  Number ExtraPrice() const { return core.baby.GetBuyExtraLessonSetting(1 - FreeDailyNumLeft); }
-  bool ExtraPossible() const { return FreeDailyNumLeft + core.vip.GetOwnVipSetting().max_extra_lesson > 0; }
+  Number ExtraPrice() const { return core.Get<core::Baby>().GetBuyExtraLessonSetting(1 - FreeDailyNumLeft); }
+  bool ExtraPossible() const {
+    return FreeDailyNumLeft + core.Get<core::Vip>().GetOwnVipSetting().max_extra_lesson > 0;
+  }
   Number QuickSurcharge() const {
-    return core.vip.GetOwnVipSetting().quick_lesson_free ? 0 : core::BABY_QUICK_LESSON_COST;
+    return core.Get<core::Vip>().GetOwnVipSetting().quick_lesson_free ? 0 : core::BABY_QUICK_LESSON_COST;
   }
 
   // A running lesson keeps the teacher of the week it began in.
   core::LessonTeacher TeacherOf(const core::LessonTeacher& lesson) const {
     if (!CheckInLesson(lesson.type)) return lesson;
-    const core::BabyLessonRecord* record = core.me.GetBabyLessonInfo();
-    const core::LessonTeacher* then = record ? core.baby.GetLessonSetting(record->tbLastTime, lesson.type) : nullptr;
+    const core::BabyLessonRecord* record = core.Get<core::Me>().GetBabyLessonInfo();
+    const core::LessonTeacher* then =
+        record ? core.Get<core::Baby>().GetLessonSetting(record->tbLastTime, lesson.type) : nullptr;
     return then ? *then : lesson;
   }
 
@@ -117,7 +120,7 @@ class StarLesson final : public Window {
     cell.SetTextObj(4, teacher.name, {.color = "#FFFFFF"});
     cell.SetImageObj(5, "image/ui/star/star_pic_frame");
     cell.SetImageObj(6, game.Get<Scene>().GetRankImg(teacher.rank, 2));
-    const core::StarStatus* star = core.me.GetStarStatus(teacher.id);
+    const core::StarStatus* star = core.Get<core::Me>().GetStarStatus(teacher.id);
     const int favor = star ? star->nFavorLevel : 0;
     for (int heart = 1; heart <= 6; ++heart) {
       cell.SetImageObj(6 + heart, favor > heart ? "image/ui/star/favor_size_1" : "image/ui/star/favor_size_1_null");
@@ -146,7 +149,7 @@ class StarLesson final : public Window {
   void ChangeBaby() {
     const core::Sex other = BabySex == core::PLAYER_FEMALE ? core::PLAYER_MALE : core::PLAYER_FEMALE;
     const std::string word = other == core::PLAYER_FEMALE ? "女宝宝" : "男宝宝";
-    const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(other);
+    const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(other);
     if (!child) return game.Get<Ui>().Notice(TITLE, Text("您还没有", word, "，请先领养宝宝！"));
     if (!child->bGrowup) return game.Get<Ui>().Notice(TITLE, Text("您的", word, "还没有长大，请先培养宝宝长大！"));
     Close(Keep([this, other] { game.Get<Ui>().OpenWindow(UI_STARLESSON, {.nSex = other}); }));
@@ -160,7 +163,7 @@ class StarLesson final : public Window {
       return game.Get<Ui>().Notice(TITLE, "您的课程还未结束，请先完成进行中的课程。");
     }
     if (CheckTaskNoFinish()) return game.Get<Ui>().Notice(TITLE, "您需要先领取上次课程的任务奖励，才能开启新的课程。");
-    if (!core.baby.CanStartLesson(type)) {
+    if (!core.Get<core::Baby>().CanStartLesson(type)) {
       return game.Get<Ui>().Notice(TITLE,
                                    Format("宝宝的%s等级不能超过宝宝的等级，请先提升宝宝的等级。", RowOf(type).label));
     }
@@ -171,7 +174,7 @@ class StarLesson final : public Window {
   // False, after the box that says so, when no lesson can be bought today.
   bool CheckNoneLeft() {
     if (FreeDailyNumLeft > 0 || ExtraPossible()) return true;
-    if (core.me.GetBaseAttrib().nVipLevel < core::PLAYER_VIP_MAX) {
+    if (core.Get<core::Me>().GetBaseAttrib().nVipLevel < core::PLAYER_VIP_MAX) {
       game.Get<Ui>().Confirm("提示", "您今日的开课次数不足，是否提升会员等级来增加开课次数？", {"去提升", "不了"},
                              [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
     } else {
@@ -211,7 +214,8 @@ class StarLesson final : public Window {
       note = Text("(其中购买次数花费", diamonds, "钻石)");
     }
     diamonds += QuickSurcharge();
-    const std::optional<core::LessonCostAndSkill> whole = core.baby.GetLessonTotalCostAndSkill(type, game.Now());
+    const std::optional<core::LessonCostAndSkill> whole =
+        core.Get<core::Baby>().GetLessonTotalCostAndSkill(type, game.Now());
     if (!whole) return;
     std::string text = Text("本次课程加速需要消耗", whole->cash, "现金");
     if (diamonds > 0) text += Text("和", diamonds, "钻石");

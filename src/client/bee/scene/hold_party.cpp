@@ -38,9 +38,9 @@ void HoldParty::OnEnter() {
   furnitureShown_ = false;
   membersShown_ = false;
   const std::string& current = game.Get<Scene>().GetCurrentScene();
-  for (const core::BeeSceneSetting& row : core.bee.GetBeeSceneSetting()) {
+  for (const core::BeeSceneSetting& row : core.Get<core::Bee>().GetBeeSceneSetting()) {
     if (row.hold_scene != current) continue;
-    const core::HomeSetting* home = core.home.GetHomeSetting(row.scene);
+    const core::HomeSetting* home = core.Get<core::Home>().GetHomeSetting(row.scene);
     if (!home) continue;
     for (const core::FurniturePosition& position : home->pos) {
       for (const core::FurnitureSetting& style : position.style) styles_.emplace(style.id, style);
@@ -69,7 +69,7 @@ void HoldParty::FurnitureShow() {
   const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
   if (!party) return;
   furnitureShown_ = true;
-  const core::BeeSceneSetting* row = core.bee.GetBeeSceneSetting(party->holder.scene);
+  const core::BeeSceneSetting* row = core.Get<core::Bee>().GetBeeSceneSetting(party->holder.scene);
   if (!row || row->hold_scene != *venue_) return;
   for (const core::BeeFurniture& furniture : party->holder.furniture) {
     if (furniture.style.empty()) continue;
@@ -84,7 +84,7 @@ void HoldParty::MemberShow(bool refresh) {
   const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
   if (!party) return;
   membersShown_ = true;
-  const std::string& self = core.me.GetAccount();
+  const std::string& self = core.Get<core::Me>().GetAccount();
   const std::string& holder = party->holder.account;
   if (const core::BeeMember* host = Find(party->member_list, holder); host && host->wearing && holder != self) {
     ShowNpc(holder, *host->wearing, true);
@@ -92,7 +92,7 @@ void HoldParty::MemberShow(bool refresh) {
   std::map<std::string, std::vector<int>> toShow;
   for (const auto& [account, member] : party->member_list) {
     if (account == self || account == holder || !member.wearing) continue;
-    if (core.me.GetBeeShow(game.Now(), account)) toShow.emplace(account, *member.wearing);
+    if (core.Get<core::Me>().GetBeeShow(game.Now(), account)) toShow.emplace(account, *member.wearing);
   }
   for (Slot& slot : slots_) {
     if (!slot.account || *slot.account == holder) continue;
@@ -143,7 +143,7 @@ void HoldParty::ShowNpc(const std::string& account, const std::vector<int>& wear
   if (slot->painter.figure()) slot->painter.Hide();
   ScenePosition place = slot->place;
   place.layer = figureLayer_;
-  slot->sprite = slot->painter.Show(core.me.GetPlayerSex(), wearing, place);
+  slot->sprite = slot->painter.Show(core.Get<core::Me>().GetPlayerSex(), wearing, place);
   const core::BubbleAnchor& talk = core::NPC_DEFALUT_TALKPOS[core::PLAYER_FEMALE];
   stage.SetNpcStatus(slot->sprite, {place.flip ? -talk.flip_x : talk.x, talk.y}, CHAT_POP);
   const BeePlayerInfo* brief = game.Get<Bee>().GetPlayerInfo(account);
@@ -181,11 +181,11 @@ bool HoldParty::OnNpcChatTouched(SceneId figure) {
   Dialogue dialogue{line};
   dialogue.rows.push_back(row("个人资料", MENU_PROFILE));
   DialogMenuRow praise = row("赞美", MENU_PRAISE);
-  const TextMap<core::BeePraiseEntry>* praised = Find(party->praise_list, core.me.GetAccount());
+  const TextMap<core::BeePraiseEntry>* praised = Find(party->praise_list, core.Get<core::Me>().GetAccount());
   if (praised && praised->contains(account)) praise.style = CHAT_LOCK;
   dialogue.rows.push_back(std::move(praise));
   DialogMenuRow gift = row("送礼", MENU_GIFT);
-  if (FreeGiftsLeft(*party, core.me.GetAccount()) <= 0) {
+  if (FreeGiftsLeft(*party, core.Get<core::Me>().GetAccount()) <= 0) {
     gift.icon = CHAT_MONEY2_URL;
     gift.iconText = Text(core::BEE_SEND_GIFT_COST_MONEY2);
   }
@@ -217,7 +217,7 @@ void HoldParty::OnMemberDialog(int select, const std::string& account, const std
 void HoldParty::AskToGive(const std::string& account, const std::string& name) {
   const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
   if (!party) return;
-  const std::string& self = core.me.GetAccount();
+  const std::string& self = core.Get<core::Me>().GetAccount();
   const int free = FreeGiftsLeft(*party, self);
   const Number price = core::BEE_SEND_GIFT_COST_MONEY2;
   const bool paid = free <= 0 && price > 0;
@@ -226,7 +226,8 @@ void HoldParty::AskToGive(const std::string& account, const std::string& name) {
   game.Get<Ui>().Confirm("提示", question, {"赠送", "取消"}, Keep([this, account, paid, price] {
                            if (paid && !game.Get<Player>().CheckMoney(0, price)) return;
                            const core::BeeRecord* now = game.Get<Bee>().GetBeeInfo();
-                           const core::BeeMember* member = now ? Find(now->member_list, core.me.GetAccount()) : nullptr;
+                           const core::BeeMember* member =
+                               now ? Find(now->member_list, core.Get<core::Me>().GetAccount()) : nullptr;
                            game.Get<Bee>().BeeSendGift(
                                {.account = account, .send_gift_count = (member ? member->send_gift_count : 0) + 1});
                          }));

@@ -62,7 +62,7 @@ class BeeAnswer final : public Window, public BeeMsgListApi {
  private:
   bool UpdateQuestion() {
     const std::optional<core::BeeRunGame> running = game.Get<Bee>().GetBeeRunGame(QUIZ);
-    const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(QUIZ);
+    const core::BeeGameSetting* setting = core.Get<core::Bee>().GetBeeGameSetting(QUIZ);
     SetTxt("TxtTitle", setting ? setting->name : "");
     const Label question = Bind<Label>("TxtQuestion");
     const Label left = Bind<Label>("TxtLeftTime");
@@ -83,7 +83,8 @@ class BeeAnswer final : public Window, public BeeMsgListApi {
     left.SetColor(running->secondsLeft < 10 ? RED : PURPLE);
     SetTxt("TxtRightCount", Text("当前您已经答对了", game.Get<Bee>().GetCurRoundRightCount(QUIZ), "道题"));
     const core::BeeQuestion& live = *running->question;
-    const core::BeeGameQuestionSetting* row = live.id ? core.bee.GetBeeGameQuestionSetting(*live.id) : nullptr;
+    const core::BeeGameQuestionSetting* row =
+        live.id ? core.Get<core::Bee>().GetBeeGameQuestionSetting(*live.id) : nullptr;
     if (row) question.SetTxt(Text(live.index, ".", row->desc));
     return true;
   }

@@ -29,7 +29,7 @@ class BeeBuyGameLog final : public Window {
 
   bool OnOpen(core::BeeGameType type) {
     type_ = type;
-    const core::BeeGameSetting* row = core.bee.GetBeeGameSetting(type);
+    const core::BeeGameSetting* row = core.Get<core::Bee>().GetBeeGameSetting(type);
     SetTxt("TxtTitle", Text(row ? row->name : "", "的购买记录"));
     if (!GetLogList()) {
       game.Get<Ui>().Notice("提示", "还没有成员购买此游戏！");
@@ -52,7 +52,8 @@ class BeeBuyGameLog final : public Window {
       if (!row) {
         const BeePlayerInfo* brief = game.Get<Bee>().GetPlayerInfo(purchase.account);
         if (!brief) continue;
-        row = &rows_.emplace_back(BuyerRow{.brief = *brief, .is_self = purchase.account == core.me.GetAccount()});
+        row = &rows_.emplace_back(
+            BuyerRow{.brief = *brief, .is_self = purchase.account == core.Get<core::Me>().GetAccount()});
         row->brief.account = purchase.account;
       }
       ++row->buy_count;

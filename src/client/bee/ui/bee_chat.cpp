@@ -53,7 +53,7 @@ class BeeChat final : public Window, public BeeMsgListApi {
       if (!brief) continue;
       rows.push_back({.account = line.account,
                       .portrait = brief->portrait,
-                      .rank = core.player.FameToRank(brief->fame).rank,
+                      .rank = core.Get<core::Player>().FameToRank(brief->fame).rank,
                       .photoFrame = brief->photo_frame,
                       .pop = game.Get<Channel>().GetChatPopSetting(brief->chat_pop),
                       .name = brief->name,
@@ -79,7 +79,7 @@ class BeeChat final : public Window, public BeeMsgListApi {
   std::optional<std::string> RunningGame() const {
     if (!game.Get<Scene>().IsHoldBeeScene() || !game.Get<Bee>().IsJoinBee()) return std::nullopt;
     for (const core::BeeGameType type : core::BEE_GAME_LIST) {
-      const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(type);
+      const core::BeeGameSetting* setting = core.Get<core::Bee>().GetBeeGameSetting(type);
       if (setting && game.Get<Bee>().GetBeeRunGame(type)) return setting->ui;
     }
     return std::nullopt;

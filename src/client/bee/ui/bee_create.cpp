@@ -27,11 +27,11 @@ class BeeCreate final : public Window {
 
   bool OnOpen(int page) {
     page_ = page;
-    for (const core::BeeSceneSetting& row : core.bee.GetBeeSceneSetting()) {
-      const core::HomeSetting* home = core.home.GetHomeSetting(row.scene);
+    for (const core::BeeSceneSetting& row : core.Get<core::Bee>().GetBeeSceneSetting()) {
+      const core::HomeSetting* home = core.Get<core::Home>().GetHomeSetting(row.scene);
       scenes_.push_back({row, home ? std::optional(home->id) : std::nullopt});
     }
-    for (const core::BeeTypeSetting& type : core.bee.GetBeeTypeSetting()) types_.push_back(type);
+    for (const core::BeeTypeSetting& type : core.Get<core::Bee>().GetBeeTypeSetting()) types_.push_back(type);
     OnClick("BtnClose", [this] {
       Close();
       game.Get<Ui>().OpenWindow(UI_BEE, page_);
@@ -142,12 +142,12 @@ class BeeCreate final : public Window {
   void Create() {
     const SceneRow* scene = Nth(scenes_, current_ + 1);
     if (game.Get<Bee>().GetBeeInfo()) return game.Get<Ui>().Notice(TITLE, "您已经有派对了，无法举办新的派对");
-    if (core.me.GetBaseAttrib().nLevel < core::BEE_JOIN_MIN_LEVEL) {
+    if (core.Get<core::Me>().GetBaseAttrib().nLevel < core::BEE_JOIN_MIN_LEVEL) {
       return game.Get<Ui>().Notice(TITLE, Text("您的等级未达到", core::BEE_JOIN_MIN_LEVEL, "级，还不能创建派对！"));
     }
     if (!core::Bee::CanManageBee(game.Now())) return game.Get<Ui>().Notice(TITLE, "目前不在举办时间内，无法举办派对");
     if (!scene) return;
-    if (!scene->home || !core.me.GetHomeInfo(*scene->home)) {
+    if (!scene->home || !core.Get<core::Me>().GetHomeInfo(*scene->home)) {
       game.Get<Ui>().Confirm(TITLE, "您还没有购买此场景，不能在此场景中举行派对！", {"去购买", "不了"},
                              [&game = game, home = scene->setting.scene] { game.Get<Scene>().LoadScene(home); });
       return;

@@ -97,7 +97,7 @@ class BeeFashion final : public Window, public BeeMsgListApi {
  private:
   bool UpdateQuestion() {
     const std::optional<core::BeeRunGame> running = game.Get<Bee>().GetBeeRunGame(FASHION);
-    const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(FASHION);
+    const core::BeeGameSetting* setting = core.Get<core::Bee>().GetBeeGameSetting(FASHION);
     const Label title = Bind<Label>("TxtTitle");
     title.SetTxt(setting ? setting->name : "");
     title.SetColor(PURPLE);
@@ -189,7 +189,8 @@ class BeeFashion final : public Window, public BeeMsgListApi {
     if (!member || selected_ == index) return;
     selected_ = index;
     members_.ReloadData();
-    podium_.Show(member->brief.name, member->brief.vip, {.sex = core.me.GetPlayerSex(), .wearing = member->wearing});
+    podium_.Show(member->brief.name, member->brief.vip,
+                 {.sex = core.Get<core::Me>().GetPlayerSex(), .wearing = member->wearing});
   }
 
   bool Throttled() {

@@ -100,12 +100,13 @@ class BeeList final : public Window, public BeeListApi {
 
   PartyRow MakeRow(const core::BeeSummary& party) const {
     PartyRow row{.party = party};
-    if (const core::BeeTypeSetting* type = core.bee.GetBeeTypeSetting(party.type)) {
+    if (const core::BeeTypeSetting* type = core.Get<core::Bee>().GetBeeTypeSetting(party.type)) {
       row.typeIcon = type->icon;
       row.capacity = type->hold_count;
     }
     row.full = party.num >= row.capacity;
-    if (const core::BeeSceneSetting* scene = core.bee.GetBeeSceneSetting(party.scene)) row.sceneIcon = scene->icon;
+    if (const core::BeeSceneSetting* scene = core.Get<core::Bee>().GetBeeSceneSetting(party.scene))
+      row.sceneIcon = scene->icon;
     if (const BeePlayerInfo* host = game.Get<Bee>().GetPlayerInfo(party.account)) row.host = host->name;
     std::vector<FurnishedPosition> furniture;
     for (const core::BeeFurniture& entry : party.furniture) furniture.push_back({entry.pos, entry.style});
@@ -195,7 +196,7 @@ class BeeList final : public Window, public BeeListApi {
       return;
     }
     const TimeStamp now = game.Now();
-    const bool hosting = party.account == core.me.GetAccount();
+    const bool hosting = party.account == core.Get<core::Me>().GetAccount();
     const bool applying = core::Bee::CanManageBee(now) != nullptr;
     const bool running = core::Bee::IsBeeGameTime(now) != nullptr;
     if (hosting) cell.SetBtnObj(TAG_EDIT, {BUTTON}, "修改目标");

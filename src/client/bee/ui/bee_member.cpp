@@ -81,7 +81,7 @@ class BeeMember final : public Window, public BeeMemberApi {
     if (!cache || !cache->tbQueryTime) return;
     if (!cache->tbBeeInfo) return Back();
     const core::BeeRecord& party = *cache->tbBeeInfo;
-    const std::string& self = core.me.GetAccount();
+    const std::string& self = core.Get<core::Me>().GetAccount();
     member_ = party.member_list.contains(self);
     hosting_ = party.holder.account == self;
     std::vector<MemberRow> rows;
@@ -130,7 +130,7 @@ class BeeMember final : public Window, public BeeMemberApi {
 
   const MemberRow* RowAt(int index) const { return rows_ ? Nth(*rows_, index + 1) : nullptr; }
 
-  bool IsShown(const std::string& account) const { return core.me.GetBeeShow(game.Now(), account); }
+  bool IsShown(const std::string& account) const { return core.Get<core::Me>().GetBeeShow(game.Now(), account); }
 
   void DrawRow(const Cell& cell, int index) {
     cell.ClearObj();
@@ -173,7 +173,8 @@ class BeeMember final : public Window, public BeeMemberApi {
     if (!row || selected_ == index) return;
     selected_ = index;
     table_.ReloadData();
-    podium_.Show(row->brief.name, row->brief.vip, {.sex = core.me.GetPlayerSex(), .wearing = row->wearing});
+    podium_.Show(row->brief.name, row->brief.vip,
+                 {.sex = core.Get<core::Me>().GetPlayerSex(), .wearing = row->wearing});
   }
 
   void ClearSelection() {

@@ -24,7 +24,7 @@ class BeeQuestion final : public Window, public BeeQuestionApi {
   bool OnOpen(std::optional<int> page) {
     if (!EnteredParty(game)) return false;
     for (int type = 1; type <= Count(TABS); ++type) {
-      const core::BeeGameSetting* row = core.bee.GetBeeGameSetting(static_cast<core::BeeGameType>(type));
+      const core::BeeGameSetting* row = core.Get<core::Bee>().GetBeeGameSetting(static_cast<core::BeeGameType>(type));
       Bind<Button>(TABS[type - 1]).SetLabel(row ? row->name : "");
       OnClick(TABS[type - 1], [this, type] { SelectPage(type); });
     }
@@ -48,10 +48,11 @@ class BeeQuestion final : public Window, public BeeQuestionApi {
     const core::BeeOpening* price = nullptr;
     if (state) {
       const Number hot = game.Get<Bee>().BeeTotalHot();
-      const core::BeeOpenCount open =
-          core.bee.GameAbleOpenCount(Type(), hot, state->round, state->buy_count).value_or(core::BeeOpenCount{});
+      const core::BeeOpenCount open = core.Get<core::Bee>()
+                                          .GameAbleOpenCount(Type(), hot, state->round, state->buy_count)
+                                          .value_or(core::BeeOpenCount{});
       const bool hotEnough = open.needHot <= hot;
-      if (hotEnough) price = core.bee.GetBeeGameBuySetting(Type(), state->buy_count + 1);
+      if (hotEnough) price = core.Get<core::Bee>().GetBeeGameBuySetting(Type(), state->buy_count + 1);
       if (state->round >= (row ? row->max_open_count : 0)) {
         count.RichTextSetText(MakeRichText({"游戏次数已用完！"}));
       } else if (open.available > 0) {
@@ -76,7 +77,8 @@ class BeeQuestion final : public Window, public BeeQuestionApi {
   void BuyGame() override {
     const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
     const core::BeeGameState* state = party ? Find(party->game, Type()) : nullptr;
-    const core::BeeOpening* opening = state ? core.bee.GetBeeGameBuySetting(Type(), state->buy_count + 1) : nullptr;
+    const core::BeeOpening* opening =
+        state ? core.Get<core::Bee>().GetBeeGameBuySetting(Type(), state->buy_count + 1) : nullptr;
     if (!opening) return game.Get<Ui>().Notice(TITLE, "当前无法购买，或已经达到购买上限！");
     if (!game.Get<Player>().CheckMoney(0, opening->cost_money2)) return;
     if (game.Get<Bee>().BeeTotalHot() < opening->need_hot) {
@@ -98,7 +100,7 @@ class BeeQuestion final : public Window, public BeeQuestionApi {
 
  private:
   core::BeeGameType Type() const { return static_cast<core::BeeGameType>(page_); }
-  const core::BeeGameSetting* Row() const { return core.bee.GetBeeGameSetting(Type()); }
+  const core::BeeGameSetting* Row() const { return core.Get<core::Bee>().GetBeeGameSetting(Type()); }
 
   void SelectPage(int page) {
     page_ = page;

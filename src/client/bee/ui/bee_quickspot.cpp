@@ -91,7 +91,7 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
  private:
   bool UpdateQuestion() {
     const std::optional<core::BeeRunGame> running = game.Get<Bee>().GetBeeRunGame(QUICKSPOT);
-    const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(QUICKSPOT);
+    const core::BeeGameSetting* setting = core.Get<core::Bee>().GetBeeGameSetting(QUICKSPOT);
     SetTxt("TxtTitle", setting ? setting->name : "");
     SetTxt("TxtDesc", "");
     const Label line = Bind<Label>("TxtLeftTime");
@@ -122,7 +122,7 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
     if (shown_ == pair) return;
     shown_ = std::move(pair);
     Show("PnlLeft", "PnlRight", "ImgLine");
-    const core::Sex sex = core.me.GetPlayerSex();
+    const core::Sex sex = core.Get<core::Me>().GetPlayerSex();
     left_.Show(sex, game.Get<Avatar>().WithUnderwear(given, sex), Shadow::None);
     right_.Show(sex, game.Get<Avatar>().WithUnderwear(compared, sex), Shadow::None);
   }
@@ -156,7 +156,7 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
   }
 
   void ShowRules() {
-    const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(QUICKSPOT);
+    const core::BeeGameSetting* setting = core.Get<core::Bee>().GetBeeGameSetting(QUICKSPOT);
     game.Get<Ui>().OpenWindow(
         UI_LESSONRULE,
         {.sTitle = setting ? setting->name : "",

@@ -58,7 +58,7 @@ bool Above(const RankRow& a, const RankRow& b) {
 std::string Items(const core::View& core, const std::vector<core::ItemStack>& items) {
   std::string text;
   for (const core::ItemStack& item : items) {
-    const core::ItemSetting* row = core.item.GetItemSetting(item.id);
+    const core::ItemSetting* row = core.Get<core::Item>().GetItemSetting(item.id);
     if (!text.empty()) text += "、";
     text += Text(item.count, "个", row ? row->name : "");
   }
@@ -157,7 +157,8 @@ class BeeRank final : public Window {
         if (!brief) continue;
         RankRow row = RowOf(party.account, *brief, party.hot, party.hot_time);
         row.theme = party.theme;
-        if (const core::BeeTypeSetting* type = core.bee.GetBeeTypeSetting(party.type)) row.typeIcon = type->icon;
+        if (const core::BeeTypeSetting* type = core.Get<core::Bee>().GetBeeTypeSetting(party.type))
+          row.typeIcon = type->icon;
         row.own = party.my_bee;
         rows.push_back(std::move(row));
       }
@@ -188,7 +189,7 @@ class BeeRank final : public Window {
         if (holder_) {
           holder_->hot = total;
           holder_->theme = party->holder.theme;
-          if (const core::BeeTypeSetting* type = core.bee.GetBeeTypeSetting(party->holder.type)) {
+          if (const core::BeeTypeSetting* type = core.Get<core::Bee>().GetBeeTypeSetting(party->holder.type)) {
             holder_->typeIcon = type->icon;
           }
         }
@@ -215,7 +216,7 @@ class BeeRank final : public Window {
   void PlaceLine() {
     const std::optional<std::vector<RankRow>>& rows = Rows();
     if (!rows) return;
-    const std::string& self = core.me.GetAccount();
+    const std::string& self = core.Get<core::Me>().GetAccount();
     for (int place = 1; place <= Count(*rows); ++place) {
       const RankRow& row = (*rows)[place - 1];
       if (page_ == PAGE_PARTIES && row.own) {
@@ -240,7 +241,7 @@ class BeeRank final : public Window {
     SetImage("ImgBeeType", holder_->typeIcon);
   }
 
-  bool IsOwnRow(const RankRow& row) const { return row.own || row.account == core.me.GetAccount(); }
+  bool IsOwnRow(const RankRow& row) const { return row.own || row.account == core.Get<core::Me>().GetAccount(); }
 
   void Draw(const Cell& cell, int index) {
     cell.ClearObj();
@@ -284,7 +285,8 @@ class BeeRank final : public Window {
     if (!row || selected_ == index) return;
     selected_ = index;
     Current().ReloadData();
-    podium_.Show(row->name, row->brief.vip, {.sex = core.me.GetPlayerSex(), .wearing = row->brief.wearing});
+    podium_.Show(row->name, row->brief.vip,
+                 {.sex = core.Get<core::Me>().GetPlayerSex(), .wearing = row->brief.wearing});
   }
 
   void ClearSelection() {
@@ -298,7 +300,7 @@ class BeeRank final : public Window {
   void Visit(int index) {
     const RankRow* row = Rows() ? Nth(*Rows(), index + 1) : nullptr;
     // Only one's own card stays shut: a guest's own party stands for its host, whose card opens like any other.
-    if (!row || row->account == core.me.GetAccount()) return;
+    if (!row || row->account == core.Get<core::Me>().GetAccount()) return;
     const std::string account = row->account;
     const int remembered = index;
     ClearSelection();

@@ -67,7 +67,7 @@ class BeeRecord final : public Window, public BeeRecordApi {
     if (!party) return;
     built_ = true;
     for (auto& [page, rows] : rows_) rows.clear();
-    const std::string& self = core.me.GetAccount();
+    const std::string& self = core.Get<core::Me>().GetAccount();
     const auto name = [this](const std::string& account) -> std::optional<std::string> {
       const BeePlayerInfo* brief = game.Get<Bee>().GetPlayerInfo(account);
       return brief ? std::optional(brief->name) : std::nullopt;
@@ -84,7 +84,7 @@ class BeeRecord final : public Window, public BeeRecordApi {
         if (right.right_count <= 0) continue;
         const std::optional<core::BeeRunGame> running = game.Get<Bee>().GetBeeRunGame(right.type);
         if (running && running->game->round <= right.round) continue;
-        const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(right.type);
+        const core::BeeGameSetting* setting = core.Get<core::Bee>().GetBeeGameSetting(right.type);
         const std::string game = setting ? setting->name : "";
         const Number hot = right.right_count * (setting ? setting->reward_hot : 0);
         if (account == self) {
@@ -142,7 +142,7 @@ class BeeRecord final : public Window, public BeeRecordApi {
       }
     }
     for (const auto& [type, state] : party->game) {
-      const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(type);
+      const core::BeeGameSetting* setting = core.Get<core::Bee>().GetBeeGameSetting(type);
       for (const core::BeeGamePurchase& purchase : state.buy_list) {
         const std::optional<std::string> buyer = name(purchase.account);
         if (!buyer) continue;

@@ -19,7 +19,7 @@ class BeeScene final : public Window {
   void OnOpen() {
     CloseOn("BtnClose");
     list_.OnTouch([this](int index) {
-      if (index < 0 || index >= Count(core.bee.GetBeeSceneSetting())) return;
+      if (index < 0 || index >= Count(core.Get<core::Bee>().GetBeeSceneSetting())) return;
       current_ = index;
       ShowCurrent();
     });
@@ -31,14 +31,14 @@ class BeeScene final : public Window {
 
  private:
   void ShowCurrent() {
-    const std::vector<core::BeeSceneSetting>& scenes = core.bee.GetBeeSceneSetting();
+    const std::vector<core::BeeSceneSetting>& scenes = core.Get<core::Bee>().GetBeeSceneSetting();
     if (const core::BeeSceneSetting* scene = Nth(scenes, current_ + 1)) {
       SetImage("ImgSceneBg", scene->pic);
       SetTxt("TxtDesc", scene->desc);
     }
     list_.Fill(Count(scenes), [this](const Cell& cell, int index) {
       cell.ClearObj();
-      const core::BeeSceneSetting* scene = Nth(core.bee.GetBeeSceneSetting(), index + 1);
+      const core::BeeSceneSetting* scene = Nth(core.Get<core::Bee>().GetBeeSceneSetting(), index + 1);
       if (!scene) return;
       const bool current = index == current_;
       cell.SetImageObj(TAG_FRAME,
@@ -50,11 +50,11 @@ class BeeScene final : public Window {
 
   // The home scene, where its furniture is bought; the loading screen closes this window.
   void Enter() {
-    if (core.me.GetBaseAttrib().nLevel < core::BEE_JOIN_MIN_LEVEL) {
+    if (core.Get<core::Me>().GetBaseAttrib().nLevel < core::BEE_JOIN_MIN_LEVEL) {
       return game.Get<Ui>().Notice("派对场景",
                                    Text("您的等级未达到", core::BEE_JOIN_MIN_LEVEL, "级，不能进入派对场景！"));
     }
-    if (const core::BeeSceneSetting* scene = Nth(core.bee.GetBeeSceneSetting(), current_ + 1)) {
+    if (const core::BeeSceneSetting* scene = Nth(core.Get<core::Bee>().GetBeeSceneSetting(), current_ + 1)) {
       game.Get<Scene>().LoadScene(scene->scene);
     }
   }

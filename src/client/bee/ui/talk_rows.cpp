@@ -51,7 +51,7 @@ bool EnteredParty(Game& game) {
 
 void DrawTalkRow(Game& game, const Cell& cell, const TalkRow& row, PortraitLoader* portraits, bool bubble) {
   cell.ClearObj();
-  const bool own = row.account == game.core.me.GetAccount();
+  const bool own = row.account == game.core.Get<core::Me>().GetAccount();
   std::optional<std::string> picture;
   if (portraits && !row.account.empty() && row.portrait) picture = portraits->Get(row.account, *row.portrait);
   const std::string image = picture.value_or("image/ui/player/base_pic_size_3");
@@ -145,7 +145,7 @@ void KeepNewest(std::vector<TalkRow>& rows, int keep) {
 
 void OpenTalkProfile(Game& game, const std::optional<std::vector<TalkRow>>& rows, int index, int tag) {
   const TalkRow* row = rows ? Nth(*rows, index + 1) : nullptr;
-  if (row && tag == TALK_PORTRAIT && row->account != game.core.me.GetAccount()) {
+  if (row && tag == TALK_PORTRAIT && row->account != game.core.Get<core::Me>().GetAccount()) {
     game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = row->account});
   }
 }

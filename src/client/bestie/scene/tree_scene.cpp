@@ -200,7 +200,7 @@ class BestieTree final : public SceneClass {
 
   const core::BestieCareSetting& CarePrice(core::BestieCareType type) const {
     static const core::BestieCareSetting none;
-    const core::BestieCareSetting* row = core.bestie.GetCareTreeSetting(type, std::nullopt);
+    const core::BestieCareSetting* row = core.Get<core::Bestie>().GetCareTreeSetting(type, std::nullopt);
     return row ? *row : none;
   }
 
@@ -222,7 +222,7 @@ class BestieTree final : public SceneClass {
         text = Text("是否花费", row.cost_money2, "钻石给小树修剪一下?");
         break;
     }
-    const core::BestieCaresLeft left = core.me.BestieCareTreeLeftCount(game.Now(), type);
+    const core::BestieCaresLeft left = core.Get<core::Me>().BestieCareTreeLeftCount(game.Now(), type);
     if (left.daily) text += Text("（今天可", title, "次数", left.left, "/", *left.daily, "）");
     // Watering and soil are paid in cash, pruning in diamonds.
     const Number cash = type == core::BESTIE_TREE_CARE_TYPE_PRUNE ? 0 : row.cost_money1;
@@ -250,13 +250,13 @@ class BestieTree final : public SceneClass {
     if (!news || !news->time || !pair || !pair->player_info || !position_) return;
     figureShown_ = true;
     const core::BestiePartner& partner = *pair->player_info;
-    const SceneId figure = painter_.Show(core.me.GetPlayerSex(), partner.wearing, *position_);
+    const SceneId figure = painter_.Show(core.Get<core::Me>().GetPlayerSex(), partner.wearing, *position_);
     const core::BubbleAnchor& talk = core::NPC_DEFALUT_TALKPOS[core::PLAYER_FEMALE];
     stage.SetCaption(figure, {"bestie", partner.name});
     stage.SetNpcStatus(figure, {position_->flip ? -talk.flip_x : talk.x, talk.y}, CHAT_POP);
     partnerAccount_ = partner.account;
     partnerName_ = partner.name;
-    partnerRank_ = core.player.FameToRank(partner.fame).rank;
+    partnerRank_ = core.Get<core::Player>().FameToRank(partner.fame).rank;
   }
 
   std::optional<ScenePosition> position_;

@@ -146,7 +146,7 @@ class BestieEntry final : public Window {
                         .sPortrait = candidate.portrait,
                         .tbWearing = starter ? game.Get<Lbs>().GetLbsWearingTable(account) : candidate.wearing,
                         .nPhotoFrame = candidate.photo_frame,
-                        .friendship_point = core.me.GetFriendshipPoint(account),
+                        .friendship_point = core.Get<core::Me>().GetFriendshipPoint(account),
                         .sBestieAccount = candidate.bestie_account});
     }
     std::stable_sort(rows_->begin(), rows_->end(),
@@ -176,7 +176,7 @@ class BestieEntry final : public Window {
                    .sex = row.nSex,
                    .name = row.sName,
                    .level = row.nLevel});
-    const core::FriendshipStanding standing = core.relation.GetFriendshipByPoint(row.friendship_point);
+    const core::FriendshipStanding standing = core.Get<core::Relation>().GetFriendshipByPoint(row.friendship_point);
     if (standing.reached && standing.reached->name) cell.SetTextObj(TAG_POINT_NAME, *standing.reached->name);
     if (standing.reached && standing.reached->pic) cell.SetImageObj(TAG_POINT_PIC, *standing.reached->pic);
     cell.SetTextObj(TAG_POINTS, Text(row.friendship_point, "/", standing.threshold));
@@ -190,7 +190,7 @@ class BestieEntry final : public Window {
     if (!row || selected_ == index) return;
     selected_ = index;
     friends_.ReloadData();
-    podium_.Show(row->sName, row->nVip, {.sex = core.me.GetPlayerSex(), .wearing = row->tbWearing});
+    podium_.Show(row->sName, row->nVip, {.sex = core.Get<core::Me>().GetPlayerSex(), .wearing = row->tbWearing});
   }
 
   void UnselectPlayer() {
@@ -244,7 +244,7 @@ class BestieEntry final : public Window {
     }
     if (row.nLevel < core::BESTIE_OPEN_LEVEL)
       return game.Get<Ui>().Notice("提示", "好友等级过低！尝试与其它好友建立关系吧");
-    const core::ItemSetting* gift = core.item.GetItemSetting(core::BESTIE_APPLY_ITEM_ID);
+    const core::ItemSetting* gift = core.Get<core::Item>().GetItemSetting(core::BESTIE_APPLY_ITEM_ID);
     game.Get<Ui>().Confirm("建立闺蜜",
                            Text("是否想与", name, "成为闺蜜？成为闺蜜需消耗", core::BESTIE_APPLY_ITEM_COUNT, "个",
                                 gift ? gift->name : std::string()),

@@ -64,9 +64,9 @@ class BestieLog final : public Window {
 
   std::string Message(const core::BestieCareEntry& care) const {
     const core::BestieRecord* pair = game.Get<Bestie>().GetBestieRecord();
-    const std::string name = care.account == core.me.GetAccount() ? std::string("我")
-                             : pair && pair->player_info          ? pair->player_info->name
-                                                                  : std::string();
+    const std::string name = care.account == core.Get<core::Me>().GetAccount() ? std::string("我")
+                             : pair && pair->player_info                       ? pair->player_info->name
+                                                                               : std::string();
     std::string text = game.Get<Relation>().GetFriendRemark(care.account, name) + "为小树";
     switch (care.type) {
       case core::BESTIE_TREE_CARE_TYPE_WATER:

@@ -73,7 +73,7 @@ class BestieMember final : public Window {
   }
 
   core::PhotoPerson& Person(int row) const { return (*args_.person_list)[members_[row]]; }
-  bool IsOwn(const core::PhotoPerson& person) const { return person.account == core.me.GetAccount(); }
+  bool IsOwn(const core::PhotoPerson& person) const { return person.account == core.Get<core::Me>().GetAccount(); }
 
   // The own persons first, then the bestie's; in each the adult, her daughter, her son.
   int Key(std::size_t index) const {
@@ -115,7 +115,7 @@ class BestieMember final : public Window {
     SetTxt("TxtName", person.name.value_or(""));
     if (!person.childsex) {
       Append(person.wearing,
-             game.Get<Avatar>().MakeSureUnderWearing(person.wearing, core.me.GetPlayerSex(), core::ADULT));
+             game.Get<Avatar>().MakeSureUnderWearing(person.wearing, core.Get<core::Me>().GetPlayerSex(), core::ADULT));
     }
     painter_.Show(person.childsex.value_or(core::PLAYER_FEMALE), person.wearing, Shadow::None);
   }
@@ -148,7 +148,7 @@ class BestieMember final : public Window {
     } else {
       game.Get<Ui>().OpenWindow(
           UI_SUIT_AVATAR,
-          {.tbWearing = core.me.GetWearing(), .nSelectedPos = SUIT_POS_CALLBACK, .fnCallback = dressed});
+          {.tbWearing = core.Get<core::Me>().GetWearing(), .nSelectedPos = SUIT_POS_CALLBACK, .fnCallback = dressed});
     }
     UnselectPlayer();
   }

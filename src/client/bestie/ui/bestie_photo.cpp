@@ -62,7 +62,7 @@ class BestiePhoto final : public Window, public BestiePhotoApi {
     const BestiePhotoRef photo = game.Get<Bestie>().GetBestiePhoto(slot);
     const int level = game.Get<Bestie>().GetBestieTreeLevel().level;
     const core::BestiePhotoBgSetting* background =
-        photo && photo->bg ? core.bestie.GetBestiePhotoBgSetting(*photo->bg) : nullptr;
+        photo && photo->bg ? core.Get<core::Bestie>().GetBestiePhotoBgSetting(*photo->bg) : nullptr;
     if (level < row->level) {
       cell.SetImageObj(TAG_PICTURE, EMPTY_FRAME);
       cell.SetImageObj(TAG_SHADE, "image/ui/common/dark_shade_9sprite");

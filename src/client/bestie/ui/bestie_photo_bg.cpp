@@ -55,7 +55,9 @@ class BestiePhotoBg final : public Window, public BestiePhotoBgApi {
     table_.Fill(Count(Rows()), [this](const Cell& cell, int row) { DrawRow(cell, row); });
   }
 
-  const std::vector<core::BestiePhotoBgSetting>& Rows() const { return core.bestie.GetBestiePhotoBgSetting(); }
+  const std::vector<core::BestiePhotoBgSetting>& Rows() const {
+    return core.Get<core::Bestie>().GetBestiePhotoBgSetting();
+  }
   const core::BestiePhotoBgSetting* Row(int row) const {
     return row >= 0 && row < Count(Rows()) ? &Rows()[row] : nullptr;
   }
@@ -104,7 +106,7 @@ class BestiePhotoBg final : public Window, public BestiePhotoBgApi {
         "提示", text, {"确定", "取消"},
         Keep([this, id = background.id, money2 = background.money2, coins = background.bestie_coin, coin] {
           if (!game.Get<Player>().CheckMoney(0, money2)) return;
-          if (core.me.GetItemCount(core::BESTIE_COIN_ITEM) < coins) {
+          if (core.Get<core::Me>().GetItemCount(core::BESTIE_COIN_ITEM) < coins) {
             return game.Get<Ui>().Notice("提示", Text("当前", coin, "不足！"));
           }
           if (!game.Get<Client>().PostSync(core::action::BUY_BESTIE_PHOTO_BG, {.id = id}, Send::Now)) {

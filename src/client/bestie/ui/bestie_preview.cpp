@@ -56,7 +56,7 @@ class BestiePreview final : public Window {
   }
 
   const core::BestiePhotoBgSetting* Background() const {
-    return work_.bg ? core.bestie.GetBestiePhotoBgSetting(*work_.bg) : nullptr;
+    return work_.bg ? core.Get<core::Bestie>().GetBestiePhotoBgSetting(*work_.bg) : nullptr;
   }
 
   std::string ShownName() const {

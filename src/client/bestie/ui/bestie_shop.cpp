@@ -55,7 +55,7 @@ class BestieShop final : public Window {
   void OnOpen() {
     treeLevel_ = game.Get<Bestie>().GetBestieTreeLevel().level;
     for (std::size_t tab = 0; tab < TABS.size(); ++tab) {
-      for (const core::BestieGoods& goods : core.bestie.GetExchangeSetting(TABS[tab].kind)) {
+      for (const core::BestieGoods& goods : core.Get<core::Bestie>().GetExchangeSetting(TABS[tab].kind)) {
         lists_[tab].push_back(&goods);
         if (!counterItem_ && goods.cost_item_id) counterItem_ = goods.cost_item_id;
       }
@@ -74,8 +74,9 @@ class BestieShop final : public Window {
 
  private:
   const core::CostumeSetting* Costume(const core::BestieGoods& goods) const {
-    if (goods.goods_type == core::ITEM_EXCHANGE_COSTUME) return core.avatar.GetCostumeSetting(goods.id);
-    if (goods.goods_type == core::ITEM_EXCHANGE_BABY_COSTUME) return core.baby.GetBabyCostumeSetting(goods.id);
+    if (goods.goods_type == core::ITEM_EXCHANGE_COSTUME) return core.Get<core::Avatar>().GetCostumeSetting(goods.id);
+    if (goods.goods_type == core::ITEM_EXCHANGE_BABY_COSTUME)
+      return core.Get<core::Baby>().GetBabyCostumeSetting(goods.id);
     return nullptr;
   }
 
@@ -92,10 +93,12 @@ class BestieShop final : public Window {
   }
 
   bool Owned(const core::BestieGoods& goods) const {
-    if (goods.goods_type == core::ITEM_EXCHANGE_COSTUME) return core.me.GetCostumeStatus(goods.id).has_value();
-    if (goods.goods_type == core::ITEM_EXCHANGE_BABY_COSTUME) return core.me.GetBabyCostumeStatus(goods.id);
+    if (goods.goods_type == core::ITEM_EXCHANGE_COSTUME)
+      return core.Get<core::Me>().GetCostumeStatus(goods.id).has_value();
+    if (goods.goods_type == core::ITEM_EXCHANGE_BABY_COSTUME)
+      return core.Get<core::Me>().GetBabyCostumeStatus(goods.id);
     return goods.goods_type == core::ITEM_TYPE_DESIGN_MAP && goods.item && goods.item->costume &&
-           core.me.GetCostumeStatus(*goods.item->costume);
+           core.Get<core::Me>().GetCostumeStatus(*goods.item->costume);
   }
 
   // The page goes back to 1 at every tab, and the counter is set without its counting effect. The pager learns the
@@ -127,7 +130,7 @@ class BestieShop final : public Window {
     } else {
       cell.SetImageObj(TAG_NAME_STRIP, "image/ui/common/name_shade_9sprite", {.y = 0.85});
       cell.SetTextObj(TAG_NAME, Name(goods), {}, {.y = 0.85});
-      if (!costume && goods.item->unique && core.item.GetItemInfo(goods.id)) {
+      if (!costume && goods.item->unique && core.Get<core::Item>().GetItemInfo(goods.id)) {
         cell.SetImageObj(TAG_OWNED, "image/ui/common/acquired");
       }
       if (goods.cost_item_id) {
@@ -166,7 +169,7 @@ class BestieShop final : public Window {
     } else {
       icon.SetImage(COIN_IMAGE);
       icon.Show();
-      const int held = core.me.GetItemCount(*counterItem_);
+      const int held = core.Get<core::Me>().GetItemCount(*counterItem_);
       if (shownCoins_) {
         count.RollTo(held, 0.5);
       } else {

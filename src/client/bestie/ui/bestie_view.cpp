@@ -36,7 +36,7 @@ class BestieView final : public Window {
 
   void ShowImg() {
     const core::BestiePhotoBgSetting* background =
-        photo_->bg ? core.bestie.GetBestiePhotoBgSetting(*photo_->bg) : nullptr;
+        photo_->bg ? core.Get<core::Bestie>().GetBestiePhotoBgSetting(*photo_->bg) : nullptr;
     const Image picture = Bind<Image>("ImgAdd");
     picture.SetImage(background ? background->img : std::string());
     const Number height = picture.GetSize().height;

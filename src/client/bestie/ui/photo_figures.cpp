@@ -53,8 +53,8 @@ void PhotoFigures::Show(std::vector<core::PhotoPerson>& persons, Number size) {
     }
     view.Show();
     if (!person->childsex) {
-      Append(person->wearing,
-             game.Get<Avatar>().MakeSureUnderWearing(person->wearing, game.core.me.GetPlayerSex(), core::ADULT));
+      Append(person->wearing, game.Get<Avatar>().MakeSureUnderWearing(
+                                  person->wearing, game.core.Get<core::Me>().GetPlayerSex(), core::ADULT));
     }
     painters_[i]->Show(person->childsex.value_or(core::PLAYER_FEMALE), person->wearing);
     view.PlaceFigure({person->x, person->y}, person->scale * person->flip * size, person->scale * size);
@@ -72,15 +72,15 @@ std::vector<core::PhotoPerson> NewPhotoPersons(const Game& game) {
     const PersonStart& start = BESTIE_PLAYER_INIT[i];
     persons[i] = {.x = start.x, .y = start.y, .scale = start.scale, .flip = start.flip, .show = start.show};
   }
-  const std::string own = core.me.GetAccount();
+  const std::string own = core.Get<core::Me>().GetAccount();
   persons[0].account = own;
-  persons[0].name = core.me.GetPlayerName();
-  persons[0].wearing = core.me.GetWearing();
+  persons[0].name = core.Get<core::Me>().GetPlayerName();
+  persons[0].wearing = core.Get<core::Me>().GetWearing();
   for (const auto& [index, sex] : {std::pair{1, core::PLAYER_FEMALE}, std::pair{2, core::PLAYER_MALE}}) {
     core::PhotoPerson& child = persons[index];
     child.account = own;
     child.childsex = sex;
-    if (const core::BabyAttrib* baby = core.me.GetBabyBaseAttrib(sex)) {
+    if (const core::BabyAttrib* baby = core.Get<core::Me>().GetBabyBaseAttrib(sex)) {
       child.name = baby->sName;
       child.wearing = baby->tbWearing;
     }

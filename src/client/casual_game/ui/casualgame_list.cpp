@@ -129,19 +129,19 @@ class CasualGameList final : public Window, public CasualGameListApi {
   }
 
   bool IsFemaleAt(int step) const {
-    return core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == step;
+    return core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE && core.Get<core::Me>().GetGuideInfo() == step;
   }
 
   void Fill() {
     const TimeStamp now = game.Now();
-    const int level = core.me.GetBaseAttrib().nLevel;
+    const int level = core.Get<core::Me>().GetBaseAttrib().nLevel;
     rows_.clear();
     for (const auto& [id, setting] : game.Get<CasualGame>().getGameSettings()) {
-      const core::StageHistory* history = core.me.GetStageHistory(id);
+      const core::StageHistory* history = core.Get<core::Me>().GetStageHistory(id);
       const core::StageHistory plain;
       const core::StageHistory& stage = history ? *history : plain;
       const int playsToday = stage.PlaysOn(now);
-      const core::StageCost price = core.stage.GetStageCost(id, now).value_or(core::StageCost{});
+      const core::StageCost price = core.Get<core::Stage>().GetStageCost(id, now).value_or(core::StageCost{});
       const int needIndex = stage.nDifficulty - 1;
       Row row{.id = id,
               .title = setting.name,
@@ -206,7 +206,7 @@ class CasualGameList final : public Window, public CasualGameListApi {
     cell.SetTextObj(TAG_PRICE, row.price);
     cell.SetImageObj(TAG_DIVIDER, "image/ui/stage/stage_btn_divider");
     cell.SetBtnObj(OPER_FAST_FINISH_GAME, WithHighlight("image/ui/common/btn_size_1_9sprite"), "快速");
-    if (index == 0 && firstOrder_ && core.me.GetGuideInfo() > GUIDE_LESSON_STEP && !refreshed_) {
+    if (index == 0 && firstOrder_ && core.Get<core::Me>().GetGuideInfo() > GUIDE_LESSON_STEP && !refreshed_) {
       cell.SetImageObj(TAG_FLICKER, "image/ui/guide/icon_flicker");
     }
   }
@@ -219,7 +219,7 @@ class CasualGameList final : public Window, public CasualGameListApi {
   }
 
   void Start(const Row& row) {
-    const core::StageCost price = core.stage.GetStageCost(row.id, game.Now()).value_or(core::StageCost{});
+    const core::StageCost price = core.Get<core::Stage>().GetStageCost(row.id, game.Now()).value_or(core::StageCost{});
     if (price.diamonds <= 0) return Enter(row.id);
     game.Get<Ui>().MsgBox("课程购买",
                           Text("是否花费", price.diamonds, "钻石，开始一次额外课程吗？（今天已购买",
@@ -238,10 +238,11 @@ class CasualGameList final : public Window, public CasualGameListApi {
   }
 
   void QuickFinish(int id) {
-    const core::ItemSetting* own = core.item.GetQuickCardItemSetting(id);
-    if (own && core.me.GetItemCount(own->id) > 0) return ConfirmCard(id, *own, core::QUICK_FINISH_BY_EXCLUSIVE_CARD);
-    const core::ItemSetting* common = core.item.GetQuickCardItemSetting(core::QUICK_CARD_TYPE_COMMON);
-    const int commons = common ? core.me.GetItemCount(common->id) : 0;
+    const core::ItemSetting* own = core.Get<core::Item>().GetQuickCardItemSetting(id);
+    if (own && core.Get<core::Me>().GetItemCount(own->id) > 0)
+      return ConfirmCard(id, *own, core::QUICK_FINISH_BY_EXCLUSIVE_CARD);
+    const core::ItemSetting* common = core.Get<core::Item>().GetQuickCardItemSetting(core::QUICK_CARD_TYPE_COMMON);
+    const int commons = common ? core.Get<core::Me>().GetItemCount(common->id) : 0;
     if (commons <= 0) return ConfirmDiamonds(id);
     game.Get<Ui>().MsgBox(TITLE, Text("发现有未使用的", common->name, ",请选择是否使用?(拥有", commons, "张)"),
                           {.nType = MB_YESNOCANCEL,
@@ -253,16 +254,16 @@ class CasualGameList final : public Window, public CasualGameListApi {
   }
 
   void ConfirmCard(int id, const core::ItemSetting& card, int type) {
-    const core::StageCost price = core.stage.GetStageCost(id, game.Now()).value_or(core::StageCost{});
+    const core::StageCost price = core.Get<core::Stage>().GetStageCost(id, game.Now()).value_or(core::StageCost{});
     if (!game.Get<Player>().CheckMoney(price.cash, price.diamonds)) return;
     game.Get<Ui>().Confirm(TITLE,
                            Text("您确定花费", PriceText(price), "和一张", card.name, "直接完美通关吗？(拥有",
-                                core.me.GetItemCount(card.id), "张)"),
+                                core.Get<core::Me>().GetItemCount(card.id), "张)"),
                            [&casual = game.Get<CasualGame>(), id, type] { casual.QuickStage(id, type); });
   }
 
   void ConfirmDiamonds(int id) {
-    const core::StageCost price = core.stage.GetStageCost(id, game.Now()).value_or(core::StageCost{});
+    const core::StageCost price = core.Get<core::Stage>().GetStageCost(id, game.Now()).value_or(core::StageCost{});
     const Number total = price.diamonds + core::STAGE_FINISH_COST_MONEY2;
     if (!game.Get<Player>().CheckMoney(price.cash, total)) return;
     const std::string cash = price.cash > 0 ? Text(price.cash, "现金和") : "";

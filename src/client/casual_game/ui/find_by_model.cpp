@@ -100,7 +100,7 @@ class GameFindByModel final : public Window, public GameWindow {
       }
       rows.push_back(std::move(outfit));
     });
-    questions_.Load(core.avatar.GetCostumeSetting(), rows, game.Get<Client>().IsStarterEdition());
+    questions_.Load(core.Get<core::Avatar>().GetCostumeSetting(), rows, game.Get<Client>().IsStarterEdition());
   }
 
   ModelQuestion* MakeQuestion() {

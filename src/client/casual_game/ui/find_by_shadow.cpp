@@ -98,7 +98,7 @@ class GameFindByShadow final : public Window, public GameWindow {
   void BuildPool() {
     pool_.clear();
     const bool starter = game.Get<Client>().IsStarterEdition();
-    for (const auto& [id, costume] : core.avatar.GetCostumeSetting()) {
+    for (const auto& [id, costume] : core.Get<core::Avatar>().GetCostumeSetting()) {
       if (!costume.outline || costume.sex != core::PLAYER_FEMALE) continue;
       if (starter && !costume.start) continue;
       pool_.push_back(id);

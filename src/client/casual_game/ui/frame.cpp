@@ -159,7 +159,7 @@ class CasualGameCommon final : public Window, public CasualGameCommonApi {
   void onRefreshHints() override { SetTxt("TxtItemCount", game_->remainingHints); }
 
   void onRefreshDiamond() override {
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     SetTxt("TxtDiamond", base.Diamonds());
   }
 

@@ -99,7 +99,7 @@ class GameQuestion final : public Window, public GameWindow {
     const SettingsReader& files = core.settings;
     files.ForEachRow<QuestionRow>("/client/casualgame/game1.csv", [&](QuestionRow row, const Place& place) {
       if (row.diffcult < 1 || row.diffcult > 3) return place.Member("diffcult").Fail("not 1, 2 or 3");
-      const auto text = [this](const std::string& piece) { return core.player.TransformString(piece); };
+      const auto text = [this](const std::string& piece) { return core.Get<core::Player>().TransformString(piece); };
       Question question{.id = row.id, .text = text(row.question)};
       question.answers = {{text(row.answer1), true}, {text(row.wrong1), false}};
       if (row.diffcult > 1) {

@@ -147,7 +147,7 @@ class ChannelChat final : public Window, public ChannelChatApi {
   }
 
   bool InGuild() const {
-    const core::GuildMembership* guild = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* guild = core.Get<core::Me>().GetPlayerGuildInfo();
     return guild && guild->sGuildId;
   }
 
@@ -179,7 +179,7 @@ class ChannelChat final : public Window, public ChannelChatApi {
     page_ = index == PAGE_GUILD ? PAGE_GUILD : PAGE_PUBLIC;
     if (page_ == PAGE_PUBLIC) {
       game.Get<RedEnvelope>().QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true);
-      const int horns = core.me.GetChannelHornCount();
+      const int horns = core.Get<core::Me>().GetChannelHornCount();
       SetVisible("ImgHornCountBg", horns > 0);
       SetVisible("TxtHornCount", horns > 0);
       if (horns > 0) SetTxt("TxtHornCount", horns);
@@ -248,10 +248,11 @@ class ChannelChat final : public Window, public ChannelChatApi {
 
   // Cells.
 
-  bool IsOwn(const ChannelMessage& entry) const { return entry.sAccount == core.me.GetAccount(); }
+  bool IsOwn(const ChannelMessage& entry) const { return entry.sAccount == core.Get<core::Me>().GetAccount(); }
 
   bool IsWelfare(const ChannelMessage& entry) const {
-    const core::RedEnvelopeSetting* row = entry.nId ? core.red_envelope.GetRedEnvelopeSetting(*entry.nId) : nullptr;
+    const core::RedEnvelopeSetting* row =
+        entry.nId ? core.Get<core::RedEnvelope>().GetRedEnvelopeSetting(*entry.nId) : nullptr;
     return row && row->IsWelfare();
   }
 
@@ -329,8 +330,8 @@ class ChannelChat final : public Window, public ChannelChatApi {
   void DrawEnvelope(const Cell& cell, const ChannelMessage& entry, bool right) {
     const core::GuildRecord* guild = IsWelfare(entry) ? game.Get<Guild>().GetGuildInfo() : nullptr;
     const bool system = entry.bSystem || guild;
-    std::string name =
-        right ? core.me.GetPlayerName() : game.Get<Relation>().GetFriendRemark(entry.sAccount, entry.sName);
+    std::string name = right ? core.Get<core::Me>().GetPlayerName()
+                             : game.Get<Relation>().GetFriendRemark(entry.sAccount, entry.sName);
     if (!right && system) {
       cell.SetImageObj(TAG_PORTRAIT, "image/ui/msg/system_portrait", Side(right, 0.08, 0.5));
       name = "系统红包";
@@ -400,13 +401,13 @@ class ChannelChat final : public Window, public ChannelChatApi {
 
   void Report(const ChannelMessage& entry) {
     Ui& ui = game.Get<Ui>();
-    const int reported = core.me.GetReportCount(game.Now());
+    const int reported = core.Get<core::Me>().GetReportCount(game.Now());
     if (reported >= core::REPORT_DAILY_COUNT) return ui.Notice("提示", "举报失败，当天举报次数已用完！");
     if (ui.IsReportMsg(entry.sAccount, entry.sMsg)) return ui.Notice("提示", "举报失败，您已经举报过此信息！");
     if (!game.Get<Client>().PostSync(core::action::REPORT, {.account = entry.sAccount, .msg = entry.sMsg}, Send::Now))
       return;
     ui.AddReportMsg(entry.sAccount, entry.sMsg);
-    const int left = core::REPORT_DAILY_COUNT - core.me.GetReportCount(game.Now());
+    const int left = core::REPORT_DAILY_COUNT - core.Get<core::Me>().GetReportCount(game.Now());
     ui.Ask("提示",
            Text("举报成功（今天还可以举报", left, "/", core::REPORT_DAILY_COUNT, "次）,是否暂时屏蔽该玩家的信息？"),
            {"屏蔽", "取消"}, Keep([this, account = entry.sAccount](int button) {

@@ -46,9 +46,9 @@ class ChannelHorn final : public Window, public ChannelHornApi {
   }
 
   void SetHornCount() override {
-    SetTxt("TxtHornCount", Text("当前拥有", core.me.GetChannelHornCount(), "个大喇叭"));
+    SetTxt("TxtHornCount", Text("当前拥有", core.Get<core::Me>().GetChannelHornCount(), "个大喇叭"));
     SetTxt("TxtTips", "使用大喇叭，把想说的内容告诉大家，会迅速显示在主屏幕。成为会员能享受每日免费喇叭的福利。");
-    const core::FreeUses daily = core.vip.GetDailyHorn(game.Now());
+    const core::FreeUses daily = core.Get<core::Vip>().GetDailyHorn(game.Now());
     SetVisible("TxtVipTips", daily.allowed > 0);
     if (daily.allowed > 0) {
       SetTxt("TxtVipTips", Text("会员福利，今日剩余次数", std::max(daily.allowed - daily.used, 0), "/", daily.allowed));
@@ -60,9 +60,9 @@ class ChannelHorn final : public Window, public ChannelHornApi {
 
   void SendChat(const std::string& text) {
     if (Trim(text).empty()) return;
-    const core::FreeUses daily = core.vip.GetDailyHorn(game.Now());
+    const core::FreeUses daily = core.Get<core::Vip>().GetDailyHorn(game.Now());
     const bool free = daily.used < daily.allowed;
-    if (!free && core.me.GetChannelHornCount() <= 0) {
+    if (!free && core.Get<core::Me>().GetChannelHornCount() <= 0) {
       return game.Get<Ui>().Confirm("提示", "喇叭数量不足，是否需要购买?", Keep([this] { BuyHorn(); }));
     }
     SendChannelText(game, text, SilenceNotice::Box, Keep([this, free](const std::string& line, bool punish) {
@@ -73,7 +73,7 @@ class ChannelHorn final : public Window, public ChannelHornApi {
   }
 
   void BuyHorn() {
-    if (core.me.GetBaseAttrib().nLevel < core::CHANNEL_HORN_BUY_LEVEL) {
+    if (core.Get<core::Me>().GetBaseAttrib().nLevel < core::CHANNEL_HORN_BUY_LEVEL) {
       return game.Get<Ui>().Notice("提示", Text("需要将等级提升到", core::CHANNEL_HORN_BUY_LEVEL, "级才能购买!"));
     }
     game.Get<Ui>().OpenWindow(UI_ITEM_EXCHANGE,

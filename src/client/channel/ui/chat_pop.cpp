@@ -41,8 +41,8 @@ class ChatPop final : public Window {
 
   void OnOpen(const ChatPopArgs& args) {
     reopen_ = args.fnReopen;
-    for (const core::ChatPopSetting& row : core.chat_pop.GetChatPopSetting()) {
-      if (!row.event || core.me.GetChatPop(row.id)) styles_.push_back(row);
+    for (const core::ChatPopSetting& row : core.Get<core::ChatPop>().GetChatPopSetting()) {
+      if (!row.event || core.Get<core::Me>().GetChatPop(row.id)) styles_.push_back(row);
     }
     std::stable_sort(styles_.begin(), styles_.end(), [](const core::ChatPopSetting& a, const core::ChatPopSetting& b) {
       return a.garden_level < b.garden_level;
@@ -53,7 +53,7 @@ class ChatPop final : public Window {
     grid_.OnCellButton([this](int index, int tag) {
       if (tag == TAG_BUY) Buy(index);
     });
-    SetTxt("TxtCount", core.me.GetGardenCoin());
+    SetTxt("TxtCount", core.Get<core::Me>().GetGardenCoin());
     OnClick("BtnClose", [this] {
       const Callback reopen = reopen_;
       Close();
@@ -66,7 +66,9 @@ class ChatPop final : public Window {
     return index >= 0 && index < Count(styles_) ? &styles_[index] : nullptr;
   }
 
-  bool Locked(const core::ChatPopSetting& style) const { return core.me.GetGardenLevel().level < style.garden_level; }
+  bool Locked(const core::ChatPopSetting& style) const {
+    return core.Get<core::Me>().GetGardenLevel().level < style.garden_level;
+  }
 
   void DrawCell(const Cell& cell, int index) const {
     cell.ClearObj();
@@ -83,7 +85,7 @@ class ChatPop final : public Window {
       cell.SetImageObj(TAG_OUTLINE, "image/ui/common/frame_size_6_9sprite");
       return;
     }
-    if (!core.me.GetChatPop(style->id) && style->price_garden_money > 0) {
+    if (!core.Get<core::Me>().GetChatPop(style->id) && style->price_garden_money > 0) {
       if (selected_ == index) {
         cell.SetBtnObj(TAG_BUY, {"image/ui/avatar/buy_costume_btn", "image/ui/avatar/buy_costume_btn_hl"}, "购买");
       }
@@ -91,7 +93,8 @@ class ChatPop final : public Window {
       cell.SetImageObj(TAG_COIN, "image/ui/garden/garden_money_icon_1_size_3", {.scale = 0.75});
       cell.SetTextObj(TAG_PRICE, style->price_garden_money);
     }
-    if (core.me.GetCurChatPop() == style->id) cell.SetImageObj(TAG_IN_USE, "image/ui/item/exchange_acquired_icon");
+    if (core.Get<core::Me>().GetCurChatPop() == style->id)
+      cell.SetImageObj(TAG_IN_USE, "image/ui/item/exchange_acquired_icon");
     cell.SetImageObj(TAG_OUTLINE, selected_ == index ? "image/ui/share/share_click_outline_9sprit"
                                                      : "image/ui/common/frame_size_6_9sprite");
   }
@@ -101,7 +104,7 @@ class ChatPop final : public Window {
     const core::ChatPopSetting* style = StyleAt(index);
     if (!style) return;
     if (Locked(*style)) return game.Get<Ui>().Notice("提示", LOCKED);
-    if (core.me.GetChatPop(style->id)) {
+    if (core.Get<core::Me>().GetChatPop(style->id)) {
       game.Get<Client>().PostSync(core::action::USE_CHAT_POP, style->id);
     } else if (style->price_garden_money <= 0) {
       game.Get<Client>().PostSync(core::action::BUY_CHAT_POP, style->id);
@@ -114,14 +117,15 @@ class ChatPop final : public Window {
     const core::ChatPopSetting* style = StyleAt(index);
     if (!style) return;
     if (Locked(*style)) return game.Get<Ui>().Notice("提示", LOCKED);
-    if (style->price_garden_money > core.me.GetGardenCoin()) return game.Get<Ui>().Notice("提示", "花园币不足!");
+    if (style->price_garden_money > core.Get<core::Me>().GetGardenCoin())
+      return game.Get<Ui>().Notice("提示", "花园币不足!");
     game.Get<Ui>().Confirm("提示", Text("确定要花费", style->price_garden_money, "花园币购买吗？"),
                            Keep([this, id = style->id] {
                              if (!game.Get<Client>().PostSync(core::action::BUY_CHAT_POP, id)) {
                                return game.Get<Ui>().Notice("提示", "购买失败！");
                              }
                              game.Get<Ui>().Notice("提示", "购买成功！");
-                             Bind<Label>("TxtCount").RollTo(core.me.GetGardenCoin(), 1);
+                             Bind<Label>("TxtCount").RollTo(core.Get<core::Me>().GetGardenCoin(), 1);
                              grid_.ReloadData();
                            }));
     selected_ = index;

@@ -94,7 +94,7 @@ class SystemMsg final : public Window {
     Bind<Control>("ImgHornFrame")
         .SpawnActions({{.control = "ImgHornFrame", .action = Act::HIDE, .delay = standing}}, [this] { Close(); });
     const core::SceneEffectSetting* effect =
-        line.nSceneEffect ? core.scene_effect.GetSceneEffectSetting(*line.nSceneEffect) : nullptr;
+        line.nSceneEffect ? core.Get<core::SceneEffect>().GetSceneEffectSetting(*line.nSceneEffect) : nullptr;
     const Image picture = Bind<Image>("ImgSceneEffect");
     picture.SetVisible(effect && effect->group_effect);
     if (effect && effect->group_effect) {
@@ -110,7 +110,7 @@ class SystemMsg final : public Window {
     Append(text, "   ");
     const std::string receiver = line.sRecvName.value_or("");
     if (line.nSceneEffect) {
-      const core::SceneEffectSetting* effect = core.scene_effect.GetSceneEffectSetting(*line.nSceneEffect);
+      const core::SceneEffectSetting* effect = core.Get<core::SceneEffect>().GetSceneEffectSetting(*line.nSceneEffect);
       if (!effect) return std::nullopt;
       Append(text, line.sName, BLUE);
       if (line.sRecvAccount) {
@@ -125,8 +125,9 @@ class SystemMsg final : public Window {
       return text;
     }
     if (line.nLotteryType) {
-      const core::LotterySetting* lottery = core.lottery.GetLotterySetting(*line.nLotteryType);
-      const core::CostumeSetting* costume = line.nCostumeId ? core.avatar.GetCostumeSetting(*line.nCostumeId) : nullptr;
+      const core::LotterySetting* lottery = core.Get<core::Lottery>().GetLotterySetting(*line.nLotteryType);
+      const core::CostumeSetting* costume =
+          line.nCostumeId ? core.Get<core::Avatar>().GetCostumeSetting(*line.nCostumeId) : nullptr;
       if (!lottery || !costume) return std::nullopt;
       Append(text, line.sName, BLUE);
       Append(text, "通过“");
@@ -137,7 +138,7 @@ class SystemMsg final : public Window {
       return text;
     }
     if (line.nRechargeFree) {
-      const core::RechargeGoods* goods = core.ibshop.GetRechargeSetting(*line.nRechargeFree);
+      const core::RechargeGoods* goods = core.Get<core::IbShop>().GetRechargeSetting(*line.nRechargeFree);
       if (!goods) return std::nullopt;
       Append(text, line.sName, BLUE);
       Append(text, "被幸运女神的随机礼物砸中啦，惊喜获得“随便花”");
@@ -170,7 +171,7 @@ class SystemMsg final : public Window {
   }
 
   bool PlayPresent(const ChannelMessage& line) {
-    const core::PresentSetting* present = core.present.GetPresentSetting(*line.nPresentId);
+    const core::PresentSetting* present = core.Get<core::Present>().GetPresentSetting(*line.nPresentId);
     if (!present) return false;
     Show("ImgHornFrame");
     Hide("ImgSystemFrame", "ImgVip1", "ImgVip2");

@@ -66,7 +66,7 @@ class MessageChat final : public Window {
       if (tag == TAG_PORTRAIT) game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = args_.sAccount});
     });
     // The portraits are asked for one at a time: the player's own first, then the peer's.
-    portraits_.GetByAccount(core.me.GetAccount());
+    portraits_.GetByAccount(core.Get<core::Me>().GetAccount());
     portraits_.GetByAccount(args_.sAccount);
     Fill();
   }
@@ -155,14 +155,14 @@ class MessageChat final : public Window {
     std::optional<int> frame;
     core::ChatPopSetting pop;
     if (own) {
-      DrawPortrait(cell, core.me.GetAccount(), false);
-      rank = core.me.GetBaseAttrib().nRank;
-      frame = core.me.GetPhotoFrame().nWear;
-      pop = game.Get<Channel>().GetChatPopSetting(core.me.GetCurChatPop());
+      DrawPortrait(cell, core.Get<core::Me>().GetAccount(), false);
+      rank = core.Get<core::Me>().GetBaseAttrib().nRank;
+      frame = core.Get<core::Me>().GetPhotoFrame().nWear;
+      pop = game.Get<Channel>().GetChatPopSetting(core.Get<core::Me>().GetCurChatPop());
     } else {
       DrawPortrait(cell, args_.sAccount, true);
       if (profile_) {
-        rank = core.player.FameToRank(profile_->fame).rank;
+        rank = core.Get<core::Player>().FameToRank(profile_->fame).rank;
         frame = profile_->photo_frame;
       }
       pop = game.Get<Channel>().GetChatPopSetting(profile_ ? profile_->chat_pop : std::nullopt);

@@ -20,8 +20,9 @@ constexpr char GUIDE_FRAME[] = "image/ui/guide/guide_frame_right";
 // Asked in every frame at the spot; the answer holds for as long as the record does.
 bool DateSpot::TaskRunning() const {
   if (taskRunning_.first == game.GetRecordRevision()) return taskRunning_.second;
-  const core::TaskRecord* task = core.me.GetTaskInfo(DATE_GUIDE_TASK);
-  const bool running = core.me.GetPlayerSex() == core::PLAYER_FEMALE && task && task->bActive && !task->IsDone();
+  const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(DATE_GUIDE_TASK);
+  const bool running =
+      core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE && task && task->bActive && !task->IsDone();
   taskRunning_ = {game.GetRecordRevision(), running};
   return running;
 }
@@ -44,15 +45,15 @@ void DateSpot::AddInviteGuide(bool starInvited) {
 void DateSpot::RemoveGuide() { guide_.Remove(stage); }
 
 void DateSpot::ShowMixBarArrow() {
-  if (scene.GetCurrentScene() != "bj_mix_bar" || core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
-  const int step = core.me.GetGuideInfo();
+  if (scene.GetCurrentScene() != "bj_mix_bar" || core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return;
+  const int step = core.Get<core::Me>().GetGuideInfo();
   if (step >= 41 && step <= 53 && step != 45)
     stage.AddImage("image/ui/guide/guide_down_arrows", {2, 0.044137, 0.576984});
 }
 
 void DateSpot::RefreshGuideArrow() {
   if (scene.GetCurrentScene() != GUIDE_SPOT || !TaskRunning()) return;
-  const core::DateRecord* date = core.me.GetCurrentDate();
+  const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate();
   if (date && date->tbStartTime) return game.Get<Ui>().CloseWindow(UI_GUIDEARROW);
   HoldGuideArrow(game, GUIDE_LAYER, 0.438232, 0.550143);
 }

@@ -16,11 +16,11 @@ constexpr char STAR_INVITE_ICON[] = "image/scene/obj/img_npc_invite";  // the st
 }  // namespace
 
 Number DateSpot::FavorRate() const {
-  return core.me.CheckAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, std::nullopt, game.Now());
+  return core.Get<core::Me>().CheckAcceleration(core::PLAYER_ACCELERATION_REWARD_FAVOR, std::nullopt, game.Now());
 }
 
 void DateSpot::RefreshPop(const core::DateRecord* date) {
-  if (!date || core.date.CanFinishDate()) return;
+  if (!date || core.Get<core::Date>().CanFinishDate()) return;
   if (date->nEvent) {
     return SetStarBubble(STAR_INVITE_ICON);
   }
@@ -56,7 +56,7 @@ void DateSpot::OnPopTouched(SceneId pop) {
 
 // One tap. Energy is asked before cash, and cash only on a bubble's first tap, as the rules do.
 void DateSpot::OnPopProgressTouched(SceneId bar) {
-  if (DateStatus != STATUS_DOING || !core.me.GetCurrentDate() || !bubbles_.IsOpen(bar)) return;
+  if (DateStatus != STATUS_DOING || !core.Get<core::Me>().GetCurrentDate() || !bubbles_.IsOpen(bar)) return;
   const core::DateStage* stage = Stage();
   if (!stage || !game.Get<Player>().CheckEnergy(stage->pop.cost_energy)) return;
   const std::optional<Number> cash = bubbles_.FirstTapCash(stage->pop.cost_money1);
@@ -72,7 +72,7 @@ void DateSpot::OnSceneProgressScrollOver(SceneId bar) { bubbles_.OnFillOver(bar)
 // Also for a fill that a drag or another bubble cut short: its tap counted, so the hidden bubbles come back and a
 // finished bubble's drops appear, to match what the rules put on the ground.
 void DateSpot::OnFillEnd(const TapBubble& bubble, bool barClosing) {
-  const core::DateRecord* date = core.me.GetCurrentDate();
+  const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate();
   if (DateStatus != STATUS_DOING || !date || !date->tbStartTime) return;
   RefreshPop(date);
   if (!bubble.Done()) {

@@ -41,7 +41,7 @@ void DateSpot::OnEnter() {
 
   const std::string& name = scene.GetCurrentScene();
   if (const std::optional<int> spot = game.Get<Date>().GetSceneSpot(name)) {
-    if (const core::SpotSetting* setting = core.date.GetSpotSetting(*spot)) SpotSetting = *setting;
+    if (const core::SpotSetting* setting = core.Get<core::Date>().GetSpotSetting(*spot)) SpotSetting = *setting;
   }
   if (const NpcRow* row = game.Get<Date>().GetReceptionist(name)) Receptionist = scene.GetNpc(row->npcid);
   RefreshAll();
@@ -67,20 +67,20 @@ const DatePositions* DateSpot::Positions() const {
 }
 
 const core::DateStage* DateSpot::Stage() const {
-  const core::DateRecord* date = core.me.GetCurrentDate();
+  const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate();
   if (!DateSetting || !date) return nullptr;
-  return core.date.GetDateStage(date->nStarId, date->nFavorLevel);
+  return core.Get<core::Date>().GetDateStage(date->nStarId, date->nFavorLevel);
 }
 
 Number DateSpot::TopProgress(const core::DateRecord& date) const {
-  const core::DateStage* stage = core.date.GetDateStage(date.nStarId, date.nFavorLevel);
+  const core::DateStage* stage = core.Get<core::Date>().GetDateStage(date.nStarId, date.nFavorLevel);
   const core::DateGrade* top = stage ? Nth(stage->star_reward, core::DATE_STAR_MAX) : nullptr;
   return top ? top->req_star : date.nMaxStar;
 }
 
 void DateSpot::RefreshAll() {
   if (DateStatus == STATUS_OVER || !SpotSetting) return;
-  const core::DateRecord* date = core.me.GetCurrentDate();
+  const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate();
   if (!date || date->nSpotId != SpotSetting->id) {
     AddInviteGuide(false);
     if (DateStatus == STATUS_NONE && !StarNpc && !Receptionist) {
@@ -149,10 +149,10 @@ void DateSpot::HideStar() {
 }
 
 void DateSpot::ShowStarContact() {
-  if (const core::DateRecord* date = core.me.GetCurrentDate(); date && date->nSpotId != SpotSetting->id) {
+  if (const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate(); date && date->nSpotId != SpotSetting->id) {
     const SceneSetting* there = scene.GetSceneSetting(game.Get<Date>().GetSpotScene(date->nSpotId));
-    const core::StarSetting* star = date->tbStartTime ? core.star.GetStarSetting(date->nStarId) : nullptr;
-    const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+    const core::StarSetting* star = date->tbStartTime ? core.Get<core::Star>().GetStarSetting(date->nStarId) : nullptr;
+    const core::NpcSetting* npc = star ? core.Get<core::Npc>().GetNpcSetting(star->npcid) : nullptr;
     return game.Get<Ui>().Notice(
         "约会信息", Text("您此时在", there ? there->citydesc : "", "的", there ? there->scenedesc : "", "与",
                          npc ? npc->name : "他人", "有约，不能同时和两人约会"));
@@ -164,12 +164,12 @@ void DateSpot::ShowStarContact() {
 
 // True keeps the contact book open.
 bool DateSpot::OnInvite(const StarContact& contact) {
-  const core::StarSetting* star = core.star.GetStarSetting(contact.nStarId);
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(contact.nStarId);
   if (!star) {
     game.Get<Ui>().Notice(TITLE, "名人信息获取失败。");
     return true;
   }
-  const core::StarStatus* status = core.me.GetStarStatus(contact.nStarId);
+  const core::StarStatus* status = core.Get<core::Me>().GetStarStatus(contact.nStarId);
   const int favorLevel = status ? status->nFavorLevel : 1;
   if (star->special) {
     if (favorLevel > star->special->max_level) {
@@ -177,11 +177,11 @@ bool DateSpot::OnInvite(const StarContact& contact) {
       return true;
     }
     const int level = star->special->RequiredLevel(favorLevel);
-    if (core.me.GetBaseAttrib().nLevel < level) {
+    if (core.Get<core::Me>().GetBaseAttrib().nLevel < level) {
       game.Get<Ui>().Notice(TITLE, Text("您的等级未达到", level, "级不能与该名人约会"));
       return true;
     }
-    if (const std::optional<core::DueTrouble> trouble = core.date.CheckNowTrouble(contact.nStarId)) {
+    if (const std::optional<core::DueTrouble> trouble = core.Get<core::Date>().CheckNowTrouble(contact.nStarId)) {
       game.Get<Client>().PostSync(core::action::REFRESH_TROUBLE, contact.nStarId);
       game.Get<Ui>().OpenWindow(
           UI_TELNOTIFY, {.nNpcId = star->npcid,
@@ -190,7 +190,7 @@ bool DateSpot::OnInvite(const StarContact& contact) {
       return true;
     }
   }
-  if (!core.date.CheckDateSpot(contact.nStarId, SpotSetting->id)) {
+  if (!core.Get<core::Date>().CheckDateSpot(contact.nStarId, SpotSetting->id)) {
     game.Get<Ui>().OpenWindow(
         UI_TELNOTIFY, {.nNpcId = star->npcid,
                        .tbDialogInfo = std::vector<PhoneLine>{
@@ -204,7 +204,7 @@ bool DateSpot::OnInvite(const StarContact& contact) {
 
 void DateSpot::RefreshInvite(int starId) {
   if (DateStatus == STATUS_INVITE) return;
-  if (const core::DateSetting* setting = core.date.GetDateSetting(starId)) DateSetting = *setting;
+  if (const core::DateSetting* setting = core.Get<core::Date>().GetDateSetting(starId)) DateSetting = *setting;
   DateStatus = STATUS_INVITE;
   StarId = starId;
   HideInvitePop();
@@ -218,7 +218,7 @@ void DateSpot::RefreshInvite(int starId) {
 void DateSpot::RefreshStar() {
   if (DateStatus != STATUS_INVITE && DateStatus != STATUS_DOING) return;
   if (!StarNpc && StarId) {
-    const core::StarSetting* star = core.star.GetStarSetting(*StarId);
+    const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(*StarId);
     const DatePositions* positions = Positions();
     std::shared_ptr<NpcObject> npc = star && positions ? scene.GetNpc(star->npcid) : nullptr;
     if (npc) {
@@ -234,8 +234,8 @@ void DateSpot::RefreshStar() {
     SetStarBubble(STAR_INVITE_ICON);
     return AddInviteGuide(true);
   }
-  const core::DateRecord* date = core.me.GetCurrentDate();
-  const bool open = date && !core.date.CanFinishDate() && !ChatShow;
+  const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate();
+  const bool open = date && !core.Get<core::Date>().CanFinishDate() && !ChatShow;
   SetStarBubble(open ? (date->nEvent ? STAR_INVITE_ICON : CHAT_ICON) : "");
 }
 
@@ -249,7 +249,7 @@ void DateSpot::SetStarBubble(std::string_view image) {
 
 // After the server began the date, or on entering the scene while it runs.
 void DateSpot::RecoverDate(const core::DateRecord& date) {
-  if (const core::DateSetting* setting = core.date.GetDateSetting(date.nStarId)) DateSetting = *setting;
+  if (const core::DateSetting* setting = core.Get<core::Date>().GetDateSetting(date.nStarId)) DateSetting = *setting;
   DateStatus = STATUS_DOING;
   StarId = date.nStarId;
   const std::optional<Number> left = game.Get<Date>().GetLeftTime();
@@ -260,12 +260,12 @@ void DateSpot::RecoverDate(const core::DateRecord& date) {
   HideReceptionistChat();
   MoveScene();
   RefreshStar();
-  RefreshPop(core.me.GetCurrentDate());
+  RefreshPop(core.Get<core::Me>().GetCurrentDate());
 }
 
 void DateSpot::OnDateOver() {
   DateOverTimer = {};
-  const core::DateRecord* date = core.me.GetCurrentDate();
+  const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate();
   if (date && date->tbStartTime) FinishDate();
 }
 

@@ -32,7 +32,7 @@ bool DateSpot::OnNpcChatTouched(SceneId figure) {
   if (TaskRunning()) RemoveGuide();
   // The dialogue takes the bubble away; the next refresh puts back what the date asks for.
   starBubble_.reset();
-  const core::DateRecord* date = core.me.GetCurrentDate();
+  const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate();
   const int npcId = StarNpc->nNpcId;
   if (!date || !date->tbStartTime) {
     scene.DisplayNpcDialog(npcId, GetStarDialog());
@@ -53,7 +53,7 @@ bool DateSpot::OnNpcChatTouched(SceneId figure) {
 
 Dialogue DateSpot::GetStarDialog() {
   const int starId = StarId.value_or(0);
-  if (const core::DateTroubleRecord* trouble = core.me.GetDateTrouble(starId);
+  if (const core::DateTroubleRecord* trouble = core.Get<core::Me>().GetDateTrouble(starId);
       trouble && trouble->nStatus == core::DATE_TROUBLE_STATUS_REQUIRE_DONE) {
     return GetHonorariumDialog(*trouble);
   }
@@ -92,13 +92,13 @@ void DateSpot::CancelDate() {
 
 Dialogue DateSpot::GetHonorariumDialog(const core::DateTroubleRecord& trouble) {
   const int starId = trouble.nStarId;
-  const core::DateTroubleSetting* row = core.date.GetTroubleSetting(starId, trouble.nTroubleNo);
+  const core::DateTroubleSetting* row = core.Get<core::Date>().GetTroubleSetting(starId, trouble.nTroubleNo);
   const int itemId = row ? row->display_id : 0;
   return {
       .message = game.Get<Star>().GetStarHonorariumDialog(starId, itemId),
       .rows = {{.label = "谢谢", .select = Keep([this, starId, trouble] {
                                    const core::DateTroubleSetting* row =
-                                       core.date.GetTroubleSetting(starId, trouble.nTroubleNo);
+                                       core.Get<core::Date>().GetTroubleSetting(starId, trouble.nTroubleNo);
                                    if (!row || !game.Get<Client>().PostSync(core::action::REWARD_HONORARIUM, starId))
                                      return AfterRow::Close;
                                    std::vector<BonusEntry> bonus;
@@ -117,7 +117,7 @@ Dialogue DateSpot::GetHonorariumDialog(const core::DateTroubleRecord& trouble) {
 }
 
 Dialogue DateSpot::GetEventDialog() {
-  const core::DateRecord* date = core.me.GetCurrentDate();
+  const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate();
   const core::DateEvent* event =
       date && date->nEvent && DateSetting ? FindBy(DateSetting->event, &core::DateEvent::id, *date->nEvent) : nullptr;
   if (!event)
@@ -151,12 +151,12 @@ void DateSpot::AnswerEvent(bool right, int emoji) {
     scene.DropObj(core::PLAYER_DROP_FAVOR, *StarId, reward.favor * (1 + FavorRate()));
   }
   if (StarNpc) scene.SetNpcEmoji(StarNpc->nNpcId, emoji);
-  RefreshPop(core.me.GetCurrentDate());
+  RefreshPop(core.Get<core::Me>().GetCurrentDate());
   ChatShow = false;
 }
 
 Dialogue DateSpot::GetQuickDateDialog() {
-  const core::StarSetting* star = StarId ? core.star.GetStarSetting(*StarId) : nullptr;
+  const core::StarSetting* star = StarId ? core.Get<core::Star>().GetStarSetting(*StarId) : nullptr;
   return {.message = star ? star->desc.value_or("") : "",
           .rows = {{.label = "快速完成约会", .select = Keep([this] {
                                                OnQuickDate();
@@ -170,30 +170,31 @@ Dialogue DateSpot::GetQuickDateDialog() {
 
 void DateSpot::OnQuickDate() {
   ChatShow = false;
-  const core::DateRecord* date = core.me.GetCurrentDate();
-  const core::StarSetting* star = date && date->tbStartTime ? core.star.GetStarSetting(date->nStarId) : nullptr;
+  const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate();
+  const core::StarSetting* star =
+      date && date->tbStartTime ? core.Get<core::Star>().GetStarSetting(date->nStarId) : nullptr;
   if (!star) return game.Get<Ui>().Notice(DATE_TITLE, "目前没有进行中的约会。");
-  const core::NpcSetting* npc = core.npc.GetNpcSetting(star->npcid);
+  const core::NpcSetting* npc = core.Get<core::Npc>().GetNpcSetting(star->npcid);
   const std::string name = npc ? npc->name : "";
-  const core::DateHistory* history = core.me.GetDateHistory(date->nStarId);
+  const core::DateHistory* history = core.Get<core::Me>().GetDateHistory(date->nStarId);
   const int best = history ? history->nBestStar : 0;
   if (best < core::DATE_STAR_MAX) {
     return game.Get<Ui>().Notice(
         DATE_TITLE, Text("与", name, "快速约会需要与", name, "约会单次约会达到过五星（当前最高", best, "星）。"));
   }
-  const core::ItemSetting* ticket = core.item.GetItemSetting(core::QUICK_DATE_TICKET);
+  const core::ItemSetting* ticket = core.Get<core::Item>().GetItemSetting(core::QUICK_DATE_TICKET);
   const std::string ticketName = ticket ? ticket->name : "";
-  if (core.me.GetItemCount(core::QUICK_DATE_TICKET) < 1)
+  if (core.Get<core::Me>().GetItemCount(core::QUICK_DATE_TICKET) < 1)
     return game.Get<Ui>().Notice(DATE_TITLE, Text("您没有“", ticketName, "”不能快速约会啦。"));
   const core::DateStage* stage = Stage();
   if (!stage) return;
-  const core::BaseAttrib& attrib = core.me.GetBaseAttrib();
+  const core::BaseAttrib& attrib = core.Get<core::Me>().GetBaseAttrib();
   if (attrib.nEnergy < stage->pop.cost_energy)
     return game.Get<Ui>().Notice(DATE_TITLE, "您的体力不足，无法使用快速约会。先努力积攒体力哦。");
   if (attrib.nMoney1 < stage->pop.cost_money1)
     return game.Get<Ui>().Notice(DATE_TITLE, "您的现金不足，无法使用快速约会。先努力积攒现金哦。");
 
-  const Number earned = date->nStar + core.me.GetPlayerDropReward(core::PLAYER_DROP_DATESTAR).amount;
+  const Number earned = date->nStar + core.Get<core::Me>().GetPlayerDropReward(core::PLAYER_DROP_DATESTAR).amount;
   const Number left = date->nMaxStar - earned;
   // A stage whose taps give no progress would never finish: it is estimated at no tap.
   const int taps = stage->pop.star > 0 ? CeilToInt(left / stage->pop.star) : 0;
@@ -203,7 +204,8 @@ void DateSpot::OnQuickDate() {
            "点体力和", taps * stage->pop.cost_money1, "现金）"),
       {.nType = MB_OKCANCEL, .tbLabel = {"确定", "取消"}, .fnCallback = Keep([this, left](int button) {
                                                             if (button != 1 || !game.Get<Date>().QuickDate()) return;
-                                                            const core::DateRecord* date = core.me.GetCurrentDate();
+                                                            const core::DateRecord* date =
+                                                                core.Get<core::Me>().GetCurrentDate();
                                                             if (!date || !date->QuickDateReward) return;
                                                             const core::QuickDateResult reward = *date->QuickDateReward;
                                                             DropQuickReward(reward);

@@ -110,7 +110,7 @@ class DressScene final : public SceneClass {
       const core::DressContestant& entry = info->rank[i];
       ScenePosition place = stand.place;
       place.layer = FigureLayer();
-      const SceneId figure = stand.painter.Show(core.me.GetPlayerSex(), entry.wearing, place);
+      const SceneId figure = stand.painter.Show(core.Get<core::Me>().GetPlayerSex(), entry.wearing, place);
       const core::BubbleAnchor& talk = core::NPC_DEFALUT_TALKPOS[core::PLAYER_FEMALE];
       stage.SetNpcStatus(figure, {place.flip ? -talk.flip_x : talk.x, talk.y}, BUBBLE_TALK);
       stage.SetCaption(figure, {Text("stand/", i + 1), entry.name.empty() ? entry.account : entry.name});
@@ -160,7 +160,7 @@ class DressScene final : public SceneClass {
   AfterRow Enter() {
     if (!game.Get<Dress>().CheckChangeDress()) return AfterRow::Close;
     game.Get<Ui>().OpenWindow(UI_SUIT_AVATAR,
-                              {.tbWearing = core.me.GetWearing(), .nSelectedPos = SUIT_POS_DRESS_CONTEST});
+                              {.tbWearing = core.Get<core::Me>().GetWearing(), .nSelectedPos = SUIT_POS_DRESS_CONTEST});
     return AfterRow::Close;
   }
 
@@ -184,7 +184,7 @@ class DressScene final : public SceneClass {
   }
 
   AfterRow Profile(const std::string& account) {
-    if (account == core.me.GetAccount()) {
+    if (account == core.Get<core::Me>().GetAccount()) {
       game.Get<Ui>().OpenWindow(UI_ATTRIBUTE);
     } else {
       game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});

@@ -49,14 +49,14 @@ constexpr std::array<Tab, 3> TABS{{{core::ITEM_EXCHANGE_COSTUME, "GrdCostume"},
 std::optional<std::string> Refusal(const core::View& core, const Game& game, const core::DressGoods& goods) {
   const std::string name = GoodsName(game, goods.goods());
   if (goods.goods_type == core::ITEM_EXCHANGE_COSTUME) {
-    if (core.me.GetCostumeStatus(goods.id)) return Text("您已经拥有了", name, "，无法再次购买");
+    if (core.Get<core::Me>().GetCostumeStatus(goods.id)) return Text("您已经拥有了", name, "，无法再次购买");
     return std::nullopt;
   }
   if (goods.goods_type == core::ITEM_TYPE_DESIGN_MAP && goods.item && goods.item->costume &&
-      core.me.GetCostumeStatus(*goods.item->costume)) {
+      core.Get<core::Me>().GetCostumeStatus(*goods.item->costume)) {
     return Text("您已经合成了", name, "，无法再次购买");
   }
-  if (goods.item && goods.item->unique && core.item.GetItemInfo(goods.id)) {
+  if (goods.item && goods.item->unique && core.Get<core::Item>().GetItemInfo(goods.id)) {
     return Text("您已经购买过", name, "，无法再次购买");
   }
   return std::nullopt;
@@ -67,7 +67,7 @@ class DressExchange final : public Window {
   using Window::Window;
 
   void OnOpen() {
-    const auto& lists = core.dress.GetDressExchangeSetting();
+    const auto& lists = core.Get<core::Dress>().GetDressExchangeSetting();
     for (int tab = 0; tab < Count(TABS); ++tab) {
       goods_[tab] = FindOr(lists, TABS[tab].category);
       std::stable_sort(goods_[tab].begin(), goods_[tab].end(),
@@ -96,7 +96,7 @@ class DressExchange final : public Window {
 
   void WriteTokens() {
     const Label count = Bind<Label>("TxtCount");
-    const int held = core.me.GetItemCount(core::DRESS_SHOP_COST_ITEM_ID);
+    const int held = core.Get<core::Me>().GetItemCount(core::DRESS_SHOP_COST_ITEM_ID);
     if (countWritten_) return count.RollTo(held, 0.5);
     countWritten_ = true;
     count.SetTxt(held);
@@ -120,14 +120,14 @@ class DressExchange final : public Window {
     bool badge = false;
     if (goods.goods_type == core::ITEM_EXCHANGE_COSTUME) {
       cell.SetImageObj(TAG_ICON, FitCostumeIcon(game, goods.id, SQUARE_CELL));
-      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(goods.id);
+      const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(goods.id);
       if (costume && costume->perlan_style == 1) cell.SetImageObj(TAG_PERLAN, "image/ui/avatar/avatar_perlan_icon");
-      badgeOnly = core.me.GetCostumeStatus(goods.id).has_value();
+      badgeOnly = core.Get<core::Me>().GetCostumeStatus(goods.id).has_value();
     } else if (goods.item) {
       cell.SetImageObj(TAG_ICON, Text(goods.item->pic, "_size_2"));
       badgeOnly = goods.goods_type == core::ITEM_TYPE_DESIGN_MAP && goods.item->costume &&
-                  core.me.GetCostumeStatus(*goods.item->costume).has_value();
-      badge = goods.item->unique && core.item.GetItemInfo(goods.id) != nullptr;
+                  core.Get<core::Me>().GetCostumeStatus(*goods.item->costume).has_value();
+      badge = goods.item->unique && core.Get<core::Item>().GetItemInfo(goods.id) != nullptr;
     }
     if (badgeOnly || badge) cell.SetImageObj(TAG_ACQUIRED, ACQUIRED);
     if (!badgeOnly) {

@@ -42,7 +42,7 @@ std::vector<std::string> RewardText(const core::View& core) {
                                 "奖励说明："};
   int last = 1;
   for (const core::DressRankReward& band : core::DRESS_LIST_RANK) {
-    const core::ItemSetting* item = core.item.GetItemSetting(band.reward_item.id);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(band.reward_item.id);
     const std::string prize = Text(band.reward_item.count, "个", item ? item->name : "");
     if (band.ladder == last) {
       text.push_back(Text("第", band.ladder, "名：", prize));
@@ -102,7 +102,7 @@ class DressRank final : public Window, public DressRankApi {
     table_.Fill(Count(*shown_), [this](const Cell& cell, int row) { DrawRow(cell, row); });
     SetTxt("TxtNoMsg", shown_->empty() ? "当前还没有玩家参加比赛" : "");
     if (!shown_->empty() && !selected_) Select(0);
-    const DressRankEntry* own = FindBy(*shown_, &DressRankEntry::account, core.me.GetAccount());
+    const DressRankEntry* own = FindBy(*shown_, &DressRankEntry::account, core.Get<core::Me>().GetAccount());
     SetTxt("TxtRankTips", own ? Text("您的排名：第", own - shown_->data() + 1, "名") : "您还没进入排行榜，加油哟！");
   }
 
@@ -122,12 +122,12 @@ class DressRank final : public Window, public DressRankApi {
         state == PORTRAIT_DOWNLOADING || state == PORTRAIT_FAILED) {
       cell.SetImageObj(TAG_CONNECTING, "image/ui/common/network_connect_size_3");
     }
-    const char* frame = selected_ == row                         ? "image/ui/common/frame_size_21_sl_9sprite"
-                        : entry->account == core.me.GetAccount() ? "image/ui/common/frame_blue_9sprite"
-                                                                 : "image/ui/common/frame_size_21_9sprite";
+    const char* frame = selected_ == row ? "image/ui/common/frame_size_21_sl_9sprite"
+                        : entry->account == core.Get<core::Me>().GetAccount() ? "image/ui/common/frame_blue_9sprite"
+                                                                              : "image/ui/common/frame_size_21_9sprite";
     cell.SetImageObj(TAG_FRAME_BG, frame);
-    cell.SetBtnObj(TAG_RING,
-                   {Text("image/ui/player/round_rank_", core.player.FameToRank(entry->info.fame).rank, "_size_3")});
+    cell.SetBtnObj(TAG_RING, {Text("image/ui/player/round_rank_",
+                                   core.Get<core::Player>().FameToRank(entry->info.fame).rank, "_size_3")});
     if (const auto framePic = game.Get<Player>().GetPhotoFramePic(entry->info.photo_frame, 3)) {
       cell.SetImageObj(TAG_PHOTO_FRAME, *framePic);
     }
@@ -152,14 +152,14 @@ class DressRank final : public Window, public DressRankApi {
       podium_.Hide();
     } else {
       table_.ReloadData();
-      podium_.Show(NameOf(*entry), entry->info.vip, {core.me.GetPlayerSex(), entry->wearing});
+      podium_.Show(NameOf(*entry), entry->info.vip, {core.Get<core::Me>().GetPlayerSex(), entry->wearing});
     }
   }
 
   void OnPortrait(int row) {
     Select(row);
     const DressRankEntry* entry = shown_ ? Nth(*shown_, row + 1) : nullptr;
-    if (!entry || entry->account == core.me.GetAccount()) return;
+    if (!entry || entry->account == core.Get<core::Me>().GetAccount()) return;
     remembered_ = row;
     Select(std::nullopt);
     game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO,

@@ -61,7 +61,7 @@ class DressVoteScreen final : public Window, public DressVoteApi {
     Show("PnlLeft", "PnlRight");
     SetTxt("TxtNameLeft", (*pair_)[0].name);
     SetTxt("TxtNameRight", (*pair_)[1].name);
-    const core::Sex sex = core.me.GetPlayerSex();
+    const core::Sex sex = core.Get<core::Me>().GetPlayerSex();
     left_.Show(sex, game.Get<Avatar>().WithUnderwear((*pair_)[0].wearing, sex), Shadow::None);
     right_.Show(sex, game.Get<Avatar>().WithUnderwear((*pair_)[1].wearing, sex), Shadow::None);
     return true;

@@ -95,7 +95,7 @@ class DyeFactory final : public SceneClass {
     stir_.reset();
     menu_.reset();
     drawn_ = {};
-    redDot_ = !core.shop.GetRandomShopInfo() || CheckRandomShopSelfRefreshTime();
+    redDot_ = !core.Get<core::Shop>().GetRandomShopInfo() || CheckRandomShopSelfRefreshTime();
     dyeFactoryRefresh();
     RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_TIME_REFRESH});
     game.Get<Ui>().OpenWindow(UI_RANLIAO_VIM, {.fnAdd = Keep([this] { AddVim(); })});
@@ -163,7 +163,7 @@ class DyeFactory final : public SceneClass {
   }
 
   void OnRanSeCaiLiao(const core::RanliaoAnswer& answer) override {
-    const core::RanseCailiaoSetting& setting = core.shop.GetRanseCailiaoSetting();
+    const core::RanseCailiaoSetting& setting = core.Get<core::Shop>().GetRanseCailiaoSetting();
     switch (answer.ntype) {
       case core::TYPE_RANLIAO_GETT1:
       case core::TYPE_RANLIAO_USECOLLECTITEM:
@@ -220,9 +220,9 @@ class DyeFactory final : public SceneClass {
     std::array<BottleDrawing, 3> bottles;
   };
 
-  const core::DyeWorkshopRecord& Workshop() const { return core.shop.GetRanSeCaiLiao(); }
+  const core::DyeWorkshopRecord& Workshop() const { return core.Get<core::Shop>().GetRanSeCaiLiao(); }
   int GuideStep() const { return Workshop().nGuide; }
-  int Vim() const { return core.me.GetVim(game.Now()); }
+  int Vim() const { return core.Get<core::Me>().GetVim(game.Now()); }
   void Notice(std::string text) { game.Get<Ui>().Notice(TITLE, std::move(text)); }
 
   bool RanSeCaiLiao(const core::RanliaoRequest& request) {
@@ -244,7 +244,7 @@ class DyeFactory final : public SceneClass {
   }
 
   bool CheckRandomShopSelfRefreshTime() {
-    const core::RandomShopRecord* shop = core.shop.GetRandomShopInfo();
+    const core::RandomShopRecord* shop = core.Get<core::Shop>().GetRandomShopInfo();
     if (!shop || !shop->tbSelfRefreshTime) return false;
     if (core::Zone8Stamp::Of(game.Now()).SecondsSince(*shop->tbSelfRefreshTime) < core::RANDOM_SHOP_PERIOD) {
       return false;
@@ -296,7 +296,7 @@ class DyeFactory final : public SceneClass {
     if (!bottle.owner) drawing.lock = stage.AddImage("image/ui/dye/dye_lock_bottom", {BOTTLE_LAYER, x, BOTTLE_Y});
     Remove(drawing.powder);
     Remove(drawing.bubbling);
-    const core::DyePowder* powder = bottle.item ? core.shop.GetDyePowerListById(*bottle.item) : nullptr;
+    const core::DyePowder* powder = bottle.item ? core.Get<core::Shop>().GetDyePowerListById(*bottle.item) : nullptr;
     const bool filled = bottle.owner && bottle.style != core::BOTTLE_EMPTY && powder;
     if (filled) {
       drawing.powder = stage.AddImage(Text("image/ui/dye/", powder->making_img), {BOTTLE_LAYER, x, BOTTLE_Y});
@@ -320,7 +320,7 @@ class DyeFactory final : public SceneClass {
 
   // The time left, in whole seconds.
   std::optional<std::string> CheckRefreshTime(const core::DyeBottle& bottle) const {
-    const std::optional<Number> left = core.shop.GetBottleSecondsLeft(bottle, game.Now());
+    const std::optional<Number> left = core.Get<core::Shop>().GetBottleSecondsLeft(bottle, game.Now());
     if (!left) return std::nullopt;
     return Clock(*left);
   }
@@ -334,7 +334,7 @@ class DyeFactory final : public SceneClass {
     for (int n = 1; n <= 3; ++n) {
       const core::DyeBottle& bottle = Workshop().bottle_list[n - 1];
       if (!bottle.owner || bottle.style != core::BOTTLE_PROCESSING) continue;
-      const std::optional<Number> left = core.shop.GetBottleSecondsLeft(bottle, game.Now());
+      const std::optional<Number> left = core.Get<core::Shop>().GetBottleSecondsLeft(bottle, game.Now());
       if (left && *left <= 0) {
         RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_TIMER, .nbottle = n});
         return true;
@@ -346,8 +346,8 @@ class DyeFactory final : public SceneClass {
 
   void OnPick() {
     Guide(0);
-    const core::VipLevelSetting& vip = core.vip.GetOwnVipSetting();
-    const core::DyePicks picks = core.shop.GetDyePicks(game.Now());
+    const core::VipLevelSetting& vip = core.Get<core::Vip>().GetOwnVipSetting();
+    const core::DyePicks picks = core.Get<core::Shop>().GetDyePicks(game.Now());
     if (picks.all >= vip.max_collect) {
       return game.Get<Ui>().Confirm(TITLE, "今日采摘数量已用完，明日再来采摘吧（PS:使用采摘券可以继续采摘）",
                                     {"采摘券", "取消"}, Keep([this] { UseTickets(); }));
@@ -363,21 +363,22 @@ class DyeFactory final : public SceneClass {
   }
 
   void Pick() {
-    const core::VipLevelSetting& vip = core.vip.GetOwnVipSetting();
-    if (core.shop.GetDyePicks(game.Now()).free < vip.max_free_collect) {
+    const core::VipLevelSetting& vip = core.Get<core::Vip>().GetOwnVipSetting();
+    if (core.Get<core::Shop>().GetDyePicks(game.Now()).free < vip.max_free_collect) {
       RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_GETT1});
       return;
     }
-    const Number price = core.shop.GetRanseCailiaoSetting().collectMoney;
+    const Number price = core.Get<core::Shop>().GetRanseCailiaoSetting().collectMoney;
     game.Get<Ui>().Confirm(TITLE, Text("是否消耗", price, "钞票收集材料？"), Keep([this, price] {
-                             if (core.me.GetBaseAttrib().nMoney1 < price) return Notice("免费次数已用完且钱不够");
+                             if (core.Get<core::Me>().GetBaseAttrib().nMoney1 < price)
+                               return Notice("免费次数已用完且钱不够");
                              RanSeCaiLiao({.ntype = core::TYPE_RANLIAO_GETT1});
                            }));
   }
 
   void UseTickets() {
-    const int ticket = core.shop.GetRanseCailiaoSetting().addCollectItemId;
-    if (core.me.GetItemCount(ticket) < 1) return Notice("当前采摘券数量不足");
+    const int ticket = core.Get<core::Shop>().GetRanseCailiaoSetting().addCollectItemId;
+    if (core.Get<core::Me>().GetItemCount(ticket) < 1) return Notice("当前采摘券数量不足");
     game.Get<Ui>().OpenWindow(
         UI_ITEM_EXCHANGE, {.goods = {core::GoodsKind::Item, ticket},
                            .terms = Exchange<TYPE_ITEM_USE>{.fnCallback = Keep([this](int count) {
@@ -389,11 +390,11 @@ class DyeFactory final : public SceneClass {
   void OnStir() {
     if (stir_) return Notice("正在播放动画，请稍候再试！");
     Guide(1);
-    const core::RanseCailiaoSetting& setting = core.shop.GetRanseCailiaoSetting();
+    const core::RanseCailiaoSetting& setting = core.Get<core::Shop>().GetRanseCailiaoSetting();
     if (Vim() < setting.costVim) {
       return Notice("今天有点疲惫啦！休息一下吧。(PS:食用能量甜甜圈可以快速提升精力值哦) ");
     }
-    const int petals = core.me.GetItemCount(setting.collectItemId);
+    const int petals = core.Get<core::Me>().GetItemCount(setting.collectItemId);
     if (petals < setting.costT1count) {
       return Notice(Text("当前原材料的数量不足（当前拥有", petals, "个），采摘可以获得更多的原材料哦。"));
     }
@@ -441,7 +442,7 @@ class DyeFactory final : public SceneClass {
     if (!FindBy(bottles, &core::DyeBottle::style, core::BOTTLE_PROCESSING)) {
       return Notice("当前没有可加速的染料制作！");
     }
-    const int cost = core.shop.GetRanseCailiaoSetting().costVimAllReduceTime;
+    const int cost = core.Get<core::Shop>().GetRanseCailiaoSetting().costVimAllReduceTime;
     game.Get<Ui>().Confirm(
         TITLE,
         Text("是否消耗", cost, "精力值，进行一键加速，一键加速可使所有制作中的染料制作瓶中的完成时间减去60分钟。"),
@@ -454,9 +455,9 @@ class DyeFactory final : public SceneClass {
   void AddVim() {
     const int vim = Vim();
     if (vim >= core::VIM_MAX) return Notice("当前精力值已满！");
-    const core::RanseCailiaoSetting& setting = core.shop.GetRanseCailiaoSetting();
+    const core::RanseCailiaoSetting& setting = core.Get<core::Shop>().GetRanseCailiaoSetting();
     const int donut = setting.addVimItemId;
-    if (core.me.GetItemCount(donut) >= 1) {
+    if (core.Get<core::Me>().GetItemCount(donut) >= 1) {
       const int per = setting.addVimValue;
       game.Get<Ui>().OpenWindow(
           UI_ITEM_EXCHANGE,
@@ -475,7 +476,7 @@ class DyeFactory final : public SceneClass {
                })}});
       return;
     }
-    const core::ItemSetting* item = core.item.GetItemSetting(donut);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(donut);
     game.Get<Ui>().OpenWindow(
         UI_ITEM_EXCHANGE,
         {.goods = {core::GoodsKind::Item, donut},

@@ -30,7 +30,7 @@ class RandomShopScreen final : public Window, public RandomShopApi {
     CloseOn("BtnClose");
     OnClick("BtnRefreshShop", [this] { Refresh(); });
     for (int i = 1; i <= SLOTS; ++i) OnClick(Text("btnItemKuang", i), [this, i] { Buy(i); });
-    const core::RandomShopRecord* shop = core.shop.GetRandomShopInfo();
+    const core::RandomShopRecord* shop = core.Get<core::Shop>().GetRandomShopInfo();
     if (!shop) {
       RandomShop({.ntype = core::RANDOM_SHOP_INIT});
       return;
@@ -79,12 +79,12 @@ class RandomShopScreen final : public Window, public RandomShopApi {
   }
 
   void RefreshInit() {
-    const core::RandomShopRecord* shop = core.shop.GetRandomShopInfo();
+    const core::RandomShopRecord* shop = core.Get<core::Shop>().GetRandomShopInfo();
     if (!shop) return;
     ShowCountdown(*shop);
     SetTxt("txtRefreshItem", "刷新道具");
-    SetTxt("txtRefreshItemCount", core.shop.GetLeftRefreshItemCount().value_or(0));
-    SetImage("imgRefreshItemSize3", core.shop.GetLeftRefreshItemPic());
+    SetTxt("txtRefreshItemCount", core.Get<core::Shop>().GetLeftRefreshItemCount().value_or(0));
+    SetImage("imgRefreshItemSize3", core.Get<core::Shop>().GetLeftRefreshItemPic());
     for (int i = 1; i <= SLOTS; ++i) RefreshRandomShopCell(i);
   }
 
@@ -105,7 +105,7 @@ class RandomShopScreen final : public Window, public RandomShopApi {
   // The text rounds down and reads zero a second early; the refresh goes once, when the rule will take it. Until its
   // answer the text stays at zero: the client's own run of the rule has begun the next period already.
   bool Tick() {
-    const core::RandomShopRecord* shop = core.shop.GetRandomShopInfo();
+    const core::RandomShopRecord* shop = core.Get<core::Shop>().GetRandomShopInfo();
     if (!shop || timedRefreshSent_) return true;
     ShowCountdown(*shop);
     if (PeriodOver(*shop) && !timedRefreshSent_) {
@@ -115,7 +115,7 @@ class RandomShopScreen final : public Window, public RandomShopApi {
   }
 
   void RefreshRandomShopCell(int i) const {
-    const core::RandomShopRecord* shop = core.shop.GetRandomShopInfo();
+    const core::RandomShopRecord* shop = core.Get<core::Shop>().GetRandomShopInfo();
     const core::RandomShopGoods* goods = shop ? Nth(shop->tbSellItems, i) : nullptr;
     Hide(Text("imgSell", i), Text("avtSell", i), Text("imgRareTag", i), Text("ImgLimitBuyCount", i),
          Text("txtLimitBuyCount", i));
@@ -153,12 +153,12 @@ class RandomShopScreen final : public Window, public RandomShopApi {
   }
 
   void Refresh() {
-    if (core.shop.GetLeftRefreshItemCount().value_or(0) > 0) {
+    if (core.Get<core::Shop>().GetLeftRefreshItemCount().value_or(0) > 0) {
       return game.Get<Ui>().Confirm("使用刷新劵", "是否使用一张刷新券进行一次刷新？", Keep([this] {
                                       RandomShop({.ntype = core::RANDOM_SHOP_REFRESH, .vTicket = true});
                                     }));
     }
-    const Number price = core.shop.GetRandomShopRefreshPrice();
+    const Number price = core.Get<core::Shop>().GetRandomShopRefreshPrice();
     if (!game.Get<Player>().CheckMoney(0, price)) return;
     game.Get<Ui>().Confirm("使用钻石", Text("是否消耗", price, "钻石进行一次刷新？"), Keep([this, price] {
                              RandomShop({.ntype = core::RANDOM_SHOP_REFRESH, .nDiamond = price});
@@ -166,7 +166,7 @@ class RandomShopScreen final : public Window, public RandomShopApi {
   }
 
   void Buy(int i) {
-    const core::RandomShopRecord* shop = core.shop.GetRandomShopInfo();
+    const core::RandomShopRecord* shop = core.Get<core::Shop>().GetRandomShopInfo();
     const core::RandomShopGoods* slot = shop ? Nth(shop->tbSellItems, i) : nullptr;
     if (!slot || (!slot->costume && !slot->item_id)) return;
     if (slot->single_limit_count == 0) return game.Get<Ui>().Notice(TITLE, "操作失败，已达到单次购买上限！");
@@ -190,8 +190,8 @@ class RandomShopScreen final : public Window, public RandomShopApi {
   }
 
   void BuyCostume(int i, core::RandomShopGoods goods) {
-    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*goods.costume);
-    if (!costume || !core.shop.MeetsShopRequirements(*costume)) {
+    const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(*goods.costume);
+    if (!costume || !core.Get<core::Shop>().MeetsShopRequirements(*costume)) {
       return game.Get<Ui>().Notice(TITLE, "等级或名望或vip等级不符!");
     }
     goods.buy_count = 1;

@@ -34,7 +34,7 @@ class RanliaoVim final : public Window, public RanliaoVimApi {
   }
 
   void UpdateVim() override {
-    const int vim = core.me.GetVim(game.Now());
+    const int vim = core.Get<core::Me>().GetVim(game.Now());
     if (vim == shown_) return;
     shown_ = vim;
     SetTxt("txtVim", Text(vim, "/100"));
@@ -56,7 +56,7 @@ class RanliaoBag final : public Window {
 
   void OnOpen(const RanliaoBagArgs& args) {
     choose_ = args.fnChoose;
-    powders_ = core.shop.GetDyePowerList();
+    powders_ = core.Get<core::Shop>().GetDyePowerList();
     counts_.assign(powders_.size(), 0);
     selected_ = 0;
     grid_.OnTouch([this](int index) {
@@ -83,7 +83,7 @@ class RanliaoBag final : public Window {
 
   void DrawCell(const Cell& cell, int index) {
     const core::DyePowder& powder = powders_[index];
-    counts_[index] = core.me.GetItemCount(powder.id);
+    counts_[index] = core.Get<core::Me>().GetItemCount(powder.id);
     cell.SetImageObj(TAG_BG, CELL_BACKGROUND);
     cell.SetImageObj(TAG_ICON, game.Get<Item>().GetItemIcon(powder.id, 2));
     cell.SetTextObj(TAG_COUNT, counts_[index]);
@@ -93,11 +93,11 @@ class RanliaoBag final : public Window {
   void ShowSelected() {
     const core::DyePowder* powder = Nth(powders_, selected_ + 1);
     if (!powder) return;
-    const core::ItemSetting* item = core.item.GetItemSetting(powder->id);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(powder->id);
     SetImage("ImgIcon", game.Get<Item>().GetItemIcon(powder->id, 2));
     SetTxt("TxtName", item ? item->name : "");
     ShowLevelStars(*this, item ? item->level : 1);
-    SetTxt("TxtCount", Text("拥有", core.me.GetItemCount(powder->id), "件"));
+    SetTxt("TxtCount", Text("拥有", core.Get<core::Me>().GetItemCount(powder->id), "件"));
     SetTxt("TxtDesc", powder->desc);
   }
 

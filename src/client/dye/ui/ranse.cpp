@@ -58,7 +58,7 @@ class Ranse final : public Window, public RanSeApi {
     SetTxt("txtCostumeCount", "拥有0件");
     SetTxt("txtNoCostume", "点击上方【添加服饰】，可以进行服装染色！");
     Show("txtNoCostume");
-    const core::NpcRelation relation = core.npc.GetNpcRelation(npcId);
+    const core::NpcRelation relation = core.Get<core::Npc>().GetNpcRelation(npcId);
     SetTxt("txtHeart", relation.nLevel);
     Bind<Progress>("PrgRelation")
         .SetProgress(relation.nMaxIntimate > 0 ? relation.nCurIntimate / relation.nMaxIntimate : 0);
@@ -104,7 +104,9 @@ class Ranse final : public Window, public RanSeApi {
   }
 
  private:
-  const core::DyeScheme* Scheme() const { return sample_ ? core.item.GetRanseCostumeList(sample_->id) : nullptr; }
+  const core::DyeScheme* Scheme() const {
+    return sample_ ? core.Get<core::Item>().GetRanseCostumeList(sample_->id) : nullptr;
+  }
   std::optional<int> Target() const {
     const core::DyeScheme* scheme = Scheme();
     const core::DyeStyle* style = scheme && style_ ? StyleOf(*scheme, style_) : nullptr;
@@ -112,7 +114,7 @@ class Ranse final : public Window, public RanSeApi {
   }
   const core::DyeRecipe* Recipe() const {
     const std::optional<int> target = Target();
-    return target ? core.item.GetRanseCaiLiaoList(*target) : nullptr;
+    return target ? core.Get<core::Item>().GetRanseCaiLiaoList(*target) : nullptr;
   }
 
   void ChooseSample(const DyeSample& chosen) {
@@ -125,7 +127,7 @@ class Ranse final : public Window, public RanSeApi {
     SetTxt("txtCostumeBeforeName", name);
     Show("txtCostumeBeforeName", "ImgCostumeNameBeforeShade");
     SetTxt("txtCostumeName", name);
-    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(chosen.id);
+    const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(chosen.id);
     CostumeStars(costume ? std::max(costume->level, 1) : 1);
     SetTxt("txtCostumeCount", Text("拥有", chosen.copies, "件"));
     Hide("btnAddCostume");
@@ -143,7 +145,7 @@ class Ranse final : public Window, public RanSeApi {
       const std::string slot = Text("imgRanSeStyle", n);
       SetVisible(slot, style);
       SetVisible(Text("btnRanSeStyle", n), style);
-      SetVisible(Text("imgRanSeFinish", n), style && core.me.GetCostumeStatus(style->style));
+      SetVisible(Text("imgRanSeFinish", n), style && core.Get<core::Me>().GetCostumeStatus(style->style));
       if (style) SetImage(slot, Text("image/ui/dye/", style->btn));
     }
   }
@@ -167,7 +169,7 @@ class Ranse final : public Window, public RanSeApi {
     const AvatarView icon = Bind<AvatarView>("avtCostumeAfter");
     icon.SetClipped(FitCostumeIcon(game, target));
     icon.Show();
-    const core::ItemSetting* named = core.item.GetRanseCostume2ItemList(target);
+    const core::ItemSetting* named = core.Get<core::Item>().GetRanseCostume2ItemList(target);
     SetTxt("txtCostumeAfterName", named ? named->name : CostumeName(game, target));
     Show("txtCostumeAfterName", "ImgCostumeNameAfterShade");
     Hide("txtNoCostume");
@@ -178,14 +180,14 @@ class Ranse final : public Window, public RanSeApi {
         HideMaterial(k);
         continue;
       }
-      const core::ItemSetting* item = core.item.GetItemSetting(material->id);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(material->id);
       SetTxt(Text("txtCaiLiaoName", k), item ? item->name : "");
       SetImage(Text("ImgCaiLiao", k), game.Get<Item>().GetItemIcon(material->id, 2));
-      SetTxt(Text("txtCaiLiao", k), Text(core.me.GetItemCount(material->id), "/", material->count));
+      SetTxt(Text("txtCaiLiao", k), Text(core.Get<core::Me>().GetItemCount(material->id), "/", material->count));
       Show(Text("txtCaiLiaoName", k), Text("ImgCaiLiao", k), Text("ImgCaiLiaoKuang", k), Text("txtCaiLiao", k));
     }
     const Button button = Bind<Button>("BtnRanSe");
-    if (core.me.GetCostumeStatus(target)) {
+    if (core.Get<core::Me>().GetCostumeStatus(target)) {
       button.SetImages({BUTTON_DISABLED});
       Hide("txtRanSe", "ImgCost");
       SetTxt("txtRanSeCost", "已染色");
@@ -211,14 +213,15 @@ class Ranse final : public Window, public RanSeApi {
     if (!sample_) return;
     const std::optional<int> target = Target();
     if (!target) return game.Get<Ui>().Notice(TITLE, "未选择要染色的衣服!");
-    if (core.me.GetCostumeStatus(*target)) return game.Get<Ui>().Notice(TITLE, "已染色!");
+    if (core.Get<core::Me>().GetCostumeStatus(*target)) return game.Get<Ui>().Notice(TITLE, "已染色!");
     if (const core::DyeRecipe* recipe = Recipe()) {
       for (const core::ItemStack& material : recipe->material) {
-        if (core.me.GetItemCount(material.id) < material.count) return game.Get<Ui>().Notice(TITLE, "材料不够！");
+        if (core.Get<core::Me>().GetItemCount(material.id) < material.count)
+          return game.Get<Ui>().Notice(TITLE, "材料不够！");
       }
     }
     if (sample_->copies < 1) return game.Get<Ui>().Notice(TITLE, "服装不存在");
-    if (sample_->copies == 1 && core.avatar.isCostumeWear(sample_->id)) {
+    if (sample_->copies == 1 && core.Get<core::Avatar>().isCostumeWear(sample_->id)) {
       return game.Get<Ui>().Notice(TITLE, "染色前需要将衣服脱下!");
     }
     RanSe({.ranseCostumeId = sample_->id, .tobeCostumeId = *target});
@@ -244,7 +247,7 @@ class RanseBag final : public Window {
   void OnOpen(const RanseBagArgs& args) {
     callback_ = args.fnCallback;
     samples_.clear();
-    for (const int id : Keys(core.item.GetRanseCostumeList())) samples_.push_back({id, 0});
+    for (const int id : Keys(core.Get<core::Item>().GetRanseCostumeList())) samples_.push_back({id, 0});
     selected_ = 0;
     grid_.OnTouch([this](int index) {
       if (index >= Count(samples_)) return;
@@ -267,17 +270,17 @@ class RanseBag final : public Window {
 
   // Complete once every style of the scheme is owned.
   bool IsComplete(int sample) const {
-    const core::DyeScheme* scheme = core.item.GetRanseCostumeList(sample);
+    const core::DyeScheme* scheme = core.Get<core::Item>().GetRanseCostumeList(sample);
     if (!scheme) return false;
     for (const core::DyeStyle& style : scheme->styles) {
-      if (!core.me.GetCostumeStatus(style.style)) return false;
+      if (!core.Get<core::Me>().GetCostumeStatus(style.style)) return false;
     }
     return true;
   }
 
   void DrawCell(const Cell& cell, int index) {
     DyeSample& sample = samples_[index];
-    sample.copies = core.shop.GetSampleCopies(sample.id);
+    sample.copies = core.Get<core::Shop>().GetSampleCopies(sample.id);
     cell.SetImageObj(TAG_BG, CELL_BACKGROUND);
     cell.SetImageObj(TAG_ICON, FitCostumeIcon(game, sample.id, SQUARE_CELL));
     cell.SetTextObj(TAG_COUNT, sample.copies);
@@ -290,11 +293,11 @@ class RanseBag final : public Window {
   void ShowSelected() {
     const DyeSample* sample = Nth(samples_, selected_ + 1);
     if (!sample) return;
-    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(sample->id);
+    const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(sample->id);
     Bind<AvatarView>("ImgIcon").SetClipped(FitCostumeIcon(game, sample->id));
     ShowLevelStars(*this, costume ? std::max(costume->level, 1) : 1);
     SetTxt("TxtName", CostumeName(game, sample->id));
-    SetTxt("TxtCount", Text("拥有", core.shop.GetSampleCopies(sample->id), "件"));
+    SetTxt("TxtCount", Text("拥有", core.Get<core::Shop>().GetSampleCopies(sample->id), "件"));
     SetTxt("TxtDesc", costume && !costume->desc.empty() ? costume->desc : "染色服饰");
   }
 

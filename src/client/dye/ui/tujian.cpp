@@ -37,11 +37,11 @@ class RanseTujian final : public Window {
 
   void OnOpen() {
     sets_.clear();
-    for (const auto& [id, set] : core.shop.GetIllutrateList()) sets_.push_back(set);
+    for (const auto& [id, set] : core.Get<core::Shop>().GetIllutrateList()) sets_.push_back(set);
     const Grid cards = Bind<Grid>("TBv");
     cards.Fill(Count(sets_), std::max(1, Count(sets_)), [this](const Cell& cell, int index) { DrawCard(cell, index); });
     cards.OnTouch([this](int index) {
-      if (const core::IllutrateSet* set = core.shop.GetIllutrateList(index + 1))
+      if (const core::IllutrateSet* set = core.Get<core::Shop>().GetIllutrateList(index + 1))
         game.Get<Ui>().OpenWindow(UI_DYE_REWARD, *set);
     });
     CloseOn("BtnClose");
@@ -50,13 +50,14 @@ class RanseTujian final : public Window {
  private:
   // The card in column x is the set whose id is x + 1.
   void DrawCard(const Cell& cell, int index) const {
-    const core::IllutrateSet* set = core.shop.GetIllutrateList(index + 1);
+    const core::IllutrateSet* set = core.Get<core::Shop>().GetIllutrateList(index + 1);
     if (!set) return;
     cell.SetImageObj(TAG_FRAME, "image/ui/dye/illustrate_frame");
     cell.SetImageObj(TAG_TITLE, "image/ui/dye/illustrate_title");
     cell.SetTextObj(TAG_NAME, set->name);
     cell.SetImageObj(TAG_PROGRESS_FRAME, "image/ui/common/frame_size_12_9sprite");
-    cell.SetTextObj(TAG_PROGRESS, Text("收集进度", core.shop.CountOwned(*set), "/", Count(set->costume_list)));
+    cell.SetTextObj(TAG_PROGRESS,
+                    Text("收集进度", core.Get<core::Shop>().CountOwned(*set), "/", Count(set->costume_list)));
     cell.SetImageObj(TAG_PICTURE, Text("image/ui/dye/", set->image));
   }
 
@@ -70,7 +71,7 @@ class DyeReward final : public Window {
   void OnOpen(const core::IllutrateSet& set) {
     set_ = set;
     selected_.reset();
-    SetTxt("TxtCount", Text("收集度：", core.shop.CountOwned(set_), "/", Count(set_.costume_list)));
+    SetTxt("TxtCount", Text("收集度：", core.Get<core::Shop>().CountOwned(set_), "/", Count(set_.costume_list)));
     SetImage("ImgReward",
              set_.reward_pic.empty() ? game.Get<Item>().GetItemIcon(set_.reward_item.value_or(0), 2) : set_.reward_pic);
     SetTxt("TxtItemCount", Amount());
@@ -78,11 +79,11 @@ class DyeReward final : public Window {
     // Gives back at closing what this opening hid, also in a scene without a player figure (the contest stage).
     npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
     game.Get<Scene>().HideAllNpc();
-    figure_.Show(core.me.GetPlayerSex(), core.avatar.SupplyAvatar(set_.costume_list));
+    figure_.Show(core.Get<core::Me>().GetPlayerSex(), core.Get<core::Avatar>().SupplyAvatar(set_.costume_list));
     grid_.Fill(Count(set_.costume_list), GRID_COLUMNS, [this](const Cell& cell, int index) { DrawCell(cell, index); });
     grid_.OnTouch([this](int index) { Select(index); });
     grid_.OnCellButton([this](int index, int) { Select(index); });
-    ShowClaimed(core.shop.GetRanSeTujianGetInfo(set_.id));
+    ShowClaimed(core.Get<core::Shop>().GetRanSeTujianGetInfo(set_.id));
     OnClick("BtnInfo", [this] {
       game.Get<Ui>().OpenWindow(UI_SIGNIN_DETAIL, {.tbReward = {.money1 = set_.reward_money1.value_or(0),
                                                                 .money2 = set_.reward_money2.value_or(0),
@@ -144,10 +145,10 @@ class DyeReward final : public Window {
   }
 
   void Claim() {
-    if (core.shop.GetRanSeTujianGetInfo(set_.id)) {
+    if (core.Get<core::Shop>().GetRanSeTujianGetInfo(set_.id)) {
       return game.Get<Ui>().Notice(FAILED, "你已经领取过该奖励，请勿重复领取！");
     }
-    if (core.shop.CountOwned(set_) < Count(set_.costume_list)) {
+    if (core.Get<core::Shop>().CountOwned(set_) < Count(set_.costume_list)) {
       return game.Get<Ui>().Notice(FAILED, "该服装还未收集全，继续努力吧！");
     }
     if (!game.Get<Client>().PostSync(core::action::RANSE_TUJIAN, {.id = set_.id})) {

@@ -55,8 +55,8 @@ constexpr std::array<FlashPoint, 7> FLASH_POINTS{{
 constexpr int FLASH_LAYER = 5;
 
 std::optional<int> FemaleStep(const core::View& core) {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return std::nullopt;
-  return core.me.GetGuideInfo();
+  if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return std::nullopt;
+  return core.Get<core::Me>().GetGuideInfo();
 }
 
 class ShootStudio final : public SceneClass {
@@ -81,7 +81,7 @@ class ShootStudio final : public SceneClass {
     shownBubble_.reset();
     studio_ = game.Get<Estimate>().GetSceneSetting(scene.GetCurrentScene());
     director_ = studio_ ? scene.GetNpc(studio_->director.npcid) : nullptr;
-    if (core.estimate.GetEstimateReward() && studio_) {
+    if (core.Get<core::Estimate>().GetEstimateReward() && studio_) {
       if (director_) director_->ClearBubble();
       scene.LockSceneTrigger(studio_->entry);
     }
@@ -92,7 +92,7 @@ class ShootStudio final : public SceneClass {
     ShowChildModel();
     RefreshGuide();
     RefreshDirectorBubble();
-    if (running_ || !core.estimate.GetEstimateReward()) return;
+    if (running_ || !core.Get<core::Estimate>().GetEstimateReward()) return;
     if (FemaleStep(core) == 39 && !game.Get<Guide>().GuideNext()) return;
     StartShow();
   }
@@ -137,15 +137,15 @@ class ShootStudio final : public SceneClass {
   };
 
   const core::EstimateTheme* CurrentTheme() const {
-    const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
-    return shoot ? Find(core.estimate.GetEstimateList(), shoot->nId) : nullptr;
+    const core::EstimateShoot* shoot = core.Get<core::Me>().GetCurrentEstimate();
+    return shoot ? Find(core.Get<core::Estimate>().GetEstimateList(), shoot->nId) : nullptr;
   }
 
   void ShowChildModel() {
     const core::EstimateTheme* theme = CurrentTheme();
     const SceneSetting* setting = scene.GetCurrentSetting();
     if (child_ || !theme || !theme->baby_sex || !setting || !setting->child1_position) return;
-    if (!core.me.GetBabyBaseAttrib(*theme->baby_sex)) return;
+    if (!core.Get<core::Me>().GetBabyBaseAttrib(*theme->baby_sex)) return;
     child_ = scene.GetNpc(core::GROWUP_BABY[*theme->baby_sex]);
     if (!child_) return;
     child_->tbWearing = game.Get<Baby>().GetBabyWearing(*theme->baby_sex);
@@ -166,7 +166,7 @@ class ShootStudio final : public SceneClass {
       if (guideText_) stage.DelText(*std::exchange(guideText_, std::nullopt));
       game.Get<Ui>().CloseWindow(UI_GUIDEARROW);
     } else if (step == 40) {
-      const core::TaskRecord* task = core.me.GetTaskInfo(GUIDE_TASK);
+      const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(GUIDE_TASK);
       if (task && (task->tbSubTask.empty() || !task->bActive)) {
         if (!guideArrow_) guideArrow_ = stage.AddImage("image/ui/guide/guide_down_arrows", {3, 0.95, 0.5});
         OpenArrow(std::nullopt, 0.98);
@@ -179,21 +179,22 @@ class ShootStudio final : public SceneClass {
   void RefreshDirectorBubble() {
     if (!director_) return;
     std::optional<std::string> wanted = BUBBLE_SHOOT;
-    const std::optional<int> last = core.me.GetLastEstimateId();
-    const core::EstimateHistory* history = last ? core.me.GetEstimateHistory(*last) : nullptr;
-    if (!core.me.GetCurrentEstimate() && history && history->nStar == core::ESTIMATE_STAR_MAX) wanted = BUBBLE_TALK;
+    const std::optional<int> last = core.Get<core::Me>().GetLastEstimateId();
+    const core::EstimateHistory* history = last ? core.Get<core::Me>().GetEstimateHistory(*last) : nullptr;
+    if (!core.Get<core::Me>().GetCurrentEstimate() && history && history->nStar == core::ESTIMATE_STAR_MAX)
+      wanted = BUBBLE_TALK;
     if (FemaleStep(core) == 40) {
       wanted.reset();
       director_->ClearBubble();
     }
-    if (wanted == shownBubble_ || core.estimate.GetEstimateReward()) return;
+    if (wanted == shownBubble_ || core.Get<core::Estimate>().GetEstimateReward()) return;
     shownBubble_ = wanted;
     if (wanted) director_->SetBubble(*wanted);
   }
 
   void StartShow() {
-    const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
-    const core::EstimateSetting* setting = core.estimate.GetEstimateSetting(shoot->nId);
+    const core::EstimateShoot* shoot = core.Get<core::Me>().GetCurrentEstimate();
+    const core::EstimateSetting* setting = core.Get<core::Estimate>().GetEstimateSetting(shoot->nId);
     if (setting && setting->player_position) scene.MovePlayer(*setting->player_position, shoot->tbWearing);
     const core::EstimateTheme* theme = CurrentTheme();
     if (setting && setting->child1_position && child_ && theme && theme->baby_sex) {
@@ -280,8 +281,8 @@ class ArtDirector final : public NpcClass {
   using NpcClass::NpcClass;
 
   Dialogue OnDialog() override {
-    if (const core::EstimateShoot* shoot = core.me.GetCurrentEstimate()) {
-      const bool hasHistory = core.me.GetEstimateHistory(shoot->nId);
+    if (const core::EstimateShoot* shoot = core.Get<core::Me>().GetCurrentEstimate()) {
+      const bool hasHistory = core.Get<core::Me>().GetEstimateHistory(shoot->nId);
       std::vector<DialogMenuRow> rows{{.label = "准备好了，去换衣",
                                        .select = Keep([this] { return OnDress(); }),
                                        .update = Keep([this] { return NotBriefed(); })}};
@@ -292,8 +293,8 @@ class ArtDirector final : public NpcClass {
               .rows = std::move(rows)};
     }
     const bool free = game.Get<Estimate>().HasShootLeft();
-    const std::optional<int> last = core.me.GetLastEstimateId();
-    const core::EstimateHistory* history = last ? core.me.GetEstimateHistory(*last) : nullptr;
+    const std::optional<int> last = core.Get<core::Me>().GetLastEstimateId();
+    const core::EstimateHistory* history = last ? core.Get<core::Me>().GetEstimateHistory(*last) : nullptr;
     std::optional<std::string> line;
     std::vector<DialogMenuRow> rows;
     if (!history) {
@@ -312,14 +313,14 @@ class ArtDirector final : public NpcClass {
  private:
   // The theme of the tips: the current one, or the last finished one.
   std::optional<int> TipTheme() const {
-    const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
-    return shoot ? std::optional<int>(shoot->nId) : core.me.GetLastEstimateId();
+    const core::EstimateShoot* shoot = core.Get<core::Me>().GetCurrentEstimate();
+    return shoot ? std::optional<int>(shoot->nId) : core.Get<core::Me>().GetLastEstimateId();
   }
 
   AfterRow OnDress() {
-    const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
+    const core::EstimateShoot* shoot = core.Get<core::Me>().GetCurrentEstimate();
     if (!shoot || (!shoot->bTips && !game.Get<Estimate>().GetAgainFlag())) return AfterRow::Stay;
-    const core::EstimateTheme* theme = Find(core.estimate.GetEstimateList(), shoot->nId);
+    const core::EstimateTheme* theme = Find(core.Get<core::Estimate>().GetEstimateList(), shoot->nId);
     game.Get<Ui>().OpenWindow(UI_AVATAR,
                               {.bEstimate = true, .tbBaby = {.nSex = theme ? theme->baby_sex : std::nullopt}});
     return AfterRow::Close;
@@ -334,7 +335,7 @@ class ArtDirector final : public NpcClass {
   }
 
   int LowestFreeLevel(bool core::VipLevelSetting::*right) const {
-    for (const auto& [level, row] : core.vip.GetVipLevelSetting()) {
+    for (const auto& [level, row] : core.Get<core::Vip>().GetVipLevelSetting()) {
       if (row.*right) return level;
     }
     return 10000;
@@ -342,7 +343,7 @@ class ArtDirector final : public NpcClass {
 
   Dialogue TipMenu() {
     const std::optional<int> theme = TipTheme();
-    const core::EstimateHistory* history = theme ? core.me.GetEstimateHistory(*theme) : nullptr;
+    const core::EstimateHistory* history = theme ? core.Get<core::Me>().GetEstimateHistory(*theme) : nullptr;
     std::vector<DialogMenuRow> rows{{.label = "免费提示", .update = Keep([this] { return TipPage(0); })}};
     rows.push_back(BoughtTipRow("高级提示", history && history->bMoreTips,
                                 &core::VipLevelSetting::open_estimate_tips_free, core::ESTIMATE_MORE_TIPS, 1));
@@ -356,7 +357,7 @@ class ArtDirector final : public NpcClass {
                              int page) {
     if (bought) return {.label = std::move(label), .update = Keep([this, page] { return TipPage(page); })};
     DialogMenuRow row{.label = Text(label, "（会员", LowestFreeLevel(right), "免费）")};
-    if (core.vip.GetOwnVipSetting().*right) {
+    if (core.Get<core::Vip>().GetOwnVipSetting().*right) {
       row.update = Keep([this, page] { return TipPage(page); });
       return row;
     }
@@ -376,7 +377,7 @@ class ArtDirector final : public NpcClass {
 
   Dialogue TipPage(int page) {
     const std::optional<int> theme = TipTheme();
-    const core::EstimateSetting* setting = theme ? core.estimate.GetEstimateSetting(*theme) : nullptr;
+    const core::EstimateSetting* setting = theme ? core.Get<core::Estimate>().GetEstimateSetting(*theme) : nullptr;
     const std::string* tip = setting ? Nth(setting->rule.tips, page + 1) : nullptr;
     return {.message = tip ? *tip : "", .rows = {CancelRow("知道了")}};
   }
@@ -394,7 +395,7 @@ class ArtDirector final : public NpcClass {
   }
 
   void ShootAgain() {
-    const std::optional<int> last = core.me.GetLastEstimateId();
+    const std::optional<int> last = core.Get<core::Me>().GetLastEstimateId();
     if (!last) return;
     game.Get<Estimate>().OrderEstimate(*last);
     game.Get<Estimate>().ReadTips();

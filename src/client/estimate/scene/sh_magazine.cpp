@@ -28,8 +28,8 @@ constexpr Spot SHOOT_ARROW_POINT{4, 0.6, 0.62};
 constexpr int HINT_LAYER = 5;
 
 std::optional<int> FemaleStep(const core::View& core) {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return std::nullopt;
-  return core.me.GetGuideInfo();
+  if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return std::nullopt;
+  return core.Get<core::Me>().GetGuideInfo();
 }
 
 bool Between(std::optional<int> step, int first, int last) { return step && *step >= first && *step <= last; }
@@ -70,7 +70,7 @@ class Magazine final : public SceneClass {
  private:
   void RefreshManagerBubble() {
     if (!manager_ || bHide || manager_->bTaskStatus) return;
-    const std::string wanted = core.me.GetCurrentEstimate() ? BUBBLE_BOOKED : BUBBLE_TALK;
+    const std::string wanted = core.Get<core::Me>().GetCurrentEstimate() ? BUBBLE_BOOKED : BUBBLE_TALK;
     if (wanted == sUrl) return;
     sUrl = wanted;
     manager_->SetBubble(sUrl);
@@ -102,7 +102,7 @@ class Magazine final : public SceneClass {
       HoldGuideArrow(game, HINT_LAYER, std::nullopt, 0.827044);
     } else if (*step == 37) {
       RemoveHint();
-      const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
+      const core::EstimateShoot* shoot = core.Get<core::Me>().GetCurrentEstimate();
       if (shoot && shoot->bTips && !shootArrow_) {
         shootArrow_ = stage.AddImage(DOWN_ARROWS, SHOOT_ARROW_POINT);
         game.Get<Ui>().CloseWindow(UI_GUIDEARROW);
@@ -133,22 +133,22 @@ class Manager final : public NpcClass {
   }
 
   Dialogue OnDialog() override {
-    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE)
+    if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE)
       return {.message = "下次再来看看吧，再见！", .rows = {CancelRow("再见")}};
-    if (const core::EstimateShoot* shoot = core.me.GetCurrentEstimate()) {
+    if (const core::EstimateShoot* shoot = core.Get<core::Me>().GetCurrentEstimate()) {
       const EstimateDesc* desc = game.Get<Estimate>().GetEstimateDesc(shoot->nId);
       std::vector<DialogMenuRow> rows{{.label = "知道了", .select = Keep([this] {
                                                             game.Get<Estimate>().ReadTips();
                                                             return AfterRow::Close;
                                                           })}};
-      if (shoot->bTips && core.me.GetGuideInfo() != 37) {
+      if (shoot->bTips && core.Get<core::Me>().GetGuideInfo() != 37) {
         rows.push_back({.label = "放弃本次拍摄", .select = Keep([this] { return AskToQuit(); }), .style = CHAT_CANCEL});
       }
       return {.message = desc ? desc->tips : "", .rows = std::move(rows)};
     }
     const bool left = game.Get<Estimate>().HasShootLeft();
     std::vector<DialogMenuRow> rows{BookRow("拍摄杂志封面", false, left)};
-    if (core.me.GetGuideInfo() >= 50) {
+    if (core.Get<core::Me>().GetGuideInfo() >= 50) {
       rows.push_back(BookRow("闪拍", true, left));
       rows.push_back({.label = "关注微博最新搭配", .update = Keep([this] { return FollowWeibo(); })});
     }
@@ -201,7 +201,7 @@ class Manager final : public NpcClass {
 
   // The door to the studio locks again at once.
   void Quit() {
-    const core::EstimateShoot* shoot = core.me.GetCurrentEstimate();
+    const core::EstimateShoot* shoot = core.Get<core::Me>().GetCurrentEstimate();
     const EstimateDesc* desc = shoot ? game.Get<Estimate>().GetEstimateDesc(shoot->nId) : nullptr;
     const StudioSetting* studio = desc ? game.Get<Estimate>().GetStudioSetting(desc->studio) : nullptr;
     const std::string target = desc ? desc->scene : "";

@@ -28,7 +28,7 @@ class EstimateShare final : public ShareWindow {
     recruiting_ = args.sWnd == RECRUIT_OPENER;
     if (recruiting_) {
       comment_ = {.sPic = Math::Pick(game.random, RECRUIT_SHARE_IMAGE),
-                  .sDesc = Text("我在《珀岚》等你！进入游戏后输入我的编号", core.me.GetAccount(),
+                  .sDesc = Text("我在《珀岚》等你！进入游戏后输入我的编号", core.Get<core::Me>().GetAccount(),
                                 "接受招募，成为我的直属学妹，一起获得更多成长经验！#珀岚学院#")};
     } else if (args.tbNewsInfo) {
       comment_ = game.Get<Share>().GetEstimateComment(args.tbNewsInfo->nEstimateId).value_or(ShareComment{});
@@ -55,15 +55,15 @@ class EstimateShare final : public ShareWindow {
   void DrawPicture() {
     SetImage("ImgScreenBg", comment_.sPic);
     if (recruiting_) {
-      SetTxt("TxtName", core.me.GetPlayerName());
+      SetTxt("TxtName", core.Get<core::Me>().GetPlayerName());
       const ZoneInfo* zone = game.Get<Login>().GetZoneInfo();
       SetTxt("TxtServer", Text("服务器：", zone ? zone->name : ""));
-      SetTxt("TxtAccount", Text("ID：", core.me.GetAccount()));
+      SetTxt("TxtAccount", Text("ID：", core.Get<core::Me>().GetAccount()));
       return;
     }
     const core::EstimateHistory* history =
-        args_.tbNewsInfo ? core.me.GetEstimateHistory(args_.tbNewsInfo->nEstimateId) : nullptr;
-    const core::WornList worn = history && history->tbCostume ? *history->tbCostume : core.me.GetWearing();
+        args_.tbNewsInfo ? core.Get<core::Me>().GetEstimateHistory(args_.tbNewsInfo->nEstimateId) : nullptr;
+    const core::WornList worn = history && history->tbCostume ? *history->tbCostume : core.Get<core::Me>().GetWearing();
     Bind<AvatarView>("AvtPlayer").SetParts(game.Get<Avatar>().GetStaticImageList(worn));
     Hide("AvtBaby");
     if (history && history->tbBabyCostume) {

@@ -53,7 +53,7 @@ class OrderEstimate final : public Window {
     quick_ = args.bQuick;
     for (const EstimateListEntry& entry : game.Get<Estimate>().GetEstimateList())
       lists_[entry.nBabySex ? 1 : 0].push_back(entry);
-    const bool childPage = core.me.GetBaseAttrib().nLevel >= CHILD_PAGE_LEVEL;
+    const bool childPage = core.Get<core::Me>().GetBaseAttrib().nLevel >= CHILD_PAGE_LEVEL;
     if (!childPage) Hide("BtnBaby");
     CloseOn("BtnClose");
     for (const Table& table : {roles_, babies_})
@@ -66,7 +66,8 @@ class OrderEstimate final : public Window {
   void OnClose() override { game.Get<TaskGuide>().RemoveIntermit(); }
 
   bool IsGuided() const {
-    return core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == GUIDE_BOOK_SHOOT;
+    return core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE &&
+           core.Get<core::Me>().GetGuideInfo() == GUIDE_BOOK_SHOOT;
   }
 
   void ShowPage(int page) {
@@ -81,10 +82,10 @@ class OrderEstimate final : public Window {
   }
 
   void DrawRow(const Cell& cell, const EstimateListEntry& entry) const {
-    const core::EstimateShoot* booked = core.me.GetCurrentEstimate();
+    const core::EstimateShoot* booked = core.Get<core::Me>().GetCurrentEstimate();
     const bool isBooked = booked && booked->nId == entry.nEstimateId;
     const EstimateDesc* desc = game.Get<Estimate>().GetEstimateDesc(entry.nEstimateId);
-    const core::EstimateHistory* history = core.me.GetEstimateHistory(entry.nEstimateId);
+    const core::EstimateHistory* history = core.Get<core::Me>().GetEstimateHistory(entry.nEstimateId);
     DrawBookingRow(cell, isBooked, desc, "image/ui/estimate/estimate_pic_base");
     const int best = history ? history->nMaxStar : 0;
     for (int star = 1; star <= 5; ++star) {
@@ -111,7 +112,7 @@ class OrderEstimate final : public Window {
   }
 
   void DrawLock(const Cell& cell, const EstimateListEntry& entry, const std::string& label) const {
-    if (core.me.GetBaseAttrib().nLevel < entry.nReqLevel) {
+    if (core.Get<core::Me>().GetBaseAttrib().nLevel < entry.nReqLevel) {
       cell.SetImageObj(TAG_SHADE, "image/ui/common/shade_9sprite");
       cell.SetImageObj(TAG_LOCK_FRAME, "image/ui/common/frame_lock_base_9sprite");
       cell.SetImageObj(TAG_LOCK_ICON, "image/ui/common/lock_icon");
@@ -119,7 +120,7 @@ class OrderEstimate final : public Window {
       return;
     }
     if (entry.nBabySex) {
-      const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(*entry.nBabySex);
+      const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(*entry.nBabySex);
       const bool levelMet = child && child->nLevel >= entry.nBabyLevel.value_or(0);
       const bool closeMet = child && child->nClose >= entry.nBabyClose.value_or(0);
       if (!levelMet || !closeMet) {
@@ -145,11 +146,11 @@ class OrderEstimate final : public Window {
   void Press(const EstimateListEntry& entry) {
     Ui& ui = game.Get<Ui>();
     if (entry.bLocked) return ui.MsgBox(TITLE, "您未满足拍摄条件，无法参加此次拍摄！", {.bNoSfx = true});
-    const bool vipRight = core.vip.GetOwnVipSetting().unlock_quick_estimate;
-    const core::ItemSetting* card = core.item.GetQuickCardItemSetting(core::QUICK_CARD_TYPE_COMMON);
-    const int cards = card ? core.me.GetItemCount(card->id) : 0;
+    const bool vipRight = core.Get<core::Vip>().GetOwnVipSetting().unlock_quick_estimate;
+    const core::ItemSetting* card = core.Get<core::Item>().GetQuickCardItemSetting(core::QUICK_CARD_TYPE_COMMON);
+    const int cards = card ? core.Get<core::Me>().GetItemCount(card->id) : 0;
     if (quick_ && !vipRight && cards <= 0) return AskToRaiseVip();
-    const core::EstimateHistory* history = core.me.GetEstimateHistory(entry.nEstimateId);
+    const core::EstimateHistory* history = core.Get<core::Me>().GetEstimateHistory(entry.nEstimateId);
     if (quick_ && history && history->nMaxStar == core::ESTIMATE_STAR_MAX) {
       if (vipRight) return game.Get<Estimate>().QuickEstimate(entry.nEstimateId);
       ui.MsgBox(QUICK_TITLE, Text("发现有未使用的", card->name, ",请选择是否使用？(拥有", cards, "张)"),
@@ -174,8 +175,8 @@ class OrderEstimate final : public Window {
   void Book(int themeId) {
     if (!game.Get<Estimate>().OrderEstimate(themeId)) return;
     if (IsGuided()) game.Get<Guide>().GuideNext();
-    const core::EstimateCount* count = core.me.GetEstimateCountInfo();
-    const int left = core.vip.GetOwnVipSetting().max_estimate - (count ? count->On(game.Now()) : 0);
+    const core::EstimateCount* count = core.Get<core::Me>().GetEstimateCountInfo();
+    const int left = core.Get<core::Vip>().GetOwnVipSetting().max_estimate - (count ? count->On(game.Now()) : 0);
     const EstimateDesc* desc = game.Get<Estimate>().GetEstimateDesc(themeId);
     if (left >= 0) {
       game.Get<Ui>().Notice(TITLE,

@@ -105,7 +105,7 @@ class OthersGarden final : public SceneClass {
     const core::VisitedPlant* plant = Find(plants_, tub);
     const TimeStamp now = game.Now();
     if (!plant || !game.Get<Garden>().CheckCanHelpWarerFlower(plant, now)) return;
-    const Number wait = core.garden.GetHelpWaterCD(owner, tub, now, plant->time);
+    const Number wait = core.Get<core::Garden>().GetHelpWaterCD(owner, tub, now, plant->time);
     if (wait > 0) {
       return game.Get<Ui>().Notice("帮助信息", Text("距离上次帮助她需要间隔", core::GARDEN_HELP_WATER_CD / 60,
                                                     "分钟(剩余", std::floor(wait / 60), "分钟)"));
@@ -153,12 +153,12 @@ class OthersGarden final : public SceneClass {
     const SceneSetting* setting = scene.GetCurrentSetting();
     if (setting && setting->master_position) {
       const ScenePosition& place = *setting->master_position;
-      const SceneId figure = owner_.Show(core.me.GetPlayerSex(), view_->wearing, place);
+      const SceneId figure = owner_.Show(core.Get<core::Me>().GetPlayerSex(), view_->wearing, place);
       const core::BubbleAnchor& talk = core::NPC_DEFALUT_TALKPOS[core::PLAYER_FEMALE];
       stage.SetNpcStatus(figure, {place.flip ? -talk.flip_x : talk.x, talk.y}, BUBBLE_TALK);
       stage.SetCaption(figure, {"owner", view_->name});
     }
-    const core::HomeSetting* room = core.home.GetHomeSetting(core::GARDEN_HOME_ID);
+    const core::HomeSetting* room = core.Get<core::Home>().GetHomeSetting(core::GARDEN_HOME_ID);
     if (!room) return;
     for (const core::GardenVisitRecord::Furniture& furniture : view_->furniture) {
       const core::FurnitureSetting* row = furniture.style.empty() ? nullptr : Find(room->furniture, furniture.style[0]);
@@ -193,7 +193,7 @@ class OthersGarden final : public SceneClass {
       pot.status = look.status;
       pot.seed = record.nGardenSeed;
       const bool water = game.Get<Garden>().CheckCanHelpWarerFlower(plant, now) &&
-                         core.garden.GetHelpWaterCD(view_->account, tub, now, plant->time) <= 0;
+                         core.Get<core::Garden>().GetHelpWaterCD(view_->account, tub, now, plant->time) <= 0;
       if (water && !pot.mark) {
         pot.mark = stage.AddImage(WATER_MARK, {place->status_layer, place->status_posx, place->status_posy});
       } else if (!water && pot.mark) {
@@ -232,8 +232,8 @@ class OthersGarden final : public SceneClass {
 
   void DrawSurprises() {
     std::set<int> shown;
-    const bool mayPick =
-        view_->is_friend && core.garden.GetGardenPickUpCount(game.Now()) < core::GARGEN_MAX_PICK_UP_FLOWER_COUNT;
+    const bool mayPick = view_->is_friend && core.Get<core::Garden>().GetGardenPickUpCount(game.Now()) <
+                                                 core::GARGEN_MAX_PICK_UP_FLOWER_COUNT;
     for (const core::GardenVisitRecord::Surprise& entry : mayPick ? view_->surprise : decltype(view_->surprise){}) {
       if (entry.tub <= 0 || entry.tub >= POP_RANGE) continue;
       const std::optional<int> spot = SpotFor(entry.tub);
@@ -258,10 +258,10 @@ class OthersGarden final : public SceneClass {
   }
 
   void Talk() {
-    const bool female = core.me.GetPlayerSex() == core::PLAYER_FEMALE;
+    const bool female = core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE;
     std::vector<std::string> lines;
     core.settings.ForEachRow<TalkLine>("/client/encounter/talk.csv", [&](const TalkLine& line, const Place&) {
-      if (female ? line.female : line.male) lines.push_back(core.player.TransformString(line.dialog));
+      if (female ? line.female : line.male) lines.push_back(core.Get<core::Player>().TransformString(line.dialog));
     });
     const std::string line = lines.empty() ? "欢迎来我的花园！" : lines[game.random.Random(Count(lines)) - 1];
     const std::string account = view_->account;

@@ -126,21 +126,22 @@ class GardenCare final : public Window, public GardenCareApi {
                 .nLevel = entry.level,
                 .nVip = entry.vip,
                 .nPhotoFrame = entry.photo_frame,
-                .nRank = core.player.FameToRank(entry.fame).rank,
+                .nRank = core.Get<core::Player>().FameToRank(entry.fame).rank,
                 .tbWearing = entry.wearing,
                 .sPortrait = entry.portrait};
     // An empty garden is no garden.
     if (entry.garden.account || entry.garden.exp || !entry.garden.plant.empty()) row.tbGarden = entry.garden;
-    row.nGardenLevel = core.garden.GetGardenLevelByExp(row.tbGarden ? row.tbGarden->exp.value_or(0) : 0).level;
+    row.nGardenLevel =
+        core.Get<core::Garden>().GetGardenLevelByExp(row.tbGarden ? row.tbGarden->exp.value_or(0) : 0).level;
     return row;
   }
 
   bool MayWater(const core::GardenCareEntry::Plot& garden, TimeStamp now) const {
-    if (core.garden.GetGardenHelpWaterCount(now) >= core::GARGEN_MAX_HELP_WATER_COUNT) return false;
+    if (core.Get<core::Garden>().GetGardenHelpWaterCount(now) >= core::GARGEN_MAX_HELP_WATER_COUNT) return false;
     const std::string account = garden.account.value_or("");
     return std::ranges::any_of(garden.plant, [&](const core::VisitedPlant& plant) {
-      return core.garden.CheckCanHelpWater(plant, now) &&
-             core.garden.GetHelpWaterCD(account, plant.tub, now, plant.time) <= 0;
+      return core.Get<core::Garden>().CheckCanHelpWater(plant, now) &&
+             core.Get<core::Garden>().GetHelpWaterCD(account, plant.tub, now, plant.time) <= 0;
     });
   }
 
@@ -212,7 +213,7 @@ class GardenCare final : public Window, public GardenCareApi {
     if (!row) return;
     selected_ = index;
     Bind<Table>(PAGES[page].list).ReloadData();
-    podium_.Show(row->sName, row->nVip, {core.me.GetPlayerSex(), row->tbWearing});
+    podium_.Show(row->sName, row->nVip, {core.Get<core::Me>().GetPlayerSex(), row->tbWearing});
   }
 
   void Unselect() {
@@ -268,8 +269,9 @@ class GardenCare final : public Window, public GardenCareApi {
 
   // A friend deleted or a follow ended on the card takes the row away at once.
   void Dropped(int page, const std::string& account) {
-    const bool still = PAGES[page].type == core::GARDEN_CARE_LIST_TYPE_FRIEND ? game.Get<Relation>().IsFriend(account)
-                                                                              : core.me.GetFollowList(account);
+    const bool still = PAGES[page].type == core::GARDEN_CARE_LIST_TYPE_FRIEND
+                           ? game.Get<Relation>().IsFriend(account)
+                           : core.Get<core::Me>().GetFollowList(account);
     if (still || !rows_[page]) return;
     std::vector<CareRow>& rows = *rows_[page];
     const auto found = std::ranges::find(rows, account, &CareRow::sAccount);

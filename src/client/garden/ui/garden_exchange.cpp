@@ -64,27 +64,27 @@ class GardenExchange final : public Window {
     for (int page = 0; page < PAGE_COUNT; ++page) {
       Bind<Grid>(GRIDS[page]).OnTouch([this, page](int index) { Touch(page, index); });
     }
-    SetTxt("TxtCount", core.me.GetItemCount(core::GARDEN_STAR_EXCHANGE_COIN));
+    SetTxt("TxtCount", core.Get<core::Me>().GetItemCount(core::GARDEN_STAR_EXCHANGE_COIN));
     pages_.OnPageActive([this](int page) { Activate(page); });
     Activate(pages_.GetActivePageIdx());
   }
 
  private:
   void BuildGoods() {
-    for (const core::StarExchangeSetting& row : core.garden.GetStarExchangeList()) {
+    for (const core::StarExchangeSetting& row : core.Get<core::Garden>().GetStarExchangeList()) {
       const core::StarExchangeOrder order{
           .costume_id = row.costume_id, .star_costume_id = row.star_costume_id, .item_id = row.item_id};
       const core::ItemStack cost{row.cost_item, row.cost_count};
       if (row.costume_id || row.star_costume_id) {
         const int id = row.costume_id.value_or(row.star_costume_id.value_or(0));
-        const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(id);
+        const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(id);
         if (costume) {
           const core::GoodsKind kind = row.costume_id ? core::GoodsKind::Costume : core::GoodsKind::StarCostume;
           goods_[PAGE_COSTUME].push_back({{kind, id}, costume->name, order, cost});
         }
       }
       if (!row.item_id) continue;
-      if (const core::ItemSetting* item = core.item.GetItemSetting(*row.item_id)) {
+      if (const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(*row.item_id)) {
         const Page page = item->type == core::ITEM_TYPE_DESIGN_MAP ? PAGE_DRAWING : PAGE_STUFF;
         goods_[page].push_back({{core::GoodsKind::Item, item->id}, item->name, order, cost});
       }
@@ -111,13 +111,14 @@ class GardenExchange final : public Window {
   // A costume by its own or its star costume's record; a design map by the costume it makes; a unique item once held.
   bool Owned(const StarGoods& goods) const {
     if (goods.goods.kind != core::GoodsKind::Item) {
-      return (goods.order.costume_id && core.me.GetCostumeStatus(*goods.order.costume_id)) ||
-             (goods.order.star_costume_id && core.me.GetStarCostumeStatus(*goods.order.star_costume_id));
+      return (goods.order.costume_id && core.Get<core::Me>().GetCostumeStatus(*goods.order.costume_id)) ||
+             (goods.order.star_costume_id && core.Get<core::Me>().GetStarCostumeStatus(*goods.order.star_costume_id));
     }
-    const core::ItemSetting* item = core.item.GetItemSetting(goods.goods.id);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(goods.goods.id);
     if (!item) return false;
-    if (item->type == core::ITEM_TYPE_DESIGN_MAP) return item->costume && core.me.GetCostumeStatus(*item->costume);
-    return item->unique && core.item.GetItemInfo(item->id);
+    if (item->type == core::ITEM_TYPE_DESIGN_MAP)
+      return item->costume && core.Get<core::Me>().GetCostumeStatus(*item->costume);
+    return item->unique && core.Get<core::Item>().GetItemInfo(item->id);
   }
 
   void DrawCell(const Cell& cell, const StarGoods& goods) const {
@@ -126,9 +127,9 @@ class GardenExchange final : public Window {
     const bool owned = Owned(goods);
     if (goods.goods.kind != core::GoodsKind::Item) {
       cell.SetImageObj(TAG_ICON, FitCostumeIcon(game, goods.goods.id, SQUARE_CELL));
-      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(goods.goods.id);
+      const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(goods.goods.id);
       if (costume && costume->perlan_style == 1) cell.SetImageObj(TAG_PERLAN, "image/ui/avatar/avatar_perlan_icon");
-    } else if (const core::ItemSetting* item = core.item.GetItemSetting(goods.goods.id)) {
+    } else if (const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(goods.goods.id)) {
       cell.SetImageObj(TAG_ICON, Text(item->pic, "_size_2"));
     }
     const bool designMap = page_ == PAGE_DRAWING;
@@ -152,7 +153,7 @@ class GardenExchange final : public Window {
     if (Owned(goods)) {
       if (page == PAGE_COSTUME) return game.Get<Ui>().Notice(TITLE, Text("您已经拥有了", goods.name, "，无法再次兑换"));
       if (page == PAGE_DRAWING) return game.Get<Ui>().Notice(TITLE, Text("您已经合成了", goods.name, "，无法再次兑换"));
-      const core::ItemSetting* item = core.item.GetItemSetting(goods.goods.id);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(goods.goods.id);
       if (item && item->unique) return game.Get<Ui>().Notice(TITLE, Text("您已经兑换过", goods.name, "，无法再次兑换"));
     }
     game.Get<Ui>().OpenWindow(
@@ -171,7 +172,7 @@ class GardenExchange final : public Window {
           goods.goods.kind == core::GoodsKind::Item ? ItemBonus(goods.goods.id, count) : CostumeBonus(goods.goods.id);
       game.Get<Ui>().OpenWindow(UI_BONUS, {.tbList = {prize}});
     }
-    Bind<Label>("TxtCount").RollTo(core.me.GetItemCount(core::GARDEN_STAR_EXCHANGE_COIN), 1);
+    Bind<Label>("TxtCount").RollTo(core.Get<core::Me>().GetItemCount(core::GARDEN_STAR_EXCHANGE_COIN), 1);
     Draw();
   }
 

@@ -67,9 +67,10 @@ class GardenLog final : public Window {
 
   std::string RowText(int page, const core::GardenLogEntry& entry) const {
     const std::string name = game.Get<Relation>().GetFriendRemark(entry.account, entry.name);
-    const core::ItemSetting* seed = entry.garden_seed ? core.item.GetItemSetting(*entry.garden_seed) : nullptr;
+    const core::ItemSetting* seed =
+        entry.garden_seed ? core.Get<core::Item>().GetItemSetting(*entry.garden_seed) : nullptr;
     if (page == 0 && seed) {
-      const core::ItemSetting* flower = core.item.GetItemSetting(seed->flower_id);
+      const core::ItemSetting* flower = core.Get<core::Item>().GetItemSetting(seed->flower_id);
       const std::string flowerName = flower ? flower->name : std::string();
       return Text(name, "给您的", flowerName, "浇了水，您的", flowerName, "加速成长了",
                   static_cast<int>(seed->water_up_time / 60), "分钟!");

@@ -72,12 +72,13 @@ class GardenOrder final : public Window, public GardenOrderApi {
     idle_.clear();
     const TimeStamp now = game.Now();
     for (const core::GardenOrderType& type : core::GARDEN_ORDER_TYPE) {
-      if (core.garden.IsOrderDue(type, now)) {
+      if (core.Get<core::Garden>().IsOrderDue(type, now)) {
         RefreshByItself(type);
         continue;
       }
-      const core::GardenOrderRecord* order = core.me.GetGardenOrder(type.type);
-      const core::GardenOrderSetting* setting = order->nId ? core.garden.GetGardenOrderSetting(*order->nId) : nullptr;
+      const core::GardenOrderRecord* order = core.Get<core::Me>().GetGardenOrder(type.type);
+      const core::GardenOrderSetting* setting =
+          order->nId ? core.Get<core::Garden>().GetGardenOrderSetting(*order->nId) : nullptr;
       if (setting) {
         cells_.insert_or_assign(type.type, OrderCell{*setting, order->bFinish});
       } else {
@@ -107,20 +108,21 @@ class GardenOrder final : public Window, public GardenOrderApi {
   void Redraw() {
     lastDraw_ = game.Now();
     grid_.Fill(COLUMNS, COLUMNS, [this](const Cell& cell, int index) { DrawCell(cell, index); });
-    const int done = core.me.GetGardenOrderCount(game.Now());
+    const int done = core.Get<core::Me>().GetGardenOrderCount(game.Now());
     SetTxt("TxtOrderTips", Text("今日还可完成订单数 ", std::max(core::GARDEN_ORDER_DAILY_MAX_COUNT - done, 0), "/",
                                 core::GARDEN_ORDER_DAILY_MAX_COUNT));
-    SetTxt("TxtLeftCount", Text("当前拥有刷新券：", core.me.GetItemCount(core::GARDEN_ORDER_REFRESH_TICKET)));
+    SetTxt("TxtLeftCount",
+           Text("当前拥有刷新券：", core.Get<core::Me>().GetItemCount(core::GARDEN_ORDER_REFRESH_TICKET)));
   }
 
   // The countdown runs on the rule's test, so a cell never waits on an order the rule would keep.
   std::string Countdown(const core::GardenOrderType& type) {
     const TimeStamp now = game.Now();
-    if (core.garden.IsOrderDue(type, now)) {
+    if (core.Get<core::Garden>().IsOrderDue(type, now)) {
       RefreshByItself(type);
       return "刷新倒计时：00:00:00";
     }
-    const core::GardenOrderRecord* order = core.me.GetGardenOrder(type.type);
+    const core::GardenOrderRecord* order = core.Get<core::Me>().GetGardenOrder(type.type);
     const Number left = std::max<Number>(type.refresh_time - Time::CalcTimeStampDiff(now, *order->tbTime), 0);
     const auto seconds = static_cast<int>(std::floor(left));
     return Format("刷新倒计时：%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
@@ -137,7 +139,7 @@ class GardenOrder final : public Window, public GardenOrderApi {
       if (amount > 0) lines.push_back({icon, Text("×", amount)});
     }
     for (const core::ItemStack& item : setting.reward_item_list) {
-      const core::ItemSetting* row = core.item.GetItemSetting(item.id);
+      const core::ItemSetting* row = core.Get<core::Item>().GetItemSetting(item.id);
       lines.push_back({game.Get<Item>().GetItemIcon(item.id, 3), Text(row ? row->name : "", "×", item.count)});
     }
     if (Count(lines) > REWARD_LINES) lines.resize(REWARD_LINES);
@@ -168,8 +170,8 @@ class GardenOrder final : public Window, public GardenOrderApi {
     int line = 0;
     for (const core::ItemStack& wanted : order->setting.cost_item_list) {
       if (line == 3) break;
-      const core::ItemSetting* item = core.item.GetItemSetting(wanted.id);
-      const int held = core.me.GetItemCount(wanted.id);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(wanted.id);
+      const int held = core.Get<core::Me>().GetItemCount(wanted.id);
       cell.SetTextObj(TAG_WANTED + line++, Text(item ? item->name : "", " ", held, "/", wanted.count),
                       {.color = held < wanted.count ? "#F8405F" : "#55AD31"});
     }
@@ -194,7 +196,7 @@ class GardenOrder final : public Window, public GardenOrderApi {
   void DrawRefresh(const Cell& cell, const core::GardenOrderType& type) const {
     const ButtonImages look{.normal = "image/ui/garden/btn_order_refresh"};
     const Placement refresh{.x = 0.7, .y = 0.85};
-    if (core.me.GetItemCount(core::GARDEN_ORDER_REFRESH_TICKET) > 0) {
+    if (core.Get<core::Me>().GetItemCount(core::GARDEN_ORDER_REFRESH_TICKET) > 0) {
       return cell.SetBtnObj(OPER_REFRESH, look, "刷新", {}, refresh);
     }
     cell.SetBtnObj(OPER_REFRESH, look, "", {}, refresh);
@@ -206,8 +208,8 @@ class GardenOrder final : public Window, public GardenOrderApi {
 
   // Some order of the type is open to the garden's level as it is now.
   bool HasOpenRow(int type) const {
-    const int level = core.me.GetGardenLevel().level;
-    return std::ranges::any_of(core.garden.GetGardenOrderSetting(), [&](const auto& entry) {
+    const int level = core.Get<core::Me>().GetGardenLevel().level;
+    return std::ranges::any_of(core.Get<core::Garden>().GetGardenOrderSetting(), [&](const auto& entry) {
       return entry.second.type == type && entry.second.garden_level <= level;
     });
   }
@@ -217,13 +219,13 @@ class GardenOrder final : public Window, public GardenOrderApi {
     const OrderCell* order = type ? Find(cells_, type->type) : nullptr;
     if (!order) return;
     if (refreshing_.contains(type->type)) return game.Get<Ui>().Notice(TITLE, "操作繁忙，请稍后再试！");
-    if (core.me.GetGardenOrderCount(game.Now()) >= core::GARDEN_ORDER_DAILY_MAX_COUNT) {
+    if (core.Get<core::Me>().GetGardenOrderCount(game.Now()) >= core::GARDEN_ORDER_DAILY_MAX_COUNT) {
       return game.Get<Ui>().Notice(TITLE, "今天没有订单次数了，明天再来吧！");
     }
     if (order->finish) return game.Get<Ui>().Notice(TITLE, "此订单已经完成，不能重复完成！");
     for (const core::ItemStack& wanted : order->setting.cost_item_list) {
-      if (core.me.GetItemCount(wanted.id) < wanted.count) {
-        const core::ItemSetting* item = core.item.GetItemSetting(wanted.id);
+      if (core.Get<core::Me>().GetItemCount(wanted.id) < wanted.count) {
+        const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(wanted.id);
         return game.Get<Ui>().Notice(TITLE, Text(item ? item->name : "", "不足，无法完成订单!"));
       }
     }
@@ -248,8 +250,8 @@ class GardenOrder final : public Window, public GardenOrderApi {
     if (!type || (!cells_.contains(type->type) && !(idle_.contains(type->type) && HasOpenRow(type->type)))) return;
     if (refreshing_.contains(type->type)) return game.Get<Ui>().Notice(TITLE, "操作繁忙，请稍后再试！");
     std::string question;
-    if (core.me.GetItemCount(core::GARDEN_ORDER_REFRESH_TICKET) > 0) {
-      const core::ItemSetting* ticket = core.item.GetItemSetting(core::GARDEN_ORDER_REFRESH_TICKET);
+    if (core.Get<core::Me>().GetItemCount(core::GARDEN_ORDER_REFRESH_TICKET) > 0) {
+      const core::ItemSetting* ticket = core.Get<core::Item>().GetItemSetting(core::GARDEN_ORDER_REFRESH_TICKET);
       question = Text("确定要消耗一个", ticket ? ticket->name : "", "刷新订单吗？");
     } else {
       if (!game.Get<Player>().CheckMoney(0, type->refresh_money2)) return;

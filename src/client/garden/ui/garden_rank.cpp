@@ -131,7 +131,7 @@ class GardenRank final : public Window {
   }
 
   void SetTips() const {
-    const std::optional<int> place = rows_.PlaceOf(core.me.GetAccount());
+    const std::optional<int> place = rows_.PlaceOf(core.Get<core::Me>().GetAccount());
     const Label tips = Bind<Label>("TxtRankTips");
     if (place) return tips.RichTextSetText(MakeRichText({Text("您的排名：第", *place, "名")}));
     tips.RichTextSetText(Text("未进入排行榜([div color=#1E90FF]辛勤值", mySweat_, "[/div])"));

@@ -69,7 +69,8 @@ class GardenShop final : public Window {
   using Window::Window;
 
   void OnOpen(const GardenShopArgs& args) {
-    for (const auto& [level, row] : core.vip.GetVipLevelSetting()) vipPots_.try_emplace(row.flowerpot, level);
+    for (const auto& [level, row] : core.Get<core::Vip>().GetVipLevelSetting())
+      vipPots_.try_emplace(row.flowerpot, level);
     CloseOn("BtnClose");
     OnClick("BtnPop", [this] { pages_.SetActivePageIdx(PAGE_BUBBLES); });
     for (int page = 0; page < Count(GRIDS); ++page) {
@@ -88,8 +89,8 @@ class GardenShop final : public Window {
  private:
   void RefreshGardenCoin(bool noStep) {
     const Label count = Bind<Label>("TxtCount");
-    if (noStep) return count.SetTxt(core.me.GetGardenCoin());
-    count.RollTo(core.me.GetGardenCoin(), 1);
+    if (noStep) return count.SetTxt(core.Get<core::Me>().GetGardenCoin());
+    count.RollTo(core.Get<core::Me>().GetGardenCoin(), 1);
     Draw();
   }
 
@@ -115,7 +116,7 @@ class GardenShop final : public Window {
   std::vector<ShopGoods> List(int page) const {
     std::vector<ShopGoods> list;
     if (page == PAGE_POTS) {
-      for (const core::FlowerpotSetting& pot : core.garden.GetFlowerpotSetting()) {
+      for (const core::FlowerpotSetting& pot : core.Get<core::Garden>().GetFlowerpotSetting()) {
         if (pot.no_buy) continue;
         list.push_back({.pos = pot.pos,
                         .name = pot.name,
@@ -128,8 +129,8 @@ class GardenShop final : public Window {
       return list;
     }
     if (page == 3) {
-      for (const auto& [id, row] : core.garden.GetGardenExchangeSetting()) {
-        const core::ItemSetting* item = core.item.GetItemSetting(id);
+      for (const auto& [id, row] : core.Get<core::Garden>().GetGardenExchangeSetting()) {
+        const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(id);
         if (!item || item->no_buy) continue;
         // The row names the good and its fame rank; without a name the cell shows the item's own.
         ShopGoods goods = ItemGoods(*item);
@@ -143,14 +144,15 @@ class GardenShop final : public Window {
       return list;
     }
     const core::ItemType type = page == 0 ? core::ITEM_TYPE_FLOWER_SEED : core::ITEM_TYPE_GARDEN_ITEM;
-    for (const core::ItemSetting* item : core.item.GetItemSettingByType(type)) {
+    for (const core::ItemSetting* item : core.Get<core::Item>().GetItemSettingByType(type)) {
       if (!item->no_buy) list.push_back(ItemGoods(*item));
     }
     return list;
   }
 
   int VipPots() const {
-    const core::VipLevelSetting* row = core.vip.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+    const core::VipLevelSetting* row =
+        core.Get<core::Vip>().GetVipLevelSetting(core.Get<core::Me>().GetBaseAttrib().nVipLevel);
     return row ? row->flowerpot : 0;
   }
 
@@ -193,7 +195,7 @@ class GardenShop final : public Window {
     cell.ClearObj();
     cell.SetImageObj(TAG_BG, "image/ui/common/frame_size_4_9sprite");
     cell.SetImageObj(TAG_PICTURE, POT_PICTURE);
-    if (position > 0 && !core.me.GetGardenTub(*goods_[position - 1].pos)) {
+    if (position > 0 && !core.Get<core::Me>().GetGardenTub(*goods_[position - 1].pos)) {
       return cell.SetImageObj(TAG_SHADE, "image/ui/common/shade_base_9sprite");
     }
     if (*pot.pos > VipPots()) {
@@ -202,7 +204,7 @@ class GardenShop final : public Window {
       return cell.SetTextObj(TAG_TEXT, "解锁");
     }
     cell.SetTextObj(TAG_NAME, pot.name);
-    if (core.me.GetGardenTub(*pot.pos) || (pot.price1 <= 0 && pot.price2 <= 0)) {
+    if (core.Get<core::Me>().GetGardenTub(*pot.pos) || (pot.price1 <= 0 && pot.price2 <= 0)) {
       return cell.SetImageObj(TAG_MARK, "image/ui/item/exchange_acquired_icon");
     }
     DrawPrice(cell, pot);
@@ -213,13 +215,13 @@ class GardenShop final : public Window {
     cell.ClearObj();
     cell.SetImageObj(TAG_BG, "image/ui/common/frame_size_4_9sprite");
     cell.SetImageObj(TAG_PICTURE, Text(goods.pic, "_size_2"));
-    if (core.me.GetGardenLevel().level < goods.garden_level) {
+    if (core.Get<core::Me>().GetGardenLevel().level < goods.garden_level) {
       cell.SetImageObj(TAG_SHADE, "image/ui/common/shade_base_9sprite");
       cell.SetImageObj(TAG_MARK, "image/ui/avatar/avatar_lock");
       return cell.SetTextObj(TAG_TEXT, Text(goods.garden_level, "级"));
     }
     if (goods.name.empty() && goods.id) {
-      if (const core::ItemSetting* item = core.item.GetItemSetting(*goods.id)) goods.name = item->name;
+      if (const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(*goods.id)) goods.name = item->name;
     }
     cell.SetTextObj(TAG_NAME, goods.name);
     DrawPrice(cell, goods);
@@ -229,11 +231,11 @@ class GardenShop final : public Window {
     const int position = pager_.first() + index;
     if (position >= Count(goods_)) return;
     const ShopGoods goods = goods_[position];
-    if (core.me.GetGardenLevel().level < goods.garden_level) {
+    if (core.Get<core::Me>().GetGardenLevel().level < goods.garden_level) {
       return game.Get<Ui>().Notice(TITLE, "您的花园等级不足，赶快提升花园等级吧！");
     }
-    if (goods.req_rank && core.me.GetBaseAttrib().nRank < *goods.req_rank) {
-      const core::RankSetting* rank = core.player.GetRankSetting(*goods.req_rank);
+    if (goods.req_rank && core.Get<core::Me>().GetBaseAttrib().nRank < *goods.req_rank) {
+      const core::RankSetting* rank = core.Get<core::Player>().GetRankSetting(*goods.req_rank);
       return game.Get<Ui>().Notice(
           TITLE, Text("当前名望不够，购买", goods.name, "需要名望达到", rank ? rank->name : std::string()));
     }
@@ -247,7 +249,7 @@ class GardenShop final : public Window {
 
   void TouchPot(int position) {
     const ShopGoods pot = goods_[position];
-    if (core.me.GetGardenTub(*pot.pos)) return;
+    if (core.Get<core::Me>().GetGardenTub(*pot.pos)) return;
     if (nextPot_ && *nextPot_ != position) {
       return game.Get<Ui>().Notice(TITLE, Text("请先购买", *nextPot_ < Count(goods_) ? goods_[*nextPot_].name : ""));
     }

@@ -113,7 +113,7 @@ class GardenStar final : public Window, public GardenStarApi {
   }
 
   void OnRefresh() override {
-    const std::optional<int> follow = core.garden.GetFollowStar(game.Now());
+    const std::optional<int> follow = core.Get<core::Garden>().GetFollowStar(game.Now());
     const bool unfollow = selected_ && follow == selected_;
     if (unfollow != unfollowLook_ || !lookSet_) {
       lookSet_ = true;
@@ -134,8 +134,8 @@ class GardenStar final : public Window, public GardenStarApi {
     Hide("ImgLoading");
     const TimeStamp now = game.Now();
     std::vector<GardenStarInfo> rows;
-    for (const auto& [id, setting] : core.garden.GetGardenStarSetting()) {
-      if (setting.event && !core.activity.IsShowEventStar(now, id)) continue;
+    for (const auto& [id, setting] : core.Get<core::Garden>().GetGardenStarSetting()) {
+      if (setting.event && !core.Get<core::Activity>().IsShowEventStar(now, id)) continue;
       rows.push_back(InfoOf(setting, *answer, Count(rows) + 1));
     }
     std::stable_sort(rows.begin(), rows.end(), Before);
@@ -166,12 +166,12 @@ class GardenStar final : public Window, public GardenStarApi {
   GardenStarInfo InfoOf(const core::GardenStarSetting& setting, const std::vector<core::GardenStarEntry>& answer,
                         int index) const {
     GardenStarInfo info{.nStarId = setting.star_id, .nIndex = index, .bEvent = setting.event};
-    if (const core::StarSetting* star = core.star.GetStarSetting(setting.star_id)) {
+    if (const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(setting.star_id)) {
       info.nNpcId = star->npcid;
       info.sDesc = star->desc.value_or("");
       info.sPicture = setting.picture.value_or(star->pic);
       info.tbVoice = star->voice_list;
-      if (const core::NpcSetting* npc = core.npc.GetNpcSetting(star->npcid)) {
+      if (const core::NpcSetting* npc = core.Get<core::Npc>().GetNpcSetting(star->npcid)) {
         info.sName = npc->name;
         info.nRank = npc->rank.value_or(1);
       }
@@ -198,7 +198,7 @@ class GardenStar final : public Window, public GardenStarApi {
   }
 
   bool MayGiveTo(const GardenStarInfo& star) const {
-    return !star.bEvent || core.activity.CanSendFlowerToEventStar(game.Now(), star.nStarId);
+    return !star.bEvent || core.Get<core::Activity>().CanSendFlowerToEventStar(game.Now(), star.nStarId);
   }
 
   void DrawRow(const Cell& cell, int index) const {
@@ -292,8 +292,8 @@ class GardenStar final : public Window, public GardenStarApi {
     const auto star = selected_ ? GetStar(*selected_) : std::nullopt;
     if (!star) return;
     const GardenStarInfo& info = *star->first;
-    if (core.garden.GetFollowStar(game.Now()) == info.nStarId) return game.Get<Garden>().StarUnfollow();
-    if (info.sOwnerAccount == core.me.GetAccount()) return game.Get<Garden>().StarFollow(info.nStarId);
+    if (core.Get<core::Garden>().GetFollowStar(game.Now()) == info.nStarId) return game.Get<Garden>().StarUnfollow();
+    if (info.sOwnerAccount == core.Get<core::Me>().GetAccount()) return game.Get<Garden>().StarFollow(info.nStarId);
     game.Get<Ui>().Notice("守护信息", Text(info.sName, "暂时无法守护您，想要", info.sName,
                                            "成为你的守护天使，就快努力增加与他的友好值吧"));
   }

@@ -81,7 +81,7 @@ class GardenStarRank final : public Window {
       rows.push_back({static_cast<const core::Gardener&>(fan), fan.point, fan.time});
     }
     rows_.Fill(std::move(rows));
-    const std::optional<int> place = rows_.PlaceOf(core.me.GetAccount());
+    const std::optional<int> place = rows_.PlaceOf(core.Get<core::Me>().GetAccount());
     SetTxt("TxtRankTips", place ? Text("您的排名：第", *place, "名") : std::string("您还没进入排行榜！"));
     DrawHeader();
     if (rows_.empty()) {

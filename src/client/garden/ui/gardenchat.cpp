@@ -72,7 +72,7 @@ class GardenChat final : public Window, public GardenChatApi {
     SetVisible("BtnWhisper", !own);
     SetVisible("BtnClear", own);
     Show("ImgLoading");
-    const int whispers = core.me.GetItemCount(core::ITEM_ID_GARDEN_WHISPER);
+    const int whispers = core.Get<core::Me>().GetItemCount(core::ITEM_ID_GARDEN_WHISPER);
     SetVisible("ImgWhisperCountBg", !own && whispers > 0);
     SetVisible("TxtWhisperCount", !own && whispers > 0);
     if (!own && whispers > 0) SetTxt("TxtWhisperCount", whispers);
@@ -112,7 +112,7 @@ class GardenChat final : public Window, public GardenChatApi {
       rows_.push_back({.sId = message.id,
                        .sAccount = message.account,
                        .sPortrait = writer->portrait,
-                       .nRank = core.player.FameToRank(writer->fame).rank,
+                       .nRank = core.Get<core::Player>().FameToRank(writer->fame).rank,
                        .nPhotoFrame = writer->photo_frame,
                        .tbChatPop = game.Get<Channel>().GetChatPopSetting(writer->chat_pop),
                        .sName = writer->name,
@@ -129,7 +129,7 @@ class GardenChat final : public Window, public GardenChatApi {
   }
 
  private:
-  bool IsOwnBoard() const { return account_ == core.me.GetAccount(); }
+  bool IsOwnBoard() const { return account_ == core.Get<core::Me>().GetAccount(); }
 
   void OnClose() override { text_.clear(); }
 
@@ -193,7 +193,7 @@ class GardenChat final : public Window, public GardenChatApi {
       cell.SetImageObj(TAG_WHISPER, "image/ui/item/collect_stuff_icon_59_size_1", {.x = bubble, .scale = 0.7 * mirror});
     }
     const bool own = IsOwnBoard();
-    if (own || (!right && row.sAccount == core.me.GetAccount())) {
+    if (own || (!right && row.sAccount == core.Get<core::Me>().GetAccount())) {
       cell.SetBtnObj(TAG_DELETE, {.normal = "image/ui/garden/btn_delete"}, "删除", {}, {.x = right ? 0.2 : 0.8});
     }
     if (own && !right) cell.SetBtnObj(TAG_REPLY, {.normal = "image/ui/garden/btn_reply"}, "回复", {}, {.x = 0.9});
@@ -203,12 +203,12 @@ class GardenChat final : public Window, public GardenChatApi {
     if (index < 0 || index >= Count(rows_)) return;
     const BoardRow row = rows_[index];
     if (tag == TAG_DELETE) return AskToDelete(row.sId);
-    if (tag == TAG_REPLY && row.sAccount != core.me.GetAccount()) {
+    if (tag == TAG_REPLY && row.sAccount != core.Get<core::Me>().GetAccount()) {
       Close();
       game.Get<Ui>().OpenWindow(UI_GARDENCHAT, {.sAccount = row.sAccount, .sLastAccount = account_});
       return;
     }
-    if (tag == TAG_PORTRAIT && row.sAccount != account_ && row.sAccount != core.me.GetAccount()) {
+    if (tag == TAG_PORTRAIT && row.sAccount != account_ && row.sAccount != core.Get<core::Me>().GetAccount()) {
       game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = row.sAccount});
     }
   }

@@ -28,7 +28,7 @@ class GardenWhisper final : public Window {
   void OnOpen(const GardenWhisperArgs& args) {
     account_ = args.sAccount;
     lastAccount_ = args.sLastAccount;
-    const core::ItemSetting* item = core.item.GetItemSetting(core::ITEM_ID_GARDEN_WHISPER);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(core::ITEM_ID_GARDEN_WHISPER);
     itemName_ = item ? item->name : std::string();
     SetTxt("TxtTitle", Text("与", args.sHostName, "的悄悄话"));
     Bind<Button>("BtnBuyWhisper").SetLabel(Text("购买", itemName_));
@@ -52,10 +52,11 @@ class GardenWhisper final : public Window {
   void OnClose() override { text_.clear(); }
 
   void SetWhisperCount() {
-    SetTxt("TxtWhisperCount", Text("当前拥有", core.me.GetItemCount(core::ITEM_ID_GARDEN_WHISPER), "个", itemName_));
+    SetTxt("TxtWhisperCount",
+           Text("当前拥有", core.Get<core::Me>().GetItemCount(core::ITEM_ID_GARDEN_WHISPER), "个", itemName_));
     SetTxt("TxtTips",
            "购买秘密杯，可以为主人留下你的悄悄话，该悄悄话只有你和主人可见。成为会员每日会获得免费悄悄话次数哦~");
-    const core::FreeUses daily = core.vip.GetDailyWhisper(game.Now());
+    const core::FreeUses daily = core.Get<core::Vip>().GetDailyWhisper(game.Now());
     SetVisible("TxtVipTips", daily.allowed > 0);
     if (daily.allowed > 0) {
       SetTxt("TxtVipTips", Text("会员福利，今日剩余次数", std::max(daily.allowed - daily.used, 0), "/", daily.allowed));
@@ -67,9 +68,9 @@ class GardenWhisper final : public Window {
     const std::string text = std::exchange(text_, std::string());
     SetTxt("TxtMsg", "");
     if (Trim(text).empty()) return;
-    const core::FreeUses daily = core.vip.GetDailyWhisper(game.Now());
+    const core::FreeUses daily = core.Get<core::Vip>().GetDailyWhisper(game.Now());
     const bool usedUp = daily.used >= daily.allowed;
-    if (usedUp && core.me.GetItemCount(core::ITEM_ID_GARDEN_WHISPER) <= 0) {
+    if (usedUp && core.Get<core::Me>().GetItemCount(core::ITEM_ID_GARDEN_WHISPER) <= 0) {
       return game.Get<Ui>().Confirm("提示", Text(itemName_, "数量不足，是否需要购买?"), Keep([this] { Buy(); }));
     }
     if (game.Get<Garden>().SendGardenChat(text, account_, true, usedUp).value_or(false)) SetWhisperCount();

@@ -75,10 +75,11 @@ void GardenRankRows::Draw(const Cell& cell, int index) {
       state == PORTRAIT_DOWNLOADING || state == PORTRAIT_FAILED) {
     cell.SetImageObj(TAG_CONNECTING, "image/ui/common/network_connect_size_3", {.x = 0.15});
   }
-  cell.SetImageObj(TAG_FRAME, selected_ == index                    ? "image/ui/common/frame_size_21_sl_9sprite"
-                              : who.account == core.me.GetAccount() ? "image/ui/common/frame_blue_9sprite"
-                                                                    : "image/ui/common/frame_size_21_9sprite");
-  const int rank = core.player.FameToRank(who.fame).rank;
+  cell.SetImageObj(TAG_FRAME, selected_ == index ? "image/ui/common/frame_size_21_sl_9sprite"
+                              : who.account == core.Get<core::Me>().GetAccount()
+                                  ? "image/ui/common/frame_blue_9sprite"
+                                  : "image/ui/common/frame_size_21_9sprite");
+  const int rank = core.Get<core::Player>().FameToRank(who.fame).rank;
   cell.SetBtnObj(GARDEN_RANK_FRAME_TAG, {Text("image/ui/player/round_rank_", rank, "_size_3")}, "", {}, {.x = 0.15});
   if (const auto frame = game.Get<Player>().GetPhotoFramePic(who.photo_frame, 3)) {
     cell.SetImageObj(TAG_PHOTO_FRAME, *frame, {.x = 0.15});
@@ -103,7 +104,7 @@ void GardenRankRows::Select(int index) {
   const Game& game = window_.owner();
   const core::Gardener& who = rows_[index].who;
   const std::string name = look_.remarkOnStage ? game.Get<Relation>().GetFriendRemark(who.account, who.name) : who.name;
-  podium_.Show(name, who.vip, {game.core.me.GetPlayerSex(), who.wearing});
+  podium_.Show(name, who.vip, {game.core.Get<core::Me>().GetPlayerSex(), who.wearing});
 }
 
 void GardenRankRows::Unselect(bool redraw) {
@@ -118,7 +119,7 @@ void GardenRankRows::PressFrame(int index) {
   if (index < 0 || index >= Count(rows_)) return;
   const std::string account = rows_[index].who.account;
   Game& game = window_.owner();
-  if (account == game.core.me.GetAccount()) return;
+  if (account == game.core.Get<core::Me>().GetAccount()) return;
   remembered_ = selected_;
   game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account, .fnClose = window_.Keep([this] {
                                                  if (remembered_) Select(*remembered_);
@@ -131,7 +132,7 @@ std::map<core::GardenRankType, std::string> GardenRankRewardTexts(const core::Vi
   std::map<core::GardenRankType, int> first;
   for (const core::GardenRankReward& row : core::GARDEN_RANK_REWARD) {
     int& from = first.try_emplace(row.type, 1).first->second;
-    const core::ItemSetting* item = core.item.GetItemSetting(row.reward_item_id);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(row.reward_item_id);
     const std::string prize = Text(row.reward_item_count, "个", item ? item->name : std::string());
     std::string& text = texts[row.type];
     if (row.ladder == from) {

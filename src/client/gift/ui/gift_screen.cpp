@@ -55,7 +55,7 @@ class GiftScreen final : public Window {
   void OnOpen(const GiftArgs& args) {
     args_ = args;
     std::vector<const core::GiftSetting*> rows;
-    for (const auto& [id, gift] : core.gift.GetGiftSetting()) rows.push_back(&gift);
+    for (const auto& [id, gift] : core.Get<core::Gift>().GetGiftSetting()) rows.push_back(&gift);
     std::ranges::stable_sort(rows, {}, &core::GiftSetting::index);
     const bool review = game.Get<Client>().IsNixaOem() && game.Get<Client>().IsNixaAudit();
     for (const core::GiftSetting* gift : rows) {
@@ -63,8 +63,8 @@ class GiftScreen final : public Window {
     }
     ShowMoney();
     EachFrame([this] {
-      if (!core.me.GetPlayer()) return;
-      const core::BaseAttrib& base = core.me.GetBaseAttrib();
+      if (!core.Get<core::Me>().GetPlayer()) return;
+      const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
       if (base.nMoney2 + base.nMoney3 != shownMoney_) ShowMoney();
     });
     OnClick("BtnClose", [this] {
@@ -81,8 +81,8 @@ class GiftScreen final : public Window {
   }
 
   void ShowMoney() {
-    if (!core.me.GetPlayer()) return;
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    if (!core.Get<core::Me>().GetPlayer()) return;
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     shownMoney_ = base.nMoney2 + base.nMoney3;
     SetTxt("TxtMoney", Text(shownMoney_, "（", base.nMoney3, "付费钻石，", base.nMoney2, "免费钻石）"));
     const bool review = game.Get<Client>().IsNixaOem() && game.Get<Client>().IsNixaAudit();
@@ -101,7 +101,7 @@ class GiftScreen final : public Window {
       cell.SetBtnObj(TAG_BTN, WithHighlight("image/ui/common/btn_size_4_9sprite"), "赠送");
       return;
     }
-    const core::GiftSetting* gift = core.gift.GetGiftSetting(gifts_[row - FIRST_BOX_ROW]);
+    const core::GiftSetting* gift = core.Get<core::Gift>().GetGiftSetting(gifts_[row - FIRST_BOX_ROW]);
     if (!gift) return;
     cell.SetImageObj(TAG_PICTURE, gift->picture);
     cell.SetTextObj(TAG_NAME, gift->name);
@@ -111,7 +111,7 @@ class GiftScreen final : public Window {
     }
     if (gift->IsFree()) {
       // Without a daily limit there is no count to show.
-      const int limit = core.vip.GetOwnVipSetting().max_send_gift;
+      const int limit = core.Get<core::Vip>().GetOwnVipSetting().max_send_gift;
       cell.SetTextObj(TAG_TEXT, limit > 0 ? Text("今日可免费赠送个数：",
                                                  std::max(0, limit - game.Get<Gift>().GetGiftTodayInfo(gift->id).nSent))
                                           : gift->desc);
@@ -137,7 +137,7 @@ class GiftScreen final : public Window {
       return void(game.Get<Ui>().OpenWindow(UI_PRESENT, player));
     }
     const int* id = Nth(gifts_, row - FIRST_BOX_ROW + 1);
-    const core::GiftSetting* gift = id ? core.gift.GetGiftSetting(*id) : nullptr;
+    const core::GiftSetting* gift = id ? core.Get<core::Gift>().GetGiftSetting(*id) : nullptr;
     if (!gift || !game.Get<Gift>().CheckSendLimit(*gift) || !game.Get<Player>().CheckMoney3(gift->price3)) return;
     const int giftId = gift->id;
     game.Get<Ui>().Confirm("赠送信息", Text("你要赠送", gift->name, "给", args_.sName, "吗？"), Keep([this, giftId] {

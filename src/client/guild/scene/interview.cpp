@@ -29,7 +29,7 @@ class Interview final : public SceneClass {
   }
 
   void OnRefresh() override {
-    const core::InterviewRecord* interview = core.guild.GetCurInterview();
+    const core::InterviewRecord* interview = core.Get<core::Guild>().GetCurInterview();
     if (!interview || !star_ || iconShown_) return;
     if (interview->nIndex > core::MAX_TALK_IN_INTERVIEW) return;
     if (interview->nIndex >= core::MAX_TALK_IN_INTERVIEW && nextIndex_ > core::MAX_TALK_IN_INTERVIEW) return;
@@ -46,7 +46,7 @@ class Interview final : public SceneClass {
 
  private:
   const core::InterviewStep* CurrentStep() const {
-    const core::InterviewRecord* interview = core.guild.GetCurInterview();
+    const core::InterviewRecord* interview = core.Get<core::Guild>().GetCurInterview();
     if (!interview || !interview->tbTalkList || !interview->dialog) return nullptr;
     const int* talkId = Nth(*interview->tbTalkList, interview->nIndex);
     return talkId ? game.Get<Guild>().GetTalkStep(*talkId, *interview->dialog) : nullptr;
@@ -56,7 +56,7 @@ class Interview final : public SceneClass {
   Dialogue Talk() {
     const core::InterviewStep* step = CurrentStep();
     if (!step) return {};
-    Dialogue talk{.message = ReplaceAll(step->talkmsg, "#PLAYER1#", core.me.GetPlayerName())};
+    Dialogue talk{.message = ReplaceAll(step->talkmsg, "#PLAYER1#", core.Get<core::Me>().GetPlayerName())};
     for (int answer = 1; answer <= std::min<int>(Count(step->answer), DIALOG_MENU_MAX); ++answer) {
       talk.rows.push_back({.label = step->answer[answer - 1].txt,
                            .select = Keep([this, answer] { return Choose(answer); }),
@@ -66,11 +66,11 @@ class Interview final : public SceneClass {
   }
 
   AfterRow Choose(int answer) {
-    const core::InterviewRecord* interview = core.guild.GetCurInterview();
+    const core::InterviewRecord* interview = core.Get<core::Guild>().GetCurInterview();
     const core::InterviewStep* step = CurrentStep();
     if (!interview || !step) return AfterRow::Stay;
     const core::InterviewAnswer chosen = step->answer[answer - 1];
-    nextIndex_ = interview->nIndex + core.guild.InterviewDialogNum(*interview, answer);
+    nextIndex_ = interview->nIndex + core.Get<core::Guild>().InterviewDialogNum(*interview, answer);
     if (!game.Get<Guild>().SelectDialog(answer, nextIndex_)) return AfterRow::Close;
     if (chosen.emoji) game.Get<Scene>().SetNpcEmoji(INTERVIEW_STAR_NPC, *chosen.emoji);
     game.Get<Scene>().DropObj(core::PLAYER_DROP_EXP, chosen.exp);
@@ -85,7 +85,7 @@ class Interview final : public SceneClass {
       iconShown_ = false;
       return AfterRow::CloseNoBubble;
     }
-    const core::InterviewRecord* after = core.guild.GetCurInterview();
+    const core::InterviewRecord* after = core.Get<core::Guild>().GetCurInterview();
     if (after && after->dialog == core::TalkPosition{}) return AfterRow::Close;
     return AfterRow::Stay;
   }

@@ -142,7 +142,7 @@ class GuildAdviser final : public Window, public GuildAdviserApi {
   void DrawRow(const Cell& cell, int index) const {
     const StarRow& row = stars_[index];
     const core::AdviserStar& star = core::ADVISER_STAR.at(row.type);
-    const core::NpcSetting* npc = core.npc.GetNpcSetting(star.id);
+    const core::NpcSetting* npc = core.Get<core::Npc>().GetNpcSetting(star.id);
     cell.SetImageObj(TAG_PORTRAIT, std::string(star.img));
     if (index + 1 == selected_) cell.SetImageObj(TAG_FRAME, "image/ui/common/frame_size_4_sl_9sprite");
     cell.SetImageObj(TAG_SEX, npc && npc->sex == core::PLAYER_FEMALE ? "image/ui/player/female_icon_size_2"
@@ -228,7 +228,7 @@ class GuildAdviser final : public Window, public GuildAdviserApi {
     std::vector<int> owned;
     for (const int item :
          {core::ADVISER_ITEM_ADD_FAVOR_LIMIT, core::ADVISER_ITEM_ADD_FAVOR_TASK, core::ADVISER_ITEM_ADD_FAVOR_DIRECT}) {
-      if (core.me.GetItemCount(item) > 0) owned.push_back(item);
+      if (core.Get<core::Me>().GetItemCount(item) > 0) owned.push_back(item);
       if (owned.size() == 2) break;
     }
     const auto open = [&game = game, type](int item) {
@@ -286,8 +286,8 @@ class GuildAdviserItem final : public Window {
 
   void OnOpen(const GuildAdviserItemArgs& args) {
     args_ = args;
-    const core::ItemSetting* item = core.item.GetItemSetting(args.nItemId);
-    const int owned = core.me.GetItemCount(args.nItemId);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(args.nItemId);
+    const int owned = core.Get<core::Me>().GetItemCount(args.nItemId);
     max_ = args.nItemId == core::ADVISER_ITEM_ADD_FAVOR_TASK ? 1 : owned;
     if (item) {
       SetImage("ImgIcon", Text(item->pic, "_size_2"));

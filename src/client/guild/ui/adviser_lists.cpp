@@ -24,7 +24,7 @@ enum class LadderKind { Lowering, Current, Last };
 enum RecordPage { PAGE_ONE = 1, PAGE_TWO, PAGE_THREE };
 
 std::optional<std::string> OwnAcademy(const core::View& core) {
-  const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+  const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
   return membership ? membership->sGuildId : std::nullopt;
 }
 
@@ -134,7 +134,7 @@ class AdviserLadder : public Window {
     if (row.sGuildId == own_) return game.Get<Ui>().Notice("抹黑", "不能抹黑自己所在的学院！");
     std::vector<int> owned;
     for (const int item : {core::ADVISER_ITEM_SUB_FAVOR_LOW, core::ADVISER_ITEM_SUB_FAVOR_HIGH}) {
-      const core::InventoryEntry* entry = core.item.GetItemInfo(item);
+      const core::InventoryEntry* entry = core.Get<core::Item>().GetItemInfo(item);
       if (entry && entry->nCount > 0) owned.push_back(item);
     }
     const auto open = [&game = game, type = type_, target = row.sGuildId](int item) {
@@ -247,7 +247,7 @@ class AdviserRecord final : public Window {
   }
 
   std::string ItemNameOf(int item) const {
-    const core::ItemSetting* setting = core.item.GetItemSetting(item);
+    const core::ItemSetting* setting = core.Get<core::Item>().GetItemSetting(item);
     return setting ? setting->name : "";
   }
 
@@ -269,7 +269,7 @@ class AdviserRecord final : public Window {
       }
       const RecordRow row{Time::FormatTimeZone8(core.calendar, deed.time), text.value_or(deed.player_name), deed.time};
       pages_[PAGE_TWO - 1].push_back(row);
-      if (deed.account == core.me.GetAccount()) pages_[PAGE_ONE - 1].push_back(row);
+      if (deed.account == core.Get<core::Me>().GetAccount()) pages_[PAGE_ONE - 1].push_back(row);
     }
     for (const core::AdviserDeed& deed : record.attack) {
       const std::string item = ItemNameOf(deed.item_id);

@@ -29,7 +29,7 @@ class GuildFinder final : public Window, public GuildFinderApi {
   using Window::Window;
 
   void OnOpen(int page) {
-    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
     if (!membership || !membership->bSynced) {
       game.Get<Ui>().Notice("学院信息", "学院信息正在同步中，暂时不能使用学院功能，请稍后再试");
       return Close();
@@ -119,7 +119,7 @@ class GuildFinder final : public Window, public GuildFinderApi {
     SetTxt("TxtNoticeContent", game.Get<Chat>().FilterText(notice_));
     SetTxt("TxtCondContent", Text("等级需达到", core::CREATE_GUILD_LEVEL_LIMIT, "级"));
     SetTxt("TxtMoneyNum", core::CREATE_GUILD_COST_MONEY3);
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     SetTxt("TxtMoneyDesc",
            Text(base.nMoney2 + base.nMoney3, "个。（其中付费钻石", base.nMoney3, "个，免费钻石", base.nMoney2, "个）"));
   }
@@ -143,7 +143,7 @@ class GuildFinder final : public Window, public GuildFinderApi {
 
   void DrawLadderRow(const Cell& cell, int index) const {
     const core::GuildEntry& entry = ladder_[index];
-    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
     const bool own = membership && membership->sGuildId == entry.guild_id;
     cell.SetImageObj(TAG_FRAME,
                      own ? "image/ui/common/frame_size_4_sl_9sprite" : "image/ui/common/frame_size_4_9sprite");
@@ -159,12 +159,13 @@ class GuildFinder final : public Window, public GuildFinderApi {
   void DrawAcademy(const Cell& cell, const core::GuildEntry& entry) const {
     cell.SetImageObj(TAG_ICON, GuildIcon(entry.photo));
     cell.SetTextObj(TAG_NAME, entry.name);
-    cell.SetTextObj(TAG_LEVEL, core.guild.GetLevelByExp(entry.exp).level);
-    cell.SetTextObj(TAG_COUNT, Text(entry.member_count, "/", core.guild.GetMemberMaxByExp(entry.exp)));
+    cell.SetTextObj(TAG_LEVEL, core.Get<core::Guild>().GetLevelByExp(entry.exp).level);
+    cell.SetTextObj(TAG_COUNT, Text(entry.member_count, "/", core.Get<core::Guild>().GetMemberMaxByExp(entry.exp)));
   }
 
   void DrawJoin(const Cell& cell, const core::GuildEntry& entry) const {
-    if (core.guild.GetMemberMaxByExp(entry.exp) <= entry.member_count) return cell.SetTextObj(TAG_JOIN, "人数已满");
+    if (core.Get<core::Guild>().GetMemberMaxByExp(entry.exp) <= entry.member_count)
+      return cell.SetTextObj(TAG_JOIN, "人数已满");
     if (entry.request_flag) return cell.SetTextObj(TAG_JOIN, "已申请");
     cell.SetBtnObj(TAG_JOIN, WithHighlight("image/ui/common/btn_yellow"), "申请加入");
   }
@@ -267,7 +268,7 @@ class GuildFinder final : public Window, public GuildFinderApi {
   }
 
   void Create() {
-    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
     if (membership && membership->sGuildId)
       return game.Get<Ui>().Notice("创建学院", "创建学院失败，您已经属于其他学院");
     if (name_.empty()) return game.Get<Ui>().Notice("创建学院", "请填写学院名称");

@@ -116,7 +116,7 @@ class GuildHall final : public Window {
   void DrawRow(const Cell& cell, int index) {
     HallRow& row = rows_[index];
     const core::GuildMember& member = row.member;
-    const bool own = member.account == core.me.GetAccount();
+    const bool own = member.account == core.Get<core::Me>().GetAccount();
     // A portrait that failed is still to come: the row asks for it again each time it is drawn.
     if (portraits_.State(member.account) == PORTRAIT_FAILED) portraits_.Forget(member.account);
     DrawPlayerRow(game, portraits_, cell, ROW_LOOK,
@@ -161,7 +161,7 @@ class GuildHall final : public Window {
     SetVisible("ImgVip", member.vip > 0);
     if (member.vip > 0) SetImage("ImgVip", game.Get<Scene>().GetVipImg(member.vip, 2));
     for (UiPaintNpc* painter : {&middle_, &left_, &right_}) painter->Hide();
-    const core::Sex sex = core.me.GetPlayerSex();
+    const core::Sex sex = core.Get<core::Me>().GetPlayerSex();
     const std::vector<int> worn = game.Get<Avatar>().WithUnderwear(member.wearing, sex);
     const auto child = [&](const core::GuildMemberBaby& baby, UiPaintNpc& painter) {
       painter.Show(baby.sex, game.Get<Avatar>().WithUnderwear(baby.wearing, baby.sex, core::CHILD), Shadow::None);
@@ -186,7 +186,7 @@ class GuildHall final : public Window {
     Select(index);
     if (index >= Count(rows_)) return;
     const core::GuildMember& member = rows_[index].member;
-    if (member.account == core.me.GetAccount()) return;
+    if (member.account == core.Get<core::Me>().GetAccount()) return;
     if (tag == ORDER_CHAT)
       game.Get<Ui>().OpenWindow(UI_MESSAGECHAT, {.sAccount = member.account, .sName = member.name});
     if (tag == ORDER_PORTRAIT) game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = member.account});

@@ -88,7 +88,7 @@ class GuildHome final : public Window {
 
  private:
   core::GuildMembership CopyMembership() const {
-    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
     return membership ? *membership : core::GuildMembership{};
   }
 
@@ -132,14 +132,14 @@ class GuildHome final : public Window {
     SetImage("ImgIcon", GuildIcon(record_->photo));
     SetTxt("TxtGuildName", record_->name);
     SetTxt("TxtID", record_->guild_id);
-    const core::LevelProgress progress = core.guild.GetLevelByExp(record_->exp);
+    const core::LevelProgress progress = core.Get<core::Guild>().GetLevelByExp(record_->exp);
     level_ = progress.level;
-    const Number need = core.guild.GetGuildMaxExp(level_).value_or(progress.exp);
+    const Number need = core.Get<core::Guild>().GetGuildMaxExp(level_).value_or(progress.exp);
     SetTxt("TxtLevel", level_);
     Bind<Progress>("PrgExp").SetProgress(need > 0 ? progress.exp / need : 1);
     SetTxt("TxtExp", Text(progress.exp, "/", need));
     SetTxt("TxtRank", record_->ladder ? Text(*record_->ladder) : std::string("未进入前10"));
-    const int most = core.guild.GetMemberMaxByExp(record_->exp);
+    const int most = core.Get<core::Guild>().GetMemberMaxByExp(record_->exp);
     SetTxt("TxtCount", Text(record_->member_count, "/", most));
     SetTxt("TxtActive", record_->active);
     SetTxt("TxtNotice", game.Get<Chat>().FilterText(record_->notice));
@@ -218,7 +218,7 @@ class GuildHome final : public Window {
   }
 
   void MarkAnnouncementRead() {
-    if (core.guild.IsMember()) game.Get<Client>().PostSync(core::action::UPDATE_VIEW_ANNOUNCEMENT_TIME);
+    if (core.Get<core::Guild>().IsMember()) game.Get<Client>().PostSync(core::action::UPDATE_VIEW_ANNOUNCEMENT_TIME);
     membership_ = CopyMembership();
     announcementUnread_ = false;
     Hide("ImgAnnouncementNotify");

@@ -34,7 +34,7 @@ class GuildManage final : public Window, public GuildManageApi {
   using Window::Window;
 
   void OnOpen(const GuildManageArgs& args) {
-    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
     membership_ = membership ? std::optional(*membership) : std::nullopt;
     OnClick("BtnClose", [this] {
       Close();
@@ -55,8 +55,9 @@ class GuildManage final : public Window, public GuildManageApi {
       const std::vector<core::GuildMember>* cached = game.Get<Guild>().GetMemberDetail();
       if (!cached) return;
       std::vector<core::GuildMember> rows = *cached;
-      if (const auto own = std::find_if(rows.begin(), rows.end(),
-                                        [&](const auto& row) { return row.account == core.me.GetAccount(); });
+      if (const auto own =
+              std::find_if(rows.begin(), rows.end(),
+                           [&](const auto& row) { return row.account == core.Get<core::Me>().GetAccount(); });
           own != rows.end()) {
         rows.erase(own);
       }
@@ -132,7 +133,7 @@ class GuildManage final : public Window, public GuildManageApi {
   bool IsMaster() const { return membership_ && membership_->nMemberType == core::GUILD_MEMBER_TYPE_MASTER; }
 
   void OpenCard(const std::string& account) {
-    if (!account.empty() && account != core.me.GetAccount()) {
+    if (!account.empty() && account != core.Get<core::Me>().GetAccount()) {
       game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = account});
     }
   }

@@ -43,12 +43,12 @@ class GuildShop final : public Window {
 
   void OnOpen() {
     static_assert(core::GUILD_ITEM_EXCHANGE_ITEM_LIST.size() <= COST_ITEM_TABS);
-    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
     if (!membership || !membership->sGuildId) return Close();
-    level_ = core.guild.GetLevelByExp(membership->nExp).level;
+    level_ = core.Get<core::Guild>().GetLevelByExp(membership->nExp).level;
     for (const core::ItemType type :
          {core::ITEM_TYPE_STUFF_ITEM, core::ITEM_TYPE_DESIGN_MAP, core::ITEM_EXCHANGE_COSTUME}) {
-      const auto goods = core.guild.GetExchangeItemSetting(type);
+      const auto goods = core.Get<core::Guild>().GetExchangeItemSetting(type);
       tabs_.push_back({Sorted(core, {goods.begin(), goods.end()})});
     }
     for (int extra = 0; extra < COST_ITEM_TABS; ++extra) {
@@ -58,7 +58,7 @@ class GuildShop final : public Window {
       }
       const core::GuildCostItem& cost = core::GUILD_ITEM_EXCHANGE_ITEM_LIST[extra];
       OnClick(Text("BtnExtra", extra + 1), [this, extra] { pages_.SetActivePageIdx(FIXED_TABS + extra); });
-      const auto goods = core.guild.GetCostItemExchangeSetting(cost.item_id);
+      const auto goods = core.Get<core::Guild>().GetCostItemExchangeSetting(cost.item_id);
       tabs_.push_back({Sorted(core, {goods.begin(), goods.end()}), cost});
     }
     Hide("GrdSearch");
@@ -138,7 +138,8 @@ class GuildShop final : public Window {
   void ShowBalance(bool roll) {
     const std::optional<core::GuildCostItem>& cost = searching_ ? std::nullopt : tabs_[tab_].cost;
     SetImage("Image_35", cost ? std::string(cost->icon) : std::string(COIN));
-    const Number balance = cost ? core.me.GetItemCount(cost->item_id) : core.guild.GetGuildMoney();
+    const Number balance =
+        cost ? core.Get<core::Me>().GetItemCount(cost->item_id) : core.Get<core::Guild>().GetGuildMoney();
     const Label count = Bind<Label>("TxtCount");
     if (roll) {
       count.RollTo(balance, 1);
@@ -155,8 +156,10 @@ class GuildShop final : public Window {
   const core::GuildGoods* GoodsAt(int index) const { return Nth(current_, (page_ - 1) * PER_PAGE + index + 1); }
 
   bool Owned(const core::GuildGoods& goods) const {
-    if (goods.goods_type == core::ITEM_EXCHANGE_COSTUME) return core.me.GetCostumeStatus(goods.id).has_value();
-    if (goods.goods_type == core::ITEM_EXCHANGE_BABY_COSTUME) return core.me.GetBabyCostumeStatus(goods.id);
+    if (goods.goods_type == core::ITEM_EXCHANGE_COSTUME)
+      return core.Get<core::Me>().GetCostumeStatus(goods.id).has_value();
+    if (goods.goods_type == core::ITEM_EXCHANGE_BABY_COSTUME)
+      return core.Get<core::Me>().GetBabyCostumeStatus(goods.id);
     return core::IsGoodsExhausted(core, goods);
   }
 
@@ -222,7 +225,7 @@ class GuildShop final : public Window {
     if (goods.type() == core::ITEM_TYPE_DESIGN_MAP && Owned(goods)) {
       return game.Get<Ui>().Notice(BUY_TITLE, Text("您已经合成了", name, "，无法再次购买"));
     }
-    if (goods.item && goods.item->unique && core.item.GetItemInfo(goods.id)) {
+    if (goods.item && goods.item->unique && core.Get<core::Item>().GetItemInfo(goods.id)) {
       return game.Get<Ui>().Notice(BUY_TITLE, Text("您已经购买过", name, "，无法再次购买"));
     }
     const core::GuildCostItem* cost = goods.HasCostItem() ? FindBy(core::GUILD_ITEM_EXCHANGE_ITEM_LIST,

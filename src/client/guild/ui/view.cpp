@@ -43,7 +43,7 @@ class GuildView final : public Window, public GuildViewApi {
       game.Get<Ui>().OpenWindow(UI_GUILD_HOME);
     });
     OnClick("BtnReward", [this] {
-      const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+      const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
       if (membership && membership->tbJoinTime && Time::CompareDay(*membership->tbJoinTime, game.Now()) == 0) {
         return game.Get<Ui>().Notice("学院奖励", "新加入学院的次日才能领取星访谈奖励");
       }
@@ -62,9 +62,9 @@ class GuildView final : public Window, public GuildViewApi {
   }
 
   void UpdateData() override {
-    const core::GuildMembership* membership = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* membership = core.Get<core::Me>().GetPlayerGuildInfo();
     if (!membership || !membership->sGuildId) return Close();
-    const core::InterviewRecord* running = core.guild.GetCurInterview();
+    const core::InterviewRecord* running = core.Get<core::Guild>().GetCurInterview();
     theme_ = running ? game.Get<Guild>().GetCurThemeInfo(running->nTheme) : game.Get<Guild>().GetCurThemeInfo();
     booked_ = running != nullptr;
     SetTxt("TxtViewTitle", theme_ ? theme_->name : "");
@@ -98,7 +98,7 @@ class GuildView final : public Window, public GuildViewApi {
       } else if (left > 0) {
         Show("TxtOrder");
       } else {
-        ShowPrice(core.guild.GetBuyExtraInterviewSetting(done - core::DAILY_INTERVIEW_NUM + 1), "预约");
+        ShowPrice(core.Get<core::Guild>().GetBuyExtraInterviewSetting(done - core::DAILY_INTERVIEW_NUM + 1), "预约");
       }
     } else {
       Show("TxtOrdered");
@@ -141,7 +141,7 @@ class GuildView final : public Window, public GuildViewApi {
 
   // The interviews done today and the free ones left.
   std::pair<int, int> Counts() const {
-    const core::InterviewInfo* info = core.guild.GetInterviewInfo();
+    const core::InterviewInfo* info = core.Get<core::Guild>().GetInterviewInfo();
     const int done =
         info && info->tbLastTime && Time::CompareDay(*info->tbLastTime, game.Now()) == 0 ? info->nDailyNum : 0;
     return {done, std::max(0, core::DAILY_INTERVIEW_NUM - done)};
@@ -149,7 +149,7 @@ class GuildView final : public Window, public GuildViewApi {
 
   // It runs on from the last booking, also past midnight.
   Number CoolDown() const {
-    const core::InterviewInfo* info = core.guild.GetInterviewInfo();
+    const core::InterviewInfo* info = core.Get<core::Guild>().GetInterviewInfo();
     if (!info || info->bIgnoreCD || !info->tbLastTime) return 0;
     return std::max<Number>(0, core::INTERVIEW_CD_TIME - Time::CalcTimeStampDiff(game.Now(), *info->tbLastTime));
   }
@@ -189,11 +189,11 @@ class GuildView final : public Window, public GuildViewApi {
     if (wait > 0) {
       price = core::CANCEL_INTERVIEW_CD_MONEY2;
     } else if (left <= 0) {
-      price = core.guild.GetBuyExtraInterviewSetting(done - core::DAILY_INTERVIEW_NUM + 1);
+      price = core.Get<core::Guild>().GetBuyExtraInterviewSetting(done - core::DAILY_INTERVIEW_NUM + 1);
     }
     if (price && !game.Get<Player>().CheckMoney(0, *price)) return;
-    const bool more = done < core::DAILY_INTERVIEW_NUM + core.vip.GetOwnVipSetting().max_extra_interview;
-    const bool fullVip = core.me.GetBaseAttrib().nVipLevel == core::PLAYER_VIP_MAX;
+    const bool more = done < core::DAILY_INTERVIEW_NUM + core.Get<core::Vip>().GetOwnVipSetting().max_extra_interview;
+    const bool fullVip = core.Get<core::Me>().GetBaseAttrib().nVipLevel == core::PLAYER_VIP_MAX;
     if (wait > 0) {
       if (fullVip && !more) return game.Get<Ui>().Notice("重置时间", LIMIT_REACHED);
       if (game.Get<Guild>().CancelInterviewCd()) {

@@ -34,7 +34,7 @@ class GuildWelfare final : public Window {
 
   void OnOpen() {
     shown_.reset();
-    for (const auto& [id, row] : core.red_envelope.GetRedEnvelopeSetting()) {
+    for (const auto& [id, row] : core.Get<core::RedEnvelope>().GetRedEnvelopeSetting()) {
       if (row.need_guild_point > 0) tiers_.push_back(row);
     }
     std::stable_sort(tiers_.begin(), tiers_.end(),

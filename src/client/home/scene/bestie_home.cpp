@@ -48,7 +48,7 @@ void HomeBestie::Enter() {
 
 // A grown child whose drawn outfit is no longer all worn, or that was not drawn, has the children drawn anew.
 bool HomeBestie::ChildrenChanged() const {
-  for (const core::BabyAttrib* child : core.me.GetBabyBaseAttrib()) {
+  for (const core::BabyAttrib* child : core.Get<core::Me>().GetBabyBaseAttrib()) {
     if (!child->bGrowup) continue;
     const ChildFigure* drawn = Find(BestieBabyNpc_, static_cast<int>(child->nSex));
     if (!drawn) return true;
@@ -64,7 +64,7 @@ bool HomeBestie::ChildrenChanged() const {
 void HomeBestie::BestieShow() {
   if (!game.Get<Scene>().IsBestieHome() || !BestieNpc_) return;
   if (ShowBestie_) {
-    if (!core.me.GetBabyBaseAttrib().empty() && ChildrenChanged()) BestieBabyShow();
+    if (!core.Get<core::Me>().GetBabyBaseAttrib().empty() && ChildrenChanged()) BestieBabyShow();
     return;
   }
   if (BestieNpc_->tbNpc.figure()) BestieNpc_->tbNpc.Hide();
@@ -73,18 +73,18 @@ void HomeBestie::BestieShow() {
   if (!news || !news->time || !bestie || !BestieNpc_->tbPosition) return;
   ShowBestie_ = true;
   const ScenePosition& place = *BestieNpc_->tbPosition;
-  BestieNpc_->nNpcId = BestieNpc_->tbNpc.Show(core.me.GetPlayerSex(), bestie->wearing, place);
+  BestieNpc_->nNpcId = BestieNpc_->tbNpc.Show(core.Get<core::Me>().GetPlayerSex(), bestie->wearing, place);
   const core::BubbleAnchor& talk = core::NPC_DEFALUT_TALKPOS[core::PLAYER_FEMALE];
   game.host.scenes.SetCaption(BestieNpc_->nNpcId, {"bestie", bestie->name});
   game.host.scenes.SetNpcStatus(BestieNpc_->nNpcId, {place.flip ? -talk.flip_x : talk.x, talk.y}, CHAT_POP);
   BestieNpc_->sAccount = bestie->account;
   BestieNpc_->sName = bestie->name;
-  BestieNpc_->nRank = core.player.FameToRank(bestie->fame).rank;
+  BestieNpc_->nRank = core.Get<core::Player>().FameToRank(bestie->fame).rank;
   BestieBabyShow();
 }
 
 void HomeBestie::BestieBabyShow() {
-  const std::vector<const core::BabyAttrib*> children = core.me.GetBabyBaseAttrib();
+  const std::vector<const core::BabyAttrib*> children = core.Get<core::Me>().GetBabyBaseAttrib();
   if (children.empty()) return;
   HideBestieNpc();
   const SceneSetting* setting = game.Get<Scene>().GetCurrentSetting();

@@ -47,7 +47,7 @@ void HomeChildren::Reset() {
 void HomeChildren::Leave() { script_.EndTimer(loadingRecallTimer_); }
 
 void HomeChildren::ShowBaby() {
-  const std::vector<const core::BabyAttrib*> children = core.me.GetBabyBaseAttrib();
+  const std::vector<const core::BabyAttrib*> children = core.Get<core::Me>().GetBabyBaseAttrib();
   if (children.empty()) return;
   for (const auto& [sex, npcId] : babyNpc_) game.Get<Scene>().ClearNpc(npcId);
   babyNpc_.clear();
@@ -81,7 +81,7 @@ void HomeChildren::RefreshBaby() {
 
 bool HomeChildren::OnNpcChatTouched(SceneId figure) {
   const auto player = game.Get<Scene>().GetPlayerNpc();
-  for (const core::BabyAttrib* child : core.me.GetBabyBaseAttrib()) {
+  for (const core::BabyAttrib* child : core.Get<core::Me>().GetBabyBaseAttrib()) {
     const core::Sex sex = child->nSex;
     const auto it = babyNpc_.find(sex);
     const auto npc = it == babyNpc_.end() ? nullptr : game.Get<Scene>().GetNpc(it->second);
@@ -116,7 +116,7 @@ Dialogue HomeChildren::ChildDialog(const core::BabyAttrib& child) {
     dialogue.rows.push_back(std::move(hold));
   }
   if (child.nLevel <= core::BABY_LEVEL_MAX_BABY && !canGrowUp) {
-    const std::optional<Number> cost = core.baby.GetBabyGrowUpCost(child.nLevel);
+    const std::optional<Number> cost = core.Get<core::Baby>().GetBabyGrowUpCost(child.nLevel);
     dialogue.rows.push_back({.label = "成长快乐",
                              .select = script_.Keep([this, sex] { return DirectGrowUp(sex); }),
                              .icon = CHAT_MONEY2_URL,
@@ -134,7 +134,7 @@ Dialogue HomeChildren::ChildDialog(const core::BabyAttrib& child) {
                                return AfterRow::Close;
                              }});
     DialogMenuRow outing{"前往迪士尼乐园"};
-    if (core.me.GetDisneyCurInfo()) {
+    if (core.Get<core::Me>().GetDisneyCurInfo()) {
       outing.select = [this] {
         game.Get<Scene>().LoadScene("disney");
         return AfterRow::CloseNoBubble;
@@ -149,7 +149,7 @@ Dialogue HomeChildren::ChildDialog(const core::BabyAttrib& child) {
 }
 
 Dialogue HomeChildren::OnEnterDisneyDialog(core::Sex sex) {
-  const core::DisneyParkRecord* park = core.me.GetDisneyInfo();
+  const core::DisneyParkRecord* park = core.Get<core::Me>().GetDisneyInfo();
   const int count = park ? park->CountOn(game.Now()) : 0;
   const auto enter = [this](std::optional<core::Sex> who) {
     return script_.Keep(
@@ -181,13 +181,13 @@ void HomeChildren::GrowUp(core::Sex sex) {
 }
 
 AfterRow HomeChildren::DirectGrowUp(core::Sex sex) {
-  const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+  const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(sex);
   if (!child) return AfterRow::Stay;
   if (child->nLevel > core::BABY_LEVEL_MAX_BABY) {
     game.Get<Ui>().Notice("宝宝长大", "无需要花费钻石长大或者宝宝已经长大！");
     return AfterRow::Stay;
   }
-  const std::optional<Number> price = core.baby.GetBabyGrowUpCost(child->nLevel);
+  const std::optional<Number> price = core.Get<core::Baby>().GetBabyGrowUpCost(child->nLevel);
   game.Get<Ui>().Confirm("成长快乐", Text("您是否花费", price.value_or(0), "钻石使宝宝等级提升至21级？"),
                          {"确定", "取消"}, script_.Keep([this, sex, price] {
                            if (!price || !game.Get<Player>().CheckMoney(0, *price)) return;
@@ -214,7 +214,7 @@ Dialogue HomeChildren::HeldDialog(const core::BabyAttrib& child) {
 }
 
 AfterRow HomeChildren::OnHold(core::Sex sex) {
-  const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
+  const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(sex);
   if (!child) return AfterRow::Stay;
   if (child->nLevel < BABY_HOLD_LEVEL) {
     game.Get<Ui>().Notice("宝宝信息", "您的宝宝等级达到10级才能解锁此功能。");
@@ -225,7 +225,7 @@ AfterRow HomeChildren::OnHold(core::Sex sex) {
     babyNpc_.erase(it);
     babyHungry_.erase(sex);
   }
-  core::WornList worn = game.Get<Avatar>().UnwearAll(core.me.GetWearing());
+  core::WornList worn = game.Get<Avatar>().UnwearAll(core.Get<core::Me>().GetWearing());
   for (const auto& [body, arm] : HOLD_ARM) {
     if (std::ranges::find(worn, body) == worn.end()) continue;
     worn = game.Get<Avatar>().ApplyCostume(std::move(worn), arm);
@@ -245,7 +245,7 @@ AfterRow HomeChildren::OnPutDown() {
 }
 
 Dialogue HomeChildren::OnFeedDialog(core::Sex sex) {
-  const Number discount = core.me.GetBabyBaseAttrib().size() == 2 ? core::TWO_BABY_FOOD_DISCOUNT : 1;
+  const Number discount = core.Get<core::Me>().GetBabyBaseAttrib().size() == 2 ? core::TWO_BABY_FOOD_DISCOUNT : 1;
   Dialogue dialogue{game.Get<Baby>().GetBabyChatMsg(babyOnHold_, sex)};
   dialogue.rows.push_back({.label = "儿童营养粥",
                            .select = script_.Keep([this, sex] { return FeedBaby(true, sex); }),

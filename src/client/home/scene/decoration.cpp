@@ -53,7 +53,7 @@ const core::FurniturePosition* HomeDecoration::Position(int pos) const {
 }
 
 const core::HomeInfo* HomeDecoration::Record() const {
-  return visit_.home ? core.me.GetHomeInfo(visit_.home->id) : nullptr;
+  return visit_.home ? core.Get<core::Me>().GetHomeInfo(visit_.home->id) : nullptr;
 }
 
 std::optional<int> HomeDecoration::ShownStyle(int pos) const {
@@ -94,7 +94,9 @@ void HomeDecoration::DrawFurniture() {
 
 void HomeDecoration::ShowDecoratePop() {
   const core::HomeSetting* home = visit_.home;
-  if (!home || !home->set_layer || core.me.GetPlayerSex() != core::PLAYER_FEMALE || core.me.GetGuideInfo() < 41) return;
+  if (!home || !home->set_layer || core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE ||
+      core.Get<core::Me>().GetGuideInfo() < 41)
+    return;
   stage_.AddPop(DECORATE_POP_ID, {*home->set_layer, home->set_x, home->set_y}, DECORATE_POP);
 }
 
@@ -222,12 +224,12 @@ void HomeDecoration::DropPreview(int pos) {
 
 void HomeDecoration::AskToBuy(const core::FurniturePosition& position, const core::FurnitureSetting& style) {
   if (!game.Get<Player>().CheckMoney(style.price1, style.price2)) return;
-  if (core.me.GetItemCount(core::BESTIE_COIN_ITEM) < style.price_bestie_coin) {
-    const core::ItemSetting* coin = core.item.GetItemSetting(core::BESTIE_COIN_ITEM);
+  if (core.Get<core::Me>().GetItemCount(core::BESTIE_COIN_ITEM) < style.price_bestie_coin) {
+    const core::ItemSetting* coin = core.Get<core::Item>().GetItemSetting(core::BESTIE_COIN_ITEM);
     game.Get<Ui>().Notice(BUY_TITLE, Text("您的", coin ? coin->name : std::string(), "不足！"));
     return;
   }
-  if (core.me.GetBeeCoin() < style.price_bee_coin) {
+  if (core.Get<core::Me>().GetBeeCoin() < style.price_bee_coin) {
     game.Get<Ui>().Notice(BUY_TITLE, "您的派对币不足！");
     return;
   }

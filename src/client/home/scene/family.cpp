@@ -84,19 +84,19 @@ void HomeFamily::Reset() {
 }
 
 void HomeFamily::ShowMarriedStar() {
-  const std::optional<int> spouse = core.me.GetMarriedStar();
+  const std::optional<int> spouse = core.Get<core::Me>().GetMarriedStar();
   const SceneSetting* setting = game.Get<Scene>().GetCurrentSetting();
-  const core::StarSetting* star = spouse ? core.star.GetStarSetting(*spouse) : nullptr;
+  const core::StarSetting* star = spouse ? core.Get<core::Star>().GetStarSetting(*spouse) : nullptr;
   if (!star || !setting || !setting->star_position) return;
   if (game.Get<Scene>().PlaceNpc(star->npcid, *setting->star_position)) spouseNpc_ = star->npcid;
 }
 
 // The bubble changes only when the wanted image does.
 void HomeFamily::RefreshMarriedStar() {
-  if (!spouseNpc_ || !core.me.GetMarriedStar()) return;
+  if (!spouseNpc_ || !core.Get<core::Me>().GetMarriedStar()) return;
   const auto npc = game.Get<Scene>().GetNpc(*spouseNpc_);
   if (!npc) return;
-  const std::string wanted = core.star.CanCareStar(game.Now()) ? CARE_POP : CHAT_POP;
+  const std::string wanted = core.Get<core::Star>().CanCareStar(game.Now()) ? CARE_POP : CHAT_POP;
   if (wanted == bubble_) return;
   npc->SetBubble(wanted);
   npc->SetBubbleVisible(!getCareReward_);
@@ -104,10 +104,10 @@ void HomeFamily::RefreshMarriedStar() {
 }
 
 bool HomeFamily::OnNpcChatTouched(SceneId figure) {
-  if (!spouseNpc_ || !core.me.GetMarriedStar()) return false;
+  if (!spouseNpc_ || !core.Get<core::Me>().GetMarriedStar()) return false;
   const auto npc = game.Get<Scene>().GetNpc(*spouseNpc_);
   if (!npc || !npc->IsSameNpc(figure)) return false;
-  if (core.star.CanCareStar(game.Now())) {
+  if (core.Get<core::Star>().CanCareStar(game.Now())) {
     game.Get<Star>().CareStar();
     bubble_.clear();
     return true;
@@ -126,13 +126,13 @@ Dialogue HomeFamily::SpouseDialog() {
   Dialogue dialogue{std::string(Math::Pick(game.random, DIALOG_STAR))};
   dialogue.rows.push_back({"亲吻", act(&HomeFamily::OnKiss)});
   DialogMenuRow& greet = dialogue.rows.emplace_back(DialogMenuRow{"甜言蜜语", act(&HomeFamily::OnStarGreet)});
-  const core::StarGreet greeting = core.whisper.GetStarGreet(game.Now());
+  const core::StarGreet greeting = core.Get<core::Whisper>().GetStarGreet(game.Now());
   if (greeting.next && greeting.next->cost_money2 > 2 && greeting.count < core::STAR_GREET_MAX_COUNT) {
     greet.icon = CHAT_MONEY2_URL;
     greet.iconText = Text(greeting.next->cost_money2);
   }
   dialogue.rows.push_back({"离婚", act(&HomeFamily::OnDivorce)});
-  if (core.me.GetWeddingProvenceInfo().nStarId == core.me.GetMarriedStar()) {
+  if (core.Get<core::Me>().GetWeddingProvenceInfo().nStarId == core.Get<core::Me>().GetMarriedStar()) {
     dialogue.rows.push_back({.label = "友好离婚",
                              .select = act(&HomeFamily::OnFriendlyDivorce),
                              .icon = CHAT_MONEY2_URL,
@@ -143,10 +143,10 @@ Dialogue HomeFamily::SpouseDialog() {
 }
 
 void HomeFamily::CareStarReward(const core::CareStarItem& item) {
-  if (!spouseNpc_ || !core.me.GetMarriedStar() || !item.item_id) return;
+  if (!spouseNpc_ || !core.Get<core::Me>().GetMarriedStar() || !item.item_id) return;
   const auto npc = game.Get<Scene>().GetNpc(*spouseNpc_);
   if (!npc) return;
-  const core::ItemSetting* setting = core.item.GetItemSetting(*item.item_id);
+  const core::ItemSetting* setting = core.Get<core::Item>().GetItemSetting(*item.item_id);
   const std::string line = ReplaceFirst(Math::Pick(game.random, LUCK_DIALOG_STAR), "%s", setting ? setting->name : "");
   const int itemId = *item.item_id;
   const int count = item.item_count;
@@ -163,15 +163,15 @@ void HomeFamily::CareStarReward(const core::CareStarItem& item) {
 void HomeFamily::OnKiss() {
   if (!spouseNpc_) return;
   game.Get<Scene>().SetNpcEmoji(*spouseNpc_, EMOJI_KISS);
-  if (core.whisper.GetFirstKiss(game.Now()) || !game.Get<Client>().PostSync(core::action::KISS)) return;
+  if (core.Get<core::Whisper>().GetFirstKiss(game.Now()) || !game.Get<Client>().PostSync(core::action::KISS)) return;
   game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nItemId = core::STAR_KISS_GET_ITEM_ID,
                                                          .nItemCount = core::STAR_KISS_GET_ITEM_COUNT}});
 }
 
 void HomeFamily::OnStarGreet() {
-  const std::optional<int> spouse = core.me.GetMarriedStar();
-  const core::StarSetting* star = spouse ? core.star.GetStarSetting(*spouse) : nullptr;
-  const core::StarGreet greeting = core.whisper.GetStarGreet(game.Now());
+  const std::optional<int> spouse = core.Get<core::Me>().GetMarriedStar();
+  const core::StarSetting* star = spouse ? core.Get<core::Star>().GetStarSetting(*spouse) : nullptr;
+  const core::StarGreet greeting = core.Get<core::Whisper>().GetStarGreet(game.Now());
   if (!star || !greeting.next) return;
   if (greeting.count >= core::STAR_GREET_MAX_COUNT) {
     game.Get<Ui>().Notice("提示", "今天的次数已用完，明天再聊吧！");
@@ -180,7 +180,7 @@ void HomeFamily::OnStarGreet() {
   const core::StarGreetTier tier = *greeting.next;
   if (!game.Get<Player>().CheckMoney(0, tier.cost_money2)) return;
   if (!game.Get<Client>().PostSync(core::action::STAR_GREET)) return;
-  const core::NpcSetting* npc = core.npc.GetNpcSetting(star->npcid);
+  const core::NpcSetting* npc = core.Get<core::Npc>().GetNpcSetting(star->npcid);
   StarContact contact{.nStarId = *spouse, .nNpcId = star->npcid, .sPicture = star->pic};
   if (npc) {
     contact.sName = npc->name;
@@ -194,9 +194,9 @@ void HomeFamily::OnStarGreet() {
 namespace {
 
 std::string_view SpouseName(const core::View& core) {
-  const std::optional<int> spouse = core.me.GetMarriedStar();
-  const core::StarSetting* star = spouse ? core.star.GetStarSetting(*spouse) : nullptr;
-  const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+  const std::optional<int> spouse = core.Get<core::Me>().GetMarriedStar();
+  const core::StarSetting* star = spouse ? core.Get<core::Star>().GetStarSetting(*spouse) : nullptr;
+  const core::NpcSetting* npc = star ? core.Get<core::Npc>().GetNpcSetting(star->npcid) : nullptr;
   return npc ? std::string_view(npc->name) : std::string_view();
 }
 
@@ -220,7 +220,7 @@ void HomeFamily::OnFriendlyDivorce() {
 
 // The figure stays in the room, without its bubble, until the scene is entered again.
 void HomeFamily::Divorce(bool friendly) {
-  if (script_.HasLeft() || !core.me.GetMarriedStar()) return;
+  if (script_.HasLeft() || !core.Get<core::Me>().GetMarriedStar()) return;
   const std::string name(SpouseName(core));
   RemoveBubble();
   if (!game.Get<Star>().DivorceStar(friendly)) return;
@@ -236,9 +236,10 @@ void HomeFamily::RemoveBubble() {
 
 // In every home scene: the third wedding's frame is granted once, without payment.
 void HomeFamily::RefreshWeddingFrame() {
-  const core::WeddingProvenceInfo& wedding = core.me.GetWeddingProvenceInfo();
-  if (!wedding.nStarId || wedding.nStarId != core.me.GetMarriedStar() || wedding.bPhotoFrame) return;
-  const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(core::STAR_WEDDING_PROVENCE_PHOTO_FRAME);
+  const core::WeddingProvenceInfo& wedding = core.Get<core::Me>().GetWeddingProvenceInfo();
+  if (!wedding.nStarId || wedding.nStarId != core.Get<core::Me>().GetMarriedStar() || wedding.bPhotoFrame) return;
+  const core::PhotoFrameSetting* frame =
+      core.Get<core::Player>().GetPhotoFrameSetting(core::STAR_WEDDING_PROVENCE_PHOTO_FRAME);
   if (!frame) return;
   if (!game.Get<Client>().PostSync(core::action::BUY_PHOTO_FRAME, core::STAR_WEDDING_PROVENCE_PHOTO_FRAME)) return;
   game.Get<Ui>().Notice("结婚奖励", Text("恭喜您获得“", frame->name, "”头像挂件！"));

@@ -70,8 +70,9 @@ void HomeFlowerpots::Enter() {
     ShowTubsPop();
     return true;
   }));
-  const core::TaskRecord* task = core.me.GetTaskInfo(GARDEN_TASK);
-  if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && task && task->bActive && Count(task->tbSubTask) == 1) {
+  const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(GARDEN_TASK);
+  if (core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE && task && task->bActive &&
+      Count(task->tbSubTask) == 1) {
     constexpr Spot frame{4, 0.3, 0.55};
     guideFrame_ = stage_.AddImage("image/ui/guide/guide_frame_bottom_left", frame);
     guideText_ = stage_.AddText("点击花盆可以种植花朵~还可以在商城购买更多的花盆哦。", frame, {0.229063, 0.184896});
@@ -88,7 +89,7 @@ void HomeFlowerpots::ShowTubsPop() {
     stage_.AddPop(PLANT_FLOWER_POP_INDEX_MAX, QUICK_SPOT, QUICK_POP);
     ShowQuickFlowerPop_ = true;
   }
-  const int tubs = core.me.GetTubsCount();
+  const int tubs = core.Get<core::Me>().GetTubsCount();
   for (int tub = 1; tub <= tubs && PLANT_FLOWER_POP_INDEX + tub < PLANT_FLOWER_POP_INDEX_MAX; ++tub) {
     const TubPosSetting* place = game.Get<Garden>().GetTubPosSetting(tub);
     if (!place) continue;
@@ -100,7 +101,7 @@ void HomeFlowerpots::ShowTubsPop() {
     }
   }
   const TimeStamp now = game.Now();
-  const std::map<int, core::PlantRecord>& plants = core.me.GetPlantTable();
+  const std::map<int, core::PlantRecord>& plants = core.Get<core::Me>().GetPlantTable();
   for (int tub = 1; tub <= tubs; ++tub) {
     if (!PlantInfoTable_.contains(tub)) continue;
     if (const core::PlantRecord* plant = Find(plants, tub)) {
@@ -173,8 +174,8 @@ void HomeFlowerpots::Open(int key, Spot spot, int type, std::vector<host::Select
 
 void HomeFlowerpots::OpenTubList(int tub) {
   const TubPosSetting* place = game.Get<Garden>().GetTubPosSetting(tub);
-  if (!place || tub > core.me.GetTubsCount() || TubSelectList_.contains(tub)) return;
-  const core::PlantRecord* plant = Find(core.me.GetPlantTable(), tub);
+  if (!place || tub > core.Get<core::Me>().GetTubsCount() || TubSelectList_.contains(tub)) return;
+  const core::PlantRecord* plant = Find(core.Get<core::Me>().GetPlantTable(), tub);
   const FlowerLook look = game.Get<Garden>().GetFlowerStatus(plant, game.Now(), false);
   if (look.status == core::GARDEN_FLOWER_WAIT_PLANT_STATUS) {
     return Open(tub, TubSpot(*place), LIST_PLANT, {BlueRow("种花"), RedRow("取消")});
@@ -182,7 +183,7 @@ void HomeFlowerpots::OpenTubList(int tub) {
   if (look.status == core::GARDEN_FLOWER_IS_RIPE_STATUS) {
     return Open(tub, TubSpot(*place), LIST_HARVEST, {BlueRow("收获"), RedRow("取消")});
   }
-  const core::ItemSetting* seed = core.item.GetItemSetting(plant->nGardenSeed);
+  const core::ItemSetting* seed = core.Get<core::Item>().GetItemSetting(plant->nGardenSeed);
   std::vector<host::SelectionRow> rows{GreyText(seed ? seed->name : std::string())};
   const bool water = look.needCare.value_or(false);
   if (water) rows.push_back(BlueRow("浇水"));
@@ -244,7 +245,8 @@ bool HomeFlowerpots::OnTubRow(int tub, int type, int row) {
 }
 
 void HomeFlowerpots::OnQuickRow(int row) {
-  const core::VipLevelSetting* vip = core.vip.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+  const core::VipLevelSetting* vip =
+      core.Get<core::Vip>().GetVipLevelSetting(core.Get<core::Me>().GetBaseAttrib().nVipLevel);
   if (!vip || !vip->quick_garden) {
     game.Get<Ui>().Confirm(
         GARDEN_TITLE,

@@ -43,13 +43,13 @@ void HomeScene::OpenGuideArrow(int layer, std::optional<Number> left, std::optio
 }
 
 bool HomeScene::RefreshGuide() {
-  const int step = core.me.GetGuideInfo();
+  const int step = core.Get<core::Me>().GetGuideInfo();
   if (step == 5 && !guide_.frame) {
     stage.AddPop(GUIDE_TV_ID, TV_SPOT, {"image/scene/obj/img_job_pop_down"});
     ShowHint("点击气泡关闭电视机");
     return false;
   }
-  const bool female = core.me.GetPlayerSex() == core::PLAYER_FEMALE;
+  const bool female = core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE;
   if (female && ((step >= 7 && step <= 21) || (step >= 24 && step <= 30))) {
     if (!guide_.arrow) {
       ShowDownArrow(3, {3, 0.024902, 0.5});
@@ -57,7 +57,7 @@ bool HomeScene::RefreshGuide() {
     }
     OpenGuideArrow(3, 0.024902, std::nullopt);
   }
-  const core::TaskRecord* gardenTask = core.me.GetTaskInfo(GARDEN_TASK);
+  const core::TaskRecord* gardenTask = core.Get<core::Me>().GetTaskInfo(GARDEN_TASK);
   if (female && scene.GetCurrentScene() == "sh_home" && gardenTask && gardenTask->bActive &&
       Count(gardenTask->tbSubTask) == 1) {
     if (!guide_.arrow) ShowDownArrow(4, {4, 0.95, 0.5});
@@ -90,7 +90,7 @@ void HomeScene::OnTvOff() {
 
 // Dragging away at step 5 starts the TV over.
 void HomeScene::OnSceneDraggingBegin() {
-  if (core.me.GetGuideInfo() != 5 || !guide_.frame) return;
+  if (core.Get<core::Me>().GetGuideInfo() != 5 || !guide_.frame) return;
   stage.DelProgress({GUIDE_LAYER, PROGRESS_ID});
   RemoveHint();
 }

@@ -37,7 +37,7 @@ HomeScene::HomeScene(Game& owner)
 
 // The way out stays locked until the guide has shown the home.
 void HomeScene::OnSpecialize(SceneSetting& setting) {
-  if (core.me.GetGuideInfo() >= 5) return;
+  if (core.Get<core::Me>().GetGuideInfo() >= 5) return;
   for (TriggerRow& trigger : setting.trigger) {
     if (trigger.scene == "sh_new_world") {
       trigger.lock = true;
@@ -74,26 +74,28 @@ void HomeScene::OnEnter() {
   children_.ShowBaby();
   if (IsGardenScene()) flowerpots_.Enter();
 
-  const std::optional<int> step =
-      core.me.GetPlayerSex() == core::PLAYER_FEMALE ? std::optional(core.me.GetGuideInfo()) : std::nullopt;
+  const std::optional<int> step = core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE
+                                      ? std::optional(core.Get<core::Me>().GetGuideInfo())
+                                      : std::nullopt;
   if (step && *step >= 41 && *step <= 54 && !guide_.arrow) ShowDownArrow(3, {3, 0.024902, 0.5});
   // The player dropped out while the TV was being switched off.
-  if (core.me.GetGuideInfo() == 6) game.Get<Guide>().GuideNext();
+  if (core.Get<core::Me>().GetGuideInfo() == 6) game.Get<Guide>().GuideNext();
 }
 
 // The one homelist row of this scene, and whether the player owns it.
 void HomeScene::FindHome() {
   const std::string& current = scene.GetCurrentScene();
-  for (const int id : core.home.GetHomeList()) {
-    const core::HomeSetting* home = core.home.GetHomeSetting(id);
+  for (const int id : core.Get<core::Home>().GetHomeList()) {
+    const core::HomeSetting* home = core.Get<core::Home>().GetHomeSetting(id);
     if (!home || home->scene != current) continue;
     visit_.home = home;
-    if (current == PLANE_SCENE && (!core.me.GetHomeInfo(PLANE_HOME) || !core.me.GetHomeInfo(id))) {
+    if (current == PLANE_SCENE &&
+        (!core.Get<core::Me>().GetHomeInfo(PLANE_HOME) || !core.Get<core::Me>().GetHomeInfo(id))) {
       scene.ClearNpc(PLANE_NPC);
     } else {
       loadPlaneNpc_ = true;
     }
-    if (core.me.GetHomeInfo(id)) {
+    if (core.Get<core::Me>().GetHomeInfo(id)) {
       // A home that is owned has no seller, also where the scene's own table names it.
       if (home->npcid) scene.ClearNpc(*home->npcid);
       visit_.bought = true;
@@ -122,13 +124,15 @@ void HomeScene::OnRefresh() {
         scene.LoadTraffic();
         loadTraffic_ = true;
       }
-      if (!loadPlaneNpc_ && core.me.GetHomeInfo(PLANE_HOME) && core.me.GetHomeInfo(PLANE_NPC_HOME)) PlacePlaneNpc();
+      if (!loadPlaneNpc_ && core.Get<core::Me>().GetHomeInfo(PLANE_HOME) &&
+          core.Get<core::Me>().GetHomeInfo(PLANE_NPC_HOME))
+        PlacePlaneNpc();
     }
     decoration_.DrawFurniture();
     bestie_.BestieShow();
     return;
   }
-  if (!visit_.home || !core.me.GetHomeInfo(visit_.home->id)) return;
+  if (!visit_.home || !core.Get<core::Me>().GetHomeInfo(visit_.home->id)) return;
   OnBought();
 }
 
@@ -160,7 +164,7 @@ void HomeScene::OnLeave() {
 
 void HomeScene::OnPopTouched(SceneId pop) {
   scene.CloseSpecialSceneList();
-  if (core.me.GetGuideInfo() == 5 && pop.layer == 5 && pop.id == GUIDE_TV_ID) {
+  if (core.Get<core::Me>().GetGuideInfo() == 5 && pop.layer == 5 && pop.id == GUIDE_TV_ID) {
     OnTvTouched();
     return;
   }
@@ -182,11 +186,11 @@ void HomeScene::OnPopTouched(SceneId pop) {
 }
 
 void HomeScene::OnPopProgressTouched(SceneId bar) {
-  if (core.me.GetGuideInfo() == 5 && bar.id == PROGRESS_ID) OnTvProgressTouched();
+  if (core.Get<core::Me>().GetGuideInfo() == 5 && bar.id == PROGRESS_ID) OnTvProgressTouched();
 }
 
 void HomeScene::OnSceneProgressScrollOver(SceneId bar) {
-  if (core.me.GetGuideInfo() == 6 && bar.id == PROGRESS_ID) OnTvOff();
+  if (core.Get<core::Me>().GetGuideInfo() == 6 && bar.id == PROGRESS_ID) OnTvOff();
 }
 
 void HomeScene::OnSceneListTouched(SceneId list, int row) {

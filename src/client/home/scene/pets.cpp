@@ -40,8 +40,10 @@ const core::HomePetPlace* HomePets::Place(int place) const {
 
 void HomePets::ShowBuyPetPop() {
   const core::HomeSetting* home = visit_.home;
-  if (!home || !visit_.bought || core.me.GetPlayerSex() != core::PLAYER_FEMALE || core.me.GetGuideInfo() < 41) return;
-  const std::vector<int> owned = core.me.GetOwnPetList();
+  if (!home || !visit_.bought || core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE ||
+      core.Get<core::Me>().GetGuideInfo() < 41)
+    return;
+  const std::vector<int> owned = core.Get<core::Me>().GetOwnPetList();
   for (const core::HomePetPlace& place : home->pet) {
     if (Contains(owned, place.pet) || BUY_PET_POP_INDEX + place.id >= BUY_PET_POP_INDEX_MAX) continue;
     stage_.AddPop(BUY_PET_POP_INDEX + place.id, Spot(place), BUY_PET_POP);
@@ -61,9 +63,9 @@ SceneId HomePets::AddList(const core::HomePetPlace& place, const std::vector<hos
 void HomePets::OpenBuyPetList(int placeId) {
   mainSelect_.clear();
   const core::HomePetPlace* place = Place(placeId);
-  const core::PetSetting* pet = place ? core.pet.GetPetSetting(place->pet) : nullptr;
+  const core::PetSetting* pet = place ? core.Get<core::Pet>().GetPetSetting(place->pet) : nullptr;
   if (!pet) return;
-  const core::NpcSetting* npc = core.npc.GetNpcSetting(pet->npcid);
+  const core::NpcSetting* npc = core.Get<core::Npc>().GetNpcSetting(pet->npcid);
   host::SelectionRow& row = mainSelect_.emplace_back(BlueRow(npc ? npc->name : std::string()));
   row.icons.push_back(pet->price1 != 0 ? host::IconText{CASH_ICON, Text(pet->price1)}
                                        : host::IconText{DIAMOND_ICON, Text(pet->price2)});
@@ -89,7 +91,7 @@ void HomePets::HidePreview() {
 bool HomePets::OnSceneListTouchedPet(SceneId list, int row) {
   if (!open_ || open_->list != list) return false;
   const core::HomePetPlace* place = Place(open_->place);
-  const core::PetSetting* pet = place ? core.pet.GetPetSetting(place->pet) : nullptr;
+  const core::PetSetting* pet = place ? core.Get<core::Pet>().GetPetSetting(place->pet) : nullptr;
   if (!pet) return true;
   if (selectStatus_ == STATUS_CLASS_ONE) {
     if (row != 1) return RecoverPetPop(), true;
@@ -112,12 +114,12 @@ bool HomePets::OnSceneListTouchedPet(SceneId list, int row) {
 
 void HomePets::AskToBuy(const core::PetSetting& pet) {
   if (!game.Get<Player>().CheckMoney(pet.price1, pet.price2)) return;
-  if (core.me.GetBaseAttrib().nRank < pet.req_rank) {
-    const core::RankSetting* rank = core.player.GetRankSetting(pet.req_rank);
+  if (core.Get<core::Me>().GetBaseAttrib().nRank < pet.req_rank) {
+    const core::RankSetting* rank = core.Get<core::Player>().GetRankSetting(pet.req_rank);
     game.Get<Ui>().Notice("提示", Text("您的名望还没有达到", rank ? rank->name : std::string(), "级"));
     return;
   }
-  const core::NpcSetting* npc = core.npc.GetNpcSetting(pet.npcid);
+  const core::NpcSetting* npc = core.Get<core::Npc>().GetNpcSetting(pet.npcid);
   const int petId = pet.id;
   game.Get<Ui>().Confirm("提示", Text("确定要购买", npc ? npc->name : std::string(), "吗"), script_.Keep([this, petId] {
     if (!script_.HasLeft() && open_) Buy(petId);
@@ -129,7 +131,7 @@ void HomePets::Buy(int petId) {
   if (!game.Get<Pet>().OwnPet(petId)) return;
   previewed_.reset();
   RecoverPetPop();
-  const core::PetSetting* pet = core.pet.GetPetSetting(petId);
+  const core::PetSetting* pet = core.Get<core::Pet>().GetPetSetting(petId);
   if (pet && pet->birth_scene) game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, pet->fame, Spot(*pet->birth_scene));
 }
 

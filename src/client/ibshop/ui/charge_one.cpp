@@ -16,13 +16,14 @@ class ChargeOne final : public Window {
 
   bool OnOpen(const ChargeOneArgs& args) {
     game.Get<Ui>().SaveGuideRecord("charge_one");
-    const core::RechargeGoods* goods = args.nGoodsId ? core.ibshop.GetRechargeSetting(*args.nGoodsId) : nullptr;
+    const core::RechargeGoods* goods =
+        args.nGoodsId ? core.Get<core::IbShop>().GetRechargeSetting(*args.nGoodsId) : nullptr;
     if (!goods) return false;
     const int id = goods->id;
     SetImage("ImgShow", goods->picture);
     CloseOn("BtnClose");
     OnClick("BtnCharge", [this, id] {
-      if (core.money_history.CheckRechargeLimit(id, game.Now())) return game.Get<IbShop>().Recharge(id);
+      if (core.Get<core::MoneyHistory>().CheckRechargeLimit(id, game.Now())) return game.Get<IbShop>().Recharge(id);
       game.Get<Ui>().Notice("提示信息", "一元礼包每日只能购买一次，请明日再来购买。");
     });
     return true;

@@ -42,14 +42,16 @@ void DrawGoodsCell(Game& game, const Cell& cell, const core::RechargeGoods& good
   if (look != Look::ReviewBuild) cell.SetImageObj(TAG_FRAME, "image/ui/common/frame_size_6_9sprite");
   cell.SetImageObj(TAG_DIAMOND, "image/ui/player/money2_size_2");
   cell.SetTextObj(TAG_REWARD, review && goods.id >= 900 ? Text(10) : Text(goods.reward_money3));
-  const std::optional<core::RechargeFreeInfo> free = game.core.recharge_bonus.GetRechargeFreeInfo(goods.id, now);
+  const std::optional<core::RechargeFreeInfo> free =
+      game.core.Get<core::RechargeBonus>().GetRechargeFreeInfo(goods.id, now);
   if (look == Look::Mall && free && free->IsNextFree()) {
     cell.SetImageObj(TAG_PRICE, "image/ui/ibshop/luckyfree");
   } else {
     cell.SetTextObj(TAG_PRICE, Text("￥", goods.price));
   }
-  const core::RechargeDouble twice = game.core.recharge_bonus.GetRechargeDouble(now, goods.id);
-  const bool firstOpen = goods.first_money2 > 0 && game.core.money_history.CheckFirstRecharge(goods.id, now);
+  const core::RechargeDouble twice = game.core.Get<core::RechargeBonus>().GetRechargeDouble(now, goods.id);
+  const bool firstOpen =
+      goods.first_money2 > 0 && game.core.Get<core::MoneyHistory>().CheckFirstRecharge(goods.id, now);
   const auto circle = [&](const std::string& lines) {
     cell.SetImageObj(TAG_TAG, "image/ui/ibshop/circle_tips");
     cell.SetTextObj(TAG_TAG_TEXT, lines);
@@ -72,13 +74,14 @@ void DrawGoodsCell(Game& game, const Cell& cell, const core::RechargeGoods& good
 // A month card that runs long yet is refused here; a first recharge with its bonus is asked about.
 void TapGoods(Game& game, const core::RechargeGoods& goods) {
   const TimeStamp now = game.Now();
-  if (!game.core.ibshop.CanRenew(goods, now)) {
+  if (!game.core.Get<core::IbShop>().CanRenew(goods, now)) {
     game.Get<Ui>().Notice("月卡购买", Text(goods.id == 1 ? "贵宾卡" : "钻石卡",
                                            "剩余领取天数还很长哦~学弟学妹不要心急哟~小于60天时再来点我吧！"));
     return;
   }
-  if (!game.core.money_history.CheckFirstRecharge(goods.id, now)) return game.Get<IbShop>().Recharge(goods.id);
-  const std::optional<core::RechargeResult> result = game.core.ibshop.CalcRechargeReward(goods.id, 1, now);
+  if (!game.core.Get<core::MoneyHistory>().CheckFirstRecharge(goods.id, now))
+    return game.Get<IbShop>().Recharge(goods.id);
+  const std::optional<core::RechargeResult> result = game.core.Get<core::IbShop>().CalcRechargeReward(goods.id, 1, now);
   const Number total = result ? result->nMoney2 + result->nMoney3 : 0;
   const int id = goods.id;
   game.Get<Ui>().Confirm("充值福利", Text("您本次充值可以获得额外赠送的钻石哦！（本次充值将获得", total, "钻石）"),
@@ -100,7 +103,7 @@ class MallBase : public Window {
       if (const core::RechargeGoods* const* goods = Nth(goods_, CellToGoods(index, columns()) + 1))
         TapGoods(game, **goods);
     });
-    shownTotal_ = core.me.GetBaseAttrib().nRecharge;
+    shownTotal_ = core.Get<core::Me>().GetBaseAttrib().nRecharge;
   }
 
   int columns() const { return (Count(goods_) + 1) / 2; }
@@ -115,8 +118,8 @@ class MallBase : public Window {
 
   // True when a payment was credited since the last look. After a logout there is nobody to look at.
   bool TotalChanged() {
-    if (!core.me.GetPlayer()) return false;
-    const Number total = core.me.GetBaseAttrib().nRecharge;
+    if (!core.Get<core::Me>().GetPlayer()) return false;
+    const Number total = core.Get<core::Me>().GetBaseAttrib().nRecharge;
     if (total == shownTotal_) return false;
     shownTotal_ = total;
     return true;
@@ -180,7 +183,7 @@ class Mall final : public MallBase {
       FillGrid();
       bool freeOrder = false;
       for (const core::RechargeGoods* goods : goods_) {
-        freeOrder = freeOrder || core.recharge_bonus.GetRechargeFreeInfo(goods->id, game.Now()).has_value();
+        freeOrder = freeOrder || core.Get<core::RechargeBonus>().GetRechargeFreeInfo(goods->id, game.Now()).has_value();
       }
       SetVisible("ImgRechargeFree", freeOrder && look_ == Look::Mall);
       if (look_ == Look::Review) Hide("ImgNextVipBg", "BtnVip");
@@ -191,11 +194,11 @@ class Mall final : public MallBase {
 
   void ShowVip() {
     if (look_ == Look::Review) return;
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     SetImage("ImgNowVip", game.Get<Scene>().GetVipImg(base.nVipLevel, 2));
     const Progress bar = Bind<Progress>("PrgVip");
     if (base.nVipLevel < core::ACT_MAX_VIP_LV) {
-      const core::VipLevelSetting* next = core.vip.GetVipLevelSetting(base.nVipLevel + 1);
+      const core::VipLevelSetting* next = core.Get<core::Vip>().GetVipLevelSetting(base.nVipLevel + 1);
       const Number target = next ? next->recharge : 0;
       SetTxt("TxtVip", Text("再充值", target - base.nRecharge, "钻石就能成为："));
       Show("ImgNextVip");
@@ -204,7 +207,7 @@ class Mall final : public MallBase {
       SetTxt("TxtPrg", Text(base.nRecharge, "/", target));
       return;
     }
-    const core::VipLevelSetting* top = core.vip.GetVipLevelSetting(core::ACT_MAX_VIP_LV);
+    const core::VipLevelSetting* top = core.Get<core::Vip>().GetVipLevelSetting(core::ACT_MAX_VIP_LV);
     SetTxt("TxtVip", "会员等级已达最高，享受全部特权");
     Hide("ImgNextVip");
     bar.SetProgress(1);
@@ -244,7 +247,7 @@ class Mall final : public MallBase {
           {"充值", "取消"}, [&ui] { ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
       return;
     }
-    const core::IbGoods* goods = core.ibshop.GetIbGoodsSetting(goodsId);
+    const core::IbGoods* goods = core.Get<core::IbShop>().GetIbGoodsSetting(goodsId);
     if (!goods) return;
     const Number gain = (energy ? goods->reward_energy : goods->reward_money1) * units;
     const Number price = goods->price2 * units;

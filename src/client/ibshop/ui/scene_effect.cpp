@@ -29,7 +29,7 @@ class SceneEffect final : public Window {
 
   void OnOpen(const SceneEffectArgs& args) {
     args_ = args;
-    effects_ = core.scene_effect.GetSceneEffectSetting();
+    effects_ = core.Get<core::SceneEffect>().GetSceneEffectSetting();
     const std::string title =
         args.tbFriend
             ? Text("赠送给", game.Get<Relation>().GetFriendRemark(args.tbFriend->account, args.tbFriend->name),
@@ -47,15 +47,15 @@ class SceneEffect final : public Window {
 
  private:
   void ShowBalance() {
-    if (!core.me.GetPlayer()) return;
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    if (!core.Get<core::Me>().GetPlayer()) return;
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     SetTxt("TxtMoney", Text("你拥有", base.nMoney2 + base.nMoney3, "钻石。(其中付费钻石", base.nMoney3, "个，免费钻石",
                             base.nMoney2, "个，需要付费钻石才能购买特效，付费钻石只能通过充值渠道获得)"));
   }
 
   void DrawRow(const Cell& cell, int index) {
     const core::SceneEffectSetting& effect = effects_[index];
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     cell.SetImageObj(TAG_OUTLINE, index == selected_ ? "image/ui/share/share_click_outline_9sprit"
                                                      : "image/ui/common/frame_size_6_9sprite");
     cell.SetImageObj(TAG_ICON, effect.icon);
@@ -93,8 +93,8 @@ class SceneEffect final : public Window {
 
   // False when there is nothing to count down.
   bool ShowTimeLeft() {
-    if (!core.me.GetPlayer()) return false;
-    const core::SceneEffects owned = core.scene_effect.GetSceneEffect(game.Now());
+    if (!core.Get<core::Me>().GetPlayer()) return false;
+    const core::SceneEffects owned = core.Get<core::SceneEffect>().GetSceneEffect(game.Now());
     const TimeStamp* end = args_.tbFriend ? nullptr : Find(owned.tbList, effects_[selected_].id);
     const Number left = end ? Time::CalcTimeStampDiff(*end, game.Now()) : 0;
     SetVisible("ImgTimeLeft", left > 0);
@@ -109,13 +109,13 @@ class SceneEffect final : public Window {
   void Buy(int index) {
     Select(index);
     const core::SceneEffectSetting effect = effects_[index];
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     if (base.nLevel < effect.need_level) {
       return game.Get<Ui>().Notice(
           "提示", Text("等级不足！角色等级需要达到", effect.need_level, "级才能购买", effect.name, "！"));
     }
     if (base.nRank < effect.need_rank) {
-      const core::RankSetting* rank = core.player.GetRankSetting(effect.need_rank);
+      const core::RankSetting* rank = core.Get<core::Player>().GetRankSetting(effect.need_rank);
       return game.Get<Ui>().Notice(
           "提示", Text("名望不足！名望需要达到", rank ? rank->name : "", "才能购买", effect.name, "！"));
     }
@@ -126,7 +126,7 @@ class SceneEffect final : public Window {
         Text("确定要花费", effect.money3, "付费钻石购买", effect.name, receiver ? Text("并送给", receiver->name) : "",
              "？(当前拥有", base.nMoney3, "付费钻石)"),
         Keep([this, effect, receiver] { Send(effect, receiver); }));
-    const core::SceneEffects owned = core.scene_effect.GetSceneEffect(game.Now());
+    const core::SceneEffects owned = core.Get<core::SceneEffect>().GetSceneEffect(game.Now());
     const int* worn = Find(owned.tbWear, effect.scene);
     if (owned.tbList.contains(effect.id) && (!worn || *worn != effect.id)) {
       game.Get<Client>().PostSync(core::action::WEAR_SCENE_EFFECT, effect.id);

@@ -19,7 +19,7 @@ void RegisterIbShopScreens(Ui& ui) {
 std::vector<const core::RechargeGoods*> ListMallGoods(const Game& game) {
   std::vector<const core::RechargeGoods*> goods;
   const bool review = game.Get<Client>().IsNixaAudit();
-  for (const auto& [id, row] : game.core.ibshop.GetRechargeSetting()) {
+  for (const auto& [id, row] : game.core.Get<core::IbShop>().GetRechargeSetting()) {
     if (review || id < 900) goods.push_back(&row);
   }
   return goods;

@@ -24,19 +24,20 @@ class VipTips final : public Window {
     CloseOn("BtnClose");
     OnClick("BtnVipLeft", [this] { ShowLevel(level_ - 1); });
     OnClick("BtnVipRight", [this] { ShowLevel(level_ + 1); });
-    ShowLevel(std::min(core.me.GetBaseAttrib().nVipLevel + 1, core::PLAYER_VIP_MAX));
+    ShowLevel(std::min(core.Get<core::Me>().GetBaseAttrib().nVipLevel + 1, core::PLAYER_VIP_MAX));
   }
 
  private:
   void ShowLevel(int level) {
     level_ = std::clamp(level, 1, core::PLAYER_VIP_MAX);
-    const core::VipLevelSetting* row = core.vip.GetVipLevelSetting(level_);
+    const core::VipLevelSetting* row = core.Get<core::Vip>().GetVipLevelSetting(level_);
     SetTxt("TxtCondition", Format("累计充值%d钻石可享受该级特权", row ? row->recharge : 0));
     lines_.clear();
     if (level_ > 1) lines_.push_back(Text("1.享受会员", level_ - 1, "所有福利"));
     for (const VipRightDesc& right : game.Get<Activity>().GetVipRightsDesc()) {
       const Value value = row ? row->columns[right.key] : Value();
-      if (value.IsNull() || value == Value(false) || !core.vip.CheckShowVipdesc(level_, right.key)) continue;
+      if (value.IsNull() || value == Value(false) || !core.Get<core::Vip>().CheckShowVipdesc(level_, right.key))
+        continue;
       std::string desc;
       if (const Number* number = value.AsNumber()) {
         const bool discount = right.key == "avatar_discounts" || right.key == "lottery_discounts";

@@ -107,7 +107,8 @@ bool Backpack::OnOpen(const ItemArgs& args) {
 bool Backpack::OfferByMode(std::optional<ItemTab>& tab) {
   if (const auto* tickets = std::get_if<PickSaleTicket>(&args_.pick)) {
     offered_.emplace();
-    const core::VipLevelSetting* vip = core.vip.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+    const core::VipLevelSetting* vip =
+        core.Get<core::Vip>().GetVipLevelSetting(core.Get<core::Me>().GetBaseAttrib().nVipLevel);
     const Number factor = vip ? vip->avatar_discounts : 1;
     for (const core::SaleTicketInfo& ticket : core::SHOP_SALE_TICKET_LIST) {
       if (ticket.sale_type == tickets->money_type && ticket.discount < factor) offered_->insert(ticket.item_id);
@@ -116,7 +117,8 @@ bool Backpack::OfferByMode(std::optional<ItemTab>& tab) {
     return true;
   }
   if (const auto* coupons = std::get_if<PickCoupon>(&args_.pick)) {
-    offered_ = core.item.GetActivityDiscountItem(coupons->event_type, game.Now(), coupons->money_type).items;
+    offered_ =
+        core.Get<core::Item>().GetActivityDiscountItem(coupons->event_type, game.Now(), coupons->money_type).items;
     tab = TAB_STUFFS;
     return !offered_->empty();
   }
@@ -126,8 +128,8 @@ bool Backpack::OfferByMode(std::optional<ItemTab>& tab) {
   }
   if (std::holds_alternative<PickPuzzlePiece>(args_.pick)) {
     tab = TAB_GARGEN_ITEM;
-    for (const core::ItemSetting* piece : core.item.GetItemSettingByType(core::ITEM_TYPE_PUZZLE_ITEM)) {
-      if (core.me.GetItemCount(piece->id) > 0) return true;
+    for (const core::ItemSetting* piece : core.Get<core::Item>().GetItemSettingByType(core::ITEM_TYPE_PUZZLE_ITEM)) {
+      if (core.Get<core::Me>().GetItemCount(piece->id) > 0) return true;
     }
     game.Get<Ui>().Notice("拼图碎片", "你还没有碎片，快去收集拼图碎片吧！");
     return false;
@@ -135,8 +137,8 @@ bool Backpack::OfferByMode(std::optional<ItemTab>& tab) {
   const std::optional<core::ItemType> garden = GardenType(args_.pick);
   if (!garden) return true;
   tab = TAB_GARGEN_ITEM;
-  for (const core::ItemSetting* item : core.item.GetItemSettingByType(*garden)) {
-    if (core.me.GetItemCount(item->id) > 0) return true;
+  for (const core::ItemSetting* item : core.Get<core::Item>().GetItemSettingByType(*garden)) {
+    if (core.Get<core::Me>().GetItemCount(item->id) > 0) return true;
   }
   struct Missing {
     const char* text;
@@ -159,10 +161,12 @@ bool Backpack::OfferFertilizer() {
   const int health = game.Get<Bestie>().GetHealthPoint();
   offered_.emplace();
   bool fits = false;
-  for (const core::BestieCareSetting& row : core.bestie.GetCareTreeSetting(core::BESTIE_TREE_CARE_TYPE_FERTILIZER)) {
+  for (const core::BestieCareSetting& row :
+       core.Get<core::Bestie>().GetCareTreeSetting(core::BESTIE_TREE_CARE_TYPE_FERTILIZER)) {
     if (health < row.health_lower || health > row.health_upper) continue;
     fits = true;
-    if (row.cost_item_id && core.me.GetItemCount(*row.cost_item_id) > 0) offered_->insert(*row.cost_item_id);
+    if (row.cost_item_id && core.Get<core::Me>().GetItemCount(*row.cost_item_id) > 0)
+      offered_->insert(*row.cost_item_id);
   }
   if (!fits) {
     game.Get<Ui>().Notice("施肥", "当前无需施肥，您可以选择其他方式养育小树！");
@@ -201,7 +205,7 @@ void Backpack::RefreshItemList() {
   const bool puzzle = std::holds_alternative<PickPuzzlePiece>(args_.pick);
   std::vector<BackpackEntry> usable;
   std::vector<BackpackEntry> others;
-  const std::vector<core::InventoryEntry>& inventory = core.item.GetInventory();
+  const std::vector<core::InventoryEntry>& inventory = core.Get<core::Item>().GetInventory();
   for (auto entry = inventory.rbegin(); entry != inventory.rend(); ++entry) {
     if (entry->nCount <= 0 || (offered_ && !offered_->contains(entry->nId))) continue;
     const core::ItemSetting* item = game.Get<Item>().GetItemSetting(entry->nId);
@@ -273,7 +277,7 @@ void Backpack::DrawCell(const Cell& cell, int index) {
     cell.SetImageObj(TAG_ICON, game.Get<Item>().GetItemIcon(item.id, 1));
   }
   cell.SetTextObj(TAG_COUNT, entry.nCount, {}, {.x = 0.9, .y = 0.1, .anchorX = 1, .anchorY = 0});
-  if (current_ == TAB_DRAWINGS && item.costume && core.me.GetCostumeStatus(*item.costume)) {
+  if (current_ == TAB_DRAWINGS && item.costume && core.Get<core::Me>().GetCostumeStatus(*item.costume)) {
     cell.SetImageObj(TAG_DONE, "image/ui/item/item_drawing_complete_icon");
   }
   cell.SetImageObj(TAG_FRAME, index + 1 == curSel_ ? CELL_SELECTED : item.frame);
@@ -343,7 +347,7 @@ void Backpack::FillItemInfo() {
   }
   SetTxt("TxtName", item.name);
   ShowLevelStars(*this, item.level);
-  SetTxt("TxtCount", Format("拥有%d件", core.me.GetItemCount(item.id)));
+  SetTxt("TxtCount", Format("拥有%d件", core.Get<core::Me>().GetItemCount(item.id)));
   SetTxt("TxtDesc", item.desc);
   SetVisible("TxtSellHint", !item.sellable);
   SetVisible("ImgPriceType", item.sellable);
@@ -372,7 +376,7 @@ std::string Backpack::FunctionLabel(const core::ItemSetting& item) {
   }
   if (type == core::ITEM_TYPE_PUZZLE_ITEM) return std::holds_alternative<PickPuzzlePiece>(*mode) ? "使用" : "送给朋友";
   if (offered_ && offered_->contains(item.id)) return "使用";
-  if (item.send_item_id && core.item.GetItemSetting(*item.send_item_id)) return "送给朋友";
+  if (item.send_item_id && core.Get<core::Item>().GetItemSetting(*item.send_item_id)) return "送给朋友";
   switch (type) {
     case core::ITEM_TYPE_STUFF_ITEM:
     case core::ITEM_TYPE_EVENT_ITEM:
@@ -429,7 +433,7 @@ void Backpack::ShowMaterials(const core::ItemSetting& design) {
   std::string place;
   std::string designer;
   if (const std::optional<int> npcId = game.Get<Item>().GetDesigner(design.id)) {
-    if (const core::NpcSetting* npc = core.npc.GetNpcSetting(*npcId)) designer = npc->name;
+    if (const core::NpcSetting* npc = core.Get<core::Npc>().GetNpcSetting(*npcId)) designer = npc->name;
     if (const std::optional<std::string> scene = game.Get<Item>().GetDesignerScene(*npcId)) {
       if (const SceneSetting* setting = game.Get<Scene>().GetSceneSetting(*scene)) {
         city = setting->citydesc;
@@ -439,12 +443,12 @@ void Backpack::ShowMaterials(const core::ItemSetting& design) {
   }
   Bind<Label>("TxtDrawingNpc")
       .RichTextSetText(MakeRichText({Text("到", city, "的"), {place, "#F456A4"}, "找", {designer, "#55AD31"}, "制作"}));
-  ShowMaterialRows(*this, design, curMaterials_, [this](int id) { return core.me.GetItemCount(id); });
+  ShowMaterialRows(*this, design, curMaterials_, [this](int id) { return core.Get<core::Me>().GetItemCount(id); });
 }
 
 std::string Backpack::ShowConditions(const core::ItemSetting& key) {
   Show("PnlCondition");
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   struct Condition {
     std::string text;
     std::string value;
@@ -456,16 +460,16 @@ std::string Backpack::ShowConditions(const core::ItemSetting& key) {
         {Text("角色等级达到", key.req_lv, "级"), Text(base.nLevel, "/", key.req_lv), base.nLevel >= key.req_lv});
   }
   if (key.req_rank > 1) {
-    const core::RankSetting* rank = core.player.GetRankSetting(key.req_rank);
+    const core::RankSetting* rank = core.Get<core::Player>().GetRankSetting(key.req_rank);
     const bool met = base.nRank >= key.req_rank;
     conditions.push_back({Text("角色声望达到", rank ? rank->name : ""), met ? "1/1" : "0/1", met});
   }
   if (key.req_star_id && key.req_star_favor > 1) {
     std::string npc;
-    if (const core::StarSetting* star = core.star.GetStarSetting(*key.req_star_id)) {
-      if (const core::NpcSetting* setting = core.npc.GetNpcSetting(star->npcid)) npc = setting->name;
+    if (const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(*key.req_star_id)) {
+      if (const core::NpcSetting* setting = core.Get<core::Npc>().GetNpcSetting(star->npcid)) npc = setting->name;
     }
-    const core::StarStatus* status = core.me.GetStarStatus(*key.req_star_id);
+    const core::StarStatus* status = core.Get<core::Me>().GetStarStatus(*key.req_star_id);
     const int favor = status ? status->nFavorLevel : 1;
     conditions.push_back({Text("与", npc, "好感度达到", key.req_star_favor - 1, "心"),
                           Text(favor - 1, "/", key.req_star_favor - 1), favor >= key.req_star_favor});
@@ -484,7 +488,7 @@ std::string Backpack::ShowConditions(const core::ItemSetting& key) {
   }
   SetVisible("TxtConditionTitle", !conditions.empty());
   const Button function = Bind<Button>("BtnFunc");
-  if (!key.property.empty() && core.me.JudgeTaskProperty(key.property)) {
+  if (!key.property.empty() && core.Get<core::Me>().JudgeTaskProperty(key.property)) {
     function.SetEnabled(false);
     return "已使用";
   }
@@ -493,14 +497,14 @@ std::string Backpack::ShowConditions(const core::ItemSetting& key) {
 }
 
 void Backpack::UpdateLeftTime(bool start) {
-  const BackpackEntry* entry = core.me.GetPlayer() ? Selected() : nullptr;
+  const BackpackEntry* entry = core.Get<core::Me>().GetPlayer() ? Selected() : nullptr;
   RichText text;
   if (entry && entry->setting->type == core::ITEM_TYPE_PORTION) {
     const core::ItemSetting& potion = *entry->setting;
     const TimeStamp now = game.Now();
     const auto add = [&](Number rate, core::AccelerationKind kind, auto describe) {
       if (rate <= 0) return;
-      const std::optional<core::RunningPotion> running = core.me.GetItemAccelerationInfo(kind, now);
+      const std::optional<core::RunningPotion> running = core.Get<core::Me>().GetItemAccelerationInfo(kind, now);
       if (!running) return;
       AddRun(text, describe(running->rate), "", true);
       const RichText left = RichTextParse(Text("剩余", GetTimeStringMarked(running->secondsLeft)));
@@ -554,8 +558,8 @@ std::string Backpack::GetTimeStringMarked(Number seconds) {
 
 void Backpack::Merge() {
   int count = 0;
-  for (const auto& [id, row] : core.item.GetMergeItemSetting()) {
-    if (row.count > 0) count += core.me.GetItemCount(row.id) / row.count;
+  for (const auto& [id, row] : core.Get<core::Item>().GetMergeItemSetting()) {
+    if (row.count > 0) count += core.Get<core::Me>().GetItemCount(row.id) / row.count;
   }
   if (count <= 0) return game.Get<Ui>().Notice("道具整理", "当前没有可整理的道具");
   game.Get<Ui>().Confirm("道具整理", Text("当前拥有", count, "个道具可以整理，确定需要整理吗？"), Keep([this] {

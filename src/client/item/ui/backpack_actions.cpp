@@ -43,7 +43,7 @@ void Backpack::OnFunction() {
   if (!entry) return;
   const core::ItemSetting& item = *entry->setting;
   const bool puzzleMode = std::holds_alternative<PickPuzzlePiece>(args_.pick);
-  if (!puzzleMode && item.send_item_id && core.item.GetItemSetting(*item.send_item_id)) return Give(item);
+  if (!puzzleMode && item.send_item_id && core.Get<core::Item>().GetItemSetting(*item.send_item_id)) return Give(item);
   if (offered_ && offered_->contains(item.id)) return Pick(item);
   switch (item.type) {
     case core::ITEM_TYPE_ACTIVITY_DISCOUNT:
@@ -93,15 +93,15 @@ bool Backpack::GiveTo(int itemId, const FriendEntry& friendly) {
   if (!item) return false;
   const std::string title = Text("赠送", item->name);
   const std::string shown = game.Get<Relation>().GetFriendRemark(friendly.sAccount, friendly.sName);
-  if (core.me.GetItemCount(itemId) <= 0) {
+  if (core.Get<core::Me>().GetItemCount(itemId) <= 0) {
     game.Get<Ui>().Notice(title, Text("您的", item->name, "送完啦！"));
     return false;
   }
-  if (core.me.GetBaseAttrib().nLevel < item->send_req_level) {
+  if (core.Get<core::Me>().GetBaseAttrib().nLevel < item->send_req_level) {
     game.Get<Ui>().Notice(title, Text("等级需要达到", item->send_req_level, "才能赠送", item->name));
     return false;
   }
-  const int given = FindOr(core.me.GetSendCandyInfo(itemId), friendly.sAccount);
+  const int given = FindOr(core.Get<core::Me>().GetSendCandyInfo(itemId), friendly.sAccount);
   if (given > 0 && given + 1 > item->send_limit_count) {
     game.Get<Ui>().Notice(title, Text("您已经送给“", shown, "”", given, "份", item->name, "啦！（同一个好友最多只能送",
                                       item->send_limit_count, "份", item->name, "）"));
@@ -114,7 +114,8 @@ bool Backpack::GiveTo(int itemId, const FriendEntry& friendly) {
                            if (!game.Get<Star>().SendWeddingCandy(itemId, 1, account)) return;
                            game.Get<Ui>().Notice(title, Text("成功赠送给“", shown, "”", name, "！"));
                            RefreshCurSelItem();
-                           if (core.me.GetItemCount(itemId) <= 0) return game.Get<Ui>().CloseWindow(UI_FRIEND);
+                           if (core.Get<core::Me>().GetItemCount(itemId) <= 0)
+                             return game.Get<Ui>().CloseWindow(UI_FRIEND);
                            if (const auto picker = game.Get<Ui>().FindOpenWindow(UI_FRIEND))
                              picker->RefeshTableView("TbvFriendList");
                          }));
@@ -132,7 +133,7 @@ void Backpack::Pick(const core::ItemSetting& item) {
 
 // One at once while fewer than two are held, else as many as the count dialog says.
 void Backpack::UseSome(const core::ItemSetting& item, const std::function<bool(int count)>& use) {
-  if (core.me.GetItemCount(item.id) < 2) {
+  if (core.Get<core::Me>().GetItemCount(item.id) < 2) {
     use(1);
     return;
   }
@@ -186,7 +187,7 @@ void Backpack::GiveFlowers(const core::ItemSetting& flower, const PickFlower& mo
 }
 
 void Backpack::FillSlot(const core::ItemSetting& piece, const PickPuzzlePiece& mode) {
-  const core::JigsawSetting* jigsaw = core.jigsaw.GetJigsawSetting(mode.nAcId);
+  const core::JigsawSetting* jigsaw = core.Get<core::Jigsaw>().GetJigsawSetting(mode.nAcId);
   const core::JigsawFragment* slot = nullptr;
   if (jigsaw) {
     for (const core::JigsawFragment& each : jigsaw->item_list) {
@@ -194,7 +195,7 @@ void Backpack::FillSlot(const core::ItemSetting& piece, const PickPuzzlePiece& m
     }
   }
   if (!slot || slot->item_id != piece.id) return game.Get<Ui>().Notice("提示", "点亮的位置不对！");
-  if (core.me.GetItemCount(piece.id) <= 0) {
+  if (core.Get<core::Me>().GetItemCount(piece.id) <= 0) {
     return game.Get<Ui>().Notice("提示", "还未完成拼图，缺失的拼图还可以与小伙伴分享获得！");
   }
   if (!mode.fnCallback) return;
@@ -210,7 +211,7 @@ void Backpack::FillSlot(const core::ItemSetting& piece, const PickPuzzlePiece& m
 
 bool Backpack::CheckUse(const core::ItemSetting& item) {
   const TimeStamp now = game.Now();
-  const auto usesToday = [&] { return core.item.GetUsesToday(item.id, now) + 1; };
+  const auto usesToday = [&] { return core.Get<core::Item>().GetUsesToday(item.id, now) + 1; };
   const auto refuse = [&](int limit) {
     game.Get<Ui>().Notice("使用信息",
                           Text("您今天已经使用了", limit, "个", item.name, "，今日无法再次使用，请明天再使用。"));
@@ -219,7 +220,7 @@ bool Backpack::CheckUse(const core::ItemSetting& item) {
   if (item.type == core::ITEM_TYPE_PORTION) {
     for (const RunningEffect& effect : RUNNING_EFFECTS) {
       if (item.*effect.rate <= 0) continue;
-      const std::optional<core::RunningPotion> running = core.me.GetItemAccelerationInfo(effect.kind, now);
+      const std::optional<core::RunningPotion> running = core.Get<core::Me>().GetItemAccelerationInfo(effect.kind, now);
       if (!running) continue;
       game.Get<Ui>().MsgBox(effect.title, effect.text, {.nTime = running->secondsLeft});
       return false;
@@ -227,7 +228,7 @@ bool Backpack::CheckUse(const core::ItemSetting& item) {
     if (item.daily_use > 0 && usesToday() > item.daily_use) return refuse(item.daily_use);
   }
   if (item.id == core::BABY_EXCHANGE_ITEM_ID) {
-    if (!core.me.IsBabyGrowUp()) {
+    if (!core.Get<core::Me>().IsBabyGrowUp()) {
       game.Get<Ui>().Notice("使用信息", "宝宝等级不足，需要宝宝等级20以上才能使用该道具。");
       return false;
     }
@@ -254,7 +255,7 @@ void Backpack::Use(const core::ItemSetting& item) {
       item.type == core::ITEM_TYPE_PORTION && (item.recover_energy > 0 || item.reward_favor > 0 || item.daily_use > 0 ||
                                                item.add_energy_limit > 0 || item.add_flower_count > 0);
   const bool one = item.id == core::BABY_EXCHANGE_ITEM_ID || item.type == core::ITEM_TYPE_QUEST_KEY ||
-                   core.me.GetItemCount(item.id) < 2 || item.unique || timed;
+                   core.Get<core::Me>().GetItemCount(item.id) < 2 || item.unique || timed;
   if (one) {
     use(1);
     return;

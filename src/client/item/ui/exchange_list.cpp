@@ -48,9 +48,10 @@ class ExchangeList final : public Window {
   void OnOpen(const ExchangeListArgs& args) {
     type_ = args.nLotteryType.value_or(core::LOTTERY_TYPE_MONEY2);
     CloseOn("BtnClose");
-    const core::LotterySetting* lottery = core.lottery.GetLotterySetting(type_);
+    const core::LotterySetting* lottery = core.Get<core::Lottery>().GetLotterySetting(type_);
     stuff_ = lottery ? lottery->item_id : std::nullopt;
-    if (const core::GoodsLists<core::LotteryExchangeGoods>* goods = core.item.GetExchangeItemSetting(type_)) {
+    if (const core::GoodsLists<core::LotteryExchangeGoods>* goods =
+            core.Get<core::Item>().GetExchangeItemSetting(type_)) {
       for (int page = 0; page < 3; ++page) {
         if (const auto* list = Find(*goods, PAGES[page].kind)) lists_[page] = *list;
         std::stable_sort(lists_[page].begin(), lists_[page].end(), [this](const auto& a, const auto& b) {
@@ -83,7 +84,7 @@ class ExchangeList final : public Window {
     return costume ? costume->level : 0;
   }
 
-  void ShowStuffCount() { SetTxt("TxtCount", stuff_ ? core.me.GetItemCount(*stuff_) : 0); }
+  void ShowStuffCount() { SetTxt("TxtCount", stuff_ ? core.Get<core::Me>().GetItemCount(*stuff_) : 0); }
 
   // Every page is a full grid: the cells past the end of the list stay empty.
   void DrawPage() {
@@ -98,7 +99,7 @@ class ExchangeList final : public Window {
   void DrawCell(const Cell& cell, const core::LotteryExchangeGoods& goods) {
     cell.SetImageObj(TAG_BG, CELL_BACKGROUND);
     const auto price = [&](int count) {
-      const core::ItemSetting* cost = core.item.GetItemSetting(goods.cost_item);
+      const core::ItemSetting* cost = core.Get<core::Item>().GetItemSetting(goods.cost_item);
       cell.SetImageObj(TAG_PRICE_ICON, cost ? cost->pic + "_size_3" : "");
       cell.SetTextObj(TAG_PRICE, count, {.color = "#BE7D17"});
     };
@@ -108,7 +109,7 @@ class ExchangeList final : public Window {
     };
     if (!goods.item) {
       cell.SetImageObj(TAG_ICON, FitCostumeIcon(game, goods.id));
-      if (core.me.GetCostumeStatus(goods.id)) {
+      if (core.Get<core::Me>().GetCostumeStatus(goods.id)) {
         cell.SetImageObj(TAG_OWNED, "image/ui/item/exchange_acquired_icon");
         if (const core::LotteryExchangeGoods* duplicate = Duplicate(goods)) price(duplicate->cost_count);
       } else {
@@ -120,11 +121,11 @@ class ExchangeList final : public Window {
     } else {
       cell.SetImageObj(TAG_ICON, goods.item->pic + "_size_2");
       if (goods.item->type == core::ITEM_TYPE_DESIGN_MAP && goods.item->costume &&
-          core.me.GetCostumeStatus(*goods.item->costume)) {
+          core.Get<core::Me>().GetCostumeStatus(*goods.item->costume)) {
         cell.SetImageObj(TAG_OWNED, "image/ui/item/exchange_acquired_icon");
       } else {
         nameBar();
-        if (goods.item->unique && core.item.GetItemInfo(goods.id)) {
+        if (goods.item->unique && core.Get<core::Item>().GetItemInfo(goods.id)) {
           cell.SetImageObj(TAG_OWNED, "image/ui/item/exchange_acquired_icon");
         }
         price(goods.cost_count);
@@ -135,24 +136,25 @@ class ExchangeList final : public Window {
   }
 
   const core::LotteryExchangeGoods* Duplicate(const core::LotteryExchangeGoods& goods) const {
-    return goods.duplicate ? core.item.GetExchangeGoods(core::ITEM_TYPE_STUFF_ITEM, *goods.duplicate) : nullptr;
+    return goods.duplicate ? core.Get<core::Item>().GetExchangeGoods(core::ITEM_TYPE_STUFF_ITEM, *goods.duplicate)
+                           : nullptr;
   }
 
   void Touch(int index) {
     const core::LotteryExchangeGoods* goods = Nth(lists_[page_], pager_.first() + index + 1);
     if (!goods) return;
-    if (!goods->item && core.me.GetCostumeStatus(goods->id)) {
+    if (!goods->item && core.Get<core::Me>().GetCostumeStatus(goods->id)) {
       if (const core::LotteryExchangeGoods* duplicate = Duplicate(*goods)) goods = duplicate;
     }
     const std::string name = GoodsName(game, goods->goods());
-    if (!goods->item && core.me.GetCostumeStatus(goods->id)) {
+    if (!goods->item && core.Get<core::Me>().GetCostumeStatus(goods->id)) {
       return game.Get<Ui>().Notice("兑换信息", Text("您已经拥有了", name, "，无法再次兑换"));
     }
     if (goods->item && goods->item->type == core::ITEM_TYPE_DESIGN_MAP && goods->item->costume &&
-        core.me.GetCostumeStatus(*goods->item->costume)) {
+        core.Get<core::Me>().GetCostumeStatus(*goods->item->costume)) {
       return game.Get<Ui>().Notice("兑换信息", Text("您已经合成了", name, "，无法再次兑换"));
     }
-    if (goods->item && goods->item->unique && core.item.GetItemInfo(goods->id)) {
+    if (goods->item && goods->item->unique && core.Get<core::Item>().GetItemInfo(goods->id)) {
       return game.Get<Ui>().Notice("兑换信息", Text("您已经兑换过", name, "，无法再次兑换"));
     }
     game.Get<Ui>().OpenWindow(UI_ITEM_EXCHANGE,

@@ -41,7 +41,7 @@ class ItemCountDialog : public Window {
     return item_;
   }
 
-  int held() const { return core.me.GetItemCount(args_.nItemId); }
+  int held() const { return core.Get<core::Me>().GetItemCount(args_.nItemId); }
   void ShowCountOf(int whole) const {
     SetTxt("TxtSellCount", Text(std::min(stepper_.count(), MOST), "/", std::min(whole, MOST)));
   }
@@ -112,7 +112,7 @@ class ItemBuy final : public ItemCountDialog {
     OnClick("BtnBuy", [this] { AskToBuy(); });
     const core::ItemSetting* item = game.Get<Item>().GetItemSetting(args.nItemId);
     if (!Fill(args, item && item->buyable)) return stepper_.Show(0, 0);
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     int most = 0;
     if (item_->buy1 > 0) {
       SetImage("ImgPriceType", MONEY1_ICON);

@@ -50,11 +50,11 @@ class ItemDetail final : public Window {
     switch (source.type) {
       case SourceType::Stage: {
         const GameSetting* stage = game.Get<CasualGame>().getGameSettings(source.id);
-        return stage && core.me.GetBaseAttrib().nLevel >= stage->req_lv;
+        return stage && core.Get<core::Me>().GetBaseAttrib().nLevel >= stage->req_lv;
       }
       case SourceType::Exchange:
       case SourceType::Divine:
-        return core.me.GetGuideInfo() > GUIDE_STEP_OF_DRAWS;
+        return core.Get<core::Me>().GetGuideInfo() > GUIDE_STEP_OF_DRAWS;
       default:
         return true;
     }

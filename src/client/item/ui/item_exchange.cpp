@@ -54,7 +54,7 @@ class ItemExchange final : public Window {
   bool OnOpen(const ItemExchangeArgs& args) {
     args_ = args;
     spouseBonus_ = 0;
-    item_ = args.goods.kind == core::GoodsKind::Item ? core.item.GetItemSetting(args.goods.id) : nullptr;
+    item_ = args.goods.kind == core::GoodsKind::Item ? core.Get<core::Item>().GetItemSetting(args.goods.id) : nullptr;
     costume_ = GetGoodsCostume(core, args.goods);
     name_ = GoodsName(game, args.goods);
     CloseOn("BtnReturn");
@@ -66,10 +66,10 @@ class ItemExchange final : public Window {
   }
 
   // Also the helpers of the modes below.
-  int Held(int itemId) const { return core.me.GetItemCount(itemId); }
-  Number Cash() const { return core.me.GetBaseAttrib().nMoney1; }
-  Number Paid() const { return core.me.GetBaseAttrib().nMoney3; }
-  Number Bound() const { return core.me.GetBaseAttrib().nMoney2; }
+  int Held(int itemId) const { return core.Get<core::Me>().GetItemCount(itemId); }
+  Number Cash() const { return core.Get<core::Me>().GetBaseAttrib().nMoney1; }
+  Number Paid() const { return core.Get<core::Me>().GetBaseAttrib().nMoney3; }
+  Number Bound() const { return core.Get<core::Me>().GetBaseAttrib().nMoney2; }
   Number Diamonds() const { return Bound() + Paid(); }
   bool IsGoods(core::ItemType type) const { return item_ && item_->type == type; }
   bool Unique() const { return item_ && item_->unique; }
@@ -146,7 +146,7 @@ class ItemExchange final : public Window {
     measure.bound = std::min(measure.bound, *allowance);
     if (IsGoods(core::ITEM_TYPE_COSTUME_ITEM)) ++measure.owned;
     if (Unique()) {
-      const int unique = core.item.GetItemInfo(args_.goods.id) ? 0 : 1;
+      const int unique = core.Get<core::Item>().GetItemInfo(args_.goods.id) ? 0 : 1;
       measure.bound = unique;
       measure.owned = std::min(measure.owned, unique);
     }
@@ -182,14 +182,15 @@ class ItemExchange final : public Window {
     const std::string limit = exchange ? "限兑" : "限购";
     int today = 0;
     if (exchange) {
-      today = core.me.CheckDailyExchangeItem(args_.goods.id, now);
+      today = core.Get<core::Me>().CheckDailyExchangeItem(args_.goods.id, now);
     } else if (std::holds_alternative<Exchange<TYPE_DAILY_BUY>>(args_.terms)) {
-      today = core.activity.GetItemDailyBuyCount(args_.goods.id, now);
+      today = core.Get<core::Activity>().GetItemDailyBuyCount(args_.goods.id, now);
     } else if (const auto* bestie = std::get_if<Exchange<TYPE_BESTIE_SHOP>>(&args_.terms)) {
-      const core::BestieGoods* goods = core.bestie.GetExchangeItemSetting(bestie->goods_type, args_.goods.id);
-      today = goods ? core.bestie.GetDailyBuyCount(*goods, now) : 0;
+      const core::BestieGoods* goods =
+          core.Get<core::Bestie>().GetExchangeItemSetting(bestie->goods_type, args_.goods.id);
+      today = goods ? core.Get<core::Bestie>().GetDailyBuyCount(*goods, now) : 0;
     } else {
-      today = core.guild.GetGuildExchangeItemTime(args_.goods.id, now);
+      today = core.Get<core::Guild>().GetGuildExchangeItemTime(args_.goods.id, now);
     }
     const int left = args_.daily - today;
     if (left <= 0) {
@@ -205,9 +206,9 @@ class ItemExchange final : public Window {
   void ShowOwned(int owned) {
     if (std::holds_alternative<Exchange<TYPE_RANDOM_SHOP_COSTUME>>(args_.terms)) {
       int shown = 0;
-      if (core.me.GetCostumeStatus(args_.goods.id)) {
+      if (core.Get<core::Me>().GetCostumeStatus(args_.goods.id)) {
         shown = 1;
-        const core::ItemSetting* duplicate = core.item.GetRanseCostume2ItemList(args_.goods.id);
+        const core::ItemSetting* duplicate = core.Get<core::Item>().GetRanseCostume2ItemList(args_.goods.id);
         if (duplicate && Held(duplicate->id) > 0) shown += Held(duplicate->id);
       }
       return SetTxt("TxtCount", Text("拥有", shown, "件"));
@@ -221,13 +222,13 @@ class ItemExchange final : public Window {
     const int held = Held(args_.goods.id);
     switch (args_.goods.kind) {
       case core::GoodsKind::Costume:
-        return {core.me.GetCostumeStatus(args_.goods.id) ? 1 : 0, 1};
+        return {core.Get<core::Me>().GetCostumeStatus(args_.goods.id) ? 1 : 0, 1};
       case core::GoodsKind::StarCostume:
-        return {core.me.GetStarCostumeStatus(args_.goods.id) ? 1 : 0, 1};
+        return {core.Get<core::Me>().GetStarCostumeStatus(args_.goods.id) ? 1 : 0, 1};
       case core::GoodsKind::BabyCostume:
         if constexpr (!std::is_same_v<Terms, Exchange<TYPE_MONEY3_BUY>> &&
                       !std::is_same_v<Terms, Exchange<TYPE_BUILD_BESTIE>>) {
-          return {core.me.GetBabyCostumeStatus(args_.goods.id) ? 1 : 0, 1};
+          return {core.Get<core::Me>().GetBabyCostumeStatus(args_.goods.id) ? 1 : 0, 1};
         }
         break;
       case core::GoodsKind::Item:
@@ -243,8 +244,8 @@ class ItemExchange final : public Window {
   }
 
   Number GuildMoney() const {
-    const core::GuildMembership* member = core.me.GetPlayerGuildInfo();
-    return member && member->sGuildId ? core.guild.GetGuildMoney() : 0;
+    const core::GuildMembership* member = core.Get<core::Me>().GetPlayerGuildInfo();
+    return member && member->sGuildId ? core.Get<core::Guild>().GetGuildMoney() : 0;
   }
 
   Measure MeasureMode(const Exchange<TYPE_MONEY3_BUY>& terms, int held) {
@@ -318,7 +319,7 @@ class ItemExchange final : public Window {
   Number ShopBalance(const ShopPrice& price) const {
     if (price.price1 > 0) return Cash();
     if (price.price2 > 0) return Diamonds();
-    return core.me.GetGardenCoin();
+    return core.Get<core::Me>().GetGardenCoin();
   }
   static std::string_view ShopIcon(const ShopPrice& price) {
     if (price.price1 > 0) return MONEY1;
@@ -341,11 +342,11 @@ class ItemExchange final : public Window {
   }
 
   void ShowCost(const Exchange<TYPE_LOTTERY>& terms, int n) {
-    const core::ItemSetting* cost = core.item.GetItemSetting(terms.cost_item.id);
+    const core::ItemSetting* cost = core.Get<core::Item>().GetItemSetting(terms.cost_item.id);
     ShowTotal(0, cost ? cost->pic + "_size_1" : "", terms.cost_item.count * n, Held(terms.cost_item.id));
   }
   void ShowCost(const Exchange<TYPE_DAILY_EXCHANGE>& terms, int n) {
-    const core::ItemSetting* cost = core.item.GetItemSetting(terms.cost_item.id);
+    const core::ItemSetting* cost = core.Get<core::Item>().GetItemSetting(terms.cost_item.id);
     ShowTotal(0, cost ? cost->pic + "_size_1" : "", terms.cost_item.count * n, Held(terms.cost_item.id));
   }
   void ShowCost(const Exchange<TYPE_STAR_EXCHANGE>& terms, int n) {
@@ -381,7 +382,7 @@ class ItemExchange final : public Window {
     ShowTotal(1, "image/ui/garden/garden_favor_icon_1", point * n, std::nullopt);
     if (fame > 0) ShowTotal(2, "image/ui/player/fame_size_2", fame * n, std::nullopt);
     spouseBonus_ = 0;
-    if (core.me.GetMarriedStar() == terms.star_id) {
+    if (core.Get<core::Me>().GetMarriedStar() == terms.star_id) {
       spouseBonus_ = FloorToInt(point * n * core::SEND_FLOWER_EXTRA_POINT_RATE);
     }
     if (spouseBonus_ > 0) {
@@ -471,15 +472,15 @@ class ItemExchange final : public Window {
     } else if (price.price2 > 0) {
       if (!CheckMoney(0, total)) return;
       money = "钻石";
-    } else if (core.me.GetGardenCoin() < total) {
+    } else if (core.Get<core::Me>().GetGardenCoin() < total) {
       return game.Get<Ui>().Notice("花园币不足，无法兑换！", "");
     }
     AskThenHand(terms, "购买信息", Text("确定花费", total, money, "购买", n, "个", name_, "吗？"), false);
   }
   void Confirm(const Exchange<TYPE_GARDEN_STAR>& terms, int n) {
     std::string npc;
-    if (const core::StarSetting* star = core.star.GetStarSetting(terms.star_id)) {
-      if (const core::NpcSetting* setting = core.npc.GetNpcSetting(star->npcid)) npc = setting->name;
+    if (const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(terms.star_id)) {
+      if (const core::NpcSetting* setting = core.Get<core::Npc>().GetNpcSetting(star->npcid)) npc = setting->name;
     }
     const Number point = item_ ? item_->point : 0;
     AskThenHand(terms, "赠送信息",
@@ -515,7 +516,7 @@ class ItemExchange final : public Window {
     if (callback) callback();
   }
   void Confirm(const Exchange<TYPE_GUILD>& terms, int n) {
-    const core::GuildMembership* member = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* member = core.Get<core::Me>().GetPlayerGuildInfo();
     if (!member || !member->sGuildId) {
       return game.Get<Ui>().Notice("购买信息", "您已经不在学院内，请加入新的学院重新购买。");
     }
@@ -543,10 +544,12 @@ class ItemExchange final : public Window {
       case core::GoodsKind::Item:
         break;
     }
-    if (IsGoods(core::ITEM_TYPE_DESIGN_MAP) && item_->costume && core.me.GetCostumeStatus(*item_->costume)) {
+    if (IsGoods(core::ITEM_TYPE_DESIGN_MAP) && item_->costume &&
+        core.Get<core::Me>().GetCostumeStatus(*item_->costume)) {
       return Text("您已经合成了", name_, "，无法再次购买");
     }
-    if (Unique() && core.item.GetItemInfo(args_.goods.id)) return Text("您已经购买过", name_, "，无法再次购买");
+    if (Unique() && core.Get<core::Item>().GetItemInfo(args_.goods.id))
+      return Text("您已经购买过", name_, "，无法再次购买");
     return std::nullopt;
   }
 

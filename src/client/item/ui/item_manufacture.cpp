@@ -36,7 +36,7 @@ class ItemManufacture final : public Window {
     grid_.OnTouch([this](int index) { Select(index + 1); });
     const ManufactureShopRow* shop = game.Get<Item>().GetManufactureShopInfo(args.nNpcId);
     SetImage("ImgNpc", shop ? shop->designer_portrait : "image/ui/item/kr_designer_portrait");
-    const core::NpcRelation relation = core.npc.GetNpcRelation(args.nNpcId);
+    const core::NpcRelation relation = core.Get<core::Npc>().GetNpcRelation(args.nNpcId);
     SetTxt("TxtRelationLv", relation.nLevel);
     Bind<Progress>("PrgRelation")
         .SetProgress(relation.nMaxIntimate > 0 ? relation.nCurIntimate / relation.nMaxIntimate : 0);
@@ -55,11 +55,11 @@ class ItemManufacture final : public Window {
   void RefreshDrawingList() {
     list_.clear();
     const std::span<const int> shop = game.Get<Item>().GetManufactureShopSetting(args_.nNpcId);
-    for (const core::ItemSetting* design : core.item.GetItemSettingByType(core::ITEM_TYPE_DESIGN_MAP)) {
+    for (const core::ItemSetting* design : core.Get<core::Item>().GetItemSettingByType(core::ITEM_TYPE_DESIGN_MAP)) {
       if (std::find(shop.begin(), shop.end(), design->id) == shop.end()) continue;
-      const bool complete = design->costume && core.me.GetCostumeStatus(*design->costume);
-      if (core.me.GetItemCount(design->id) <= 0 && !complete) continue;
-      list_.push_back({design, complete, core.item.HasMaterials(design->material)});
+      const bool complete = design->costume && core.Get<core::Me>().GetCostumeStatus(*design->costume);
+      if (core.Get<core::Me>().GetItemCount(design->id) <= 0 && !complete) continue;
+      list_.push_back({design, complete, core.Get<core::Item>().HasMaterials(design->material)});
     }
     std::stable_sort(list_.begin(), list_.end(), [](const DrawingEntry& a, const DrawingEntry& b) {
       if (a.bComplete != b.bComplete) return !a.bComplete;
@@ -97,7 +97,8 @@ class ItemManufacture final : public Window {
     SetTxt("TxtName", entry && entry->setting->costume ? CostumeName(game, *entry->setting->costume) : "");
     if (entry && entry->setting->costume) costume.SetClipped(FitCostumeIcon(game, *entry->setting->costume));
     if (entry) {
-      ShowMaterialRows(*this, *entry->setting, materials_, [this](int id) { return core.me.GetItemCount(id); });
+      ShowMaterialRows(*this, *entry->setting, materials_,
+                       [this](int id) { return core.Get<core::Me>().GetItemCount(id); });
     } else {
       materials_.clear();
       for (int i = 1; i <= MATERIAL_LINKS; ++i) Hide(Text("TxtStuff", i), Text("TxtStuffCount", i));
@@ -109,7 +110,7 @@ class ItemManufacture final : public Window {
       return Hide("BtnMake");
     }
     const core::ItemSetting& design = *entry->setting;
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     const bool cash = design.cost_money1 > 0;
     const Number cost = cash ? design.cost_money1 : design.cost_money2;
     const Number holding = cash ? base.nMoney1 : base.nMoney2 + base.nMoney3;
@@ -130,7 +131,8 @@ class ItemManufacture final : public Window {
   void Make() {
     const DrawingEntry* entry = Nth(list_, selected_);
     if (!entry) return;
-    if (!core.item.HasMaterials(entry->setting->material)) return game.Get<Ui>().Notice("制作", "材料不足！");
+    if (!core.Get<core::Item>().HasMaterials(entry->setting->material))
+      return game.Get<Ui>().Notice("制作", "材料不足！");
     if (game.Get<Item>().Manufacture(entry->setting->id)) RefreshDrawingList();
   }
 

@@ -30,13 +30,13 @@ class Director final : public NpcClass {
   }
 
   Dialogue OnDialog() override {
-    const core::JobRecord* job = core.me.GetCurrentJob();
+    const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
     if (!job) return {.message = "你还没有接到工作呢，先去经纪人那里预约一份工作吧！", .rows = {CancelRow("知道了")}};
     if (job->tbScript) return {.message = GetRandomChat(), .rows = WithQuit({QuizRow("开始台词")}, "退出")};
     if (!job->nStar)
       return {.message = "先去经纪人的办公桌上把剧本读熟，再来找我对台词吧。", .rows = {CancelRow("知道了")}};
     if (!job->tbStartTime) return UpdateWaitStar();
-    if (core.job.CanFinishJob() || !game.Get<Job>().GetLeftTime() || *job->nStar >= job->nMaxStar)
+    if (core.Get<core::Job>().CanFinishJob() || !game.Get<Job>().GetLeftTime() || *job->nStar >= job->nMaxStar)
       return {.message = GetRandomChat(), .rows = {CancelRow("稍后再来")}};
     return {
         .message = GetRandomChat(),
@@ -54,7 +54,8 @@ class Director final : public NpcClass {
   };
 
   bool MayQuit() const {
-    return core.me.GetPlayerSex() != core::PLAYER_FEMALE || core.me.GetGuideInfo() >= GUIDE_CAN_QUIT;
+    return core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE ||
+           core.Get<core::Me>().GetGuideInfo() >= GUIDE_CAN_QUIT;
   }
 
   // The row that gives up sits before the closing one, where the guide allows it.
@@ -78,8 +79,8 @@ class Director final : public NpcClass {
   // Starts the quiz, or, when it was left halfway, goes on to the next candidate.
   AfterRow OnShowScript() {
     if (tbScriptStatus) return NextCandidate();
-    const core::JobRecord* job = core.me.GetCurrentJob();
-    const core::JobSetting* setting = job && job->tbScript ? core.job.GetJobSetting(job->nJobId) : nullptr;
+    const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
+    const core::JobSetting* setting = job && job->tbScript ? core.Get<core::Job>().GetJobSetting(job->nJobId) : nullptr;
     if (!setting) return AfterRow::Close;
     ScriptStatus status{.sDialog = setting->dialog.prologue};
     for (int line = 0; line < 2; ++line) {
@@ -123,8 +124,8 @@ class Director final : public NpcClass {
     game.Get<Scene>().SetNpcEmoji(nNpcId, right ? EMOJI_RIGHT : EMOJI_WRONG);
     ++status.nScript;
     status.nCurrent = 1;
-    const core::JobRecord* job = core.me.GetCurrentJob();
-    const core::JobSetting* setting = job ? core.job.GetJobSetting(job->nJobId) : nullptr;
+    const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
+    const core::JobSetting* setting = job ? core.Get<core::Job>().GetJobSetting(job->nJobId) : nullptr;
     if (status.nScript == 2) {
       if (setting) status.sDialog = status.tbScore[0] ? setting->dialog.first_right : setting->dialog.first_wrong;
       return AfterRow::Stay;
@@ -133,7 +134,7 @@ class Director final : public NpcClass {
     closing_ = setting ? setting->dialog.total_right[score_] : "";
     tbScriptStatus.reset();
     if (!game.Get<Job>().CheckScript(score_)) return AfterRow::Stay;
-    const core::JobRecord* checked = core.me.GetCurrentJob();
+    const core::JobRecord* checked = core.Get<core::Me>().GetCurrentJob();
     const Number progress = checked ? checked->nStar.value_or(0) : 0;
     if (progress > 0) {
       game.Get<Ui>().Notice("拍摄进度", Text("您答对了", score_, "句台词，恭喜您获得了", progress, "点拍摄进度。"));
@@ -167,21 +168,21 @@ class Director final : public NpcClass {
 
   AfterRow OnQuickJob() {
     Ui& ui = game.Get<Ui>();
-    const core::JobRecord* job = core.me.GetCurrentJob();
+    const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
     if (!job) {
       ui.Notice(QUICK_TITLE, "目前没有进行中的工作。");
       return AfterRow::Close;
     }
-    const core::JobHistory* history = core.me.GetJobHistory(job->nJobId);
+    const core::JobHistory* history = core.Get<core::Me>().GetJobHistory(job->nJobId);
     if (!history || history->nTotalStar < core::GRADE_PERFECT) {
       ui.Notice(QUICK_TITLE, Text("快速拍摄这部影片需要该影片拍摄累计达到五星才能使用（目前累计",
                                   history ? history->nTotalStar : 0, "星）。"));
       return AfterRow::Close;
     }
-    const core::ItemSetting* ticket = core.item.GetItemSetting(core::QUICK_JOB_TICKET);
+    const core::ItemSetting* ticket = core.Get<core::Item>().GetItemSetting(core::QUICK_JOB_TICKET);
     const std::string name = ticket ? ticket->name : "";
-    if (core.me.GetItemCount(core::QUICK_JOB_TICKET) <= 0) {
-      if (core.me.GetBaseAttrib().nVipLevel >= core::PLAYER_VIP_MAX) {
+    if (core.Get<core::Me>().GetItemCount(core::QUICK_JOB_TICKET) <= 0) {
+      if (core.Get<core::Me>().GetBaseAttrib().nVipLevel >= core::PLAYER_VIP_MAX) {
         ui.Notice(QUICK_TITLE, Text("您没有“", name, "”不能快速拍摄啦。"));
       } else {
         ui.MsgBox(QUICK_TITLE,
@@ -192,14 +193,14 @@ class Director final : public NpcClass {
       }
       return AfterRow::Close;
     }
-    const core::JobSetting* setting = core.job.GetJobSetting(job->nJobId);
+    const core::JobSetting* setting = core.Get<core::Job>().GetJobSetting(job->nJobId);
     const core::JobTap& tap = setting->stage.pop;
-    if (core.me.GetBaseAttrib().nEnergy < tap.cost_energy) {
+    if (core.Get<core::Me>().GetBaseAttrib().nEnergy < tap.cost_energy) {
       ui.Notice(QUICK_TITLE, "您的体力不足，无法使用快速拍摄。先努力积攒体力哦。");
       return AfterRow::Close;
     }
-    const Number missing =
-        job->nMaxStar - (job->nStar.value_or(0) + core.me.GetPlayerDropReward(core::PLAYER_DROP_JOBSTAR).amount);
+    const Number missing = job->nMaxStar - (job->nStar.value_or(0) +
+                                            core.Get<core::Me>().GetPlayerDropReward(core::PLAYER_DROP_JOBSTAR).amount);
     const Number estimate = tap.star > 0 ? CeilToInt(missing / tap.star) * tap.cost_energy : 0;
     ui.MsgBox(QUICK_TITLE,
               Text("您是否使用“", name, "”快速拍摄这部影片。（影片拍摄完成预计需要消耗", estimate, "点体力）"),

@@ -20,8 +20,8 @@ constexpr Point SCRIPT_POINT{0.264087, 0.479818};
 constexpr int HINT_LAYER = 1;
 
 bool IsGuideStep(const core::View& core, std::initializer_list<int> steps) {
-  return core.me.GetPlayerSex() == core::PLAYER_FEMALE &&
-         std::ranges::find(steps, core.me.GetGuideInfo()) != steps.end();
+  return core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE &&
+         std::ranges::find(steps, core.Get<core::Me>().GetGuideInfo()) != steps.end();
 }
 
 class AgentOffice final : public SceneClass {
@@ -33,7 +33,7 @@ class AgentOffice final : public SceneClass {
     readHint_ = {};
     arrow_.reset();
     waiting_ = true;
-    if (!core.me.GetCurrentJob()) return;
+    if (!core.Get<core::Me>().GetCurrentJob()) return;
     ShowScriptPop();
     waiting_ = false;
   }
@@ -51,7 +51,8 @@ class AgentOffice final : public SceneClass {
   }
 
   bool OnNpcChatTouched(SceneId) override {
-    if (core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() < 27) return true;
+    if (core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE && core.Get<core::Me>().GetGuideInfo() < 27)
+      return true;
     if (IsGuideStep(core, {27, 28, 41})) talkHint_.Remove(stage);
     return false;
   }
@@ -59,7 +60,7 @@ class AgentOffice final : public SceneClass {
  private:
   // Once a booked job was found, the visit makes no further attempt.
   void ShowScriptPop() {
-    const core::JobRecord* job = core.me.GetCurrentJob();
+    const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
     if (!job || job->nStar) return;
     stage.AddPop(SCRIPT_POP_ID, {SCRIPT_LAYER, SCRIPT_POINT.x, SCRIPT_POINT.y},
                  {"image/scene/obj/img_job_script", "image/scene/obj/img_job_script_hl"});
@@ -72,9 +73,9 @@ class AgentOffice final : public SceneClass {
   }
 
   void RefreshGuide() {
-    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
-    const int step = core.me.GetGuideInfo();
-    const bool booked = core.me.GetCurrentJob() != nullptr;
+    if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return;
+    const int step = core.Get<core::Me>().GetGuideInfo();
+    const bool booked = core.Get<core::Me>().GetCurrentJob() != nullptr;
     const bool talking = game.Get<Ui>().WindowVisible(UI_CHAT);
     if (step == 27 && !talkHint_.frame && !talking) ShowTalkHint("点击气泡和vud对话");
     if ((step == 28 || step == 41) && !talkHint_.frame && !talking && !booked) ShowTalkHint("和vud对话可以预约节目");
@@ -107,7 +108,7 @@ class Agent final : public NpcClass {
     std::vector<DialogMenuRow> rows{{.label = "接拍影视剧",
                                      .select = Keep([this] { return OnOrderJob(); }),
                                      .update = Keep([this] { return NoWork(); })}};
-    if (core.me.GetGuideInfo() >= 50) {
+    if (core.Get<core::Me>().GetGuideInfo() >= 50) {
       rows.push_back({.label = "关注微博最新资讯", .update = Keep([this] { return FollowWeibo(); })});
     }
     rows.push_back(CancelRow("取消"));

@@ -57,11 +57,11 @@ void Studio::OnEnter() {
   hintedBubble_.reset();
   downArrow_.reset();
 
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   const JobDesc* desc = job ? game.Get<Job>().GetJobDesc(job->nJobId) : nullptr;
   if (desc && desc->scene == scene.GetCurrentScene()) {
     JobDesc_ = desc;
-    if (const core::JobSetting* setting = core.job.GetJobSetting(job->nJobId)) JobSetting_ = *setting;
+    if (const core::JobSetting* setting = core.Get<core::Job>().GetJobSetting(job->nJobId)) JobSetting_ = *setting;
     const StudioSetting* studio = game.Get<Job>().GetStudioSetting(desc->studio);
     if (!job->tbStartTime && studio && studio->entry == CURTAIN_ENTRY) {
       Curtain = true;
@@ -80,7 +80,7 @@ void Studio::OnRefresh() {
 
 void Studio::RefreshAll() {
   if (JobStatus == STATUS_OVER || !JobSetting_) return;
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   if (!job || !job->tbStartTime) return;
   if (JobStatus == STATUS_NONE) {
     stage.OffsetLayer(CURTAIN_LAYER, 0);
@@ -103,7 +103,8 @@ void Studio::RecoverJob(const core::JobRecord& job) {
   scene.HideNeighbor();
   scene.HideTaskNpc();
   if (const std::shared_ptr<NpcObject> director = Director()) {
-    core.me.GetGuideInfo() >= GUIDE_DIRECTOR_ICON ? director->SetBubble(DIRECTOR_JOB_ICON) : director->ClearBubble();
+    core.Get<core::Me>().GetGuideInfo() >= GUIDE_DIRECTOR_ICON ? director->SetBubble(DIRECTOR_JOB_ICON)
+                                                               : director->ClearBubble();
   }
   MoveScene();
   ShowBaby();
@@ -115,10 +116,10 @@ void Studio::RecoverJob(const core::JobRecord& job) {
 
 // Only the figure in the studio wears the set; the player's own outfit stays as it is.
 void Studio::WearJobCostume() {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
+  if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return;
   const std::vector<int>* set = game.Get<Job>().GetCostumeSetting(JobDesc_->costume);
   if (!set) return;
-  core::WornList worn = game.Get<Avatar>().UnwearAll(core.me.GetWearing());
+  core::WornList worn = game.Get<Avatar>().UnwearAll(core.Get<core::Me>().GetWearing());
   for (const int costume : *set) worn = game.Get<Avatar>().ApplyCostume(std::move(worn), costume);
   scene.RefreshPlayer(std::move(worn));
 }
@@ -160,7 +161,7 @@ void Studio::FinishJob() {
 
 void Studio::OnJobOver() {
   JobOverTimer = {};
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   if (JobStatus == STATUS_DOING && job && job->tbStartTime) FinishJob();
 }
 
@@ -191,7 +192,7 @@ void Studio::OnObjActionOver(SceneId object, int action) {
   if (bubbles_.OnObjActionOver(object, action)) return;
   if (!Curtain || CurtainList.empty() || object != CurtainList.back()) return;
   Curtain = CurtainMoving = false;
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   if (job && job->tbStartTime) RefreshPop(*job);
 }
 

@@ -21,7 +21,7 @@ constexpr int INVITE_GUIDE_JOB = 53;
 }  // namespace
 
 bool Studio::IsInGroupOne() const {
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   return job && job->nGroup == 1;
 }
 
@@ -32,9 +32,9 @@ void Studio::OpenGuideArrow(int layer, std::optional<Number> left, std::optional
 void Studio::CloseGuideArrow() { game.Get<Ui>().CloseWindow(UI_GUIDEARROW); }
 
 void Studio::RefreshGuide() {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
-  const int step = core.me.GetGuideInfo();
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return;
+  const int step = core.Get<core::Me>().GetGuideInfo();
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   const auto has = [job](int id) { return job && job->tbPop && job->tbPop->contains(id); };
 
   if ((step == 31 || step == 42) && job && !talkHint_.frame && !game.Get<Ui>().WindowVisible(UI_CHAT)) {
@@ -59,17 +59,19 @@ void Studio::RefreshGuide() {
     }
   }
   const bool wantsDownArrow = step == 33 || step == 34 || step == 51 || step == 45 ||
-                              (step == 44 && !core.me.JudgeTaskProperty("RespectPerlan"));
+                              (step == 44 && !core.Get<core::Me>().JudgeTaskProperty("RespectPerlan"));
   if (wantsDownArrow && !downArrow_) {
     downArrow_ = stage.AddImage(DOWN_ARROWS, {1, 0.927835, 0.494169});
     OpenGuideArrow(1, std::nullopt, step == 44 || step == 45 ? 0.99 : 0.97);
   }
-  if (step == 43 && core.me.GetBaseAttrib().nEnergy <= 0) game.Get<Guide>().GuideNext();
+  if (step == 43 && core.Get<core::Me>().GetBaseAttrib().nEnergy <= 0) game.Get<Guide>().GuideNext();
 }
 
 // "Tap a bubble", over bubble 1 of the guide's own group.
 void Studio::ShowBubbleGuide() {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE || core.me.GetGuideInfo() != 32 || !IsInGroupOne()) return;
+  if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE || core.Get<core::Me>().GetGuideInfo() != 32 ||
+      !IsInGroupOne())
+    return;
   if (bubbleHint_.frame || bubbles_.Shown().empty()) return;
   if (!bubbles_.Find(1)) return;
   const host::ImageLook anchored{.anchor = Point{0, 0}};
@@ -79,7 +81,9 @@ void Studio::ShowBubbleGuide() {
 }
 
 void Studio::OnGuideBubbleTouched(int id) {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE || core.me.GetGuideInfo() != 32 || !IsInGroupOne()) return;
+  if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE || core.Get<core::Me>().GetGuideInfo() != 32 ||
+      !IsInGroupOne())
+    return;
   if (!bubbleHint_.frame) return;
   bubbleHint_.Remove(stage);
   const host::ImageLook anchored{.anchor = Point{0, 0}};
@@ -100,14 +104,18 @@ void Studio::OnGuideBarTapped(int id) {
 }
 
 void Studio::OnGuideDragged(bool hadBar) {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE || core.me.GetGuideInfo() != 32 || !IsInGroupOne()) return;
+  if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE || core.Get<core::Me>().GetGuideInfo() != 32 ||
+      !IsInGroupOne())
+    return;
   if (!hadBar || !bubbleHint_.frame || bubbles_.Shown().empty()) return;
   bubbleHint_.Remove(stage);
   ShowBubbleGuide();
 }
 
 void Studio::ShowChatGuide() {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE || core.me.GetGuideInfo() != 32 || !IsInGroupOne()) return;
+  if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE || core.Get<core::Me>().GetGuideInfo() != 32 ||
+      !IsInGroupOne())
+    return;
   if (chatHint_.frame) return;
   chatHint_.frame = stage.AddImage(FRAME_TOP_LEFT, {POPLAYER, 0.330167, 0.56262}, {.anchor = Point{0, 0}});
   chatHint_.text =
@@ -117,13 +125,13 @@ void Studio::ShowChatGuide() {
 void Studio::RemoveChatGuide() { chatHint_.Remove(stage); }
 
 void Studio::RemoveTalkGuide() {
-  const int step = core.me.GetGuideInfo();
+  const int step = core.Get<core::Me>().GetGuideInfo();
   if (step == 31 || step == 42) talkHint_.Remove(stage);
 }
 
 void Studio::ShowInviteGuide() {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE || inviteHint_.frame) return;
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE || inviteHint_.frame) return;
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   if (scene.GetCurrentScene() != INVITE_GUIDE_SCENE || !job || job->nJobId != INVITE_GUIDE_JOB || !job->tbStartTime)
     return;
   inviteHint_.frame = stage.AddImage(FRAME_TOP_LEFT, {2, 0.320838, 0.652797});

@@ -25,11 +25,11 @@ const core::PopSetting* Studio::PopRow(int id) const { return JobSetting_ ? Find
 
 void Studio::RefreshPop(const core::JobRecord& job) {
   if (Curtain) return MoveCurtain();
-  if (!job.tbStartTime || core.job.CanFinishJob()) return;
+  if (!job.tbStartTime || core.Get<core::Job>().CanFinishJob()) return;
   if (job.tbPop) {
     for (const auto& [id, state] : *job.tbPop) ShowPop(id, state);
   } else {
-    const core::JobEntry* entry = core.job.GetJobList(job.nJobId);
+    const core::JobEntry* entry = core.Get<core::Job>().GetJobList(job.nJobId);
     std::shared_ptr<NpcObject> chatting;
     if (entry && entry->job_type == core::JOB_TYPE_BABY) {
       if (!BabyNpc.empty()) {
@@ -92,7 +92,7 @@ void Studio::OnPopTouched(SceneId pop) {
 
 // One hit. A surprise bubble costs nothing, but asks for the energy all the same.
 void Studio::OnPopProgressTouched(SceneId bar) {
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   if (JobStatus != STATUS_DOING || !job || !bubbles_.IsOpen(bar)) return;
   const core::JobTap& tap = JobSetting_->stage.pop;
   if (!game.Get<Player>().CheckEnergy(tap.cost_energy)) return;
@@ -102,9 +102,9 @@ void Studio::OnPopProgressTouched(SceneId bar) {
   if (!surprises_[bar.id]) {
     const Spot spot = bubbles_.Open()->place.spot;
     scene.DropObj(core::PLAYER_DROP_EXP, tap.exp, spot);
-    if (tap.baby_exp > 0 && core.me.IsBabyGrowUp(core::PLAYER_MALE))
+    if (tap.baby_exp > 0 && core.Get<core::Me>().IsBabyGrowUp(core::PLAYER_MALE))
       scene.DropObj(core::PLAYER_DROP_BABYEXP_BOY, tap.baby_exp, spot);
-    if (tap.baby_exp > 0 && core.me.IsBabyGrowUp(core::PLAYER_FEMALE))
+    if (tap.baby_exp > 0 && core.Get<core::Me>().IsBabyGrowUp(core::PLAYER_FEMALE))
       scene.DropObj(core::PLAYER_DROP_BABYEXP_GIRL, tap.baby_exp, spot);
   }
   OnGuideBarTapped(bar.id);
@@ -114,7 +114,7 @@ void Studio::OnSceneProgressScrollOver(SceneId bar) { bubbles_.OnFillOver(bar); 
 
 // Also for a fill that a drag cut short: its tap counted, so its rewards are shown.
 void Studio::OnFillEnd(const TapBubble& bubble, bool barClosing) {
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   if (JobStatus != STATUS_DOING || !job || !job->tbStartTime) return;
   // The redraw may put a surprise bubble where this one stood.
   const std::optional<int> surprise = surprises_[bubble.id];
@@ -152,7 +152,7 @@ void Studio::RefreshJobPop() {
   if (!JobSetting_) return;
   bubbles_.HideProgress();
   HideAllPop();
-  if (const core::JobRecord* job = core.me.GetCurrentJob()) RefreshPop(*job);
+  if (const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob()) RefreshPop(*job);
 }
 
 void Studio::ShowInvitePop() {
@@ -170,7 +170,7 @@ void Studio::HideInvitePop() {
 void Studio::RefreshStar(const core::JobRecord& job) {
   if (!job.nStarId || StarNpc) return;
   HideInvitePop();
-  const core::StarSetting* star = core.star.GetStarSetting(*job.nStarId);
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(*job.nStarId);
   std::shared_ptr<NpcObject> npc = star ? scene.GetNpc(star->npcid) : nullptr;
   if (!npc || !JobSetting_->star_position) return;
   npc->Show(*JobSetting_->star_position);
@@ -185,8 +185,8 @@ void Studio::HideStar() {
 
 void Studio::ShowBaby() {
   for (const core::Sex sex : {core::PLAYER_FEMALE, core::PLAYER_MALE}) {
-    const core::BabyAttrib* child = core.me.GetBabyBaseAttrib(sex);
-    if (!child || !core.me.IsBabyGrowUp(sex) || BabyNpc.contains(sex)) continue;
+    const core::BabyAttrib* child = core.Get<core::Me>().GetBabyBaseAttrib(sex);
+    if (!child || !core.Get<core::Me>().IsBabyGrowUp(sex) || BabyNpc.contains(sex)) continue;
     const std::optional<core::FigurePosition>& place =
         child->nSort == 1 ? JobSetting_->child1_position : JobSetting_->child2_position;
     std::shared_ptr<NpcObject> npc = place ? scene.GetNpc(core::GROWUP_BABY[sex]) : nullptr;
@@ -212,7 +212,7 @@ void Studio::ShowStarContact() {
 // True keeps the contact book open.
 bool Studio::OnInvite(const StarContact& contact) {
   constexpr char TITLE[] = "提示";
-  const core::StarSetting* star = core.star.GetStarSetting(contact.nStarId);
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(contact.nStarId);
   if (!star || star->special) {
     game.Get<Ui>().Notice(TITLE, "暂时不能邀请名人参加。");
     return true;
@@ -222,9 +222,9 @@ bool Studio::OnInvite(const StarContact& contact) {
                                              "颗心才能邀请拍摄，可以和", contact.sName, "约会培养好感度。"));
     return true;
   }
-  const core::JobInviteCheck check = core.me.CanJobInviteStar(contact.nStarId, game.Now());
+  const core::JobInviteCheck check = core.Get<core::Me>().CanJobInviteStar(contact.nStarId, game.Now());
   if (!check) {
-    const bool vipMax = core.me.GetBaseAttrib().nVipLevel == core::PLAYER_VIP_MAX;
+    const bool vipMax = core.Get<core::Me>().GetBaseAttrib().nVipLevel == core::PLAYER_VIP_MAX;
     const auto askToRise = [this, TITLE](std::string text) {
       game.Get<Ui>().MsgBox(
           TITLE, std::move(text),
@@ -272,19 +272,19 @@ bool Studio::OnNpcChatTouched(SceneId figure) {
 void Studio::ChatWithStar() {
   const InviteChat line = game.Get<Job>().GetInviteChat(StarNpc->nNpcId);
   const std::optional<int> rank = StarNpc->nRank;
-  scene.DisplayNpcDialog(StarNpc->nNpcId,
-                         {.message = line.msg,
-                          .rows = {{.label = "谢谢", .select = Keep([this, rank] {
-                                                       if (!game.Get<Job>().ChatWithStar())
-                                                         return AfterRow::CloseNoBubble;
-                                                       if (const core::JobInviteSetting* invite =
-                                                               core.job.GetInviteSetting(rank.value_or(0)))
-                                                         scene.DropObj(core::PLAYER_DROP_MONEY1, invite->reward_money1);
-                                                       if (const core::JobRecord* job = core.me.GetCurrentJob())
-                                                         RefreshPop(*job);
-                                                       return AfterRow::CloseNoBubble;
-                                                     })}},
-                          .voice = line.voice});
+  scene.DisplayNpcDialog(
+      StarNpc->nNpcId,
+      {.message = line.msg,
+       .rows = {{.label = "谢谢", .select = Keep([this, rank] {
+                                    if (!game.Get<Job>().ChatWithStar()) return AfterRow::CloseNoBubble;
+                                    if (const core::JobInviteSetting* invite =
+                                            core.Get<core::Job>().GetInviteSetting(rank.value_or(0)))
+                                      scene.DropObj(core::PLAYER_DROP_MONEY1, invite->reward_money1);
+                                    if (const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob())
+                                      RefreshPop(*job);
+                                    return AfterRow::CloseNoBubble;
+                                  })}},
+       .voice = line.voice});
   CloseGuideArrow();
 }
 
@@ -292,15 +292,14 @@ void Studio::ChatWithBaby(core::Sex sex) {
   const BabyChatLine& line = game.Get<Job>().GetBabyChat();
   scene.DisplayNpcDialog(
       core::GROWUP_BABY[sex],
-      {.message = line.msg, .rows = {{.label = line.answer, .select = Keep([this] {
-                                                              if (!game.Get<Job>().ChatWithBaby())
-                                                                return AfterRow::CloseNoBubble;
-                                                              scene.DropObj(core::PLAYER_DROP_MONEY1,
-                                                                            JobSetting_->stage.pop.reward_money1);
-                                                              if (const core::JobRecord* job = core.me.GetCurrentJob())
-                                                                RefreshPop(*job);
-                                                              return AfterRow::CloseNoBubble;
-                                                            })}}});
+      {.message = line.msg,
+       .rows = {{.label = line.answer, .select = Keep([this] {
+                                         if (!game.Get<Job>().ChatWithBaby()) return AfterRow::CloseNoBubble;
+                                         scene.DropObj(core::PLAYER_DROP_MONEY1, JobSetting_->stage.pop.reward_money1);
+                                         if (const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob())
+                                           RefreshPop(*job);
+                                         return AfterRow::CloseNoBubble;
+                                       })}}});
 }
 
 }  // namespace perlan::client

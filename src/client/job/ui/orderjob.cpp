@@ -105,21 +105,21 @@ class OrderJob final : public Window {
   void OnClose() override { game.Get<TaskGuide>().RemoveIntermit(); }
 
   bool IsGuided() const {
-    const int step = core.me.GetGuideInfo();
-    return core.me.GetPlayerSex() == core::PLAYER_FEMALE && (step == 28 || step == 41 || step == 49);
+    const int step = core.Get<core::Me>().GetGuideInfo();
+    return core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE && (step == 28 || step == 41 || step == 49);
   }
 
   int NextBooking(int jobId) const {
-    const core::JobHistory* history = core.me.GetJobHistory(jobId);
+    const core::JobHistory* history = core.Get<core::Me>().GetJobHistory(jobId);
     return (history ? history->nTotalFinish : 0) + 1;
   }
 
   void DrawRow(const Cell& cell, const core::JobEntry& entry, int index) const {
-    const core::JobRecord* held = core.me.GetCurrentJob();
+    const core::JobRecord* held = core.Get<core::Me>().GetCurrentJob();
     const bool isHeld = held && held->nJobId == entry.id;
     const JobDesc* desc = game.Get<Job>().GetJobDesc(entry.id);
-    const core::JobSetting* setting = core.job.GetJobSetting(entry.id);
-    const core::JobHistory* history = core.me.GetJobHistory(entry.id);
+    const core::JobSetting* setting = core.Get<core::Job>().GetJobSetting(entry.id);
+    const core::JobHistory* history = core.Get<core::Me>().GetJobHistory(entry.id);
     const bool baby = entry.job_type == core::JOB_TYPE_BABY;
 
     DrawBookingRow(cell, isHeld, desc, "image/ui/job/job_pic_base");
@@ -165,7 +165,7 @@ class OrderJob final : public Window {
   // Two slots: the first minimum, and the last of the others.
   void DrawRequirements(const Cell& cell, const core::JobSetting* setting, int jobId) const {
     const core::JobCondition* row = setting ? setting->GetCondition(NextBooking(jobId)) : nullptr;
-    const core::StageAttrib& stage = core.me.GetStageAttrib();
+    const core::StageAttrib& stage = core.Get<core::Me>().GetStageAttrib();
     int slot = 0;
     for (const Requirement& requirement : REQUIREMENTS) {
       const Number minimum = row ? row->*requirement.minimum : 0;
@@ -193,21 +193,21 @@ class OrderJob final : public Window {
     const core::JobEntry entry = list_[index];
     if (tag == TAG_TIPS)
       return game.Get<Ui>().Notice("宝宝才艺", "宝宝满足该工作要求的才艺等级越高，工作完成后获得粉丝数也会越多哦！");
-    if (tag == TAG_ORDER && !core.me.GetCurrentJob()) Book(entry);
+    if (tag == TAG_ORDER && !core.Get<core::Me>().GetCurrentJob()) Book(entry);
   }
 
   void Refuse(std::string text) const { game.Get<Ui>().MsgBox(TITLE_REFUSED, std::move(text), {.bNoSfx = true}); }
 
   void Book(const core::JobEntry& entry) {
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     if (base.nLevel < entry.req_lv) return Refuse("您的角色等级不足，不能参演此次拍摄！");
     if (base.nRank < entry.req_rank) return Refuse("您的名望等级不足，不能参演此次拍摄！");
     std::vector<std::string> lacking;
     std::vector<int> lessons;
     if (entry.job_type == core::JOB_TYPE_FILM) {
-      const core::JobSetting* setting = core.job.GetJobSetting(entry.id);
+      const core::JobSetting* setting = core.Get<core::Job>().GetJobSetting(entry.id);
       const core::JobCondition* row = setting ? setting->GetCondition(NextBooking(entry.id)) : nullptr;
-      const core::StageAttrib& stage = core.me.GetStageAttrib();
+      const core::StageAttrib& stage = core.Get<core::Me>().GetStageAttrib();
       for (const Requirement& requirement : REQUIREMENTS) {
         if (row && row->*requirement.minimum > stage.*requirement.attribute) {
           lacking.emplace_back(requirement.name);
@@ -215,10 +215,10 @@ class OrderJob final : public Window {
         }
       }
     } else {
-      if (core.me.GetBabyCount() == 0) return Refuse("您没有宝宝，不能参演此次拍摄！");
-      if (!core.me.IsBabyGrowUp()) return Refuse("您的宝宝需要达到21级，才能预约拍摄，请先提升宝宝等级。");
-      if (!core.baby.CanOrderBabyJob(game.Now())) {
-        const core::BabyJobRecord* count = core.me.GetBabyOrderJob();
+      if (core.Get<core::Me>().GetBabyCount() == 0) return Refuse("您没有宝宝，不能参演此次拍摄！");
+      if (!core.Get<core::Me>().IsBabyGrowUp()) return Refuse("您的宝宝需要达到21级，才能预约拍摄，请先提升宝宝等级。");
+      if (!core.Get<core::Baby>().CanOrderBabyJob(game.Now())) {
+        const core::BabyJobRecord* count = core.Get<core::Me>().GetBabyOrderJob();
         return Refuse(
             Text("您今日已经完成", count ? count->nCount : 0, "次宝宝拍摄，次数已经用完，请明日再来预约拍摄。"));
       }

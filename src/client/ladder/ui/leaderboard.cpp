@@ -111,7 +111,8 @@ class LeaderBoard final : public Window {
       list.OnCellButton([this, index](int row, int tag) {
         SelectPlayer(row, index);
         const core::LadderEntry* entry = EntryAt(index, row);
-        if (tag == INDEX_BTN_FRAME && entry && entry->account != core.me.GetAccount()) OpenOtherInfo(entry->account);
+        if (tag == INDEX_BTN_FRAME && entry && entry->account != core.Get<core::Me>().GetAccount())
+          OpenOtherInfo(entry->account);
       });
     }
     pages_.OnPageActive([this](int index) { Activate(index); });
@@ -183,11 +184,11 @@ class LeaderBoard final : public Window {
     if (!entry) return;
     cell.ClearObj();
     DrawPortrait(cell, page, *entry);
-    const char* frame = selected_ == row                         ? "image/ui/common/frame_size_21_sl_9sprite"
-                        : entry->account == core.me.GetAccount() ? "image/ui/common/frame_blue_9sprite"
-                                                                 : "image/ui/common/frame_size_21_9sprite";
+    const char* frame = selected_ == row ? "image/ui/common/frame_size_21_sl_9sprite"
+                        : entry->account == core.Get<core::Me>().GetAccount() ? "image/ui/common/frame_blue_9sprite"
+                                                                              : "image/ui/common/frame_size_21_9sprite";
     cell.SetImageObj(TAG_FRAME_BG, frame);
-    const core::Rank rank = core.player.FameToRank(entry->fame);
+    const core::Rank rank = core.Get<core::Player>().FameToRank(entry->fame);
     cell.SetBtnObj(INDEX_BTN_FRAME, {Text("image/ui/player/round_rank_", rank.rank, "_size_3")});
     if (const auto picture = game.Get<Player>().GetPhotoFramePic(entry->photo_frame, 3)) {
       cell.SetImageObj(TAG_PHOTO_FRAME, *picture);
@@ -205,13 +206,13 @@ class LeaderBoard final : public Window {
     if (ladder == core::LADDER_TOP_LEVEL) {
       cell.SetImageObj(TAG_LEVEL_ICON, "image/ui/player/level_icon");
       cell.SetTextObj(TAG_LEVEL, Text(entry->level, "级"));
-      const std::optional<Number> needed = core.player.GetLevelUpExp(entry->level);
+      const std::optional<Number> needed = core.Get<core::Player>().GetLevelUpExp(entry->level);
       const Number fraction = needed && *needed > 0 ? std::min(entry->exp, *needed) / *needed : 0;
       cell.SetProgressObj(TAG_PROGRESS, "image/ui/player/exp_prg_9sprite", fraction);
       return;
     }
     cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(rank.rank));
-    const core::RankSetting* setting = core.player.GetRankSetting(rank.rank);
+    const core::RankSetting* setting = core.Get<core::Player>().GetRankSetting(rank.rank);
     const Number fraction = setting && setting->fame > 0 ? std::min(rank.fame / setting->fame, Number{1}) : 0;
     cell.SetProgressObj(TAG_PROGRESS, Text("image/ui/player/rank_", rank.rank, "_prg_9sprite"), fraction);
   }
@@ -261,7 +262,7 @@ class LeaderBoard final : public Window {
       for (const core::ProfileBaby& baby : entry->baby) children.push_back({baby.sex, baby.wearing});
     }
     podium_.Show(game.Get<Relation>().GetFriendRemark(entry->account, entry->name), entry->vip,
-                 {core.me.GetPlayerSex(), entry->wearing}, children);
+                 {core.Get<core::Me>().GetPlayerSex(), entry->wearing}, children);
   }
 
   void UnselectPlayer() {
@@ -284,7 +285,8 @@ class LeaderBoard final : public Window {
     if (!current_) return;
     const std::string who = PAGES[*current_].ladder == core::LADDER_TOP_BABYFANS ? "您的宝宝" : "您";
     const std::vector<core::LadderEntry>* list = ListOf(*current_);
-    const core::LadderEntry* own = list ? FindBy(*list, &core::LadderEntry::account, core.me.GetAccount()) : nullptr;
+    const core::LadderEntry* own =
+        list ? FindBy(*list, &core::LadderEntry::account, core.Get<core::Me>().GetAccount()) : nullptr;
     SetTxt("TxtRankTips",
            own ? Text(who, "的排名：第", own - list->data() + 1, "名") : Text(who, "还没进入排行榜，加油哟！"));
   }

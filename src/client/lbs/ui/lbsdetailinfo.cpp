@@ -83,12 +83,12 @@ class LbsDetailInfo final : public Window {
   using Window::Window;
 
   bool OnOpen(const LbsDetailInfoArgs& args) {
-    if (args.sAccount.empty() || args.sAccount == core.me.GetAccount()) return false;
+    if (args.sAccount.empty() || args.sAccount == core.Get<core::Me>().GetAccount()) return false;
     args_ = args;
     // What this opening hid comes back at closing, in a scene without a player figure too (a contest leader's card).
     npcHidden_ = !game.Get<Scene>().AreAllNpcHidden();
     game.Get<Scene>().HideAllNpc();
-    if (core.me.IsAuditor()) return false;
+    if (core.Get<core::Me>().IsAuditor()) return false;
     InitProfile();
     BindButtons();
     grid_.OnCellButton([this](int index, int tag) {
@@ -152,8 +152,8 @@ class LbsDetailInfo final : public Window {
   }
 
   bool WantsGiftGuide() const {
-    return core.me.GetGuideInfo() >= GUIDE_FEMALE_SENDGIFT && core.me.GetGiftHistory().tbGiftSendHistory.empty() &&
-           !game.Get<Client>().IsNixaAudit();
+    return core.Get<core::Me>().GetGuideInfo() >= GUIDE_FEMALE_SENDGIFT &&
+           core.Get<core::Me>().GetGiftHistory().tbGiftSendHistory.empty() && !game.Get<Client>().IsNixaAudit();
   }
 
   void OnRefresh() override {
@@ -170,7 +170,7 @@ class LbsDetailInfo final : public Window {
   void DrawProfilePage() {
     drawn_ = true;
     UpdateProfile();
-    podium_.Show(ShownName(), profile_->vip, {.sex = core.me.GetPlayerSex(), .wearing = profile_->wearing},
+    podium_.Show(ShownName(), profile_->vip, {.sex = core.Get<core::Me>().GetPlayerSex(), .wearing = profile_->wearing},
                  game.Get<Client>().IsStarterEdition() ? std::vector<PodiumFigure>{} : Children());
     if (!profile_->portrait) return Hide("ImgLoading");
     if (const auto image = pictures_.Get(std::string(PORTRAIT_KEY), *profile_->portrait)) ShowPortrait(*image);
@@ -193,7 +193,7 @@ class LbsDetailInfo final : public Window {
     SetTxt("TxtAccountInfo", isFriend ? args_.sAccount : "未知");
     Bind<Label>("TxtAccountInfo").SetColor(isFriend ? KNOWN_COLOR : MISSING_COLOR);
     SetTxt("TxtGuildNameInfo", profile_->guild_name.value_or("暂未入学"));
-    const int rank = core.player.FameToRank(profile_->fame).rank;
+    const int rank = core.Get<core::Player>().FameToRank(profile_->fame).rank;
     SetImage("ImgRankFrame", Text("image/ui/player/round_rank_", rank, "_size_2"));
     SetImage("ImgRank", game.Get<Scene>().GetRankImg(rank));
     const std::optional<std::string> frame = game.Get<Player>().GetPhotoFramePic(profile_->photo_frame, 2);
@@ -206,7 +206,7 @@ class LbsDetailInfo final : public Window {
     const bool isFriend = game.Get<Relation>().IsFriend(args_.sAccount);
     SetVisible("BtnDelFriend", isFriend);
     SetVisible("BtnAddFriend", !isFriend);
-    const bool followed = core.me.GetFollowList(args_.sAccount);
+    const bool followed = core.Get<core::Me>().GetFollowList(args_.sAccount);
     SetVisible("BtnUnFollow", followed);
     SetVisible("BtnFollow", !followed);
   }
@@ -228,7 +228,7 @@ class LbsDetailInfo final : public Window {
       game.Get<Ui>().OpenWindow(UI_GIFT, {.sAccount = args_.sAccount,
                                           .sName = ShownName(),
                                           .fnCallback = Keep([this] {
-                                            if (!core.me.GetGiftHistory().tbGiftSendHistory.empty()) {
+                                            if (!core.Get<core::Me>().GetGiftHistory().tbGiftSendHistory.empty()) {
                                               Hide("ImgSendGiftGuide", "TxtSendGiftGuide");
                                             }
                                           })});
@@ -278,7 +278,7 @@ class LbsDetailInfo final : public Window {
   }
 
   void AskBlack() {
-    if (core.me.GetBlackList(args_.sAccount)) {
+    if (core.Get<core::Me>().GetBlackList(args_.sAccount)) {
       return game.Get<Ui>().Notice("加入黑名单", "此玩家已被拉黑，不可进行重复操作");
     }
     const std::string text = game.Get<Relation>().IsFriend(args_.sAccount)
@@ -325,7 +325,7 @@ class LbsDetailInfo final : public Window {
     SetImage("ImgChangeSex", girl ? "image/ui/player/male_icon_size_2" : "image/ui/player/female_icon_size_2");
     SetTxt("TxtBabyFansNum", shown->fans);
     SetTxt("TxtBabyLevel", shown->level);
-    const Number maxExp = core.baby.GetBabyMaxExp(shown->level);
+    const Number maxExp = core.Get<core::Baby>().GetBabyMaxExp(shown->level);
     Bind<Progress>("PrgBabyExp").SetProgress(maxExp > 0 ? shown->exp / maxExp : 1);
     const std::array<std::pair<std::string_view, core::ArtSkill>, 4> skills{{{"TxtDance", core::ART_SKILL_DANCE},
                                                                              {"TxtCharm", core::ART_SKILL_CHARM},
@@ -334,7 +334,7 @@ class LbsDetailInfo final : public Window {
     for (const auto& [label, skill] : skills) {
       const auto found = shown->skill.find(skill);
       const Number exp = found == shown->skill.end() ? 0 : found->second.exp;
-      SetTxt(label, Text(core.baby.GetBabyLevelByExp(skill, exp, shown->level), "级"));
+      SetTxt(label, Text(core.Get<core::Baby>().GetBabyLevelByExp(skill, exp, shown->level), "级"));
     }
   }
 

@@ -52,10 +52,11 @@ class ModifyInfo final : public Window {
     } else {
       RefreshPortrait({});
     }
-    const int rank = core.me.GetBaseAttrib().nRank;
+    const int rank = core.Get<core::Me>().GetBaseAttrib().nRank;
     SetImage("ImgRankFrame", Text("image/ui/player/round_rank_", rank, "_size_2"));
     SetImage("ImgRank", Text("image/ui/player/player_rank_", rank, "_size_1"));
-    const std::optional<std::string> frame = game.Get<Player>().GetPhotoFramePic(core.me.GetPhotoFrame().nWear, 2);
+    const std::optional<std::string> frame =
+        game.Get<Player>().GetPhotoFramePic(core.Get<core::Me>().GetPhotoFrame().nWear, 2);
     SetVisible("ImgPhotoFrame", frame.has_value());
     if (frame) SetImage("ImgPhotoFrame", *frame);
     SetTxt("TxtAddressEdit", edit_.address.value_or(""));
@@ -115,7 +116,7 @@ class ModifyInfo final : public Window {
   }
 
   void AskAlbum() {
-    game.Get<Lbs>().DownloadPhoto(0, core.me.GetAlbumCount() - 1);
+    game.Get<Lbs>().DownloadPhoto(0, core.Get<core::Me>().GetAlbumCount() - 1);
     wait_ = STATUS_MI_GETPHOTOURL;
   }
 
@@ -158,7 +159,7 @@ class ModifyInfo final : public Window {
   }
 
   void AskPortrait() {
-    game.Get<Lbs>().QueryPortrait(core.me.GetAccount());
+    game.Get<Lbs>().QueryPortrait(core.Get<core::Me>().GetAccount());
     Show("ImgLoading");
     callbackDue_ = true;
     wait_ = STATUS_MI_GETPORTRAITURL;

@@ -70,17 +70,17 @@ class PersonalInfo final : public Window {
   }
 
  private:
-  int Capacity() const { return core.me.GetAlbumCount(); }
+  int Capacity() const { return core.Get<core::Me>().GetAlbumCount(); }
 
   void InitProfile() {
     Hide("BtnModifyInfo");
     RefreshPortrait({});
     Show("ImgLoading");
-    SetTxt("TxtNameInfo", core.me.GetPlayerName());
-    SetTxt("TxtAccountInfo", core.me.GetAccount());
-    const core::GuildMembership* guild = core.me.GetPlayerGuildInfo();
+    SetTxt("TxtNameInfo", core.Get<core::Me>().GetPlayerName());
+    SetTxt("TxtAccountInfo", core.Get<core::Me>().GetAccount());
+    const core::GuildMembership* guild = core.Get<core::Me>().GetPlayerGuildInfo();
     SetTxt("TxtGuildNameInfo", guild && guild->sGuildName ? *guild->sGuildName : "暂未入学");
-    const int rank = core.me.GetBaseAttrib().nRank;
+    const int rank = core.Get<core::Me>().GetBaseAttrib().nRank;
     SetImage("ImgRankFrame", Text("image/ui/player/round_rank_", rank, "_size_2"));
     SetImage("ImgRank", game.Get<Scene>().GetRankImg(rank));
     profile_.reset();
@@ -98,7 +98,7 @@ class PersonalInfo final : public Window {
     CloseOn("BtnClose");
     OnClick("BtnChangeName", [this] {
       game.Get<Ui>().OpenWindow(UI_CHANGE_NAME,
-                                {.nSex = core.me.GetPlayerSex(),
+                                {.nSex = core.Get<core::Me>().GetPlayerSex(),
                                  .fnCallback = Keep([this](const std::string& name) { SetTxt("TxtNameInfo", name); })});
     });
     OnClick("BtnModifyInfo", [this] {
@@ -166,12 +166,13 @@ class PersonalInfo final : public Window {
 
   void RefreshGuide() const {
     Hide("ImgGuideFlicker");
-    const core::TaskRecord* task = core.me.GetTaskInfo(PORTRAIT_TASK);
+    const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(PORTRAIT_TASK);
     if (page_ == PAGE_PROFILE && profile_ && !profile_->portrait && task && task->bActive) Show("ImgGuideFlicker");
   }
 
   void UpdateProfilePhotoFrame() const {
-    const std::optional<std::string> frame = game.Get<Player>().GetPhotoFramePic(core.me.GetPhotoFrame().nWear, 2);
+    const std::optional<std::string> frame =
+        game.Get<Player>().GetPhotoFramePic(core.Get<core::Me>().GetPhotoFrame().nWear, 2);
     SetVisible("ImgPhotoFrame", frame.has_value());
     if (frame) SetImage("ImgPhotoFrame", *frame);
   }
@@ -220,7 +221,7 @@ class PersonalInfo final : public Window {
       const AlbumEntry& entry = (*album_)[position - 1];
       const std::optional<std::string> image = pictures_.Get(entry.sUrl, entry.sUrl);
       cell.SetImageObj(2, image.value_or("image/ui/common/network_connect_size_2"));
-      const bool auditor = core.me.IsAuditor();
+      const bool auditor = core.Get<core::Me>().IsAuditor();
       if (entry.bPortrait && (entry.bAudit || !auditor)) {
         cell.SetImageObj(3, "image/ui/common/shade_base_9sprite");
         cell.SetTextObj(4, "当前头像");
@@ -254,8 +255,8 @@ class PersonalInfo final : public Window {
       return game.Get<Ui>().Notice("相册", "您的相册已经扩充到了最大数量，暂时无法继续扩充，敬请期待！");
     }
     const Number price = core::ALBUM_EXTEND_COST_MONEY3;
-    const std::string text =
-        Text("确定要花费", price, "付费钻石扩充相册？(当前拥有", core.me.GetBaseAttrib().nMoney3, "付费钻石)");
+    const std::string text = Text("确定要花费", price, "付费钻石扩充相册？(当前拥有",
+                                  core.Get<core::Me>().GetBaseAttrib().nMoney3, "付费钻石)");
     game.Get<Ui>().Confirm("扩充相册", text, Keep([this, price] {
                              if (!IsOpen() || !game.Get<Player>().CheckMoney3(price)) return;
                              if (!game.Get<Client>().PostSync(core::action::EXTEND_ALBUM)) {
@@ -269,9 +270,9 @@ class PersonalInfo final : public Window {
 
   // Owned frames, those anyone can buy, and the Provence wedding's frame, which shows the way to it.
   void UpdatePhotoFrame() {
-    ownFrames_ = core.me.GetPhotoFrame();
+    ownFrames_ = core.Get<core::Me>().GetPhotoFrame();
     frames_.clear();
-    for (const auto& [id, setting] : core.player.GetPhotoFrameSetting()) {
+    for (const auto& [id, setting] : core.Get<core::Player>().GetPhotoFrameSetting()) {
       const bool owned = Contains(ownFrames_.tbList, id);
       if (owned || !setting.marry_get || id == core::STAR_WEDDING_PROVENCE_PHOTO_FRAME) {
         frames_.push_back({setting, owned});
@@ -289,7 +290,7 @@ class PersonalInfo final : public Window {
   }
 
   void RefreshFrameTips() {
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     SetTxt("TxtPhotoFrameTips",
            Text("你拥有", base.nMoney3 + base.nMoney2, "钻石。(其中付费钻石", base.nMoney3, "个，免费钻石",
                 base.nMoney2, "个，购买挂件需要付费钻石才能购买，付费钻石只能通过充值渠道获得)"));
@@ -311,7 +312,7 @@ class PersonalInfo final : public Window {
   void DrawFrame(const Cell& cell, int position) {
     const FrameRow* row = FrameAt(position);
     if (!row) return;
-    const int rank = core.me.GetBaseAttrib().nRank;
+    const int rank = core.Get<core::Me>().GetBaseAttrib().nRank;
     cell.SetImageObj(1, "image/ui/player/base_pic_size_1");
     if (framePortrait_) cell.SetImageObj(2, *framePortrait_);
     cell.SetImageObj(3, "image/ui/player/ladder_pic_shade", {.scale = 1.42});
@@ -359,7 +360,7 @@ class PersonalInfo final : public Window {
     if (tag == TAG_TAKE_OFF) {
       if (!ownFrames_.nWear) return frame_grid_.ReloadData();
       if (!game.Get<Player>().WearPhotoFrame(std::nullopt)) return game.Get<Ui>().Notice("提示", "操作失败！");
-      ownFrames_ = core.me.GetPhotoFrame();
+      ownFrames_ = core.Get<core::Me>().GetPhotoFrame();
       return frame_grid_.ReloadData();
     }
     if (tag != TAG_BUY) return;

@@ -85,7 +85,7 @@ class PhotoView final : public Window {
   void SetPortrait() {
     const PhotoViewEntry& shown = list_[index_ - 1];
     if (shown.bPortrait) return;
-    if (core.me.IsAuditor() && !shown.bAudit) return game.Get<Ui>().Notice("个人设置", "照片正在审核中");
+    if (core.Get<core::Me>().IsAuditor() && !shown.bAudit) return game.Get<Ui>().Notice("个人设置", "照片正在审核中");
     const int slot = index_ - 1;
     game.Get<Ui>().Notice("个人设置", "设置头像成功", Keep([this, slot] {
                             if (!IsOpen()) return;

@@ -98,7 +98,7 @@ class PlayerSearch final : public Window {
     if (page == PAGE_NEARBY) {
       const bool started = lbs().RefreshAroundSearch() || (lbs().StartAroundSearch() && lbs().NextAroundSearch());
       nearbyStarted_ = nearbyStarted_ || started;
-      if (!core.me.GetBaseAttrib().tbLocation) nearbyLoading_.Hide();
+      if (!core.Get<core::Me>().GetBaseAttrib().tbLocation) nearbyLoading_.Hide();
       nearby_.Clear();
       return;
     }
@@ -176,7 +176,7 @@ class PlayerSearch final : public Window {
     DrawPlayerRow(game, portraits_, cell, ROW_LOOK,
                   {.account = entry->account.value_or(""),
                    .portrait = &entry->portrait,
-                   .rank = core.player.FameToRank(entry->fame).rank,
+                   .rank = core.Get<core::Player>().FameToRank(entry->fame).rank,
                    .photoFrame = entry->photo_frame,
                    .sex = entry->sex.value_or(core::PLAYER_MALE),
                    .name = entry->name,
@@ -191,7 +191,7 @@ class PlayerSearch final : public Window {
   }
 
   void OpenCard(const core::PlayerSearchEntry* entry) const {
-    if (!entry || !entry->account || *entry->account == core.me.GetAccount()) return;
+    if (!entry || !entry->account || *entry->account == core.Get<core::Me>().GetAccount()) return;
     game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = *entry->account});
   }
 

@@ -101,8 +101,8 @@ class CreateRole final : public Window {
   }
 
   void PaintFigure(std::optional<LookChange> step = {}) {
-    const int costumes = Count(core.player.GetInitCostume());
-    const int appearances = Count(core.player.GetInitAppearance());
+    const int costumes = Count(core.Get<core::Player>().GetInitCostume());
+    const int appearances = Count(core.Get<core::Player>().GetInitAppearance());
     Ensure(costumes > 0 && appearances > 0, "there are no starting looks");
     if (!step) {
       CostumeId = game.random.Random(costumes);
@@ -112,8 +112,8 @@ class CreateRole final : public Window {
     } else {
       AppearanceId = AppearanceId % appearances + 1;
     }
-    std::vector<int> worn = *core.player.GetInitCostume(CostumeId);
-    Append(worn, *core.player.GetInitAppearance(AppearanceId));
+    std::vector<int> worn = *core.Get<core::Player>().GetInitCostume(CostumeId);
+    Append(worn, *core.Get<core::Player>().GetInitAppearance(AppearanceId));
     PaintPlayer.Show(PlayerSex, worn, Shadow::None);
   }
 

@@ -49,7 +49,7 @@ class CircleDraw final : public DrawBoard {
 
   bool OnOpen(const EventDrawArgs& args) {
     const std::optional<int> drawId = args.tbSetting.GetInt("draw_id");
-    setting_ = drawId ? core.draw.GetCircleDrawSetting(*drawId) : nullptr;
+    setting_ = drawId ? core.Get<core::Draw>().GetCircleDrawSetting(*drawId) : nullptr;
     if (!setting_) return false;
     SetTxt("TxtTitle", args.tbSetting.GetText("label").value_or(""));
     TakePrizes(setting_->reward_list);
@@ -78,8 +78,10 @@ class CircleDraw final : public DrawBoard {
     OnResult();
   }
 
-  int FreeLeft() const { return core.me.GetFreeCircleDrawCount(game.Now(), setting_->id); }
-  int ItemsHeld() const { return setting_->free_item_id ? core.me.GetItemCount(*setting_->free_item_id) : 0; }
+  int FreeLeft() const { return core.Get<core::Me>().GetFreeCircleDrawCount(game.Now(), setting_->id); }
+  int ItemsHeld() const {
+    return setting_->free_item_id ? core.Get<core::Me>().GetItemCount(*setting_->free_item_id) : 0;
+  }
 
   // The single draw's button and note.
   void OnResult() override {
@@ -92,7 +94,7 @@ class CircleDraw final : public DrawBoard {
       Show("ImgItemBg");
     } else if (ItemsHeld() > 0) {
       buyOne.SetLabel("免费抽取");
-      const core::ItemSetting* item = core.item.GetItemSetting(*setting_->free_item_id);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(*setting_->free_item_id);
       SetTxt("TxtItemDesc", Text("消耗", item ? item->name : ""));
       Show("ImgItemBg");
     } else {
@@ -117,7 +119,7 @@ class CircleDraw final : public DrawBoard {
   std::string Holding(std::string_view question) const {
     return Text(question, base().nMoney3, "付费钻石和", base().nMoney2, "免费钻石)");
   }
-  const core::BaseAttrib& base() const { return core.me.GetBaseAttrib(); }
+  const core::BaseAttrib& base() const { return core.Get<core::Me>().GetBaseAttrib(); }
 
   void DrawOne() {
     if (Spinning()) return;

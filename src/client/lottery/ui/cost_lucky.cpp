@@ -33,7 +33,7 @@ class CostLucky final : public DrawBoard {
   bool OnOpen(const EventDrawArgs& args) {
     event_ = args.tbSetting;
     const std::optional<int> setId = event_.GetInt("set_id");
-    setting_ = setId ? core.draw.GetCostLuckySetting(*setId) : nullptr;
+    setting_ = setId ? core.Get<core::Draw>().GetCostLuckySetting(*setId) : nullptr;
     // The event comes from the server: one that names no lottery of these settings is not shown.
     if (!setting_) {
       game.host.log.Warning(Text("没有对应ID为 ", setId.value_or(0), " 的抽奖配置"));
@@ -69,7 +69,8 @@ class CostLucky final : public DrawBoard {
 
   bool Owned(int cell) const override {
     const core::DrawPrizeSetting& prize = prizes_[cell - 1];
-    if (prize.no_repeat && core.me.GetCostLuckyInfo(setting_->id).tbGetRewardList.contains(prize.pos)) return true;
+    if (prize.no_repeat && core.Get<core::Me>().GetCostLuckyInfo(setting_->id).tbGetRewardList.contains(prize.pos))
+      return true;
     return DrawBoard::Owned(cell);
   }
 
@@ -95,7 +96,7 @@ class CostLucky final : public DrawBoard {
     ShowCounts();
   }
 
-  core::CostLuckyCount Counts() const { return core.draw.GetCostLukcyCount(event_.id, game.Now()); }
+  core::CostLuckyCount Counts() const { return core.Get<core::Draw>().GetCostLukcyCount(event_.id, game.Now()); }
 
   // Any recharge, or a new day's free draws, shows within a frame: the counts are asked for every frame.
   void OnRefresh() override { ShowCounts(); }
@@ -119,19 +120,20 @@ class CostLucky final : public DrawBoard {
     Bind<Button>("BtnBuyMult").SetEnabled(left >= MANY);
   }
 
-  int UsedDraws() const { return core.me.GetCostLuckyUseCount(setting_->id); }
+  int UsedDraws() const { return core.Get<core::Me>().GetCostLuckyUseCount(setting_->id); }
 
   AccState StateOf(const core::CostLuckyAccReward& reward) const {
     if (UsedDraws() < reward.count) return AccState::Below;
-    return core.me.GetCostLuckyInfo(setting_->id).tbGetAccList.contains(reward.index) ? AccState::Claimed
-                                                                                      : AccState::Claimable;
+    return core.Get<core::Me>().GetCostLuckyInfo(setting_->id).tbGetAccList.contains(reward.index)
+               ? AccState::Claimed
+               : AccState::Claimable;
   }
 
   void DrawAcc(const Cell& cell, int index) const {
     const core::CostLuckyAccReward& reward = acc_[index];
     cell.ClearObj();
     cell.SetBtnObj(CELL_BUTTON, WithHighlight("image/ui/common/cell_bg"));
-    const core::ItemSetting* item = core.item.GetItemSetting(reward.item_id);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(reward.item_id);
     const bool frame = item && item->type == core::ITEM_TYPE_PHOTO_FRAME;
     cell.SetImageObj(CELL_ICON, game.Get<Item>().GetItemIcon(reward.item_id, 1),
                      {.scale = frame ? FRAME_ICON_SCALE : 1});

@@ -93,10 +93,11 @@ void DrawBoard::TakePrizes(const std::vector<core::DrawPrizeSetting>& prizes) { 
 
 bool DrawBoard::Owned(int cell) const {
   const core::DrawPrizeSetting& prize = prizes_[cell - 1];
-  if (prize.costume_id) return core.me.GetCostumeStatus(*prize.costume_id).has_value();
-  const core::ItemSetting* item = prize.item_id ? core.item.GetItemSetting(*prize.item_id) : nullptr;
+  if (prize.costume_id) return core.Get<core::Me>().GetCostumeStatus(*prize.costume_id).has_value();
+  const core::ItemSetting* item = prize.item_id ? core.Get<core::Item>().GetItemSetting(*prize.item_id) : nullptr;
   if (!item || item->type != core::ITEM_TYPE_DESIGN_MAP) return false;
-  return core.item.GetItemInfo(item->id) || (item->costume && core.me.GetCostumeStatus(*item->costume));
+  return core.Get<core::Item>().GetItemInfo(item->id) ||
+         (item->costume && core.Get<core::Me>().GetCostumeStatus(*item->costume));
 }
 
 void DrawBoard::DrawCells() {
@@ -146,7 +147,7 @@ void DrawBoard::AskMany(const std::string& text, const Callback& draw) {
 bool DrawBoard::NeedsRebuild(const std::vector<core::DrawPrize>& reward) const {
   for (const core::DrawPrize& prize : reward) {
     if (prize.costume_id) return true;
-    const core::ItemSetting* item = prize.item_id ? core.item.GetItemSetting(*prize.item_id) : nullptr;
+    const core::ItemSetting* item = prize.item_id ? core.Get<core::Item>().GetItemSetting(*prize.item_id) : nullptr;
     if (item && item->type == core::ITEM_TYPE_DESIGN_MAP) return true;
   }
   return false;

@@ -46,11 +46,11 @@ class ExhibitionDetail final : public Window {
     avatar.SetClipped(game.Get<Avatar>().GetCostumeIcon(*costume, PICTURE_BOX));
     avatar.Show();
     SetVisible("ImgPerlan", costume->perlan_style == 1);
-    SetVisible("ImgLimit", core.lottery.IsRareCostume(core::LOTTERY_TYPE_MONEY2, costume->id));
+    SetVisible("ImgLimit", core.Get<core::Lottery>().IsRareCostume(core::LOTTERY_TYPE_MONEY2, costume->id));
   }
 
   void ShowItem(int itemId) const {
-    const core::ItemSetting* item = core.item.GetItemSetting(itemId);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(itemId);
     if (!item) return ShowTexts("", "", 0);
     ShowTexts(item->name, item->desc, item->level);
     Show("ImgItem");
@@ -61,11 +61,11 @@ class ExhibitionDetail final : public Window {
       return;
     }
     SetImage("ImgItem", item->pic + "_size_2");
-    SetVisible("ImgLimit", core.lottery.IsRareItem(core::LOTTERY_TYPE_MONEY2, itemId));
+    SetVisible("ImgLimit", core.Get<core::Lottery>().IsRareItem(core::LOTTERY_TYPE_MONEY2, itemId));
   }
 
   void ShowPresent(int presentId) const {
-    const core::PresentSetting* present = core.present.GetPresentSetting(presentId);
+    const core::PresentSetting* present = core.Get<core::Present>().GetPresentSetting(presentId);
     if (!present) return ShowTexts("", "", 0);
     ShowTexts(present->name, present->desc, present->level);
     SetImage("ImgItem", present->icon);

@@ -71,16 +71,16 @@ class LotteryExhibition final : public Window {
   }
 
   bool IsRare(core::Goods goods) const {
-    return goods.kind == core::GoodsKind::Costume ? core.lottery.IsRareCostume(lottery_, goods.id)
-                                                  : core.lottery.IsRareItem(lottery_, goods.id);
+    return goods.kind == core::GoodsKind::Costume ? core.Get<core::Lottery>().IsRareCostume(lottery_, goods.id)
+                                                  : core.Get<core::Lottery>().IsRareItem(lottery_, goods.id);
   }
 
   int LevelOf(core::Goods goods) const {
     if (goods.kind == core::GoodsKind::Costume) {
-      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(goods.id);
+      const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(goods.id);
       return costume ? costume->level : 0;
     }
-    const core::ItemSetting* item = core.item.GetItemSetting(goods.id);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(goods.id);
     return item ? item->level : 0;
   }
 
@@ -112,7 +112,7 @@ class LotteryExhibition final : public Window {
     cell.SetImageObj(TAG_BG, "image/ui/avatar/costume_bg_9sprite", whole);
     if (goods.kind == core::GoodsKind::Costume) {
       cell.SetImageObj(TAG_PICTURE, FitCostumeIcon(game, goods.id, CELL));
-    } else if (const core::ItemSetting* item = core.item.GetItemSetting(goods.id)) {
+    } else if (const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(goods.id)) {
       cell.SetImageObj(TAG_PICTURE, item->pic + "_size_2");
     }
     if (core::OwnsGoods(core, goods)) {
@@ -124,7 +124,7 @@ class LotteryExhibition final : public Window {
     cell.SetImageObj(TAG_MASK, "image/ui/avatar/costume_outline_9sprite", whole);
     cell.SetImageObj(TAG_FRAME, "image/ui/avatar/costume_base_outline_9sprite", whole);
     if (goods.kind == core::GoodsKind::Costume) {
-      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(goods.id);
+      const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(goods.id);
       if (costume && costume->perlan_style == 1) {
         cell.SetImageObj(TAG_PERLAN, "image/ui/avatar/avatar_perlan_icon", {.x = 0.2, .y = 0.85});
       }

@@ -25,8 +25,8 @@ class LuckyCat final : public Window, public LuckyCatApi {
   }
 
   void UpdateMoneyShow() override {
-    const core::LuckyCatCount draws = core.me.GetLuckyCatLeftCount();
-    const core::LuckyCatStep& step = core.draw.GetLuckyCatSetting(draws.used + 1);
+    const core::LuckyCatCount draws = core.Get<core::Me>().GetLuckyCatLeftCount();
+    const core::LuckyCatStep& step = core.Get<core::Draw>().GetLuckyCatSetting(draws.used + 1);
     Bind<Label>("TxtLeftCount")
         .RichTextSetText(Text("您还有[div color=#FF7676]", std::max(draws.left, 0), "[/div]次招财机会"));
     SetTxt("TxtReward", Text(step.get_min_money2, "-", step.get_max_money2));
@@ -36,9 +36,9 @@ class LuckyCat final : public Window, public LuckyCatApi {
  private:
   // The money is checked only once the player has said yes.
   void Draw() {
-    const core::LuckyCatCount draws = core.me.GetLuckyCatLeftCount();
+    const core::LuckyCatCount draws = core.Get<core::Me>().GetLuckyCatLeftCount();
     if (draws.left > 0) {
-      const Number price = core.draw.GetLuckyCatSetting(draws.used + 1).cost_money2;
+      const Number price = core.Get<core::Draw>().GetLuckyCatSetting(draws.used + 1).cost_money2;
       return game.Get<Ui>().Confirm("提示",
                                     Text("你是否确定消耗", price, "钻石进行一次幸运招财？（幸运招财必定获得超值奖励）"),
                                     Keep([this, price] {

@@ -50,7 +50,8 @@ void LuckyCard::OnOpen(const LuckyCardArgs& args) {
   brag_ = false;
   pages_.clear();
   for (const core::LuckTypeEntry& entry : core::LUCK_TYPE_LIST) {
-    if (!entry.time_limit || core.activity.CheckLotteryTypeIsActive(game.Now(), entry.low)) pages_.push_back(entry);
+    if (!entry.time_limit || core.Get<core::Activity>().CheckLotteryTypeIsActive(game.Now(), entry.low))
+      pages_.push_back(entry);
   }
   page_ = game.Get<Client>().IsStarterEdition() ? std::min(2, Count(pages_)) : Count(pages_);
   if (args.nLotteryType) {
@@ -67,7 +68,7 @@ void LuckyCard::OnOpen(const LuckyCardArgs& args) {
   ShowSelect();
   waiting_ = true;
   game.Get<Ui>().ShowWaiting();
-  game.Get<Lbs>().AccountProfile(core.me.GetAccount());
+  game.Get<Lbs>().AccountProfile(core.Get<core::Me>().GetAccount());
   waitTimer_ = SetTimer(PROFILE_TIME_OUT, [this] {
     if (!waiting_) return;
     waiting_ = false;
@@ -175,25 +176,27 @@ void LuckyCard::WriteMoney() {
     }
     shown = value;
   };
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
   write("TxtMoney", shownCash_, base.nMoney1);
   write("TxtDiamond", shownDiamonds_, base.Diamonds());
   const core::LotterySetting* low = pages_.empty() ? nullptr : Setting(Page().low);
-  write("TxtItemCount", shownStuff_, low && low->item_id ? core.me.GetItemCount(*low->item_id) : 0);
+  write("TxtItemCount", shownStuff_, low && low->item_id ? core.Get<core::Me>().GetItemCount(*low->item_id) : 0);
 }
 
 const core::LotteryStatus& LuckyCard::Status(int type) const {
   static const core::LotteryStatus none;
-  const core::LotteryStatus* status = core.lottery.GetLotteryStatus(type);
+  const core::LotteryStatus* status = core.Get<core::Lottery>().GetLotteryStatus(type);
   return status ? *status : none;
 }
 
-const core::LotterySetting* LuckyCard::Setting(int type) const { return core.lottery.GetLotterySetting(type); }
+const core::LotterySetting* LuckyCard::Setting(int type) const {
+  return core.Get<core::Lottery>().GetLotterySetting(type);
+}
 
 int LuckyCard::Tickets(int type) const {
   const core::LotterySetting* setting = Setting(type);
   if (setting && setting->belong) setting = Setting(*setting->belong);
-  return setting && setting->free_card ? core.me.GetItemCount(*setting->free_card) : 0;
+  return setting && setting->free_card ? core.Get<core::Me>().GetItemCount(*setting->free_card) : 0;
 }
 
 bool LuckyCard::TimedFreeDue(int type) const {
@@ -203,10 +206,10 @@ bool LuckyCard::TimedFreeDue(int type) const {
 }
 
 Number LuckyCard::EventDiscount(int type) const {
-  return core.activity.GetLotteryDiscount(game.Now(), type).value_or(1);
+  return core.Get<core::Activity>().GetLotteryDiscount(game.Now(), type).value_or(1);
 }
 
-Number LuckyCard::VipDiscount() const { return core.vip.GetOwnVipSetting().lottery_discounts; }
+Number LuckyCard::VipDiscount() const { return core.Get<core::Vip>().GetOwnVipSetting().lottery_discounts; }
 
 bool LuckyCard::Starter() {
   if (!game.Get<Client>().IsStarterEdition()) return false;
@@ -216,7 +219,7 @@ bool LuckyCard::Starter() {
 
 int LuckyCard::DrawsLeft(int type) const {
   const TimeStamp now = game.Now();
-  const int today = FloorToInt(core.me.GetDutyCount(now, now, core::DUTY_CLASS_LOTTERY, type));
+  const int today = FloorToInt(core.Get<core::Me>().GetDutyCount(now, now, core::DUTY_CLASS_LOTTERY, type));
   return core::LOTTERY_DAILY_MAX_COUNT - std::min(today, core::LOTTERY_DAILY_MAX_COUNT);
 }
 
@@ -235,7 +238,7 @@ void LuckyCard::ShowSelect() {
   SetVisible("BtnPanelLeft", page_ != Count(pages_));
   SetVisible("BtnPanelRight", page_ != 1);
   const core::LotterySetting* low = Setting(Page().low);
-  const core::ItemSetting* stuff = low && low->item_id ? core.item.GetItemSetting(*low->item_id) : nullptr;
+  const core::ItemSetting* stuff = low && low->item_id ? core.Get<core::Item>().GetItemSetting(*low->item_id) : nullptr;
   if (stuff) SetImage("ImgCostItem", stuff->pic + "_size_3");
   if (page_ == 1) {
     Show("ImgSelectBg");
@@ -267,7 +270,7 @@ void LuckyCard::ShowClassic() {
     SetVisible(Text("ImgCost", n), !byTicket);
     SetVisible(Text("TxtCost", n), !byTicket);
     if (!byTicket) return;
-    const core::ItemSetting* ticket = core.item.GetItemSetting(*setting->free_card);
+    const core::ItemSetting* ticket = core.Get<core::Item>().GetItemSetting(*setting->free_card);
     SetTxt(Text("TxtCost", n, "Ticket"), Text("消耗1张", ticket ? ticket->name : ""));
   };
   costLine(LOTTERY_TYPE_MONEY2, 1);
@@ -339,7 +342,7 @@ void LuckyCard::ClassicDiscounts() {
   const core::LotterySetting* diamond = Setting(LOTTERY_TYPE_MONEY2);
   const core::LotterySetting* cash = Setting(LOTTERY_TYPE_MONEY1);
   if (diamond) {
-    const bool free = core.lottery.IsFreeByTime(LOTTERY_TYPE_MONEY2, game.Now()) ||
+    const bool free = core.Get<core::Lottery>().IsFreeByTime(LOTTERY_TYPE_MONEY2, game.Now()) ||
                       Status(LOTTERY_TYPE_MONEY2).nProgress >= diamond->times_free;
     marks(LOTTERY_TYPE_MONEY2, 1, "ImgSecretDiscountBg", "TxtSecretDiscount", diamond->cost_money2, free);
   }
@@ -377,7 +380,7 @@ void LuckyCard::ShowNewCard() {
   } else if (free > 0) {
     SetTxt("TxtOneFree", Text("免费购买", free, "次"));
   } else if (Tickets(low->type) >= 1) {
-    const core::ItemSetting* ticket = core.item.GetItemSetting(*low->free_card);
+    const core::ItemSetting* ticket = core.Get<core::Item>().GetItemSetting(*low->free_card);
     SetTxt("TxtOneFree", Text("消耗1张", ticket ? ticket->name : ""));
   } else {
     Show("ImgOneCost");
@@ -391,7 +394,7 @@ void LuckyCard::ShowNewCard() {
   SetTxt("TxtTenCostTicket", "");
   SetTxt("TxtTenCost", high->cost_money2);
   if (tenTickets) {
-    const core::ItemSetting* ticket = core.item.GetItemSetting(*low->free_card);
+    const core::ItemSetting* ticket = core.Get<core::Item>().GetItemSetting(*low->free_card);
     SetTxt("TxtTenCostTicket", Text("消耗10张", ticket ? ticket->name : ""));
   }
   NewCardDiscounts();
@@ -428,7 +431,8 @@ void LuckyCard::EventTime() {
     return EndTimer(eventTimer_);
   }
   Show("ImgLeftTime");
-  const std::optional<core::OpenLottery> open = core.activity.CheckLotteryTypeIsActive(game.Now(), Page().low);
+  const std::optional<core::OpenLottery> open =
+      core.Get<core::Activity>().CheckLotteryTypeIsActive(game.Now(), Page().low);
   if (!open) {
     SetTxt("TxtLeftTime", "活动已结束");
     return EndTimer(eventTimer_);

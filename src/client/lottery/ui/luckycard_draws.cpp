@@ -43,7 +43,7 @@ bool LuckyCard::DailyLimitAllows(int type, int draws) {
   const core::LotterySetting* setting = Setting(type);
   const int base = setting && setting->belong ? *setting->belong : type;
   const TimeStamp now = game.Now();
-  const int today = FloorToInt(core.me.GetDutyCount(now, now, core::DUTY_CLASS_LOTTERY, base));
+  const int today = FloorToInt(core.Get<core::Me>().GetDutyCount(now, now, core::DUTY_CLASS_LOTTERY, base));
   if (today + draws <= core::LOTTERY_DAILY_MAX_COUNT) return true;
   game.Get<Ui>().Notice("提示", "今日购买次数不足！");
   return false;
@@ -59,7 +59,7 @@ void LuckyCard::StartSingle() {
       dailyFree || (type != core::LOTTERY_TYPE_MONEY1 && TimedFreeDue(type)) || status.nProgress >= setting->times_free;
   if (!free && Tickets(type) < 1) {
     if (page_ == 1) ClassicDiscounts();
-    const core::LotteryPrice price = core.lottery.GetLotteryPrice(*setting, game.Now());
+    const core::LotteryPrice price = core.Get<core::Lottery>().GetLotteryPrice(*setting, game.Now());
     if (!game.Get<Player>().CheckMoney(price.cash, price.diamonds, Keep([this] { ShowSelect(); }))) return;
   }
   if (!DailyLimitAllows(type, 1)) return;
@@ -166,10 +166,10 @@ void LuckyCard::Reveal() {
   Bind("ImgBgLight2").RotateTo(-1800000, 144000);
   int level = 0;
   if (const std::optional<int> costume = card_.costume ? card_.costume : card_.exist_costume) {
-    const core::CostumeSetting* setting = core.avatar.GetCostumeSetting(*costume);
+    const core::CostumeSetting* setting = core.Get<core::Avatar>().GetCostumeSetting(*costume);
     level = setting ? setting->level : 0;
   } else if (const std::optional<int> item = card_.item ? std::optional(card_.item->id) : card_.exist_item) {
-    const core::ItemSetting* setting = core.item.GetItemSetting(*item);
+    const core::ItemSetting* setting = core.Get<core::Item>().GetItemSetting(*item);
     level = setting ? setting->level : 0;
   }
   SetVisible("ImgBgLight1", level >= 4);
@@ -204,20 +204,21 @@ void LuckyCard::ShowSign(std::optional<int> astro, int card) const {
 
 BonusEntry LuckyCard::ExistEntry(const core::LotteryReward& card, int type, bool costume) const {
   const int id = costume ? *card.exist_costume : *card.exist_item;
-  const core::ExistExchange* exchange =
-      costume ? core.lottery.GetExistCostumeExchange(id) : core.lottery.GetExistUniqueItemExchange(id);
+  const core::ExistExchange* exchange = costume ? core.Get<core::Lottery>().GetExistCostumeExchange(id)
+                                                : core.Get<core::Lottery>().GetExistUniqueItemExchange(id);
   return {.type = costume ? BonusType::ExistCostume : BonusType::ExistItem,
           .id = id,
-          .limit = costume ? core.lottery.IsRareCostume(type, id) : core.lottery.IsRareItem(type, id),
+          .limit = costume ? core.Get<core::Lottery>().IsRareCostume(type, id)
+                           : core.Get<core::Lottery>().IsRareItem(type, id),
           .gem_id = exchange ? exchange->item : 0,
           .gem_count = exchange ? exchange->count : 0};
 }
 
 std::optional<BonusEntry> LuckyCard::ExistOf(const core::LotteryReward& card, int type) const {
-  if (card.exist_costume && core.lottery.GetExistCostumeExchange(*card.exist_costume)) {
+  if (card.exist_costume && core.Get<core::Lottery>().GetExistCostumeExchange(*card.exist_costume)) {
     return ExistEntry(card, type, true);
   }
-  if (card.exist_item && core.lottery.GetExistUniqueItemExchange(*card.exist_item))
+  if (card.exist_item && core.Get<core::Lottery>().GetExistUniqueItemExchange(*card.exist_item))
     return ExistEntry(card, type, false);
   return {};
 }
@@ -236,47 +237,43 @@ void LuckyCard::OpenBonus(std::vector<BonusEntry> list) {
 void LuckyCard::TakeCard() {
   if (!touchable_) return;
   touchable_ = false;
-  Bind("ImgConstellation").ScaleTo(0.5, 0.5, 0.2, Keep([this] {
-                                     const bool own = card_.astro && card_.astro == astro_;
-                                     if (own) {
-                                       Bind("ImgConstellation")
-                                           .SpawnActions(
-                                               {At("ImgConstellation", Act::MOVE_TO, 0.5, 0.5, COUNTER.x, COUNTER.y),
-                                                At("ImgConstellation", Act::ROTATE_TO, 0.5, 0.5, 720),
-                                                At("ImgConstellation", Act::SCALE_TO, 0.5, 0.5, FLOWN_SCALE),
-                                                At("ImgConstellation", Act::HIDE, 1.0)},
-                                               Keep([this] { CounterArrived(); }));
-                                     } else {
-                                       Hide("ImgConstellation");
-                                     }
-                                     std::vector<BonusEntry> list;
-                                     if (card_.exchange_stuff)
-                                       list.push_back(ItemBonus(card_.exchange_stuff->id, card_.exchange_stuff->count));
-                                     if (card_.costume) {
-                                       list.push_back({.type = BonusType::Costume,
-                                                       .id = *card_.costume,
-                                                       .limit = core.lottery.IsRareCostume(drawType_, *card_.costume)});
-                                     }
-                                     if (card_.item) {
-                                       BonusEntry item = ItemBonus(card_.item->id, card_.item->count);
-                                       item.limit = core.lottery.IsRareItem(drawType_, card_.item->id);
-                                       list.push_back(item);
-                                     }
-                                     if (card_.money1.value_or(0) > 0)
-                                       list.push_back(AmountBonus(BonusType::Money1, *card_.money1));
-                                     if (card_.money2.value_or(0) > 0)
-                                       list.push_back(AmountBonus(BonusType::Money2, *card_.money2));
-                                     if (card_.exist_costume &&
-                                         core.lottery.GetExistCostumeExchange(*card_.exist_costume)) {
-                                       list.push_back(ExistEntry(card_, drawType_, true));
-                                     }
-                                     if (card_.exist_item &&
-                                         core.lottery.GetExistUniqueItemExchange(*card_.exist_item)) {
-                                       list.push_back(ExistEntry(card_, drawType_, false));
-                                     }
-                                     Hide("ImgRewardHintBg");
-                                     OpenBonus(std::move(list));
-                                   }));
+  Bind("ImgConstellation")
+      .ScaleTo(0.5, 0.5, 0.2, Keep([this] {
+                 const bool own = card_.astro && card_.astro == astro_;
+                 if (own) {
+                   Bind("ImgConstellation")
+                       .SpawnActions({At("ImgConstellation", Act::MOVE_TO, 0.5, 0.5, COUNTER.x, COUNTER.y),
+                                      At("ImgConstellation", Act::ROTATE_TO, 0.5, 0.5, 720),
+                                      At("ImgConstellation", Act::SCALE_TO, 0.5, 0.5, FLOWN_SCALE),
+                                      At("ImgConstellation", Act::HIDE, 1.0)},
+                                     Keep([this] { CounterArrived(); }));
+                 } else {
+                   Hide("ImgConstellation");
+                 }
+                 std::vector<BonusEntry> list;
+                 if (card_.exchange_stuff)
+                   list.push_back(ItemBonus(card_.exchange_stuff->id, card_.exchange_stuff->count));
+                 if (card_.costume) {
+                   list.push_back({.type = BonusType::Costume,
+                                   .id = *card_.costume,
+                                   .limit = core.Get<core::Lottery>().IsRareCostume(drawType_, *card_.costume)});
+                 }
+                 if (card_.item) {
+                   BonusEntry item = ItemBonus(card_.item->id, card_.item->count);
+                   item.limit = core.Get<core::Lottery>().IsRareItem(drawType_, card_.item->id);
+                   list.push_back(item);
+                 }
+                 if (card_.money1.value_or(0) > 0) list.push_back(AmountBonus(BonusType::Money1, *card_.money1));
+                 if (card_.money2.value_or(0) > 0) list.push_back(AmountBonus(BonusType::Money2, *card_.money2));
+                 if (card_.exist_costume && core.Get<core::Lottery>().GetExistCostumeExchange(*card_.exist_costume)) {
+                   list.push_back(ExistEntry(card_, drawType_, true));
+                 }
+                 if (card_.exist_item && core.Get<core::Lottery>().GetExistUniqueItemExchange(*card_.exist_item)) {
+                   list.push_back(ExistEntry(card_, drawType_, false));
+                 }
+                 Hide("ImgRewardHintBg");
+                 OpenBonus(std::move(list));
+               }));
 }
 
 // The counter shows the progress as the rule left it.
@@ -405,12 +402,12 @@ void LuckyCard::FlyTen() {
     }
     if (drawn.item) {
       BonusEntry item = ItemBonus(drawn.item->id, drawn.item->count);
-      item.limit = core.lottery.IsRareItem(drawType_, drawn.item->id);
+      item.limit = core.Get<core::Lottery>().IsRareItem(drawType_, drawn.item->id);
       list.push_back(item);
     } else if (drawn.costume) {
       list.push_back({.type = BonusType::Costume,
                       .id = *drawn.costume,
-                      .limit = core.lottery.IsRareCostume(drawType_, *drawn.costume)});
+                      .limit = core.Get<core::Lottery>().IsRareCostume(drawType_, *drawn.costume)});
     } else if (const std::optional<BonusEntry> exist = ExistOf(drawn, drawType_)) {
       list.push_back(*exist);
     } else if (drawn.money1.value_or(0) > 0) {

@@ -63,8 +63,8 @@ class Attribute final : public Window {
 
   void OnOpen(const AttributeArgs& args) {
     BabySex = args.nSex ? *args.nSex : FirstChild();
-    if (core.me.GetBabyCount() == 0) Hide("BtnBaby");
-    if (core.me.GetGuideInfo() < 55) Hide("BtnSuit");
+    if (core.Get<core::Me>().GetBabyCount() == 0) Hide("BtnBaby");
+    if (core.Get<core::Me>().GetGuideInfo() < 55) Hide("BtnSuit");
     if (game.Get<Client>().IsNixaAudit()) Hide("BtnTaskPrompt");
     BindButtons();
     const Pages pages = Bind<Pages>("PageAttribute");
@@ -79,26 +79,26 @@ class Attribute final : public Window {
   void OnClose() override { EndTimer(RefreshTimer); }
 
   core::Sex FirstChild() const {
-    for (const core::BabyAttrib* baby : core.me.GetBabyBaseAttrib())
+    for (const core::BabyAttrib* baby : core.Get<core::Me>().GetBabyBaseAttrib())
       if (baby->nSort == 1) return baby->nSex;
     return core::PLAYER_FEMALE;
   }
 
   void SetMyAttribute() {
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
-    SetTxt("TxtName", core.me.GetPlayerName());
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
+    SetTxt("TxtName", core.Get<core::Me>().GetPlayerName());
     SetTxt("TxtLevel", base.nLevel);
     SetTxt("TxtExp", Text(base.nExp, "/", base.nMaxExp));
     Bind<Progress>("PrgExp").SetProgress(base.nMaxExp > 0 ? base.nExp / base.nMaxExp : 0);
     EndTimer(RefreshTimer);
     if (RefreshStatus()) RefreshTimer = SetTimer(UPDATE_INTERVAL, [this] { return RefreshStatus(); });
-    const core::StageAttrib& stage = core.me.GetStageAttrib();
+    const core::StageAttrib& stage = core.Get<core::Me>().GetStageAttrib();
     SetTxt("TxtActing", stage.nActing);
     SetTxt("TxtWisdom", stage.nWisdom);
     SetTxt("TxtElegance", stage.nElegance);
     SetTxt("TxtBeauty", stage.nBeauty);
-    const bool auditor = core.me.IsAuditor();
-    const core::RankSetting* rank = core.player.GetRankSetting(base.nRank);
+    const bool auditor = core.Get<core::Me>().IsAuditor();
+    const core::RankSetting* rank = core.Get<core::Player>().GetRankSetting(base.nRank);
     SetTxt("TxtRank", Text("当前名望：", base.nRank > 1 && !auditor && rank ? rank->name : ""));
     SetImage("ImgCurRank", game.Get<Scene>().GetRankImg(base.nRank));
     if (base.nRank < core::PLAYER_RANK_MAX) SetImage("ImgNextRank", game.Get<Scene>().GetRankImg(base.nRank + 1));
@@ -106,8 +106,8 @@ class Attribute final : public Window {
     const Progress fame = Bind<Progress>("PrgFame");
     fame.SetImage(Text("image/ui/player/rank_", auditor ? 1 : base.nRank, "_prg_9sprite"));
     fame.SetProgress(base.nMaxFame > 0 ? base.nCurFame / base.nMaxFame : 0);
-    core::WornList worn = core.me.GetWearing();
-    const core::Sex sex = core.me.GetPlayerSex();
+    core::WornList worn = core.Get<core::Me>().GetWearing();
+    const core::Sex sex = core.Get<core::Me>().GetPlayerSex();
     Append(worn, game.Get<Avatar>().MakeSureUnderWearing(worn, sex, core::ADULT));
     Bind<AvatarView>("AvtPlayer").SetParts(game.Get<Avatar>().GetStaticImageList(worn, true));
   }
@@ -120,7 +120,7 @@ class Attribute final : public Window {
         core::PLAYER_ACCELERATION_ADD_ENERGY_LIMIT, core::PLAYER_ACCELERATION_ADD_FLOWER_COUNT};
     bool first = true;
     for (const core::AccelerationKind kind : kinds) {
-      const auto potion = core.me.GetItemAccelerationInfo(kind, now);
+      const auto potion = core.Get<core::Me>().GetItemAccelerationInfo(kind, now);
       if (!potion) continue;
       const std::string left = GetTimeString(potion->secondsLeft);
       std::string line;
@@ -142,11 +142,11 @@ class Attribute final : public Window {
   }
 
   void SetBabyAttribute() {
-    const core::BabyAttrib* baby = core.me.GetBabyBaseAttrib(BabySex);
+    const core::BabyAttrib* baby = core.Get<core::Me>().GetBabyBaseAttrib(BabySex);
     if (!baby) return;
     SetTxt("TxtBabyName", baby->sName);
     SetImage("ImgBabySex", SexIcon(baby->nSex));
-    if (core.me.GetBabyCount() > 1) {
+    if (core.Get<core::Me>().GetBabyCount() > 1) {
       SetImage("ImgChangeSex", SexIcon(Other(BabySex)));
       Show("BtnChangeBaby");
     } else {
@@ -161,7 +161,7 @@ class Attribute final : public Window {
                                                                  {"TxtCharm", core::ART_SKILL_CHARM},
                                                                  {"TxtMusic", core::ART_SKILL_MUSIC},
                                                                  {"TxtActingBaby", core::ART_SKILL_ACTING}};
-    if (core.me.IsBabyGrowUp(BabySex)) {
+    if (core.Get<core::Me>().IsBabyGrowUp(BabySex)) {
       Hide("ImgBaby", "ImgShade");
       Bind<AvatarView>("AvtBaby").SetParts(
           game.Get<Avatar>().GetStaticImageList(game.Get<Baby>().GetBabyWearing(BabySex)));
@@ -182,7 +182,7 @@ class Attribute final : public Window {
           {.nSex = BabySex, .fnCallback = Keep([this](const std::string& name) { SetTxt("TxtBabyName", name); })});
     });
     OnClick("BtnAvatar", [this] {
-      if (!core.me.IsBabyGrowUp(BabySex))
+      if (!core.Get<core::Me>().IsBabyGrowUp(BabySex))
         return game.Get<Ui>().Notice("换装信息", "需要宝宝长大之后才能解锁换装，要好好照顾宝宝哦。");
       Close();
       game.Get<Ui>().OpenWindow(UI_BABYAVATAR, {.nSex = BabySex});
@@ -199,11 +199,11 @@ class Attribute final : public Window {
   }
 
   void AskTaskPrompt() {
-    if (core.me.CanUseTaskPrompt(game.Now())) {
+    if (core.Get<core::Me>().CanUseTaskPrompt(game.Now())) {
       game.Get<Ui>().OpenWindow(UI_TASK_PROMPT, {.sOpener = UIGROUP});
       return;
     }
-    const std::optional<int> level = core.me.GetTaskPromptVipLevel();
+    const std::optional<int> level = core.Get<core::Me>().GetTaskPromptVipLevel();
     game.Get<Ui>().Confirm("任务推荐",
                            Text("您的会员等级没有达到", level ? Text(*level) : "", "无法免费享受该特权，是否花费",
                                 core::TASK_PROMPT_COST_MONEY2, "钻石使用任务推荐功能？（使用后当日有效，早上8点重置）"),

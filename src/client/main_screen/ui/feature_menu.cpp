@@ -187,11 +187,11 @@ class FeatureMenu final : public Window, public RightMenuApi {
       if (menu != static_cast<SceneMenu>(i)) Hide(SCENE_MENU_WINDOW[i]);
   }
 
-  int Step() const { return core.me.GetGuideInfo(); }
-  bool Female() const { return core.me.GetPlayerSex() == core::PLAYER_FEMALE; }
+  int Step() const { return core.Get<core::Me>().GetGuideInfo(); }
+  bool Female() const { return core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE; }
   bool AtWardrobeGuide() const { return Female() && (Step() == 4 || Step() == 11); }
   bool PhotoGuideActive() const {
-    const core::TaskRecord* task = core.me.GetTaskInfo(GUIDE_UPLOADPHOTOTASK);
+    const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(GUIDE_UPLOADPHOTOTASK);
     return task && task->bActive;
   }
 
@@ -209,9 +209,9 @@ class FeatureMenu final : public Window, public RightMenuApi {
   }
 
   bool Unlocked(const FeatureEntry& entry, bool column) const {
-    if (Step() < entry.nGuideUnlock || core.me.GetBaseAttrib().nLevel < entry.nLevelUnlock) return false;
+    if (Step() < entry.nGuideUnlock || core.Get<core::Me>().GetBaseAttrib().nLevel < entry.nLevelUnlock) return false;
     if (entry.bNixaAudit && game.Get<Client>().IsNixaAudit()) return false;
-    return !(column && entry.bAudit && core.me.IsAuditor());
+    return !(column && entry.bAudit && core.Get<core::Me>().IsAuditor());
   }
 
   int FillSlots(std::span<const FeatureEntry> entries, std::string_view button, std::string_view mark,
@@ -264,7 +264,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
   }
 
   bool PhotoSubTaskOpen() const {
-    const core::TaskRecord* task = core.me.GetTaskInfo(GUIDE_UPLOADPHOTOTASK);
+    const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(GUIDE_UPLOADPHOTOTASK);
     return task &&
            FindIf(task->tbSubTask, [](const core::SubTaskRecord& sub) { return sub.id == GUIDE_UPLOADPHOTOSUBTASK; });
   }
@@ -332,7 +332,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
 
   void OpenDressing(bool wardrobe) {
     if (Female() && Step() == 46) {
-      const core::TaskRecord* task = core.me.GetTaskInfo(3);
+      const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(3);
       const int open = task ? Count(task->tbSubTask) : 0;
       if (open == 3) game.Get<Ui>().Notice("提示", "vud在工作室等你呢，先去找他吧");
       if (open == 2) game.Get<Ui>().Notice("提示", "先要提升“气质”才行哦");
@@ -342,7 +342,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
   }
 
   void OpenGuild() {
-    const core::GuildMembership* guild = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* guild = core.Get<core::Me>().GetPlayerGuildInfo();
     if (!guild || !guild->bSynced)
       return game.Get<Ui>().Notice("学院信息", "学院信息正在同步中，暂时不能使用学院功能，请稍后再试");
     if (guild->sGuildId) return DelayOpenUi(UI_GUILD_HOME);
@@ -384,7 +384,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
     garden("BtnGardenBag", [this] { game.Get<Ui>().OpenWindow(UI_ITEM, {.nPage = TAB_GARGEN_ITEM}); });
     garden("BtnGardenChat", [this] {
       std::optional<std::string> owner;
-      if (game.Get<Scene>().GetCurrentScene() == "sh_home_garden") owner = core.me.GetAccount();
+      if (game.Get<Scene>().GetCurrentScene() == "sh_home_garden") owner = core.Get<core::Me>().GetAccount();
       if (const core::GardenVisitRecord* visit = game.Get<Garden>().GetVisitGardenInfo();
           visit && game.Get<Scene>().GetCurrentScene() == "sh_others_garden")
         owner = visit->account;
@@ -504,7 +504,7 @@ class FeatureMenu final : public Window, public RightMenuApi {
     const std::string& scene = game.Get<Scene>().GetCurrentScene();
     if (button == "BtnGardenCare") return SetVisible(mark, game.Get<Garden>().GetGardenRecordTimeStatus());
     if (button == "BtnGardenRank") {
-      const auto& taken = core.me.GetGardenInfo().tbGetSweatRewardTime;
+      const auto& taken = core.Get<core::Me>().GetGardenInfo().tbGetSweatRewardTime;
       if (taken && Time::CompareDay(now, *taken) < 1) return;
       const GardenRankCheck* check = game.Get<Garden>().GetGardenRankReward(core::GARDEN_RANK_SWEAT);
       if (!check || Time::CompareDay(now, check->tbTime) > 0)
@@ -515,9 +515,9 @@ class FeatureMenu final : public Window, public RightMenuApi {
     const std::optional<std::string> pushed = game.Get<Garden>().GetGardenNewChatAccount();
     if (scene == "sh_home_garden") {
       const std::optional<TimeStamp> last = game.Get<Garden>().GetLastGardenChatTime();
-      const auto& viewed = core.me.GetGardenInfo().tbViewChatTime;
-      SetVisible(mark,
-                 pushed == core.me.GetAccount() || (last && (!viewed || Time::CompareTimeStamp(*last, *viewed) > 0)));
+      const auto& viewed = core.Get<core::Me>().GetGardenInfo().tbViewChatTime;
+      SetVisible(mark, pushed == core.Get<core::Me>().GetAccount() ||
+                           (last && (!viewed || Time::CompareTimeStamp(*last, *viewed) > 0)));
     } else if (scene == "sh_others_garden") {
       SetVisible(mark, pushed && pushed == game.Get<Garden>().GetVisitAccount());
     }

@@ -99,18 +99,18 @@ class NotifyBar final : public Window {
     SlowRefresh();
   }
 
-  int Step() const { return core.me.GetGuideInfo(); }
-  bool Female() const { return core.me.GetPlayerSex() == core::PLAYER_FEMALE; }
-  int Level() const { return core.me.GetBaseAttrib().nLevel; }
-  bool HasTaskShop() const { return core.me.GetCurTaskGoods(game.Now()) != nullptr; }
-  bool Returning() const { return core.me.GetReturnLeaveDay(game.Now()).days > 0; }
+  int Step() const { return core.Get<core::Me>().GetGuideInfo(); }
+  bool Female() const { return core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE; }
+  int Level() const { return core.Get<core::Me>().GetBaseAttrib().nLevel; }
+  bool HasTaskShop() const { return core.Get<core::Me>().GetCurTaskGoods(game.Now()) != nullptr; }
+  bool Returning() const { return core.Get<core::Me>().GetReturnLeaveDay(game.Now()).days > 0; }
 
   RowButton& Row(std::string_view name) { return *FindBy(row_.BtnList, &RowButton::sBtnName, name); }
   bool Shown(std::string_view name) { return Row(name).bBtnShow; }
 
   void LessonGuide() {
     if (Step() != 46 || !Female()) return Hide("ImgGuideTips", "ImgGuideFlicker");
-    const core::TaskRecord* task = core.me.GetTaskInfo(3);
+    const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(3);
     if (!task || Count(task->tbSubTask) != 2) return;
     Show("BtnStage");
     const bool listOpen = game.Get<Ui>().WindowVisible(UI_CASUALGAME_LIST);
@@ -119,7 +119,7 @@ class NotifyBar final : public Window {
   }
 
   void SlowRefresh() {
-    const int unread = core.me.GetUnreadMsgCnt() + game.Get<Chat>().GetUnreadChatCount() +
+    const int unread = core.Get<core::Me>().GetUnreadMsgCnt() + game.Get<Chat>().GetUnreadChatCount() +
                        game.Get<Bee>().GetUnreadMsgCount() + game.Get<Msg>().GetUnreadStarMessageCount();
     if (unread < 1) {
       HideUnreadWindow();
@@ -263,7 +263,7 @@ class NotifyBar final : public Window {
     if (!Shown("BtnRed")) return;
     SetVisible("ImgRedNotify", game.Get<RedEnvelope>().IsUnGrabRed());
     game.Get<RedEnvelope>().QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_ALL, true);
-    const core::GuildMembership* guild = core.me.GetPlayerGuildInfo();
+    const core::GuildMembership* guild = core.Get<core::Me>().GetPlayerGuildInfo();
     if (guild && guild->sGuildId) game.Get<RedEnvelope>().QueryRedEnvelope(core::RED_ENVELOPE_CHANNEL_TYPE_GUILD, true);
   }
 
@@ -279,7 +279,7 @@ class NotifyBar final : public Window {
     Hide("ImgBtnBee");
     const core::BeeRecord* party = game.Get<Bee>().GetBeeInfo();
     if (!party) return;
-    const core::BeeSceneSetting* scene = core.bee.GetBeeSceneSetting(party->holder.scene);
+    const core::BeeSceneSetting* scene = core.Get<core::Bee>().GetBeeSceneSetting(party->holder.scene);
     if (!scene || game.Get<Scene>().GetCurrentScene() == scene->hold_scene) return;
     if (std::ranges::any_of(core::BEE_GAME_LIST,
                             [this](core::BeeGameType type) { return game.Get<Bee>().GetBeeRunGame(type).has_value(); }))
@@ -309,8 +309,8 @@ class NotifyBar final : public Window {
 
   bool TaskGoodsRefreshTime() {
     const TimeStamp now = game.Now();
-    const core::TaskGoodsRecord* shop = core.me.GetCurTaskGoods(now);
-    const core::TaskGoods* row = shop ? core.task.GetTaskGoodsSetting(shop->nId) : nullptr;
+    const core::TaskGoodsRecord* shop = core.Get<core::Me>().GetCurTaskGoods(now);
+    const core::TaskGoods* row = shop ? core.Get<core::Task>().GetTaskGoodsSetting(shop->nId) : nullptr;
     if (!row) return false;
     const Number left = row->duration - Time::CalcTimeStampDiff(now, shop->tbStartTime);
     if (left <= 0) return false;
@@ -321,7 +321,7 @@ class NotifyBar final : public Window {
 
   bool ReturnRefreshTime() {
     const TimeStamp now = game.Now();
-    const core::ReturnAbsence absence = core.me.GetReturnLeaveDay(now);
+    const core::ReturnAbsence absence = core.Get<core::Me>().GetReturnLeaveDay(now);
     if (absence.days <= 0) return false;
     const Number left =
         core::RETURN_RUN_DAY * Time::SEC_PER_DAY - Time::CalcTimeStampDiff(now, Time::GetDayStartTime(absence.start));

@@ -145,7 +145,8 @@ class SideUnit final : public Window, public LeftUnitApi {
     }
     panel.Show();
     SetImage("ImgBeeCoin", bee ? "image/ui/party/party_coin" : "image/ui/close_friend/closefriend_coin");
-    const Number count = bee ? core.me.GetBeeCoin() : core.me.GetItemCount(core::BESTIE_COIN_ITEM);
+    const Number count =
+        bee ? core.Get<core::Me>().GetBeeCoin() : core.Get<core::Me>().GetItemCount(core::BESTIE_COIN_ITEM);
     Roll(Bind<Label>("TxtBeeCoin"), LastCount, count);
   }
 
@@ -190,7 +191,7 @@ class SideUnit final : public Window, public LeftUnitApi {
     constexpr std::string_view PARTY_COLOR = "#FFC946";
     const bool hostKnown = game.Get<Bee>().GetPlayerInfo(party.holder.account) != nullptr;
     for (const auto& [type, state] : party.game) {
-      const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(type);
+      const core::BeeGameSetting* setting = core.Get<core::Bee>().GetBeeGameSetting(type);
       const std::string gameName = setting ? setting->name : "";
       if (state.round > 0 && hostKnown && state.begin_time)
         lines.push_back({Text(NameOf(party.holder.account), "开启了", gameName, "，游戏将马上开始，赶紧来参与！"),
@@ -258,7 +259,7 @@ class SideUnit final : public Window, public LeftUnitApi {
     } else if (venue && game.Get<Bee>().IsJoinBee()) {
       for (const core::BeeGameType type : core::BEE_GAME_LIST) {
         const auto running = game.Get<Bee>().GetBeeRunGame(type);
-        const core::BeeGameSetting* setting = core.bee.GetBeeGameSetting(type);
+        const core::BeeGameSetting* setting = core.Get<core::Bee>().GetBeeGameSetting(type);
         if (!running || !setting) continue;
         next = {"image/ui/party/party_game", "image/ui/party/party_game_hl", WindowKey{WindowNamed(setting->ui).name},
                 running->game ? running->game->round : 0, true};

@@ -70,7 +70,7 @@ class StatusPanel final : public Window, public LeftBarApi {
     ShowRouteMark();
     Hide("PlaneGuide");
     SetPlaneGuide();
-    const int level = core.me.GetBaseAttrib().nLevel;
+    const int level = core.Get<core::Me>().GetBaseAttrib().nLevel;
     if (level >= core::BEE_JOIN_MIN_LEVEL || level >= core::DRESS_OPEN_LEVEL) game.Get<Ui>().OpenWindow(UI_LEFTUNIT);
     OnClick("BtnPlane", [this] { OnPlane(); });
     OnClick("BtnCover", [this] {
@@ -89,7 +89,7 @@ class StatusPanel final : public Window, public LeftBarApi {
       return;
     }
     if (RefreshStatus != STATUS_DEFAULT || game.Get<Scene>().GetCurrentScene() != "bj_wangfujing" ||
-        core.me.GetBaseAttrib().nRank < PLANE_OPEN_RANK + 3)
+        core.Get<core::Me>().GetBaseAttrib().nRank < PLANE_OPEN_RANK + 3)
       return;
     const Control guide = Bind("PlaneGuide");
     guide.SetSize({game.Get<Ui>().GetWidthFactor(), 1.0});
@@ -105,12 +105,12 @@ class StatusPanel final : public Window, public LeftBarApi {
     ShowRouteMark();
     const std::string& scene = game.Get<Scene>().GetCurrentScene();
     if (scene == "sh_home_garden") {
-      const core::GardenLevel garden = core.me.GetGardenLevel();
+      const core::GardenLevel garden = core.Get<core::Me>().GetGardenLevel();
       SetLevel(garden.level, garden.exp, garden.maxExp);
     }
     if (game.Get<Scene>().IsBestieScene()) {
       const core::LevelProgress tree = game.Get<Bestie>().GetBestieTreeLevel();
-      if (tree.level > 0) SetLevel(tree.level, tree.exp, core.bestie.GetMaxExp(tree.level).value_or(0));
+      if (tree.level > 0) SetLevel(tree.level, tree.exp, core.Get<core::Bestie>().GetMaxExp(tree.level).value_or(0));
     }
   }
 
@@ -132,19 +132,19 @@ class StatusPanel final : public Window, public LeftBarApi {
   }
 
   bool IsJobScene() const {
-    const core::JobRecord* job = core.me.GetCurrentJob();
+    const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
     if (!job || !(job->tbScript || job->nStar)) return false;
     const JobDesc* desc = game.Get<Job>().GetJobDesc(job->nJobId);
     return desc && desc->scene == game.Get<Scene>().GetCurrentScene();
   }
 
   bool IsPartyScene() const {
-    const core::PartyRecord* party = core.me.GetCurrentParty();
+    const core::PartyRecord* party = core.Get<core::Me>().GetCurrentParty();
     return party && game.Get<Party>().GetPartyScene(party->nPartyId) == game.Get<Scene>().GetCurrentScene();
   }
 
   bool IsDateScene() const {
-    const core::DateRecord* date = core.me.GetCurrentDate();
+    const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate();
     return date && date->tbStartTime &&
            game.Get<Date>().GetSpotScene(date->nSpotId) == game.Get<Scene>().GetCurrentScene();
   }
@@ -170,7 +170,7 @@ class StatusPanel final : public Window, public LeftBarApi {
     if (IsJobScene()) {
       if (RefreshStatus != STATUS_STUDIO) {
         HideAllBg();
-        LastStar = core.me.GetCurrentJob()->nStar.value_or(0);
+        LastStar = core.Get<core::Me>().GetCurrentJob()->nStar.value_or(0);
         UpdateJobDisplay();
         RefreshStatus = STATUS_STUDIO;
         return FitBackground("TxtJobDesc", "ImgJobBg", 0.06);
@@ -225,7 +225,7 @@ class StatusPanel final : public Window, public LeftBarApi {
     if (scene == "sh_others_garden") {
       if (const core::GardenVisitRecord* visit = game.Get<Garden>().GetVisitGardenInfo()) {
         owner = Text(visit->name, "的");
-        level = Text("（LV", core.garden.GetGardenLevelByExp(visit->exp).level, "）");
+        level = Text("（LV", core.Get<core::Garden>().GetGardenLevelByExp(visit->exp).level, "）");
         plane.SetImages({.normal = "", .disabled = game.Get<Scene>().GetRankImg(visit->rank)});
         plane.SetEnabled(false);
       } else {
@@ -233,12 +233,13 @@ class StatusPanel final : public Window, public LeftBarApi {
       }
     }
     if (game.Get<Scene>().IsHomeBeeScene()) {
-      level = Text("（拥有", core.me.GetBeeCoin(), "个派对币）");
+      level = Text("（拥有", core.Get<core::Me>().GetBeeCoin(), "个派对币）");
       game.Get<Bee>().SetShowBeeCoin(false);
     }
     if (game.Get<Scene>().IsBestieHome()) {
-      const core::ItemSetting* coin = core.item.GetItemSetting(core::BESTIE_COIN_ITEM);
-      level = Text("（拥有", core.me.GetItemCount(core::BESTIE_COIN_ITEM), "个", coin ? coin->name : "", "）");
+      const core::ItemSetting* coin = core.Get<core::Item>().GetItemSetting(core::BESTIE_COIN_ITEM);
+      level =
+          Text("（拥有", core.Get<core::Me>().GetItemCount(core::BESTIE_COIN_ITEM), "个", coin ? coin->name : "", "）");
       game.Get<Bestie>().SetShowBestieCoin(false);
     }
     const bool venue = game.Get<Scene>().IsHoldBeeScene();
@@ -249,7 +250,7 @@ class StatusPanel final : public Window, public LeftBarApi {
     const Number width = text.GetTxtWidth();
     const Control bg = Bind("ImgSceneBg");
     bg.Show();
-    if (!setting.plane || core.me.GetGuideInfo() < 55) {
+    if (!setting.plane || core.Get<core::Me>().GetGuideInfo() < 55) {
       plane.Hide();
       bg.SetSize({width + 0.06, LEFT_BAR_HEIGHT});
       text.SetPosition({0.03 / (width + 0.06), text.GetPosition().y});
@@ -271,12 +272,12 @@ class StatusPanel final : public Window, public LeftBarApi {
       Show("ImgGardenProgressBg", "PrgGardenProgress", "TxtGardenDesc", "TxtGardenLevel");
     };
     if (scene == "sh_home_garden") {
-      const core::GardenLevel garden = core.me.GetGardenLevel();
+      const core::GardenLevel garden = core.Get<core::Me>().GetGardenLevel();
       showLevel(garden.level, garden.exp, garden.maxExp);
     }
     if (game.Get<Scene>().IsBestieScene()) {
       const core::LevelProgress tree = game.Get<Bestie>().GetBestieTreeLevel();
-      if (tree.level > 0) showLevel(tree.level, tree.exp, core.bestie.GetMaxExp(tree.level).value_or(0));
+      if (tree.level > 0) showLevel(tree.level, tree.exp, core.Get<core::Bestie>().GetMaxExp(tree.level).value_or(0));
     }
     return waiting;
   }
@@ -286,8 +287,8 @@ class StatusPanel final : public Window, public LeftBarApi {
     if (!npc.sName.empty()) {
       std::string name = npc.sName;
       for (const core::Sex sex : {core::PLAYER_FEMALE, core::PLAYER_MALE}) {
-        const core::NpcSetting* grownUp = core.npc.GetNpcSetting(core::GROWUP_BABY[sex]);
-        const core::BabyAttrib* baby = core.me.GetBabyBaseAttrib(sex);
+        const core::NpcSetting* grownUp = core.Get<core::Npc>().GetNpcSetting(core::GROWUP_BABY[sex]);
+        const core::BabyAttrib* baby = core.Get<core::Me>().GetBabyBaseAttrib(sex);
         if (grownUp && baby && grownUp->name == npc.sName) name = baby->sName;
       }
       const Label label = Bind<Label>("TxtNpcName");
@@ -302,7 +303,7 @@ class StatusPanel final : public Window, public LeftBarApi {
       bg.Show();
     }
     const bool celebrity = npc.nNpcId && npc.nRank && *npc.nRank >= 20;
-    if (npc.nRank && core.me.GetBaseAttrib().nLevel >= 10 && !celebrity) {
+    if (npc.nRank && core.Get<core::Me>().GetBaseAttrib().nLevel >= 10 && !celebrity) {
       SetImage("ImgNpcRank", game.Get<Scene>().GetRankImg(*npc.nRank));
       Show("ImgNpcRank");
     } else {
@@ -310,7 +311,7 @@ class StatusPanel final : public Window, public LeftBarApi {
     }
   }
 
-  bool Female() const { return core.me.GetPlayerSex() == core::PLAYER_FEMALE; }
+  bool Female() const { return core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE; }
 
   void StartGuideHint(std::string_view hint) {
     Show(hint);
@@ -322,7 +323,7 @@ class StatusPanel final : public Window, public LeftBarApi {
   }
 
   void UpdateJobDisplay() {
-    const core::JobRecord* job = core.me.GetCurrentJob();
+    const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
     if (!job || !(job->tbScript || job->nStar)) return;
     if (job->tbStartTime) {
       const std::optional<Number> left = game.Get<Job>().GetLeftTime();
@@ -331,50 +332,50 @@ class StatusPanel final : public Window, public LeftBarApi {
     }
     Bind<Progress>("PrgJobProgress").SetProgress(job->nStar && job->nMaxStar > 0 ? *job->nStar / job->nMaxStar : 0);
     if (const JobDesc* desc = game.Get<Job>().GetJobDesc(job->nJobId)) SetTxt("TxtJobDesc", desc->desc);
-    const int step = core.me.GetGuideInfo();
+    const int step = core.Get<core::Me>().GetGuideInfo();
     if (step == 32 && Female() && job->nStar && *job->nStar >= 1 && *job->nStar <= 4 && !GuideTimer && !GuideFlag &&
         *job->nStar != LastStar)
       StartGuideHint("ImgGuideJob");
   }
 
   void UpdatePartyDisplay() {
-    const core::PartyRecord* party = core.me.GetCurrentParty();
+    const core::PartyRecord* party = core.Get<core::Me>().GetCurrentParty();
     if (!party) return;
     Bind<Progress>("PrgPartyProgress").SetProgress(party->nMaxStar > 0 ? party->nStar / party->nMaxStar : 0);
     SetTxt("TxtPartyDesc", game.Get<Party>().GetPartyDesc(party->nPartyId));
-    const int step = core.me.GetGuideInfo();
+    const int step = core.Get<core::Me>().GetGuideInfo();
     if ((step == 13 || step == 14) && Female() && party->nStar >= 1 && party->nStar <= 2 && !GuideTimer && !GuideFlag)
       StartGuideHint("ImgGuideParty");
   }
 
   void UpdateDateDisplay() {
-    const core::DateRecord* date = core.me.GetCurrentDate();
+    const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate();
     if (!date || !date->tbStartTime) return;
-    const std::optional<Number> left = core.date.GetLeftTime(game.Now());
+    const std::optional<Number> left = core.Get<core::Date>().GetLeftTime(game.Now());
     if (!left) return;
     if (*left > 0) SetTxt("TxtDateRemainingTime", LeftTimeText(*left));
     // The stage is the one of the date's favour level, as the date rules count them: from the first level up.
     Number required = 0;
-    if (const core::DateStage* stage = core.date.GetDateStage(date->nStarId, date->nFavorLevel)) {
+    if (const core::DateStage* stage = core.Get<core::Date>().GetDateStage(date->nStarId, date->nFavorLevel)) {
       if (const core::DateGrade* last = Nth(stage->star_reward, core::DATE_STAR_MAX)) required = last->req_star;
     }
     Bind<Progress>("PrgDateProgress").SetProgress(required > 0 ? date->nStar / required : 0);
-    const core::StarSetting* star = core.star.GetStarSetting(date->nStarId);
-    const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+    const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(date->nStarId);
+    const core::NpcSetting* npc = star ? core.Get<core::Npc>().GetNpcSetting(star->npcid) : nullptr;
     SetTxt("TxtDateDesc", Text("与", npc ? npc->name : "", "的约会"));
   }
 
   void UpdateDecorateDisplay(bool first) {
     const int homeId = *game.Get<Scene>().GetDecorate();
     Number sum = 0;
-    for (const int related : core.home.GetRelationList(homeId)) {
-      const core::HomeInfo* home = core.me.GetHomeInfo(related);
+    for (const int related : core.Get<core::Home>().GetRelationList(homeId)) {
+      const core::HomeInfo* home = core.Get<core::Me>().GetHomeInfo(related);
       if (!home) return;
       sum += home->nDecorate;
     }
     if (sum == DecorateValue) return;
     DecorateValue = sum;
-    const std::span<const core::DecorateLevel> levels = core.home.GetDecorateLevel(homeId);
+    const std::span<const core::DecorateLevel> levels = core.Get<core::Home>().GetDecorateLevel(homeId);
     if (levels.empty()) return;
     int level = Count(levels) - 1;
     for (int i = 0; i < Count(levels); ++i) {
@@ -399,7 +400,7 @@ class StatusPanel final : public Window, public LeftBarApi {
 
   void OnPlane() {
     if (game.Get<Scene>().GetCurrentScene() == "sh_others_garden") return;
-    if (core.me.GetBaseAttrib().nRank < PLANE_OPEN_RANK)
+    if (core.Get<core::Me>().GetBaseAttrib().nRank < PLANE_OPEN_RANK)
       return game.Get<Ui>().Notice("提示信息", "您的名望不足，暂时无法前往您的私人飞机");
     game.Get<Job>().CheckJob(Keep([this] { game.Get<Scene>().LoadScene(PRIVATE_PLANE); }));
   }

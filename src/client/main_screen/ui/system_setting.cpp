@@ -40,7 +40,7 @@ class SystemSettingScreen final : public Window {
   using Window::Window;
 
   void OnOpen() {
-    const core::PlayerConfig config = core.me.GetPlayerConfig();
+    const core::PlayerConfig config = core.Get<core::Me>().GetPlayerConfig();
     friendsAllowedAtOpening_ = friendsAllowed_ = !config.bDisableAddFriend;
     locationAtOpening_ = location_ = !config.bDisableLocation;
     if (location_ && !game.host.phone.IsLocationEnabled()) location_ = false;

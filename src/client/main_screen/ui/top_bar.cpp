@@ -69,7 +69,7 @@ class TopBar final : public Window {
 
   void OnOpen() {
     FameFlag = false;
-    color_ = core.me.GetPlayerSex() == core::PLAYER_FEMALE ? "#995617" : "green";
+    color_ = core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE ? "#995617" : "green";
     for (const ResourceAnimation& row : RESOURCE_ANIMATION) {
       ResourceAnimationCounter[row.kind] = 0;
       Bind<Image>(row.icon).SetImage(row.still);
@@ -79,9 +79,9 @@ class TopBar final : public Window {
     background.SetSize({factor, background.GetSize().height});
     SizeFameBar();
 
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     const TimeStamp now = game.Now();
-    LastBaseAttrib = Take(base, core.me.GetEnergyLimit(now));
+    LastBaseAttrib = Take(base, core.Get<core::Me>().GetEnergyLimit(now));
     LastFameAttrib = {base.nRank, base.nCurFame};
     shownRank_ = ShownRank(base.nRank);
 
@@ -135,9 +135,10 @@ class TopBar final : public Window {
 
   void OnRefresh() override {
     RefreshAll();
-    const bool guide = core.me.GetGuideInfo() == 44 && !core.me.JudgeTaskProperty("RespectPerlan") &&
+    const bool guide = core.Get<core::Me>().GetGuideInfo() == 44 &&
+                       !core.Get<core::Me>().JudgeTaskProperty("RespectPerlan") &&
                        game.Get<Scene>().GetCurrentScene() == "studio_laugh" &&
-                       core.me.GetPlayerSex() == core::PLAYER_FEMALE;
+                       core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE;
     SetVisible("ImgGuideBg", guide);
     CheckRechargeFree();
   }
@@ -148,7 +149,7 @@ class TopBar final : public Window {
 
   static Number Fraction(Number part, Number whole) { return whole > 0 ? part / whole : 0; }
 
-  int ShownRank(int rank) const { return core.me.IsAuditor() ? 1 : rank; }
+  int ShownRank(int rank) const { return core.Get<core::Me>().IsAuditor() ? 1 : rank; }
 
   std::string_view EnergyColor(Number energy, Number limit) const {
     return energy > limit ? std::string_view(ABOVE_LIMIT_COLOR) : color_;
@@ -156,7 +157,7 @@ class TopBar final : public Window {
 
   bool ShowsBeginner() const {
     if (!game.Get<Client>().IsNixaAudit()) return false;
-    const core::TaskRecord* task = core.me.GetTaskInfo(REVIEW_GUIDE_TASK);
+    const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(REVIEW_GUIDE_TASK);
     return !task || task->bActive;
   }
 
@@ -166,12 +167,12 @@ class TopBar final : public Window {
   }
 
   void ShowPotionMark(const Shown& shown, TimeStamp now) const {
-    const auto potion = core.me.GetItemAccelerationInfo(core::PLAYER_ACCELERATION_RECOVER_ENERGY, now);
+    const auto potion = core.Get<core::Me>().GetItemAccelerationInfo(core::PLAYER_ACCELERATION_RECOVER_ENERGY, now);
     SetVisible("ImgEnergyAcc", potion && potion->secondsLeft > 0 && shown.nEnergy < shown.nMaxEnergy);
   }
 
   void RefreshAll() {
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     const TimeStamp now = game.Now();
     if (base.nRank != LastFameAttrib.nRank || base.nCurFame != LastFameAttrib.nCurFame) {
       RefreshFame(base.nRank, base.nCurFame, base.nMaxFame);
@@ -181,13 +182,13 @@ class TopBar final : public Window {
       RefreshExp(base.nLevel, base.nExp, base.nMaxExp);
       game.Get<Task>().TaskRefresh();
     }
-    const Number limit = core.me.GetEnergyLimit(now);
+    const Number limit = core.Get<core::Me>().GetEnergyLimit(now);
     if (base.nEnergy != LastBaseAttrib.nEnergy || limit != LastBaseAttrib.nMaxEnergy)
       RefreshEnergy(base.nEnergy, limit);
     ShowPotionMark(LastBaseAttrib, now);
     if (base.nMoney1 != LastBaseAttrib.nMoney1) RefreshMoney1(base.nMoney1);
     if (base.Diamonds() != LastBaseAttrib.nDiamonds) RefreshMoney2(base.Diamonds());
-    if (shownRank_ == 1 && base.nRank > shownRank_ && !core.me.IsAuditor()) ShowRankTip();
+    if (shownRank_ == 1 && base.nRank > shownRank_ && !core.Get<core::Me>().IsAuditor()) ShowRankTip();
     shownRank_ = base.nRank;
     LastBaseAttrib = Take(base, limit);
   }
@@ -216,13 +217,13 @@ class TopBar final : public Window {
     twinkle.Show();
     twinkle.PlayOnce([twinkle] { twinkle.Hide(); });
     FameFlag = true;
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     LastFameAttrib = {base.nRank, base.nCurFame};
   }
 
   void OnFameOver() {
     FameFlag = false;
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     if (base.nRank != LastFameAttrib.nRank || base.nCurFame != LastFameAttrib.nCurFame)
       RefreshFame(base.nRank, base.nCurFame, base.nMaxFame);
   }
@@ -300,7 +301,7 @@ class TopBar final : public Window {
 
   // False while energy doesn't recover.
   bool ShowRecoverTime() const {
-    const std::optional<Number> seconds = core.me.CalcRecoverTime(game.Now()).nEnergyTime;
+    const std::optional<Number> seconds = core.Get<core::Me>().CalcRecoverTime(game.Now()).nEnergyTime;
     if (!seconds) return false;
     recover_.SetTxt(Format("%d:%02d", static_cast<int>(*seconds / 60), static_cast<int>(std::fmod(*seconds, 60))));
     recover_.Show();
@@ -312,9 +313,9 @@ class TopBar final : public Window {
     badge.Hide();
     const bool review = game.Get<Client>().IsNixaAudit();
     const TimeStamp now = game.Now();
-    for (const auto& [goodsId, goods] : core.ibshop.GetRechargeSetting()) {
+    for (const auto& [goodsId, goods] : core.Get<core::IbShop>().GetRechargeSetting()) {
       if (!review && goodsId >= LAST_PLAIN_GOODS) continue;
-      const auto free = core.recharge_bonus.GetRechargeFreeInfo(goodsId, now);
+      const auto free = core.Get<core::RechargeBonus>().GetRechargeFreeInfo(goodsId, now);
       if (free && free->event && free->IsNextFree()) return badge.Show();
     }
   }

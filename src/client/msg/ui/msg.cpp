@@ -252,7 +252,7 @@ class Mailbox final : public Window, public MsgApi {
     }
     cell.SetBtnObj(TAG_BG, {"image/ui/msg/msg_cell_bg_9sprite"});
     DrawFrame(cell, entry.photo_frame, entry.sAccount);
-    const int rank = withPortrait ? core.player.FameToRank(entry.nFame).rank : core::PLAYER_RANK_MAX;
+    const int rank = withPortrait ? core.Get<core::Player>().FameToRank(entry.nFame).rank : core::PLAYER_RANK_MAX;
     cell.SetBtnObj(TAG_RING, {Text("image/ui/player/round_rank_", rank, "_size_1")});
     cell.SetImageObj(TAG_RANK, game.Get<Scene>().GetRankImg(rank));
     cell.SetTextObj(TAG_TIME, TimePeriod(game.Now(), entry.tbTime));
@@ -272,21 +272,21 @@ class Mailbox final : public Window, public MsgApi {
   void DrawBrings(const Cell& cell, const MailboxMessage& entry) const {
     const std::optional<RewardRecord>& reward = entry.tbReward;
     if (entry.nType == core::MSG_TYPE_GIFT) {
-      const core::GiftSetting* gift = entry.nGiftId ? core.gift.GetGiftSetting(*entry.nGiftId) : nullptr;
+      const core::GiftSetting* gift = entry.nGiftId ? core.Get<core::Gift>().GetGiftSetting(*entry.nGiftId) : nullptr;
       cell.SetImageObj(TAG_REWARD_ICON, gift ? gift->thumb : "");
       return;
     }
     if (reward && (reward->nCostumeId || reward->nBabyCostumeId)) {
       const core::CostumeSetting* costume = reward->nCostumeId
-                                                ? core.avatar.GetCostumeSetting(*reward->nCostumeId)
-                                                : core.baby.GetBabyCostumeSetting(*reward->nBabyCostumeId);
+                                                ? core.Get<core::Avatar>().GetCostumeSetting(*reward->nCostumeId)
+                                                : core.Get<core::Baby>().GetBabyCostumeSetting(*reward->nBabyCostumeId);
       cell.SetImageObj(TAG_TIPS, TIPS_FRAME);
       cell.SetImageObj(TAG_REWARD_ICON, "image/ui/common/reward_avatar_icon_size_2");
       cell.SetTextObj(TAG_REWARD_NAME, costume ? costume->name : "");
       return;
     }
     if (reward && reward->nItemId) {
-      const core::ItemSetting* item = core.item.GetItemSetting(*reward->nItemId);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(*reward->nItemId);
       cell.SetImageObj(TAG_TIPS, TIPS_FRAME);
       cell.SetImageObj(TAG_REWARD_ICON, game.Get<Item>().GetItemShowPic(*reward->nItemId, SHOW_TYPE_SIZE2));
       cell.SetTextObj(TAG_REWARD_NAME, Text(item ? item->name : "", "×", reward->nItemCount.value_or(1)));

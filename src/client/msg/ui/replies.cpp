@@ -168,7 +168,8 @@ void MsgReplies::OnReplyGiftOpen(Page page, const MailboxMessage& entry, std::op
 
 void MsgReplies::OnReplyFriendApplyAccept(Page page, const MailboxMessage& entry, std::optional<MsgReply> reply) {
   Game& game = window_.owner();
-  const VipLevelSetting* vip = game.core.vip.GetVipLevelSetting(game.core.me.GetBaseAttrib().nVipLevel);
+  const VipLevelSetting* vip =
+      game.core.Get<core::Vip>().GetVipLevelSetting(game.core.Get<core::Me>().GetBaseAttrib().nVipLevel);
   if (vip && game.Get<Relation>().GetFriendNum() >= vip->max_friend) {
     return game.Get<Ui>().Notice("好友上限", "你的好友数已经达到上限，无法再添加新的好友。");
   }
@@ -199,7 +200,7 @@ void MsgReplies::OnReplyFollow(Page page, const MailboxMessage& entry, std::opti
 // reward again.
 void MsgReplies::OnRecvGreetReward(Page page, const MailboxMessage& entry, std::optional<MsgReply> reply) {
   Game& game = window_.owner();
-  const Greetings today = game.core.me.GetEncounterList().GreetingsOn(game.Now());
+  const Greetings today = game.core.Get<core::Me>().GetEncounterList().GreetingsOn(game.Now());
   const bool praise = entry.nType == MSG_TYPE_PRAISE;
   const bool owed =
       praise ? today.nPraisedNum < ENCOUNTER_DAILY_PRAISED_MAX : today.nRespectedNum < ENCOUNTER_DAILY_RESPECTED_MAX;
@@ -276,7 +277,7 @@ void MsgReplies::OnReplySendPresentMsg(Page page, const MailboxMessage& entry, s
     game.Get<Channel>().AddHorn(ChannelMessage{.sName = entry.sName,
                                                .nVip = entry.nVip.value_or(0),
                                                .nPresentId = entry.nPresentId,
-                                               .sRecvName = game.core.me.GetPlayerName()},
+                                               .sRecvName = game.core.Get<core::Me>().GetPlayerName()},
                                 -1);
   }
   reload_(page);
@@ -327,7 +328,7 @@ void MsgReplies::OnReplyBestieSeparateRefuse(Page page, const MailboxMessage& en
 void MsgReplies::DealTaskMessage(Page page, const MailboxMessage& entry) {
   Game& game = window_.owner();
   const int id = entry.nId.value_or(0);
-  if (!game.core.whisper.StarMsgIsFinish(id).finished) {
+  if (!game.core.Get<core::Whisper>().StarMsgIsFinish(id).finished) {
     game.Get<Ui>().OpenWindow(UI_MESSAGE, {.nMsgId = id, .fnCallback = window_.Keep([this, page, id] {
                                              Game& owner = window_.owner();
                                              for (MailboxMessage& held : owner.Get<Msg>().GetPageInfo()[page].mails) {

@@ -40,7 +40,8 @@ class NewsPopup final : public Window {
     Bind("ImgNewsBg").MoveAlong({{{0.88, 0}, 0.2}, {{1.0, 0}, 0.05}}, [this] { ShowDialog(); });
     PlaySfx("audio/sound/sound_news");
     game.Get<Ui>().SetExclusiveWindowShowed(true);
-    if (core.me.GetGuideInfo() == NEWS_GUIDE_STEP && game.Get<Scene>().GetCurrentScene() == NEWS_GUIDE_SCENE) {
+    if (core.Get<core::Me>().GetGuideInfo() == NEWS_GUIDE_STEP &&
+        game.Get<Scene>().GetCurrentScene() == NEWS_GUIDE_SCENE) {
       guideTimer_ = SetTimer(2, [this] {
         Show("ImgGuideFlicker");
         return false;
@@ -79,10 +80,11 @@ class NewsPopup final : public Window {
   }
 
   void ShowHeader() const {
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     switch (reward_) {
       case RewardKind::Fans: {
-        const core::BabyAttrib* baby = news_.nBabySex ? core.me.GetBabyBaseAttrib(*news_.nBabySex) : nullptr;
+        const core::BabyAttrib* baby =
+            news_.nBabySex ? core.Get<core::Me>().GetBabyBaseAttrib(*news_.nBabySex) : nullptr;
         Show("ImgFans");
         Hide("ImgProgressBg");
         Bind<Label>("TxtFans").RichTextSetText(
@@ -98,7 +100,7 @@ class NewsPopup final : public Window {
         Show("ImgRank", "PrgFame");
         SetImage("ImgRank", game.Get<Scene>().GetRankImg(base.nRank, 2));
         const Progress fame = Bind<Progress>("PrgFame");
-        fame.SetImage(Text("image/ui/player/rank_", core.me.IsAuditor() ? 1 : base.nRank, "_prg_9sprite"));
+        fame.SetImage(Text("image/ui/player/rank_", core.Get<core::Me>().IsAuditor() ? 1 : base.nRank, "_prg_9sprite"));
         fame.SetProgress(base.nMaxFame > 0 ? base.nCurFame / base.nMaxFame : 0);
         return;
       }
@@ -164,7 +166,7 @@ class NewsPopup final : public Window {
 
   // The recruitment experience is not in the bar.
   void ShowAfterReward() const {
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     const Progress bar = Bind<Progress>("PrgNew");
     if (news_.nExp > 0 && base.nMaxExp > 0) {
       bar.Show();

@@ -25,16 +25,16 @@ namespace perlan::client {
 namespace {
 
 std::string RankName(const core::View& core, int rank) {
-  const core::RankSetting* row = core.player.GetRankSetting(rank);
+  const core::RankSetting* row = core.Get<core::Player>().GetRankSetting(rank);
   return row ? row->name : Text(rank);
 }
 
-int PlayerRank(const core::View& core) { return core.me.GetBaseAttrib().nRank; }
+int PlayerRank(const core::View& core) { return core.Get<core::Me>().GetBaseAttrib().nRank; }
 
 // The rank that the date spot of a scene asks of a guest who comes alone.
 int SpotRank(const Game& game, std::string_view scene) {
   const std::optional<int> spot = game.Get<Date>().GetSceneSpot(scene);
-  const core::SpotSetting* setting = spot ? game.core.date.GetSpotSetting(*spot) : nullptr;
+  const core::SpotSetting* setting = spot ? game.core.Get<core::Date>().GetSpotSetting(*spot) : nullptr;
   return setting ? setting->req_rank : 1;
 }
 
@@ -94,7 +94,7 @@ class Receptionist final : public NpcClass {
   Dialogue OnDialog() override {
     nSpotId = game.Get<Date>().GetSceneSpot(game.Get<Scene>().GetCurrentScene());
     nSpotRank = SpotRank(game, game.Get<Scene>().GetCurrentScene());
-    if (const core::DateRecord* date = core.me.GetCurrentDate(); date && date->nSpotId != nSpotId) {
+    if (const core::DateRecord* date = core.Get<core::Me>().GetCurrentDate(); date && date->nSpotId != nSpotId) {
       return {Elsewhere(*date), {CancelRow("离开")}};
     }
     if (PlayerRank(core) >= nSpotRank) return {"很高兴为您服务，请进。", {EnterRow(), CancelRow("取消")}};
@@ -115,8 +115,8 @@ class Receptionist final : public NpcClass {
  private:
   std::string Elsewhere(const core::DateRecord& date) const {
     const std::string_view scene = game.Get<Date>().GetSpotScene(date.nSpotId);
-    const core::StarSetting* star = core.star.GetStarSetting(date.nStarId);
-    const core::NpcSetting* npc = star ? core.npc.GetNpcSetting(star->npcid) : nullptr;
+    const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(date.nStarId);
+    const core::NpcSetting* npc = star ? core.Get<core::Npc>().GetNpcSetting(star->npcid) : nullptr;
     const SceneSetting* setting = game.Get<Scene>().GetSceneSetting(scene);
     return Text("您正在", setting ? setting->citydesc : "", "·", setting ? setting->scenedesc : "", "和",
                 npc ? npc->name : "", "约会呢，可不能同时约两个人哦。");
@@ -135,7 +135,7 @@ class Receptionist final : public NpcClass {
   }
 
   AfterRow AskFriend() {
-    const core::DateSeekHelpRecord& asked = core.me.GetDateSeekHelpRecord(game.Now());
+    const core::DateSeekHelpRecord& asked = core.Get<core::Me>().GetDateSeekHelpRecord(game.Now());
     if (asked.nSeekHelpNum >= core::DATE_SEEK_HELP_DAILY_MAX) {
       game.Get<Ui>().Notice(
           "提示", Text("今天求助好友的次数已达最大上限", core::DATE_SEEK_HELP_DAILY_MAX, "次，请明天再继续邀请。"));
@@ -161,7 +161,7 @@ class Waitress final : public NpcClass {
       return {Text("今天的派对在", setting ? setting->citydesc : "", "·", setting ? setting->scenedesc : "", "举行。"),
               {CancelRow("再见")}};
     }
-    if (core.me.GetCurrentParty()) return {};
+    if (core.Get<core::Me>().GetCurrentParty()) return {};
     return {GetRandomChat(),
             {{"进入派对", Keep([this] {
                 game.host.scenes.OverlayFadeOut();
@@ -186,9 +186,10 @@ class ShopAssistant final : public NpcClass {
   }
 
   Dialogue OnDialog() override {
-    if (core.me.GetPlayerSex() == core::PLAYER_MALE) return {"本店暂时只出售女士服装哦。", {CancelRow("再见")}};
+    if (core.Get<core::Me>().GetPlayerSex() == core::PLAYER_MALE)
+      return {"本店暂时只出售女士服装哦。", {CancelRow("再见")}};
     int required = 1;
-    for (const core::ShopInfo& shop : core.shop.GetShopInfo()) {
+    for (const core::ShopInfo& shop : core.Get<core::Shop>().GetShopInfo()) {
       if (shop.scene == game.Get<Scene>().GetCurrentScene()) required = shop.req_rank;
     }
     if (PlayerRank(core) < required && required > 1) {
@@ -214,8 +215,8 @@ class HomeSeller final : public NpcClass {
 
   Dialogue OnDialog() override {
     const core::HomeSetting* home = nullptr;
-    for (const int id : core.home.GetHomeList()) {
-      const core::HomeSetting* setting = core.home.GetHomeSetting(id);
+    for (const int id : core.Get<core::Home>().GetHomeList()) {
+      const core::HomeSetting* setting = core.Get<core::Home>().GetHomeSetting(id);
       if (setting && setting->scene == game.Get<Scene>().GetCurrentScene()) {
         home = setting;
         break;
@@ -240,7 +241,7 @@ class HomeSeller final : public NpcClass {
   }
 
   AfterRow Buy(int homeId, core::HomeBuyType type) {
-    const core::HomeSetting* home = core.home.GetHomeSetting(homeId);
+    const core::HomeSetting* home = core.Get<core::Home>().GetHomeSetting(homeId);
     if (!home) return AfterRow::Stay;
     if (PlayerRank(core) < home->rank) {
       game.Get<Ui>().Notice("名望不足", Text("您的名望等级不足，购买", game.Get<Scene>().GetSceneDesc(home->scene),

@@ -41,7 +41,7 @@ class Butler final : public NpcClass {
   }
 
  private:
-  bool HasHome() const { return core.me.GetHomeInfo(BUTLER_HOME) != nullptr; }
+  bool HasHome() const { return core.Get<core::Me>().GetHomeInfo(BUTLER_HOME) != nullptr; }
 
   void Refuse(const char* title) const { game.Get<Ui>().Notice(title, "你还没有购买日本的家，暂时不能为您服务"); }
 
@@ -82,11 +82,12 @@ class Emcee final : public NpcClass {
   using NpcClass::NpcClass;
 
   Dialogue OnDialog() override {
-    const core::WeddingProvenceInfo& wedding = core.me.GetWeddingProvenceInfo();
-    if (game.Get<Wedding>().CanRewardCandy() && wedding.nStarId && wedding.nStarId == core.star.GetWeddingStar()) {
+    const core::WeddingProvenceInfo& wedding = core.Get<core::Me>().GetWeddingProvenceInfo();
+    if (game.Get<Wedding>().CanRewardCandy() && wedding.nStarId &&
+        wedding.nStarId == core.Get<core::Star>().GetWeddingStar()) {
       return Candy(wedding);
     }
-    const bool female = core.me.GetPlayerSex() == core::PLAYER_FEMALE;
+    const bool female = core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE;
     return {female ? "你愿意嫁给你身边的这个男人，无论贫穷还是富有，无论健康还是疾病，都不离不弃，直到永远吗？"
                    : "你愿意娶你身边的这个女人，无论贫穷还是富有，无论健康还是疾病，都不离不弃，直到永远吗？",
             {{"我愿意", [] { return AfterRow::Stay; }, Keep([this] { return Pronouncement(); })}}};
@@ -162,7 +163,7 @@ class Cartoonist final : public NpcClass {
 
   Dialogue OnDialog() override {
     Dialogue dialogue{GetRandomChat()};
-    if (core.me.GetGuideInfo() >= GUIDE_CARTOONIST_WEIBO) {
+    if (core.Get<core::Me>().GetGuideInfo() >= GUIDE_CARTOONIST_WEIBO) {
       dialogue.rows.push_back({"关注我的微博", Keep([this] {
                                  game.host.phone.OpenURL(CARTOONIST_WEIBO);
                                  return AfterRow::Close;

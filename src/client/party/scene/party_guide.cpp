@@ -26,11 +26,11 @@ bool Within(int step, int first, int last) { return step >= first && step <= las
 }  // namespace
 
 bool PartyScene::GuideAt(int step) const {
-  return core.me.GetPlayerSex() == core::PLAYER_FEMALE && core.me.GetGuideInfo() == step;
+  return core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE && core.Get<core::Me>().GetGuideInfo() == step;
 }
 
 bool PartyScene::Progressless() const {
-  const core::PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.Get<core::Me>().GetCurrentParty();
   return party && party->nStar == 0;
 }
 
@@ -41,8 +41,8 @@ void PartyScene::ShowHint(GuideHint& hint, int layer, const char* image, std::st
 }
 
 void PartyScene::ShowEnterGuide() {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
-  const int step = core.me.GetGuideInfo();
+  if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return;
+  const int step = core.Get<core::Me>().GetGuideInfo();
   const std::string& here = scene.GetCurrentScene();
   if (step == 7 || step == 8) ShowHint(talkHint_, 3, FRAME_RIGHT, "点击开始采访杰", {0.55, 0.73});
   if (step == 11) game.Get<Ui>().ShowMainUi();
@@ -52,12 +52,12 @@ void PartyScene::ShowEnterGuide() {
 }
 
 void PartyScene::RefreshGuide() {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
-  const int step = core.me.GetGuideInfo();
+  if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return;
+  const int step = core.Get<core::Me>().GetGuideInfo();
   const std::string& here = scene.GetCurrentScene();
   const bool chatting = game.Get<Ui>().WindowVisible(UI_CHAT);
   if ((step == 7 || step == 8) && chatting) talkHint_.Remove(stage);
-  const bool running = core.me.GetCurrentParty() != nullptr;
+  const bool running = core.Get<core::Me>().GetCurrentParty() != nullptr;
   const auto invite = [&](int layer, const char* image, std::string_view words) {
     if (chatting) return talkHint_.Remove(stage);
     if (!talkHint_.frame && !running) ShowHint(talkHint_, layer, image, words, {0.3, 0.62});

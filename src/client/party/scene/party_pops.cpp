@@ -15,7 +15,7 @@ constexpr Number FILL_SECONDS = 1.2;
 Number PartyScene::FavorRate() const { return FavorFactor(core, game.Now()) - 1; }
 
 void PartyScene::RefreshPop() {
-  const core::PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.Get<core::Me>().GetCurrentParty();
   if (!party || !party->tbPop || !PartySetting_) return;
   for (const auto& [id, state] : *party->tbPop) {
     const core::PopSetting* row = Find(PartySetting_->pop, id);
@@ -45,7 +45,7 @@ void PartyScene::OnPopTouched(SceneId pop) {
 
 // One tap. Energy is asked before cash, and cash only on a bubble's first tap, as the rules do.
 void PartyScene::OnPopProgressTouched(SceneId bar) {
-  if (PartyStatus_ != STATUS_DOING || !core.me.GetCurrentParty() || !bubbles_.IsOpen(bar)) return;
+  if (PartyStatus_ != STATUS_DOING || !core.Get<core::Me>().GetCurrentParty() || !bubbles_.IsOpen(bar)) return;
   const core::CompanyTap& tap = PartySetting_->stage.pop;
   if (!game.Get<Player>().CheckEnergy(tap.cost_energy)) return;
   const std::optional<Number> cash = bubbles_.FirstTapCash(tap.cost_money1);
@@ -62,7 +62,7 @@ void PartyScene::OnSceneProgressScrollOver(SceneId bar) { bubbles_.OnFillOver(ba
 // Also for a fill that a drag or another bubble cut short: its tap counted, so the hidden bubbles come back and a
 // finished bubble's drops appear, to match what the rules put on the ground.
 void PartyScene::OnFillEnd(const TapBubble& bubble, bool barClosing) {
-  if (PartyStatus_ != STATUS_DOING || !PartySetting_ || !core.me.GetCurrentParty()) return;
+  if (PartyStatus_ != STATUS_DOING || !PartySetting_ || !core.Get<core::Me>().GetCurrentParty()) return;
   RefreshPop();
   RefreshNpc();
   if (!bubble.Done()) {
@@ -79,7 +79,7 @@ void PartyScene::DropPopReward(const TapBubble& bubble) {
   const core::CompanyTap& tap = PartySetting_->stage.pop;
   scene.DropObj(core::PLAYER_DROP_PARTYSTAR, tap.star * bubble.nHitMax, spot);
   scene.DropObj(core::PLAYER_DROP_FAME, tap.fame * bubble.nHitMax, spot);
-  const core::PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.Get<core::Me>().GetCurrentParty();
   if (party && party->nStarId)
     scene.DropObj(core::PLAYER_DROP_FAVOR, *party->nStarId, tap.favor * bubble.nHitMax * (1 + FavorRate()), spot);
   bubbles_.ShowBadgeOf(game, Find(PartySetting_->pop, bubble.id), bubble.place);

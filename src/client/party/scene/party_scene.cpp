@@ -55,7 +55,7 @@ void PartyScene::OnEnter() {
   StartPassing(Walkers(scene.GetCurrentScene()), {4, 20});
   const std::optional<int> ordered = game.Get<Party>().GetOrderedParty();
   if (ordered && game.Get<Party>().GetPartyScene(*ordered) == scene.GetCurrentScene()) {
-    const core::PartySetting* setting = core.party.GetPartySetting(*ordered);
+    const core::PartySetting* setting = core.Get<core::Party>().GetPartySetting(*ordered);
     Ensure(setting != nullptr, "party without its content");
     PartySetting_ = *setting;
     PartyStatus_ = STATUS_ORDERED;
@@ -82,7 +82,7 @@ void PartyScene::OnRefresh() {
 
 void PartyScene::RefreshAll() {
   if (PartyStatus_ == STATUS_OVER || !PartySetting_) return;
-  const core::PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.Get<core::Me>().GetCurrentParty();
   if (!party) return;
   if (PartyStatus_ != STATUS_DOING) return RecoverParty(*party);
   if (party->nStar >= party->nMaxStar) return FinishParty();
@@ -138,7 +138,7 @@ void PartyScene::ShowHost() {
   const core::FigurePosition& place = *PartySetting_->host_position;
   Ensure(place.starid.has_value(), "party host without a star");
   const int starId = *place.starid;
-  const core::StarSetting* star = core.star.GetStarSetting(starId);
+  const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(starId);
   Ensure(star != nullptr, "party host without its settings");
   std::shared_ptr<NpcObject> npc = scene.GetNpc(star->npcid);
   if (!npc) return;
@@ -164,7 +164,7 @@ void PartyScene::FinishParty() {
   HideHost();
   HideNpc();
   RecoverScene();
-  const core::PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.Get<core::Me>().GetCurrentParty();
   const core::CompanyEndReward& gains = PartySetting_->stage.reward;
   core::CompletionReward reward{.nStar = PARTY_REWARD_STARS, .nExp = gains.exp, .nFame = gains.fame};
   const Number rate = FavorRate();

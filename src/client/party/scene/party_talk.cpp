@@ -17,7 +17,7 @@ constexpr int EMOJI_WRONG = 4;
 }  // namespace
 
 void PartyScene::RefreshNpc() {
-  const core::PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.Get<core::Me>().GetCurrentParty();
   if (!party || !PartySetting_) return;
   for (int id = 1;; ++id) {
     const core::PartyNpcSetting* row = Find(PartySetting_->npc, id);
@@ -49,7 +49,7 @@ bool PartyScene::OnNpcChatTouched(SceneId figure) {
     return true;
   }
   if (PartyStatus_ != STATUS_DOING || !PartySetting_) return false;
-  const core::PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.Get<core::Me>().GetCurrentParty();
   if (!party || party->tbPop || !party->nEvent) return false;
   for (const auto& [id, npc] : NpcList) {
     if (!npc->IsSameNpc(figure)) continue;
@@ -107,7 +107,7 @@ void PartyScene::FinishNpcChat(const core::ChatOption& option, int npcId) {
       option.right ? PartySetting_->stage.event_right : PartySetting_->stage.event_wrong;
   scene.DropObj(core::PLAYER_DROP_FAME, reward.fame);
   scene.DropObj(core::PLAYER_DROP_EXP, reward.exp);
-  const core::PartyRecord* party = core.me.GetCurrentParty();
+  const core::PartyRecord* party = core.Get<core::Me>().GetCurrentParty();
   if (party && party->nStarId)
     scene.DropObj(core::PLAYER_DROP_FAVOR, *party->nStarId, reward.favor * (1 + FavorRate()));
   scene.SetNpcEmoji(npcId, *option.emoji);
@@ -115,7 +115,7 @@ void PartyScene::FinishNpcChat(const core::ChatOption& option, int npcId) {
 
 Dialogue PartyScene::GetHostDialog() {
   const StarPartyLines lines = game.Get<Star>().GetStarChat(*StarId);
-  const bool stranger = core.me.GetStarStatus(*StarId) == nullptr;
+  const bool stranger = core.Get<core::Me>().GetStarStatus(*StarId) == nullptr;
   return {.message = stranger ? lines.first : lines.normal,
           .rows = {{.label = "进入派对", .select = Keep([this] {
                                            stage.OverlayFadeOut();

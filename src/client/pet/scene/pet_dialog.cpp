@@ -39,7 +39,7 @@ class PetTalk final : public GamePart, public std::enable_shared_from_this<PetTa
       if (favor < pet_.favor) *dialogue.message += Text("（亲密度", favor, "/", pet_.favor, "）");
     }
     for (const std::optional<int>& foodId : pet_.food) {
-      const core::PetFoodSetting* food = foodId ? core.pet.GetPetFoodSetting(*foodId) : nullptr;
+      const core::PetFoodSetting* food = foodId ? core.Get<core::Pet>().GetPetFoodSetting(*foodId) : nullptr;
       if (!food) continue;
       const bool treat = !dialogue.rows.empty();
       dialogue.rows.push_back(Priced(Row(food->name, &PetTalk::AskToFeed, food, treat), food->price1, food->price2));
@@ -78,12 +78,12 @@ class PetTalk final : public GamePart, public std::enable_shared_from_this<PetTa
   }
 
   std::string RankName() const {
-    return Require(core.player.GetRankSetting(pet_.req_rank), "a pet asks for no rank").name;
+    return Require(core.Get<core::Player>().GetRankSetting(pet_.req_rank), "a pet asks for no rank").name;
   }
 
   std::string HomeName() const {
     return game.Get<Scene>().GetSceneDesc(
-        Require(core.home.GetHomeSetting(*pet_.req_home), "a pet asks for no home").scene);
+        Require(core.Get<core::Home>().GetHomeSetting(*pet_.req_home), "a pet asks for no home").scene);
   }
 
   void Sulk() { figure_->ShowEmoji(EMOJI_SULKING); }
@@ -95,9 +95,9 @@ class PetTalk final : public GamePart, public std::enable_shared_from_this<PetTa
 
   void Adopt() {
     if (!game.Get<Player>().CheckMoney(pet_.price1, pet_.price2)) return;
-    if (core.me.GetBaseAttrib().nRank < pet_.req_rank)
+    if (core.Get<core::Me>().GetBaseAttrib().nRank < pet_.req_rank)
       return game.Get<Ui>().Notice("提示", Text("您的名望还没有达到", RankName(), "级"));
-    if (pet_.req_home && !core.me.GetHomeInfo(*pet_.req_home))
+    if (pet_.req_home && !core.Get<core::Me>().GetHomeInfo(*pet_.req_home))
       return game.Get<Ui>().Notice("提示", "您还没有拥有" + HomeName());
     if (!game.Get<Pet>().OwnPet(pet_.id)) return;
     game.Get<Scene>().DropObj(core::PLAYER_DROP_FAME, pet_.fame, figure_->place());
@@ -128,16 +128,16 @@ class PetTalk final : public GamePart, public std::enable_shared_from_this<PetTa
 }  // namespace
 
 void Pet::DisplayPetDialog(int petId) {
-  const core::PetSetting* pet = core.pet.GetPetSetting(petId);
+  const core::PetSetting* pet = core.Get<core::Pet>().GetPetSetting(petId);
   const std::shared_ptr<NpcObject> figure = pet ? game.Get<Scene>().GetNpc(pet->npcid) : nullptr;
   if (!figure) return;
   const auto talk = std::make_shared<PetTalk>(game, *pet, figure);
-  const core::PetInfo* owned = core.me.GetPetInfo(petId);
+  const core::PetInfo* owned = core.Get<core::Me>().GetPetInfo(petId);
   if (!owned) return game.Get<Scene>().Dialog(*figure, talk->GetOwnPetDialog());
   if (owned->bBring) return game.Get<Scene>().Dialog(*figure, talk->GetPetRestDialog());
-  if (core.pet.IsPetHungry(petId, game.Now()))
+  if (core.Get<core::Pet>().IsPetHungry(petId, game.Now()))
     return game.Get<Scene>().Dialog(*figure, talk->GetPetHungryDialog(owned->nFavor));
-  if (core.pet.CanPetCare(petId, game.Now())) {
+  if (core.Get<core::Pet>().CanPetCare(petId, game.Now())) {
     CarePet(petId);
     return;
   }

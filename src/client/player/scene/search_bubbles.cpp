@@ -55,8 +55,8 @@ void SearchBubbles::LoadRound() {
 }
 
 Number SearchBubbles::CountUsablePoints() const {
-  const core::BaseAttrib& base = core.me.GetBaseAttrib();
-  const bool needsEnergy = base.nEnergy < core.me.GetEnergyLimit(game.Now());
+  const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
+  const bool needsEnergy = base.nEnergy < core.Get<core::Me>().GetEnergyLimit(game.Now());
   return base.tbSearch[core::PLAYER_SEARCH_MONEY1] + base.tbSearch[core::PLAYER_SEARCH_FAME] +
          (needsEnergy ? base.tbSearch[core::PLAYER_SEARCH_ENERGY] : 0);
 }

@@ -36,7 +36,7 @@ class ChangeName final : public Window {
   }
 
   void ShowPrice() {
-    const Number price = core.me.GetRenameCount().price;
+    const Number price = core.Get<core::Me>().GetRenameCount().price;
     if (price <= 0) return tips_.RichTextSetText("每个角色仅有一次免费改名的机会，请慎重哦！");
     tips_.RichTextSetText(Text("免费改名机会已用完，本次改名需要[div color=#D95A2E]", price, "[/div]钻"));
     SetTxt("TxtCost", price);
@@ -55,7 +55,7 @@ class ChangeName final : public Window {
   }
 
   void AskToRename() {
-    if (name_ == core.me.GetPlayerName()) return Dismiss();
+    if (name_ == core.Get<core::Me>().GetPlayerName()) return Dismiss();
     if (!CheckPlayName(name_)) return;
     game.Get<Ui>().Confirm(TITLE, Text("确定修改角色名为", name_, "吗？"), Keep([this] { Rename(); }));
   }
@@ -75,7 +75,7 @@ class ChangeName final : public Window {
   }
 
   void Rename() {
-    if (!game.Get<Player>().CheckMoney(0, core.me.GetRenameCount().price)) return;
+    if (!game.Get<Player>().CheckMoney(0, core.Get<core::Me>().GetRenameCount().price)) return;
     if (game.Get<Channel>().CheckNameFilter(name_))
       return game.Get<Ui>().Notice(TITLE, "您请求的角色名中含有非法字词！");
     game.Get<Lbs>().Rename(name_);

@@ -48,11 +48,11 @@ class TempleScene final : public SceneClass {
 
   void OnPopTouched(SceneId pop) override {
     if (pop.layer != PRAY_LAYER || pop.id != PRAY_POP) return;
-    if (!core.pray.IsUnlocked()) {
+    if (!core.Get<core::Pray>().IsUnlocked()) {
       game.Get<Ui>().Notice(PRAY_TITLE, "您需要和您的配偶达成6心，才能解锁此功能。");
       return;
     }
-    if (core.me.GetBabyCount() > 0) {
+    if (core.Get<core::Me>().GetBabyCount() > 0) {
       game.Get<Ui>().Notice(PRAY_TITLE, "上天已赐福小天使于你，无法再次祈愿。");
       return;
     }
@@ -61,7 +61,7 @@ class TempleScene final : public SceneClass {
 
   bool OnNpcChatTouched(SceneId figure) override {
     if (!baby_ || !baby_->IsSameNpc(figure)) return false;
-    const bool girl = core.pray.GetPrayStatus().nBabySex == core::PLAYER_FEMALE;
+    const bool girl = core.Get<core::Pray>().GetPrayStatus().nBabySex == core::PLAYER_FEMALE;
     const auto row = [this](std::string label, Choice choice, const char* icon, Number price) {
       return DialogMenuRow{.label = std::move(label),
                            .select = Keep([this, choice] { return OnEncounterDialog(choice); }),
@@ -78,11 +78,13 @@ class TempleScene final : public SceneClass {
   }
 
  private:
-  bool BabyDue() const { return core.me.GetBabyCount() == 0 && core.pray.GetPrayStatus().bFinished; }
+  bool BabyDue() const {
+    return core.Get<core::Me>().GetBabyCount() == 0 && core.Get<core::Pray>().GetPrayStatus().bFinished;
+  }
 
   void ShowBaby() {
     if (!BabyDue()) return;
-    const int npcId = PRAYED_BABY[core.pray.GetPrayStatus().nBabySex];
+    const int npcId = PRAYED_BABY[core.Get<core::Pray>().GetPrayStatus().nBabySex];
     ScenePosition place;
     place.layer = 6;
     place.x = 0.67122;
@@ -123,7 +125,7 @@ class TempleScene final : public SceneClass {
   }
 
   void AskToAdopt(bool cash) {
-    if (!core.me.GetHomeInfo(LOS_ANGELES_HOME)) {
+    if (!core.Get<core::Me>().GetHomeInfo(LOS_ANGELES_HOME)) {
       game.Get<Ui>().Notice("提示", "您还没有拥有洛杉矶的家。");
       return;
     }

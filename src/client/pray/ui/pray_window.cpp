@@ -34,7 +34,7 @@ class PrayWindow final : public Window {
   using Window::Window;
 
   void OnOpen() {
-    setting_ = &core.pray.GetPraySetting();
+    setting_ = &core.Get<core::Pray>().GetPraySetting();
     RefreshPrayStatus();
     const Number wish = Wish();
     bar_.SetProgress(wish / core::MAX_ASPIRATION_VALUE);
@@ -47,16 +47,16 @@ class PrayWindow final : public Window {
   }
 
  private:
-  Number Wish() const { return core.pray.GetPrayStatus().nAspiration; }
-  int FreeCount() const { return core.pray.GetDayCount(core::PRAY_TYPE_FREE, game.Now()); }
-  int DiamondCount() const { return core.pray.GetDayCount(core::PRAY_TYPE_MONEY2, game.Now()); }
-  int DiamondCap() const { return core.pray.GetDayLimit(core::PRAY_TYPE_MONEY2); }
+  Number Wish() const { return core.Get<core::Pray>().GetPrayStatus().nAspiration; }
+  int FreeCount() const { return core.Get<core::Pray>().GetDayCount(core::PRAY_TYPE_FREE, game.Now()); }
+  int DiamondCount() const { return core.Get<core::Pray>().GetDayCount(core::PRAY_TYPE_MONEY2, game.Now()); }
+  int DiamondCap() const { return core.Get<core::Pray>().GetDayLimit(core::PRAY_TYPE_MONEY2); }
 
   // The row of that diamond prayer, or of the last allowed one past the cap.
   const core::PraySetting* Row(int number) const { return Find(*setting_, std::min(number, DiamondCap())); }
 
   void RefreshPrayStatus() {
-    const core::PrayStatus& prayer = core.pray.GetPrayStatus();
+    const core::PrayStatus& prayer = core.Get<core::Pray>().GetPrayStatus();
     const bool full = prayer.nAspiration >= core::MAX_ASPIRATION_VALUE;
     SetVisible("ImgPrgBg", !full);
     SetVisible("BtnAdopt", full);
@@ -84,7 +84,7 @@ class PrayWindow final : public Window {
 
   // True while the free prayer cools down.
   bool RefreshFreeTime() {
-    const Number left = core.pray.GetFreeCooldown(game.Now());
+    const Number left = core.Get<core::Pray>().GetFreeCooldown(game.Now());
     if (left <= 0) {
       Show("TxtLeftTitle1");
       Hide("TxtRefreshTimeTitle", "TxtRefreshTime");
@@ -100,7 +100,7 @@ class PrayWindow final : public Window {
   }
 
   void OnButtonClick(std::string_view button) {
-    if (!core.pray.IsUnlocked()) {
+    if (!core.Get<core::Pray>().IsUnlocked()) {
       game.Get<Ui>().Notice(TITLE, "您需要和您的配偶达成6心，才能解锁此功能。");
       return;
     }
@@ -119,7 +119,7 @@ class PrayWindow final : public Window {
                                                        : "您今日免费祈愿次数已经用完，可以梦之祈愿");
         return;
       }
-      if (const Number left = core.pray.GetFreeCooldown(game.Now()); left > 0) {
+      if (const Number left = core.Get<core::Pray>().GetFreeCooldown(game.Now()); left > 0) {
         const int whole = FloorToInt(left);
         game.Get<Ui>().Notice(TITLE,
                               Format("免费祈愿还未准备好，还需要等待%d分%d秒才能再次免费祈愿", whole / 60, whole % 60));
@@ -130,7 +130,7 @@ class PrayWindow final : public Window {
       return;
     }
     if (nextDiamond > cap) {
-      if (core.me.GetBaseAttrib().nVipLevel == 0) {
+      if (core.Get<core::Me>().GetBaseAttrib().nVipLevel == 0) {
         game.Get<Ui>().Confirm(TITLE, "您今日梦之祈愿次数已经用完，是否提升会员等级增加梦之祈愿次数？",
                                {"去提升", "不了"},
                                [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });

@@ -76,8 +76,9 @@ class PresentScreen final : public Window, public PresentApi {
   void Activate() {
     page_ = 1;
     presents_.clear();
-    for (const auto& [id, present] : core.present.GetPresentSetting()) presents_.push_back(id);
-    std::ranges::stable_sort(presents_, {}, [this](int id) { return core.present.GetPresentSetting(id)->order_index; });
+    for (const auto& [id, present] : core.Get<core::Present>().GetPresentSetting()) presents_.push_back(id);
+    std::ranges::stable_sort(presents_, {},
+                             [this](int id) { return core.Get<core::Present>().GetPresentSetting(id)->order_index; });
     ShowPage();
     grid_.Fill(PAGE_CELLS, COLUMNS, [this](const Cell& cell, int index) { DrawCell(cell, index); });
   }
@@ -102,13 +103,13 @@ class PresentScreen final : public Window, public PresentApi {
 
   const core::PresentSetting* At(int position) const {
     const int* id = Nth(presents_, position);
-    return id ? core.present.GetPresentSetting(*id) : nullptr;
+    return id ? core.Get<core::Present>().GetPresentSetting(*id) : nullptr;
   }
 
   void DrawCell(const Cell& cell, int index) const {
     const int position = PositionOf(index);
     const core::PresentSetting* present = At(position);
-    if (!present || !core.me.GetPlayer()) return;
+    if (!present || !core.Get<core::Me>().GetPlayer()) return;
     const TimeStamp now = game.Now();
     cell.SetImageObj(TAG_BG, "image/ui/common/frame_size_6_9sprite");
     cell.SetImageObj(TAG_ICON, present->icon);
@@ -120,13 +121,13 @@ class PresentScreen final : public Window, public PresentApi {
       }
     };
     if (present->type == core::PRESENT_TYPE_NORMAL) {
-      const int free = core.present.GetFreePresent(now, present->id);
-      const int owned = core.present.GetPresentInfo(present->id);
+      const int free = core.Get<core::Present>().GetFreePresent(now, present->id);
+      const int owned = core.Get<core::Present>().GetPresentInfo(present->id);
       if (free > 0) cell.SetTextObj(TAG_CAPTION, Text("拥有×", free, "，今日过期"));
       if (owned > 0) cell.SetTextObj(free > 0 ? TAG_CAPTION2 : TAG_CAPTION, Text("拥有×", owned));
       if (free <= 0 && owned <= 0) showPrice();
     } else if (present->type == core::PRESENT_TYPE_FREE_REWARD) {
-      cell.SetTextObj(TAG_CAPTION, Text("免费抽", core.present.GetLeftFreeCount(now), "次"));
+      cell.SetTextObj(TAG_CAPTION, Text("免费抽", core.Get<core::Present>().GetLeftFreeCount(now), "次"));
     } else {
       showPrice();
     }
@@ -146,12 +147,12 @@ class PresentScreen final : public Window, public PresentApi {
     const core::PresentSetting* present = At(game.Get<Present>().GetSelectedPosition());
     if (!present) return;
     const int id = present->id;
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     const std::string wallet = Text(base.nMoney3, "付费钻石和", base.nMoney2, "免费钻石)");
     if (present->type == core::PRESENT_TYPE_NORMAL) {
       const std::string shown = game.Get<Relation>().GetFriendRemark(player_.account, player_.name);
-      const int free = core.present.GetFreePresent(game.Now(), id);
-      const int owned = core.present.GetPresentInfo(id);
+      const int free = core.Get<core::Present>().GetFreePresent(game.Now(), id);
+      const int owned = core.Get<core::Present>().GetPresentInfo(id);
       std::string text = Text("你确定要将", present->name, "赠送给", shown, "吗？");
       if (free > 0) {
         text += Text("（当前拥有限今日使用的", present->name, free, "个）");
@@ -172,7 +173,8 @@ class PresentScreen final : public Window, public PresentApi {
     }
     const core::PresentDrawOrder draw{.account = player_.account, .present_id = id};
     if (present->type == core::PRESENT_TYPE_FREE_REWARD) {
-      if (core.present.GetLeftFreeCount(game.Now()) <= 0) return game.Get<Ui>().Notice("提示", "今日抽奖次数已用完！");
+      if (core.Get<core::Present>().GetLeftFreeCount(game.Now()) <= 0)
+        return game.Get<Ui>().Notice("提示", "今日抽奖次数已用完！");
       game.Get<Gift>().RandomPresent(draw);
       return;
     }

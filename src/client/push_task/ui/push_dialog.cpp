@@ -50,7 +50,8 @@ class PushTelDialog final : public Window {
     const auto* call = std::get_if<PushCallInfo>(&args.tbDialogInfo);
     if (!call) return false;
     call_ = *call;
-    const core::VipLevelSetting* vip = core.vip.GetVipLevelSetting(core.me.GetBaseAttrib().nVipLevel);
+    const core::VipLevelSetting* vip =
+        core.Get<core::Vip>().GetVipLevelSetting(core.Get<core::Me>().GetBaseAttrib().nVipLevel);
     if (vip && vip->push_jobwithstar && call_.nPushType == core::TASK_PUSH_JOB) {
       phase_ = PHASE_OPENING_CG;
       Say("HI，我觉得你最近的曝光度不够，你需要增加一些曝光度。", "我要去工作", "我要去约会");

@@ -108,7 +108,7 @@ class RecruitScreen final : public Window, public RecruitApi {
       layout_ = 0;
     } else {
       Show("TxtNoRecruited");
-      layout_ = core.me.GetBaseAttrib().nLevel > core::RECRUITED_MAX_LEVEL ? 1 : 0;
+      layout_ = core.Get<core::Me>().GetBaseAttrib().nLevel > core::RECRUITED_MAX_LEVEL ? 1 : 0;
     }
     const Layout& layout = LAYOUTS[*layout_];
     Show(layout.background);
@@ -125,8 +125,10 @@ class RecruitScreen final : public Window, public RecruitApi {
     Bind<Table>(layout.juniors).Fill(Count(juniors_), [this](const Cell& cell, int row) {
       DrawRow(cell, juniors_[row], row);
     });
-    SetTxt(layout.title, Text("-----我招募的玩家（", Count(juniors_), "/",
-                              core.recruit.GetRecruitLevelSetting(core.me.GetBaseAttrib().nLevel), "）-----"));
+    SetTxt(
+        layout.title,
+        Text("-----我招募的玩家（", Count(juniors_), "/",
+             core.Get<core::Recruit>().GetRecruitLevelSetting(core.Get<core::Me>().GetBaseAttrib().nLevel), "）-----"));
     if (toSelect_) SelectPlayer(*std::exchange(toSelect_, std::nullopt));
   }
 
@@ -202,8 +204,8 @@ class RecruitScreen final : public Window, public RecruitApi {
       Hide("ImgVip");
     }
     core::WornList worn = member->wearing;
-    Append(worn, game.Get<Avatar>().MakeSureUnderWearing(worn, core.me.GetPlayerSex(), core::ADULT));
-    painter_.Show(core.me.GetPlayerSex(), worn, Shadow::None);
+    Append(worn, game.Get<Avatar>().MakeSureUnderWearing(worn, core.Get<core::Me>().GetPlayerSex(), core::ADULT));
+    painter_.Show(core.Get<core::Me>().GetPlayerSex(), worn, Shadow::None);
   }
 
   void UnselectPlayer() {
@@ -217,7 +219,7 @@ class RecruitScreen final : public Window, public RecruitApi {
   void Button(const core::RecruitMember* member, int tag, bool junior) {
     if (!member) return;
     SelectPlayer(member->account);
-    if (member->account == core.me.GetAccount()) return;
+    if (member->account == core.Get<core::Me>().GetAccount()) return;
     if (tag == TAG_RANK_RING) return OpenCard(member->account);
     if (tag != TAG_CHAT) return;
     const std::string account = member->account;
@@ -253,7 +255,7 @@ class RecruitScreen final : public Window, public RecruitApi {
 
   // Once in each interval a removal is free; sooner it costs diamonds.
   void AskRemoval(const std::string& account, const std::string& name) {
-    const Number since = Time::CalcTimeStampDiff(game.Now(), core.recruit.GetLastRemoveRecruitTime());
+    const Number since = Time::CalcTimeStampDiff(game.Now(), core.Get<core::Recruit>().GetLastRemoveRecruitTime());
     if (since >= core::RECRUIT_REMOVE_MIN_INTERVAL) {
       game.Get<Ui>().Confirm("操作", Text("您确定解除与“", name, "”招募关系吗？"), {"解除", "取消"},
                              Keep([this, account] { game.Get<Recruit>().RemoveRecruit(account); }));
@@ -271,7 +273,7 @@ class RecruitScreen final : public Window, public RecruitApi {
   }
 
   void ToSenior() {
-    if (core.me.GetBaseAttrib().nLevel > core::RECRUITED_MAX_LEVEL) {
+    if (core.Get<core::Me>().GetBaseAttrib().nLevel > core::RECRUITED_MAX_LEVEL) {
       return game.Get<Ui>().Notice("接受招募", "您的等级大于30级无法被招募，您可以分享编号招募新的小伙伴");
     }
     if (recruiter_) {

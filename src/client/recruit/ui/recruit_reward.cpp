@@ -41,7 +41,7 @@ class RecruitReward final : public Window, public RecruitRewardApi {
   }
 
   void UpdateRewardList(bool showReward) override {
-    rewards_ = core.recruit.GetRecruitRewardSetting();
+    rewards_ = core.Get<core::Recruit>().GetRecruitRewardSetting();
     table_.Fill(Count(rewards_), [this](const Cell& cell, int row) { DrawRow(cell, row); });
     if (showReward) {
       for (int row = 0; row < Count(rewards_); ++row) {

@@ -123,7 +123,7 @@ class RecruitSearch final : public Window {
     DrawPlayerRow(game, portraits_, cell, ROW_LOOK,
                   {.account = entry->account.value_or(""),
                    .portrait = &entry->portrait,
-                   .rank = core.player.FameToRank(entry->fame).rank,
+                   .rank = core.Get<core::Player>().FameToRank(entry->fame).rank,
                    .photoFrame = entry->photo_frame,
                    .sex = entry->sex.value_or(core::PLAYER_FEMALE),
                    .name = entry->name,
@@ -135,7 +135,7 @@ class RecruitSearch final : public Window {
 
   void OnRowButton(int row, int tag) {
     const core::PlayerSearchEntry* entry = Row(row);
-    if (!entry || !entry->account || *entry->account == core.me.GetAccount()) return;
+    if (!entry || !entry->account || *entry->account == core.Get<core::Me>().GetAccount()) return;
     if (tag == TAG_PORTRAIT || tag == TAG_RANK_RING) {
       game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = *entry->account});
     } else if (tag == TAG_APPLY) {

@@ -26,7 +26,7 @@ class FixedTimeWelfare final : public Window {
   using Window::Window;
 
   bool OnOpen(int id) {
-    const core::FixedTimeWelfareSetting* welfare = core.red_envelope.GetFixedTimeWelfareSetting(id);
+    const core::FixedTimeWelfareSetting* welfare = core.Get<core::RedEnvelope>().GetFixedTimeWelfareSetting(id);
     if (!welfare) return false;
     FTWSetting = *welfare;
     AnimationStatus = false;
@@ -37,7 +37,7 @@ class FixedTimeWelfare final : public Window {
 
  protected:
   void OnRefresh() override {
-    if (!core.red_envelope.CanGetFixedTimeWelfare(FTWSetting.id, game.Now())) Close();
+    if (!core.Get<core::RedEnvelope>().CanGetFixedTimeWelfare(FTWSetting.id, game.Now())) Close();
   }
 
  private:
@@ -53,7 +53,7 @@ class FixedTimeWelfare final : public Window {
 
   void Claim() {
     const TimeStamp now = game.Now();
-    if (core.me.GetFixedTimeWelfareInfo(FTWSetting.id)) {
+    if (core.Get<core::Me>().GetFixedTimeWelfareInfo(FTWSetting.id)) {
       return game.Get<Ui>().Notice("提示", "当前红包已领取，无法重复领取！");
     }
     if (!Time::InDuringTime(now, FTWSetting.start_time, FTWSetting.end_time)) {

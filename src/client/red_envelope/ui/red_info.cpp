@@ -116,7 +116,7 @@ class RedInfo final : public Window, public RedInfoApi {
 
   void OnCellButton(int index, int tag) {
     const core::RedEnvelopeGrab* grab = Nth(list_, index + 1);
-    if (!grab || tag != CELL_PROFILE_BTN || grab->account == core.me.GetAccount()) return;
+    if (!grab || tag != CELL_PROFILE_BTN || grab->account == core.Get<core::Me>().GetAccount()) return;
     game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = grab->account});
   }
 

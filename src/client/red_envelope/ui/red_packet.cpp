@@ -170,7 +170,7 @@ class RedPacket final : public Window, public RedPacketApi {
     if (RedSendBtn.empty()) RedSendBtn = KIND_BUTTONS[0];
     if (!RedSendList) {
       RedSendList.emplace();
-      for (const auto& [id, row] : core.red_envelope.GetRedEnvelopeSetting()) {
+      for (const auto& [id, row] : core.Get<core::RedEnvelope>().GetRedEnvelopeSetting()) {
         if (row.need_guild_point > 0) continue;
         if (row.content_money1 > 0) {
           (*RedSendList)[0].push_back(row);
@@ -193,7 +193,7 @@ class RedPacket final : public Window, public RedPacketApi {
   }
 
   void UpdateMoney3() const {
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     SetTxt("TxtRedSendTips",
            Text("你拥有", base.nMoney3 + base.nMoney2, "钻石。(其中付费钻石", base.nMoney3, "个，免费钻石",
                 base.nMoney2, "个，需要付费钻石才能发送红包，付费钻石只能通过充值渠道获得)"));
@@ -219,7 +219,8 @@ class RedPacket final : public Window, public RedPacketApi {
   std::optional<std::string> SenderReward(const core::RedEnvelopeSetting& row) const {
     if (row.reward_energy > 0) return Text(*row.reward_energy, "体力");
     if (row.reward_money1 > 0) return Text(*row.reward_money1, "现金");
-    const core::ItemSetting* item = row.reward_item_id ? core.item.GetItemSetting(*row.reward_item_id) : nullptr;
+    const core::ItemSetting* item =
+        row.reward_item_id ? core.Get<core::Item>().GetItemSetting(*row.reward_item_id) : nullptr;
     if (item && row.reward_item_count > 0) return Text(item->name, "×", *row.reward_item_count);
     return std::nullopt;
   }
@@ -244,7 +245,7 @@ class RedPacket final : public Window, public RedPacketApi {
     SortByCreation(list);
     Bind<Table>(CHANNEL_TABLES[which].table).Fill(Count(list), [this, which](const Cell& cell, int index) {
       const CachedEnvelope& envelope = *(*RedList[which])[index];
-      const bool right = envelope.record.sAccount == core.me.GetAccount() && !IsWelfare(envelope);
+      const bool right = envelope.record.sAccount == core.Get<core::Me>().GetAccount() && !IsWelfare(envelope);
       if (right) {
         UpdateRightCell(cell, envelope);
       } else {
@@ -332,7 +333,7 @@ class RedPacket final : public Window, public RedPacketApi {
 
   void UpdateMyRedCell(const Cell& cell, const CachedEnvelope& envelope) {
     const core::RedEnvelopeRecord& record = envelope.record;
-    const std::string& account = core.me.GetAccount();
+    const std::string& account = core.Get<core::Me>().GetAccount();
     const core::RedEnvelopeSender* sender = Peek(record.tbSender);
     const int rank = sender ? sender->nRank : 1;
     const bool sent = record.sAccount == account;
@@ -361,7 +362,7 @@ class RedPacket final : public Window, public RedPacketApi {
     const core::RedEnvelopeRecord& record = envelope.record;
     switch (tag) {
       case OPER_PROFILE:
-        if (!record.sAccount.empty() && record.sAccount != core.me.GetAccount()) {
+        if (!record.sAccount.empty() && record.sAccount != core.Get<core::Me>().GetAccount()) {
           game.Get<Ui>().OpenWindow(UI_LBSDETAILINFO, {.sAccount = record.sAccount});
         }
         return;

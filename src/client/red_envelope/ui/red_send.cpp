@@ -25,7 +25,7 @@ class RedSend final : public Window {
   using Window::Window;
 
   bool OnOpen(const RedSendArgs& args) {
-    const core::RedEnvelopeSetting* row = core.red_envelope.GetRedEnvelopeSetting(args.id);
+    const core::RedEnvelopeSetting* row = core.Get<core::RedEnvelope>().GetRedEnvelopeSetting(args.id);
     if (!row || !core::IsValid(args.type)) return false;
     RedSetting = *row;
     RedType = args.type;
@@ -38,7 +38,7 @@ class RedSend final : public Window {
     SetTxt("TxtDesc", row->desc);
     const Label cost = Bind<Label>("TxtCostMoney");
     cost.SetTxt(row->price3);
-    cost.SetColor(core.me.GetBaseAttrib().nMoney3 < row->price3 ? "#F8405F" : "#BE7D17");
+    cost.SetColor(core.Get<core::Me>().GetBaseAttrib().nMoney3 < row->price3 ? "#F8405F" : "#BE7D17");
     ShowCount();
 
     CloseOn("BtnReturn");

@@ -9,7 +9,9 @@
 namespace perlan::client {
 namespace {
 
-core::Greetings GreetingsToday(const Game& game) { return game.core.me.GetEncounterList().GreetingsOn(game.Now()); }
+core::Greetings GreetingsToday(const Game& game) {
+  return game.core.Get<core::Me>().GetEncounterList().GreetingsOn(game.Now());
+}
 
 void Respect(Game& game, NpcObject& senior) {
   if (game.Get<Relation>().PostGreet(senior.sAccount, core::ENCOUNTER_GREET_RESPECT)) {
@@ -54,7 +56,7 @@ void Relation::DisplayNeighborDialog(int neighborId) {
                          }};
   };
   Dialogue dialogue{game.Get<Scene>().PickGreeting(), {row("查看名片", ShowCard)}};
-  const bool senior = neighbor->bSpecial && core.me.GetBaseAttrib().nRank < neighbor->nRank;
+  const bool senior = neighbor->bSpecial && core.Get<core::Me>().GetBaseAttrib().nRank < neighbor->nRank;
   if (!neighbor->bSpecial) dialogue.rows.push_back(row("赞外型", Praise));
   if (senior) dialogue.rows.push_back(row("膜拜前辈", Respect));
   const bool owesRespect = senior && !respected && today.nRespectNum < core::ENCOUNTER_DAILY_RESPECT_MAX;

@@ -83,7 +83,7 @@ void FriendScreen::DrawChannelRow(const Cell& cell, int row) {
 }
 
 bool FriendScreen::InvitedToday(const std::string& userId) const {
-  const core::NixaInfo& invites = core.relation.GetNixaInfo();
+  const core::NixaInfo& invites = core.Get<core::Relation>().GetNixaInfo();
   return invites.tbLastInviteTime && Time::CompareDay(*invites.tbLastInviteTime, game.Now()) == 0 &&
          invites.tbInviteList.contains(userId);
 }
@@ -98,7 +98,7 @@ void FriendScreen::Invite(const FriendEntry& entry) {
   game.host.channel.InviteChannelFriend(
       userId, Text("我在《珀岚学院》\n", zone ? Text(zone->zone) : "", "区-", zone ? zone->name : "",
                    "，小伙伴们快来和我一起玩游戏，将星光梦想变为绚丽现实！"));
-  const bool rewarded = core.relation.GetNixaInfo().nInviteNum < REWARDED_INVITES;
+  const bool rewarded = core.Get<core::Relation>().GetNixaInfo().nInviteNum < REWARDED_INVITES;
   if (game.Get<Client>().PostSync(core::action::NIXA_INVITE, userId) && rewarded) {
     game.Get<Ui>().Notice("邀请信息", "您的邀请信息已成功发送给对方，请领取您的奖励",
                           [this] { game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nEnergy = 1}}); });

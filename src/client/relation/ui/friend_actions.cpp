@@ -50,7 +50,7 @@ void FriendScreen::PressRow(FriendPage page, int row, int tag) {
     game.Get<Ui>().OpenWindow(UI_MESSAGECHAT, {.sAccount = account, .sName = entry.sName});
     return;
   }
-  if (!core.me.GetFollowList(account)) return;
+  if (!core.Get<core::Me>().GetFollowList(account)) return;
   game.Get<Ui>().MsgBox("取消关注", "你是否要取消对此玩家的关注？",
                         {.nType = MB_OKCANCEL, .bNoSfx = true, .fnCallback = Keep([this, account](int button) {
                                                                  if (button != 1) return;
@@ -86,9 +86,9 @@ bool FriendScreen::StillRelated(FriendPage page, const std::string& account) con
     case PAGE_FRIENDS:
       return game.Get<Relation>().IsFriend(account);
     case PAGE_FOLLOWS:
-      return core.me.GetFollowList(account);
+      return core.Get<core::Me>().GetFollowList(account);
     case PAGE_BLACK:
-      return core.me.GetBlackList(account);
+      return core.Get<core::Me>().GetBlackList(account);
     default:
       return true;
   }

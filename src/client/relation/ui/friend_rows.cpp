@@ -56,7 +56,7 @@ void FriendScreen::DrawRow(FriendPage page, const Cell& cell, int row) {
   if (page == PAGE_BLACK) return DrawBlackRow(cell, row);
   if (page == PAGE_CHANNEL) return DrawChannelRow(cell, row);
   const FriendEntry* found = RowAt(page, row);
-  if (!found || !core.me.GetPlayer()) return;
+  if (!found || !core.Get<core::Me>().GetPlayer()) return;
   const FriendEntry& entry = *found;
   const std::optional<std::string> portrait =
       entry.sPortrait ? portraits_.Get(entry.sAccount, *entry.sPortrait) : std::nullopt;
@@ -79,8 +79,8 @@ void FriendScreen::DrawRow(FriendPage page, const Cell& cell, int row) {
     const Number score = game.Get<Dress>().GetFriendVote(entry.sAccount).nScore;
     cell.SetTextObj(LAYER_POINT_PIC, score < 0 ? std::string("尚未参与比赛") : Text("总票数：", score));
   } else {
-    const Number points = core.me.GetFriendshipPoint(entry.sAccount);
-    const core::FriendshipStanding standing = core.relation.GetFriendshipByPoint(points);
+    const Number points = core.Get<core::Me>().GetFriendshipPoint(entry.sAccount);
+    const core::FriendshipStanding standing = core.Get<core::Relation>().GetFriendshipByPoint(points);
     if (standing.reached && standing.reached->pic) cell.SetImageObj(LAYER_POINT_PIC, *standing.reached->pic);
     cell.SetTextObj(LAYER_POINTS, Text(points, "/", standing.threshold));
     if (standing.reached && standing.reached->name) cell.SetTextObj(LAYER_POINT_NAME, *standing.reached->name);
@@ -102,7 +102,7 @@ void FriendScreen::DrawRowButton(FriendPage page, const Cell& cell, const Friend
     bool disabled = false;
     if (picker_->sType == "send_wedding_candy" && picker_->send_id) {
       const core::ItemSetting* item = game.Get<Item>().GetItemSetting(*picker_->send_id);
-      const int given = FindOr(core.me.GetSendCandyInfo(*picker_->send_id), entry.sAccount);
+      const int given = FindOr(core.Get<core::Me>().GetSendCandyInfo(*picker_->send_id), entry.sAccount);
       disabled = item && given + 1 > item->send_limit_count;
     } else if (picker_->sType == "invite_bee") {
       disabled = !game.Get<Bee>().CanInvite(entry.sAccount);
@@ -154,7 +154,7 @@ void FriendScreen::Select(FriendPage page, int row) {
     if (std::optional<core::WornList> contest = game.Get<Dress>().GetFriendVote(entry->sAccount).tbWearing)
       outfit = *contest;
   }
-  podium_.Show(name, entry->nVip, {.sex = core.me.GetPlayerSex(), .wearing = outfit});
+  podium_.Show(name, entry->nVip, {.sex = core.Get<core::Me>().GetPlayerSex(), .wearing = outfit});
 }
 
 void FriendScreen::ClearSelection(std::optional<FriendPage> redraw) {

@@ -154,7 +154,7 @@ FriendEntry FriendScreen::EntryOf(const std::string& account, const core::Relate
                     .nLevel = player.level,
                     .nVip = player.vip,
                     .nFame = player.fame,
-                    .nRank = core.player.FameToRank(player.fame).rank,
+                    .nRank = core.Get<core::Player>().FameToRank(player.fame).rank,
                     .nDistance = player.distance,
                     .tbActiveTime = player.active_time,
                     .sPortrait = player.portrait,

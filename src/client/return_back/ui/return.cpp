@@ -56,7 +56,7 @@ class ReturnScreen final : public Window, public EventHost {
     entries_.clear();
     const TimeStamp now = game.Now();
     const std::weak_ptr<EventHost> host = std::dynamic_pointer_cast<EventHost>(shared_from_this());
-    for (const core::EventTypeRow& row : core.return_back.events().GetEventOrder()) {
+    for (const core::EventTypeRow& row : core.Get<core::Return>().events().GetEventOrder()) {
       std::vector<const core::EventSetting*> events;
       for (const auto& [id, event] : game.Get<Return>().GetEventSetting(row.type)) events.push_back(&event);
       std::ranges::stable_sort(events, [](const core::EventSetting* a, const core::EventSetting* b) {
@@ -159,7 +159,7 @@ class ReturnScreen final : public Window, public EventHost {
                             .bShowBigImg = event.GetFlag("show_big_img")};
     const std::pair<int, int> keys{entry.nType, entry.nId};
     FillRechargeClaim(
-        game, page, event.Terms<core::RechargePrize>(), core.return_back.CountRecharge(event),
+        game, page, event.Terms<core::RechargePrize>(), core.Get<core::Return>().CountRecharge(event),
         [this, keys] { return game.Get<Return>().EventAction(keys.first, keys.second); }, Pin(),
         [host = Pin()] { host->ReloadEvent(); });
     return {page};
@@ -200,7 +200,7 @@ class ReturnScreen final : public Window, public EventHost {
     claims.fnCallback = [this, host = Pin(), keys = std::pair{entry.nType, entry.nId}](const ClaimRow& row) {
       const auto* day = std::get_if<core::SeriesLoginRow>(&row);
       if (!day) return false;
-      const core::SeriesLoginDay due = core.me.GetSeriesLoginDay(keys.second, game.Now());
+      const core::SeriesLoginDay due = core.Get<core::Me>().GetSeriesLoginDay(keys.second, game.Now());
       if (day->day != due.day) {
         game.Get<Ui>().Notice("提示", "无法领取非对应的天数的奖励！");
         return false;
@@ -242,7 +242,7 @@ class ReturnMail final : public Window {
   using Window::Window;
 
   bool OnOpen() {
-    if (core.me.GetReturnLeaveDay(game.Now()).days <= 0) return false;
+    if (core.Get<core::Me>().GetReturnLeaveDay(game.Now()).days <= 0) return false;
     game.Get<Ui>().SaveGuideRecord("return_mail");
     OnClick("BtnReturn", [this] {
       Close();

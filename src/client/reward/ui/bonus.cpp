@@ -83,7 +83,7 @@ class Bonus final : public Window {
   }
 
   std::string CostumeName(int costumeId) const {
-    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+    const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(costumeId);
     return costume ? costume->name : "";
   }
 
@@ -121,13 +121,13 @@ class Bonus final : public Window {
     ShowCostumeIcon("AvtBonus_Avatar", entry.id);
     Hide("ImgBonus_Icon");
     SetTxt("TxtBonus", CostumeName(entry.id));
-    const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(entry.id);
+    const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(entry.id);
     ShowMarks(entry.limit, costume ? std::optional(costume->level) : std::nullopt, "ImgLimit", "ImgBonus_Bg",
               "ImgStarSingle", "ImgStarDouble");
   }
 
   void ShowItem(const BonusEntry& entry) const {
-    const core::ItemSetting* item = core.item.GetItemSetting(entry.id);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(entry.id);
     if (!item) return;
     if (item->type == core::ITEM_TYPE_COSTUME_ITEM && item->costume) {
       ShowCostumeIcon("AvtBonus_Avatar", *item->costume);
@@ -137,8 +137,9 @@ class Bonus final : public Window {
       const std::string name = CostumeName(*item->costume);
       SetTxt("TxtBonus", entry.count > 1 ? Text(name, "×", entry.count) : name);
     } else if (item->type == core::ITEM_TYPE_PHOTO_FRAME && item->photo_frame) {
-      const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(*item->photo_frame);
-      SetImage("ImgBonus_Icon", Text("image/ui/player/round_rank_", core.me.GetBaseAttrib().nRank, "_size_1"));
+      const core::PhotoFrameSetting* frame = core.Get<core::Player>().GetPhotoFrameSetting(*item->photo_frame);
+      SetImage("ImgBonus_Icon",
+               Text("image/ui/player/round_rank_", core.Get<core::Me>().GetBaseAttrib().nRank, "_size_1"));
       if (frame) {
         SetImage("ImgBonusExtra", frame->picture + "_size_1");
         Show("ImgBonusExtra");
@@ -181,17 +182,18 @@ class Bonus final : public Window {
       ShowCostumeIcon("AvtCostume", entry.id);
       Hide("ImgItem");
       SetTxt("TxtExist", CostumeName(entry.id));
-      if (const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(entry.id)) level = costume->level;
+      if (const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(entry.id))
+        level = costume->level;
     } else {
       Hide("AvtCostume");
-      const core::ItemSetting* item = core.item.GetItemSetting(entry.id);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(entry.id);
       SetImage("ImgItem", item ? item->pic + "_size_2" : "");
       Show("ImgItem");
       SetTxt("TxtExist", item ? item->name : "");
       if (item) level = item->level;
     }
     ShowMarks(entry.limit, level, "ImgLimitExist", "ImgExistBg", "ImgStarS", "ImgStarD");
-    const core::ItemSetting* gem = core.item.GetItemSetting(entry.gem_id);
+    const core::ItemSetting* gem = core.Get<core::Item>().GetItemSetting(entry.gem_id);
     SetImage("ImgGem", gem ? gem->pic + "_size_2" : "");
     SetTxt("TxtGem", Text(gem ? gem->name : "", " ×", entry.gem_count));
   }

@@ -221,7 +221,8 @@ class CompletionRewardScreen final : public Window {
     SetImage("ImgRank", game.Get<Scene>().GetRankImg(invite->nRank));
     if (invite->sFriend) {
       if (game.Get<Lbs>().QueryPortrait(*invite->sFriend)) EachFrame([this] { AwaitPortrait(); });
-    } else if (const core::StarSetting* star = invite->nStarId ? core.star.GetStarSetting(*invite->nStarId) : nullptr;
+    } else if (const core::StarSetting* star =
+                   invite->nStarId ? core.Get<core::Star>().GetStarSetting(*invite->nStarId) : nullptr;
                star && !star->pic.empty()) {
       Bind<Button>("BtnPortrait").SetImages({star->pic, star->pic, star->pic, star->pic});
     }

@@ -39,7 +39,7 @@ SigninReward ToReward(const core::DailySigninSetting& row) {
 
 // The days already signed this month, from a record of this month only.
 std::set<int> SignedDays(const core::View& core, const CalendarTime& today) {
-  const auto& record = core.me.GetActivityInfo().tbSigninReward;
+  const auto& record = core.Get<core::Me>().GetActivityInfo().tbSigninReward;
   if (!record) return {};
   const CalendarTime signedAt = Time::BuildTime(core.calendar, record->tbTime);
   if (signedAt.nYear != today.nYear || signedAt.nMon != today.nMon) return {};
@@ -53,7 +53,7 @@ class DailySignin final : public Window {
   void OnOpen() {
     const TimeStamp now = game.Now();
     const CalendarTime today = Time::BuildTime(core.calendar, now);
-    rows_ = core.daily_reward.GetDailySigninSettingList(now);
+    rows_ = core.Get<core::DailyReward>().GetDailySigninSettingList(now);
     for (const core::DailySigninSetting& row : rows_) days_.push_back(ToReward(row));
     CloseOn("BtnClose");
     OnClick("BtnExplain", [this] { game.Get<Ui>().OpenWindow(UI_SIGNIN_RULE); });
@@ -102,7 +102,7 @@ class DailySignin final : public Window {
     if (day.money1 > 0) reward("image/ui/common/money1_reward_size_3", Text("×", day.money1));
     if (day.money2 > 0) reward("image/ui/common/money2_reward_size_3", Text("×", day.money2));
     if (day.energy > 0) reward("image/ui/common/energy_reward_size_3", Text("×", day.energy));
-    if (const core::ItemSetting* item = day.item_id ? core.item.GetItemSetting(*day.item_id) : nullptr) {
+    if (const core::ItemSetting* item = day.item_id ? core.Get<core::Item>().GetItemSetting(*day.item_id) : nullptr) {
       reward(item->pic + "_size_1", Text("×", day.item_count));
     }
     if (day.costume) reward("image/ui/common/reward_avatar_icon_size_2", "×1");
@@ -181,11 +181,12 @@ class SigninDetail final : public Window {
                "帮你补充能量的神奇体力！玩家必备哦！");
     }
     if (r.fame > 0) Describe("名望", Text("×", r.fame), "image/ui/player/fame_size_2", "名望奖励");
-    if (const core::ItemSetting* item = r.item_id ? core.item.GetItemSetting(*r.item_id) : nullptr) {
+    if (const core::ItemSetting* item = r.item_id ? core.Get<core::Item>().GetItemSetting(*r.item_id) : nullptr) {
       Describe(item->name, Text("×", r.item_count), item->pic + "_size_2", item->desc);
     }
     for (const std::optional<int>& costumeId : {r.costume, r.star_costume}) {
-      const core::CostumeSetting* costume = costumeId ? core.avatar.GetCostumeSetting(*costumeId) : nullptr;
+      const core::CostumeSetting* costume =
+          costumeId ? core.Get<core::Avatar>().GetCostumeSetting(*costumeId) : nullptr;
       if (!costume) continue;
       SetTxt("TxtTitle", costume->name);
       SetTxt("TxtDesc", costume->desc);

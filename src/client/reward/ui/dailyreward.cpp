@@ -39,7 +39,7 @@ class DailyReward final : public Window {
   using Window::Window;
 
   void OnOpen(const DailyRewardArgs& args) {
-    for (const auto& [day, row] : core.daily_reward.GetLoginRewardSetting()) ShowDay(row, day < args.nDay);
+    for (const auto& [day, row] : core.Get<core::DailyReward>().GetLoginRewardSetting()) ShowDay(row, day < args.nDay);
     SetImage(Text("ImgDay", args.nDay, "FrameBgHl"), "image/ui/activity/login_reward_bg_hl");
     Show(Text("ImgDay", args.nDay, "FrameBgHl"));
     for (const char* button : {"BtnGet", "BtnClose"}) OnClick(button, [this] { Take(); });
@@ -56,7 +56,7 @@ class DailyReward final : public Window {
         Hide(day + "RewardSmall");
       }
     }
-    const core::GiftSetting* gift = row.giftid ? core.gift.GetGiftSetting(*row.giftid) : nullptr;
+    const core::GiftSetting* gift = row.giftid ? core.Get<core::Gift>().GetGiftSetting(*row.giftid) : nullptr;
     if (gift) {
       SetTxt(Text("TxtDay", row.day, "Gift"), gift->name);
     } else {

@@ -50,7 +50,7 @@ Taker Favor(std::optional<Number> RewardRecord::*field, const char* adviser) {
 }
 
 std::string CostumeName(const core::View& core, int costumeId) {
-  const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(costumeId);
+  const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(costumeId);
   return costume ? costume->name : "";
 }
 
@@ -64,13 +64,13 @@ Taker Costume(std::optional<int> RewardRecord::*field) {
 
 // A frame is drawn on the viewer's own rank badge.
 Step FrameStep(const core::View& core, int frameId, bool sound) {
-  const core::PhotoFrameSetting* frame = core.player.GetPhotoFrameSetting(frameId);
-  return {Text("image/ui/player/round_rank_", core.me.GetBaseAttrib().nRank, "_size_1"),
+  const core::PhotoFrameSetting* frame = core.Get<core::Player>().GetPhotoFrameSetting(frameId);
+  return {Text("image/ui/player/round_rank_", core.Get<core::Me>().GetBaseAttrib().nRank, "_size_1"),
           frame ? std::optional(frame->picture + "_size_1") : std::nullopt, frame ? frame->name : "", sound};
 }
 
 Step ItemStep(const core::View& core, const Item& items, int itemId, std::optional<int> count) {
-  const core::ItemSetting* item = core.item.GetItemSetting(itemId);
+  const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(itemId);
   if (item && item->type == core::ITEM_TYPE_PHOTO_FRAME && item->photo_frame) {
     return FrameStep(core, *item->photo_frame, true);
   }
@@ -133,7 +133,7 @@ std::vector<Taker> Takers(const Item& items) {
       [](const core::View& core, RewardRecord& record) -> std::optional<Step> {
         const std::optional<int> id = std::exchange(record.nChatPop, std::nullopt);
         if (!id) return {};
-        const core::ChatPopSetting* pop = core.chat_pop.GetChatPopSetting(*id);
+        const core::ChatPopSetting* pop = core.Get<core::ChatPop>().GetChatPopSetting(*id);
         if (!pop) return Step{"", {}, {}, false};
         return Step{pop->img_frame_left, pop->img_adorn.value_or(""), {}, false};
       },
@@ -141,7 +141,7 @@ std::vector<Taker> Takers(const Item& items) {
       [](const core::View& core, RewardRecord& record) -> std::optional<Step> {
         const std::optional<int> id = std::exchange(record.nPresentId, std::nullopt);
         if (!id) return {};
-        const core::PresentSetting* present = core.present.GetPresentSetting(*id);
+        const core::PresentSetting* present = core.Get<core::Present>().GetPresentSetting(*id);
         return Step{present ? present->icon : "", {}, present ? present->name : ""};
       },
       Costume(&RewardRecord::nBabyCostumeId),

@@ -57,10 +57,10 @@ class RewardShow final : public Window {
 
   std::string Name(const RewardShowEntry& entry) const {
     if (entry.costume_id) {
-      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*entry.costume_id);
+      const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(*entry.costume_id);
       return costume ? costume->name : "";
     }
-    const core::ItemSetting* item = core.item.GetItemSetting(*entry.item_id);
+    const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(*entry.item_id);
     const std::string name = item ? item->name : "";
     return entry.item_count > 1 ? Text(name, "×", entry.item_count) : name;
   }

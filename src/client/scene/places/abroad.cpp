@@ -131,14 +131,15 @@ class JapanOsaka final : public PlaceScript {
 
   // Ids from 10000 on are the framework's bubbles, so 1 is the cat's whatever the layer.
   void OnPopTouched(SceneId pop) override {
-    if (pop.id == LUCKY_CAT_INDEX && core.draw.InLuckyCatTime(game.Now())) game.Get<Ui>().OpenWindow(UI_LUCKY_CAT);
+    if (pop.id == LUCKY_CAT_INDEX && core.Get<core::Draw>().InLuckyCatTime(game.Now()))
+      game.Get<Ui>().OpenWindow(UI_LUCKY_CAT);
   }
 
  private:
   static constexpr int LUCKY_CAT_INDEX = 1;
 
   void ShowBtn() {
-    if (shown_ || !core.draw.InLuckyCatTime(game.Now())) return;
+    if (shown_ || !core.Get<core::Draw>().InLuckyCatTime(game.Now())) return;
     stage.AddPop(LUCKY_CAT_INDEX, {3, 0.34, 0.56}, {FUNC_POS->img, FUNC_POS->img});
     shown_ = true;
   }

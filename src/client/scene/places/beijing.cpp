@@ -91,7 +91,9 @@ class BjWangfujing final : public PlaceScript {
 
   // For either sex, once the player is well past the rank that boards the private plane.
   void OfferPlaneGuide() {
-    if (core.me.GetBaseAttrib().nRank < PLANE_OPEN_RANK + 3 || game.Get<Ui>().CheckGuideRecord(PRIVATE_PLANE)) return;
+    if (core.Get<core::Me>().GetBaseAttrib().nRank < PLANE_OPEN_RANK + 3 ||
+        game.Get<Ui>().CheckGuideRecord(PRIVATE_PLANE))
+      return;
     if (const auto bar = game.Get<Ui>().FindOpenWindow(UI_LEFTBAR)) bar->SetPlaneGuide();
   }
 
@@ -148,7 +150,7 @@ class BjWudaokou final : public PlaceScript {
     if (!row) return;
     row->lock = true;
     row->scene = std::string(INTERVIEW_SCENE);
-    if (core.guild.GetCurInterview()) row->lock = false;
+    if (core.Get<core::Guild>().GetCurInterview()) row->lock = false;
   }
 
   void OnEnter() override {
@@ -164,7 +166,7 @@ class BjWudaokou final : public PlaceScript {
 
   // An interview that starts or ends while the player stands here opens or shuts the studio on the next frame.
   void OnRefresh() override {
-    const bool interview = core.guild.GetCurInterview() != nullptr;
+    const bool interview = core.Get<core::Guild>().GetCurInterview() != nullptr;
     if (!interview && !heldLocked_) {
       scene.LockSceneTrigger(INTERVIEW_SCENE);
       heldLocked_ = true;
@@ -208,10 +210,10 @@ class PerlanHome final : public PlaceScript {
 
  private:
   bool IsNeededByATask() const {
-    for (const int taskId : core.me.GetActiveTaskList()) {
-      const core::TaskRecord* task = core.me.GetTaskInfo(taskId);
+    for (const int taskId : core.Get<core::Me>().GetActiveTaskList()) {
+      const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(taskId);
       for (const core::SubTaskRecord& open : task ? task->tbSubTask : std::vector<core::SubTaskRecord>{}) {
-        const core::SubTaskSetting* setting = core.task.GetSubTaskSetting(taskId, open.id);
+        const core::SubTaskSetting* setting = core.Get<core::Task>().GetSubTaskSetting(taskId, open.id);
         const auto* talk = setting ? std::get_if<core::DialogGoal>(&setting->cond) : nullptr;
         if (talk && talk->npcpos.npcid == CELEBRITY_AT_HOME_NPC) return true;
       }

@@ -54,7 +54,7 @@ class LosAngeles final : public PlaceScript {
   }
 
   void OnRefresh() override {
-    if (celebrity_ && !bubbleHidden_ && core.me.GetBabyCount() >= 2) {
+    if (celebrity_ && !bubbleHidden_ && core.Get<core::Me>().GetBabyCount() >= 2) {
       stage.SetNpcStatusVisible(celebrity_->figure(), false);
       bubbleHidden_ = true;
     }
@@ -80,9 +80,9 @@ class LosAngeles final : public PlaceScript {
  private:
   // Once the first adoption's story is over, and while the player has one child.
   bool OffersAdoption() const {
-    const core::TaskRecord* task = core.me.GetTaskInfo(100320);
-    if (!task) task = core.me.GetTaskInfo(100322);
-    return task && (!task->bActive || task->tbSubTask.empty()) && core.me.GetBabyCount() == 1;
+    const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(100320);
+    if (!task) task = core.Get<core::Me>().GetTaskInfo(100322);
+    return task && (!task->bActive || task->tbSubTask.empty()) && core.Get<core::Me>().GetBabyCount() == 1;
   }
 
   AfterRow OnAdopt(core::SecondAdoption type) {
@@ -144,7 +144,7 @@ class LosAngelesAwards final : public PlaceScript {
  private:
   // Only the figure wears them; the player's own outfit stays in the record.
   void DressForTheCeremony() {
-    core::WornList worn = game.Get<Avatar>().UnwearAll(core.me.GetWearing());
+    core::WornList worn = game.Get<Avatar>().UnwearAll(core.Get<core::Me>().GetWearing());
     for (const int costume : GUIDE_SPECIAL_COSTUME) worn = game.Get<Avatar>().ApplyCostume(worn, costume);
     scene.RefreshPlayer(worn);
   }

@@ -17,8 +17,8 @@ constexpr char PARTY_ICON[] = "image/scene/trigger/party_icon";
 }  // namespace
 
 std::optional<int> PlaceScript::FemaleStep() const {
-  if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return std::nullopt;
-  return core.me.GetGuideInfo();
+  if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return std::nullopt;
+  return core.Get<core::Me>().GetGuideInfo();
 }
 
 bool PlaceScript::FemaleAt(std::initializer_list<int> steps) const {
@@ -27,12 +27,12 @@ bool PlaceScript::FemaleAt(std::initializer_list<int> steps) const {
 }
 
 bool PlaceScript::TaskActive(int taskId) const {
-  const core::TaskRecord* task = core.me.GetTaskInfo(taskId);
+  const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(taskId);
   return task && task->bActive;
 }
 
 int PlaceScript::OpenSubTasks(int taskId) const {
-  const core::TaskRecord* task = core.me.GetTaskInfo(taskId);
+  const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(taskId);
   return task ? Count(task->tbSubTask) : 0;
 }
 
@@ -99,7 +99,7 @@ void PlaceScript::OpenJobEntry(TriggerRow* row, std::string_view street) const {
 }
 
 std::optional<std::string> PlaceScript::JobStudioScene(std::string_view street) const {
-  const core::JobRecord* job = core.me.GetCurrentJob();
+  const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
   const JobDesc* desc = job ? game.Get<Job>().GetJobDesc(job->nJobId) : nullptr;
   const StudioSetting* studio = desc ? game.Get<Job>().GetStudioSetting(desc->studio) : nullptr;
   if (!studio || studio->entry != street) return std::nullopt;

@@ -52,12 +52,12 @@ class PlaceScript : public SceneClass {
  protected:
   // The guide's step; only for a female player, unless a rule holds for either sex.
   std::optional<int> FemaleStep() const;
-  int Step() const { return core.me.GetGuideInfo(); }
+  int Step() const { return core.Get<core::Me>().GetGuideInfo(); }
   bool FemaleAt(std::initializer_list<int> steps) const;
   bool TaskActive(int taskId) const;
-  bool HasTask(int taskId) const { return core.me.GetTaskInfo(taskId) != nullptr; }
+  bool HasTask(int taskId) const { return core.Get<core::Me>().GetTaskInfo(taskId) != nullptr; }
   int OpenSubTasks(int taskId) const;
-  bool HasFlag(std::string_view flag) const { return core.me.JudgeTaskProperty(flag).has_value(); }
+  bool HasFlag(std::string_view flag) const { return core.Get<core::Me>().JudgeTaskProperty(flag).has_value(); }
 
   // The scroll hint. `tested`: only while no window of the feature list is open, and not twice.
   void Hint(int layer, std::optional<Number> left, std::optional<Number> right, bool tested = true);

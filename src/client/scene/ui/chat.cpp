@@ -159,15 +159,15 @@ class ChatWindow final : public Window {
     Bind<Label>("TxtSelect", slot).SetTxt(row.iconText);
   }
 
-  bool IsInFirstTask() const { return core.me.GetTaskStatus(FIRST_TASK) == false; }
+  bool IsInFirstTask() const { return core.Get<core::Me>().GetTaskStatus(FIRST_TASK) == false; }
 
   void ArmGuideMark() {
-    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return;
-    const int step = core.me.GetGuideInfo();
+    if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return;
+    const int step = core.Get<core::Me>().GetGuideInfo();
     const GuideMark* mark = FindBy(GUIDE_MARKS, &GuideMark::step, step);
     if (!mark || mark->scene != game.Get<Scene>().GetCurrentScene()) return;
     if (step == 8 && (Count(rows_) < 2 || rows_[1].label != "非常抱歉来晚了")) return;
-    if (step == 13 && core.me.GetCurrentParty()) return;
+    if (step == 13 && core.Get<core::Me>().GetCurrentParty()) return;
 
     guideArmed_ = true;
     guideTimer_ = SetTimer(step == 0 && !IsInFirstTask() ? 3.7 : mark->delay, [this, step] {

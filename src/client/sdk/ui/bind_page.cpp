@@ -28,12 +28,12 @@ class BindPage final : public Window {
  private:
   void OpenBindPage() {
     const ZoneInfo* zone = game.Get<Login>().GetZoneInfo();
-    const std::string role = Text(game.Get<Client>().GetOem(), "|", zone ? zone->zone : 0, "|", core.me.GetAccount(),
-                                  "|", core.CURRENT_PLATFORM);
+    const std::string role = Text(game.Get<Client>().GetOem(), "|", zone ? zone->zone : 0, "|",
+                                  core.Get<core::Me>().GetAccount(), "|", core.CURRENT_PLATFORM);
     const auto quoted = [&](std::string_view value) { return core.codecs.UrlEncode(Text("\"", value, "\"")); };
     const std::string url =
         Text(game.host.config.edition.BIND_URL, "?uin=", quoted(game.Get<Player>().PrimeEncodeString(role)),
-             "&info=", quoted(role), "&name=", quoted(core.me.GetPlayerName()));
+             "&info=", quoted(role), "&name=", quoted(core.Get<core::Me>().GetPlayerName()));
     game.Get<Client>().OpenURL(url);
     game.Get<Ui>().SaveGuideRecord("bind_brivane");
   }

@@ -43,7 +43,7 @@ class OtherShare final : public ShareWindow {
   void DrawPicture() {
     SetImage("ImgScreenBg", comment_.sPic);
     const AvatarView player = Bind<AvatarView>("AvtPlayer");
-    player.SetParts(game.Get<Avatar>().GetStaticImageList(core.me.GetWearing()));
+    player.SetParts(game.Get<Avatar>().GetStaticImageList(core.Get<core::Me>().GetWearing()));
     const AvatarView star = Bind<AvatarView>("AvtStar");
     Hide("AvtStar", "ImgScreenForeBg");
     if (news_.nType == core::NEWS_DATE) {
@@ -64,7 +64,7 @@ class OtherShare final : public ShareWindow {
 
   // From its scene NPC, mirrored.
   void ShowStar(const AvatarView& view, int starId, Point place) {
-    const core::StarSetting* setting = core.star.GetStarSetting(starId);
+    const core::StarSetting* setting = core.Get<core::Star>().GetStarSetting(starId);
     const auto npc = setting ? game.Get<Scene>().GetNpc(setting->npcid) : nullptr;
     if (!npc) return;
     if (npc->tbPictures) {

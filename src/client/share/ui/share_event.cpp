@@ -58,7 +58,8 @@ class ShareEvent final : public EventShareBase {
           SetImage("ImgScreenBg", address);
           Hide("ImgLoading");
           if (showPlayer) {
-            Bind<AvatarView>("AvtPlayer").SetParts(game.Get<Avatar>().GetStaticImageList(core.me.GetWearing()));
+            Bind<AvatarView>("AvtPlayer")
+                .SetParts(game.Get<Avatar>().GetStaticImageList(core.Get<core::Me>().GetWearing()));
             Show("AvtPlayer");
           }
           loaded_ = true;

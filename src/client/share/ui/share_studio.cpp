@@ -88,7 +88,7 @@ class ShareStudio final : public ShareWindow {
     tab_ = tab;
     for (int n = 0; n < 4; ++n) {
       Bind<Button>(TABS[n]).SetChecked(n == static_cast<int>(tab));
-      SetVisible(TABS[n], !core.me.IsAuditor());
+      SetVisible(TABS[n], !core.Get<core::Me>().IsAuditor());
     }
     Fill(true);
     DrawPicture();
@@ -134,8 +134,10 @@ class ShareStudio final : public ShareWindow {
   }
 
   bool Available(const ChildEntry& entry) const {
-    if (entry.choice == 3) return core.me.IsBabyGrowUp(core::PLAYER_MALE) && core.me.IsBabyGrowUp(core::PLAYER_FEMALE);
-    return core.me.IsBabyGrowUp(static_cast<core::Sex>(entry.choice));
+    if (entry.choice == 3)
+      return core.Get<core::Me>().IsBabyGrowUp(core::PLAYER_MALE) &&
+             core.Get<core::Me>().IsBabyGrowUp(core::PLAYER_FEMALE);
+    return core.Get<core::Me>().IsBabyGrowUp(static_cast<core::Sex>(entry.choice));
   }
 
   void DrawCell(const Cell& cell, int index) {
@@ -202,7 +204,7 @@ class ShareStudio final : public ShareWindow {
   }
 
   int NpcOf(int star) const {
-    const core::StarSetting* setting = core.star.GetStarSetting(star);
+    const core::StarSetting* setting = core.Get<core::Star>().GetStarSetting(star);
     return setting ? setting->npcid : 0;
   }
 
@@ -266,7 +268,7 @@ class ShareStudio final : public ShareWindow {
     SetImage("ImgScreenBg", Text(bgPicture_, "_size_2"));
     Hide("avtPlayer", "avtNpc", "avtBaby");
     const AvatarView player = Bind<AvatarView>("avtPlayer");
-    player.SetParts(game.Get<Avatar>().GetStaticImageList(core.me.GetWearing()));
+    player.SetParts(game.Get<Avatar>().GetStaticImageList(core.Get<core::Me>().GetWearing()));
     player.Show();
     if (child_ && Available(CHILD_ENTRIES[*child_])) {
       star_.reset();

@@ -59,9 +59,9 @@ class ShopScreen : public DressUp {
     options.likeFromGuideStep = std::nullopt;
     options.listsAtOpening = true;
     options.cancelEndsSearchOnly = true;
-    Start(options, core.me.GetWearing());
+    Start(options, core.Get<core::Me>().GetWearing());
     OnClick("BtnClose", [this] { PressClose(); });
-    OnClick("BtnUndress", [this] { Undress(core.me.GetWearing()); });
+    OnClick("BtnUndress", [this] { Undress(core.Get<core::Me>().GetWearing()); });
     UpdateVipSale(*this);
     Hide("GrdSearch");
     if (!shopId_) HideTabs(options);
@@ -88,7 +88,7 @@ class ShopScreen : public DressUp {
   }
 
   bool IsGuideStep(int step) const {
-    return core.me.GetGuideInfo() == step && core.me.GetPlayerSex() == core::PLAYER_FEMALE;
+    return core.Get<core::Me>().GetGuideInfo() == step && core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE;
   }
 
   std::optional<int> shopId_;
@@ -200,7 +200,7 @@ class AdvancedShop final : public ShopScreen {
   }
 
   std::string Balance() const {
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     return Text("(当前拥有", base.nMoney2 + base.nMoney3, "钻石，其中有", base.nMoney3, "付费钻石、", base.nMoney2,
                 "免费钻石)");
   }
@@ -214,7 +214,7 @@ class AdvancedShop final : public ShopScreen {
     } else {
       DrawMoney3(cell, costume);
     }
-    if (core.me.GetBaseAttrib().nLevel < costume.req_lv) {
+    if (core.Get<core::Me>().GetBaseAttrib().nLevel < costume.req_lv) {
       cell.SetImageObj(13, "image/ui/avatar/costume_shade_9sprite");
       cell.SetImageObj(14, "image/ui/avatar/avatar_lock");
       cell.SetTextObj(15, Text(costume.req_lv, "级"));

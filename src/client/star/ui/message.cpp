@@ -123,7 +123,7 @@ class Message final : public Window {
   // The NPC whose whisper a task delivered, or, for a whisper of a star, that star.
   StarContact NpcPartner(int msgId) {
     StarContact partner;
-    const core::WhisperSetting* row = core.whisper.GetStarMsgSetting(msgId);
+    const core::WhisperSetting* row = core.Get<core::Whisper>().GetStarMsgSetting(msgId);
     if (!row) return partner;
     if (row->star_id) {
       if (std::optional<StarContact> star = game.Get<Star>().GetNpcContact(*row->star_id)) return *star;
@@ -131,7 +131,7 @@ class Message final : public Window {
     }
     const int npcId = row->npc_id ? *row->npc_id : 0;
     partner.nNpcId = npcId;
-    if (const core::NpcSetting* npc = core.npc.GetNpcSetting(npcId)) {
+    if (const core::NpcSetting* npc = core.Get<core::Npc>().GetNpcSetting(npcId)) {
       partner.sName = npc->name;
       partner.nRank = npc->rank.value_or(1);
       partner.sPicture = npc->pic.value_or("");
@@ -145,10 +145,10 @@ class Message final : public Window {
   // The labels of the whisper shown, and its id once it is found.
   std::span<const std::string> Labels() {
     if (CurMsgId) {
-      const core::MessageThread* thread = core.me.GetStarMsg(*CurMsgId);
+      const core::MessageThread* thread = core.Get<core::Me>().GetStarMsg(*CurMsgId);
       return thread ? std::span<const std::string>(thread->tbLabel) : std::span<const std::string>();
     }
-    const std::optional<core::CurrentWhisper> current = core.whisper.GetCurMsg(PartnerStar());
+    const std::optional<core::CurrentWhisper> current = core.Get<core::Whisper>().GetCurMsg(PartnerStar());
     if (!current) return {};
     CurMsgId = current->msgId;
     return current->labels;
@@ -175,7 +175,7 @@ class Message final : public Window {
       builtFor_ = CurMsgId;
       ChatList.clear();
       for (auto label = labels.rbegin(); label != labels.rend(); ++label) {
-        const core::WhisperLine* line = core.whisper.GetStarMsgSetting(*CurMsgId, *label);
+        const core::WhisperLine* line = core.Get<core::Whisper>().GetStarMsgSetting(*CurMsgId, *label);
         if (!line) continue;
         ChatList.push_back({.content = line->content,
                             .own = line->IsPlayers(),
@@ -205,14 +205,14 @@ class Message final : public Window {
   // The other side's due line, which only this screen posts.
   void UpdateStarMsg() {
     if (greet_ || ActivityMsg) return;
-    const std::optional<core::CurrentWhisper> current = core.whisper.GetCurMsg(PartnerStar(), CurMsgId);
+    const std::optional<core::CurrentWhisper> current = core.Get<core::Whisper>().GetCurMsg(PartnerStar(), CurMsgId);
     if (!current || current->progress.finished) return;
     CurMsgId = current->msgId;
     if (current->progress.followUps.empty()) return;
     const std::string& label = current->progress.followUps.front();
-    const core::WhisperLine* line = core.whisper.GetStarMsgSetting(current->msgId, label);
+    const core::WhisperLine* line = core.Get<core::Whisper>().GetStarMsgSetting(current->msgId, label);
     if (!line || line->IsPlayers()) return;
-    const core::MessageThread* thread = core.me.GetStarMsg(current->msgId);
+    const core::MessageThread* thread = core.Get<core::Me>().GetStarMsg(current->msgId);
     if (thread && thread->tbLastTime && Time::CalcTimeStampDiff(game.Now(), *thread->tbLastTime) < line->wait_time)
       return;
     const int msgId = current->msgId;
@@ -223,8 +223,8 @@ class Message final : public Window {
       game.Get<Star>().CheckStarMsg(true);
       game.Get<Star>().CheckCanStartMsg(true);
     }
-    const core::WhisperSetting* row = core.whisper.GetStarMsgSetting(msgId);
-    if (row && row->reward_item && row->reward_count > 0 && core.whisper.StarMsgIsFinish(msgId).finished) {
+    const core::WhisperSetting* row = core.Get<core::Whisper>().GetStarMsgSetting(msgId);
+    if (row && row->reward_item && row->reward_count > 0 && core.Get<core::Whisper>().StarMsgIsFinish(msgId).finished) {
       game.Get<Ui>().OpenWindow(UI_RECVREWARD,
                                 {.tbReward = {.nItemId = *row->reward_item, .nItemCount = row->reward_count}});
     }
@@ -237,11 +237,12 @@ class Message final : public Window {
     std::span<const std::string> labels;
     if (!ChatList.empty()) {
       if (ChatList.front().line) labels = ChatList.front().line->select_list;
-    } else if (const core::WhisperSetting* row = core.whisper.GetStarMsgSetting(*CurMsgId)) {
+    } else if (const core::WhisperSetting* row = core.Get<core::Whisper>().GetStarMsgSetting(*CurMsgId)) {
       labels = row->first_chat;
     }
     for (const std::string& label : labels) {
-      if (const core::WhisperLine* line = core.whisper.GetStarMsgSetting(*CurMsgId, label)) next.push_back(line);
+      if (const core::WhisperLine* line = core.Get<core::Whisper>().GetStarMsgSetting(*CurMsgId, label))
+        next.push_back(line);
     }
     return next;
   }
@@ -338,7 +339,7 @@ class Message final : public Window {
 
   void OpenList() {
     const int star = partner_.nStarId;
-    const auto& rows = core.whisper.GetStarMsgSetting();
+    const auto& rows = core.Get<core::Whisper>().GetStarMsgSetting();
     const bool any = std::ranges::any_of(rows, [star](const auto& row) { return row.second.star_id == star; });
     if (!any) return game.Get<Ui>().Notice(TITLE, Text(partner_.sName, "没有悄悄话跟您说！"));
     game.Get<Ui>().OpenWindow(UI_MESSAGE_LIST, {.tbStar = partner_, .fnCallback = CbFn});
@@ -371,14 +372,14 @@ class Message final : public Window {
     int rank = partner_.nRank;
     std::optional<int> frame = line.frame_pic;
     if (own) {
-      const std::string& account = core.me.GetAccount();
+      const std::string& account = core.Get<core::Me>().GetAccount();
       const std::optional<std::string> picture = portraits_.GetByAccount(account);
       cell.SetImageObj(TAG_PORTRAIT, picture.value_or(PLACEHOLDER));
       // A download that the host refused to start is as good as one still running.
       if (!picture && (!portraits_.IsSettled(account) || portraits_.StartRefused(account)))
         cell.SetImageObj(TAG_LOADING, LOADING_MARK);
-      rank = core.me.GetBaseAttrib().nRank;
-      frame = core.me.GetPhotoFrame().nWear;
+      rank = core.Get<core::Me>().GetBaseAttrib().nRank;
+      frame = core.Get<core::Me>().GetPhotoFrame().nWear;
     } else {
       cell.SetImageObj(TAG_PORTRAIT, partner_.sPicture, {.scale = 0.7});
     }

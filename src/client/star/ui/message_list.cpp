@@ -44,7 +44,7 @@ class MessageList final : public Window {
 
   void UpdateMsgList() {
     rows_.clear();
-    for (const auto& [id, row] : core.whisper.GetStarMsgSetting()) {
+    for (const auto& [id, row] : core.Get<core::Whisper>().GetStarMsgSetting()) {
       if (row.star_id == StarId()) rows_.push_back(&row);
     }
     std::ranges::stable_sort(rows_, {}, &core::WhisperSetting::index);
@@ -61,10 +61,10 @@ class MessageList final : public Window {
 
   void RefreshCoin() {
     SetImage("ImgItemImg", game.Get<Item>().GetItemIcon(costItem_, 1));
-    SetTxt("TxtItemCount", Text(core.me.GetItemCount(costItem_)));
+    SetTxt("TxtItemCount", Text(core.Get<core::Me>().GetItemCount(costItem_)));
   }
 
-  bool Owned(const core::WhisperSetting& row) const { return core.me.GetStarMsg(row.msg_id) != nullptr; }
+  bool Owned(const core::WhisperSetting& row) const { return core.Get<core::Me>().GetStarMsg(row.msg_id) != nullptr; }
 
   void Draw(const Cell& cell, int index) {
     if (index < 0 || index >= Count(rows_)) return;
@@ -84,9 +84,10 @@ class MessageList final : public Window {
 
   // The star's current whisper, when it is another one that is not finished.
   const core::WhisperSetting* Unfinished(int msgId) const {
-    const std::optional<core::CurrentWhisper> current = core.whisper.GetCurMsg(StarId());
-    if (!current || current->msgId == msgId || core.whisper.StarMsgIsFinish(current->msgId).finished) return nullptr;
-    return core.whisper.GetStarMsgSetting(current->msgId);
+    const std::optional<core::CurrentWhisper> current = core.Get<core::Whisper>().GetCurMsg(StarId());
+    if (!current || current->msgId == msgId || core.Get<core::Whisper>().StarMsgIsFinish(current->msgId).finished)
+      return nullptr;
+    return core.Get<core::Whisper>().GetStarMsgSetting(current->msgId);
   }
 
   void OpenWhisper(int msgId) {
@@ -100,16 +101,16 @@ class MessageList final : public Window {
     const core::WhisperSetting& row = *rows_[index];
     if (game.host.config.debugBuild && game.host.config.debug.bCheckMsgEnd) ListEndings(row);
     if (Owned(row)) {
-      const std::optional<core::CurrentWhisper> current = core.whisper.GetCurMsg(StarId());
-      if (core.whisper.StarMsgIsFinish(row.msg_id).finished || (current && current->msgId == row.msg_id))
+      const std::optional<core::CurrentWhisper> current = core.Get<core::Whisper>().GetCurMsg(StarId());
+      if (core.Get<core::Whisper>().StarMsgIsFinish(row.msg_id).finished || (current && current->msgId == row.msg_id))
         return OpenWhisper(row.msg_id);
       if (const core::WhisperSetting* running = Unfinished(row.msg_id))
         return game.Get<Ui>().Notice(TITLE, Text("请先完成“", running->name, "”!"));
       if (Start(row.msg_id)) OpenWhisper(row.msg_id);
       return;
     }
-    const int held = row.cost_item ? core.me.GetItemCount(*row.cost_item) : 0;
-    const core::ItemSetting* item = row.cost_item ? core.item.GetItemSetting(*row.cost_item) : nullptr;
+    const int held = row.cost_item ? core.Get<core::Me>().GetItemCount(*row.cost_item) : 0;
+    const core::ItemSetting* item = row.cost_item ? core.Get<core::Item>().GetItemSetting(*row.cost_item) : nullptr;
     const std::string itemName = item ? item->name : "";
     game.Get<Ui>().Confirm(TITLE, Text("确定用", row.cost_count, "个", itemName, "解锁“", row.name, "”吗？"),
                            {"确定", "取消"},
@@ -118,9 +119,9 @@ class MessageList final : public Window {
 
   // The rule's own tests come first, so that their reasons can be told.
   void Unlock(int msgId, int held, const std::string& itemName) {
-    const core::WhisperSetting* row = core.whisper.GetStarMsgSetting(msgId);
+    const core::WhisperSetting* row = core.Get<core::Whisper>().GetStarMsgSetting(msgId);
     if (!row) return;
-    const core::StarStatus* status = core.me.GetStarStatus(StarId());
+    const core::StarStatus* status = core.Get<core::Me>().GetStarStatus(StarId());
     if (!status || status->nFavorLevel < row->star_level) {
       return game.Get<Ui>().Notice(TITLE, Text("您与", args_.tbStar.sName, "好感等级未达到", row->star_level - 1,
                                                "星，无法解锁“", row->name, "”！"));
@@ -129,7 +130,7 @@ class MessageList final : public Window {
       return game.Get<Ui>().Notice(TITLE, Text(itemName, "数量不足，无法解锁“", row->name, "”！"));
     if (!game.Get<Client>().PostSync(core::action::BUY_STAR_MSG, {.msg_id = msgId})) return;
     grid_.ReloadData();
-    Bind<Label>("TxtItemCount").RollTo(core.me.GetItemCount(costItem_), 1);
+    Bind<Label>("TxtItemCount").RollTo(core.Get<core::Me>().GetItemCount(costItem_), 1);
     game.Get<Ui>().Confirm(TITLE, Text("您要现在开始“", row->name, "”吗？"), {"开始", "取消"}, Keep([this, msgId] {
                              if (const core::WhisperSetting* running = Unfinished(msgId)) {
                                return game.Get<Ui>().Notice(TITLE, Text("请先完成“", running->name, "”!"));
@@ -150,7 +151,7 @@ class MessageList final : public Window {
       const std::string label = todo.back();
       todo.pop_back();
       if (!seen.insert(label).second) continue;
-      const core::WhisperLine* line = core.whisper.GetStarMsgSetting(row.msg_id, label);
+      const core::WhisperLine* line = core.Get<core::Whisper>().GetStarMsgSetting(row.msg_id, label);
       if (!line) continue;
       if (line->select_list.empty()) endings.push_back(line);
       for (const std::string& next : line->select_list) todo.push_back(next);

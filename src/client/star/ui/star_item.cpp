@@ -41,8 +41,8 @@ class StarItem final : public CelebrityScreen {
 
  private:
   const core::DateTroubleSetting* Trouble() const {
-    const core::DateTroubleRecord* record = core.me.GetDateTrouble(star_.nStarId);
-    return record ? core.date.GetTroubleSetting(star_.nStarId, record->nTroubleNo) : nullptr;
+    const core::DateTroubleRecord* record = core.Get<core::Me>().GetDateTrouble(star_.nStarId);
+    return record ? core.Get<core::Date>().GetTroubleSetting(star_.nStarId, record->nTroubleNo) : nullptr;
   }
 
   // The counts are those of the opening.
@@ -60,7 +60,7 @@ class StarItem final : public CelebrityScreen {
       if (!found || found->count <= 0) continue;
       const core::ItemStack& material = *found;
       const core::ItemSetting* item = game.Get<Item>().GetItemSetting(material.id);
-      const int held = core.me.GetItemCount(material.id);
+      const int held = core.Get<core::Me>().GetItemCount(material.id);
       Show(Text("ImgBottom", slot));
       SetImage(Text("ImgNeedIcon", slot), game.Get<Item>().GetItemIcon(material.id, 1));
       SetTxt(Text("TxtNeedName", slot), item ? item->name : "");

@@ -37,11 +37,11 @@ class StarLoveCostume final : public CelebrityScreen {
   // False for a star that is no celebrity contact.
   bool OnOpen(const StarLoveCostumeArgs& args) {
     if (!OpenFor(args.nStarId, args.fnCallback)) return false;
-    ShowCostume = core.me.GetWearing();
+    ShowCostume = core.Get<core::Me>().GetWearing();
     Paint();
     for (const core::DateTroubleSetting& row : args.tbCostumeList) {
       const core::CostumeSetting* costume =
-          row.reward_costume ? core.avatar.GetCostumeSetting(*row.reward_costume) : nullptr;
+          row.reward_costume ? core.Get<core::Avatar>().GetCostumeSetting(*row.reward_costume) : nullptr;
       if (!costume || Contains(HIDDEN_CLASSES, costume->classid)) continue;
       CostumeList.push_back({*costume, row});
     }
@@ -53,7 +53,7 @@ class StarLoveCostume final : public CelebrityScreen {
 
  private:
   void Paint() {
-    painter_.Show(core.me.GetPlayerSex(), ShowCostume, Shadow::None);
+    painter_.Show(core.Get<core::Me>().GetPlayerSex(), ShowCostume, Shadow::None);
     shown_ = {ShowCostume.begin(), ShowCostume.end()};
   }
 

@@ -54,7 +54,7 @@ class StarLoveRecord final : public CelebrityScreen {
 
  private:
   bool TroubleWaits() const {
-    const core::DateTroubleRecord* trouble = core.me.GetDateTrouble(star_.nStarId);
+    const core::DateTroubleRecord* trouble = core.Get<core::Me>().GetDateTrouble(star_.nStarId);
     return trouble && trouble->nStatus == core::DATE_TROUBLE_STATUS_REQUIRE;
   }
 
@@ -63,8 +63,9 @@ class StarLoveRecord final : public CelebrityScreen {
     list_.clear();
     troubleShown_ = false;
     if (TroubleWaits()) {
-      const core::DateTroubleRecord* trouble = core.me.GetDateTrouble(star_.nStarId);
-      const core::DateTroubleSetting* row = core.date.GetTroubleSetting(star_.nStarId, trouble->nTroubleNo);
+      const core::DateTroubleRecord* trouble = core.Get<core::Me>().GetDateTrouble(star_.nStarId);
+      const core::DateTroubleSetting* row =
+          core.Get<core::Date>().GetTroubleSetting(star_.nStarId, trouble->nTroubleNo);
       const core::ItemSetting* item = row ? game.Get<Item>().GetItemSetting(row->display_id) : nullptr;
       list_.push_back(
           {"来自他的困扰", Text(star_.sName, "需要你的帮助，你能帮他制作完成", item ? item->name : "", "吗？")});
@@ -77,7 +78,7 @@ class StarLoveRecord final : public CelebrityScreen {
     std::vector<Finished> finished;
     if (const std::map<int, StarComment>* quests = game.Get<Star>().GetLoveQuestSetting(star_.nStarId)) {
       for (const auto& [taskId, quest] : *quests) {
-        const core::TaskRecord* task = core.me.GetTaskInfo(taskId);
+        const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(taskId);
         if (task && !task->bActive) finished.push_back({task->tbLastTime, &quest});
       }
     }
@@ -118,7 +119,8 @@ class StarLoveRecord final : public CelebrityScreen {
 
   void OpenLoveCostume() {
     std::vector<core::DateTroubleSetting> costumes;
-    for (const core::DateTroubleSetting* row : core.date.GetStarLoveCostume(star_.nStarId)) costumes.push_back(*row);
+    for (const core::DateTroubleSetting* row : core.Get<core::Date>().GetStarLoveCostume(star_.nStarId))
+      costumes.push_back(*row);
     if (costumes.empty())
       return game.Get<Ui>().Notice("提示", Text(star_.sName, "暂时没有服饰图鉴，后续版本会添加更新！"));
     HideStarOnStage(*this, painter_);
@@ -131,7 +133,7 @@ class StarLoveRecord final : public CelebrityScreen {
   // Once, for the player's first trouble: it points at the help button.
   void ShowTroubleGuide() {
     if (game.Get<Ui>().CheckGuideRecord("date_trouble") || !troubleShown_) return;
-    const auto& troubles = core.me.GetDateTrouble();
+    const auto& troubles = core.Get<core::Me>().GetDateTrouble();
     if (troubles.size() != 1 || troubles.begin()->first != star_.nStarId) return;
     const Rect help = HelpButtonArea();
     const int star = star_.nStarId;

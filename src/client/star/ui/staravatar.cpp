@@ -66,11 +66,11 @@ class StarAvatar : public DressUp {
   void OnOpen(const StarAvatarArgs& args) {
     NowStar = args.tbStar;
     InvitableStar = args.nInvitable;
-    const core::NpcSetting* npc = core.npc.GetNpcSetting(NowStar.nNpcId);
+    const core::NpcSetting* npc = core.Get<core::Npc>().GetNpcSetting(NowStar.nNpcId);
     Ensure(npc && npc->appearanceid, Text("npc ", NowStar.nNpcId, ": no appearanceid"));
-    const std::span<const int> appearance = core.npc.GetNpcAppearance(*npc->appearanceid, NowStar.nSex);
+    const std::span<const int> appearance = core.Get<core::Npc>().GetNpcAppearance(*npc->appearanceid, NowStar.nSex);
     Appearance.assign(appearance.begin(), appearance.end());
-    const core::StarStatus* status = core.me.GetStarStatus(NowStar.nStarId);
+    const core::StarStatus* status = core.Get<core::Me>().GetStarStatus(NowStar.nStarId);
     OriginalCostume = status ? status->tbWearing : core::WornList();
     const core::WornList outfit =
         args.tbWearing ? *args.tbWearing : game.Get<client::Star>().GetStarWearing(NowStar.nStarId);
@@ -106,19 +106,19 @@ class StarAvatar : public DressUp {
   // Owned first, the last unlocked at the top, then those for sale in the star's own order. The list is that of the
   // opening: a costume bought here keeps its place.
   void ListStarCostumes() {
-    const std::vector<int> offered = core.star.GetStarCostumeList(NowStar.nStarId);
+    const std::vector<int> offered = core.Get<core::Star>().GetStarCostumeList(NowStar.nStarId);
     const auto add = [this](int id) {
       std::optional<core::CostumeSetting> costume = game.Get<client::Star>().GetCostumeSettingWithStarSetting(id);
       if (!costume || (screen_.looks != (costume->classid == CLASS_HAIR))) return;
       const auto [entry, added] = settings_.try_emplace(id, std::move(*costume));
       if (added) goods_.push_back({&entry->second});
     };
-    const std::vector<int>& owned = core.me.GetOwnStarCostumeList();
+    const std::vector<int>& owned = core.Get<core::Me>().GetOwnStarCostumeList();
     for (auto id = owned.rbegin(); id != owned.rend(); ++id) {
       if (Contains(offered, *id)) add(*id);
     }
     for (const int id : offered) {
-      if (core.me.GetStarCostumeStatus(id)) continue;
+      if (core.Get<core::Me>().GetStarCostumeStatus(id)) continue;
       const std::optional<core::CostumeSetting> costume = game.Get<client::Star>().GetCostumeSettingWithStarSetting(id);
       if (costume && !costume->non_buy) add(id);
     }
@@ -128,7 +128,7 @@ class StarAvatar : public DressUp {
 
   // The star's own pieces count as owned: they are never bought and never saved.
   bool Owns(int costumeId) const override {
-    return Contains(Appearance, costumeId) || core.me.GetStarCostumeStatus(costumeId);
+    return Contains(Appearance, costumeId) || core.Get<core::Me>().GetStarCostumeStatus(costumeId);
   }
   bool LeavesSpecialSuit() const override { return false; }
 
@@ -147,8 +147,8 @@ class StarAvatar : public DressUp {
           "装扮信息", Text("您需要和", NowStar.sName, "的好感达成", FavorNeeded(costume) - 1, "心以上才可以解锁。"));
       return false;
     }
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
-    return core.me.GetStarCostumeStatus(costume.id) ||
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
+    return core.Get<core::Me>().GetStarCostumeStatus(costume.id) ||
            (base.nLevel >= costume.req_lv && base.nRank >= costume.req_rank);
   }
 
@@ -156,7 +156,7 @@ class StarAvatar : public DressUp {
   void DrawStatus(const Cell& cell, const DressUpGoods& goods, int) override {
     const core::CostumeSetting& costume = *goods.tbSetting;
     if (costume.star_exclusive) cell.SetImageObj(12, "image/ui/avatar/avatar_star_unique_icon", {.x = 0.85, .y = 0.85});
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     const auto lock = [&cell](std::string_view mark, std::optional<std::string> text) {
       cell.SetImageObj(13, "image/ui/avatar/costume_shade_9sprite");
       cell.SetImageObj(14, "image/ui/avatar/avatar_lock");
@@ -165,7 +165,8 @@ class StarAvatar : public DressUp {
     };
     if (FavorLevel() < FavorNeeded(costume))
       return lock("image/ui/star/favor_size_3", Text("×", FavorNeeded(costume) - 1));
-    if (core.me.GetStarCostumeStatus(costume.id)) return cell.SetImageObj(3, "image/ui/common/complete_label");
+    if (core.Get<core::Me>().GetStarCostumeStatus(costume.id))
+      return cell.SetImageObj(3, "image/ui/common/complete_label");
     if (base.nLevel < costume.req_lv) return lock("image/ui/player/lv_size_3", Text(costume.req_lv));
     if (base.nRank < costume.req_rank) return lock(game.Get<Scene>().GetRankImg(costume.req_rank, 2), std::nullopt);
     cell.SetImageObj(6, "image/ui/common/shade_base_9sprite", {.y = 0.1});
@@ -229,7 +230,7 @@ class StarAvatar : public DressUp {
   std::vector<DressUpGoods> ToBuy(core::Price& price) const {
     std::vector<DressUpGoods> bill;
     for (const int id : GetNewCostumeList()) {
-      if (core.me.GetStarCostumeStatus(id)) continue;
+      if (core.Get<core::Me>().GetStarCostumeStatus(id)) continue;
       const auto found = settings_.find(id);
       if (found == settings_.end()) continue;
       bill.push_back({&found->second});

@@ -99,7 +99,7 @@ class StarContactBook final : public Window {
       table.OnCellButton([this](int index, int tag) { OnCellButton(index, tag); });
     }
     pages_.OnPageActive([this](int tab) { BuildTab(tab); });
-    const core::StarSetting* selected = toSelect_ ? core.star.GetStarSetting(*toSelect_) : nullptr;
+    const core::StarSetting* selected = toSelect_ ? core.Get<core::Star>().GetStarSetting(*toSelect_) : nullptr;
     pages_.SetActivePageIdx(selected && selected->special ? TAB_CELEBRITY : TAB_STAR);
   }
 
@@ -109,7 +109,7 @@ class StarContactBook final : public Window {
     if (npcHidden_) game.Get<Scene>().ShowAllNpc();
   }
 
-  bool GardenOpen() const { return core.me.JudgeTaskProperty("unlock_sh_home_garden").has_value(); }
+  bool GardenOpen() const { return core.Get<core::Me>().JudgeTaskProperty("unlock_sh_home_garden").has_value(); }
   std::vector<StarContact>& List() { return lists_[tab_ == TAB_CELEBRITY]; }
   const Table& TableOf() const { return tab_ == TAB_CELEBRITY ? npcTable_ : starTable_; }
   // Reopens the book as it was opened, with this star to select.
@@ -188,13 +188,13 @@ class StarContactBook final : public Window {
 
   Marks CheckAnotherLabel(const std::vector<StarContact>& list) {
     const auto onList = [&](int star) { return std::ranges::find(list, star, &StarContact::nStarId) != list.end(); };
-    const core::MessageRecord& record = core.me.GetStarMsg();
+    const core::MessageRecord& record = core.Get<core::Me>().GetStarMsg();
     for (const auto& [star, msgId] : record.tbCurMsg) {
       if (!onList(star) && game.Get<Star>().CheckStarMsg(true, star)) return {.red = star};
     }
     std::set<int> tried;
     for (const auto& [msgId, thread] : record.tbMsgList) {
-      const core::WhisperSetting* whisper = core.whisper.GetStarMsgSetting(msgId);
+      const core::WhisperSetting* whisper = core.Get<core::Whisper>().GetStarMsgSetting(msgId);
       if (!whisper || !whisper->star_id || onList(*whisper->star_id) || !tried.insert(*whisper->star_id).second)
         continue;
       if (game.Get<Star>().CheckCanStartMsg(true, *whisper->star_id)) return {.red = *whisper->star_id};
@@ -204,7 +204,7 @@ class StarContactBook final : public Window {
         if (!onList(star)) return {.red = star};
       }
     }
-    for (const core::WhisperSetting* whisper : core.whisper.GetNewMsgList()) {
+    for (const core::WhisperSetting* whisper : core.Get<core::Whisper>().GetNewMsgList()) {
       if (whisper->star_id && !onList(*whisper->star_id) && game.Get<Star>().CheckNewMsg(std::nullopt, whisper->msg_id))
         return {.fresh = *whisper->star_id};
     }
@@ -212,11 +212,11 @@ class StarContactBook final : public Window {
   }
 
   bool IsGuidedInvite() const {
-    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return false;
+    if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return false;
     const std::string& here = game.Get<Scene>().GetCurrentScene();
-    const core::JobRecord* job = core.me.GetCurrentJob();
+    const core::JobRecord* job = core.Get<core::Me>().GetCurrentJob();
     if (here == GUIDED_STUDIO && job && job->nJobId == GUIDED_JOB) return true;
-    const core::TaskRecord* task = core.me.GetTaskInfo(GUIDED_DATE_TASK);
+    const core::TaskRecord* task = core.Get<core::Me>().GetTaskInfo(GUIDED_DATE_TASK);
     return here == GUIDED_RESTAURANT && task && task->bActive && !task->tbSubTask.empty();
   }
 
@@ -286,7 +286,7 @@ class StarContactBook final : public Window {
       cell.SetBtnObj(TAG_INVITE, normal, "邀请");
       if (index == 0 && IsGuidedInvite()) cell.SetImageObj(TAG_FLICKER, "image/ui/guide/icon_flicker");
     } else if (contact.sAcceptProperty && !contact.bMarried) {
-      const bool may = core.star.CanMarryStar(contact.nStarId);
+      const bool may = core.Get<core::Star>().CanMarryStar(contact.nStarId);
       cell.SetBtnObj(TAG_PROPOSE, may ? normal : ButtonImages{"image/ui/common/btn_size_4_disable_9sprite"}, "求婚");
     } else {
       cell.RemoveObj(TAG_INVITE);
@@ -298,7 +298,7 @@ class StarContactBook final : public Window {
     if (index < 0 || index >= Count(List())) return;
     SelectStar(index);
     const StarContact& contact = List()[index];
-    SetVisible("BtnAvatar", tab_ == TAB_STAR && core.me.GetStarStatus(contact.nStarId));
+    SetVisible("BtnAvatar", tab_ == TAB_STAR && core.Get<core::Me>().GetStarStatus(contact.nStarId));
   }
 
   void SelectStar(int index) {
@@ -324,12 +324,12 @@ class StarContactBook final : public Window {
   }
 
   bool NeedsHelp(int starId) const {
-    const core::DateTroubleRecord* trouble = core.me.GetDateTrouble(starId);
+    const core::DateTroubleRecord* trouble = core.Get<core::Me>().GetDateTrouble(starId);
     return trouble && trouble->nStatus == core::DATE_TROUBLE_STATUS_REQUIRE;
   }
 
   void ShowWhisperButton(int starId) {
-    const auto& whispers = core.whisper.GetStarMsgSetting();
+    const auto& whispers = core.Get<core::Whisper>().GetStarMsgSetting();
     const bool has =
         std::ranges::any_of(whispers, [starId](const auto& entry) { return entry.second.star_id == starId; });
     const bool activity = game.Get<Star>().CheckActivityStarMsg(starId);
@@ -356,7 +356,7 @@ class StarContactBook final : public Window {
   }
 
   void AskToUnlock(const StarContact& contact, int index) {
-    if (core.me.GetBaseAttrib().nLevel < contact.nUnLockLevel) {
+    if (core.Get<core::Me>().GetBaseAttrib().nLevel < contact.nUnLockLevel) {
       return game.Get<Ui>().Notice(UNLOCK_TITLE, "您等级不足,无法解锁此名人!");
     }
     if (!game.Get<Player>().CheckMoney(0, contact.nUnLockCostMoney2)) return;
@@ -372,8 +372,8 @@ class StarContactBook final : public Window {
   }
 
   void AskToPropose(const StarContact& contact) {
-    if (!core.star.CanMarryStar(contact.nStarId)) {
-      const core::StarSetting* star = core.star.GetStarSetting(contact.nStarId);
+    if (!core.Get<core::Star>().CanMarryStar(contact.nStarId)) {
+      const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(contact.nStarId);
       return game.Get<Ui>().Notice(PROPOSE_TITLE, star && star->marrydesc ? *star->marrydesc
                                                                           : Text("您当前不满足条件，暂时无法触发“",
                                                                                  contact.sName, "”的求婚剧情"));
@@ -432,7 +432,7 @@ class StarContactBook final : public Window {
   void ShowTroubleGuide(int star) {
     if (guideShown_ || game.Get<Ui>().CheckGuideRecord("date_trouble") || game.Get<Ui>().WindowVisible(UI_TELNOTIFY))
       return;
-    const auto& troubles = core.me.GetDateTrouble();
+    const auto& troubles = core.Get<core::Me>().GetDateTrouble();
     if (troubles.size() != 1 || troubles.begin()->first != star || !NeedsHelp(star)) return;
     guideShown_ = true;
     const Button diary = Bind<Button>("BtnLoveRecord");

@@ -23,9 +23,9 @@ class StarNotify final : public Window {
 
   void OnOpen(const StarNotifyArgs& args) {
     const int starId = args.tbStatus.nStarId;
-    const core::StarSetting* star = core.star.GetStarSetting(starId);
+    const core::StarSetting* star = core.Get<core::Star>().GetStarSetting(starId);
     if (star && star->special) SetTxt("TxtTitle", "新的名人关系");
-    SetTxt("TxtName", core.star.GetStarNpc(starId).name);
+    SetTxt("TxtName", core.Get<core::Star>().GetStarNpc(starId).name);
     for (const char* button : {"BtnNotify", "BtnPhone", "BtnThings"}) OnClick(button, [this] { OpenContacts(); });
     Slide(MOVE_IN, SHOWN);
   }

@@ -33,11 +33,13 @@ class RunningTalk {
   }
 
  private:
-  const core::TalkStep* Step() const { return game_->core.task.GetTalkStep(taskId_, subTaskId_); }
-  std::optional<TimeStamp> WaitStart() const { return game_->core.me.GetTaskInfo(taskId_)->FindOpen(subTaskId_)->time; }
+  const core::TalkStep* Step() const { return game_->core.Get<core::Task>().GetTalkStep(taskId_, subTaskId_); }
+  std::optional<TimeStamp> WaitStart() const {
+    return game_->core.Get<core::Me>().GetTaskInfo(taskId_)->FindOpen(subTaskId_)->time;
+  }
 
   Number Diamonds(const core::TalkStep& step, const core::TalkAnswer& answer) const {
-    return game_->core.task.GetAnswerMoney2(step, answer, WaitStart(), game_->Now());
+    return game_->core.Get<core::Task>().GetAnswerMoney2(step, answer, WaitStart(), game_->Now());
   }
 
   // The wait goes in before the player's name does, so that nothing in the name is taken for its marker.
@@ -46,7 +48,7 @@ class RunningTalk {
       const Number waited = WaitStart() ? Time::CalcTimeStampDiff(game_->Now(), *WaitStart()) : 0;
       step.talkmsg = ReplaceFirst(step.talkmsg, "%s", game_->Get<Task>().GetTimeText(*step.delaytime - waited));
     }
-    return game_->core.task.GetTalkMessage(step);
+    return game_->core.Get<core::Task>().GetTalkMessage(step);
   }
 
   DialogMenuRow MakeRow(const core::TalkStep& step, int number) const {
@@ -60,7 +62,8 @@ class RunningTalk {
       row.icon = icon;
       row.iconText = Text(amount);
     }
-    if (const core::ItemSetting* item = answer.costitem ? game_->core.item.GetItemSetting(*answer.costitem) : nullptr) {
+    if (const core::ItemSetting* item =
+            answer.costitem ? game_->core.Get<core::Item>().GetItemSetting(*answer.costitem) : nullptr) {
       row.icon = game_->Get<Item>().GetItemShowPic(item->id, SHOW_TYPE_SIZE1);
       row.iconText = Text(item->name, "×", answer.costitem_count);
     }
@@ -96,7 +99,7 @@ class RunningTalk {
     scene.DropObj(core::PLAYER_DROP_ENERGY, answer.rewardenergy);
     scene.DropObj(core::PLAYER_DROP_FAME, answer.rewardfame);
     if (answer.rewarditem) scene.DropObj(core::PLAYER_DROP_ITEM, *answer.rewarditem, answer.rewarditem_count);
-    if (const core::StarSetting* star = game_->core.star.GetStarSettingByNpc(npcId_)) {
+    if (const core::StarSetting* star = game_->core.Get<core::Star>().GetStarSettingByNpc(npcId_)) {
       scene.DropObj(core::PLAYER_DROP_FAVOR, star->id, answer.rewardfavor);
     }
   }
@@ -159,18 +162,18 @@ Dialogue GatherTaskTalks(Game& game, int npcId, bool hasOwnDialogue) {
     return place.npcid == npcId && game.Get<Scene>().OwnsTaskPos(taskId, place);
   };
 
-  for (const int taskId : game.core.me.GetActiveTaskList()) {
+  for (const int taskId : game.core.Get<core::Me>().GetActiveTaskList()) {
     const core::SubTaskRecord* talk =
-        FindIf(game.core.me.GetTaskInfo(taskId)->tbSubTask, [&](const core::SubTaskRecord& open) {
+        FindIf(game.core.Get<core::Me>().GetTaskInfo(taskId)->tbSubTask, [&](const core::SubTaskRecord& open) {
           const core::SubTaskSetting* setting =
-              open.dialog ? game.core.task.GetSubTaskSetting(taskId, open.id) : nullptr;
+              open.dialog ? game.core.Get<core::Task>().GetSubTaskSetting(taskId, open.id) : nullptr;
           const auto* goal = setting ? std::get_if<core::DialogGoal>(&setting->cond) : nullptr;
           return goal && waitsHere(taskId, goal->npcpos);
         });
     if (talk) take(RunningTalk(game, taskId, talk->id, npcId, end).Current());
   }
   for (const int taskId : game.Get<Task>().GetNewTaskTable()) {
-    const core::TaskSetting* task = game.core.task.GetTaskSetting(taskId);
+    const core::TaskSetting* task = game.core.Get<core::Task>().GetTaskSetting(taskId);
     if (task && task->npctalk && waitsHere(taskId, *task->npctalk)) take(OfferTalk(game, *task, end).Line(1));
   }
   return gathered;

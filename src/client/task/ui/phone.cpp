@@ -26,7 +26,7 @@ class TelNotify final : public Window {
     if (game.Get<Ui>().WindowVisible(UI_MSGBOX) || game.Get<Ui>().WindowVisible(UI_REWARD)) return false;
     args_ = args;
     const bool message = std::holds_alternative<MessageCallInfo>(args_.tbDialogInfo);
-    const core::NpcSetting* npc = core.npc.GetNpcSetting(args_.nNpcId);
+    const core::NpcSetting* npc = core.Get<core::Npc>().GetNpcSetting(args_.nNpcId);
     const std::string icon = message                 ? "image/ui/msg/msm_remainding"
                              : npc && npc->phoneicon ? Text(*npc->phoneicon, "phoneicon")
                                                      : "image/npc/portrait/phoneicon";
@@ -108,8 +108,8 @@ class TelDialog final : public Window {
 
   // The hints of the new-player guide are for female players.
   std::optional<int> GuideStep() const {
-    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return {};
-    return core.me.GetGuideInfo();
+    if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return {};
+    return core.Get<core::Me>().GetGuideInfo();
   }
 
   const PhoneLine& Current() const { return args_.tbDialogInfo[line_ - 1]; }

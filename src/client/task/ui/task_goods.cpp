@@ -20,8 +20,8 @@ class TaskGoodsWindow final : public Window {
   using Window::Window;
 
   bool OnOpen() {
-    const core::TaskGoodsRecord* shop = core.me.GetCurTaskGoods(game.Now());
-    setting_ = shop ? core.task.GetTaskGoodsSetting(shop->nId) : nullptr;
+    const core::TaskGoodsRecord* shop = core.Get<core::Me>().GetCurTaskGoods(game.Now());
+    setting_ = shop ? core.Get<core::Task>().GetTaskGoodsSetting(shop->nId) : nullptr;
     if (!setting_) return false;
     shopId_ = shop->nId;
     startTime_ = shop->tbStartTime;
@@ -61,7 +61,7 @@ class TaskGoodsWindow final : public Window {
 
   void AskToBuy(const core::TaskGoods::Goods& goods) {
     if (!game.Get<Player>().CheckMoney3(goods.money3)) return;
-    const core::BaseAttrib& base = core.me.GetBaseAttrib();
+    const core::BaseAttrib& base = core.Get<core::Me>().GetBaseAttrib();
     game.Get<Ui>().Confirm("提示",
                            Text("是否愿意花费", goods.money3, "付费钻石购买？(当前拥有", base.nMoney3, "付费钻石和",
                                 base.nMoney2, "免费钻石)"),

@@ -79,7 +79,7 @@ class TaskInfo final : public Window {
 
   bool OnOpen(const TaskInfoArgs& args) {
     args_ = args;
-    if (!core.task.GetTaskSetting(args.nTaskId)) return false;
+    if (!core.Get<core::Task>().GetTaskSetting(args.nTaskId)) return false;
     game.Get<Ui>().SetExclusiveWindowShowed(true);
     if (args.nIndex && *args.nIndex >= 1 && *args.nIndex <= Count(FRAME_Y)) {
       // Beside the tracker's button, hanging by its left middle.
@@ -114,7 +114,7 @@ class TaskInfo final : public Window {
   }
 
   void OnRefresh() override {
-    SetVisible("ImgGuideFlicker3", core.me.GetGuideInfo() == 12 && args_.nTaskId == GUIDE_DINNER_TASK);
+    SetVisible("ImgGuideFlicker3", core.Get<core::Me>().GetGuideInfo() == 12 && args_.nTaskId == GUIDE_DINNER_TASK);
     const bool guided = game.Get<TaskGuide>().GetCurGuideTask() == args_.nTaskId;
     const bool buttons = navigationButtons_ && game.Get<TaskGuide>().IsGuide();
     SetVisible("BtnCancelTaskGuide", buttons && guided);
@@ -123,21 +123,22 @@ class TaskInfo final : public Window {
   }
 
   std::optional<int> FemaleStep() const {
-    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return {};
-    return core.me.GetGuideInfo();
+    if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return {};
+    return core.Get<core::Me>().GetGuideInfo();
   }
 
   void Draw() {
     drawn_ = game.Get<Task>().GetRevision();
-    const core::TaskSetting& task = *core.task.GetTaskSetting(args_.nTaskId);
+    const core::TaskSetting& task = *core.Get<core::Task>().GetTaskSetting(args_.nTaskId);
     Bind<Label>("TxtTitle")
-        .RichTextSetText(MakeRichText({RichTextParse(CategoryLabel(core.task.GetTaskType(args_.nTaskId))), task.name}));
+        .RichTextSetText(
+            MakeRichText({RichTextParse(CategoryLabel(core.Get<core::Task>().GetTaskType(args_.nTaskId))), task.name}));
     DrawSubTasks(task);
     ShowReward();
   }
 
   void DrawSubTasks(const core::TaskSetting& task) {
-    const core::TaskRecord* record = core.me.GetTaskInfo(args_.nTaskId);
+    const core::TaskRecord* record = core.Get<core::Me>().GetTaskInfo(args_.nTaskId);
     bool hiding = false;
     for (int i = 1; i <= std::min(SLOTS, Count(task.subtask)); ++i) {
       Show(Text("ImgSubTask", i));
@@ -161,19 +162,21 @@ class TaskInfo final : public Window {
     amount("image/ui/player/money2_size_2", reward.reward_money2);
     amount("image/ui/player/energy_size_2", reward.reward_energy);
     amount("image/ui/player/money1_size_2", reward.reward_money1);
-    if (core.me.GetBabyBaseAttrib(core::PLAYER_MALE)) amount("image/ui/player/boy_exp_size_2", reward.baby_exp);
-    if (core.me.GetBabyBaseAttrib(core::PLAYER_FEMALE)) amount("image/ui/player/girl_exp_size_2", reward.baby_exp);
+    if (core.Get<core::Me>().GetBabyBaseAttrib(core::PLAYER_MALE))
+      amount("image/ui/player/boy_exp_size_2", reward.baby_exp);
+    if (core.Get<core::Me>().GetBabyBaseAttrib(core::PLAYER_FEMALE))
+      amount("image/ui/player/girl_exp_size_2", reward.baby_exp);
     amount("image/ui/player/baby_dance_size_2", reward.skill_dance);
     amount("image/ui/player/baby_charm_size_2", reward.skill_charm);
     amount("image/ui/player/baby_music_size_2", reward.skill_music);
     amount("image/ui/player/baby_show_size_2", reward.skill_acting);
     amount("image/ui/player/friendly_size_2", reward.adviser_favor);
     if (const std::optional<int> costumeId = reward.costume_id ? reward.costume_id : reward.baby_costume_id) {
-      const core::CostumeSetting* costume = core.avatar.GetCostumeSetting(*costumeId);
+      const core::CostumeSetting* costume = core.Get<core::Avatar>().GetCostumeSetting(*costumeId);
       entries.push_back({"image/ui/common/reward_avatar_icon_size_1", costume ? costume->name : ""});
     }
     if (reward.item_id) {
-      const core::ItemSetting* item = core.item.GetItemSetting(*reward.item_id);
+      const core::ItemSetting* item = core.Get<core::Item>().GetItemSetting(*reward.item_id);
       entries.push_back({game.Get<Item>().GetItemShowPic(*reward.item_id, SHOW_TYPE_SIZE1),
                          Text(item ? item->name : "", "×", reward.item_count.value_or(1))});
     }
@@ -181,13 +184,13 @@ class TaskInfo final : public Window {
   }
 
   void ShowReward() {
-    const core::TaskReward* reward = core.task.GetTaskRewardSetting(args_.nTaskId);
+    const core::TaskReward* reward = core.Get<core::Task>().GetTaskRewardSetting(args_.nTaskId);
     if (!reward) return;
     const std::vector<RewardEntry> entries = RewardEntries(*reward);
     if (entries.empty()) return;
     Show("TxtRewardText", "ImgRewardBg");
     Hide("BtnTaskGuide", "BtnCancelTaskGuide", "BtnTakeReward");
-    const core::TaskRecord* record = core.me.GetTaskInfo(args_.nTaskId);
+    const core::TaskRecord* record = core.Get<core::Me>().GetTaskInfo(args_.nTaskId);
     if (record && record->IsDone()) {
       Show("BtnTakeReward");
       navigationButtons_ = false;
@@ -218,7 +221,8 @@ class TaskInfo final : public Window {
       Leave(false);
       game.Get<Ui>().CloseWindow(UI_TASKLIST);
     }
-    if (core.me.GetGuideInfo() == 12 && args_.nTaskId == GUIDE_DINNER_TASK) game.Get<Task>().SetTaskGuide100003(true);
+    if (core.Get<core::Me>().GetGuideInfo() == 12 && args_.nTaskId == GUIDE_DINNER_TASK)
+      game.Get<Task>().SetTaskGuide100003(true);
   }
 
   TaskInfoArgs args_;
@@ -263,7 +267,7 @@ class TaskList final : public Window {
   }
 
   void Draw(const Cell& cell, const ActiveTaskEntry& entry) {
-    const core::TaskSetting* task = core.task.GetTaskSetting(entry.nTaskId);
+    const core::TaskSetting* task = core.Get<core::Task>().GetTaskSetting(entry.nTaskId);
     cell.SetImageObj(TAG_BG, "image/ui/common/frame_size_14_9sprite");
     const int taskId = entry.nTaskId;
     const auto open = Keep([this, taskId] { OpenDetail(taskId); });
@@ -276,7 +280,7 @@ class TaskList final : public Window {
       cell.SetBtnObj(TAG_BUTTON, {"image/ui/common/frame_size_7_9sprite", "image/ui/common/frame_size_7_hl_9sprite"},
                      "", open);
       cell.SetImageObj(TAG_STATE, "image/ui/task/task_list_right_arrows", {.x = 0.9});
-      const core::TaskRecord* record = core.me.GetTaskInfo(taskId);
+      const core::TaskRecord* record = core.Get<core::Me>().GetTaskInfo(taskId);
       const int total = task ? Count(task->subtask) : 0;
       const int done = total - (record ? Count(record->tbSubTask) : 0);
       cell.SetImageObj(TAG_BAR_OUTLINE, "image/ui/common/prg_outline_size_1_9sprite");

@@ -76,8 +76,8 @@ class TaskNavigate final : public Window {
   void OnClose() override { ButtonUnClick(); }
 
   std::optional<int> FemaleStep() const {
-    if (core.me.GetPlayerSex() != core::PLAYER_FEMALE) return {};
-    return core.me.GetGuideInfo();
+    if (core.Get<core::Me>().GetPlayerSex() != core::PLAYER_FEMALE) return {};
+    return core.Get<core::Me>().GetGuideInfo();
   }
   bool DetailOpen() const { return game.Get<Ui>().WindowVisible(UI_TASKINFO); }
   void ShowGuideMarks(bool shown) const {
@@ -87,7 +87,7 @@ class TaskNavigate final : public Window {
   }
 
   void UpdateButtons() {
-    const int step = core.me.GetGuideInfo();
+    const int step = core.Get<core::Me>().GetGuideInfo();
     if (step == 2 || (FemaleStep() == 3 && !DetailOpen())) ShowGuideMarks(true);
     for (int slot = 1; slot <= TASK_SLOTS; ++slot) {
       slots_[slot - 1] = {.bAnimaStoped = slots_[slot - 1].bAnimaStoped};
@@ -141,7 +141,8 @@ class TaskNavigate final : public Window {
 
   void OnRefresh() override {
     if (FemaleStep() == 9) SetVisible("ImgGuideFlicker", !DetailOpen());
-    SetVisible("ImgGuideFlicker1", core.me.GetGuideInfo() == 12 && slots_[0].nTaskId == GUIDE_DINNER_TASK &&
+    SetVisible("ImgGuideFlicker1", core.Get<core::Me>().GetGuideInfo() == 12 &&
+                                       slots_[0].nTaskId == GUIDE_DINNER_TASK &&
                                        !game.Get<Task>().GetTaskGuide100003() && !DetailOpen());
     if (game.Get<PushTask>().GetCDRefreshed()) {
       UpdateButtons();
@@ -165,7 +166,7 @@ class TaskNavigate final : public Window {
       const int slot = i + 1 + cooldowns_;
       if (tasks[i].nTaskId == showNow) {
         game.Get<Task>().ClearShowTaskInfoNow();
-        if (core.me.GetGuideInfo() <= 2) continue;
+        if (core.Get<core::Me>().GetGuideInfo() <= 2) continue;
         ButtonUnClick();
         ButtonClick(slot);
         if (tasks[i].bDone) doneTask_.insert(tasks[i].nTaskId);
@@ -180,11 +181,11 @@ class TaskNavigate final : public Window {
   }
 
   void WidgetClick(int slot) {
-    if (core.me.GetGuideInfo() == 2) {
+    if (core.Get<core::Me>().GetGuideInfo() == 2) {
       ShowGuideMarks(false);
       game.Get<Guide>().GuideNext();
     }
-    if (core.me.GetGuideInfo() == 3) {
+    if (core.Get<core::Me>().GetGuideInfo() == 3) {
       if (DetailOpen()) {
         game.Get<Guide>().GuideNext();
         game.Get<Ui>().ShowMainUi();
@@ -266,7 +267,7 @@ class TaskNavigate final : public Window {
   }
 
   void UpdateTaskShowStatus() {
-    if (core.me.GetGuideInfo() < GUIDE_FINISHED) return Hide("BtnTaskShow", "BtnTaskHide");
+    if (core.Get<core::Me>().GetGuideInfo() < GUIDE_FINISHED) return Hide("BtnTaskShow", "BtnTaskHide");
     const bool shown = game.Get<Task>().TaskShowStatus;
     SetVisible("BtnTaskShow", !shown);
     SetVisible("BtnTaskHide", shown);

@@ -24,7 +24,7 @@ class TaskPrompt final : public Window {
 
   bool OnOpen(const TaskPromptArgs& args) {
     for (const PromptTaskEntry& entry : game.Get<Task>().GetPromptTask()) {
-      const core::TaskSetting* task = core.task.GetTaskSetting(entry.id);
+      const core::TaskSetting* task = core.Get<core::Task>().GetTaskSetting(entry.id);
       rows_.push_back({entry.id, task ? task->name : "", Where(entry)});
     }
     if (rows_.empty()) {

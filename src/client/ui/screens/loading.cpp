@@ -44,8 +44,8 @@ class Loading final : public Window {
 
   std::span<const std::string> Tips(bool login) const {
     if (login) return game.Get<Ui>().GetLoadingTips(LoadingTips::Login);
-    return game.Get<Ui>().GetLoadingTips(core.me.GetPlayerSex() == core::PLAYER_FEMALE ? LoadingTips::Female
-                                                                                       : LoadingTips::Male);
+    return game.Get<Ui>().GetLoadingTips(
+        core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE ? LoadingTips::Female : LoadingTips::Male);
   }
 
   // Null leaves the layout's own.

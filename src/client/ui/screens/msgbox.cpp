@@ -95,8 +95,9 @@ class MsgBoxScreen final : public Window {
   }
 
   void Highlight(const Place& place) {
-    const bool slow = core.me.GetPlayer() && core.me.GetGuideInfo() == SLOW_HIGHLIGHT_GUIDE_STEP &&
-                      core.me.GetPlayerSex() == core::PLAYER_FEMALE;
+    const bool slow = core.Get<core::Me>().GetPlayer() &&
+                      core.Get<core::Me>().GetGuideInfo() == SLOW_HIGHLIGHT_GUIDE_STEP &&
+                      core.Get<core::Me>().GetPlayerSex() == core::PLAYER_FEMALE;
     SetTimer(slow ? 1 : 0.5, [this, guide = place.guide] { Bind(guide).Show(); });
   }
 

@@ -30,8 +30,8 @@ void WeddingScene::OnSpecialize(SceneSetting& setting) {
 
 void WeddingScene::OnEnter() {
   StarNpc.reset();
-  const std::optional<int> starId = core.star.GetWeddingStar();
-  const core::StarSetting* star = starId ? core.star.GetStarSetting(*starId) : nullptr;
+  const std::optional<int> starId = core.Get<core::Star>().GetWeddingStar();
+  const core::StarSetting* star = starId ? core.Get<core::Star>().GetStarSetting(*starId) : nullptr;
   const SceneSetting* setting = scene.GetCurrentSetting();
   if (!star || !setting || !setting->star_position) return;
   std::shared_ptr<NpcObject> npc = scene.GetNpc(star->npcid);
@@ -75,16 +75,16 @@ Dialogue WeddingScene::StarLine(int page) {
 }
 
 AfterRow WeddingScene::OnEndDialog() {
-  const core::WeddingProvenceInfo& provence = core.me.GetWeddingProvenceInfo();
-  const std::optional<int> starId = core.star.GetWeddingStar();
+  const core::WeddingProvenceInfo& provence = core.Get<core::Me>().GetWeddingProvenceInfo();
+  const std::optional<int> starId = core.Get<core::Star>().GetWeddingStar();
   const bool thirdWedding = starId && provence.nStarId == starId;
   if (thirdWedding && !provence.bCandy && !game.Get<Wedding>().CanRewardCandy()) {
     game.Get<Wedding>().SetRewardCandy(true);
     scene.ShowEmceeDialog();
     return AfterRow::CloseNoBubble;
   }
-  const std::optional<int> home = core.home.GetHighestHome();
-  const core::HomeSetting* homeSetting = home ? core.home.GetHomeSetting(*home) : nullptr;
+  const std::optional<int> home = core.Get<core::Home>().GetHighestHome();
+  const core::HomeSetting* homeSetting = home ? core.Get<core::Home>().GetHomeSetting(*home) : nullptr;
   if (!homeSetting || !starId) return AfterRow::Close;
   if (!game.Get<Star>().MarryStar(*starId)) return AfterRow::Close;
   game.Get<Wedding>().SceneBeginChange();

@@ -47,10 +47,10 @@ class DiscountBuy final : public ShopEvent {
     const Goods goods = offer.goods;
     const std::optional<Price> listPrice = GetGoodsPrice(core(), goods);
     // The server rolled the discount before it reads this buy, so a client without the answer would pay otherwise.
-    if (!listPrice || OwnsGoods(core(), goods) || core().draw.AwaitsDiscount()) return false;
-    if (goods.kind == GoodsKind::Item && !core().item.GetItemSetting(goods.id)->buyable) return false;
+    if (!listPrice || OwnsGoods(core(), goods) || core().Get<Draw>().AwaitsDiscount()) return false;
+    if (goods.kind == GoodsKind::Item && !core().Get<Item>().GetItemSetting(goods.id)->buyable) return false;
 
-    const Number price = DiscountedPrice(listPrice->diamonds, core().activity.GetBuyDiscount(event.id));
+    const Number price = DiscountedPrice(listPrice->diamonds, core().Get<Activity>().GetBuyDiscount(event.id));
     const bool paidOnly = event.Terms<ShopTerms>().paidOnly;
     return HandOver(core(), goods,
                     paidOnly ? PayMoney3(core(), price, now) : PayPrice(core(), {.diamonds = price}, now));
@@ -67,7 +67,7 @@ class RareCostumeBuy final : public ShopEvent {
     const auto& shop = event.Terms<ShopTerms>();
     const std::string where = Text("rare_costume_buy活动ID：", event.id);
     Ensure(shop.discount > 0 && shop.discount < 1, where + " discount配置错误！");
-    Ensure(core().home.GetHomeSetting(shop.need_homeid), where + " need_homeid配置错误！");
+    Ensure(core().Get<Home>().GetHomeSetting(shop.need_homeid), where + " need_homeid配置错误！");
     Ensure(shop.need_level > 0, where + " need_level配置错误！");
     event.fields.Set("discount", shop.discount);
   }
@@ -87,9 +87,9 @@ class RareCostumeBuy final : public ShopEvent {
     const std::optional<Price> listPrice = GetGoodsPrice(core(), goods);
     if (!listPrice || OwnsGoods(core(), goods)) return false;
 
-    const Number discount = core().activity.GetRareBuyDiscount(event.id);
+    const Number discount = core().Get<Activity>().GetRareBuyDiscount(event.id);
     const auto lower = [discount](Number price) { return DiscountedPrice(price, discount); };
-    if (goods.kind == GoodsKind::Item) return core().me.BuyItem(goods.id, 1, now, lower);
+    if (goods.kind == GoodsKind::Item) return core().Get<Me>().BuyItem(goods.id, 1, now, lower);
     return HandOver(core(), goods, PayPrice(core(), {lower(listPrice->cash), lower(listPrice->diamonds)}, now));
   }
 };
@@ -110,7 +110,7 @@ class RandomBuy final : public ShopEvent {
   }
 
   int CheckHintNum(const EventSetting& event, TimeStamp) const override {
-    return std::max(core().draw.IsRandomBuyFree(event.id).left, 0);
+    return std::max(core().Get<Draw>().IsRandomBuyFree(event.id).left, 0);
   }
 
  private:

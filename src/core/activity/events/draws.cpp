@@ -13,7 +13,7 @@ class DrawEvent : public TimedEvent {
 
   int CheckHintNum(const EventSetting& event, TimeStamp now) const override {
     const std::optional<int> drawId = event.GetInt("draw_id");
-    return drawId ? core().me.GetFreeCircleDrawCount(now, *drawId) : 0;
+    return drawId ? core().Get<Me>().GetFreeCircleDrawCount(now, *drawId) : 0;
   }
 
   bool OnAction(const EventSetting&, TimeStamp, const Value&) override { return true; }
@@ -36,11 +36,11 @@ class CostLucky final : public DrawEvent {
   void InitSetting(EventSetting& event) override {
     DrawEvent::InitSetting(event);
     const std::optional<int> setId = event.GetInt("set_id");
-    Ensure(setId && core().draw.GetCostLuckySetting(*setId), "set_id: no such draw");
+    Ensure(setId && core().Get<Draw>().GetCostLuckySetting(*setId), "set_id: no such draw");
   }
 
   int CheckHintNum(const EventSetting& event, TimeStamp now) const override {
-    return core().draw.GetCostLukcyCount(event.id, now).left;
+    return core().Get<Draw>().GetCostLukcyCount(event.id, now).left;
   }
 };
 

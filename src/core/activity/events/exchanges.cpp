@@ -33,7 +33,8 @@ class CollectExchange final : public TimedEvent {
   bool OnAction(const EventSetting& event, TimeStamp, const Value&) override {
     const ThresholdReward* reward = NextReward(event);
     if (!reward || !GoodsExists(core(), reward->goods)) return false;
-    if (!core().me.RemoveItem(event.Terms<CollectExchangeTerms>().event_item, CeilToInt(reward->require))) return false;
+    if (!core().Get<Me>().RemoveItem(event.Terms<CollectExchangeTerms>().event_item, CeilToInt(reward->require)))
+      return false;
     GrantGoods(core(), reward->goods);
     return true;
   }
@@ -45,7 +46,7 @@ class CollectExchange final : public TimedEvent {
     if (!OwnsGoods(core(), {GoodsKind::Item, terms.event_item})) return nullptr;
     const auto* next =
         FindIf(terms.reward, [this](const ThresholdReward& row) { return !OwnsGoods(core(), row.goods); });
-    return next && next->require <= core().me.GetItemCount(terms.event_item) ? next : nullptr;
+    return next && next->require <= core().Get<Me>().GetItemCount(terms.event_item) ? next : nullptr;
   }
 };
 
@@ -75,8 +76,8 @@ class TimeLimitedExchange final : public Exchange {
 
   bool Buy(const EventSetting& event, const EventGoods& offer, const EventGoods& wanted, TimeStamp) override {
     const int token = event.Terms<ShopTerms>().event_item;
-    if (OwnsGoods(core(), offer.goods) || core().me.GetItemCount(token) < wanted.require_count) return false;
-    if (!core().me.RemoveItem(token, offer.require_count)) return false;
+    if (OwnsGoods(core(), offer.goods) || core().Get<Me>().GetItemCount(token) < wanted.require_count) return false;
+    if (!core().Get<Me>().RemoveItem(token, offer.require_count)) return false;
     GrantGoods(core(), offer.goods);
     return true;
   }
@@ -109,22 +110,22 @@ class DailyExchange final : public Exchange {
     const int key = isEnergy ? offer.energy : offer.goods.id;
     const int count = isEnergy ? 1 : wanted.buy_count.value_or(0);
     const int limit = isEnergy ? 1 : offer.limit_count;
-    if (count < 1 || (limit > 0 && core().me.CheckDailyExchangeItem(key, now) >= limit)) return false;
+    if (count < 1 || (limit > 0 && core().Get<Me>().CheckDailyExchangeItem(key, now) >= limit)) return false;
     const int token = event.Terms<ShopTerms>().event_item;
     const Number cost = static_cast<Number>(offer.require_count) * count;
-    if (core().me.GetItemCount(token) < std::max<Number>(cost, 1)) return false;
+    if (core().Get<Me>().GetItemCount(token) < std::max<Number>(cost, 1)) return false;
 
-    core().me.RemoveItem(token, FloorToInt(cost));
-    core().me.SignDailyExchangeItem(key, count, now);
+    core().Get<Me>().RemoveItem(token, FloorToInt(cost));
+    core().Get<Me>().SignDailyExchangeItem(key, count, now);
     Record entry{{"item", token}, {"open_count", offer.require_count}, {"money1", 0}, {"money2", 0}};
     if (isEnergy) {
-      core().me.AddEnergy(offer.energy, true, now);
+      core().Get<Me>().AddEnergy(offer.energy, true, now);
       entry.Set("energy", offer.energy);
     } else {
-      core().me.AddItem(key, count);
+      core().Get<Me>().AddItem(key, count);
       entry.Merge({{"reward_item", key}, {"reward_count", count}});
     }
-    entry.Set("total_count", core().me.GetItemCount(token));
+    entry.Set("total_count", core().Get<Me>().GetItemCount(token));
     core().RecordLog("use_item", std::move(entry));
     return true;
   }

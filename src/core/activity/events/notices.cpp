@@ -32,8 +32,8 @@ class TaskNotice final : public EventTypeHandler {
   bool CheckIsActive(const EventSetting& event, TimeStamp) const override {
     const std::optional<int> begin = event.GetInt("begin_task");
     const std::optional<int> end = event.GetInt("end_task");
-    if (begin && !core().me.GetTaskInfo(*begin)) return false;
-    return !end || !core().me.GetTaskStatus(*end).value_or(false);
+    if (begin && !core().Get<Me>().GetTaskInfo(*begin)) return false;
+    return !end || !core().Get<Me>().GetTaskStatus(*end).value_or(false);
   }
 };
 
@@ -42,12 +42,13 @@ class DailySignin final : public PictureNotice {
   using PictureNotice::PictureNotice;
 
   bool CheckIsActive(const EventSetting& event, TimeStamp now) const override {
-    if (core().me.GetPlayerSex() == PLAYER_FEMALE && core().me.GetGuideInfo() < GUIDE_FEMALE_DAILYREWARD) return false;
+    if (core().Get<Me>().GetPlayerSex() == PLAYER_FEMALE && core().Get<Me>().GetGuideInfo() < GUIDE_FEMALE_DAILYREWARD)
+      return false;
     return TimedEvent::CheckIsActive(event, now);
   }
 
   int CheckHintNum(const EventSetting&, TimeStamp now) const override {
-    return core().daily_reward.IsSignedIn(now) ? 0 : 1;
+    return core().Get<DailyReward>().IsSignedIn(now) ? 0 : 1;
   }
 };
 
@@ -82,7 +83,7 @@ class GardenStar final : public TimedEvent {
     event.SetDefault("content", "");
     for (int n = 1; n <= GARDEN_STAR_SLOTS; ++n) {
       if (const std::optional<int> star = event.GetInt(Text("star", n, "_id")))
-        core().activity.AddEventStar(*star, event);
+        core().Get<Activity>().AddEventStar(*star, event);
     }
   }
 

@@ -31,7 +31,9 @@ class RechargeReward : public TimedEvent {
   }
 
  private:
-  virtual Number Recharged(const EventSetting& event) const { return core().money_history.CountRechargeRecord(event); }
+  virtual Number Recharged(const EventSetting& event) const {
+    return core().Get<MoneyHistory>().CountRechargeRecord(event);
+  }
 
   bool CanRecvReward(const EventSetting& event) const {
     const auto& prize = event.Terms<RechargeRewardTerms>();
@@ -49,18 +51,18 @@ class SpecialRechargeReward final : public RechargeReward {
   bool CheckIsActive(const EventSetting& event, TimeStamp now) const override {
     const auto& prize = event.Terms<RechargeRewardTerms>();
     return TimedEvent::CheckIsActive(event, now) && IsRoleOldEnough(event, now) && !prize.IsOwned(core()) &&
-           core().recharge_bonus.CheckRechargeSpecialShow(event.id, prize.pre_id, now);
+           core().Get<RechargeBonus>().CheckRechargeSpecialShow(event.id, prize.pre_id, now);
   }
 
   bool OnAction(const EventSetting& event, TimeStamp now, const Value& param) override {
     if (!RechargeReward::OnAction(event, now, param)) return false;
-    core().recharge_bonus.SetSpecailRechargeGetTime(event.id, now);
+    core().Get<RechargeBonus>().SetSpecailRechargeGetTime(event.id, now);
     return true;
   }
 
  private:
   Number Recharged(const EventSetting& event) const override {
-    return core().recharge_bonus.GetSpecailRechargeCount(event.id);
+    return core().Get<RechargeBonus>().GetSpecailRechargeCount(event.id);
   }
 };
 
@@ -71,16 +73,16 @@ class SeriesRecharge final : public TimedEvent {
 
   void InitSetting(EventSetting& event) override {
     RequirePicturePage(event);
-    Require(core().activity.GetSeriesRechargeSetting(event.id), "no such series");
+    Require(core().Get<Activity>().GetSeriesRechargeSetting(event.id), "no such series");
   }
 
   bool OnAction(const EventSetting& event, TimeStamp now, const Value& param) override {
     const int day = Decode<int>(param["day"], Place("param.day"));
-    const SeriesRechargeDay due = core().me.GetSeriesRechargeDay(event.id, now);
+    const SeriesRechargeDay due = core().Get<Me>().GetSeriesRechargeDay(event.id, now);
     if (day != due.day || !due.canTake) return false;
 
-    core().me.SetSeriesRechargeReward(event.id, day, now);
-    core().daily_reward.GrantRewards(core().activity.GetSeriesRechargeSetting(event.id, day)->reward, now);
+    core().Get<Me>().SetSeriesRechargeReward(event.id, day, now);
+    core().Get<DailyReward>().GrantRewards(core().Get<Activity>().GetSeriesRechargeSetting(event.id, day)->reward, now);
     return true;
   }
 };

@@ -14,7 +14,7 @@ class ShareEvent final : public TimedEvent {
   void InitSetting(EventSetting& event) override { event.ReadTerms<ShareReward>(); }
 
   bool OnAction(const EventSetting& event, TimeStamp now, const Value&) override {
-    if (core().activity.CheckShareEventStatue(event)) return false;
+    if (core().Get<Activity>().CheckShareEventStatue(event)) return false;
     RewardShareEvent(event.Terms<ShareReward>(), now);
     return true;
   }
@@ -28,7 +28,7 @@ class ShareEvent final : public TimedEvent {
                             .money2 = reward.money2,
                             .money1 = reward.money1,
                             .energy = reward.energy};
-    core().daily_reward.GrantRewards({&entry, 1}, now);
+    core().Get<DailyReward>().GrantRewards({&entry, 1}, now);
     core().RecordLog("share_event_reward", {{"money1", reward.money1},
                                             {"money2", reward.money2},
                                             {"energy", reward.energy},
@@ -50,16 +50,16 @@ class LoginEvent final : public TimedEvent {
   }
 
   int CheckHintNum(const EventSetting& event, TimeStamp now) const override {
-    return core().activity.QueryLoginEventReward(event, now) ? 1 : 0;
+    return core().Get<Activity>().QueryLoginEventReward(event, now) ? 1 : 0;
   }
 
   bool OnAction(const EventSetting& event, TimeStamp now, const Value& param) override {
     const int order = Decode<int>(param["order"], Place("param.order"));
-    const LoginEventReward* reward = core().activity.QueryLoginEventReward(event, now);
+    const LoginEventReward* reward = core().Get<Activity>().QueryLoginEventReward(event, now);
     if (!reward || reward->order != order) return false;
 
     GrantGoods(core(), reward->goods, reward->item_count);
-    core().activity.SetLoginEventRewardStatus(event.id, order, now);
+    core().Get<Activity>().SetLoginEventRewardStatus(event.id, order, now);
     return true;
   }
 };
@@ -77,9 +77,9 @@ class Fund final : public TimedEvent {
   bool CheckIsActive(const EventSetting& event, TimeStamp now) const override {
     if (!TimedEvent::CheckIsActive(event, now)) return false;
     const auto isLeft = [&](const FundReward& row) {
-      return !core().activity.GetFundRewardStatus(event.id, row.index);
+      return !core().Get<Activity>().GetFundRewardStatus(event.id, row.index);
     };
-    return !core().activity.GetInvestStatus(event.id) || FindIf(event.Terms<FundTerms>().reward, isLeft);
+    return !core().Get<Activity>().GetInvestStatus(event.id) || FindIf(event.Terms<FundTerms>().reward, isLeft);
   }
 
   int CheckHintNum(const EventSetting& event, TimeStamp) const override {
@@ -95,17 +95,19 @@ class Fund final : public TimedEvent {
 
  private:
   bool CanCollect(int fundId, const FundReward& reward) const {
-    return core().activity.GetInvestStatus(fundId) && !core().activity.GetFundRewardStatus(fundId, reward.index) &&
-           core().me.GetBaseAttrib().nLevel >= reward.cond_level;
+    return core().Get<Activity>().GetInvestStatus(fundId) &&
+           !core().Get<Activity>().GetFundRewardStatus(fundId, reward.index) &&
+           core().Get<Me>().GetBaseAttrib().nLevel >= reward.cond_level;
   }
 
   bool Invest(const EventSetting& event, TimeStamp now) {
     const auto& fund = event.Terms<FundTerms>();
-    if (core().activity.GetInvestStatus(event.id) || core().me.GetNowVipLevel() < fund.need_vip) return false;
+    if (core().Get<Activity>().GetInvestStatus(event.id) || core().Get<Me>().GetNowVipLevel() < fund.need_vip)
+      return false;
     const std::optional<Spent> spent = PayPrice(core(), {.diamonds = fund.invest_money2}, now);
     if (!spent) return false;
 
-    core().activity.SetInvestStatus(event.id, now);
+    core().Get<Activity>().SetInvestStatus(event.id, now);
     core().RecordLog("invest", {{"fund", event.id}, {"money2", spent->money2}, {"money3", spent->money3}});
     return true;
   }
@@ -114,8 +116,8 @@ class Fund final : public TimedEvent {
     const FundReward* reward = FindBy(event.Terms<FundTerms>().reward, &FundReward::index, index);
     if (!reward || !CanCollect(event.id, *reward)) return false;
 
-    core().activity.SetFundRewardStatus(event.id, index);
-    core().me.AddMoney2(reward->reward_money2);
+    core().Get<Activity>().SetFundRewardStatus(event.id, index);
+    core().Get<Me>().AddMoney2(reward->reward_money2);
     core().RecordLog("fund_reward", {{"fund", event.id}, {"index", index}, {"money2", reward->reward_money2}});
     return true;
   }
@@ -139,9 +141,9 @@ class TimeLimitedReward final : public TimedEvent {
     const auto& terms = event.Terms<TimeLimitedRewardTerms>();
     if (!CanRecvReward(terms, now)) return false;
 
-    core().scene_effect.DropExpiredSceneEffects(now);
-    if (terms.reward_costume) core().me.AddCostume(*terms.reward_costume);
-    if (terms.reward_item_id) core().me.AddItem(*terms.reward_item_id, 1);
+    core().Get<SceneEffect>().DropExpiredSceneEffects(now);
+    if (terms.reward_costume) core().Get<Me>().AddCostume(*terms.reward_costume);
+    if (terms.reward_item_id) core().Get<Me>().AddItem(*terms.reward_item_id, 1);
     core().RecordLog("time_limited_reward", {{"action_type", terms.action_type},
                                              {"action_id", terms.action_id},
                                              {"reward_costume", terms.reward_costume},
@@ -154,7 +156,7 @@ class TimeLimitedReward final : public TimedEvent {
     if (terms.action_type != action::BUY_SCENE_EFFECT.name) return false;
     if (terms.reward_costume && OwnsGoods(core(), {GoodsKind::Costume, *terms.reward_costume})) return false;
     if (terms.reward_item_id && OwnsGoods(core(), {GoodsKind::Item, *terms.reward_item_id})) return false;
-    return core().scene_effect.GetSceneEffect(now).tbList.contains(terms.action_id);
+    return core().Get<SceneEffect>().GetSceneEffect(now).tbList.contains(terms.action_id);
   }
 };
 

@@ -13,14 +13,14 @@ bool WithinLimit(const EventGoods& offer, int bought, int more) {
 
 // Both shops that take paid diamonds accept only a coupon that is good for those.
 const ItemSetting* FindMoney3Coupon(const Core& core, std::string_view type, int couponId, TimeStamp now) {
-  const ItemSetting* coupon = core.item.GetUsableCoupon(type, now, couponId);
+  const ItemSetting* coupon = core.Get<Item>().GetUsableCoupon(type, now, couponId);
   return coupon && coupon->Supports(MONEY_TYPE_MONEY3) ? coupon : nullptr;
 }
 
 void LogItemForMoney3(const Core& core, int itemId, int count, Number price, std::optional<int> couponId) {
   core.RecordLog("buy_item", {{"item", itemId},
                               {"count", count},
-                              {"total_count", core.me.GetItemCount(itemId)},
+                              {"total_count", core.Get<Me>().GetItemCount(itemId)},
                               {"money3", price},
                               {"discount_item", couponId}});
 }
@@ -52,22 +52,22 @@ class DailyBuy final : public ShopEvent {
   }
 
   bool IsOnSale(const EventSetting&, const EventGoods& offer, TimeStamp now) const override {
-    return WithinLimit(offer, core().activity.GetItemDailyBuyCount(offer.goods.id, now), 1);
+    return WithinLimit(offer, core().Get<Activity>().GetItemDailyBuyCount(offer.goods.id, now), 1);
   }
 
   bool Buy(const EventSetting&, const EventGoods& offer, const EventGoods& wanted, TimeStamp now) override {
     const int itemId = offer.goods.id;
     const int count = wanted.buy_count.value_or(0);
-    if (count < 1 || !WithinLimit(offer, core().activity.GetItemDailyBuyCount(itemId, now), count)) return false;
+    if (count < 1 || !WithinLimit(offer, core().Get<Activity>().GetItemDailyBuyCount(itemId, now), count)) return false;
     const std::optional<int> couponId = wanted.discount_item;
     const ItemSetting* coupon = couponId ? FindMoney3Coupon(core(), event_type::DAILY_BUY, *couponId, now) : nullptr;
-    if (couponId && (!coupon || core().me.GetItemCount(*couponId) < count)) return false;
+    if (couponId && (!coupon || core().Get<Me>().GetItemCount(*couponId) < count)) return false;
     const std::optional<Spent> spent = Pay(offer, count, coupon, now);
     if (!spent) return false;
 
-    if (couponId) core().me.RemoveItem(*couponId, count);
-    core().me.AddItem(itemId, count);
-    core().activity.UpdateDailyBuyItem(itemId, count, now);
+    if (couponId) core().Get<Me>().RemoveItem(*couponId, count);
+    core().Get<Me>().AddItem(itemId, count);
+    core().Get<Activity>().UpdateDailyBuyItem(itemId, count, now);
     if (offer.require_money3 > 0) {
       LogItemForMoney3(core(), itemId, count, spent->money3, couponId);
     } else {
@@ -78,7 +78,7 @@ class DailyBuy final : public ShopEvent {
 
   std::optional<Spent> Pay(const EventGoods& offer, int count, const ItemSetting* coupon, TimeStamp now) {
     const auto total = [&](Number unitPrice) {
-      return (coupon ? core().item.GetRealPriceUseDiscount(unitPrice, coupon->id).price : unitPrice) * count;
+      return (coupon ? core().Get<Item>().GetRealPriceUseDiscount(unitPrice, coupon->id).price : unitPrice) * count;
     };
     if (offer.require_money3 > 0) return PayMoney3(core(), total(offer.require_money3), now);
     const Price price{total(offer.require_money1), total(offer.require_money2)};
@@ -110,9 +110,9 @@ class Money3Buy final : public ShopEvent {
   bool IsOnSale(const EventSetting& event, const EventGoods& offer, TimeStamp) const override {
     if (offer.goods.kind != GoodsKind::Item)
       return offer.goods.kind == GoodsKind::Costume && !OwnsGoods(core(), offer.goods);
-    const ItemSetting* item = core().item.GetItemSetting(offer.goods.id);
+    const ItemSetting* item = core().Get<Item>().GetItemSetting(offer.goods.id);
     if (item && item->unique && OwnsGoods(core(), offer.goods)) return false;
-    return WithinLimit(offer, core().activity.GetMoney3BuyCount(event.id, offer.goods.id), 1);
+    return WithinLimit(offer, core().Get<Activity>().GetMoney3BuyCount(event.id, offer.goods.id), 1);
   }
 
   bool Buy(const EventSetting& event, const EventGoods& offer, const EventGoods& wanted, TimeStamp now) override {
@@ -125,12 +125,13 @@ class Money3Buy final : public ShopEvent {
   // A coupon is neither applied to items nor used up by them.
   bool BuyItems(int eventId, const EventGoods& offer, int count, TimeStamp now) {
     const int itemId = offer.goods.id;
-    if (count < 1 || !WithinLimit(offer, core().activity.GetMoney3BuyCount(eventId, itemId), count)) return false;
+    if (count < 1 || !WithinLimit(offer, core().Get<Activity>().GetMoney3BuyCount(eventId, itemId), count))
+      return false;
     const std::optional<Spent> spent = PayMoney3(core(), offer.cost_money3 * count, now);
     if (!spent) return false;
 
-    core().me.AddItem(itemId, count);
-    core().activity.SetMoney3BuyCount(eventId, itemId, count);
+    core().Get<Me>().AddItem(itemId, count);
+    core().Get<Activity>().SetMoney3BuyCount(eventId, itemId, count);
     LogItemForMoney3(core(), itemId, count, spent->money3, std::nullopt);
     return true;
   }
@@ -140,15 +141,15 @@ class Money3Buy final : public ShopEvent {
     if (OwnsGoods(core(), goods)) return false;
     const bool forStar = goods.kind == GoodsKind::StarCostume;
     const Number price =
-        forStar ? offer.cost_money3 : core().avatar.GetOwnBodyPrice(goods.id).value_or(offer.cost_money3);
+        forStar ? offer.cost_money3 : core().Get<Avatar>().GetOwnBodyPrice(goods.id).value_or(offer.cost_money3);
     const std::optional<Spent> spent =
-        PayMoney3(core(), core().item.GetRealPriceUseDiscount(price, couponId).price, now);
+        PayMoney3(core(), core().Get<Item>().GetRealPriceUseDiscount(price, couponId).price, now);
     if (!spent) return false;
 
-    if (couponId) core().me.RemoveItem(*couponId, 1);
+    if (couponId) core().Get<Me>().RemoveItem(*couponId, 1);
     GrantGoodsWithNews(core(), goods);
     Record more{{"discount_item", couponId}};
-    if (const CostumeSetting* row = core().avatar.GetCostumeSetting(goods.id); row && forStar)
+    if (const CostumeSetting* row = core().Get<Avatar>().GetCostumeSetting(goods.id); row && forStar)
       more.Set("fame", row->fame);
     LogGoodsPurchase(core(), goods, *spent, std::move(more));
     return true;
@@ -164,13 +165,13 @@ class Boutique final : public TimedEvent {
     const std::optional<Number> refreshPrice = event.GetNumber("refresh_money2");
     Ensure(refreshTime.has_value(), "refresh_time: missing");
     Ensure(refreshPrice.value_or(0) >= 0, "refresh_money2: negative");
-    core().activity.SetBoutiqueActivitySetting({event.begin_date.date.value_or(Time::GetInitTime()),
-                                                event.end_date.date.value_or(Time::GetInitTime()), *refreshTime,
-                                                refreshPrice});
+    core().Get<Activity>().SetBoutiqueActivitySetting({event.begin_date.date.value_or(Time::GetInitTime()),
+                                                       event.end_date.date.value_or(Time::GetInitTime()), *refreshTime,
+                                                       refreshPrice});
   }
 
   bool OnAction(const EventSetting&, TimeStamp now, const Value& param) override {
-    return core().me.BuyBoutiqueItem(Decode<int>(param, Place("param")), now);
+    return core().Get<Me>().BuyBoutiqueItem(Decode<int>(param, Place("param")), now);
   }
 };
 

@@ -34,7 +34,7 @@ class SpecialEvent final : public TimedEvent {
 
   bool CheckIsWork(const EventSetting& event, TimeStamp now) const override {
     if (event.id != SPECIAL_EVENT_LOTTERY_RANK) return true;
-    return Time::InDuringDate(now, {}, core().activity.FormatDateTime(LOTTERY_RANK_END_DATE));
+    return Time::InDuringDate(now, {}, core().Get<Activity>().FormatDateTime(LOTTERY_RANK_END_DATE));
   }
 
   int CheckHintNum(const EventSetting& event, TimeStamp now) const override {
@@ -51,26 +51,26 @@ class SpecialEvent final : public TimedEvent {
   // It stays for the rest of the day on which it was claimed.
   bool ShowsBackReward(TimeStamp now) const {
     const std::optional<BackReward>& reward = record().tbBackReward;
-    if (!reward || core().me.GetBaseAttrib().nLevel < BACK_REWARD_MIN_LEVEL) return false;
+    if (!reward || core().Get<Me>().GetBaseAttrib().nLevel < BACK_REWARD_MIN_LEVEL) return false;
     return !reward->tbTime || !IsNewDay(reward->tbTime, now, Resets::OnOtherDay);
   }
 
   int CountCardsToClaim(TimeStamp now) const {
     int count = 0;
     for (const auto& [id, card] : record().tbRecharge.tbDailyReturn) {
-      const RechargeGoods* goods = core().ibshop.GetRechargeSetting(id);
+      const RechargeGoods* goods = core().Get<IbShop>().GetRechargeSetting(id);
       count += goods && goods->lifetime > 0 && card.RunsOn(now) && IsNewDay(card.tbReturnTime, now, Resets::OnLaterDay);
     }
     return count;
   }
 
   bool ClaimCard(int goodsId, TimeStamp now) {
-    const RechargeGoods* goods = core().ibshop.GetRechargeSetting(goodsId);
+    const RechargeGoods* goods = core().Get<IbShop>().GetRechargeSetting(goodsId);
     MonthCard* card = Find(record().tbRecharge.tbDailyReturn, goodsId);
     if (!goods || !goods->IsMonthCard() || !card || card->ReturnedOn(now) || !card->RunsOn(now)) return false;
 
     card->tbReturnTime = now;
-    core().me.AddMoney2(goods->daily_money2);
+    core().Get<Me>().AddMoney2(goods->daily_money2);
     core().RecordLog("recharge_daily_return", {{"id", goodsId}, {"money2", goods->daily_money2}});
     return true;
   }
@@ -83,7 +83,7 @@ class SpecialEvent final : public TimedEvent {
     if (reward.tbTime || FindIf(reward.tbReward, isBroken)) return false;
 
     reward.tbTime = now;
-    for (const BackRewardItem& item : reward.tbReward) core().me.AddItem(item.item_id, item.item_count);
+    for (const BackRewardItem& item : reward.tbReward) core().Get<Me>().AddItem(item.item_id, item.item_count);
     core().RecordLog("back_reward", {{"leave_days", reward.nDay}});
     return true;
   }

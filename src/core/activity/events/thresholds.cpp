@@ -54,8 +54,8 @@ class CumulativeEvent : public ThresholdEvent {
   }
 
  protected:
-  TimeStamp Begin(const EventSetting& event) const { return *core().activity.FormatDateTime(event.begin_date); }
-  TimeStamp End(const EventSetting& event) const { return *core().activity.FormatDateTime(event.end_date); }
+  TimeStamp Begin(const EventSetting& event) const { return *core().Get<Activity>().FormatDateTime(event.begin_date); }
+  TimeStamp End(const EventSetting& event) const { return *core().Get<Activity>().FormatDateTime(event.end_date); }
 
  private:
   virtual std::optional<int> MaxDays() const { return std::nullopt; }
@@ -77,8 +77,8 @@ class CumulativeCost final : public CumulativeEvent {
 
  private:
   Number Measure(const EventSetting& event, TimeStamp) const override {
-    return core().money_history.CountSpendingRecord(Begin(event), End(event),
-                                                    event.Terms<ThresholdTerms>().only_money3);
+    return core().Get<MoneyHistory>().CountSpendingRecord(Begin(event), End(event),
+                                                          event.Terms<ThresholdTerms>().only_money3);
   }
 };
 
@@ -90,7 +90,7 @@ class CumulativeLottery final : public CumulativeEvent {
   std::optional<int> MaxDays() const override { return LOTTERY_RECORD_MAX_DAY; }
 
   Number Measure(const EventSetting& event, TimeStamp) const override {
-    return core().me.GetLotteryCount(event.Terms<ThresholdTerms>().lottery_type, Begin(event), End(event));
+    return core().Get<Me>().GetLotteryCount(event.Terms<ThresholdTerms>().lottery_type, Begin(event), End(event));
   }
 };
 
@@ -108,7 +108,7 @@ class Duty final : public CumulativeEvent {
   std::optional<int> MaxDays() const override { return MAX_DUTY_SAVE_DAY; }
 
   Number Measure(const EventSetting& event, TimeStamp) const override {
-    return core().me.GetTotalDuty(Begin(event), End(event), event.Terms<ThresholdTerms>().duty);
+    return core().Get<Me>().GetTotalDuty(Begin(event), End(event), event.Terms<ThresholdTerms>().duty);
   }
 };
 
@@ -128,13 +128,13 @@ class DailyCost final : public ThresholdEvent {
     return event.Terms<DailyCostTerms>().reward;
   }
   Number Measure(const EventSetting& event, TimeStamp now) const override {
-    return core().money_history.CountSpendingRecord(now, now, event.Terms<DailyCostTerms>().only_money3);
+    return core().Get<MoneyHistory>().CountSpendingRecord(now, now, event.Terms<DailyCostTerms>().only_money3);
   }
   bool IsTaken(const ThresholdReward& reward, TimeStamp now) const override {
-    return core().me.CheckDailyCostItem(reward.goods.id, now);
+    return core().Get<Me>().CheckDailyCostItem(reward.goods.id, now);
   }
   void MarkTaken(const ThresholdReward& reward, TimeStamp now) override {
-    core().me.SignDailyCostItem(reward.goods.id, now);
+    core().Get<Me>().SignDailyCostItem(reward.goods.id, now);
   }
 };
 

@@ -4,11 +4,11 @@
 namespace perlan::core {
 
 bool TimedEvent::CheckIsActive(const EventSetting& event, TimeStamp now) const {
-  return core().activity.CheckEventIsActive(event, now);
+  return core().Get<Activity>().CheckEventIsActive(event, now);
 }
 
 bool TimedEvent::IsRoleOldEnough(const EventSetting& event, TimeStamp now) const {
-  const TimeStamp created = core().me.GetCreateTime().value_or(Time::GetInitTime());
+  const TimeStamp created = core().Get<Me>().GetCreateTime().value_or(Time::GetInitTime());
   return Time::CompareDay(now, created) >= event.GetNumber("need_register_day").value_or(0);
 }
 

@@ -204,7 +204,7 @@ class Academies {
             .sex = face.sex,
             .level = face.level,
             .vip = face.vip,
-            .rank = server_.core.player.FameToRank(face.fame).rank,
+            .rank = server_.core.Get<core::Player>().FameToRank(face.fame).rank,
             .type = member.type,
             .portrait = PortraitOf(lobby_, member.account),
             .photo_frame = face.photo_frame,
@@ -219,7 +219,9 @@ class Academies {
             .week_adviser = member.week_adviser};
   }
 
-  int Most(const Academy& academy) const { return server_.core.guild.GetMemberMaxByExp(academy.record.exp); }
+  int Most(const Academy& academy) const {
+    return server_.core.Get<core::Guild>().GetMemberMaxByExp(academy.record.exp);
+  }
 
   // The academy with the most favour of an adviser holds it, once that reaches the limit.
   std::vector<AdviserLadderEntry> Ladder(const AcademyTable& table, AdviserType type, bool last) const {
@@ -489,7 +491,7 @@ void AnswerMembership(GameServer& server, const Academies academies) {
       const PlayerFace face = academies.lobby_.Face(request.account).value_or(PlayerFace{.account = request.account});
       applicants.push_back({.account = request.account,
                             .name = face.name,
-                            .rank = server.core.player.FameToRank(face.fame).rank,
+                            .rank = server.core.Get<core::Player>().FameToRank(face.fame).rank,
                             .level = face.level,
                             .request_time = request.time});
     }
@@ -518,7 +520,7 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     const PlayerFace self = Self(server);
     academies.Chat(*academy, {.account = self.account,
                               .name = self.name,
-                              .rank = server.core.me.GetBaseAttrib().nRank,
+                              .rank = server.core.Get<core::Me>().GetBaseAttrib().nRank,
                               .vip = self.vip,
                               .portrait = PortraitOf(academies.lobby_, self.account),
                               .msg = *text,
@@ -535,7 +537,7 @@ void AnswerMembership(GameServer& server, const Academies academies) {
     std::vector<GuildChatLine> lines;
     for (ChannelPush line : academy->chat) {
       const PlayerFace face = academies.lobby_.Face(line.account).value_or(PlayerFace{.account = line.account});
-      if (!line.rank) line.rank = server.core.player.FameToRank(face.fame).rank;
+      if (!line.rank) line.rank = server.core.Get<core::Player>().FameToRank(face.fame).rank;
       if (!line.portrait) line.portrait = PortraitOf(academies.lobby_, line.account);
       if (!line.vip) line.vip = face.vip;
       lines.emplace_back(std::move(line));
@@ -774,7 +776,7 @@ RedEnvelopeCreated HandOutWelfare(GameServer& server, const RedEnvelopeOrder& or
   }
   if (academy->record.welfare_time && Time::CompareDay(*academy->record.welfare_time, server.Now()) == 0) return answer;
   const RedEnvelopeSetting* tier = nullptr;
-  for (const auto& [id, row] : server.core.red_envelope.GetRedEnvelopeSetting()) {
+  for (const auto& [id, row] : server.core.Get<core::RedEnvelope>().GetRedEnvelopeSetting()) {
     if (row.IsWelfare() && row.need_guild_point <= academy->record.welfare_point &&
         (!tier || row.need_guild_point > tier->need_guild_point)) {
       tier = &row;

@@ -177,7 +177,7 @@ void AnswerRelation(GameServer& server) {
                                      .level = face->level,
                                      .vip = face->vip,
                                      .fame = face->fame,
-                                     .rank = server.core.player.FameToRank(face->fame).rank,
+                                     .rank = server.core.Get<core::Player>().FameToRank(face->fame).rank,
                                      .active_time = lobby.Online(account) ? std::optional(server.Now()) : std::nullopt,
                                      .portrait = PortraitOf(lobby, account),
                                      .wearing = face->wearing,
@@ -336,7 +336,7 @@ void AnswerTree(GameServer& server) {
     BestiePairs pairs = ReadPairs(server);
     BestieRecord* pair = pairs.Of(server.account());
     BestieCareAnswer answer{{.time = server.Now()}, care};
-    const BestieCareSetting* row = server.core.bestie.GetCareTreeSetting(care.type, care.item_id);
+    const BestieCareSetting* row = server.core.Get<core::Bestie>().GetCareTreeSetting(care.type, care.item_id);
     const Number health = Bestie::GetBestieHealthPoint(pair, server.Now());
     if (!pair) {
       answer.nStatus = MSG_STATUS_NO_BESTIE;
@@ -391,10 +391,10 @@ void AnswerShop(GameServer& server) {
     BestiePairs pairs = ReadPairs(server);
     const BestieRecord* pair = pairs.Of(server.account());
     BestiePurchaseAnswer answer{{.time = server.Now()}, order};
-    const BestieGoods* goods = server.core.bestie.GetExchangeItemSetting(order.type, order.id);
+    const BestieGoods* goods = server.core.Get<core::Bestie>().GetExchangeItemSetting(order.type, order.id);
     if (!pair) {
       answer.nStatus = MSG_STATUS_NO_BESTIE;
-    } else if (!goods || server.core.bestie.GetLevelByExp(pair->TreeExp()).level < goods->bestie_level) {
+    } else if (!goods || server.core.Get<core::Bestie>().GetLevelByExp(pair->TreeExp()).level < goods->bestie_level) {
       answer.nStatus = MSG_STATUS_LEVEL_NOT_ENOUGH;
     } else if (order.bestie && (goods->no_send || BlockedBy(server, PartnerOf(*pair, server.account())))) {
       answer.nStatus = MSG_STATUS_INVALID_PARAM;

@@ -39,12 +39,12 @@ MsgStatus Edit(GameServer& server, BestiePairs& pairs, BestieRecord& pair, const
   if (named && !Names::IsShowable(*named)) return MSG_STATUS_INVALID_PARAM;
   if (request.info) {
     // A photo is taken on a background that the pair may use: a free one or one it bought.
-    if (request.info->bg && !server.core.me.GetBestiePhotoBg(*request.info->bg, &pair)) {
+    if (request.info->bg && !server.core.Get<core::Me>().GetBestiePhotoBg(*request.info->bg, &pair)) {
       return MSG_STATUS_INVALID_PARAM;
     }
     BestiePhoto photo = *request.info;
     if (!photo.name && photo.bg) {
-      if (const BestiePhotoBgSetting* background = server.core.bestie.GetBestiePhotoBgSetting(*photo.bg)) {
+      if (const BestiePhotoBgSetting* background = server.core.Get<core::Bestie>().GetBestiePhotoBgSetting(*photo.bg)) {
         photo.name = background->name;
       }
     }
@@ -84,7 +84,7 @@ void AnswerBestieAlbum(const Backend& backend) {
       answer.nStatus = MSG_STATUS_NO_BESTIE;
     } else if (!row || IsOpen(*pair, slot.pos)) {
       answer.nStatus = MSG_STATUS_SERVER_BUSY;
-    } else if (server.core.bestie.GetLevelByExp(pair->TreeExp()).level < row->level) {
+    } else if (server.core.Get<core::Bestie>().GetLevelByExp(pair->TreeExp()).level < row->level) {
       answer.nStatus = MSG_STATUS_LEVEL_NOT_ENOUGH;
     } else {
       ++pair->buy_photo_count;

@@ -12,7 +12,7 @@ ChannelPush Speaker(const GameServer& server) {
   const Lobby& lobby = server.lobby();
   return {.account = self.account,
           .name = self.name,
-          .rank = server.core.me.GetBaseAttrib().nRank,
+          .rank = server.core.Get<core::Me>().GetBaseAttrib().nRank,
           .vip = self.vip,
           .portrait = PortraitOf(lobby, self.account),
           .photo_frame = self.photo_frame,

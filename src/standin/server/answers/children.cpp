@@ -12,7 +12,7 @@ namespace {
 // The dialog types of the park's bubbles, each ranked at random for the girl and for the boy.
 std::vector<DisneyTurnRank> RankTurns(GameServer& server) {
   std::set<int> types;
-  for (const BabyPopSetting& row : server.core.baby.GetDisneySetting()) types.insert(row.type);
+  for (const BabyPopSetting& row : server.core.Get<core::Baby>().GetDisneySetting()) types.insert(row.type);
   std::vector<DisneyTurnRank> ranks;
   for (const int type : types) {
     ranks.push_back({.type = type, .num1 = server.random.Random(), .num2 = server.random.Random()});

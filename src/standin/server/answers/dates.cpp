@@ -17,7 +17,7 @@ std::optional<DateHelper> Vouching(GameServer& server, const DateHelpRequest& re
   if (!face) return std::nullopt;
   return DateHelper{.spot = request.spot,
                     .account = face->account,
-                    .rank = server.core.player.FameToRank(face->fame).rank,
+                    .rank = server.core.Get<core::Player>().FameToRank(face->fame).rank,
                     .time = server.Now(),
                     .name = face->name};
 }
@@ -35,7 +35,7 @@ void AnswerDates(const Backend& backend) {
                 {.star = star, .seed = static_cast<Seed>(server.random.Random(1, 1000000)), .time = server.Now()});
   });
   server.On(action::END_DATE, [&server] {
-    if (const std::optional<CompletionReward> reward = server.core.date.GetDateReward(server.Now()))
+    if (const std::optional<CompletionReward> reward = server.core.Get<core::Date>().GetDateReward(server.Now()))
       server.Send(message::END_DATE, *reward);
   });
 }

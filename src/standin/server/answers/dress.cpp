@@ -130,7 +130,7 @@ class ContestDesk {
       const std::optional<PlayerFace> face = lobby_.Face(entry->account);
       record.rank.push_back({.account = entry->account,
                              .name = face ? face->name : entry->account,
-                             .rank = server_.core.player.FameToRank(face ? face->fame : 0).rank,
+                             .rank = server_.core.Get<core::Player>().FameToRank(face ? face->fame : 0).rank,
                              .wearing = entry->wearing});
     }
     return record;
@@ -159,7 +159,7 @@ MsgStatus Change(GameServer& server, Contest& contest, const WornList& wearing) 
   const TimeStamp now = server.Now();
   if (!Dress::InDressRange(now)) return MSG_STATUS_NOT_IN_RANGE;
   // An entry wears what the player could put on: pieces of her own that go together, as a saved outfit must.
-  if (wearing.empty() || !server.core.avatar.CanWear(wearing)) return MSG_STATUS_INVALID_PARAM;
+  if (wearing.empty() || !server.core.Get<core::Avatar>().CanWear(wearing)) return MSG_STATUS_INVALID_PARAM;
   const std::string& account = server.account();
   ContestEntry* entry = FindBy(contest.entries, &ContestEntry::account, account);
   if (entry && entry->change_time && Time::CalcTimeStampDiff(now, *entry->change_time) < DRESS_CHANGE_MIN_TIME) {

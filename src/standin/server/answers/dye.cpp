@@ -11,10 +11,10 @@ namespace {
 constexpr std::string_view MAKES = "可以制成";
 
 std::optional<int> DyeOfPowder(const GameServer& server, int powderId) {
-  const DyePowder* powder = server.core.shop.GetDyePowerListById(powderId);
+  const DyePowder* powder = server.core.Get<core::Shop>().GetDyePowerListById(powderId);
   if (!powder || !powder->desc.starts_with(MAKES)) return std::nullopt;
   const std::string_view dye = std::string_view(powder->desc).substr(MAKES.size());
-  for (const auto& [id, item] : server.core.item.GetItemSetting()) {
+  for (const auto& [id, item] : server.core.Get<core::Item>().GetItemSetting()) {
     if (item.name == dye) return id;
   }
   return std::nullopt;
@@ -24,12 +24,13 @@ std::optional<int> DyeOfPowder(const GameServer& server, int powderId) {
 // of the batch may fill the bottle again.
 std::optional<int> DyeInBottle(const GameServer& server, const RanliaoRequest& request) {
   if (request.ntype != TYPE_RANLIAO_GETT3) return std::nullopt;
-  const DyeBottle* bottle = Nth(server.core.shop.GetRanSeCaiLiao().bottle_list, request.nbottle.value_or(0));
+  const DyeBottle* bottle =
+      Nth(server.core.Get<core::Shop>().GetRanSeCaiLiao().bottle_list, request.nbottle.value_or(0));
   return bottle && bottle->item ? DyeOfPowder(server, *bottle->item) : std::nullopt;
 }
 
 RanliaoAnswer Yield(const GameServer& server, const RanliaoRequest& request, std::optional<int> dye) {
-  const Shop& shop = server.core.shop;
+  const Shop& shop = server.core.Get<core::Shop>();
   RanliaoAnswer answer{request};
   switch (request.ntype) {
     case TYPE_RANLIAO_GETT1:
@@ -60,7 +61,7 @@ RanliaoAnswer Yield(const GameServer& server, const RanliaoRequest& request, std
 }
 
 RandomShopRecord Drawn(const GameServer& server, RandomShopType type) {
-  const Shop& shop = server.core.shop;
+  const Shop& shop = server.core.Get<core::Shop>();
   const TimeStamp now = server.Now();
   RandomShopRecord record;
   if (const RandomShopRecord* own = shop.GetRandomShopInfo()) record = *own;

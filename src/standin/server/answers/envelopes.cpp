@@ -76,14 +76,14 @@ RedEnvelopeAnswer Grab(GameServer& server, const RedEnvelopeGrabOrder& order) {
   if (order.bNoGrab || HasGrabbed(envelope, self))
     return {.status = RED_ENVELOPE_ERROR, .info = envelope, .time = server.Now()};
   if (envelope.nGrab >= envelope.nNumber) return {.status = RED_ENVELOPE_LATE, .info = envelope, .time = server.Now()};
-  const RedEnvelopeSetting* kind = server.core.red_envelope.GetRedEnvelopeSetting(envelope.nId);
+  const RedEnvelopeSetting* kind = server.core.Get<core::RedEnvelope>().GetRedEnvelopeSetting(envelope.nId);
   // A welfare envelope goes to the members who earned welfare points today.
   if (!envelope.bSystem && kind && kind->IsWelfare() && WelfarePointOf(server) <= 0)
     return {.status = RED_ENVELOPE_NEED_WELFARE_POINT, .info = envelope, .time = server.Now()};
   const PlayerFace face = Self(server);
   envelope.tbGrab.push_back({{.sName = face.name,
                               .sPortrait = PortraitOf(lobby, face.account),
-                              .nRank = server.core.me.GetBaseAttrib().nRank,
+                              .nRank = server.core.Get<core::Me>().GetBaseAttrib().nRank,
                               .nPhotoFrame = face.photo_frame,
                               .nSex = face.sex},
                              face.account,
@@ -99,7 +99,7 @@ RedEnvelopeAnswer Grab(GameServer& server, const RedEnvelopeGrabOrder& order) {
 // holds at least one of the content. The academy's welfare envelope takes the welfare's own way, whatever channel
 // the order names.
 RedEnvelopeCreated Create(GameServer& server, const RedEnvelopeOrder& order) {
-  const RedEnvelopeSetting* kind = server.core.red_envelope.GetRedEnvelopeSetting(order.id);
+  const RedEnvelopeSetting* kind = server.core.Get<core::RedEnvelope>().GetRedEnvelopeSetting(order.id);
   if (kind && kind->IsWelfare()) return HandOutWelfare(server, order);
   RedEnvelopeCreated answer;
   answer.id = order.id;
@@ -126,7 +126,7 @@ RedEnvelopeRecord EnvelopeFrom(GameServer& server, int id, const std::string& ms
           .nNumber = number,
           .tbSender = RedEnvelopeSender{{.sName = face.name,
                                          .sPortrait = PortraitOf(server.lobby(), face.account),
-                                         .nRank = server.core.me.GetBaseAttrib().nRank,
+                                         .nRank = server.core.Get<core::Me>().GetBaseAttrib().nRank,
                                          .nPhotoFrame = face.photo_frame,
                                          .nSex = face.sex},
                                         face.vip,
@@ -166,7 +166,7 @@ void AnswerEnvelopes(const Backend& backend) {
     server.Send(message::QUERY_MY_RED_ENVELOPE, mine);
   });
   server.On(action::FIXED_TIME_WELFARE, [&server](const FixedTimeWelfareClaim& claim) {
-    const FixedTimeWelfareSetting* welfare = server.core.red_envelope.GetFixedTimeWelfareSetting(claim.id);
+    const FixedTimeWelfareSetting* welfare = server.core.Get<core::RedEnvelope>().GetFixedTimeWelfareSetting(claim.id);
     if (!welfare) return;
     const Number money2 = server.random.Random(FloorToInt(welfare->min_money2), FloorToInt(welfare->max_money2));
     server.Send(message::FIXED_TIME_WELFARE, {.id = claim.id, .money2 = money2});

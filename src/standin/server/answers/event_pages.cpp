@@ -20,14 +20,14 @@ constexpr int LADDER_ROWS = 30;
 constexpr int BOUTIQUE_GOODS = 6;
 
 const ShopTerms* ShopOf(const GameServer& server, std::string_view type, int id) {
-  const EventSetting* event = server.core.activity.GetEventSetting(type, id);
+  const EventSetting* event = server.core.Get<core::Activity>().GetEventSetting(type, id);
   return event ? &event->Terms<ShopTerms>() : nullptr;
 }
 
 // The first reward that is not taken yet.
 JigsawAnswer JigsawReward(const GameServer& server, int eventId) {
   JigsawAnswer answer{.activityId = eventId};
-  const std::span<const JigsawRewardEntry> rewards = server.core.me.GetPuzzleReward(eventId);
+  const std::span<const JigsawRewardEntry> rewards = server.core.Get<core::Me>().GetPuzzleReward(eventId);
   const auto open = std::ranges::find(rewards, false, &JigsawRewardEntry::reward);
   if (open != rewards.end()) answer.rewardId = static_cast<int>(open - rewards.begin()) + 1;
   return answer;
@@ -61,9 +61,9 @@ DiscountRoll Discount(GameServer& server, int eventId) {
 // The other players hold a share of the ranking item that follows their fame; the player holds what she has.
 LotteryLadderInfo Ladder(const GameServer& server) {
   LotteryLadderInfo info;
-  const LotterySetting* lottery = server.core.lottery.GetLotterySetting(LOTTERY_RANK_TYPE);
+  const LotterySetting* lottery = server.core.Get<core::Lottery>().GetLotterySetting(LOTTERY_RANK_TYPE);
   const int item = lottery && lottery->item_id ? *lottery->item_id : 0;
-  info.point = item ? server.core.me.GetItemCount(item) : 0;
+  info.point = item ? server.core.Get<core::Me>().GetItemCount(item) : 0;
   std::vector<PlayerFace> faces;
   if (server.lobby().population) faces = server.lobby().population->faces();
   faces.push_back(Self(server));
@@ -84,7 +84,8 @@ LotteryLadderInfo Ladder(const GameServer& server) {
 BoutiqueRecord Boutique(GameServer& server) {
   BoutiqueRecord record{.tbLastTime = server.Now()};
   std::vector<int> items;
-  for (const BoutiqueItemSetting& row : server.core.activity.GetBoutiqueItemSetting()) items.push_back(row.item_id);
+  for (const BoutiqueItemSetting& row : server.core.Get<core::Activity>().GetBoutiqueItemSetting())
+    items.push_back(row.item_id);
   for (const int item : Math::LotList(server.random, BOUTIQUE_GOODS, items)) record.tbList.push_back({.nItemId = item});
   return record;
 }

@@ -39,7 +39,7 @@ void AnswerLists(GameServer& server) {
   });
   server.On(action::BLACK_LIST, [&server, &lobby] {
     BlackListRecord list;
-    EachKnown(lobby, server.core.me.GetBlackList(), [&](const PlayerFace& face) {
+    EachKnown(lobby, server.core.Get<core::Me>().GetBlackList(), [&](const PlayerFace& face) {
       const RelatedPlayer row = Related(lobby, face);
       list.emplace(
           face.account,
@@ -49,7 +49,7 @@ void AnswerLists(GameServer& server) {
   });
   server.On(action::FOLLOW_LIST, [&server, &lobby] {
     FollowListRecord list;
-    EachKnown(lobby, server.core.me.GetFollowList(),
+    EachKnown(lobby, server.core.Get<core::Me>().GetFollowList(),
               [&](const PlayerFace& face) { list.push_back(Listed(server, face)); });
     server.Send(message::FOLLOW_LIST, list);
   });
@@ -63,7 +63,7 @@ std::optional<MsgType> FriendRefusal(const GameServer& server, const std::option
   if ((asked && face->refuses_friends) || server.lobby().Blocks(face->account, other)) {
     return MSG_TYPE_CANNOT_BE_FRIEND;
   }
-  const VipLevelSetting* vip = server.core.vip.GetVipLevelSetting(face->vip);
+  const VipLevelSetting* vip = server.core.Get<core::Vip>().GetVipLevelSetting(face->vip);
   if (vip && Count(server.lobby().ReadSocial(face->account).friends) >= vip->max_friend) {
     return MSG_TYPE_FRIEND_LIST_FULL;
   }

@@ -16,9 +16,9 @@ constexpr std::string_view TABLE = "garden";
 constexpr std::string_view DATA = "/server/gardens.json";
 
 std::optional<Harvest> Reaped(GameServer& server, int tub) {
-  const PlantRecord* plant = Find(server.core.me.GetPlantTable(), tub);
-  const ItemSetting* seed = plant ? server.core.item.GetItemSetting(plant->nGardenSeed) : nullptr;
-  if (!seed || !server.core.garden.CheckFlowerIsRipe(*plant, server.Now())) return std::nullopt;
+  const PlantRecord* plant = Find(server.core.Get<core::Me>().GetPlantTable(), tub);
+  const ItemSetting* seed = plant ? server.core.Get<core::Item>().GetItemSetting(plant->nGardenSeed) : nullptr;
+  if (!seed || !server.core.Get<core::Garden>().CheckFlowerIsRipe(*plant, server.Now())) return std::nullopt;
   return Harvest{.tub = tub,
                  .flower_id = seed->flower_id,
                  .flower_count = 1,
@@ -48,7 +48,7 @@ WateredPlants Watered(GameServer& server) {
   const auto* counted = Find(table.waters, server.account());
   if (!counted) return {};
   std::map<int, VisitedPlant> plants;
-  for (const auto& [tub, plant] : server.core.me.GetPlantTable()) {
+  for (const auto& [tub, plant] : server.core.Get<core::Me>().GetPlantTable()) {
     const HelpCount* help = Find(*counted, tub);
     if (!help || help->time != plant.tbPlantTime || help->garden_seed != plant.nGardenSeed) continue;
     plants.emplace(tub, VisitedPlant{.tub = tub,
@@ -62,8 +62,9 @@ WateredPlants Watered(GameServer& server) {
 
 void AnswerOrders(GameServer& server) {
   server.On(action::REFRESH_GARDEN_ORDER, [&server](const OrderRefresh& request) {
-    const GardenOrderRecord* order = server.core.me.GetGardenOrder(request.type);
-    const Number total = server.core.garden.GetOrderTotalChance(request.type, order ? std::max(order->nTimes, 1) : 1);
+    const GardenOrderRecord* order = server.core.Get<core::Me>().GetGardenOrder(request.type);
+    const Number total =
+        server.core.Get<core::Garden>().GetOrderTotalChance(request.type, order ? std::max(order->nTimes, 1) : 1);
     const Number chance = total >= 1 ? server.random.Random(1, static_cast<int>(std::floor(total))) : 1;
     OrderRoll roll;
     static_cast<OrderRefresh&>(roll) = request;
@@ -109,7 +110,7 @@ void AnswerGarden(const Backend& backend) {
   });
   server.On(action::HARVEST_ALL_FLOWER, [&server] {
     std::vector<Harvest> harvests;
-    for (const int tub : Keys(server.core.me.GetPlantTable())) {
+    for (const int tub : Keys(server.core.Get<core::Me>().GetPlantTable())) {
       if (std::optional<Harvest> harvest = Reaped(server, tub)) harvests.push_back(*harvest);
     }
     AddSweat(server, harvests);

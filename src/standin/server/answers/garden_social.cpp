@@ -237,7 +237,7 @@ Number Total(const std::vector<StarPoints>& fans) {
 TextMap<std::string> Owners(const GameServer& server, int week) {
   const std::vector<StarPoints> points = WeekPoints(server, week);
   std::vector<std::pair<Number, int>> totals;
-  for (const int star : Keys(server.core.garden.GetGardenStarSetting()))
+  for (const int star : Keys(server.core.Get<core::Garden>().GetGardenStarSetting()))
     totals.push_back({Total(Fans(points, star)), star});
   std::ranges::stable_sort(totals, [](const auto& a, const auto& b) { return a.first > b.first; });
   TextMap<std::string> owners;
@@ -265,7 +265,7 @@ GardenStarStandings Standings(GameServer& server, const GardenStarQuery& query) 
     return standings;
   }
   const TextMap<std::string> owners = Owners(server, week - 1);
-  for (const int star : Keys(server.core.garden.GetGardenStarSetting())) {
+  for (const int star : Keys(server.core.Get<core::Garden>().GetGardenStarSetting())) {
     const std::vector<StarPoints> fans = Fans(points, star);
     GardenStarEntry entry{.star_id = star, .total_point = Total(fans)};
     if (const StarPoints* mine = FindBy(fans, &StarPoints::account, server.account())) entry.my_point = mine->point;
@@ -293,7 +293,7 @@ void AnswerStars(GameServer& server) {
       if (row.account == server.account() && row.star_id == gift.star_id) own = &row;
     }
     if (!own) own = &week.emplace_back(StarPoints{.account = server.account(), .star_id = gift.star_id});
-    own->point += server.core.garden.GetSendFlowerPoint(gift.star_id, gift.item_id, gift.item_count);
+    own->point += server.core.Get<core::Garden>().GetSendFlowerPoint(gift.star_id, gift.item_id, gift.item_count);
     own->time = server.Now();
     WriteGardenTable(server, table);
     server.Send(message::SEND_FLOWER, {.status = true});

@@ -55,11 +55,11 @@ struct Plot {
 void SettleMemberPlants(GameServer& server, const MemberGarden& member, GardenTable& table, Plot& plot) {
   std::map<int, TimeStamp>& planted = table.member_plants[member.account];
   for (const MemberGarden::Plant& plant : member.plants) {
-    const ItemSetting* seed = server.core.item.GetItemSetting(plant.garden_seed);
+    const ItemSetting* seed = server.core.Get<core::Item>().GetItemSetting(plant.garden_seed);
     if (!seed) continue;
     auto found = planted.find(plant.tub);
     if (found == planted.end() ||
-        server.core.garden.GetGrowTimeLeft({found->second, seed->id, {}, 0, 0, 0}, server.Now()) < 0) {
+        server.core.Get<core::Garden>().GetGrowTimeLeft({found->second, seed->id, {}, 0, 0, 0}, server.Now()) < 0) {
       found = planted.insert_or_assign(plant.tub, Time::AddTime(server.Now(), {.seconds = -plant.ago})).first;
     }
     plot.plants.push_back({.tub = plant.tub, .garden_seed = seed->id, .time = found->second});
@@ -74,7 +74,7 @@ std::optional<Plot> PlotOf(GameServer& server, std::string_view account, GardenT
     SettleMemberPlants(server, *member, table, plot);
     plot.member = std::move(member);
   } else if (const GameServer* session = server.lobby().Online(account)) {
-    const Me& me = session->core.me;
+    const Me& me = session->core.Get<core::Me>();
     if (me.GetBaseAttrib().nLevel < UNLOCK_GARDEN_LEVEL) return std::nullopt;
     const GardenRecord& garden = me.GetGardenInfo();
     plot.exp = garden.nExp;
@@ -129,7 +129,7 @@ GardenVisitRecord Visit(GameServer& server, const std::string& account) {
   if (!plot) return {};
   GardenVisitRecord record{.account = account,
                            .name = face->name,
-                           .rank = server.core.player.FameToRank(face->fame).rank,
+                           .rank = server.core.Get<core::Player>().FameToRank(face->fame).rank,
                            .exp = plot->exp,
                            .tubs = plot->tubs,
                            .wearing = face->wearing,
@@ -148,7 +148,7 @@ GardenVisitRecord Visit(GameServer& server, const std::string& account) {
 
 // A reward row by its chance, or the first.
 VisitReward HelpReward(GameServer& server) {
-  const auto rows = server.core.garden.GetHelpWaterRewardSetting();
+  const auto rows = server.core.Get<core::Garden>().GetHelpWaterRewardSetting();
   VisitReward reward;
   if (rows.empty()) return reward;
   Number total = 0;
@@ -176,7 +176,7 @@ VisitReward HelpWater(GameServer& server, const VisitedPot& pot) {
   const std::optional<PlayerFace> owner = server.lobby().Face(pot.account);
   const std::optional<Plot> plot = owner ? PlotOf(server, pot.account, table) : std::nullopt;
   const VisitedPlant* plant = plot ? FindBy(plot->plants, &VisitedPlant::tub, pot.tub) : nullptr;
-  const Garden& rules = server.core.garden;
+  const Garden& rules = server.core.Get<core::Garden>();
   if (!plant || !rules.CheckCanHelpWater(*plant, server.Now()) ||
       rules.GetHelpWaterCD(pot.account, pot.tub, server.Now(), plant->time) > 0) {
     WriteGardenTable(server, table);
@@ -185,7 +185,7 @@ VisitReward HelpWater(GameServer& server, const VisitedPot& pot) {
   table.waters[pot.account].insert_or_assign(
       pot.tub, HelpCount{.time = *plant->time, .garden_seed = *plant->garden_seed, .count = plant->water + 1});
   table.logs[pot.account].push_back({.account = server.account(),
-                                     .name = server.core.me.GetPlayerName(),
+                                     .name = server.core.Get<core::Me>().GetPlayerName(),
                                      .garden_seed = plant->garden_seed,
                                      .time = server.Now()});
   WriteGardenTable(server, table);
@@ -213,7 +213,7 @@ std::vector<std::string> CareAccounts(GameServer& server, GardenCareListType typ
   const TextSet friends = server.lobby().ReadSocial(server.account()).friends;
   if (type == GARDEN_CARE_LIST_TYPE_FRIEND) return {friends.begin(), friends.end()};
   if (type == GARDEN_CARE_LIST_TYPE_FOLLOW) {
-    const TextSet& follows = server.core.me.GetFollowList();
+    const TextSet& follows = server.core.Get<core::Me>().GetFollowList();
     return {follows.begin(), follows.end()};
   }
   std::vector<std::string> strangers;

@@ -11,7 +11,7 @@ namespace {
 
 SharedHomeAnswer Decided(GameServer& server, MsgStatus status) {
   SharedHomeAnswer answer{.nStatus = status, .time = server.Now()};
-  if (const HomeInfo* home = server.core.me.GetHomeInfo(BESTIE_HOME_ID)) answer.home = *home;
+  if (const HomeInfo* home = server.core.Get<core::Me>().GetHomeInfo(BESTIE_HOME_ID)) answer.home = *home;
   return answer;
 }
 

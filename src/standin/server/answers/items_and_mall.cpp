@@ -31,7 +31,7 @@ const Row* Roll(GameServer& server, std::span<const Row> rows) {
 
 RandomBoxReward OpenBoxes(GameServer& server, const ItemUse& use) {
   RandomBoxReward reward{.time = server.Now()};
-  const ItemSetting* box = server.core.item.GetItemSetting(use.item_id);
+  const ItemSetting* box = server.core.Get<core::Item>().GetItemSetting(use.item_id);
   if (!box) return reward;
   for (int unit = 0; unit < use.item_count; ++unit) {
     const RandomBoxDropRow* row = Roll<RandomBoxDropRow>(server, box->random);
@@ -49,12 +49,13 @@ RandomBoxReward OpenBoxes(GameServer& server, const ItemUse& use) {
 // Every cut gives the common stuff of its family by grade, and one rolled row of its own. A duplicate that no row
 // cuts up is handed back whole.
 std::vector<ItemStack> CutUp(GameServer& server, const ItemUse& use) {
-  const ItemSetting* duplicate = server.core.item.GetItemSetting(use.item_id);
-  const CostumeSetting* costume =
-      duplicate && duplicate->costume ? server.core.avatar.GetCostumeSetting(*duplicate->costume) : nullptr;
+  const ItemSetting* duplicate = server.core.Get<core::Item>().GetItemSetting(use.item_id);
+  const CostumeSetting* costume = duplicate && duplicate->costume
+                                      ? server.core.Get<core::Avatar>().GetCostumeSetting(*duplicate->costume)
+                                      : nullptr;
   const std::span<const CostumeSplitRow> rows =
-      costume ? server.core.item.GetSplitCostumeItemSetting(duplicate->splite_type, costume->level,
-                                                            costume->price2 > 0 ? 2 : 1)
+      costume ? server.core.Get<core::Item>().GetSplitCostumeItemSetting(duplicate->splite_type, costume->level,
+                                                                         costume->price2 > 0 ? 2 : 1)
               : std::span<const CostumeSplitRow>();
   if (rows.empty()) return {{use.item_id, use.item_count}};
   std::vector<ItemStack> pieces{{rows.front().common_item, rows.front().common_item_count * use.item_count}};
@@ -98,7 +99,7 @@ Bills ReadBills(const GameServer& server) {
 // What a payment must bear out of its bill: the role that opened it, its goods, one unit at the goods' price. Empty
 // when it does.
 std::string Mismatch(const GameServer& server, const OpenBill& open, const host::Payment& payment) {
-  const RechargeGoods* goods = server.core.ibshop.GetRechargeSetting(open.goods_id);
+  const RechargeGoods* goods = server.core.Get<core::IbShop>().GetRechargeSetting(open.goods_id);
   if (payment.account != open.account) return Text("it was opened by ", open.account, ", not by ", payment.account);
   if (payment.goodsId != open.goods_id) return Text("it buys goods ", open.goods_id, ", not ", payment.goodsId);
   if (payment.quantity != 1) return Text("it buys one unit, not ", payment.quantity);
@@ -130,14 +131,14 @@ bool Pay(GameServer& server, const host::Payment& payment) {
 // While a free-order event runs for a goods, the server draws which of its orders will be free and tells the client
 // with the bill before, so that the mall marks it.
 std::optional<FreeOrderInfo> NextFreeOrder(const GameServer& server, int goods) {
-  const std::optional<FreeOrder> next = server.core.recharge_bonus.GetNextRechargeFree(goods, server.Now());
+  const std::optional<FreeOrder> next = server.core.Get<core::RechargeBonus>().GetNextRechargeFree(goods, server.Now());
   if (!next) return std::nullopt;
   return FreeOrderInfo{.goods_id = goods, .active_id = next->active_id, .next_free = next->number};
 }
 
 // That order opens no bill to pay: it is paid at once, free, with the number of the next free one.
 bool PayFreeOrder(GameServer& server, int goods, const std::string& bill) {
-  const RechargeBonus& bonus = server.core.recharge_bonus;
+  const RechargeBonus& bonus = server.core.Get<core::RechargeBonus>();
   const std::optional<RechargeFreeInfo> free = bonus.GetRechargeFreeInfo(goods, server.Now());
   if (!free || !free->IsNextFree()) return false;
   const std::optional<FreeOrder> next = bonus.GetNextRechargeFree(goods, server.Now(), 1);

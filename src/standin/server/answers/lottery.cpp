@@ -27,7 +27,7 @@ constexpr std::string_view SPENT_CODE = "OLDCODE1";  // used up by other players
 
 LotteryReward RollCard(GameServer& server, const LotteryOrder& order) {
   LotteryReward card{.astro = server.random.Random(ASTRO_COUNT)};
-  const std::span<const int> rares = server.core.lottery.GetRareCostumeList(order.type);
+  const std::span<const int> rares = server.core.Get<core::Lottery>().GetRareCostumeList(order.type);
   if (!rares.empty() && server.random.Random(ONE_RARE_IN) == 1) {
     card.costume = Math::Pick(server.random, rares);
   } else {
@@ -40,8 +40,8 @@ LotteryReward RollCard(GameServer& server, const LotteryOrder& order) {
 DrawPrize Prize(const GameServer& server, const DrawPrizeSetting& row) {
   if (!row.costume_id) return {.item_id = row.item_id, .item_count = row.item_count};
   DrawPrize prize{.costume_id = row.costume_id};
-  const ExistExchange* exchange = server.core.lottery.GetExistCostumeExchange(*row.costume_id);
-  if (exchange && server.core.me.GetCostumeStatus(*row.costume_id)) {
+  const ExistExchange* exchange = server.core.Get<core::Lottery>().GetExistCostumeExchange(*row.costume_id);
+  if (exchange && server.core.Get<core::Me>().GetCostumeStatus(*row.costume_id)) {
     prize.exist_item = ExistItem{.item = exchange->item, .count = exchange->count};
   }
   return prize;
@@ -54,14 +54,14 @@ const DrawPrizeSetting& Roll(GameServer& server, const std::vector<const DrawPri
 
 CircleDrawAnswer Wheel(GameServer& server, const CircleDrawOrder& order) {
   CircleDrawAnswer answer{.draw_id = order.draw_id};
-  const CircleDrawSetting* wheel = server.core.draw.GetCircleDrawSetting(order.draw_id);
+  const CircleDrawSetting* wheel = server.core.Get<core::Draw>().GetCircleDrawSetting(order.draw_id);
   if (!wheel || wheel->reward_list.empty()) return answer;
   std::vector<const DrawPrizeSetting*> rows;
   for (const DrawPrizeSetting& row : wheel->reward_list) rows.push_back(&row);
   const int count = order.mult_count ? wheel->mult_count : 1;
   answer.reward.emplace();
   for (int n = 0; n < count; ++n) answer.reward->push_back(Prize(server, Roll(server, rows)));
-  const CircleDrawRecord* record = server.core.me.GetCircleDrawInfo(order.draw_id);
+  const CircleDrawRecord* record = server.core.Get<core::Me>().GetCircleDrawInfo(order.draw_id);
   answer.draw_count = (record ? record->nRelativeCount : 0) + count;
   return answer;
 }
@@ -70,12 +70,13 @@ CircleDrawAnswer Wheel(GameServer& server, const CircleDrawOrder& order) {
 // extra item besides.
 CostLuckyAnswer RechargeDraw(GameServer& server, const CostLuckyOrder& order) {
   CostLuckyAnswer answer{.draw_id = order.draw_id};
-  const CostLuckySetting* lottery = server.core.draw.GetCostLuckySetting(order.draw_id);
+  const CostLuckySetting* lottery = server.core.Get<core::Draw>().GetCostLuckySetting(order.draw_id);
   if (!lottery) return answer;
   const TimeStamp now = server.Now();
-  const CostLuckyRecord& record = server.core.me.GetCostLuckyInfo(order.draw_id);
-  const int free = std::min(server.core.me.GetCostLuckyFreeCount(order.draw_id, now), order.count);
-  const int freeToday = lottery->daily_free_count - server.core.me.GetCostLuckyFreeCount(order.draw_id, now);
+  const CostLuckyRecord& record = server.core.Get<core::Me>().GetCostLuckyInfo(order.draw_id);
+  const int free = std::min(server.core.Get<core::Me>().GetCostLuckyFreeCount(order.draw_id, now), order.count);
+  const int freeToday =
+      lottery->daily_free_count - server.core.Get<core::Me>().GetCostLuckyFreeCount(order.draw_id, now);
   CostLuckyCounters counters{.nUseCount = record.nUseCount + order.count - free,
                              .nUseFreeCount = record.nUseFreeCount + free,
                              .nTodayUseFreeCount = free > 0 ? freeToday + free : record.nTodayUseFreeCount,
@@ -104,9 +105,9 @@ CostLuckyAnswer RechargeDraw(GameServer& server, const CostLuckyOrder& order) {
 }
 
 LuckyCatAnswer Cat(GameServer& server) {
-  const LuckyCatCount draws = server.core.me.GetLuckyCatLeftCount();
-  const LuckyCatStep& step = server.core.draw.GetLuckyCatSetting(draws.used + 1);
-  const std::span<const Record> chances = server.core.draw.GetLuckyCatChanceSetting(step.chance_id);
+  const LuckyCatCount draws = server.core.Get<core::Me>().GetLuckyCatLeftCount();
+  const LuckyCatStep& step = server.core.Get<core::Draw>().GetLuckyCatSetting(draws.used + 1);
+  const std::span<const Record> chances = server.core.Get<core::Draw>().GetLuckyCatChanceSetting(step.chance_id);
   if (chances.empty()) return {.reward_money2 = step.get_min_money2, .time = server.Now()};
   const Record& band =
       Math::RandomFromList(server.random, chances, [](const Record& row) { return Decode<Number>(row["chance"]); });

@@ -77,8 +77,8 @@ void AnswerMail(GameServer& server) {
 // Whether the receiver can take one more of this box today. Free boxes count, up to what her VIP level lets her open
 // a day; the first one past that tells her so by mail.
 bool TakesGift(GameServer& server, const PlayerFace& receiver, int giftId) {
-  const GiftSetting* gift = server.core.gift.GetGiftSetting(giftId);
-  const VipLevelSetting* vip = server.core.vip.GetVipLevelSetting(receiver.vip);
+  const GiftSetting* gift = server.core.Get<core::Gift>().GetGiftSetting(giftId);
+  const VipLevelSetting* vip = server.core.Get<core::Vip>().GetVipLevelSetting(receiver.vip);
   if (!gift || !gift->IsFree() || !vip || vip->max_open_gift <= 0) return true;
   Lobby& lobby = server.lobby();
   bool takes = true;
@@ -131,7 +131,7 @@ void AnswerGifts(GameServer& server) {
       lobby.Mail(order.account, present);
       lobby.Broadcast(ChannelPush{.account = self.account,
                                   .name = self.name,
-                                  .rank = server.core.me.GetBaseAttrib().nRank,
+                                  .rank = server.core.Get<core::Me>().GetBaseAttrib().nRank,
                                   .vip = self.vip,
                                   .portrait = PortraitOf(lobby, self.account),
                                   .photo_frame = self.photo_frame,
@@ -144,7 +144,7 @@ void AnswerGifts(GameServer& server) {
   // A draw gives one of the presents that can be sent, with equal chance.
   server.On(action::RANDOM_PRESENT, [&server](const PresentDrawOrder& order) {
     std::vector<int> sendable;
-    for (const auto& [id, present] : server.core.present.GetPresentSetting()) {
+    for (const auto& [id, present] : server.core.Get<core::Present>().GetPresentSetting()) {
       if (present.type == PRESENT_TYPE_NORMAL) sendable.push_back(id);
     }
     PresentDraw draw{.present_id = order.present_id, .time = server.Now()};

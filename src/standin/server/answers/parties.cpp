@@ -18,7 +18,7 @@ BeePlayerBrief Parties::Brief(const std::string& account) const {
   brief.level = face->level;
   brief.vip = face->vip;
   brief.fame = face->fame;
-  brief.rank = server_.core.player.FameToRank(face->fame).rank;
+  brief.rank = server_.core.Get<core::Player>().FameToRank(face->fame).rank;
   brief.portrait = PortraitOf(lobby_, account);
   brief.chat_pop = face->chat_pop;
   brief.photo_frame = face->photo_frame;

@@ -126,7 +126,7 @@ class Parties : public std::enable_shared_from_this<Parties> {
 
   TimeStamp Now() const { return server_.Now(); }
   const std::string& Self() const { return server_.account(); }
-  const core::Bee& Rules() const { return server_.core.bee; }
+  const core::Bee& Rules() const { return server_.core.Get<core::Bee>(); }
 
   static BeeRecord* ById(PartyTable& table, std::string_view id) {
     return FindIf(table.parties, [&](const BeeRecord& party) { return party.id == id; });

@@ -48,7 +48,7 @@ void Parties::BuyGame(const BeeBuyOrder& order) {
 std::vector<int> Parties::Findable(const std::vector<int>& outfit) const {
   std::vector<int> pieces;
   for (const int id : outfit) {
-    const core::CostumeSetting* costume = server_.core.avatar.GetCostumeSetting(id);
+    const core::CostumeSetting* costume = server_.core.Get<core::Avatar>().GetCostumeSetting(id);
     if (costume && !Contains(FEATURE_CLASSES, costume->classid)) pieces.push_back(id);
   }
   return pieces.empty() ? outfit : pieces;
@@ -229,8 +229,8 @@ BeeGameReward Parties::RewardOf(const BeeRightRecord& record) const {
   const core::BeeGameSetting* setting = Rules().GetBeeGameSetting(record.type);
   if (!setting) return {};
   // Fame comes with the exp within so many levels of the top one.
-  const bool high = server_.core.me.GetBaseAttrib().nLevel >=
-                    server_.core.player.GetTopLevel() - core::BEE_GAME_REWARD_FAME_LEVEL_DOWN;
+  const bool high = server_.core.Get<core::Me>().GetBaseAttrib().nLevel >=
+                    server_.core.Get<core::Player>().GetTopLevel() - core::BEE_GAME_REWARD_FAME_LEVEL_DOWN;
   BeeGameReward reward{.exp = record.right_count * (high ? setting->reward_high_level_exp : setting->reward_exp)};
   if (high) reward.fame = record.right_count * setting->reward_fame;
   return reward;

@@ -39,8 +39,8 @@ void Parties::Create(const BeeCreateOrder& order) {
                     .theme = *theme,
                     .notice = *notice,
                     .create_time = Now()};
-    if (const core::HomeSetting* home = server_.core.home.GetHomeSetting(order.scene)) {
-      if (const core::HomeInfo* owned = server_.core.me.GetHomeInfo(home->id)) {
+    if (const core::HomeSetting* home = server_.core.Get<core::Home>().GetHomeSetting(order.scene)) {
+      if (const core::HomeInfo* owned = server_.core.Get<core::Me>().GetHomeInfo(home->id)) {
         for (const core::FurnishedPosition& position : owned->tbFurniture) {
           party.holder.furniture.push_back({.pos = position.nPos, .style = position.tbStyle});
         }
@@ -375,7 +375,7 @@ void Parties::Enter() {
     answer.not_bee_game_time = true;
     return server_.Send(message::BEE_ENTER, answer);
   }
-  const BeeDeed deed{.time = Now(), .wearing = server_.core.me.GetWearing()};
+  const BeeDeed deed{.time = Now(), .wearing = server_.core.Get<core::Me>().GetWearing()};
   std::optional<BeeRecord> entered;
   Change([&](PartyTable& table) {
     GuestsEnter(table);

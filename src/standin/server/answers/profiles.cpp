@@ -47,7 +47,7 @@ PlayerSearchEntry Found(const Lobby& lobby, const PlayerFace& face, const std::o
 std::vector<BabyAttrib> ChildrenOf(const Lobby& lobby, std::string_view account) {
   std::vector<BabyAttrib> children;
   if (const GameServer* session = lobby.Online(account)) {
-    for (const BabyAttrib* child : session->core.me.GetBabyBaseAttrib()) children.push_back(*child);
+    for (const BabyAttrib* child : session->core.Get<core::Me>().GetBabyBaseAttrib()) children.push_back(*child);
   } else {
     const Value save = lobby.store.ReadJson(Text("server/saves/", account, ".json"));
     if (const List* list = save["baby"]["list"].AsList()) {

@@ -54,7 +54,7 @@ RecruitMember MemberOf(const GameServer& server, const PlayerFace& face) {
   return {.account = face.account,
           .name = face.name,
           .level = face.level,
-          .rank = server.core.player.FameToRank(face.fame).rank,
+          .rank = server.core.Get<core::Player>().FameToRank(face.fame).rank,
           .sex = face.sex,
           .vip = face.vip,
           .portrait = PortraitOf(server.lobby(), face.account),
@@ -62,7 +62,9 @@ RecruitMember MemberOf(const GameServer& server, const PlayerFace& face) {
           .wearing = face.wearing};
 }
 
-int Allowed(const GameServer& server, int level) { return server.core.recruit.GetRecruitLevelSetting(level); }
+int Allowed(const GameServer& server, int level) {
+  return server.core.Get<core::Recruit>().GetRecruitLevelSetting(level);
+}
 
 }  // namespace
 
@@ -142,13 +144,13 @@ void AnswerRecruit(const Backend& backend) {
   // Enough juniors of the level, and not claimed before.
   server.On(action::RECRUIT_REWARD, [&server, &lobby](const RecruitRewardClaim& claim) {
     const RecruitTable table = Read(server);
-    const RecruitRewardSetting* reward = server.core.recruit.GetRecruitRewardSetting(claim.id);
+    const RecruitRewardSetting* reward = server.core.Get<core::Recruit>().GetRecruitRewardSetting(claim.id);
     int reached = 0;
     for (const std::string& junior : JuniorsOf(table, server.account())) {
       const std::optional<PlayerFace> face = lobby.Face(junior);
       if (face && reward && face->level >= reward->req_lv) ++reached;
     }
-    const bool claimed = server.core.me.GetRecruitInfo().tbReward.contains(claim.id);
+    const bool claimed = server.core.Get<core::Me>().GetRecruitInfo().tbReward.contains(claim.id);
     server.Send(message::RECRUIT_REWARD,
                 {.status = reward && !claimed && reached >= reward->req_count, .id = claim.id, .time = server.Now()});
   });

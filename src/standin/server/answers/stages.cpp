@@ -9,15 +9,17 @@ namespace perlan::standin {
 void AnswerStages(const Backend& backend) {
   GameServer& server = backend.server;
   server.On(action::LEAVE_STAGE, [&server] {
-    if (server.core.me.GetCurrentStage()) server.Send(message::LEAVE_STAGE, StageDrop{.time = server.Now()});
+    if (server.core.Get<core::Me>().GetCurrentStage())
+      server.Send(message::LEAVE_STAGE, StageDrop{.time = server.Now()});
   });
   server.On(action::QUICK_STAGE, [&server] {
-    const CurrentStage* play = server.core.me.GetCurrentStage();
+    const CurrentStage* play = server.core.Get<core::Me>().GetCurrentStage();
     if (!play || !play->result) return;
     QuickStageAnswer answer{.time = server.Now()};
-    if (const StageRankSetting* reward = server.core.stage.GetStageRewardSetting(*play)) answer.attr_add = *reward;
-    for (const auto& [id, count] :
-         server.core.activity.GetStageEventItemDrop(play->nStageId, play->result->nRank, play->result->tbTimestamp)) {
+    if (const StageRankSetting* reward = server.core.Get<core::Stage>().GetStageRewardSetting(*play))
+      answer.attr_add = *reward;
+    for (const auto& [id, count] : server.core.Get<core::Activity>().GetStageEventItemDrop(
+             play->nStageId, play->result->nRank, play->result->tbTimestamp)) {
       answer.event_item.push_back({.id = id, .count = count});
     }
     server.Send(message::QUICK_STAGE, answer);

@@ -16,7 +16,7 @@ constexpr char ACTIVITY_WHISPERS[] = "/server/activity_whispers.json";
 void AnswerStars(const Backend& backend) {
   GameServer& server = backend.server;
   server.On(action::CARE_STAR, [&server] {
-    const std::optional<ItemStack> lucky = server.core.star.LotLuckCareStar();
+    const std::optional<ItemStack> lucky = server.core.Get<core::Star>().LotLuckCareStar();
     server.Send(message::CARE_STAR,
                 lucky ? std::optional(CareStarItem{.item_id = lucky->id, .item_count = lucky->count}) : std::nullopt);
   });
