@@ -1,0 +1,101 @@
+// What the party controller keeps of its answers and pushes between two questions to the server: the applications of
+// the own tab, the members and the hot of the party.
+#include "client/bee/bee.h"
+#include "client/bee/windows.h"
+#include "party_support.h"
+#include "support/client/journey.h"
+
+namespace perlan::client {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The cell tags of the party list's rows.
+constexpr int APPLY = 11, CANCEL = 14;
+constexpr char NONE[] = "您还没有加入或申请派对！";
+
+class PartyRequests : public Journey {
+ protected:
+  PartyRequests() : Journey({.now = party::WEDNESDAY}) {}
+
+  void SetUp() override {
+    Login(party::HostSave());
+    ui().CloseOtherWindow();
+  }
+};
+
+// The own tab, asked once in an opening, follows her applications from their answers alone: a cancel takes the party
+// off without a word, an application puts it back, and a second application is refused before it is sent.
+TEST_F(PartyRequests, TheOwnTabFollowsAnApplicationAndItsCancel) {
+  core::BeeRecord applied = party::Held("APPLIED", party::STAYS, party::WEDNESDAY);
+  applied.apply_list[ACCOUNT] = party::WEDNESDAY;
+  party::PutParties(host, {applied});
+  Open(UI_BEE, 1);
+  Settle();
+  ASSERT_THAT(At(UI_BEE, "TbvMyBeeList").Cells(), ElementsAre(HasSubstr("取消申请")));
+
+  Tap(Text("TbvMyBeeList/0/", CANCEL));
+  Tap("确定");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_MSGBOX)) << "a cancel says nothing";
+  EXPECT_THAT(At(UI_BEE, "TbvMyBeeList").Cells(), ElementsAre());
+  EXPECT_TRUE(At(UI_BEE, "TxtNoBee").IsVisible());
+  EXPECT_EQ(TextOf(UI_BEE, "TxtNoBee"), NONE);
+
+  Tap("PageBee/0");
+  Settle();
+  Tap(Text("TbvBeeList/0/", APPLY));
+  Settle();
+  EXPECT_EQ(CloseBox(), "申请成功！");
+  const size_t sent = Sent("bee_apply").size();
+  Tap(Text("TbvBeeList/0/", APPLY));
+  Settle();
+  EXPECT_EQ(CloseBox(), "您已经申请了此派对，无需重复申请！");
+  EXPECT_EQ(Sent("bee_apply").size(), sent);
+
+  const size_t asked = Sent("bee_info").size();
+  Tap("PageBee/1");
+  Settle();
+  EXPECT_EQ(Sent("bee_info").size(), asked) << "the tab was asked in this opening";
+  EXPECT_THAT(At(UI_BEE, "TbvMyBeeList").Cells(), ElementsAre(HasSubstr("取消申请")));
+}
+
+// A member who leaves is off the party the moment the notice comes, before the party asked for again is there, and
+// the hot the notice gives is the party's; when the one who left is the player, she has no party from then on today.
+TEST_F(PartyRequests, ANoticeOfALeavingTakesTheMemberOffAtOnce) {
+  party::PutParties(host, {party::Held("MINE", ACCOUNT, party::WEDNESDAY, {party::STAYS, party::LEAVES})});
+  Tolerate("bee_list");
+  struct Case {
+    std::string leaves;
+    bool stillMine;
+  };
+  for (const Case& c : {Case{party::LEAVES, true}, Case{ACCOUNT, false}}) {
+    SCOPED_TRACE(c.leaves);
+    game().bee.CleanBeeInfo();
+    ASSERT_TRUE(game().bee.QueryBeeInfo());
+    Settle();
+    ASSERT_TRUE(game().bee.GetBeeInfo());
+    ASSERT_EQ(game().bee.GetBeeInfo()->member_list.size(), 3u);
+    const size_t asked = Sent("bee_info").size();
+    server.DelayOnce("bee_info", 3);
+    core::BeeNotify notice{.notify_type = "bee_quit", .attach = c.leaves, .total_hot = 40};
+    notice.time = game().Now();
+    Receive(core::message::NOTIFY_BEE_INFO, notice);
+    EXPECT_EQ(Sent("bee_info").size(), asked + 1) << "the party is asked for again";
+    const core::BeeRecord* party = game().bee.GetBeeInfo();
+    ASSERT_EQ(party != nullptr, c.stillMine);
+    EXPECT_TRUE(game().bee.GetBeeCache().tbQueryTime) << "the day's party is known, and asked no more today";
+    if (!party) {
+      EXPECT_EQ(game().bee.BeeTotalHot(), 0);
+      continue;
+    }
+    EXPECT_FALSE(party->member_list.contains(c.leaves));
+    EXPECT_TRUE(party->member_list.contains(party::STAYS));
+    EXPECT_EQ(game().bee.BeeTotalHot(), 40);
+    Wait({.seconds = 4});
+  }
+}
+
+}  // namespace
+}  // namespace perlan::client
