@@ -2,6 +2,7 @@
 // the own tab, the members and the hot of the party.
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
+#include "common/time.h"
 #include "party_support.h"
 #include "support/client/journey.h"
 
@@ -94,6 +95,28 @@ TEST_F(PartyRequests, ANoticeOfALeavingTakesTheMemberOffAtOnce) {
     EXPECT_TRUE(party->member_list.contains(party::STAYS));
     EXPECT_EQ(game().bee.BeeTotalHot(), 40);
     Wait({.seconds = 4});
+  }
+}
+
+// A member answers again once the interval has passed since her own last answer, at exactly the interval too; the
+// answers of others hold her back in no way.
+TEST_F(PartyRequests, AnAnswerGoesAgainOnceTheIntervalSinceHerOwnHasPassed) {
+  const TimeStamp said = Time::AddTime(party::WEDNESDAY, {.seconds = 60});
+  core::BeeRecord held = party::Held("MINE", ACCOUNT, party::WEDNESDAY, {party::STAYS});
+  held.game[core::BEE_GAME_TYPE_ANSWER].msg = {
+      {.account = ACCOUNT, .time = said},
+      {.account = party::STAYS, .time = Time::AddTime(said, {.seconds = core::ANSWER_QUESTION_TIME_INTERVAL - 0.1})}};
+  party::PutParties(host, {held});
+  game().bee.CleanBeeInfo();
+  ASSERT_TRUE(game().bee.QueryBeeInfo());
+  Settle();
+  ASSERT_TRUE(game().bee.GetBeeInfo());
+  EXPECT_TRUE(game().bee.CanAnswerQuestion(core::BEE_GAME_TYPE_QUICKSPOT)) << "none of hers in that game";
+  const Number interval = core::ANSWER_QUESTION_TIME_INTERVAL;
+  for (const auto& [after, may] : std::vector<std::pair<Number, bool>>{{interval - 0.5, false}, {interval, true}}) {
+    SCOPED_TRACE(after);
+    host.Wait(after - Time::CalcTimeStampDiff(game().Now(), said));
+    EXPECT_EQ(game().bee.CanAnswerQuestion(core::BEE_GAME_TYPE_ANSWER), may);
   }
 }
 
