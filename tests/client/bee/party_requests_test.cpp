@@ -120,5 +120,29 @@ TEST_F(PartyRequests, AnAnswerGoesAgainOnceTheIntervalSinceHerOwnHasPassed) {
   }
 }
 
+// Invitations are mail while she has no party; once she is in one they go, and the applications to a party she is
+// only a member of are the host's mail, not hers.
+TEST_F(PartyRequests, InAPartyShesNeitherInvitedNorAskedToLetIn) {
+  core::BeeRecord inviting = party::Held("BEE8", party::LEAVES, party::WEDNESDAY);
+  inviting.invite_list.Set(ACCOUNT, Encode(party::WEDNESDAY));
+  party::PutParties(host, {inviting});
+  Bee& bee = game().bee;
+  bee.CleanBeeInfo();
+  ASSERT_TRUE(bee.QueryBeeInfo());
+  Settle();
+  ASSERT_FALSE(bee.GetBeeInfo());
+  EXPECT_EQ(bee.GetUnreadMsgCount(core::MSG_TYPE_BEE_INVITE), 1);
+
+  core::BeeRecord joined = party::Held("BEE7", party::STAYS, party::WEDNESDAY, {ACCOUNT});
+  joined.apply_list[party::LEAVES] = party::WEDNESDAY;
+  party::PutParties(host, {inviting, joined});
+  ASSERT_TRUE(bee.QueryBeeInfo());
+  Settle();
+  ASSERT_TRUE(bee.GetBeeInfo());
+  ASSERT_TRUE(bee.GetPlayerInfo(party::LEAVES)) << "the applicant is known";
+  EXPECT_TRUE(bee.GetBeeMsg().empty());
+  EXPECT_EQ(bee.GetUnreadMsgCount(), 0);
+}
+
 }  // namespace
 }  // namespace perlan::client
