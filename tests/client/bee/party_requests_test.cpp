@@ -1,5 +1,6 @@
 // What the party controller keeps of its answers and pushes between two questions to the server: the applications of
 // the own tab, the members and the hot of the party.
+#include "base/text.h"
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
 #include "common/time.h"
@@ -142,6 +143,62 @@ TEST_F(PartyRequests, InAPartyShesNeitherInvitedNorAskedToLetIn) {
   ASSERT_TRUE(bee.GetPlayerInfo(party::LEAVES)) << "the applicant is known";
   EXPECT_TRUE(bee.GetBeeMsg().empty());
   EXPECT_EQ(bee.GetUnreadMsgCount(), 0);
+}
+
+// She leaves from the member window: it closes, and she has no party for the rest of the day, which is known before
+// the notice of her leaving brings the party asked for again.
+TEST_F(PartyRequests, LeavingFromTheMemberWindowClosesItForTheDay) {
+  core::BeeRecord theirs = party::Held("THEIRS", party::STAYS, party::WEDNESDAY, {ACCOUNT});
+  for (auto& [account, member] : theirs.member_list) member.enter_time.reset();
+  party::PutParties(host, {theirs});
+  game().bee.CleanBeeInfo();
+  ASSERT_TRUE(game().bee.QueryBeeInfo());
+  Settle();
+  Open(UI_BEE_MEMBER, {});
+  const std::vector<std::string> rows = At(UI_BEE_MEMBER, "TbvMemberList").Cells(true);
+  const auto own = std::ranges::find_if(rows, [](const std::string& row) { return HasText(row, "退出"); });
+  ASSERT_NE(own, rows.end());
+  Tap(Text("TbvMemberList/", own - rows.begin(), "/10"));
+  EXPECT_EQ(BoxText(), "您确定要退出派对？");
+  server.DelayOnce("bee_info", 3);
+  Tap("确定");
+  Settle();
+  EXPECT_EQ(CloseBox(), "您成功将退出派对！");
+  EXPECT_FALSE(IsOpen(UI_BEE_MEMBER));
+  EXPECT_FALSE(game().bee.GetBeeInfo());
+  EXPECT_TRUE(game().bee.GetBeeCache().tbQueryTime) << "today's party is known: none";
+}
+
+// A goal saved in the list window asks for the list of parties again, once.
+TEST_F(PartyRequests, ASavedGoalAsksForTheListAgain) {
+  party::PutParties(host, {party::Held("MINE", ACCOUNT, party::WEDNESDAY)});
+  Open(UI_BEE, 1);
+  Settle();
+  Tap("TbvMyBeeList/0/12");
+  Tap("BtnInputNotice");
+  Type("今晚七点见");
+  const size_t asked = Sent("bee_list").size();
+  Tap("BtnNoticeSave");
+  Settle();
+  EXPECT_EQ(CloseBox(), "成功修改派对目标！");
+  EXPECT_EQ(Sent("bee_list").size(), asked + 1);
+}
+
+// A show mark names a member of her party: anyone else is refused before it is sent.
+TEST_F(PartyRequests, AShowMarkOfAPlayerOutsideThePartyIsRefused) {
+  party::PutParties(host, {party::Held("MINE", ACCOUNT, party::WEDNESDAY, {party::STAYS})});
+  game().bee.CleanBeeInfo();
+  ASSERT_TRUE(game().bee.QueryBeeInfo());
+  Settle();
+  for (const std::string account : {"", "200099"}) {
+    SCOPED_TRACE(account);
+    EXPECT_FALSE(game().bee.BeeSetShow({.account = account, .show = true}));
+    EXPECT_EQ(CloseBox(), "没有对应派对或派对中没有找到此玩家！");
+  }
+  EXPECT_TRUE(game().bee.BeeSetShow({.account = party::STAYS, .show = true}));
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  Settle();
+  EXPECT_EQ(Sent("bee_set_show").size(), 1u);
 }
 
 }  // namespace
