@@ -186,6 +186,22 @@ TEST_F(FreeOrderPicture, EachSuccessClaimsTheNextRewardAndTheBadgeFollowsTheRows
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
 }
 
+// A row without cash shows bound diamonds before energy, on the badge and alone in the pop-up; the claim adds both.
+TEST_F(FreeOrderPicture, DiamondsComeBeforeEnergyWhereThereIsNoCash) {
+  files.Override("/common/share/share_daily_reward.csv", "reward_money1,reward_money2,reward_energy\n,7,3\n");
+  Login();
+  Open(UI_EVENT_IMAGE2, {});
+  EXPECT_EQ(TextOf(UI_EVENT_IMAGE2, "ImgReward"), "image/ui/player/money2_size_2");
+  const Number diamonds = base().nMoney2, energy = base().nEnergy;
+  Tap("UI_EVENT_IMAGE2.BtnCamera");
+  Tap("BtnWeibo");
+  EXPECT_EQ(CloseBox(), "分享成功");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "钻石×7") << "the diamonds alone";
+  EXPECT_EQ(base().nMoney2, diamonds + 7);
+  EXPECT_EQ(base().nEnergy, energy + 3);
+}
+
 // On the Nixa app the text is the sentence alone.
 class FreeOrderPictureOnNixa : public Journey {
  protected:
