@@ -186,6 +186,23 @@ TEST_F(FreeOrderPicture, EachSuccessClaimsTheNextRewardAndTheBadgeFollowsTheRows
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
 }
 
+// The QR code stands higher on a screenshot for WeChat moments, which keeps the long-press hint under it.
+TEST_F(FreeOrderPicture, TheCodeStandsWhereEachTargetWantsIt) {
+  const struct {
+    std::string target;
+    host::Point code;
+  } cases[] = {{"BtnFriend", {0.1571969696969697, 0.1875}}, {"BtnWeibo", {0.14015151515151514, 0.14015151515151514}}};
+  Enter();
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.target);
+    Tap("UI_EVENT_IMAGE2.BtnCamera");
+    Tap(row.target);
+    EXPECT_EQ(At(UI_EVENT_IMAGE2, "Img2DCode").GetPosition(), row.code);
+    EXPECT_EQ(CloseBox(), "分享成功");
+    ui().CloseWindow(UI_RECVREWARD);
+  }
+}
+
 // A row without cash shows bound diamonds before energy, on the badge and alone in the pop-up; the claim adds both.
 TEST_F(FreeOrderPicture, DiamondsComeBeforeEnergyWhereThereIsNoCash) {
   files.Override("/common/share/share_daily_reward.csv", "reward_money1,reward_money2,reward_energy\n,7,3\n");
