@@ -124,6 +124,7 @@ class FreeOrderPicture : public Journey {
 };
 
 TEST_F(FreeOrderPicture, EachSuccessClaimsTheNextRewardAndTheBadgeFollowsTheRows) {
+  host.config.edition.iphone_download_url = "https://get.perlan.test/iphone";
   Enter();
   // The decoration and the code show only on the saved picture.
   for (const char* shared : {"ImgHint", "ImgShareDeco", "Img2DCode"}) {
@@ -138,7 +139,7 @@ TEST_F(FreeOrderPicture, EachSuccessClaimsTheNextRewardAndTheBadgeFollowsTheRows
   ASSERT_EQ(Count(host.phone.shares), 1);
   EXPECT_EQ(host.phone.shares[0].imageFile, "share_snapshot.jpg");
   EXPECT_THAT(host.phone.shares[0].text, AllOf(testing::StartsWith(Text(SENTENCE, " 安卓手机下载链接：https://")),
-                                               HasSubstr(" 苹果手机下载链接：https://apps.apple.com/")));
+                                               testing::EndsWith(" 苹果手机下载链接：https://get.perlan.test/iphone")));
   EXPECT_THAT(host.windows.snapshots().back(), HasSubstr("ImgHint")) << "moments carry the long-press hint";
   EXPECT_THAT(host.windows.snapshots().back(), testing::StartsWith("share_snapshot.jpg "))
       << "saved where it is shared";
