@@ -1,4 +1,5 @@
 #include "client/news/news.h"
+#include "client/guild/guild.h"
 #include "client/news/windows.h"
 #include "client/share/windows.h"
 #include "core/guild/protocol.h"
@@ -453,7 +454,10 @@ TEST_F(NewsAnchor, AtTheGuidesNewsStepTheTextIsPointedAt) {
 }
 
 TEST_F(NewsAnchor, AnAdviserNewsNamesTheStarAndTheAcademyAndGivesNothing) {
-  Enter(R"([{"type": 12, "now_belong": "星光", "adviser_type": 2}])");
+  const std::string thisWeek = host.world.services.codecs.WriteJson(Encode(START_TIME));
+  Enter(Text(R"([{"type": 12, "now_belong": "星光", "adviser_type": 2, "time": )", thisWeek, "}]"));
+  // The academy it names holds the studio's adviser from now on, wherever else she is shown.
+  EXPECT_EQ(game().guild.GetAdviserBelong(core::ADVISER_REWARD_STUDIO), "星光");
   Air();
   EXPECT_EQ(Shown("TxtTitle"), "娱乐播报");
   EXPECT_EQ(Shown("TxtDialog"), "vud如今是星光的明星顾问，星光风头正劲！");
