@@ -3,6 +3,7 @@
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
 #include "client/lbs/windows.h"
+#include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "party_support.h"
@@ -77,6 +78,19 @@ TEST_F(PartyRank, PartiesStandByHotThenByTimeAndTheOwnPartyShowsItsPlace) {
   Tap(Text("TbvMemberList/1/", RING));
   EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
   EXPECT_EQ(TextOf(UI_BEE_RANK, "TxtName"), "派对主人");
+}
+
+// The scene's figures give way to the rank while it is open and come back when it closes.
+TEST_F(PartyRank, TheScenesFiguresGiveWayWhileTheRankIsOpen) {
+  party::PutParties(host, {Hot("A", "200001", 300, Ago(60))});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  ASSERT_FALSE(game().scene.AreAllNpcHidden());
+  Open(UI_BEE_RANK, {});
+  EXPECT_TRUE(game().scene.AreAllNpcHidden());
+  Tap("UI_BEE_RANK.BtnClose");
+  EXPECT_FALSE(IsOpen(UI_BEE_RANK));
+  EXPECT_FALSE(game().scene.AreAllNpcHidden());
 }
 
 // Parties of equal hot gained at the same moment keep the order of the list, and one that never gained comes after
