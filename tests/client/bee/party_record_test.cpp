@@ -165,6 +165,27 @@ TEST_F(PartyRecord, HerOwnDeedsNeedOnlyTheOtherPlayersBrief) {
               UnorderedElementsAre("闪耀的前辈进入了派对贡献了100点热力。", "街角的阿杰进入了派对贡献了100点热力。"));
 }
 
+// A praise pushed while the record is open changes neither page until the record is opened again.
+TEST_F(PartyRecord, APushWhileOpenWaitsForTheNextOpening) {
+  party::PutParties(host, {party::Held("R", party::STAYS, Ago(1200), {ACCOUNT, GUEST})});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE_RECORD, {});
+  ASSERT_THAT(Texts("TbvRecordList"), testing::IsEmpty());
+  core::BeeNotify praise;
+  praise.notify_type = "bee_praise";
+  praise.attach = GUEST;
+  praise.account = ACCOUNT;
+  praise.time = Ago(60);
+  Receive(core::message::NOTIFY_BEE_INFO, praise);
+  EXPECT_THAT(Texts("TbvRecordList"), testing::IsEmpty());
+  Tap("BtnTwo");
+  EXPECT_EQ(Texts("TbvRecordList").size(), 3u) << "the entries alone";
+  ui().CloseWindow(UI_BEE_RECORD);
+  Open(UI_BEE_RECORD, {});
+  EXPECT_THAT(Texts("TbvRecordList"), ElementsAre("街角的阿杰赞了我一下。"));
+}
+
 // The page of everything keeps the newest 300 deeds: with one more, the oldest entry into the party goes.
 TEST_F(PartyRecord, ThePageOfEverythingKeepsTheNewestThreeHundredDeeds) {
   struct Case {
