@@ -4,6 +4,7 @@
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/reward/windows.h"
+#include "client/scene/scene.h"
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "client/ui/windows.h"
@@ -553,6 +554,37 @@ TEST_F(Advisers, EachOpeningOfTheRecordsShowsItsOwnAnswer) {
     ui().CloseWindow(UI_GUILD_ADVISER_RECORD);
     Settle();
   }
+}
+
+// The ladder, the records and the lowering open over the advisers' screen, which keeps the scene's figures hidden
+// behind them, and each gives it back as it closes, reloaded, with the same star selected.
+TEST_F(Advisers, TheLadderTheRecordsAndTheLoweringOpenOverTheAdvisers) {
+  Join();
+  NextDay();
+  for (const auto& [button, window] :
+       std::initializer_list<std::pair<std::string_view, WindowKey>>{{"BtnRank", UI_GUILD_ADVISER_LADDER},
+                                                                     {"BtnRecord", UI_GUILD_ADVISER_RECORD},
+                                                                     {"TbvStarList/2/6", UI_GUILD_ADVISER_BAD}}) {
+    SCOPED_TRACE(button);
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_ADVISER, std::nullopt);
+    Tap("TbvStarList/2");
+    ASSERT_EQ(TextOf(UI_GUILD_ADVISER, "TxtStarName"), "vud");
+    Tap(button);
+    ASSERT_TRUE(IsOpen(window));
+    EXPECT_TRUE(IsOpen(UI_GUILD_ADVISER));
+    EXPECT_TRUE(game().scene.AreAllNpcHidden());
+    const size_t asked = Sent("query_adviser_favor").size();
+    Tap("BtnClose");
+    EXPECT_FALSE(IsOpen(window));
+    ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER));
+    EXPECT_TRUE(game().scene.AreAllNpcHidden());
+    EXPECT_EQ(Sent("query_adviser_favor").size() - asked, 1u) << "reopened, it loads again";
+    EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtStarName"), "vud");
+  }
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_FALSE(game().scene.AreAllNpcHidden());
 }
 
 // The records' mark tells of an attack not yet viewed.
