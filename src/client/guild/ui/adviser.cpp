@@ -65,28 +65,30 @@ class GuildAdviser final : public Window, public GuildAdviserApi {
     Bind<Button>("BtnRecord").SetEnabled(false);
     SetVisible("ImgRecordNotify", game.guild.CheckAttackedIsNew());
     list_.OnTouch([this](int index) { SelectStar(index + 1); });
+    // The lowering, like the ladder and the records, opens over this screen, which each of them opens again as it
+    // closes.
     list_.OnCellButton([this](int index, int tag) {
       SelectStar(index + 1);
       if (index >= Count(stars_)) return;
-      if (tag == TAG_LOWER)
-        return LeaveFor([type = stars_[index].type](Game& game) { game.ui.OpenWindow(UI_GUILD_ADVISER_BAD, type); });
-      if (tag == TAG_RAISE) Raise(stars_[index].type);
+      if (tag == TAG_LOWER) {
+        game.ui.OpenWindow(UI_GUILD_ADVISER_BAD, stars_[index].type);
+      } else if (tag == TAG_RAISE) {
+        Raise(stars_[index].type);
+      }
     });
     OnClick("BtnClose", [this] { LeaveFor([](Game& game) { game.ui.OpenWindow(UI_GUILD_HOME); }); });
     OnClick("BtnGuide",
             [this] { game.ui.OpenWindow(UI_LESSONRULE, {.sTitle = "玩法说明", .tbContent = {Join(RULES, "")}}); });
     OnClick("BtnRank", [this] {
       if (const std::optional<core::AdviserType> type = SelectedType()) {
-        LeaveFor([type = *type](Game& game) { game.ui.OpenWindow(UI_GUILD_ADVISER_LADDER, type); });
+        game.ui.OpenWindow(UI_GUILD_ADVISER_LADDER, *type);
       }
     });
     OnClick("BtnRecord", [this] {
       const bool attacked = game.guild.CheckAttackedIsNew();
       const core::AdviserType type = SelectedType().value_or(core::ADVISER_REWARD_ESTIMATE);
       if (attacked) game.guild.SaveViewAttackedTime();
-      LeaveFor([type, attacked](Game& game) {
-        game.ui.OpenWindow(UI_GUILD_ADVISER_RECORD, {.nType = type, .nPage = attacked ? 3 : 2});
-      });
+      game.ui.OpenWindow(UI_GUILD_ADVISER_RECORD, {.nType = type, .nPage = attacked ? 3 : 2});
     });
     OnClick("BtnInfo", [this] { OpenHall(false); });
     OnClick("BtnTotal", [this] { OpenHall(true); });
