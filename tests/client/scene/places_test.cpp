@@ -10,6 +10,7 @@
 #include "core/draw/draw.h"
 #include "core/garden/social_protocol.h"
 #include "core/guild/guild.h"
+#include "core/guild/interview_protocol.h"
 #include "core/player/protocol.h"
 #include "core/relation/constants.h"
 #include "core/scene_effect/protocol.h"
@@ -390,6 +391,28 @@ TEST_F(Places, TheInterviewStudioOpensWhenAnInterviewBeginsWhileThePlayerIsThere
   Settle();
   ASSERT_TRUE(core().guild.GetCurInterview());
   EXPECT_TRUE(CanTap("door/studio_live")) << Screen();
+}
+
+// A booking whose answer cannot be read is dropped: the studio opened for it shuts again on the next frame.
+TEST_F(Places, TheInterviewStudioShutsWhenTheInterviewEndsWhileThePlayerIsThere) {
+  server.On(core::action::BEGIN_INTERVIEW, [] {});
+  Enter(PastGuideSave(R"({"base": {"level": 20}})"));
+  ASSERT_TRUE(game().guild.RequestJoinGuild("903001"));
+  Settle();
+  ui().CloseOtherWindow();
+  GoTo("bj_wudaokou");
+  const std::optional<core::InterviewTheme> theme = game().guild.GetCurThemeInfo();
+  ASSERT_TRUE(theme);
+  ASSERT_TRUE(game().guild.StartInterview(theme->id));
+  Settle();
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_TRUE(CanTap("door/studio_live")) << Screen();
+  Tolerate("begin_interview");
+  server.SendRaw("begin_interview", Json(R"({"seed": "none"})"));
+  Settle();
+  ASSERT_FALSE(core().guild.GetCurInterview());
+  EXPECT_FALSE(CanTap("door/studio_live")) << Screen();
 }
 
 // The sample's lucky-cat time began long before the journeys' start; its bubble opens the draw.
