@@ -552,6 +552,36 @@ TEST_F(Places, TheStarInLosAngelesOffersASecondChild) {
   EXPECT_EQ(bubble(), "hidden") << "she stays, without her bubble";
 }
 
+// She waits in Los Angeles only for a player with exactly one child whose first adoption's story (or its other
+// version's) is over.
+TEST_F(Places, TheStarInLosAngelesWaitsOnlyForAPlayerWithOneChild) {
+  const std::string child = R"({"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}})";
+  const std::string second = R"({"base": {"name": "小麦", "sex": 2, "level": 1, "sort": 2}})";
+  struct Case {
+    std::string babies;
+    Record task;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"", Record{{"id", 100320}, {"count", 1}}, false},
+      {child, Record{{"id", 100320}, {"count", 1}}, true},
+      {child + ", " + second, Record{{"id", 100320}, {"count", 1}}, false},
+      {child, Record{{"id", 100320}, {"active", true}, {"sub", List{Record{{"id", 1}}}}}, false},
+      {child, Record{{"id", 100320}, {"active", true}}, true},
+      {child, Record{{"id", 100322}, {"count", 1}}, true},
+  };
+  for (int i = 0; i < Count(cases); ++i) {
+    const auto& [babies, task, waits] = cases[i];
+    Value save = PastGuideSave(Text(R"({"baby": {"list": [)", babies, "]}}"));
+    save.AsRecord()->Find("task")->AsRecord()->Find("list")->AsList()->push_back(task);
+    Enter(save);
+    GoTo("los_angeles");
+    const standin::Scenes::Thing* star = host.scenes.Named("npc/217");
+    EXPECT_EQ(star && star->bubble == "image/scene/obj/img_baby_feeding", waits) << "case " << i;
+    Logout();
+  }
+}
+
 TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {
   Enter(RichSave(R"({"guide": {"status": 0}})"));
   GoTo("los_angeles_awards");
