@@ -64,5 +64,42 @@ TEST_F(PartyWindowEdges, APurchaseLogKeepsTheMarkOfAPortraitThatFailed) {
   EXPECT_THAT(row(), AllOf(HasSubstr("/album/200003-1-"), Not(HasSubstr("network_connect"))));
 }
 
+// A member's portrait that could not be had keeps the loading mark over the placeholder through the table's redraws,
+// and is not asked for again; the host, who has no portrait, shows the placeholder alone.
+TEST_F(PartyWindowEdges, TheMemberListKeepsTheMarkOfAPortraitThatFailed) {
+  Hosting();
+  Enter();
+  host.web.ScriptOnce(Text(party::STAYS, "-1"), {.status = 404});
+  Open(UI_BEE_MEMBER, {});
+  Wait({.seconds = 3});
+  const auto rows = [this] { return At(UI_BEE_MEMBER, "TbvMemberList").Cells(true); };
+  ASSERT_EQ(rows().size(), 2u);
+  EXPECT_THAT(rows()[0], AllOf(HasSubstr("base_pic_size_3"), Not(HasSubstr("network_connect"))));
+  EXPECT_THAT(rows()[1], AllOf(HasSubstr("base_pic_size_3"), HasSubstr("network_connect_size_3")));
+  Tap("TbvMemberList/1");
+  Wait({.seconds = 3});
+  EXPECT_THAT(rows()[1], AllOf(HasSubstr("frame_size_21_sl_9sprite"), HasSubstr("network_connect_size_3")));
+  EXPECT_EQ(PortraitAsks(party::STAYS), 1);
+}
+
+// The host may show one member more than a guest may: as many as the venue has places, seven here, where a guest
+// shows six.
+TEST_F(PartyWindowEdges, TheHostShowsOneMemberMoreThanAGuest) {
+  constexpr int SHOW = 8;
+  const std::vector<std::string> guests{"200001", "200002", "200004", "200006", "200701", "200702", "200703", "200704"};
+  held_ = party::Held("BEE41", ACCOUNT, EVENING, guests);
+  Enter();
+  Open(UI_BEE_MEMBER, {});
+  Settle();
+  ASSERT_EQ(At(UI_BEE_MEMBER, "TbvMemberList").Cells().size(), guests.size() + 1);
+  for (int row = 1; row <= 7; ++row) {
+    Tap(Text("TbvMemberList/", row, "/", SHOW));
+    EXPECT_EQ(BoxText(), "") << row;
+  }
+  Tap(Text("TbvMemberList/", 8, "/", SHOW));
+  EXPECT_THAT(CloseBox(), testing::StartsWith("当前场景显示人数已经到达上限，想要显示"));
+  EXPECT_EQ(Sent("bee_set_show").size(), 7u);
+}
+
 }  // namespace
 }  // namespace perlan::client
