@@ -3,6 +3,7 @@
 
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
+#include "client/scene/scene.h"
 #include "core/bee/bee.h"
 #include "party_support.h"
 #include "support/client/journey.h"
@@ -99,6 +100,56 @@ TEST_F(PartyWindowEdges, TheHostShowsOneMemberMoreThanAGuest) {
   Tap(Text("TbvMemberList/", 8, "/", SHOW));
   EXPECT_THAT(CloseBox(), testing::StartsWith("当前场景显示人数已经到达上限，想要显示"));
   EXPECT_EQ(Sent("bee_set_show").size(), 7u);
+}
+
+// A second line within three seconds of the first is not sent, and the field is emptied all the same, without a word.
+TEST_F(PartyWindowEdges, AChatLineTooSoonAfterTheLastIsDroppedAndItsFieldEmptied) {
+  Hosting();
+  Enter();
+  Open(UI_BEE_CHAT);
+  Settle();
+  Tap("BtnChatInput");
+  Type("第一句");
+  Tap("BtnChatSend");
+  Tap("BtnChatInput");
+  Type("第二句");
+  EXPECT_EQ(TextOf(UI_BEE_CHAT, "TxtMsg"), "第二句");
+  Tap("BtnChatSend");
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(TextOf(UI_BEE_CHAT, "TxtMsg"), "");
+  Tap("BtnChatSend");
+  EXPECT_EQ(CloseBox(), "消息内容不能为空！") << "nothing is left to send";
+  Settle();
+  EXPECT_THAT(Sent("bee_send_chat"), testing::ElementsAre(Json(R"({"msg": "第一句", "bee_id": "BEE40"})")));
+}
+
+// The chat leads into a running game only in the venue: in another scene its game button stays hidden.
+TEST_F(PartyWindowEdges, TheChatLeadsIntoARunningGameOnlyInTheVenue) {
+  core::BeeGameState& state = Hosting().game[core::BEE_GAME_TYPE_QUICKSPOT];
+  state.round = 1;
+  state.begin_time = EVENING;
+  for (int index = 1; index <= 10; ++index) {
+    state.question_list.push_back({.index = index, .count = 1, .wearing = {150002, 200001}, .cmp_wearing = {200001}});
+  }
+  Enter();
+  ASSERT_NE(game().scene.GetCurrentScene(), party::VENUE);
+  Open(UI_BEE_CHAT);
+  Settle();
+  EXPECT_FALSE(At(UI_BEE_CHAT, "BtnGameStart").IsVisible());
+  ui().CloseWindow(UI_BEE_CHAT);
+
+  game().bee.BeeEnter();
+  Settle();
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ui().CloseOtherWindow();
+  Open(UI_BEE_CHAT);
+  Settle();
+  EXPECT_TRUE(At(UI_BEE_CHAT, "BtnGameStart").IsVisible()) << Screen();
+  Tap("BtnGameStart");
+  EXPECT_TRUE(IsOpen(UI_BEE_QUICKSPOT));
+  EXPECT_FALSE(IsOpen(UI_BEE_CHAT));
 }
 
 }  // namespace
