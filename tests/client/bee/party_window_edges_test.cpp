@@ -4,6 +4,7 @@
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
 #include "client/scene/scene.h"
+#include "common/time.h"
 #include "core/bee/bee.h"
 #include "party_support.h"
 #include "support/client/journey.h"
@@ -26,9 +27,9 @@ class PartyWindowEdges : public Journey {
     held_ = party::Held("BEE40", ACCOUNT, EVENING, {party::STAYS});
     return held_;
   }
-  void Enter() {
+  void Enter(std::string_view name = "派对主人") {
     party::PutParties(host, {held_});
-    Login(party::HostSave());
+    Login(party::HostSave(name));
     ui().CloseOtherWindow();
     Settle();
   }
@@ -150,6 +151,20 @@ TEST_F(PartyWindowEdges, TheChatLeadsIntoARunningGameOnlyInTheVenue) {
   Tap("BtnGameStart");
   EXPECT_TRUE(IsOpen(UI_BEE_QUICKSPOT));
   EXPECT_FALSE(IsOpen(UI_BEE_CHAT));
+}
+
+// Every line of the chat is masked by the word filter, the player's own too; her own name is shown as it is.
+TEST_F(PartyWindowEdges, TheChatMasksEveryLineButNotThePlayersOwnName) {
+  Hosting().msg_list = {
+      {.account = party::STAYS, .msg = "你这个笨蛋", .time = Time::AddTime(EVENING, {.seconds = -20})},
+      {.account = ACCOUNT, .msg = "你这个笨蛋", .time = Time::AddTime(EVENING, {.seconds = -10})}};
+  Enter("笨蛋主人");
+  Open(UI_BEE_CHAT);
+  Settle();
+  const std::vector<std::string> rows = At(UI_BEE_CHAT, "TbvChatList").Cells(true);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_THAT(rows[0], AllOf(HasSubstr("笨蛋主人 你这个**"), Not(HasSubstr("你这个笨蛋"))));
+  EXPECT_THAT(rows[1], AllOf(HasSubstr("闪耀的前辈 你这个**"), Not(HasSubstr("笨蛋"))));
 }
 
 }  // namespace
