@@ -3,6 +3,7 @@
 
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
+#include "client/relation/windows.h"
 #include "client/scene/scene.h"
 #include "common/time.h"
 #include "core/bee/bee.h"
@@ -165,6 +166,34 @@ TEST_F(PartyWindowEdges, TheChatMasksEveryLineButNotThePlayersOwnName) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_THAT(rows[0], AllOf(HasSubstr("笨蛋主人 你这个**"), Not(HasSubstr("你这个笨蛋"))));
   EXPECT_THAT(rows[1], AllOf(HasSubstr("闪耀的前辈 你这个**"), Not(HasSubstr("笨蛋"))));
+}
+
+class PartyWindowMorning : public Journey {
+ protected:
+  PartyWindowMorning() : Journey({.now = party::WEDNESDAY}) {}
+};
+
+// The invite picker's button of a friend already invited sends nothing, and the picker stays open.
+TEST_F(PartyWindowMorning, TheInvitePickerPassesOverAFriendAlreadyInvited) {
+  host.lobby().MakeFriends(ACCOUNT, party::STAYS);
+  core::BeeRecord held = party::Held("BEE42", ACCOUNT, party::WEDNESDAY);
+  for (auto& [account, member] : held.member_list) member.enter_time.reset();
+  held.invite_list.Set(party::STAYS, Encode(party::WEDNESDAY));
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE, 1);
+  Settle();
+  Tap("TbvMyBeeList/0/13");
+  ASSERT_TRUE(IsOpen(UI_FRIEND));
+  const std::vector<std::string> friends = At(UI_FRIEND, "TbvFriendList").Cells(true);
+  const auto her = std::ranges::find_if(friends, [](const std::string& row) { return HasText(row, "闪耀的前辈"); });
+  ASSERT_NE(her, friends.end());
+  Tap(Text("TbvFriendList/", her - friends.begin(), "/18"));
+  Settle();
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_TRUE(Sent("bee_invite").empty());
+  EXPECT_TRUE(IsOpen(UI_FRIEND));
 }
 
 }  // namespace
