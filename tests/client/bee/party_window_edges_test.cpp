@@ -168,6 +168,29 @@ TEST_F(PartyWindowEdges, TheChatMasksEveryLineButNotThePlayersOwnName) {
   EXPECT_THAT(rows[1], AllOf(HasSubstr("闪耀的前辈 你这个**"), Not(HasSubstr("笨蛋"))));
 }
 
+// A member shown from the member list stands in the venue once the list is closed.
+TEST_F(PartyWindowEdges, AMemberShownFromTheListStandsInTheVenueOnceItCloses) {
+  constexpr int SHOW = 8;
+  Hosting();
+  Enter();
+  game().bee.BeeEnter();
+  Settle();
+  Tap("进入");
+  Wait({.seconds = 4});
+  ASSERT_EQ(game().scene.GetCurrentScene(), party::VENUE);
+  ui().CloseOtherWindow();
+  const std::string her = Text("member/", party::STAYS);
+  ASSERT_THAT(Screen(), Not(HasSubstr(her)));
+  Open(UI_BEE_MEMBER, {});
+  Settle();
+  Tap(Text("TbvMemberList/1/", SHOW));
+  EXPECT_EQ(BoxText(), "");
+  Tap("BtnClose");
+  Settle();
+  EXPECT_FALSE(IsOpen(UI_BEE_MEMBER));
+  EXPECT_THAT(Screen(), HasSubstr(her));
+}
+
 class PartyWindowMorning : public Journey {
  protected:
   PartyWindowMorning() : Journey({.now = party::WEDNESDAY}) {}
