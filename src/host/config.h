@@ -69,8 +69,9 @@ struct EditionConfig {
   TextMap<std::string> GMTOOL_URL;               // by branch
   std::vector<std::string> PAY_TO_BRIVANE_LIST;  // the editions that pay through the maker account
   std::string support_contact;
-  std::string share_url;        // that shared texts end with
-  std::string pelio_share_url;  // the pelio branch's own share page
+  std::string share_url;            // that shared texts end with
+  std::string pelio_share_url;      // the pelio branch's own share page
+  std::string iphone_download_url;  // the game's download page for iPhones
 
   void Describe(auto& io) {
     io.Required("maker_pay_url", MAKER_PAY_URL);
@@ -82,6 +83,7 @@ struct EditionConfig {
     io.Required("support_contact", support_contact);
     io.Optional("share_url", share_url);
     io.Optional("pelio_share_url", pelio_share_url);
+    io.Optional("iphone_download_url", iphone_download_url);
   }
 };
 

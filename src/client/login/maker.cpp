@@ -117,10 +117,10 @@ void Login::CheckMakerAccount() {
   const int zone = GetZoneInfo()->zone;
   const std::string account = core.Get<core::Me>().GetAccount();
   const host::EditionConfig& edition = game.host.config.edition;
-  if (IsNixaPackage()) {
-    const std::optional<BindRecord> record = CurrentBindRecord();
-    if (record) ExtraLoginBrivane();
-    if (record && record->check_all_zone) return;
+  // The two checks are apart: an edition of the social family may pay through the maker account as well.
+  const std::optional<BindRecord> record = IsNixaPackage() ? CurrentBindRecord() : std::nullopt;
+  if (record) ExtraLoginBrivane();
+  if (IsNixaPackage() && !(record && record->check_all_zone)) {
     const std::string* tools = Find(edition.GMTOOL_URL, core::PLATFORM_NIXA);
     const std::string url = MakeOrderedUrl(core.codecs, Text(tools ? *tools : "", TOOL_PATH),
                                            {{"api", "check_brivane_bind"}, {"zone", Text(zone)}, {"account", account}});

@@ -517,6 +517,31 @@ TEST_F(HubJourney, AHeldMonthlyCardIsClaimedOnceADay) {
   EXPECT_EQ(base().nMoney2 - diamonds, 30);
 }
 
+// A card's day is claimed once its last claim is today or later (a clock set back): it is offered again only when
+// that claim lies on an earlier day.
+TEST_F(HubJourney, AMonthlyCardClaimedTodayOrLaterIsNotOfferedAgain) {
+  struct Case {
+    Number claimedDaysAgo;
+    std::string button;
+    bool enabled;
+  };
+  for (const Case& c : {Case{1, "领 取", true}, Case{0, "已领取", false}, Case{-1, "已领取", false}}) {
+    SCOPED_TRACE(c.claimedDaysAgo);
+    if (host.IsRunning()) host.Kill();
+    const Record card{{"id", 1},
+                      {"lifetime", 30},
+                      {"start_time", Encode(Time::AddTime(START_TIME, {.days = -3}))},
+                      {"return_time", Encode(Time::AddTime(START_TIME, {.days = -c.claimedDaysAgo}))}};
+    Enter(Patched(PastGuideSave(), Record{{"activity", Record{{"recharge", Record{{"daily_return", List{card}}}}}}}));
+    Open(UI_ACTIVITY);
+    Select("月卡福利");
+    ASSERT_TRUE(IsOpen(UI_EVENTVIEW2)) << Screen();
+    EXPECT_EQ(TextOf(UI_EVENTVIEW2, "BtnItem1"), c.button);
+    EXPECT_EQ(At(UI_EVENTVIEW2, "BtnItem1").IsEnabled(), c.enabled);
+    EXPECT_EQ(TextOf(UI_EVENTVIEW2, "TxtItemDesc1"), "已购买，剩余27天");
+  }
+}
+
 // The hot mark stands only on a hot event that works now; the merged web entry carries its first event's.
 TEST_F(HubJourney, TheHotMarkStandsOnlyOnAHotEventThatWorks) {
   Login(PastGuideSave());

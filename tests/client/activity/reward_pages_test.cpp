@@ -104,6 +104,26 @@ TEST_F(RewardPages, TheVipWelfareListClaimsARowOnceADayAndSendsTheShortToTheMall
   EXPECT_EQ(CloseBox(), "当前奖励已领取，请不要重复领取！");
 }
 
+// A welfare row lights up from its own VIP level on: the rows need VIP 1, 3 and 6.
+TEST_F(RewardPages, AVipWelfareRowLightsUpAtItsOwnLevel) {
+  constexpr char LIT[] = "btn_size_6_9sprite 领取";
+  constexpr char SHORT[] = "btn_size_4_9sprite 领取";
+  struct Case {
+    int recharge;
+    std::vector<std::string> looks;
+  };
+  for (const Case& c : {Case{0, {SHORT, SHORT, SHORT}}, Case{60, {LIT, SHORT, SHORT}}, Case{1000, {LIT, LIT, SHORT}},
+                        Case{10000, {LIT, LIT, LIT}}}) {
+    SCOPED_TRACE(c.recharge);
+    Enter(PastGuideSave(Text(R"({"base": {"recharge": )", c.recharge, "}}")));
+    OpenPage(UI_EVENTVIEW19, Entry("special_event", {ClaimListPage{.nType = "vip_welfare"}}), 1);
+    const std::vector<std::string> rows = CellsOf(UI_EVENTVIEW19, "GrdContent");
+    ASSERT_THAT(rows, SizeIs(3));
+    for (int row = 0; row < 3; ++row) EXPECT_THAT(rows[row], testing::HasSubstr(c.looks[row])) << row;
+    Logout();
+  }
+}
+
 // Ten for a picture frame, twenty for a child's dress, thirty for a dress: with twelve held only the frame can be had.
 TEST_F(RewardPages, ACollectionOffersOnlyTheFirstRewardNotYetHeldAndLocksTheRest) {
   Enter(PastGuideSave(R"({"item": {"inventory": [{"id": 1001, "count": 12}]}})"));

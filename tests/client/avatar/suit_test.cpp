@@ -255,6 +255,24 @@ TEST_F(OutfitSlots, EachCellShowsWhatItHoldsAndAChoiceWithoutAnOutfitIsNotWorn) 
   EXPECT_FALSE(IsOpen(UI_SUIT));
 }
 
+// A slot bought while an outfit is chosen keeps that outfit chosen in the list built again.
+TEST_F(OutfitSlots, BuyingASlotKeepsTheChosenOutfit) {
+  Enter(Patched(FullSave(), Json(R"({"base": {"recharge": 300}})")));
+  Open(UI_SUIT);
+  const auto layer = [this](int cell, int tag) {
+    const standin::CellLayer shown = At(UI_SUIT, "GrdSuit").Layer(cell, tag);
+    return shown.object ? shown.Picture() + shown.Words() : "";
+  };
+  Tap("GrdSuit/1");
+  ASSERT_EQ(layer(1, 17), "image/ui/avatar/click_outline");
+  Tap("GrdSuit/3/4");
+  Tap("确定");
+  EXPECT_EQ(CloseBox(), "扩充成功！");
+  EXPECT_EQ(layer(4, 4), "image/ui/common/btn_size_6_9sprite扩充") << "the slot on sale moves on by one";
+  EXPECT_EQ(layer(1, 17), "image/ui/avatar/click_outline");
+  EXPECT_EQ(layer(1, 3), "image/ui/common/btn_size_6_9sprite搭配");
+}
+
 // Leaving with another outfit chosen asks whether to put it on; "恢复原装" leaves the outfit as it was, and one with a
 // piece used up in dyeing can't be put on.
 TEST_F(OutfitSlots, LeavingAsksBeforeAnotherOutfitIsPutOn) {

@@ -684,6 +684,26 @@ TEST_F(Wardrobe, NewCostumesAreMarkedUntilSeenAndListedUntilTheListCloses) {
   EXPECT_EQ(CloseBox(), "暂时没有新服饰解锁，您可以提升等级解锁更多服饰。");
 }
 
+// A level reached while the wardrobe is open gathers the new costumes again: the wine-red dress of level 10 is new at
+// the next check.
+TEST_F(Wardrobe, ALevelReachedWhileOpenBringsItsNewCostumes) {
+  Enter(PastGuideSave(R"({"base": {"level": 7}})"));
+  ui().SaveNewCostume({}, {.avatar_level = 7, .diy_level = 7});
+  Open(UI_AVATAR);
+  Wait({.seconds = 1});
+  ASSERT_FALSE(At(UI_AVATAR, "ImgNewCostume").IsVisible());
+  while (base().nLevel < 10) {
+    const Number toNextLevel = base().nMaxExp - base().nExp;
+    OnBoth([&](core::Core& side) { side.Get<core::Me>().AddExp(toNextLevel, game().Now()); });
+  }
+  Wait({.seconds = 1});
+  EXPECT_TRUE(At(UI_AVATAR, "ImgNewCostume").IsVisible());
+  Tap("BtnNewCostume");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "");
+  Tap("GrdSearch/0");
+  EXPECT_EQ(TextOf(UI_AVATAR, "TxtName"), "酒红丝绒裙");
+}
+
 // A costume of the base pose asks before it changes a posed body back; the shoot's best outfit is tried on at a touch.
 TEST_F(Wardrobe, APoseIsChangedOnlyWhenAskedAndTheShootsBestOutfitIsTriedOn) {
   files.AppendTo("/common/avatar/costume.csv", "199995,19,1,基本姿势裙,suit_common_7,,,,1,,,,,,,,,,,1,,,,,,,,,\n");

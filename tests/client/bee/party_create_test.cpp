@@ -67,6 +67,23 @@ TEST_F(PartyCreate, ATypeOfASingleCoinIsPricedInCash) {
   EXPECT_THAT(TextOf(UI_BEE_CREATE, "ImgCost"), testing::HasSubstr("money2_size_1"));
 }
 
+// A type priced in both moneys shows its cash alone, and still needs the diamonds too.
+TEST_F(PartyCreate, ATypeOfBothMoneysShowsItsCashAndNeedsBoth) {
+  files.Override("/common/bee/bee_type.csv",
+                 "id,cost_money1,cost_money2,need_hot,hold_count,reward_fame,icon,icon_hl\n"
+                 "1,100,50,,6,,image/ui/party/type_1,\n");
+  Enter(test::Patched(party::HostSave(), Json(R"({"base": {"money1": 100000, "money2": 10, "money3": 0}})")));
+  Tap("BtnFuncOpen");
+  Tap("BtnSelect1");
+  EXPECT_EQ(TextOf(UI_BEE_CREATE, "TxtCost"), "100");
+  EXPECT_EQ(TextOf(UI_BEE_CREATE, "ImgCost"), "image/ui/player/money1_size_1");
+  Tap("BtnThemeInput");
+  Type("星光夜");
+  EXPECT_EQ(Refusal().second, "您的钻石不足，无法完成本次支付！");
+  EXPECT_EQ(Sent("create_bee").size(), 0u);
+  EXPECT_TRUE(IsOpen(UI_BEE_CREATE));
+}
+
 // A type is asked for before a theme; a theme of blanks is a theme, and an empty notice gets the host's default.
 TEST_F(PartyCreate, ATypeAndAThemeAreNeededAndThePriceIsTheTypes) {
   Enter(party::HostSave());

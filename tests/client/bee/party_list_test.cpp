@@ -2,6 +2,7 @@
 // boxes of its row buttons and of the target edit.
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
+#include "client/ui/constants.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "party_support.h"
@@ -239,7 +240,8 @@ TEST_F(PartyList, TheOwnCardEntersAndItsNamesLeadBack) {
   EXPECT_THAT(Screen(), HasSubstr("*我的派对 (PageBee/1)"));
 }
 
-// Cancelling an application and quitting a party ask first, each in its own words.
+// Cancelling an application and quitting a party ask first, each in its own words, the quitting with both buttons
+// alike.
 TEST_F(PartyList, CancellingAndQuittingAskFirst) {
   core::BeeRecord applied = party::Held("APPLIED", party::STAYS, party::WEDNESDAY);
   applied.apply_list[ACCOUNT] = party::WEDNESDAY;
@@ -257,6 +259,9 @@ TEST_F(PartyList, CancellingAndQuittingAskFirst) {
   MyCard();
   Tap(Text("TbvMyBeeList/0/", QUIT));
   EXPECT_EQ(BoxText(), "您确定要退出派对吗？");
+  // Both of its buttons stand out alike.
+  EXPECT_EQ(At(UI_MSGBOX, "BtnButton2").Images().normal, BTN_SIZE_4);
+  EXPECT_EQ(At(UI_MSGBOX, "BtnButton3").Images().normal, BTN_SIZE_4);
   Tap("不了");
   EXPECT_EQ(Sent("bee_quit").size(), 0u);
   Tap(Text("TbvMyBeeList/0/", QUIT));

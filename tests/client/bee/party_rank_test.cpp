@@ -3,6 +3,7 @@
 #include "client/bee/bee.h"
 #include "client/bee/windows.h"
 #include "client/lbs/windows.h"
+#include "client/scene/scene.h"
 #include "client/ui/windows.h"
 #include "common/time.h"
 #include "party_support.h"
@@ -77,6 +78,19 @@ TEST_F(PartyRank, PartiesStandByHotThenByTimeAndTheOwnPartyShowsItsPlace) {
   Tap(Text("TbvMemberList/1/", RING));
   EXPECT_FALSE(IsOpen(UI_LBSDETAILINFO));
   EXPECT_EQ(TextOf(UI_BEE_RANK, "TxtName"), "派对主人");
+}
+
+// The scene's figures give way to the rank while it is open and come back when it closes.
+TEST_F(PartyRank, TheScenesFiguresGiveWayWhileTheRankIsOpen) {
+  party::PutParties(host, {Hot("A", "200001", 300, Ago(60))});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  ASSERT_FALSE(game().Get<Scene>().AreAllNpcHidden());
+  Open(UI_BEE_RANK, {});
+  EXPECT_TRUE(game().Get<Scene>().AreAllNpcHidden());
+  Tap("UI_BEE_RANK.BtnClose");
+  EXPECT_FALSE(IsOpen(UI_BEE_RANK));
+  EXPECT_FALSE(game().Get<Scene>().AreAllNpcHidden());
 }
 
 // Parties of equal hot gained at the same moment keep the order of the list, and one that never gained comes after
@@ -203,6 +217,72 @@ TEST_F(PartyRank, WithoutAPartyOfHerOwnTheRowsShowTheirPartsAndTheRulesAreWhole)
                   "奖励说明：\n第1名：3个派对惊喜包\n第2、3名：2个派对惊喜包\n第4-10名：1个派对惊喜包\n"
                   "（提示：需派对热力达到1000以上才能获得奖励、个人热力需达到200以上，才能得到哦，奖励会在派对结"
                   "束后2个小时内，通过“消息”发放给每位学员。）"));
+}
+
+// A host's portrait whose download failed keeps the loading mark over the placeholder for the rest of the opening,
+// and is not asked for again when the page comes back.
+TEST_F(PartyRank, AFailedPortraitKeepsItsLoadingMarkAndIsNotAskedAgain) {
+  enum { PORTRAIT = 1, LOADING };
+  party::PutParties(host, {Hot("A", "200001", 300, Ago(60)), Hot("B", "200002", 500, Ago(120))});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  host.web.ScriptOnce("album/200001-1", {.status = 404});
+  Open(UI_BEE_RANK, {});
+  Settle();
+  const auto asked = [this] {
+    return std::ranges::count_if(host.web.requested,
+                                 [](const std::string& url) { return url.find("album/200001-1") != url.npos; });
+  };
+  for (const char* page : {"", "PageRank/1", "PageRank/0"}) {
+    SCOPED_TRACE(page);
+    if (*page) Tap(page);
+    Settle();
+    const standin::Control& parties = At(UI_BEE_RANK, "TbvBeeList");
+    ASSERT_EQ(parties.Cells().size(), 2u);
+    EXPECT_EQ(parties.Layer(1, PORTRAIT).Picture(), "image/ui/player/base_pic_size_3");
+    EXPECT_EQ(parties.Layer(1, LOADING).Picture(), "image/ui/common/network_connect_size_3");
+    EXPECT_THAT(parties.Layer(0, PORTRAIT).Picture(), HasSubstr("album/200002-1-"));
+    EXPECT_EQ(parties.Layer(0, LOADING).Picture(), "");
+    EXPECT_EQ(asked(), 1);
+  }
+}
+
+// The party's total on the host's panel counts every member, one the server named without a brief too, though only
+// members with a brief are listed; a host without a brief leaves the others listed and no panel.
+TEST_F(PartyRank, TheTotalCountsMembersWithoutABriefAndAHostWithoutOneHasNoPanel) {
+  constexpr int NAME = 8;
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  struct Case {
+    std::string host, guest;
+    std::vector<std::string> listed;  // with a brief, in their order
+    bool panel;
+  };
+  const Case cases[] = {{"200002", "200006", {"200002", ACCOUNT}, true},
+                        {"200007", "200001", {"200001", ACCOUNT}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.host);
+    core::BeeRecord last = Hot("LAST", c.host, 100, Ago(300), {ACCOUNT, c.guest});
+    last.member_list.at(ACCOUNT).hot = 40;
+    last.member_list.at(ACCOUNT).hot_time = Ago(200);
+    last.member_list.at(c.guest).hot = 70;
+    last.member_list.at(c.guest).hot_time = Ago(250);
+    core::BeeInfoAnswer answer{.last = true, .last_bee = last};
+    answer.success = true;
+    answer.time = game().Now();
+    for (const std::string& account : c.listed) answer.player_info[account] = {.account = account, .name = account};
+    Receive(core::message::BEE_INFO, answer);
+    Open(UI_BEE_RANK, {.bLast = true, .nPage = 1});
+    const standin::Control& members = At(UI_BEE_RANK, "TbvMemberList");
+    ASSERT_EQ(members.Cells().size(), c.listed.size());
+    for (int i = 0; i < Count(c.listed); ++i) EXPECT_EQ(members.Layer(i, NAME).Words(), c.listed[i]) << i;
+    EXPECT_EQ(At(UI_BEE_RANK, "BeeTotal").IsVisible(), c.panel);
+    if (c.panel) {
+      EXPECT_EQ(TextOf(UI_BEE_RANK, "TxtSweat"), "210");
+      EXPECT_EQ(TextOf(UI_BEE_RANK, "TxtRankTips"), "您的排名：第2名");
+    }
+    ui().CloseWindow(UI_BEE_RANK);
+  }
 }
 
 // On the member page the host's panel shows her ring, the theme, the total and the type; each member's row carries

@@ -53,5 +53,36 @@ TEST_F(PartyRecordPages, EachPageShowsItsBackgroundItsListAndItsEmptyText) {
   }
 }
 
+// A page asked for is the page opened; without one, the rounds while one waits to be claimed, else her own page.
+TEST_F(PartyRecordPages, ItOpensOnThePageAskedForElseOnTheRoundsWhileOneWaits) {
+  struct Case {
+    std::optional<int> page;
+    bool waiting;
+    std::string tab;
+  };
+  const Case cases[] = {
+      {{}, true, "BtnThree"}, {{}, false, "BtnOne"}, {1, true, "BtnOne"}, {2, true, "BtnTwo"}, {3, false, "BtnThree"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.page.value_or(0) << c.waiting);
+    core::BeeRecord party = party::Held("R", party::STAYS, Time::AddTime(EVENING, {.seconds = -600}), {ACCOUNT});
+    party.game[core::BEE_GAME_TYPE_ANSWER].round = 1;
+    party.game[core::BEE_GAME_TYPE_ANSWER].begin_time = Time::AddTime(EVENING, {.seconds = -450});
+    if (c.waiting) {
+      party.member_list.at(ACCOUNT).right_list = {{.type = core::BEE_GAME_TYPE_ANSWER,
+                                                   .round = 1,
+                                                   .right_count = 1,
+                                                   .time = Time::AddTime(EVENING, {.seconds = -420})}};
+    }
+    party::PutParties(host, {party});
+    Login(party::HostSave());
+    ui().CloseOtherWindow();
+    Open(UI_BEE_RECORD, c.page);
+    for (const char* tab : {"BtnOne", "BtnTwo", "BtnThree"}) {
+      EXPECT_EQ(At(UI_BEE_RECORD, tab).IsEnabled(), tab != c.tab) << tab;
+    }
+    EXPECT_EQ(Visible("ImgRecordBg1"), c.tab == "BtnThree");
+  }
+}
+
 }  // namespace
 }  // namespace perlan::client

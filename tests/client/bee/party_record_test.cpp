@@ -133,6 +133,59 @@ TEST_F(PartyRecord, ADeedNamingSomebodyNotInThePartyIsLeftOut) {
               UnorderedElementsAre("闪耀的前辈进入了派对贡献了100点热力。", "派对主人进入了派对贡献了100点热力。"));
 }
 
+// Her own deeds on her page name only the other player, so they are listed though the party's answer named her
+// without a brief; every row that would name her is left out.
+TEST_F(PartyRecord, HerOwnDeedsNeedOnlyTheOtherPlayersBrief) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_FALSE(game().Get<Bee>().GetPlayerInfo(ACCOUNT));
+  core::BeeRecord party = party::Held("R", party::STAYS, Ago(1200), {ACCOUNT, GUEST});
+  party.praise_list[ACCOUNT][GUEST] = {.time = Ago(900), .hot = 10};
+  party.praise_list[GUEST][ACCOUNT] = {.time = Ago(840), .hot = 10};
+  party.gift_list[ACCOUNT] = {{.account = GUEST, .time = Ago(720)}};
+  party.gift_list[GUEST] = {{.account = ACCOUNT, .time = Ago(660)}};
+  party.remark_list[ACCOUNT] = {{.account = GUEST, .msg = "好看", .time = Ago(600), .hot = 20}};
+  party.remark_list[GUEST] = {{.account = ACCOUNT, .msg = "真美", .time = Ago(540), .hot = 20}};
+  party.game[core::BEE_GAME_TYPE_ANSWER].buy_list = {{.account = ACCOUNT, .time = Ago(480)}};
+  core::BeeInfoAnswer answer;
+  answer.success = true;
+  answer.time = game().Now();
+  answer.bee = party;
+  answer.player_info[party::STAYS] = {.account = party::STAYS, .name = "闪耀的前辈"};
+  answer.player_info[GUEST] = {.account = GUEST, .name = "街角的阿杰"};
+  Receive(core::message::BEE_INFO, answer);
+  Open(UI_BEE_RECORD, {});
+  EXPECT_THAT(Texts("TbvRecordList"),
+              ElementsAre("街角的阿杰：真美（评语消息）", "你对街角的阿杰：好看（评语消息）",
+                          "你给街角的阿杰赠送了派对心意盒。", "街角的阿杰赠送了派对心意盒给我。",
+                          "街角的阿杰赞了我一下。", "你赞了街角的阿杰一下。"));
+  Tap("BtnTwo");
+  EXPECT_THAT(Texts("TbvRecordList"),
+              UnorderedElementsAre("闪耀的前辈进入了派对贡献了100点热力。", "街角的阿杰进入了派对贡献了100点热力。"));
+}
+
+// A praise pushed while the record is open changes neither page until the record is opened again.
+TEST_F(PartyRecord, APushWhileOpenWaitsForTheNextOpening) {
+  party::PutParties(host, {party::Held("R", party::STAYS, Ago(1200), {ACCOUNT, GUEST})});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  Open(UI_BEE_RECORD, {});
+  ASSERT_THAT(Texts("TbvRecordList"), testing::IsEmpty());
+  core::BeeNotify praise;
+  praise.notify_type = "bee_praise";
+  praise.attach = GUEST;
+  praise.account = ACCOUNT;
+  praise.time = Ago(60);
+  Receive(core::message::NOTIFY_BEE_INFO, praise);
+  EXPECT_THAT(Texts("TbvRecordList"), testing::IsEmpty());
+  Tap("BtnTwo");
+  EXPECT_EQ(Texts("TbvRecordList").size(), 3u) << "the entries alone";
+  ui().CloseWindow(UI_BEE_RECORD);
+  Open(UI_BEE_RECORD, {});
+  EXPECT_THAT(Texts("TbvRecordList"), ElementsAre("街角的阿杰赞了我一下。"));
+}
+
 // The page of everything keeps the newest 300 deeds: with one more, the oldest entry into the party goes.
 TEST_F(PartyRecord, ThePageOfEverythingKeepsTheNewestThreeHundredDeeds) {
   struct Case {

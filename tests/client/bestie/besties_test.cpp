@@ -413,6 +413,31 @@ TEST_F(Besties, AnAnswerToAFormerBestiesRequestToPartIsRefused) {
   for (const std::string& fault : FindFaults(thirdHost)) ADD_FAILURE() << fault;
 }
 
+// The side unit's tree panel keeps what it showed once the relation has ended under it: the bestie left in the
+// scene sees the tree's name, health and level until she leaves.
+TEST_F(Besties, TheTreePanelKeepsItsTextsWhenThePairEnds) {
+  MakePair();
+  const auto panel = [this] {
+    std::vector<std::string> shown{b.host.windows.At(UI_LEFTUNIT.name, "TxtTreeName").Content(),
+                                   b.host.windows.At(UI_LEFTUNIT.name, "TxtHealth").Content()};
+    for (int i = 1; i <= 5; ++i)
+      shown.push_back(b.host.windows.At(UI_LEFTUNIT.name, Text("ImgBestieHealth", i)).Content());
+    return shown;
+  };
+  b.host.Wait(1);
+  const std::vector<std::string> before = panel();
+  ASSERT_EQ(before.at(0), "闺蜜树");
+  ASSERT_EQ(before.at(1), "健康值：80");
+  a.Tap("bestie");
+  a.Tap("强制解除");
+  a.Tap("解除");
+  SettleBoth();
+  ASSERT_FALSE(b.game().Get<Bestie>().GetBestieRecord());
+  b.host.Wait(1);
+  ASSERT_EQ(b.game().Get<Scene>().GetCurrentScene(), core::BESTIE_SCENE);
+  EXPECT_EQ(panel(), before);
+}
+
 TEST_F(Besties, PartingForDiamondsOrAfterALongAbsenceIsAtOnce) {
   MakePair();
   const Number diamonds =

@@ -18,6 +18,7 @@ namespace perlan::client {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 struct Friend {
   std::string account;
@@ -244,6 +245,35 @@ TEST_F(BestieEntryTest, APortraitThatComesInIsDrawnInItsRow) {
   EXPECT_FALSE(loaded.contains(3)) << "the loading mark goes";
   EXPECT_EQ(TextOf(UI_BESTIE, "TxtName"), "小兰");
   EXPECT_TRUE(At(UI_BESTIE, "AvtFriend").IsVisible());
+}
+
+// A portrait that fails keeps the default under the loading mark and leaves the chosen friend on the stage; her row
+// asks for it again the next time it is drawn, and then it comes in.
+TEST_F(BestieEntryTest, AFailedPortraitIsAskedForAgainWhenItsRowIsDrawn) {
+  const std::vector<Friend> friends{
+      {"200001", "小红", 3000, 30},
+      {"200002", "小兰", 1999, 30, 0, {}, "https://pictures.perlan.test/album/200002-1-?.jpg"}};
+  const auto asked = [this] {
+    return std::ranges::count_if(host.web.requested,
+                                 [](const std::string& url) { return HasText(url, "/album/200002-1-"); });
+  };
+  host.web.ScriptOnce("/album/200002-1-", {.status = 404, .delay = 5});
+  OpenEntry(friends);
+  Tap("TbvFriendList/1");
+  ASSERT_EQ(TextOf(UI_BESTIE, "TxtName"), "小兰");
+  Wait({.seconds = 6});
+  EXPECT_EQ(TextOf(UI_BESTIE, "TxtName"), "小兰") << "a portrait that failed chooses no row";
+  std::map<int, std::string> row = CellParts(At(UI_BESTIE, "TbvFriendList"), 1);
+  EXPECT_THAT(row.at(2), Not(HasSubstr("/album/")));
+  EXPECT_TRUE(row.contains(3));
+  EXPECT_EQ(asked(), 1);
+
+  Tap("TbvFriendList/0");
+  Settle();
+  EXPECT_EQ(asked(), 2);
+  row = CellParts(At(UI_BESTIE, "TbvFriendList"), 1);
+  EXPECT_THAT(row.at(2), HasSubstr("/album/200002-1-"));
+  EXPECT_FALSE(row.contains(3));
 }
 
 TEST_F(BestieEntryTest, AFriendEndedFromHerCardLeavesTheListAndTheStage) {

@@ -498,6 +498,8 @@ TEST_F(ChannelScreen, ChatBubblesAreLockedByGardenLevelBoughtWithCoinsAndWorn) {
   CloseBox();
   EXPECT_EQ(core().Get<core::Me>().GetCurChatPop(), 2);
   EXPECT_EQ(core().Get<core::Me>().GetGardenCoin(), 70);
+  Wait({.seconds = 1});
+  EXPECT_EQ(TextOf(UI_CHAT_POP, "TxtCount"), "70") << "the coin count follows the purchase";
   EXPECT_EQ(Sent("buy_chat_pop"), List{Value(2)});
 
   Tap("GridList/0");
@@ -506,6 +508,7 @@ TEST_F(ChannelScreen, ChatBubblesAreLockedByGardenLevelBoughtWithCoinsAndWorn) {
   bool reopened = false;
   Tap("BtnClose");
   Open(UI_CHAT_POP, {.fnReopen = [&] { reopened = true; }});
+  EXPECT_EQ(TextOf(UI_CHAT_POP, "TxtCount"), "70");
   Tap("BtnClose");
   EXPECT_TRUE(reopened);
 }

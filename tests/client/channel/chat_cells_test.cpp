@@ -46,14 +46,15 @@ TEST_F(ChatCells, EachLineIsDrawnByItsKindAndSide) {
   EXPECT_THAT(
       At(UI_CHANNELCHAT, "TbvPublicChatList").CellDetails(),
       testing::ElementsAre(
-          "TbvPublicChatList/0 0x0.1225: 1 image image/ui/chat/pic_shade at 0.92,0.5 scale -1 | "
-          "2 image image/ui/player/base_pic_size_3 at 0.92,0.5 scale -1 | "
-          "4 image image/ui/player/round_rank_1_size_3 at 0.92,0.5 scale -1 | "
-          "6 image image/ui/player/player_rank_1_size_2 at 0.86,0.8 scale -1 | "
-          "7 image image/ui/chat/pop_plain_right at 0.55,0.45 scale -1 | "
+          // On the right only the bubble's arrow is mirrored: the pictures and the words are drawn as they are.
+          "TbvPublicChatList/0 0x0.1225: 1 image image/ui/chat/pic_shade at 0.92,0.5 | "
+          "2 image image/ui/player/base_pic_size_3 at 0.92,0.5 | "
+          "4 image image/ui/player/round_rank_1_size_3 at 0.92,0.5 | "
+          "6 image image/ui/player/player_rank_1_size_2 at 0.86,0.8 | "
+          "7 image image/ui/chat/pop_plain_right at 0.55,0.45 | "
           "8 image image/ui/chat/pop_plain_arrow at 0.82,0.5 scale -1 | "
-          "10 text \"小星\" #87442B font 1 right at 0.8,0.2 scale -1 | "
-          "12 text \"我的话\" #87442B font 1 right at 0.55,0.6 scale -1",
+          "10 text \"小星\" #87442B font 1 right at 0.8,0.2 | "
+          "12 text \"我的话\" #87442B font 1 right at 0.55,0.6",
           Text("TbvPublicChatList/1 0x0.1225: ", left(3), badge(3, "plain_left"),
                "10 text \"送花\" #87442B font 1 left at 0.2,0.2 | "
                "12 text \"送花送给我一束玫瑰，满屋都是花香！\" #1E90FF font 1 left at 0.45,0.6 | "

@@ -4,6 +4,7 @@
 #include "client/guild/guild.h"
 #include "client/guild/windows.h"
 #include "client/reward/windows.h"
+#include "client/scene/scene.h"
 #include "client/task/task.h"
 #include "client/task/windows.h"
 #include "client/ui/windows.h"
@@ -241,6 +242,18 @@ TEST_F(Advisers, LoweringWithBothRumoursOffersTheChoice) {
   }
 }
 
+// With only the strong rumour held, its dialog opens at once for the rival's row (the weak one alone is the first
+// test's).
+TEST_F(Advisers, LoweringWithOnlyTheStrongRumourOpensItsDialogAtOnce) {
+  Join(R"({"base": {"level": 20}, "item": {"inventory": [{"id": 5004, "count": 0}, {"id": 5005, "count": 2}]}})");
+  Open(UI_GUILD_ADVISER_BAD, core::ADVISER_REWARD_ESTIMATE);
+  Tap("TbvGuildList/1/9");
+  EXPECT_FALSE(IsOpen(UI_MSGBOX));
+  ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER_ITEM));
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtName"), "独家爆料");
+  EXPECT_EQ(TextOf(UI_GUILD_ADVISER_ITEM, "TxtSellCount"), "1/2");
+}
+
 // Without a rumour to use, a rival is not lowered.
 TEST_F(Advisers, LoweringWithoutARumourIsNotOffered) {
   Join(R"({"base": {"level": 20}})");
@@ -271,6 +284,30 @@ TEST_F(Advisers, AnAcademyOffTheLadderIsToldToTryHarder) {
     ASSERT_TRUE(IsOpen(ladder));
     ASSERT_FALSE(Rows(ladder, "TbvGuildList").empty());
     EXPECT_EQ(TextOf(ladder, "TxtRankTip"), "您的学院未进入前20，要加油哟！");
+  }
+}
+
+// A ladder that comes empty says so; the current one and the last period's tell the academy to try harder.
+TEST_F(Advisers, AnEmptyLadderSaysSo) {
+  Join();
+  server.On(core::action::QUERY_ADVISER_LADDER, [this](core::AdviserType) {
+    server.Send(core::message::QUERY_ADVISER_LADDER, std::vector<core::AdviserLadderEntry>{});
+  });
+  server.On(core::action::QUERY_ADVISER_LADDER_HIS, [this](core::AdviserType) {
+    server.Send(core::message::QUERY_ADVISER_LADDER_HIS, std::vector<core::AdviserLadderEntry>{});
+  });
+  for (const WindowKey ladder :
+       {WindowKey(UI_GUILD_ADVISER_BAD), WindowKey(UI_GUILD_ADVISER_LADDER), WindowKey(UI_GUILD_ADVISER_HISTORY)}) {
+    SCOPED_TRACE(ladder.name);
+    ui().CloseOtherWindow();
+    if (ladder == UI_GUILD_ADVISER_BAD) Open(UI_GUILD_ADVISER_BAD, core::ADVISER_REWARD_DATE);
+    if (ladder == UI_GUILD_ADVISER_LADDER) Open(UI_GUILD_ADVISER_LADDER, core::ADVISER_REWARD_DATE);
+    if (ladder == UI_GUILD_ADVISER_HISTORY) Open(UI_GUILD_ADVISER_HISTORY, core::ADVISER_REWARD_DATE);
+    ASSERT_TRUE(IsOpen(ladder));
+    EXPECT_THAT(Rows(ladder, "TbvGuildList"), testing::IsEmpty());
+    EXPECT_FALSE(At(ladder, "ImgLoading").IsVisible());
+    EXPECT_TRUE(At(ladder, "TxtNoData").IsVisible());
+    if (ladder != UI_GUILD_ADVISER_BAD) EXPECT_EQ(TextOf(ladder, "TxtRankTip"), "您的学院未进入前20，要加油哟！");
   }
 }
 
@@ -555,6 +592,37 @@ TEST_F(Advisers, EachOpeningOfTheRecordsShowsItsOwnAnswer) {
     ui().CloseWindow(UI_GUILD_ADVISER_RECORD);
     Settle();
   }
+}
+
+// The ladder, the records and the lowering open over the advisers' screen, which keeps the scene's figures hidden
+// behind them, and each gives it back as it closes, reloaded, with the same star selected.
+TEST_F(Advisers, TheLadderTheRecordsAndTheLoweringOpenOverTheAdvisers) {
+  Join();
+  NextDay();
+  for (const auto& [button, window] :
+       std::initializer_list<std::pair<std::string_view, WindowKey>>{{"BtnRank", UI_GUILD_ADVISER_LADDER},
+                                                                     {"BtnRecord", UI_GUILD_ADVISER_RECORD},
+                                                                     {"TbvStarList/2/6", UI_GUILD_ADVISER_BAD}}) {
+    SCOPED_TRACE(button);
+    ui().CloseOtherWindow();
+    Open(UI_GUILD_ADVISER, std::nullopt);
+    Tap("TbvStarList/2");
+    ASSERT_EQ(TextOf(UI_GUILD_ADVISER, "TxtStarName"), "vud");
+    Tap(button);
+    ASSERT_TRUE(IsOpen(window));
+    EXPECT_TRUE(IsOpen(UI_GUILD_ADVISER));
+    EXPECT_TRUE(game().Get<Scene>().AreAllNpcHidden());
+    const size_t asked = Sent("query_adviser_favor").size();
+    Tap("BtnClose");
+    EXPECT_FALSE(IsOpen(window));
+    ASSERT_TRUE(IsOpen(UI_GUILD_ADVISER));
+    EXPECT_TRUE(game().Get<Scene>().AreAllNpcHidden());
+    EXPECT_EQ(Sent("query_adviser_favor").size() - asked, 1u) << "reopened, it loads again";
+    EXPECT_EQ(TextOf(UI_GUILD_ADVISER, "TxtStarName"), "vud");
+  }
+  ui().CloseOtherWindow();
+  Settle();
+  EXPECT_FALSE(game().Get<Scene>().AreAllNpcHidden());
 }
 
 // The records' mark tells of an attack not yet viewed.

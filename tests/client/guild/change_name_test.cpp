@@ -1,5 +1,7 @@
 #include "client/avatar/dressing.h"
 #include "client/guild/windows.h"
+#include "core/bestie/protocol.h"
+#include "core/me/me.h"
 
 namespace perlan::client {
 namespace {
@@ -52,6 +54,37 @@ TEST_F(SharedRename, AnAcademyRenameAfterTheFreeOneNeedsTheDiamonds) {
   EXPECT_EQ(TextOf(UI_GUILD_CHANGENAME, "TxtCost"), "300");
   Tap("BtnSure");
   EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+}
+
+// The tree's second rename is paid: its price stands in the tip and the cost panel, and it needs the diamonds; the
+// renames made so far go to the opener with the name.
+TEST_F(SharedRename, APaidTreeRenameShowsItsPriceAndNeedsTheDiamonds) {
+  Enter(PastGuideSave(R"({"base": {"money2": 10, "money3": 0}})"));
+  Receive(core::message::QUERY_BESTIE_INFO,
+          {.bestie_info = core::BestieRecord{.index = Value(7),
+                                             .first = ACCOUNT,
+                                             .second = "002002",
+                                             .tree = core::BestieTree{.health = 80, .change_name_count = 1},
+                                             .player_info = core::BestiePartner{.account = "002002", .name = "小月"}},
+           .time = server.Now()});
+  Settle();
+  OpenFor({.nType = TYPE_BESTIE, .sLastName = "友谊树"});
+  EXPECT_EQ(At(UI_GUILD_CHANGENAME, "TxtTips").Runs(),
+            (std::vector<host::TextRun>{
+                {.content = "本次改名需要"}, {.content = "20", .color = "#D95A2E"}, {.content = "钻"}}));
+  EXPECT_TRUE(At(UI_GUILD_CHANGENAME, "WndCost").IsVisible());
+  EXPECT_EQ(TextOf(UI_GUILD_CHANGENAME, "TxtCost"), "20");
+  EXPECT_FALSE(At(UI_GUILD_CHANGENAME, "TxtSure").IsVisible());
+  Tap("BtnSure");
+  EXPECT_EQ(CloseBox(), "您的钻石不足，无法完成本次支付！");
+  ASSERT_TRUE(IsOpen(UI_GUILD_CHANGENAME));
+
+  OnBoth([](core::Core& side) { side.Get<core::Me>().AddMoney3(10); });
+  Tap("BtnSure");
+  EXPECT_EQ(BoxText(), "确定将闺蜜树名修改为 友谊树 吗？") << "the starting name, unchanged, is asked for";
+  Tap("确定");
+  EXPECT_EQ(named, "友谊树");
+  EXPECT_EQ(renames, 1);
 }
 
 // Each mode has its title, tip and limit of six characters, asks in its own words and refuses an empty name in the

@@ -203,7 +203,11 @@ TEST_F(SendDialog, TheCountGoesUpToTheFlowersHeldAndNoMoreThan999) {
   Tap("BtnMax");
   EXPECT_EQ(Shown("TxtSellCount"), "999/999");
   EXPECT_FALSE(Enabled("BtnInc"));
-  ui().CloseWindow(UI_ITEM_SEND);
+  Tap("BtnSend");
+  EXPECT_EQ(CloseBox(), "送花成功");
+  const List sent = Sent("event_action");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(*sent[0].AsRecord()->Find("param"), Value(Record{{"item_id", 6222}, {"count", 999}}));
 
   Open(UI_ITEM_SEND, {.nItemId = 6221, .fnCallback = [this] { ++calledBack; }});
   EXPECT_EQ(Shown("TxtSellCount"), "1/2");
@@ -219,7 +223,7 @@ TEST_F(SendDialog, TheCountGoesUpToTheFlowersHeldAndNoMoreThan999) {
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "送花");
   EXPECT_EQ(BoxText(), "送花成功");
   EXPECT_FALSE(IsOpen(UI_ITEM_SEND));
-  EXPECT_EQ(calledBack, 1);
+  EXPECT_EQ(calledBack, 2);
 }
 
 }  // namespace

@@ -272,6 +272,29 @@ TEST_F(MakerAccount, AnOldPackageLogsInThroughTheBindOfItsOwnRole) {
   }
 }
 
+// An edition of the social family that also pays through the maker account asks the tools for that bind at every
+// entering, even once its social bind is confirmed and no social check is sent any more.
+TEST_F(MakerAccount, ASocialEditionThatPaysThroughTheMakerAsksForThatBindAtEveryEntering) {
+  host.config.edition.PAY_TO_BRIVANE_LIST = {"nixa"};
+  const auto checks = [this](bool withOem) {
+    return std::ranges::count_if(host.web.requested, [withOem](const std::string& url) {
+      return HasText(url, "check_brivane_bind") && HasText(url, "oem=") == withOem;
+    });
+  };
+  for (int entering = 1; entering <= 2; ++entering) {
+    SCOPED_TRACE(entering);
+    if (host.IsRunning()) host.Quit();
+    host.web.ScriptOnce("pkg_list", host.web.Json(Record{{"ret", 0}, {"login_way", 0}}));
+    Start();
+    Enter();
+    ASSERT_TRUE(core().Get<core::Me>().GetPlayer()) << Screen();
+    ASSERT_TRUE(game().Get<Client>().IsRavuOldPkg());
+    EXPECT_EQ(checks(false), 1) << "the social bind is confirmed at the first entering";
+    EXPECT_EQ(checks(true), entering);
+    Logout();
+  }
+}
+
 // The same edition on a home that keeps no maker accounts of its own, where the maker knows the sample one.
 class MakerSampleAccount : public Journey {
  protected:

@@ -80,6 +80,25 @@ TEST_F(TitleScreen, TheNoticesCloseOnTheirOwnButtons) {
   EXPECT_EQ(TextOf(UI_NOTICE, "TxtTitle"), "用户协议");
 }
 
+// Each notice stands on its own lines: its title at the top of the cell, a margin below the cell's edge, and its
+// content below, the spacing under the title and a margin above the cell's foot. Places are fractions of the cell.
+TEST_F(TitleScreen, EachNoticeShowsItsTitleAboveItsContent) {
+  StartAtTitle();
+  Tap("BtnUserRule");
+  ASSERT_TRUE(IsOpen(UI_NOTICE));
+  const auto& list = At(UI_NOTICE, "TbvNoticeList");
+  for (int cell = 0; cell < 4; ++cell) {
+    const host::Placement title = list.Layer(cell, 1).placement;
+    const host::Placement content = list.Layer(cell, 2).placement;
+    const Number height = title.height + content.height + 0.04;
+    EXPECT_NEAR(title.y * height, height - 0.01, 1e-9) << cell;
+    EXPECT_EQ(title.anchorY, 1) << cell;
+    EXPECT_NEAR(content.y * height, 0.01, 1e-9) << cell;
+    EXPECT_EQ(content.anchorY, 0) << cell;
+    EXPECT_NEAR(title.y * height - title.height - (content.y * height + content.height), 0.02, 1e-9) << cell;
+  }
+}
+
 TEST_F(TitleScreen, WithoutALastZoneTheBestOpenZoneIsShown) {
   const std::vector<std::pair<std::vector<int>, std::string>> cases{
       {{1, 2, 0}, "1区"}, {{3, 2, 0}, "3区"}, {{2, 3}, "1区"}, {{0}, "1区"}};

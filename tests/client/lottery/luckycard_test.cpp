@@ -1189,6 +1189,7 @@ TEST_F(FortuneCards, TheLimitedPageOpensWithTheEventOfItsSingleDraw) {
     bool open;
   };
   const Case cases[] = {{164, "2035-12-31", true}, {164, "2025-06-01", false}, {165, "2035-12-31", false}};
+  std::map<bool, std::set<int>> waiting;
   const Record sample = *Json(*files.GetSetting("/server/events.json")).AsRecord();
   for (const auto& [eventType, endDate, open] : cases) {
     SCOPED_TRACE(testing::Message() << eventType << " " << endDate);
@@ -1203,7 +1204,11 @@ TEST_F(FortuneCards, TheLimitedPageOpensWithTheEventOfItsSingleDraw) {
     EXPECT_EQ(game().Get<Item>().CheckLotteryTypeIsActive(165), open);
     EXPECT_TRUE(game().Get<Item>().CheckLotteryTypeIsActive(core::LOTTERY_TYPE_MONEY2))
         << "the classic page is always open";
+    waiting[open].insert(game().Get<Item>().GetLuckyCardCount());
   }
+  // Nothing drawn on it yet, the open page adds its free turn to those waiting; a closed page adds none.
+  ASSERT_EQ(waiting[true].size(), 1u);
+  EXPECT_EQ(waiting[false], std::set<int>{*waiting[true].begin() - 1});
 }
 
 // Once she knows the player's sign, the witch says random lines: the bubble pops up in 0.2 s, stays 7.5 s and shrinks

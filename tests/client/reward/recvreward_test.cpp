@@ -106,7 +106,7 @@ TEST_F(Rewards, AZeroAmountIsSkippedButAnAdvisersFavourIsShownAsGiven) {
       (std::vector<std::pair<std::string, std::string>>{{"image/ui/common/friendly_reward_size_2", "vud友好度×0"}}));
 }
 
-// The frame grows from nothing in half a second, and the light behind it turns a whole round in four.
+// The frame grows from nothing in half a second, and the light behind it turns a whole round every four.
 TEST_F(Rewards, TheFrameGrowsAndTheLightTurnsAsItOpens) {
   ui().OpenWindow(UI_RECVREWARD, {{.nMoney1 = 10}});
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
@@ -121,6 +121,11 @@ TEST_F(Rewards, TheFrameGrowsAndTheLightTurnsAsItOpens) {
   EXPECT_EQ(At(UI_RECVREWARD, "ImgBackLight").rotation(), 0);
   host.Wait(0.1);
   EXPECT_EQ(At(UI_RECVREWARD, "ImgBackLight").rotation(), 360);
+  // It goes on turning, a round every 4 seconds, for as long as the pop-up shows.
+  host.Wait(4);
+  EXPECT_EQ(At(UI_RECVREWARD, "ImgBackLight").rotation(), 720);
+  host.Wait(8);
+  EXPECT_EQ(At(UI_RECVREWARD, "ImgBackLight").rotation(), 1440);
 }
 
 // Nothing to show opens nothing, and what was to follow follows at once.

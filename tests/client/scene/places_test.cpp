@@ -10,6 +10,7 @@
 #include "core/draw/draw.h"
 #include "core/garden/social_protocol.h"
 #include "core/guild/guild.h"
+#include "core/guild/interview_protocol.h"
 #include "core/player/protocol.h"
 #include "core/relation/constants.h"
 #include "core/scene_effect/protocol.h"
@@ -392,6 +393,28 @@ TEST_F(Places, TheInterviewStudioOpensWhenAnInterviewBeginsWhileThePlayerIsThere
   EXPECT_TRUE(CanTap("door/studio_live")) << Screen();
 }
 
+// A booking whose answer cannot be read is dropped: the studio opened for it shuts again on the next frame.
+TEST_F(Places, TheInterviewStudioShutsWhenTheInterviewEndsWhileThePlayerIsThere) {
+  server.On(core::action::BEGIN_INTERVIEW, [] {});
+  Enter(PastGuideSave(R"({"base": {"level": 20}})"));
+  ASSERT_TRUE(game().Get<Guild>().RequestJoinGuild("903001"));
+  Settle();
+  ui().CloseOtherWindow();
+  GoTo("bj_wudaokou");
+  const std::optional<core::InterviewTheme> theme = game().Get<Guild>().GetCurThemeInfo();
+  ASSERT_TRUE(theme);
+  ASSERT_TRUE(game().Get<Guild>().StartInterview(theme->id));
+  Settle();
+  ui().CloseOtherWindow();
+  Settle();
+  ASSERT_TRUE(CanTap("door/studio_live")) << Screen();
+  Tolerate("begin_interview");
+  server.SendRaw("begin_interview", Json(R"({"seed": "none"})"));
+  Settle();
+  ASSERT_FALSE(core().Get<core::Guild>().GetCurInterview());
+  EXPECT_FALSE(CanTap("door/studio_live")) << Screen();
+}
+
 // The sample's lucky-cat time began long before the journeys' start; its bubble opens the draw.
 TEST_F(Places, TheLuckyCatAppearsOnceItsTimeHasCome) {
   Enter();
@@ -527,6 +550,36 @@ TEST_F(Places, TheStarInLosAngelesOffersASecondChild) {
   EXPECT_EQ(fame, 800);
   Wait({.seconds = 1});
   EXPECT_EQ(bubble(), "hidden") << "she stays, without her bubble";
+}
+
+// She waits in Los Angeles only for a player with exactly one child whose first adoption's story (or its other
+// version's) is over.
+TEST_F(Places, TheStarInLosAngelesWaitsOnlyForAPlayerWithOneChild) {
+  const std::string child = R"({"base": {"name": "小米", "sex": 1, "level": 30, "growup": true, "sort": 1}})";
+  const std::string second = R"({"base": {"name": "小麦", "sex": 2, "level": 1, "sort": 2}})";
+  struct Case {
+    std::string babies;
+    Record task;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"", Record{{"id", 100320}, {"count", 1}}, false},
+      {child, Record{{"id", 100320}, {"count", 1}}, true},
+      {child + ", " + second, Record{{"id", 100320}, {"count", 1}}, false},
+      {child, Record{{"id", 100320}, {"active", true}, {"sub", List{Record{{"id", 1}}}}}, false},
+      {child, Record{{"id", 100320}, {"active", true}}, true},
+      {child, Record{{"id", 100322}, {"count", 1}}, true},
+  };
+  for (int i = 0; i < Count(cases); ++i) {
+    const auto& [babies, task, waits] = cases[i];
+    Value save = PastGuideSave(Text(R"({"baby": {"list": [)", babies, "]}}"));
+    save.AsRecord()->Find("task")->AsRecord()->Find("list")->AsList()->push_back(task);
+    Enter(save);
+    GoTo("los_angeles");
+    const standin::Scenes::Thing* star = host.scenes.Named("npc/217");
+    EXPECT_EQ(star && star->bubble == "image/scene/obj/img_baby_feeding", waits) << "case " << i;
+    Logout();
+  }
 }
 
 TEST_F(Places, TheAwardsHallDressesTheFirstGuideStepAndHasNoWayToHollywood) {

@@ -124,6 +124,20 @@ TEST_F(Travel, APaidSceneIsBoughtOnceAndTheNextLoginStartsWhereThePlayerLeft) {
   EXPECT_EQ(Here(), "maldives_beach");
 }
 
+// Bound and paid diamonds together pay for a scene; one short of its price, the shortage box comes and nothing is
+// bought.
+TEST_F(Travel, APaidSceneOneDiamondShortOfItsPriceIsNotBought) {
+  Enter(PastGuideSave(R"({"base": {"money2": 30, "money3": 29}})"));
+  Tap("plane");
+  Tap("其他城市");
+  Tap("list/2");
+  Tap("确定");
+  EXPECT_EQ(BoxText(), "您的钻石不足，无法完成本次支付！");
+  EXPECT_TRUE(core().Get<core::Me>().IsUnboughtScene("maldives_beach"));
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, 59);
+  EXPECT_EQ(Here(), "sh_new_world");
+}
+
 TEST_F(Travel, TheTravelScreenNamesBothEndsAndReportsItsEndOnce) {
   Enter();
   int arrived = 0;

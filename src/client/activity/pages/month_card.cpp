@@ -11,6 +11,7 @@
 #include "core/activity/record.h"
 #include "core/ibshop/ibshop.h"
 #include "core/me/me.h"
+#include "core/shared/daily_count.h"
 #include "core/view.h"
 
 namespace perlan::client {
@@ -49,6 +50,11 @@ class MonthCardView final : public Window {
     return Time::CompareDay(Time::AddTime(card.tbStartTime, {.days = static_cast<Number>(card.nLifetime)}), game.Now());
   }
 
+  // A claim on a later day than today (a clock set back) counts as today's, as the hub's hint counts it.
+  bool ClaimedToday(const core::MonthCard& card) const {
+    return !core::IsNewDay(card.tbReturnTime, game.Now(), core::Resets::OnLaterDay);
+  }
+
   void ShowSlot(int slot) const {
     const auto button = Bind<Button>("BtnItem", slot);
     const std::string text = Text("TxtItemDesc", slot);
@@ -64,7 +70,7 @@ class MonthCardView final : public Window {
       return SetTxt(text, "福利到期，请续购");
     }
     SetTxt(text, Text("已购买，剩余", left, "天"));
-    if (card->ReturnedOn(game.Now())) {
+    if (ClaimedToday(*card)) {
       button.SetLabel("已领取");
       button.SetEnabled(false);
       return;
@@ -80,7 +86,7 @@ class MonthCardView final : public Window {
       if (const auto hub = entry_->host.lock()) hub->CloseHub();
       return;
     }
-    if (card->ReturnedOn(game.Now())) return;
+    if (ClaimedToday(*card)) return;
     const core::RechargeGoods* goods = core.Get<core::IbShop>().GetRechargeSetting(GoodsOf(slot));
     if (game.Get<Activity>().EventAction(entry_->nType, entry_->nId, Value(GoodsOf(slot)))) {
       game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nMoney2 = goods ? goods->daily_money2 : 0}});

@@ -12,6 +12,7 @@
 #include "common/math.h"
 #include "core/share/share.h"
 #include "core/view.h"
+#include "host/config.h"
 
 namespace perlan::client {
 namespace {
@@ -30,7 +31,6 @@ constexpr std::array<ZoomPreset, 3> ZOOM_PRESETS{{
 
 constexpr std::array<std::string_view, 3> RECHARGE_FREE_IMAGE_LIST{
     "image/ui/activity/recharge_free_1", "image/ui/activity/recharge_free_2", "image/ui/activity/recharge_free_3"};
-constexpr std::string_view IPHONE_DOWNLOAD_URL = "https://apps.apple.com/app/perlan";
 constexpr std::string_view SNAPSHOT = "share_snapshot.jpg";
 constexpr int MOMENTS = 1;
 constexpr int NIXA_APP = 2;
@@ -78,7 +78,8 @@ class FreeOrderImage final : public Window, public ShareSource {
   ShareContent GenerateShareContent(std::string_view channel, int platform) override {
     std::string text = "我正在#珀岚学院#享受免费买买买的活动，快来和我一起享受肆意购物的快乐吧~ ";
     if (platform != NIXA_APP) {
-      text += Text(" 安卓手机下载链接：", game.Get<Share>().ShareUrl(), " 苹果手机下载链接：", IPHONE_DOWNLOAD_URL);
+      text += Text(" 安卓手机下载链接：", game.Get<Share>().ShareUrl(), " 苹果手机下载链接：",
+                   game.host.config.edition.iphone_download_url);
     }
     return {snapshot(channel, platform), std::move(text)};
   }

@@ -71,7 +71,9 @@ class BeeBuyGameLog final : public Window {
     const std::optional<std::string> portrait =
         row->brief.portrait ? portraits_.Get(row->brief.account, *row->brief.portrait) : std::nullopt;
     cell.SetImageObj(TAG_PORTRAIT, portrait.value_or("image/ui/player/base_pic_size_3"));
-    if (row->brief.portrait && portraits_.State(row->brief.account) == PORTRAIT_DOWNLOADING) {
+    // A download that failed is not tried again in this opening, and its mark stays.
+    if (const PortraitState state = portraits_.State(row->brief.account);
+        row->brief.portrait && (state == PORTRAIT_DOWNLOADING || state == PORTRAIT_FAILED)) {
       cell.SetImageObj(TAG_LOADING, "image/ui/common/network_connect_size_3");
     }
     cell.SetImageObj(TAG_FRAME, index == selected_ ? "image/ui/common/frame_size_21_sl_9sprite"

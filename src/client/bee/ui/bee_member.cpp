@@ -142,7 +142,9 @@ class BeeMember final : public Window, public BeeMemberApi {
     const std::optional<std::string> portrait =
         row->brief.portrait ? portraits_.Get(row->account, *row->brief.portrait) : std::nullopt;
     cell.SetBtnObj(TAG_PORTRAIT, {portrait.value_or("image/ui/player/base_pic_size_3")});
-    if (portraits_.State(row->account) == PORTRAIT_DOWNLOADING) {
+    // A download that failed is not tried again in this opening, and its mark stays.
+    if (const PortraitState state = portraits_.State(row->account);
+        state == PORTRAIT_DOWNLOADING || state == PORTRAIT_FAILED) {
       cell.SetImageObj(TAG_LOADING, "image/ui/common/network_connect_size_3");
     }
     cell.SetImageObj(TAG_RING, Text("image/ui/player/round_rank_", row->brief.rank, "_size_3"));

@@ -68,6 +68,7 @@ class BeeRecord final : public Window, public BeeRecordApi {
     built_ = true;
     for (auto& [page, rows] : rows_) rows.clear();
     const std::string& self = core.Get<core::Me>().GetAccount();
+    // A row that would name a player without a brief is left out; her own rows on her page name only the other.
     const auto name = [this](const std::string& account) -> std::optional<std::string> {
       const BeePlayerInfo* brief = game.Get<Bee>().GetPlayerInfo(account);
       return brief ? std::optional(brief->name) : std::nullopt;
@@ -102,41 +103,42 @@ class BeeRecord final : public Window, public BeeRecordApi {
       for (const auto& [target, praise] : praised) {
         const std::optional<std::string> a = name(praiser);
         const std::optional<std::string> b = name(target);
-        if (!a || !b) continue;
         if (praiser == self) {
-          add(PAGE_MINE, praise.time, Text("你赞了", *b, "一下。"));
+          if (b) add(PAGE_MINE, praise.time, Text("你赞了", *b, "一下。"));
         } else if (target == self) {
-          add(PAGE_MINE, praise.time, Text(*a, "赞了我一下。"));
+          if (a) add(PAGE_MINE, praise.time, Text(*a, "赞了我一下。"));
         }
-        if (praise.hot > 0) add(PAGE_ALL, praise.time, Text(*a, "赞了", *b, "一下，贡献了", praise.hot, "点热力。"));
+        if (praise.hot > 0 && a && b) {
+          add(PAGE_ALL, praise.time, Text(*a, "赞了", *b, "一下，贡献了", praise.hot, "点热力。"));
+        }
       }
     }
     for (const auto& [receiver, gifts] : party->gift_list) {
       for (const core::BeeGiftEntry& gift : gifts) {
         const std::optional<std::string> r = name(receiver);
         const std::optional<std::string> s = name(gift.account);
-        if (!r || !s) continue;
         if (receiver == self) {
-          add(PAGE_MINE, gift.time, Text(*s, "赠送了派对心意盒给我。"));
+          if (s) add(PAGE_MINE, gift.time, Text(*s, "赠送了派对心意盒给我。"));
         } else if (gift.account == self) {
-          add(PAGE_MINE, gift.time, Text("你给", *r, "赠送了派对心意盒。"));
+          if (r) add(PAGE_MINE, gift.time, Text("你给", *r, "赠送了派对心意盒。"));
         }
-        add(PAGE_ALL, gift.time,
-            Text(*s, "赠送了派对心意盒给", *r, "，贡献了", core::BEE_SEND_GIFT_REWARD_HOT, "点热力。"));
+        if (r && s) {
+          add(PAGE_ALL, gift.time,
+              Text(*s, "赠送了派对心意盒给", *r, "，贡献了", core::BEE_SEND_GIFT_REWARD_HOT, "点热力。"));
+        }
       }
     }
     for (const auto& [writer, remarks] : party->remark_list) {
       for (const core::BeeRemarkEntry& remark : remarks) {
         const std::optional<std::string> w = name(writer);
         const std::optional<std::string> t = name(remark.account);
-        if (!w || !t) continue;
         const std::string masked = game.Get<Chat>().FilterText(remark.msg);
         if (writer == self) {
-          add(PAGE_MINE, remark.time, Text("你对", *t, "：", masked, "（评语消息）"));
+          if (t) add(PAGE_MINE, remark.time, Text("你对", *t, "：", masked, "（评语消息）"));
         } else if (remark.account == self) {
-          add(PAGE_MINE, remark.time, Text(*w, "：", masked, "（评语消息）"));
+          if (w) add(PAGE_MINE, remark.time, Text(*w, "：", masked, "（评语消息）"));
         }
-        if (remark.hot > 0) {
+        if (remark.hot > 0 && w && t) {
           add(PAGE_ALL, remark.time, Text(*w, "对", *t, "的装扮精美的点评了一番，贡献了", *remark.hot, "点热力。"));
         }
       }

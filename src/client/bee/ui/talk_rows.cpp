@@ -37,7 +37,13 @@ enum Tag {
 
 constexpr char BROWN[] = "#87442B";
 
+// The right side's objects stand where the left side's would in a mirror, but are drawn as they are.
 Placement Side(bool right, Number x, Number y, Number scale = 1) {
+  return {.x = right ? 1 - x : x, .y = y, .scale = scale};
+}
+
+// The bubble's arrow and adornment, and the horn, are drawn mirrored on the right.
+Placement Mirrored(bool right, Number x, Number y, Number scale = 1) {
   return {.x = right ? 1 - x : x, .y = y, .scale = right ? -scale : scale};
 }
 
@@ -74,8 +80,8 @@ void DrawTalkRow(Game& game, const Cell& cell, const TalkRow& row, PortraitLoade
   if (bubble) {
     // The style's pictures come with their folder.
     cell.SetImageObj(TAG_BUBBLE, own ? row.pop.img_frame_right : row.pop.img_frame_left, Side(own, 0.45, 0.45));
-    if (row.pop.img_arrow) cell.SetImageObj(TAG_ARROW, *row.pop.img_arrow, Side(own, 0.18, 0.5));
-    if (row.pop.img_adorn) cell.SetImageObj(TAG_ADORN, *row.pop.img_adorn, Side(own, 0.7, 0.2));
+    if (row.pop.img_arrow) cell.SetImageObj(TAG_ARROW, *row.pop.img_arrow, Mirrored(own, 0.18, 0.5));
+    if (row.pop.img_adorn) cell.SetImageObj(TAG_ADORN, *row.pop.img_adorn, Mirrored(own, 0.7, 0.2));
   } else {
     cell.SetImageObj(TAG_BUBBLE, "image/ui/common/frame_size_7_9sprite", Side(own, 0.45, 0.45));
   }

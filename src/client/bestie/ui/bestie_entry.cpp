@@ -166,6 +166,8 @@ class BestieEntry final : public Window {
 
   void DrawRow(const Cell& cell, int index) {
     const FriendRow& row = (*rows_)[index];
+    // A portrait that failed is asked for again each time its row is drawn.
+    if (portraits_.State(row.sAccount) == PORTRAIT_FAILED) portraits_.Forget(row.sAccount);
     cell.SetImageObj(TAG_BACKGROUND, selected_ == index ? "image/ui/common/frame_size_4_hl_9sprite"
                                                         : "image/ui/common/frame_size_4_9sprite");
     DrawPlayerRow(game, portraits_, cell, ROW_LOOK,
@@ -264,8 +266,10 @@ class BestieEntry final : public Window {
 
   Table friends_ = Bind<Table>("TbvFriendList");
   Podium podium_{*this};
-  // Each portrait that comes in puts the first row back on the stage, even when none was chosen.
-  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_MIDDLE, [this](const std::string&) {
+  // Each portrait that comes in puts the first row back on the stage, even when none was chosen; one that failed
+  // changes nothing until its row is drawn again.
+  PortraitLoader portraits_{*this, game.Get<Ui>().PHOTO_SIZE_MIDDLE, [this](const std::string& account) {
+                              if (portraits_.State(account) != PORTRAIT_SUCCEEDED) return;
                               friends_.ReloadData();
                               selected_.reset();
                               SelectPlayer(0);

@@ -65,7 +65,13 @@ constexpr Number FUNC_SPACING = 0.09;
 
 constexpr std::array<const char*, 2> TABLES{"TbvPublicChatList", "TbvGuildChatList"};
 
+// The right side's objects stand where the left side's would in a mirror, but are drawn as they are.
 Placement Side(bool right, Number x, Number y, Number scale = 1) {
+  return {.x = right ? 1 - x : x, .y = y, .scale = scale};
+}
+
+// The bubble's arrow and adornment, and the horn, are drawn mirrored on the right.
+Placement Mirrored(bool right, Number x, Number y, Number scale = 1) {
   return {.x = right ? 1 - x : x, .y = y, .scale = right ? -scale : scale};
 }
 
@@ -301,8 +307,8 @@ class ChannelChat final : public Window, public ChannelChatApi {
     DrawFrame(cell, entry, right, true);
     // The style's pictures come with their folder.
     cell.SetImageObj(TAG_BUBBLE, right ? pop.img_frame_right : pop.img_frame_left, Side(right, 0.45, 0.45));
-    if (pop.img_arrow) cell.SetImageObj(TAG_ARROW, *pop.img_arrow, Side(right, 0.18, 0.5));
-    if (pop.img_adorn) cell.SetImageObj(TAG_ADORN, *pop.img_adorn, Side(right, 0.7, 0.2));
+    if (pop.img_arrow) cell.SetImageObj(TAG_ARROW, *pop.img_arrow, Mirrored(right, 0.18, 0.5));
+    if (pop.img_adorn) cell.SetImageObj(TAG_ADORN, *pop.img_adorn, Mirrored(right, 0.7, 0.2));
     const std::string name =
         right ? entry.sName
               : game.Get<Chat>().FilterText(game.Get<Relation>().GetFriendRemark(entry.sAccount, entry.sName));
@@ -312,7 +318,7 @@ class ChannelChat final : public Window, public ChannelChatApi {
     cell.SetTextObj(TAG_MSG, game.Get<Chat>().FilterText(entry.sMsg), {.color = effect ? BLUE : BROWN, .align = align},
                     Side(right, 0.45, 0.6));
     if (entry.bHorn) {
-      cell.SetImageObj(TAG_HORN, "image/ui/item/collect_stuff_icon_46_size_1", Side(right, 0.5, 0.2, 0.7));
+      cell.SetImageObj(TAG_HORN, "image/ui/item/collect_stuff_icon_46_size_1", Mirrored(right, 0.5, 0.2, 0.7));
       cell.SetTextObj(TAG_WORLD, "世界", {.color = BROWN}, Side(right, 0.55, 0.2));
     }
     if (entry.nPresentId) {

@@ -65,13 +65,16 @@ class GuildAdviser final : public Window, public GuildAdviserApi {
     Bind<Button>("BtnRecord").SetEnabled(false);
     SetVisible("ImgRecordNotify", game.Get<Guild>().CheckAttackedIsNew());
     list_.OnTouch([this](int index) { SelectStar(index + 1); });
+    // The lowering, like the ladder and the records, opens over this screen, which each of them opens again as it
+    // closes.
     list_.OnCellButton([this](int index, int tag) {
       SelectStar(index + 1);
       if (index >= Count(stars_)) return;
-      if (tag == TAG_LOWER)
-        return LeaveFor(
-            [type = stars_[index].type](Game& game) { game.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_BAD, type); });
-      if (tag == TAG_RAISE) Raise(stars_[index].type);
+      if (tag == TAG_LOWER) {
+        game.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_BAD, stars_[index].type);
+      } else if (tag == TAG_RAISE) {
+        Raise(stars_[index].type);
+      }
     });
     OnClick("BtnClose", [this] { LeaveFor([](Game& game) { game.Get<Ui>().OpenWindow(UI_GUILD_HOME); }); });
     OnClick("BtnGuide", [this] {
@@ -79,16 +82,14 @@ class GuildAdviser final : public Window, public GuildAdviserApi {
     });
     OnClick("BtnRank", [this] {
       if (const std::optional<core::AdviserType> type = SelectedType()) {
-        LeaveFor([type = *type](Game& game) { game.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_LADDER, type); });
+        game.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_LADDER, *type);
       }
     });
     OnClick("BtnRecord", [this] {
       const bool attacked = game.Get<Guild>().CheckAttackedIsNew();
       const core::AdviserType type = SelectedType().value_or(core::ADVISER_REWARD_ESTIMATE);
       if (attacked) game.Get<Guild>().SaveViewAttackedTime();
-      LeaveFor([type, attacked](Game& game) {
-        game.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_RECORD, {.nType = type, .nPage = attacked ? 3 : 2});
-      });
+      game.Get<Ui>().OpenWindow(UI_GUILD_ADVISER_RECORD, {.nType = type, .nPage = attacked ? 3 : 2});
     });
     OnClick("BtnInfo", [this] { OpenHall(false); });
     OnClick("BtnTotal", [this] { OpenHall(true); });

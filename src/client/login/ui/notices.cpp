@@ -57,12 +57,14 @@ class NoticeList : public Window {
     const Size title = Title(i);
     const Size content = Content(i);
     const Number height = title.height + content.height + 2 * MARGIN + SPACING;
+    // The title hangs a margin below the cell's top and the content stands a margin above its foot; places are
+    // fractions of the cell.
     cell.SetTextObj(
         1, entries_[i].title, {TEXT_COLOR, TITLE_FONT},
-        {.x = 0, .y = height - MARGIN, .anchorX = 0, .anchorY = 1, .width = title.width, .height = title.height});
+        {.x = 0, .y = 1 - MARGIN / height, .anchorX = 0, .anchorY = 1, .width = title.width, .height = title.height});
     cell.SetTextObj(
         2, entries_[i].content, {TEXT_COLOR, CONTENT_FONT},
-        {.x = 0, .y = MARGIN, .anchorX = 0, .anchorY = 0, .width = content.width, .height = content.height});
+        {.x = 0, .y = MARGIN / height, .anchorX = 0, .anchorY = 0, .width = content.width, .height = content.height});
   }
 
   std::vector<NoticeEntry> entries_;

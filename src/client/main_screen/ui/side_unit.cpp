@@ -315,7 +315,8 @@ class SideUnit final : public Window, public LeftUnitApi {
       return panel.Hide();
     }
     panel.Show();
-    if (!game.Get<Bestie>().GetBestieInfo()) return;
+    // Without a pair's record, not yet come or ended, the panel keeps what it showed.
+    if (!game.Get<Bestie>().GetBestieRecord()) return;
     std::string_view name = "你们还没有种树";
     int health = 0;
     if (const core::BestieTree* tree = game.Get<Bestie>().GetBestieTree()) {

@@ -177,7 +177,14 @@ class RecvReward final : public Window {
     rest_ = args.tbReward;
     OnClick("BtnOk", [this] { game.Get<Ui>().OpenWindow(UI_RECVREWARD, {rest_, callback_}); });
 
-    Bind("ImgBackLight").RotateTo(360, LIGHT_TURN_SECONDS);
+    // The light turns a full round every 4 seconds for as long as the pop-up shows: each round is its own turn, set
+    // off by a timer, so that no chain of turns holds up the player.
+    const Control light = Bind("ImgBackLight");
+    light.RotateTo(360, LIGHT_TURN_SECONDS);
+    SetTimer(LIGHT_TURN_SECONDS, [light, turns = 1]() mutable {
+      light.RotateTo(360 * ++turns, LIGHT_TURN_SECONDS);
+      return true;
+    });
     Hide("ImgRewardExtra");
     const Control frame = Bind("ImgFrame");
     frame.SetScale(0);
