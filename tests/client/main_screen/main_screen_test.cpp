@@ -124,6 +124,23 @@ TEST_F(MainScreenJourney, TheCashRollsToItsNewNumberInASecond) {
   EXPECT_EQ(Top("TxtMoney1"), Text(cash + 100));
 }
 
+// The small number follows the energy also while hidden: shown again at four points, it rolls from the last figure.
+TEST_F(MainScreenJourney, TheSmallEnergyNumberRollsFromTheLastFigure) {
+  Enter();
+  ASSERT_GT(base().nEnergy, 50);
+  const TimeStamp now = game().Now();
+  OnBoth([now](core::Core& side) { side.me.CostEnergy(side.me.GetBaseAttrib().nEnergy - 50, now); });
+  Wait({.seconds = 2});
+  EXPECT_FALSE(At(UI_MAIN, "TxtEnergy").IsVisible());
+  OnBoth([now](core::Core& side) { side.me.CostEnergy(47, now); });
+  host.Wait(0.1);  // the frame that sees the change starts the roll
+  host.Wait(0.5);
+  EXPECT_TRUE(At(UI_MAIN, "TxtEnergy").IsVisible());
+  EXPECT_EQ(Top("TxtEnergy"), "50") << "still rolling";
+  host.Wait(0.6);
+  EXPECT_EQ(Top("TxtEnergy"), "3");
+}
+
 // Four points and fewer show the countdown; five and more the number alone, and above the limit in its own colour.
 // The numbers are in her colour, and each button opens its page of the mall.
 TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
