@@ -1186,6 +1186,30 @@ TEST_F(Panels, TheChatTipShowsTheNewestPublicLine) {
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgChatTips").IsVisible());
 }
 
+// A line that comes while a tip stays, as when the server's clock moves the game's ahead, takes the tip's place and
+// stays its four seconds from then, before the fade of one.
+TEST_F(Panels, ALineTippedWhileATipStaysTakesItsPlaceForFourSeconds) {
+  Enter();
+  const auto push = [&](std::string msg) {
+    Receive(core::message::SYNC_CHANNEL_MSG,
+            core::ChannelFeedItem(
+                core::ChannelPush{.account = "200010", .name = "路人甲", .rank = 1, .msg = std::move(msg)}));
+  };
+  const auto until = [&](const std::function<bool()>& done) {
+    for (int step = 0; step < 400 && !done(); ++step) host.Wait(0.05);
+    return host.clock.GetProcessTime();
+  };
+  push("第一句");
+  until([&] { return TextOf(UI_MSGNOTIFY, "TxtChatTips") == "路人甲：第一句"; });
+  host.Wait(1.5);
+  push("第二句");
+  host.clock.StartServerTime(Time::AddTime(game().Now(), {.seconds = 5}));
+  const Number shown = until([&] { return TextOf(UI_MSGNOTIFY, "TxtChatTips") == "路人甲：第二句"; });
+  EXPECT_EQ(At(UI_MSGNOTIFY, "TxtChatTips").opacity(), 1) << "no fade between the two";
+  const Number gone = until([&] { return At(UI_MSGNOTIFY, "TxtChatTips").opacity() == 0; });
+  EXPECT_NEAR(gone - shown, 5, 0.1);
+}
+
 // At guide step 44, before she has paid her respects, the laughing studio lays the guide's overlay over the bar.
 TEST_F(Panels, TheGuideOverlayShowsInTheLaughingStudioUntilTheRespectIsPaid) {
   // At step 44 the guide waits for the second job to be done.
