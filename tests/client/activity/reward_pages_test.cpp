@@ -485,7 +485,9 @@ TEST_F(RewardPages, AReturningLoginListIsClaimedInTheOrderOfItsDays) {
            Entry("series_recharge", {BannerPage{}, TextPage{}, ClaimListPage{.nType = "series_login", .nId = 1}}), 3);
   const std::vector<std::string> rows = CellsOf(UI_EVENTVIEW19, "GrdContent");
   ASSERT_THAT(rows, SizeIs(testing::Ge(2u)));
-  EXPECT_THAT(rows[1], HasSubstr("累计登录2天可获得（已累计登录3天）"));
+  EXPECT_THAT(rows[0], HasSubstr("btn_size_6_9sprite 领取")) << "the first day is the one to claim";
+  EXPECT_THAT(rows[1],
+              AllOf(HasSubstr("累计登录2天可获得（已累计登录3天）"), HasSubstr("btn_size_4_disable_9sprite 未开启")));
   Tap("GrdContent/1/19");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(CloseBox(), "请先按顺序领取奖励！");

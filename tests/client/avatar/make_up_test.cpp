@@ -318,6 +318,7 @@ TEST_F(MakeUpRoom, TheHairPageListsTheOwnedFirstThenByLevel) {
   EXPECT_FALSE(hair.Layer(5, 21).object) << "seen once touched";
   Tap("GrdHairStyle/6");
   EXPECT_EQ(Name(), "复古大波浪") << "高阶卷发 is above her level";
+  EXPECT_FALSE(ui().CheckNewCostume(340099)) << "nor is it seen: it is new when she reaches its level";
   EXPECT_THAT(Figure(), AllOf(HasSubstr("hairstyle_common_5/"), Not(HasSubstr("hairstyle_common_3/"))));
 
   Tap("PageAvatarDiy/1");

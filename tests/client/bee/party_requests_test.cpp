@@ -145,14 +145,16 @@ TEST_F(PartyRequests, InAPartyShesNeitherInvitedNorAskedToLetIn) {
   EXPECT_EQ(bee.GetUnreadMsgCount(), 0);
 }
 
-// She leaves from the member window: it closes, and she has no party for the rest of the day, which is known before
-// the notice of her leaving brings the party asked for again.
+// She leaves from the member window: it closes, and the party window under it, and she has no party for the rest of
+// the day, which is known before the notice of her leaving brings the party asked for again.
 TEST_F(PartyRequests, LeavingFromTheMemberWindowClosesItForTheDay) {
   core::BeeRecord theirs = party::Held("THEIRS", party::STAYS, party::WEDNESDAY, {ACCOUNT});
   for (auto& [account, member] : theirs.member_list) member.enter_time.reset();
   party::PutParties(host, {theirs});
   game().Get<Bee>().CleanBeeInfo();
   ASSERT_TRUE(game().Get<Bee>().QueryBeeInfo());
+  Settle();
+  Open(UI_BEE, 1);
   Settle();
   Open(UI_BEE_MEMBER, {});
   const std::vector<std::string> rows = At(UI_BEE_MEMBER, "TbvMemberList").Cells(true);
@@ -165,6 +167,7 @@ TEST_F(PartyRequests, LeavingFromTheMemberWindowClosesItForTheDay) {
   Settle();
   EXPECT_EQ(CloseBox(), "您成功将退出派对！");
   EXPECT_FALSE(IsOpen(UI_BEE_MEMBER));
+  EXPECT_FALSE(IsOpen(UI_BEE));
   EXPECT_FALSE(game().Get<Bee>().GetBeeInfo());
   EXPECT_TRUE(game().Get<Bee>().GetBeeCache().tbQueryTime) << "today's party is known: none";
 }

@@ -159,6 +159,28 @@ TEST_F(PartyTalk, AnAnswerOfALaterMomentJoinsTheOpenListWhenItComes) {
   follow(UI_BEE_QUICKSPOT);
 }
 
+// The quiz opened before the party's record holds its game shows the answers once a later record brings them.
+TEST_F(PartyTalk, TheQuizOpenedBeforeItsGameIsKnownShowsItsAnswersWhenTheyCome) {
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  const TimeStamp now = game().Now();
+  core::BeeRecord party = party::Held("T", party::STAYS, Time::AddTime(now, {.seconds = -1200}), {ACCOUNT});
+  party.game.erase(core::BEE_GAME_TYPE_ANSWER);
+  party::PutParties(host, {party});
+  game().Get<Bee>().QueryBeeInfo();
+  Settle();
+  Open(UI_BEE_ANSWER);
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_BEE_ANSWER)) << Screen();
+  EXPECT_THAT(At(UI_BEE_ANSWER, "TbvChatList").Cells(true), testing::IsEmpty());
+  party.game[core::BEE_GAME_TYPE_ANSWER].msg = {
+      {.account = party::STAYS, .msg = "早", .time = Time::AddTime(now, {.seconds = -5})}};
+  party::PutParties(host, {party});
+  game().Get<Bee>().QueryBeeInfo();
+  Settle();
+  EXPECT_THAT(At(UI_BEE_ANSWER, "TbvChatList").Cells(true), ElementsAre(HasSubstr("早")));
+}
+
 // A pick in the fashion game reads as the finder's cry with the picked member's name; a pick of someone the party
 // doesn't know keeps the words sent with it.
 TEST_F(PartyTalk, AFashionPickNamesThePickedMember) {

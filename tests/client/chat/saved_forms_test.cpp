@@ -69,6 +69,7 @@ TEST(ChatSavedForms, TheConversationListsFileFormFollowsEveryChangeBetweenWrites
       {"one peer twice, around others", {"200002", "200003", "200002", "200001"}},
       {"an old peer before a new one", {"100001", "200004"}},
       {"a change then a deletion", {"200002", "-200002", "200001"}},
+      {"a deletion of the last change", {"100002", "200002", "-200002"}},
       {"a deletion then a change", {"-100001", "100001"}},
   };
   for (const auto& [steps, accounts] : cases) {

@@ -1074,6 +1074,7 @@ TEST_F(WorkshopBoxes, APickAsksForCashPastTheFreeOnesAndNoneIsLeftAtTheDaysEnd) 
   Tap("pop/150");
   EXPECT_EQ(BoxText(), "今日采摘数量已用完，明日再来采摘吧（PS:使用采摘券可以继续采摘）");
   EXPECT_FALSE(CanTap("确定"));
+  EXPECT_TRUE(CanTap("取消")) << "the tickets or nothing";
   Tap("采摘券");
   EXPECT_EQ(CloseBox(), "当前采摘券数量不足");
 }

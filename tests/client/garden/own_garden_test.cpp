@@ -65,6 +65,7 @@ TEST_F(OwnGarden, SeedsBoughtInTheShopArePlantedWateredFertilizedAndHarvested) {
   Tap("雏菊种子");
   Tap("浇水");
   EXPECT_EQ(Sent("take_care_flower").size(), 1u);
+  EXPECT_THAT(Screen(), AllOf(HasSubstr("+5花园经验"), Not(HasSubstr("辛勤值")))) << "watering drops garden experience";
 
   Tap("drops");
   Open(UI_GARDEN_SHOP, {.nPage = 1});

@@ -95,7 +95,7 @@ TEST_F(GuideArrowJourney, WithOnlyALeftOffsetOnlyTheLeftArrowAppears) {
 }
 
 // With both offsets, the tip stops after its pulse once either side is in range, even at its very bound, while
-// the arrow of the side still out keeps playing.
+// the arrow of the side still out keeps playing, and the arrow's next play starts the tip again.
 TEST_F(GuideArrowJourney, WithBothOffsetsOneSideInRangeStopsTheTip) {
   struct Case {
     Number left;   // beyond the view's start
@@ -119,6 +119,8 @@ TEST_F(GuideArrowJourney, WithBothOffsetsOneSideInRangeStopsTheTip) {
     host.Wait(1.32);
     EXPECT_EQ(Tip(), 0) << "one side in range is enough";
     EXPECT_TRUE((c.pointsLeft ? Left() : Right()).IsVisible());
+    host.Wait(1);
+    EXPECT_EQ(Tip(), 1) << "the arrow's next play starts the tip again";
     ui().CloseWindow(UI_GUIDEARROW);
   }
 }

@@ -584,7 +584,8 @@ TEST_F(Academy, TenJoinRequestsAnHourAreAllowedAlsoAfterLoggingInAgain) {
     EXPECT_EQ(CloseBox(), "申请成功");
   }
   EXPECT_FALSE(game().Get<Guild>().RequestJoinGuild("903002"));
-  EXPECT_EQ(CloseBox(), "短时间内学院申请次数太多！");
+  EXPECT_EQ(TitledBox(host), Titled("申请失败", "短时间内学院申请次数太多！"));
+  CloseBox();
   const Value kept = game().Get<Client>().ReadSave(Text(ACCOUNT, "/requsetjoin"));
   ASSERT_TRUE(kept.AsList()) << "the device's own file, under its name as it stands";
   EXPECT_EQ(Count(*kept.AsList()), 10);

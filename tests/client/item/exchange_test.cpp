@@ -141,6 +141,19 @@ TEST_F(ExchangeDialog, TheHornHasItsPriceAndOtherGoodsAreRefused) {
   EXPECT_EQ(BoxText(), "确定花费10钻石购买1个喇叭吗？");
 }
 
+// Diamonds for one horn, or for none, still offer one: the shortage is told on the exchange, not by the count.
+TEST_F(ExchangeDialog, TheHornOffersOneAtLeastAndAtMostWhatTheDiamondsPay) {
+  const std::pair<Number, std::string> cases[] = {{20, "1/1"}, {10, "1/1"}};  // 15 diamonds left, then 5
+  for (const auto& [spent, shown] : cases) {
+    OnBoth([price = spent](core::Core& core) { ASSERT_TRUE(core.Get<core::Me>().CostMoney(0, price)); });
+    OpenWith(101, Exchange<TYPE_HORN>{.fnCallback = Record()});
+    EXPECT_EQ(Text("TxtSellCount"), shown) << spent;
+    Tap("BtnMax");
+    EXPECT_EQ(Text("TxtSellCount"), shown) << spent;
+    ui().CloseWindow(UI_ITEM_EXCHANGE);
+  }
+}
+
 TEST_F(ExchangeDialog, ABestieRequestHasAFixedCount) {
   OpenWith(1, Exchange<TYPE_BUILD_BESTIE>{.limit_count = 3, .cost_money2 = 1, .fnCallback = Record()});
   EXPECT_EQ(Text("TxtSellCount"), "3/3");

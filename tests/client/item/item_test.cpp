@@ -24,10 +24,11 @@ class Items : public Journey {
     files.AppendTo("/common/item/stuff_item.csv",
                    "9840,1,碎布,,item_1,,,,,,,,,,,,,\n9841,1,锦缎,,item_2,,,,,,,,,,,,,\n"
                    "9842,1,金丝,,item_3,,,,,,,,,,,,,\n9843,1,丝线,,item_2,,,,,1,,1,,,,,,\n"
-                   "9970,1,素纱,,item_1,,,,,,,1,,,,,,\n759001,1,素线,,item_1,,,,,,1,,,,,,,\n");
+                   "9970,1,素纱,,item_1,,,,,,,1,,,,,,\n759001,1,素线,,item_1,,,,,,1,,,,,,,\n"
+                   "9844,1,缎带,,item_1,,,,,,,,,,,,,\n");
     files.AppendTo("/client/item/item_provenance.csv",
                    "9840,,,,,,,,,,1,,\n9841,,,,,,,,,,2,,\n9842,,,,,,,,,,4,,\n"
-                   "9843,,,,3,,,,,,,,\n");
+                   "9843,,,,3,,,,,,,,\n9844,,,,,,,,,完成支线任务获得,,,\n");
     Login(RichSave(ITEMS));
   }
   Item& item() { return game().Get<Item>(); }
@@ -50,6 +51,7 @@ TEST_F(Items, EverySourceOfAnItemHasItsTitle) {
       {9841, {"裁剪5星服饰获得。"}},
       {9842, {"裁剪6至7星服饰有几率获得。"}},
       {9843, {"通过气质常识课获取"}},  // the last lesson column
+      {9844, {"完成支线任务获得"}},    // the last task column
   };
   for (const Case& row : cases) {
     std::vector<std::string> titles;

@@ -146,6 +146,17 @@ TEST_F(FeatureMenu, EachFeatureJoinsTheListAtTheGuideStepThatUnlocksIt) {
   }
 }
 
+// The bestie's slot waits for her level too: it joins the list at level 20 and not before.
+TEST_F(FeatureMenu, TheBestieJoinsTheListAtItsLevel) {
+  for (const int level : {19, 20}) {
+    SCOPED_TRACE(level);
+    Enter(PastGuideSave(Text(R"({"base": {"level": )", level, "}}")));
+    const std::vector<std::string> row = Slots("BtnHorizontal", 6);
+    EXPECT_EQ(std::ranges::count(row, "image/ui/close_friend/icon_closefriend_btn"), level >= 20 ? 1 : 0);
+    Logout();
+  }
+}
+
 // Until the server has told her membership, the academy's button answers with a box and opens neither window.
 TEST_F(FeatureMenu, TheAcademyWaitsForItsMembershipToBeKnown) {
   Enter();

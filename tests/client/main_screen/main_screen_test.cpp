@@ -127,6 +127,25 @@ TEST_F(MainScreenJourney, TheCashRollsToItsNewNumberInASecond) {
   EXPECT_EQ(Top("TxtMoney1"), Text(cash + 100));
 }
 
+// The small number follows the energy also while hidden: shown again at four points, it rolls from the last figure.
+TEST_F(MainScreenJourney, TheSmallEnergyNumberRollsFromTheLastFigure) {
+  Enter();
+  ASSERT_GT(base().nEnergy, 50);
+  const TimeStamp now = game().Now();
+  OnBoth([now](core::Core& side) {
+    side.Get<core::Me>().CostEnergy(side.Get<core::Me>().GetBaseAttrib().nEnergy - 50, now);
+  });
+  Wait({.seconds = 2});
+  EXPECT_FALSE(At(UI_MAIN, "TxtEnergy").IsVisible());
+  OnBoth([now](core::Core& side) { side.Get<core::Me>().CostEnergy(47, now); });
+  host.Wait(0.1);  // the frame that sees the change starts the roll
+  host.Wait(0.5);
+  EXPECT_TRUE(At(UI_MAIN, "TxtEnergy").IsVisible());
+  EXPECT_EQ(Top("TxtEnergy"), "50") << "still rolling";
+  host.Wait(0.6);
+  EXPECT_EQ(Top("TxtEnergy"), "3");
+}
+
 // Four points and fewer show the countdown; five and more the number alone, and above the limit in its own colour.
 // The numbers are in her colour, and each button opens its page of the mall.
 TEST_F(MainScreenJourney, TheEnergyBandsTheColoursAndTheMallButtons) {
@@ -1178,6 +1197,30 @@ TEST_F(Panels, TheChatTipShowsTheNewestPublicLine) {
   Tap("BtnChat");
   EXPECT_TRUE(IsOpen(UI_CHANNELCHAT));
   EXPECT_FALSE(At(UI_MSGNOTIFY, "ImgChatTips").IsVisible());
+}
+
+// A line that comes while a tip stays, as when the server's clock moves the game's ahead, takes the tip's place and
+// stays its four seconds from then, before the fade of one.
+TEST_F(Panels, ALineTippedWhileATipStaysTakesItsPlaceForFourSeconds) {
+  Enter();
+  const auto push = [&](std::string msg) {
+    Receive(core::message::SYNC_CHANNEL_MSG,
+            core::ChannelFeedItem(
+                core::ChannelPush{.account = "200010", .name = "路人甲", .rank = 1, .msg = std::move(msg)}));
+  };
+  const auto until = [&](const std::function<bool()>& done) {
+    for (int step = 0; step < 400 && !done(); ++step) host.Wait(0.05);
+    return host.clock.GetProcessTime();
+  };
+  push("第一句");
+  until([&] { return TextOf(UI_MSGNOTIFY, "TxtChatTips") == "路人甲：第一句"; });
+  host.Wait(1.5);
+  push("第二句");
+  host.clock.StartServerTime(Time::AddTime(game().Now(), {.seconds = 5}));
+  const Number shown = until([&] { return TextOf(UI_MSGNOTIFY, "TxtChatTips") == "路人甲：第二句"; });
+  EXPECT_EQ(At(UI_MSGNOTIFY, "TxtChatTips").opacity(), 1) << "no fade between the two";
+  const Number gone = until([&] { return At(UI_MSGNOTIFY, "TxtChatTips").opacity() == 0; });
+  EXPECT_NEAR(gone - shown, 5, 0.1);
 }
 
 // At guide step 44, before she has paid her respects, the laughing studio lays the guide's overlay over the bar.

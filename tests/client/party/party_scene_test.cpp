@@ -545,5 +545,26 @@ TEST_F(HostlessParty, TheFirstTapAsksNoDiamonds) {
   EXPECT_EQ(base().nMoney1, 10);
 }
 
+// A bubble of one cash a tap still asks its cash at the first tap, and shows it on its bar.
+class OneCashParty : public HostlessParty {
+ protected:
+  void SetUp() override {
+    const std::string stage = "/common/party/charity/stage.json";
+    files.Override(stage, ReplaceFirst(*files.GetSetting(stage), R"("cost_money1": 20)", R"("cost_money1": 1)"));
+    HostlessParty::SetUp();
+  }
+};
+
+TEST_F(OneCashParty, ABubbleOfOneCashATapShowsAndAsksItsCash) {
+  Tap("npc/74001");
+  Tap("进入派对");
+  Settle();
+  Tap("pop/2");
+  EXPECT_THAT(Screen(), HasSubstr("端一杯香槟 0% <energy_icon 2> <money1_icon 2> (bar/2)"));
+  Tap("bar/2");
+  Wait({.seconds = 2});
+  EXPECT_EQ(base().nMoney1, 28) << "both taps paid at the first";
+}
+
 }  // namespace
 }  // namespace perlan::client

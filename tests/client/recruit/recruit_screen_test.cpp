@@ -87,6 +87,18 @@ TEST_F(RecruitHome, AboveTheLevelWithoutASeniorTheJuniorsAreRankedByLevel) {
   EXPECT_TRUE(Visible("TxtNoRecruit"));
 }
 
+// Juniors of one level keep the order of the recruit list among themselves.
+TEST_F(RecruitHome, JuniorsOfOneLevelStandInTheOrderOfTheList) {
+  Enter(45);
+  Answer({.recruit_list = {"002001", "002002", "002003", "002004"},
+          .info = {Member("002004", "小四", 40), Member("002003", "小三", 30), Member("002002", "小二", 30),
+                   Member("002001", "小一", 30)}});
+  const standin::Control& juniors = At(UI_RECRUIT, "TbvRecruit1");
+  std::vector<std::string> names;
+  for (int row = 0; row < 4; ++row) names.push_back(juniors.Layer(row, 7).Words());
+  EXPECT_EQ(names, (std::vector<std::string>{"小四", "小一", "小二", "小三"}));
+}
+
 TEST_F(RecruitHome, AtTheLevelASeniorIsLookedForUnlessThereIsOne) {
   Enter(core::RECRUITED_MAX_LEVEL);
   Answer({});

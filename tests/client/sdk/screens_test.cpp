@@ -200,8 +200,8 @@ TEST_F(OwnScreens, EachFormAsksForItsKindOfCodeAndARefusedOneStartsNoWait) {
             (std::vector<std::string>{Text("86 ", PHONE, " forget"), Text("86 ", PHONE, " bind")}));
 }
 
-// Each form's request names its service, the code and the phone under that service's own keys, and the new password
-// encoded.
+// Each form's request names its service, the code and the phone under that service's own keys, the new password
+// encoded, and the phone's country.
 TEST_F(OwnScreens, EachFormsRequestNamesItsServiceAndFields) {
   Start();
   constexpr char NEW_PASSWORD[] = "password=\"bmV3cGFzczE%3D\"";  // "newpass1"
@@ -223,6 +223,7 @@ TEST_F(OwnScreens, EachFormsRequestNamesItsServiceAndFields) {
     Settle();
     ASSERT_EQ(host.web.requested.size(), 1u);
     for (const std::string& part : each.parts) EXPECT_THAT(host.web.requested[0], testing::HasSubstr(part));
+    EXPECT_THAT(host.web.requested[0], testing::HasSubstr("zone=\"86\""));
     EXPECT_EQ(CloseBox(), "网络错误，请稍后重试。错误码：503");
   }
 }

@@ -245,6 +245,26 @@ TEST_F(StarWardrobe, AFreeHairStyleIsUnlockedOnLeaving) {
   EXPECT_THAT(Gu().tbWearing, testing::Contains(MODEL_HAIR));
 }
 
+// The looks screen's own words: leaving in a hair style not paid for asks to pay for the looks, and its buttons read
+// as make-up: going on with it stays, taking it off leaves as before.
+TEST_F(StarWardrobe, LeavingTheLooksScreenAsksInItsOwnWords) {
+  files.Override("/common/star/star_costume.csv",
+                 ReplaceFirst(*files.GetSetting("/common/star/star_costume.csv"), "541501,1,,,,", "541501,1,,,200,"));
+  Enter();
+  Tap("BtnDressUp");
+  ASSERT_TRUE(IsOpen(UI_STARAVATARDIY)) << Screen();
+  Tap("GrdHairStyle/0");
+  Tap("BtnClose");
+  EXPECT_EQ(TitledBox(host), Titled("支付信息", "你需要支付200现金购买身上的装扮，或者卸妆离开。"));
+  Tap("继续打扮");
+  EXPECT_TRUE(IsOpen(UI_STARAVATARDIY));
+  Tap("BtnClose");
+  Tap("卸妆离开");
+  EXPECT_FALSE(IsOpen(UI_STARAVATARDIY));
+  EXPECT_FALSE(core().Get<core::Me>().GetStarCostumeStatus(MODEL_HAIR));
+  EXPECT_THAT(Gu().tbWearing, Not(testing::Contains(MODEL_HAIR)));
+}
+
 // The looks screen changes only the looks: it saves and leaves without asking after the star's shoes and clothes.
 TEST_F(StarWardrobe, TheLooksScreenLeavesWithoutTheClothesCheck) {
   Enter();

@@ -22,6 +22,30 @@ TEST_F(DailyRewardTest, VipLevelsFollowTheRechargeTotal) {
   EXPECT_EQ(core.Get<Vip>().GetVipLevelSetting(0)->columns["avatar_discounts"], 1);
 }
 
+// Every VIP level from 0 to the top has its row.
+TEST_F(DailyRewardTest, AVipLevelWithoutItsRowStopsTheStart) {
+  const std::string path = "/common/activity/vip_level.csv";
+  for (const int missing : {0, ACT_MAX_VIP_LV}) {
+    std::string table = "vip,recharge\n";
+    for (int vip = 0; vip <= ACT_MAX_VIP_LV; ++vip) {
+      if (vip != missing) table += Text(vip, ",", vip * 100, "\n");
+    }
+    const std::optional<std::string> before = files.GetSetting(path);
+    files.Override(path, table);
+    EXPECT_EQ(StartError(), Text(path, ": no row for level ", missing));
+    files.Override(path, before);
+  }
+}
+
+// The smallest recharge opens the first recharge's pack.
+TEST_F(DailyRewardTest, TheFirstRechargePackOpensWithTheSmallestRecharge) {
+  AllowUnreadableData();
+  Enter();
+  EXPECT_FALSE(Act(action::REWARD_VIP_PACK));
+  OnBoth([](Core& side) { side.Get<Me>().AddRecharge(1); });
+  EXPECT_TRUE(Act(action::REWARD_VIP_PACK));
+}
+
 TEST_F(DailyRewardTest, EachVipPackIsGivenOnce) {
   AllowUnreadableData();
   Enter();

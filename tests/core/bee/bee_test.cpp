@@ -171,6 +171,15 @@ TEST_F(BeeTest, WithoutDiamondsNothingThatCostsThemIsDone) {
   EXPECT_TRUE(Act(action::BEE_SEND_GIFT, {"a", BEE_SEND_GIFT_FREE_COUNT})) << "the free ones need none";
 }
 
+// A join stamped on a later day than the phone's, by a server clock ahead, holds the venue until a day after it.
+TEST_F(BeeTest, AJoinOfALaterDayHoldsTheVenue) {
+  LoginAt(BEE_JOIN_MIN_LEVEL);
+  Receive(message::BEE_INFO, BeeInfoAnswer{{.time = Time::AddTime(now, {.days = 1}), .bee = BeeRecord{}}});
+  EXPECT_FALSE(core.Get<Me>().InvalidBeeScene(now));
+  Wait({.days = 2});
+  EXPECT_TRUE(core.Get<Me>().InvalidBeeScene(now));
+}
+
 TEST_F(BeeTest, TheVenueAndTheShowMarksLastADay) {
   LoginAt(BEE_JOIN_MIN_LEVEL);
   BeeInfoAnswer info{{.time = now, .bee = BeeRecord{}}};

@@ -201,6 +201,19 @@ TEST_F(GardenTest, TheStarExchangeGrantsOnlyWhatItsRowSells) {
             Json(R"({"cost_count": 15, "cost_item": 6263, "item_count": 3, "item_id": 6242})"));
 }
 
+// A unique item is exchanged one at a time, and only while she holds none.
+TEST_F(GardenTest, TheStarExchangeSellsAUniqueItemOnceAndOneAtATime) {
+  constexpr int BADGE = 6;  // unique
+  files.AppendTo("/common/garden/star_exchange.csv", Text(BADGE, ",,,6263,10\n"));
+  Login();
+  Give(GARDEN_STAR_EXCHANGE_COIN, 100);
+  EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {.item_id = BADGE, .item_count = 2}));
+  EXPECT_TRUE(Act(action::GARDEN_STAR_EXCHANGE, {.item_id = BADGE, .item_count = 1}));
+  EXPECT_EQ(Held(BADGE), 1);
+  EXPECT_FALSE(Act(action::GARDEN_STAR_EXCHANGE, {.item_id = BADGE, .item_count = 1})) << "she holds one";
+  EXPECT_EQ(Held(GARDEN_STAR_EXCHANGE_COIN), 90);
+}
+
 TEST_F(GardenTest, ListsLogsAndRanksArePacedByType) {
   Login();
   EXPECT_TRUE(Act(action::GARDEN_CARE_LIST, GARDEN_CARE_LIST_TYPE_FRIEND));

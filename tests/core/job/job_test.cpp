@@ -72,6 +72,19 @@ TEST_F(JobTest, EachStepBeforeTheStartHasItsTurnAndSurvivesALogout) {
   EXPECT_TRUE(Act(action::QUIT_JOB));
 }
 
+// The start is the answer to her asking for it: one that comes unasked starts nothing.
+TEST_F(JobTest, AStartThatWasNotAskedForStartsNothing) {
+  LoginAsActress();
+  ASSERT_TRUE(Act(action::ORDER_JOB, DRAMA));
+  ASSERT_TRUE(Act(action::READ_JOB_SCRIPT, {1, 2}) && Act(action::CHECK_JOB_SCRIPT, 2));
+  EXPECT_FALSE(Receive(message::BEGIN_JOB, {2024, now}));
+  EXPECT_FALSE(Current().tbStartTime);
+  EXPECT_FALSE(Current().tbPop);
+  ASSERT_TRUE(Act(action::BEGIN_JOB));
+  EXPECT_TRUE(Receive(message::BEGIN_JOB, {2024, now}));
+  EXPECT_TRUE(Current().tbStartTime);
+}
+
 TEST_F(JobTest, TheSeededSequenceOfGroupsAndSurprisesIsPinned) {
   LoginAsActress();
   Begin(DRAMA, 2);

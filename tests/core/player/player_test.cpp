@@ -36,6 +36,20 @@ TEST_F(PlayerTest, OneCoreHoldsSeveralPlayers) {
   }
 }
 
+// A logout that fails on the way, here picking up experience for a record already past its level's, still lets the
+// player go: the account is free for the next login.
+TEST_F(PlayerTest, ALogoutThatFailsStillFreesTheAccount) {
+  Start();
+  ASSERT_TRUE(core.Login("a", now, NewSave()));
+  PlayerInfo& player = *core.Get<Me>().GetPlayer();
+  player.tbDropReward[PLAYER_DROP_EXP].amount = 5;
+  player.tbBaseAttrib.nExp = player.tbBaseAttrib.nMaxExp;
+  EXPECT_ANY_THROW(core.Logout(now));
+  EXPECT_FALSE(core.Get<Me>().GetPlayer());
+  EXPECT_FALSE(core.SetCurrentPlayer("a"));
+  EXPECT_TRUE(core.Login("a", now, NewSave()));
+}
+
 TEST_F(PlayerTest, ABrokenSaveNamesItsFieldAndLeavesTheAccountFree) {
   Start();
   const std::pair<const char*, const char*> cases[] = {

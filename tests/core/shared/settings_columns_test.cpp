@@ -147,6 +147,9 @@ TEST(SettingsColumnsLostTest, ColumnsTheFilesLeaveEmptyAreReadUnderTheirNames) {
       "star_level": 4, "msg_path": "m", "star_img": "s", "wait_time": 5, "cost_item": 6, "cost_count": 7,
       "reward_item": 8, "reward_count": 9, "chat_pop": 10, "frame_pic": 11})")),
               IsEmpty());
+  EXPECT_THAT(ColumnsLost<WhisperLine>(Json(R"({"msg_id": 1, "label": "l", "star_id": 2, "npc_id": 3, "wait_time": 4,
+      "content": "c", "chat_pop": 5, "frame_pic": 6})")),
+              IsEmpty());
   EXPECT_THAT(ColumnsLost<CostumeSetting>(Json(R"({"id": 1, "classid": 2, "picture": "p", "sell1": 3, "sell2": 4})")),
               IsEmpty());
   EXPECT_THAT(ColumnsLost<BeeTypeSetting>(Json(R"({"id": 1, "hold_count": 2, "icon": "i", "need_hot": 3,
