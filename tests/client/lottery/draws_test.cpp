@@ -539,6 +539,22 @@ TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
   EXPECT_TRUE(IsOpen(UI_IBSHOP));
 }
 
+// The way to a higher VIP level stays open once offered: the cat closed under its box and opened again, "去提升"
+// still leads to the mall.
+TEST_F(Draws, TheLuckyCatsOfferOfAHigherLevelOutlivesTheCat) {
+  const TimeStamp now = game().Now();
+  const int left = core().me.GetLuckyCatLeftCount().left;
+  OnBoth([&](core::Core& side) { side.me.UseLuckyCatCount(left, now); });
+  Open(UI_LUCKY_CAT);
+  Tap("BtnCost");
+  ASSERT_EQ(BoxText(), "当前次数不足，提升会员等级，可额外获得机会。");
+  ui().CloseWindow(UI_LUCKY_CAT);
+  Open(UI_LUCKY_CAT);
+  ui().CloseWindow(UI_LUCKY_CAT);
+  Tap("去提升");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+}
+
 // At the top VIP level no higher level gives more: the last draw is asked as any other, and after it the cat says
 // that its draws are used up.
 using TopVip = Journey;
