@@ -100,7 +100,7 @@ void FriendScreen::Invite(const FriendEntry& entry) {
   const bool rewarded = core.relation.GetNixaInfo().nInviteNum < REWARDED_INVITES;
   if (game.client.PostSync(core::action::NIXA_INVITE, userId) && rewarded) {
     game.ui.Notice("邀请信息", "您的邀请信息已成功发送给对方，请领取您的奖励",
-                   [this] { game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nEnergy = 1}}); });
+                   Keep([this] { game.ui.OpenWindow(UI_RECVREWARD, {.tbReward = {.nEnergy = 1}}); }));
   } else {
     game.ui.Notice("邀请信息", "您的邀请信息已成功发送给对方");
   }
