@@ -100,6 +100,27 @@ TEST_F(Achievements, TheBannerGoesByItselfAndOnlyAnExactHitIsAnnounced) {
   EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY));
 }
 
+// Stars of a film job that jump past the level's target of 3 without landing on it announce nothing, yet the level can
+// be claimed and is listed first.
+TEST_F(Achievements, StarsThatJumpPastTheTargetAreNotAnnouncedButClaimable) {
+  Enter();
+  const auto stars = [this](Number total) {
+    OnBoth([total](core::Core& side) {
+      side.Get<core::Achievement>().AddAchieve(core::ACHIEVE_JOB, {.subject = 3, .value = total});
+    });
+    Settle();
+  };
+  stars(1);
+  stars(5);
+  Wait({.seconds = 1});
+  EXPECT_FALSE(IsOpen(UI_ACHIEVENOTIFY));
+  const auto list = achievement().GetLifeAchieveList();
+  const auto job = std::ranges::find(list, 11, &AchievementListEntry::nId);
+  ASSERT_NE(job, list.end());
+  EXPECT_TRUE(job->IsClaimable());
+  EXPECT_TRUE(std::ranges::all_of(list.begin(), job, &AchievementListEntry::IsClaimable));
+}
+
 // Two levels reached at once are announced one after the other; one still waiting at the logout is not announced at
 // the next login.
 TEST_F(Achievements, ALevelStillWaitingAtTheLogoutIsNotAnnouncedAfterIt) {

@@ -348,6 +348,22 @@ TEST_F(EventJourney, TheHubOpensByItselfOnceAnHour) {
       3600);
 }
 
+// An hour to the millisecond after the last automatic opening is still too soon; a second more is not.
+TEST_F(EventJourney, TheHubWaitsAWholeHourAfterItsLastOpening) {
+  Enter();
+  ui().CloseWindow(UI_ACTIVITY);
+  Relogin({.minutes = 30});
+  Wait({.seconds = 2});
+  ASSERT_FALSE(IsOpen(UI_ACTIVITY));
+  const std::string key = Text(ACCOUNT, "/notice_time");
+  for (const auto& [since, opens] : {std::pair{3600.0, false}, std::pair{3601.0, true}}) {
+    SCOPED_TRACE(since);
+    game().Get<Client>().WriteSave(key, Encode(Time::AddTime(game().Now(), {.seconds = -since})));
+    ui().ShowMainUi();
+    Settle();
+    EXPECT_EQ(IsOpen(UI_ACTIVITY), opens);
+  }
+}
 }  // namespace
 }  // namespace perlan::client
 

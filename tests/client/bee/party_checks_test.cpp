@@ -119,6 +119,20 @@ TEST_F(PartyChecks, AnAnswerAheadOfTheClockShowsWithinASecondOfItsTime) {
   }
 }
 
+// A quick-spot list still waiting for an answer dated ahead keeps looking for it when the party's cache goes stale at
+// midnight: it asks for the party once and, finding none held any more, closes.
+TEST_F(PartyChecks, AQuickSpotListStillWaitingAtMidnightClosesOnceThePartyIsGone) {
+  core::BeeAnswerMessage later = Wrong(2, "两天后到达");
+  later.time = Time::AddTime(EVENING, {.hours = 48});
+  InARound(core::BEE_GAME_TYPE_QUICKSPOT, {later});
+  ui().OpenWindow(UI_BEE_QUICKSPOT);
+  Settle();
+  ASSERT_TRUE(IsOpen(UI_BEE_QUICKSPOT)) << Screen();
+  party::PutParties(host, {});
+  Wait({.hours = 16});
+  EXPECT_FALSE(IsOpen(UI_BEE_QUICKSPOT)) << Screen();
+}
+
 // The chat and the quiz take twenty-two characters a line in the phone's input box, the games that also answer by
 // touch as many as a chat line of the channels.
 TEST_F(PartyChecks, EachTalkWindowsInputBoxTakesItsLength) {

@@ -625,6 +625,27 @@ TEST_F(Presents, ASendAndADrawWaitForTheirAnswers) {
   EXPECT_EQ(CloseBox(), "操作失败！");
 }
 
+// The question stays the player's once asked: with the screen closed under it and opened again, its send and its draw
+// still go out.
+TEST_F(Presents, TheQuestionsStillActOnceTheScreenHasClosed) {
+  Login();
+  for (const auto& [cell, button, action] :
+       {std::tuple{"GrdStuff/0", "赠送", "send_present"}, std::tuple{"GrdStuff/4", "抽奖", "random_present"}}) {
+    SCOPED_TRACE(action);
+    OpenPresents();
+    Tap(cell);
+    Tap(Text(cell, "/8"));
+    ASSERT_EQ(BoxTitle(), "提示");
+    ui().CloseWindow(UI_PRESENT);
+    OpenPresents();
+    ui().CloseWindow(UI_PRESENT);
+    const size_t sent = Sent(action).size();
+    Tap(button);
+    EXPECT_EQ(Sent(action).size(), sent + 1);
+    ui().CloseOtherWindow();
+  }
+}
+
 // A single present held free for today is the stock shown, without the price; the question sends it from today's.
 TEST_F(Presents, ASinglePresentFreeForTodayHidesThePrice) {
   const std::string today = host.world.services.codecs.WriteJson(Encode(START_TIME));

@@ -207,6 +207,40 @@ TEST_F(Interviews, ARefusedAnswerClosesTheTalkAndBringsTheMarkBack) {
             1);
 }
 
+// While the server's answer to the last talk's finish is awaited, and after it, the star's mark stays away.
+TEST_F(Interviews, TheMarkStaysAwayWhileTheFinishIsAwaitedAndAfterIt) {
+  Join();
+  OpenView();
+  Tap("BtnOrder");
+  Tap("前往");
+  Wait({.seconds = 5});
+  ASSERT_TRUE(Running());
+  const auto marked = [this] {
+    return std::ranges::count_if(host.scenes.things, [](const auto& entry) {
+      return entry.second.bubble == "image/scene/obj/img_interview_icon" && entry.second.bubbleVisible;
+    });
+  };
+  // The first answer of every step, up to the one that finishes the last talk.
+  for (int taps = 0; taps < 40; ++taps) {
+    if (!IsOpen(UI_CHAT)) Tap("npc/5");
+    ASSERT_TRUE(IsOpen(UI_CHAT));
+    const core::InterviewRecord& interview = *Running();
+    const bool finishing =
+        interview.nIndex + core().Get<core::Guild>().InterviewDialogNum(interview, 1) > core::MAX_TALK_IN_INTERVIEW;
+    if (finishing) host.link.lag = 3;
+    Tap(core().Get<core::Guild>().GetInterviewStep(interview)->answer[0].txt);
+    if (finishing) break;
+  }
+  ASSERT_EQ(host.link.lag, 3) << "the last talk was not reached";
+  ASSERT_TRUE(Running()) << "the finish is awaited";
+  for (int frame = 0; frame < 30; ++frame) host.Frame();
+  EXPECT_EQ(marked(), 0) << "while awaited";
+  host.link.lag = 0;
+  Wait({.seconds = 5});
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(marked(), 0) << "after the finish";
+}
+
 // Booked, the view says so and its order button is put out; a click that the host delivers all the same books
 // nothing more and tells where the booked interview waits.
 TEST_F(Interviews, ABookedInterviewIsNotBookedAgain) {

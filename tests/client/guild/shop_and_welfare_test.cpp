@@ -319,6 +319,25 @@ class AcademyWelfare : public AcademyShop {
   AcademyWelfare() : AcademyShop(EVENING) {}
 };
 
+// With the second tier of 500 reached, the box offers that tier, while the request names the lowest welfare tier and
+// leaves the choice to the server.
+TEST_F(AcademyWelfare, TheBoxOffersTheHighestTierReachedAndTheRequestNamesTheLowest) {
+  Join(R"({"base": {"level": 20}})");
+  Value table = host.lobby().store.ReadJson("server/academies.json");
+  Value& academy = table.AsRecord()->Find("academies")->AsList()->front();
+  academy.AsRecord()->Set("welfare_point", 600);
+  for (Value& member : *academy.AsRecord()->Find("members")->AsList()) {
+    if (member["account"] == Value(ACCOUNT)) member.AsRecord()->Set("type", 2);
+  }
+  host.lobby().store.WriteJson("server/academies.json", table);
+  Open(UI_GUILD_WELFARE);
+  EXPECT_EQ(TextOf(UI_GUILD_WELFARE, "TxtFinishProgress"), "祝贺全体学员已达成二档目标，最高奖励属于你们！");
+  Tap("BtnOrder");
+  EXPECT_EQ(BoxText(), "确定要发送福利红包吗？（当前能够发送第二档红包，红包内含200钻石，共20份)");
+  Tap("立即发送");
+  EXPECT_EQ(Sent("create_red_envelope"), List{Json(R"({"id": 11, "msg": "", "type": 2})")});
+}
+
 // The sample academy has 120 welfare points today: the first tier of 100, not the second of 500.
 TEST_F(AcademyWelfare, ACounsellorSendsTheDaysEnvelopeOfTheTierReachedAndItIsGrabbedInTheAcademy) {
   Join(R"({"base": {"level": 20}})");

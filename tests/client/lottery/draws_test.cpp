@@ -465,6 +465,27 @@ TEST_F(Draws, ARechargeDrawBeyondTheDrawsLeftOffersTheDiamondPage) {
   EXPECT_THAT(Sent("cost_lucky"), testing::IsEmpty());
 }
 
+// The offer of the mall stays open once made: the lottery closed under its box and opened again, "去充值" still leads
+// there.
+TEST_F(Draws, TheRechargeLotterysOfferOfTheMallOutlivesTheLottery) {
+  OpenEvent("充值抽奖");
+  ASSERT_TRUE(IsOpen(UI_COST_LUCKY)) << Screen();
+  const std::optional<int> type = core().Get<core::Activity>().GetEventType("cost_lucky");
+  ASSERT_TRUE(type);
+  const core::EventSet& events = core().Get<core::Activity>().GetEventSetting(*type);
+  ASSERT_FALSE(events.empty());
+  const core::EventSetting event = events.begin()->second;
+  Replace<MallPage>(host, UI_IBSHOP);
+  MallPage::opened.clear();
+  const_cast<standin::Control&>(At(UI_COST_LUCKY, "BtnBuyMult")).Press();
+  ASSERT_EQ(BoxText(), "您当前可抽奖次数不足，充值钻石可获得次数！");
+  ui().CloseWindow(UI_COST_LUCKY);
+  ui().OpenWindow(UI_COST_LUCKY, {.tbSetting = event});
+  ui().CloseWindow(UI_COST_LUCKY);
+  Tap("去充值");
+  EXPECT_EQ(MallPage::opened, std::vector{IBSHOP_MONEY2});
+}
+
 // An answer that brings no prize shows none, and the wait ends all the same.
 TEST_F(Draws, ARechargeDrawAnswerWithoutAPrizeShowsNone) {
   OpenEvent("充值抽奖");
@@ -535,6 +556,22 @@ TEST_F(Draws, TheLuckyCatAsksThenPaysAndRefusesWhenTheDrawsAreUsedUp) {
   Tap("BtnCost");
   EXPECT_EQ(TextOf(UI_MSGBOX, "TxtTitle"), "提示");
   EXPECT_EQ(BoxText(), "当前次数不足，提升会员等级，可额外获得机会。");
+  Tap("去提升");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+}
+
+// The way to a higher VIP level stays open once offered: the cat closed under its box and opened again, "去提升"
+// still leads to the mall.
+TEST_F(Draws, TheLuckyCatsOfferOfAHigherLevelOutlivesTheCat) {
+  const TimeStamp now = game().Now();
+  const int left = core().Get<core::Me>().GetLuckyCatLeftCount().left;
+  OnBoth([&](core::Core& side) { side.Get<core::Me>().UseLuckyCatCount(left, now); });
+  Open(UI_LUCKY_CAT);
+  Tap("BtnCost");
+  ASSERT_EQ(BoxText(), "当前次数不足，提升会员等级，可额外获得机会。");
+  ui().CloseWindow(UI_LUCKY_CAT);
+  Open(UI_LUCKY_CAT);
+  ui().CloseWindow(UI_LUCKY_CAT);
   Tap("去提升");
   EXPECT_TRUE(IsOpen(UI_IBSHOP));
 }

@@ -69,6 +69,22 @@ TEST_F(PushOffers, AnOfferTellsItsJobsTimeInWholeHoursAndMinutes) {
   EXPECT_EQ(offered["有个街头广告，拍一个小时就好。"], "1小时1分");
 }
 
+// A booked job without a time limit reads "不限时间" only until a later booked job of the task gives one.
+TEST_F(PushOffers, ALaterBookedJobsTimeReplacesAnUnlimitedOnes) {
+  files.Override("/common/pushtask/pushtasklist_f.csv", "");
+  AddOffers(core::TASK_PUSH_JOB, "timed_jobs.json",
+            {{9860, R"({"type": "orderjob", "cond": 1}, {"type": "orderjob", "cond": 3})"},
+             {9861, R"({"type": "orderjob", "cond": 1})"}});
+  Enter();
+  std::map<int, std::optional<std::string>> times;
+  for (int call = 0; call < 20 && times.size() < 2; ++call) {
+    const auto info = push().RandomTalkInfo(PUSHTASK_TYPE_CALLAGAIN, core::TASK_PUSH_JOB);
+    ASSERT_TRUE(info);
+    for (const PushCallInfo::Offer& offer : info->tbTasks) times[offer.nTaskId] = offer.sTime;
+  }
+  EXPECT_EQ(times, (std::map<int, std::optional<std::string>>{{9860, "1小时"}, {9861, "不限时间"}}));
+}
+
 // Heard to the end, the offers can be heard again; an offer without lines of its own for the acceptance is accepted
 // with the file's lines.
 TEST_F(PushOffers, TheOffersAreHeardAgainAndAcceptedWithTheFilesLines) {

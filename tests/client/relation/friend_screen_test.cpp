@@ -602,6 +602,22 @@ class ChannelFriends : public FriendScreen {
   }
 };
 
+// The invitation's reward is the player's once told: with the friend screen closed under the box and opened again, its
+// "确定" still brings the reward.
+TEST_F(ChannelFriends, TheInvitationsRewardComesAfterTheScreenHasClosed) {
+  host.channel.friends.push_back({.sChannelUserId = "nixa-xiaoyu", .sName = "小雨和她的好朋友们", .nDistance = 1234});
+  Enter();
+  OpenFriends();
+  Tap("BtnChannel");
+  Tap("TbvChannelList/1/18");
+  ASSERT_EQ(BoxText(), "您的邀请信息已成功发送给对方，请领取您的奖励");
+  ui().CloseWindow(UI_FRIEND);
+  OpenFriends();
+  ui().CloseWindow(UI_FRIEND);
+  Tap("确定");
+  EXPECT_TRUE(IsOpen(UI_RECVREWARD));
+}
+
 // The crowd's two channel users have roles in this zone: 林小鹿 is a friend already, 夜空%s旅人 can be asked. Two more
 // have no role here.
 TEST_F(ChannelFriends, AskAChannelUserWithARoleAndInviteTheOthersOnceADay) {

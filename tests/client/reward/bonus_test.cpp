@@ -1,5 +1,6 @@
 // The bonus pop-up: each kind of entry with its picture, its words and its marks, and the list shown one at a time.
 #include "client/reward/windows.h"
+#include "core/avatar/avatar.h"
 #include "core/item/item.h"
 #include "support/client/journey.h"
 
@@ -97,6 +98,22 @@ TEST_F(Bonuses, AnItemShowsItsPictureAndCountAndTheListGoesOnToItsEnd) {
   Tap("BtnContinue");
   EXPECT_FALSE(IsOpen(UI_BONUS));
   EXPECT_EQ(ended, 1);
+}
+
+// An item that packs a costume shows the costume's figure and name, with the count only past one, the backpack tip,
+// and the marks of the item's own grade.
+TEST_F(Bonuses, APackedCostumeShowsTheCostumeAndItsCountPastOne) {
+  const std::string name = core().Get<core::Avatar>().GetCostumeSetting(190011)->name;
+  for (const auto& [count, text] : {std::pair{1, name}, std::pair{3, name + "×3"}}) {
+    SCOPED_TRACE(count);
+    Open(UI_BONUS, {{ItemBonus(801, count)}});
+    EXPECT_EQ(TextOf(UI_BONUS, "TxtBonus"), text);
+    EXPECT_TRUE(Shows("AvtBonus_Avatar"));
+    EXPECT_FALSE(Shows("ImgBonus_Icon"));
+    EXPECT_EQ(At(UI_BONUS, "ImgNewCostume").Content(), "image/ui/item/deposit_knapsack_tips");
+    EXPECT_EQ(Stars(), std::pair(3, 0));
+    ui().CloseWindow(UI_BONUS);
+  }
 }
 
 // A photo frame shows the player's rank badge with the frame laid over it, under the frame's own name.

@@ -306,6 +306,18 @@ TEST_F(CompletionPopUp, ADateWithAnAdviserAndASpeedUpWritesItsFavourInTheWideFie
   EXPECT_EQ(FavorOf(STAR), 88);
 }
 
+// Without a speed-up the favour text is short: the adviser's date keeps it in the line's own field.
+TEST_F(CompletionPopUp, ADateWithAnAdviserButNoSpeedUpWritesItsFavourInItsLine) {
+  Open(UI_REWARD, {.nRewardType = REWARD_DATE,
+                   .tbReward = {.nStar = 0,
+                                .nMoney1 = 100,
+                                .nExp = 30,
+                                .tbFavor = core::FavorGain{.id = STAR, .num = 80},
+                                .nAdviserReward = 0.1}});
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtThreeReward3"), "80+8");
+  EXPECT_EQ(TextOf(UI_REWARD, "TxtDateRewardSpecial"), "");
+}
+
 }  // namespace
 }  // namespace perlan::client
 

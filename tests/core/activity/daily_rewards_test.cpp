@@ -46,6 +46,19 @@ TEST_F(DailyRewardTest, TheFirstRechargePackOpensWithTheSmallestRecharge) {
   EXPECT_TRUE(Act(action::REWARD_VIP_PACK));
 }
 
+// A flag cell of 0 grants nothing, as an empty one; any other number grants the right, from the first such level on.
+TEST_F(DailyRewardTest, AVipFlagOfZeroGrantsNothing) {
+  std::string table = "vip,recharge,quick_garden\n";
+  for (int vip = 0; vip <= ACT_MAX_VIP_LV; ++vip)
+    table += Text(vip, ",", vip * 100, ",", vip < 2 ? "" : vip < 4 ? "0" : "1", "\n");
+  files.Override("/common/activity/vip_level.csv", table);
+  Start();
+  for (int vip = 0; vip <= ACT_MAX_VIP_LV; ++vip)
+    EXPECT_EQ(core.Get<Vip>().GetVipLevelSetting(vip)->quick_garden, vip >= 4) << vip;
+  EXPECT_TRUE(core.Get<Vip>().CheckShowVipdesc(4, "quick_garden"));
+  EXPECT_FALSE(core.Get<Vip>().CheckShowVipdesc(2, "quick_garden"));
+}
+
 TEST_F(DailyRewardTest, EachVipPackIsGivenOnce) {
   AllowUnreadableData();
   Enter();

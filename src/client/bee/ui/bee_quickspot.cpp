@@ -76,10 +76,7 @@ class BeeQuickSpot final : public Window, public BeeMsgListApi {
  protected:
   void OnRefresh() override {
     if (!rows_) return UpdateMsgList(true);
-    if (!complete_ && Time::CalcTimeStampDiff(game.Now(), lastBuild_) > 1) {
-      complete_ = true;
-      UpdateMsgList(true);
-    }
+    if (!complete_ && Time::CalcTimeStampDiff(game.Now(), lastBuild_) > 1) UpdateMsgList(true);
   }
 
   void OnClose() override {

@@ -159,7 +159,7 @@ class CostLucky final : public DrawBoard {
     if (Spinning()) return;
     if (Counts().left < count) {
       return game.Get<Ui>().Confirm("次数不足", "您当前可抽奖次数不足，充值钻石可获得次数！", {"去充值", "不了"},
-                                    [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+                                    Keep([this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); }));
     }
     const Callback send = [this, count] {
       game.Get<Activity>().CostLucky({.draw_id = setting_->id, .event_id = event_.id, .count = count});

@@ -47,7 +47,7 @@ class LuckyCat final : public Window, public LuckyCatApi {
     }
     if (draws.moreWithVip) {
       return game.Get<Ui>().Confirm("提示", "当前次数不足，提升会员等级，可额外获得机会。", {"去提升", "不了"},
-                                    [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+                                    Keep([this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); }));
     }
     game.Get<Ui>().Notice("提示", "您的招财次数已经用完！");
   }

@@ -167,9 +167,9 @@ class PresentScreen final : public Window, public PresentApi {
                     wallet);
       }
       const std::string account = player_.account;
-      return game.Get<Ui>().Confirm("提示", text, {"赠送", "取消"}, [this, account, id] {
-        game.Get<Gift>().SendPresent({.account = account, .present_id = id});
-      });
+      return game.Get<Ui>().Confirm("提示", text, {"赠送", "取消"}, Keep([this, account, id] {
+                                      game.Get<Gift>().SendPresent({.account = account, .present_id = id});
+                                    }));
     }
     const core::PresentDrawOrder draw{.account = player_.account, .present_id = id};
     if (present->type == core::PRESENT_TYPE_FREE_REWARD) {
@@ -186,7 +186,8 @@ class PresentScreen final : public Window, public PresentApi {
       if (!game.Get<Player>().CheckMoney3(present->price3)) return;
       text = Text("你确定要花费", present->price3, "付费钻石抽奖一次吗？(当前拥有", wallet);
     }
-    game.Get<Ui>().Confirm("提示", text, {"抽奖", "取消"}, [this, draw] { game.Get<Gift>().RandomPresent(draw); });
+    game.Get<Ui>().Confirm("提示", text, {"抽奖", "取消"},
+                           Keep([this, draw] { game.Get<Gift>().RandomPresent(draw); }));
   }
 
   // The detail pop-up shows the row's name, description, stars and icon.

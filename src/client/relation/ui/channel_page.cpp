@@ -101,7 +101,7 @@ void FriendScreen::Invite(const FriendEntry& entry) {
   const bool rewarded = core.Get<core::Relation>().GetNixaInfo().nInviteNum < REWARDED_INVITES;
   if (game.Get<Client>().PostSync(core::action::NIXA_INVITE, userId) && rewarded) {
     game.Get<Ui>().Notice("邀请信息", "您的邀请信息已成功发送给对方，请领取您的奖励",
-                          [this] { game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nEnergy = 1}}); });
+                          Keep([this] { game.Get<Ui>().OpenWindow(UI_RECVREWARD, {.tbReward = {.nEnergy = 1}}); }));
   } else {
     game.Get<Ui>().Notice("邀请信息", "您的邀请信息已成功发送给对方");
   }
