@@ -236,7 +236,7 @@ std::vector<EventPage> EventPlans::MakeFundPages(const EventEntry& entry, const 
     }
     if (core.me.GetNowVipLevel() < needVip) {
       game.ui.Confirm("提示", Text("会员等级达到", needVip, "级才能投资！是否需要提升会员等级？"), {"去提升", "不了"},
-                      [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+                      ToMall(false));
       return false;
     }
     return game.player.CheckMoney(0, price) && game.activity.EventAction(keys.first, eventId, {});
@@ -337,7 +337,7 @@ std::vector<EventPage> EventPlans::MakeOpenWebPageEventPages(const EventEntry&, 
   const Callback action = [this, event] {
     if (core.me.GetNowVipLevel() < 1) {
       return game.ui.Confirm("会员认证", "您需要达到会员1才能认证，请提升您的会员等级", {"去提升", "不了"},
-                             [this] { game.ui.OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+                             ToMall(false));
     }
     game.client.OpenURL(WebLink(event, true));
   };
