@@ -239,8 +239,7 @@ std::vector<EventPage> EventPlans::MakeFundPages(const EventEntry& entry, const 
     }
     if (core.Get<core::Me>().GetNowVipLevel() < needVip) {
       game.Get<Ui>().Confirm("提示", Text("会员等级达到", needVip, "级才能投资！是否需要提升会员等级？"),
-                             {"去提升", "不了"},
-                             [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+                             {"去提升", "不了"}, ToMall(false));
       return false;
     }
     return game.Get<Player>().CheckMoney(0, price) && game.Get<Activity>().EventAction(keys.first, eventId, {});
@@ -342,7 +341,7 @@ std::vector<EventPage> EventPlans::MakeOpenWebPageEventPages(const EventEntry&, 
   const Callback action = [this, event] {
     if (core.Get<core::Me>().GetNowVipLevel() < 1) {
       return game.Get<Ui>().Confirm("会员认证", "您需要达到会员1才能认证，请提升您的会员等级", {"去提升", "不了"},
-                                    [this] { game.Get<Ui>().OpenWindow(UI_IBSHOP, {.nPage = IBSHOP_MONEY2}); });
+                                    ToMall(false));
     }
     game.Get<Client>().OpenURL(WebLink(event, true));
   };

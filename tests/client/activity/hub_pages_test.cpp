@@ -117,6 +117,18 @@ TEST_F(HubPages, AWebPageAsksThoseBelowVipOneToRise) {
   EXPECT_TRUE(host.phone.openedUrls.empty());
 }
 
+// The question outlives the hub: closed and opened again under it, its answer still leads to the diamond shop.
+TEST_F(HubPages, TheQuestionToRiseStillLeadsToTheShopOnceTheHubHasClosed) {
+  Choose("限时精品");
+  Tap("BtnAction");
+  ASSERT_EQ(BoxText(), "您需要达到会员1才能认证，请提升您的会员等级");
+  ui().CloseWindow(UI_ACTIVITY);
+  Open(UI_ACTIVITY);
+  ui().CloseWindow(UI_ACTIVITY);
+  Tap("去提升");
+  EXPECT_TRUE(IsOpen(UI_IBSHOP));
+}
+
 // From VIP 1, reached at 60 diamonds recharged, the same button opens the offers' page at once.
 TEST_F(HubPages, AWebPageOpensForVipOne) {
   Logout();
