@@ -125,9 +125,12 @@ bool Msg::RefreshMsg() {
 
 bool Msg::GetFreshMsgDone() const { return listReturned_; }
 
-void Msg::OnRefreshMsg(const std::vector<core::MailRecord>& list) {
+// An answer without a list still ends the wait, and the pages stay as they were.
+void Msg::OnRefreshMsg(const std::optional<std::vector<core::MailRecord>>& answer) {
   if (!core.me.GetPlayer()) return;
   listReturned_ = true;
+  if (!answer) return;
+  const std::vector<core::MailRecord>& list = *answer;
   ++listSerial_;
   for (auto& [page, entries] : pages_) {
     if (page == core::MSG_PAGE_TYPE_CHAT) continue;

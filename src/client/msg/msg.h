@@ -138,7 +138,7 @@ class Msg final : public Group {
     MailboxMessage entry;
   };
 
-  void OnRefreshMsg(const std::vector<core::MailRecord>& list);
+  void OnRefreshMsg(const std::optional<std::vector<core::MailRecord>>& answer);
   void OnRecvSceneEffect(const core::SceneEffectGift& gift);
   MailboxMessage ToMailboxMessage(const core::MailRecord& record) const;
   // The title and text of an entry by its type.

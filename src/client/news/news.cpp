@@ -103,6 +103,12 @@ struct TaskNewsText : NewsText {
   }
 };
 
+// A text table that is missing has no rows.
+template <class Row>
+std::vector<Row> TableRows(const SettingsReader& files, std::string_view path) {
+  return files.Exists(path) ? files.Rows<Row>(path) : std::vector<Row>();
+}
+
 std::optional<NewsText> TextOf(const std::optional<std::string>& title, const std::optional<std::string>& content) {
   if (!title || !content) return std::nullopt;
   return NewsText{*title, *content};
@@ -120,17 +126,17 @@ void News::Register() {
 
 void News::Init() {
   const SettingsReader& files = core.settings;
-  costumePay_ = files.Rows<NewsText>("/client/news/news_costume_pay.csv");
-  babyCostumePay_ = files.Rows<NewsText>("/client/news/news_costume_pay_baby.csv");
-  starCostumePay_ = files.Rows<NewsText>("/client/news/news_costume_pay_star.csv");
-  hairdressingPay_ = files.Rows<NewsText>("/client/news/news_hairdressing_pay.csv");
-  furniture_ = files.Rows<NewsText>("/client/news/news_furniture.csv");
-  appraise_ = files.Rows<NewsText>("/client/news/news_appraise.csv");
-  guild_ = files.Rows<NewsText>("/client/news/news_guild.csv");
+  costumePay_ = TableRows<NewsText>(files, "/client/news/news_costume_pay.csv");
+  babyCostumePay_ = TableRows<NewsText>(files, "/client/news/news_costume_pay_baby.csv");
+  starCostumePay_ = TableRows<NewsText>(files, "/client/news/news_costume_pay_star.csv");
+  hairdressingPay_ = TableRows<NewsText>(files, "/client/news/news_hairdressing_pay.csv");
+  furniture_ = TableRows<NewsText>(files, "/client/news/news_furniture.csv");
+  appraise_ = TableRows<NewsText>(files, "/client/news/news_appraise.csv");
+  guild_ = TableRows<NewsText>(files, "/client/news/news_guild.csv");
   const auto byStars = [&](std::string_view path, StarTexts& sameSex, StarTexts* otherSex, bool transform) {
     sameSex.clear();
     if (otherSex) otherSex->clear();
-    for (StarRangeText row : files.Rows<StarRangeText>(path)) {
+    for (StarRangeText row : TableRows<StarRangeText>(files, path)) {
       if (transform) row.news_content = core.player.TransformString(row.news_content);
       StarTexts& table = otherSex && row.gender != 0 ? *otherSex : sameSex;
       for (int star = row.star_begin; star <= row.star_end; ++star) table[star].push_back(row);
@@ -140,7 +146,7 @@ void News::Init() {
   byStars("/client/news/news_job_once.csv", jobOnce_, nullptr, false);
   byStars("/client/news/news_date.csv", sameSexDate_, &otherSexDate_, true);
   task_.clear();
-  for (TaskNewsText row : files.Rows<TaskNewsText>("/client/news/news_task.csv")) {
+  for (TaskNewsText row : TableRows<TaskNewsText>(files, "/client/news/news_task.csv")) {
     row.news_content = core.player.TransformString(row.news_content);
     task_[row.id] = row;
   }

@@ -25,9 +25,12 @@ bool MeChat::SubUnreadMsgCnt(int count) {
 
 bool MeChat::RefreshMsgList() { return player().chat->bRequireMsgBusy.Take(); }
 
-bool MeChat::UpdateMsgList(const std::vector<MailRecord>& list) {
-  const auto unread = std::count_if(list.begin(), list.end(), [](const MailRecord& mail) { return !mail.read; });
-  player().chat->nUnreadMsgCnt = static_cast<int>(unread);
+// An answer without a list leaves the count as it was, as the mailbox keeps its pages then.
+bool MeChat::UpdateMsgList(const std::optional<std::vector<MailRecord>>& list) {
+  if (list) {
+    const auto unread = std::count_if(list->begin(), list->end(), [](const MailRecord& mail) { return !mail.read; });
+    player().chat->nUnreadMsgCnt = static_cast<int>(unread);
+  }
   return player().chat->bRequireMsgBusy.Release();
 }
 

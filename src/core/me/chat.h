@@ -33,7 +33,7 @@ class MeChat : public CorePart {
   bool AddUnreadMsgCnt(int count);
   bool SubUnreadMsgCnt(int count);
   bool RefreshMsgList();
-  bool UpdateMsgList(const std::vector<MailRecord>& list);
+  bool UpdateMsgList(const std::optional<std::vector<MailRecord>>& list);
   std::optional<MsgPage> GetPageByMsgType(MsgType type) const;
 
   bool IsChannelMsgOpened() const;

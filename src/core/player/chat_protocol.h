@@ -218,7 +218,8 @@ inline constexpr Action<ChannelPost> SEND_CHANNEL_MSG{"send_channel_msg"};
 }  // namespace action
 
 namespace message {
-inline constexpr Message<std::vector<MailRecord>> REFRESH_MSG{"refresh_msg"};
+// Without a list when the server has none to give.
+inline constexpr Message<std::optional<std::vector<MailRecord>>> REFRESH_MSG{"refresh_msg"};
 inline constexpr Message<int> RECV_NEW_MSG{"recv_new_msg"};
 // By the sender's account.
 inline constexpr Message<TextMap<ChatLines>> RECV_CHAT{"recv_chat"};

@@ -416,6 +416,25 @@ TEST_F(Mailbox, AReplyToAnEntryOfAReplacedListIsDropped) {
   EXPECT_EQ(Page(core::MSG_PAGE_TYPE_GAM).size(), 1u);
 }
 
+// An answer that brings no list ends the wait all the same: the pages keep what they held, and they can be read and
+// answered.
+TEST_F(Mailbox, AnAnswerWithoutAListEndsTheWaitAndKeepsThePages) {
+  Login();
+  Mail({.type = core::MSG_TYPE_FRIEND_APPLY, .account = "200003", .name = "闪耀的前辈"});
+  Mail({.type = core::MSG_TYPE_PRAISE, .account = "200001", .name = "林小鹿"});
+  Refresh();
+  ASSERT_EQ(Page(core::MSG_PAGE_TYPE_GAM).size(), 2u);
+  server.On(core::action::REFRESH_MSG, [this] { server.Send(core::message::REFRESH_MSG, std::nullopt); });
+  Refresh();
+  EXPECT_TRUE(msg().GetFreshMsgDone());
+  ASSERT_EQ(Page(core::MSG_PAGE_TYPE_GAM).size(), 2u);
+  EXPECT_EQ(msg().GetUnreadPageCount().at(core::MSG_PAGE_TYPE_GAM), 2);
+  EXPECT_EQ(msg().ReadMsg(core::MSG_PAGE_TYPE_GAM), true);
+  EXPECT_EQ(Sent("read_msg"), List{Json("[1, 2]")});
+  msg().ReplyMsg(core::MSG_PAGE_TYPE_GAM, Page(core::MSG_PAGE_TYPE_GAM).at(1), core::MSG_REPLY_PRISE_OK);
+  EXPECT_EQ(Page(core::MSG_PAGE_TYPE_GAM).size(), 1u) << "an entry kept from the list before still takes its reply";
+}
+
 TEST_F(Mailbox, AnAcceptedRecruitApplicationWaitsForTheVerdict) {
   Login();
   Mail({.type = core::MSG_TYPE_RECRUIT, .account = "200001", .name = "林小鹿"});
@@ -460,6 +479,14 @@ TEST_F(Mailbox, TheNewestRewardPopsUpFirstHalfASecondAfterTheLast) {
   host.Wait(0.3);
   ASSERT_TRUE(IsOpen(UI_RECVREWARD));
   EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "现金×10");
+  // One that comes while a pop-up shows waits for it to close.
+  msg().SignReward({.nMoney1 = 30});
+  host.Wait(1.2);
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "现金×10");
+  ui().CloseWindow(UI_RECVREWARD);
+  host.Wait(0.6);
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "现金×30");
 }
 
 TEST_F(Mailbox, AReceivedSceneEffectSaysWhereToSeeIt) {

@@ -1,4 +1,5 @@
 #include "client/news/news.h"
+#include "client/guild/guild.h"
 #include "client/news/windows.h"
 #include "client/share/windows.h"
 #include "core/guild/protocol.h"
@@ -452,8 +453,26 @@ TEST_F(NewsAnchor, AtTheGuidesNewsStepTheTextIsPointedAt) {
   }
 }
 
+// The shared text tables may be left out of a build: each that is missing has no rows, and a news with texts of its
+// own still airs.
+TEST_F(NewsAnchor, MissingTextTablesHaveNoRows) {
+  for (const char* table :
+       {"news_costume_pay", "news_costume_pay_baby", "news_costume_pay_star", "news_hairdressing_pay", "news_furniture",
+        "news_job", "news_job_once", "news_date", "news_appraise", "news_task", "news_guild"}) {
+    files.Override(Text("/client/news/", table, ".csv"), std::nullopt);
+  }
+  Enter(R"([{"type": 5, "homeid": 4, "fame": 2}])", R"({"name": "星野"})");
+  Air();
+  ASSERT_TRUE(IsOpen(UI_NEWS)) << Screen();
+  EXPECT_EQ(Shown("TxtTitle"), "新星置业");
+  EXPECT_EQ(Shown("TxtDialog"), "星野买下了洛杉矶别墅。");
+}
+
 TEST_F(NewsAnchor, AnAdviserNewsNamesTheStarAndTheAcademyAndGivesNothing) {
-  Enter(R"([{"type": 12, "now_belong": "星光", "adviser_type": 2}])");
+  const std::string thisWeek = host.world.services.codecs.WriteJson(Encode(START_TIME));
+  Enter(Text(R"([{"type": 12, "now_belong": "星光", "adviser_type": 2, "time": )", thisWeek, "}]"));
+  // The academy it names holds the studio's adviser from now on, wherever else she is shown.
+  EXPECT_EQ(game().guild.GetAdviserBelong(core::ADVISER_REWARD_STUDIO), "星光");
   Air();
   EXPECT_EQ(Shown("TxtTitle"), "娱乐播报");
   EXPECT_EQ(Shown("TxtDialog"), "vud如今是星光的明星顾问，星光风头正劲！");
