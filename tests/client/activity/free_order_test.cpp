@@ -186,6 +186,39 @@ TEST_F(FreeOrderPicture, EachSuccessClaimsTheNextRewardAndTheBadgeFollowsTheRows
   EXPECT_FALSE(IsOpen(UI_MSGBOX));
 }
 
+// The QR code stands higher on a screenshot for WeChat moments, which keeps the long-press hint under it.
+TEST_F(FreeOrderPicture, TheCodeStandsWhereEachTargetWantsIt) {
+  const struct {
+    std::string target;
+    host::Point code;
+  } cases[] = {{"BtnFriend", {0.1571969696969697, 0.1875}}, {"BtnWeibo", {0.14015151515151514, 0.14015151515151514}}};
+  Enter();
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.target);
+    Tap("UI_EVENT_IMAGE2.BtnCamera");
+    Tap(row.target);
+    EXPECT_EQ(At(UI_EVENT_IMAGE2, "Img2DCode").GetPosition(), row.code);
+    EXPECT_EQ(CloseBox(), "分享成功");
+    ui().CloseWindow(UI_RECVREWARD);
+  }
+}
+
+// A row without cash shows bound diamonds before energy, on the badge and alone in the pop-up; the claim adds both.
+TEST_F(FreeOrderPicture, DiamondsComeBeforeEnergyWhereThereIsNoCash) {
+  files.Override("/common/share/share_daily_reward.csv", "reward_money1,reward_money2,reward_energy\n,7,3\n");
+  Login();
+  Open(UI_EVENT_IMAGE2, {});
+  EXPECT_EQ(TextOf(UI_EVENT_IMAGE2, "ImgReward"), "image/ui/player/money2_size_2");
+  const Number diamonds = base().nMoney2, energy = base().nEnergy;
+  Tap("UI_EVENT_IMAGE2.BtnCamera");
+  Tap("BtnWeibo");
+  EXPECT_EQ(CloseBox(), "分享成功");
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "钻石×7") << "the diamonds alone";
+  EXPECT_EQ(base().nMoney2, diamonds + 7);
+  EXPECT_EQ(base().nEnergy, energy + 3);
+}
+
 // On the Nixa app the text is the sentence alone.
 class FreeOrderPictureOnNixa : public Journey {
  protected:

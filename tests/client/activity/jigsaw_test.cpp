@@ -153,6 +153,25 @@ TEST_F(JigsawJourney, AnAnswerThatTheRuleRefusesShowsNoRewardAndEndsTheWait) {
   EXPECT_FALSE(IsOpen(UI_RECVREWARD));
 }
 
+// The server may grant any entry of the list: an item shows with its count, and while the board is closed the reward
+// comes without a pop-up.
+TEST_F(JigsawJourney, AnItemRewardShowsItsCountAndAClosedBoardShowsNone) {
+  OpenBoard();
+  const int drinks = core().me.GetItemCount(301);
+  Receive(core::message::JIGSAW, {.activityId = 1, .rewardId = 3});
+  ASSERT_TRUE(IsOpen(UI_RECVREWARD)) << Screen();
+  EXPECT_EQ(TextOf(UI_RECVREWARD, "TxtDesc"), "能量饮料×3");
+  EXPECT_EQ(core().me.GetItemCount(301), drinks + 3);
+  Tap("BtnOk");
+
+  Tap("UI_JIGSAW.BtnClose");
+  const int boxes = core().me.GetItemCount(601);
+  Receive(core::message::JIGSAW, {.activityId = 1, .rewardId = 2});
+  EXPECT_FALSE(IsOpen(UI_RECVREWARD));
+  EXPECT_EQ(core().me.GetItemCount(601), boxes + 2);
+  EXPECT_TRUE(core().me.GetPuzzleReward(1)[1].reward);
+}
+
 TEST_F(JigsawJourney, AnEventWithoutABoardOpensNothing) {
   core::EventSetting event = *core().activity.GetEventSetting("jigsaw", 1);
   event.id = 907001;

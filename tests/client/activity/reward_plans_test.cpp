@@ -118,6 +118,22 @@ TEST_F(RewardPlans, TheDailyActivityListsItsTasksByIdWithTheFinishedOnesLast) {
   EXPECT_NE(LineColour(UI_EVENTVIEW17, 1), DONE);
 }
 
+// The activity gifts are listed by the points that they need, whatever their ids.
+TEST_F(RewardPlans, TheDailyActivityGiftsGoByThePointsTheyNeed) {
+  files.Override("/common/activity/daily_active_reward.csv",
+                 "id,name,desc,need_point,money1,money2,energy,item_id,item_count,no_starter\n"
+                 "1,活跃大礼,活跃值达到100,100,,20,,,,\n2,活跃小礼,活跃值达到30,30,500,,,,,\n"
+                 "3,活跃好礼,活跃值达到60,60,,,20,,,\n");
+  Enter();
+  Select("每日好礼");
+  ASSERT_TRUE(IsOpen(UI_EVENTVIEW6)) << Screen();
+  const std::vector<std::string> cells = At(UI_EVENTVIEW6, "GrdDetail").Cells();
+  ASSERT_EQ(Count(cells), 3);
+  EXPECT_THAT(cells[0], HasSubstr("活跃值达到30"));
+  EXPECT_THAT(cells[1], HasSubstr("活跃值达到60"));
+  EXPECT_THAT(cells[2], HasSubstr("活跃值达到100"));
+}
+
 // The fund's plan refuses before the rule: a claim before investing, below the row's level or a second time, and an
 // investment below the fund's VIP level, which offers the mall.
 TEST_F(RewardPlans, TheFundRefusesAClaimBeforeInvestingAndAnInvestmentBelowItsVipLevel) {
