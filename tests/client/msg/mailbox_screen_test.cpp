@@ -909,7 +909,8 @@ TEST_F(PartyMail, ApplicationsStandAmongTheMailByTheirTimes) {
   party::PutParties(host, {held});
   Login(party::HostSave());
   ui().CloseOtherWindow();
-  host.lobby().Mail(ACCOUNT, {.type = core::MSG_TYPE_PRAISE, .time = before(90), .account = "200002", .name = "陈安娜"});
+  host.lobby().Mail(ACCOUNT,
+                    {.type = core::MSG_TYPE_PRAISE, .time = before(90), .account = "200002", .name = "陈安娜"});
   Settle();
   ASSERT_TRUE(game().bee.GetBeeInfo());
   ASSERT_TRUE(game().msg.RefreshMsg());
