@@ -145,6 +145,44 @@ TEST_F(PartyRequests, InAPartyShesNeitherInvitedNorAskedToLetIn) {
   EXPECT_EQ(bee.GetUnreadMsgCount(), 0);
 }
 
+// An invitation she accepts makes the party hers with the answer, before the party asked for again is there; one she
+// declines leaves her without a party.
+TEST_F(PartyRequests, AnAcceptedInvitationMakesThePartyHersWithTheAnswer) {
+  struct Case {
+    std::string id, inviter;
+    bool refuse;
+  };
+  for (const Case& c : {Case{"BEE8", party::LEAVES, true}, Case{"BEE7", party::STAYS, false}}) {
+    SCOPED_TRACE(c.id);
+    core::BeeRecord inviting = party::Held(c.id, c.inviter, party::WEDNESDAY);
+    inviting.invite_list.Set(ACCOUNT, Encode(party::WEDNESDAY));
+    party::PutParties(host, {inviting});
+    Bee& bee = game().Get<Bee>();
+    bee.CleanBeeInfo();
+    ASSERT_TRUE(bee.QueryBeeInfo());
+    Settle();
+    ASSERT_FALSE(bee.GetBeeInfo());
+    ASSERT_EQ(bee.GetUnreadMsgCount(core::MSG_TYPE_BEE_INVITE), 1);
+
+    if (!c.refuse) server.DelayOnce("bee_info", 3);
+    ASSERT_TRUE(bee.BeeAcceptInvite({.account = c.inviter, .bee_id = c.id, .refuse = c.refuse}));
+    Settle();
+    EXPECT_EQ(CloseBox(), c.refuse ? "您拒绝了星光夜派对的邀请！" : "您成功加入星光夜派对！");
+    EXPECT_EQ(bee.GetUnreadMsgCount(core::MSG_TYPE_BEE_INVITE), 0);
+    const core::BeeRecord* party = bee.GetBeeInfo();
+    if (c.refuse) {
+      EXPECT_FALSE(party);
+      continue;
+    }
+    ASSERT_TRUE(party);
+    EXPECT_EQ(party->id, c.id);
+    EXPECT_TRUE(party->member_list.contains(ACCOUNT));
+    const BeeInfoCache* byId = bee.GetBeeCache(c.id);
+    ASSERT_TRUE(byId);
+    EXPECT_EQ(byId->tbBeeInfo.get(), party) << "the same record under its id";
+  }
+}
+
 // She leaves from the member window: it closes, and the party window under it, and she has no party for the rest of
 // the day, which is known before the notice of her leaving brings the party asked for again.
 TEST_F(PartyRequests, LeavingFromTheMemberWindowClosesItForTheDay) {

@@ -172,6 +172,24 @@ TEST_F(MailboxScreen, TextMessageThreadsComeNewestFirstAndThoseOfOneTimeByTheirI
   }
 }
 
+// A thread's time is that of its newest line, the time the task started it only while it has none.
+TEST_F(MailboxScreen, ATextMessageThreadGoesByTheTimeOfItsNewestLine) {
+  files.AppendTo("/common/message/msg_list.csv",
+                 "9800,今晚的派对,,4101,,assistant,,,,,,,,,\n9801,周末的约定,,4101,,assistant,,,,,,,,,\n");
+  files.AppendTo("/common/message/message_content/assistant.csv",
+                 "9800,a,,4101,,今晚有空吗？,,,,\n9800,b,,,,有空。,有空,a,,\n"
+                 "9801,a,,4101,,周末一起去看展吧。,,,,\n9801,b,,,,好呀。,好呀,a,,\n");
+  Login(PastGuideSave(
+      R"({"message": {"msg_list": [{"msg_id": 9800, "label": "a", "last_time": {"week": 2922, "msec": 5000}},)"
+      R"( {"msg_id": 9801, "label": "a"}]}, "task": {"message_list": [)"
+      R"({"id": 9800, "time": {"week": 2922, "msec": 1000}}, {"id": 9801, "time": {"week": 2922, "msec": 3000}}]}})"));
+  Wait({.seconds = 5});
+  OpenMailbox();
+  Tap("PageMsg/4");
+  EXPECT_THAT(At(UI_MSG, "TbvMessageMsgList").Cells(),
+              ElementsAre(HasSubstr("今晚有空吗？"), HasSubstr("周末一起去看展吧。")));
+}
+
 // While the list is on its way the loading mark stays, on every page the player turns to.
 TEST_F(MailboxScreen, TheLoadingMarkStaysOnEveryPageUntilTheListComes) {
   Login(PastGuideSave());
@@ -879,6 +897,30 @@ TEST_F(PartyMail, AnApplicationIsAgreedOrRefusedFromItsBox) {
   EXPECT_NE(sent[0]["refuse"], Value(true));
   EXPECT_EQ(sent[1]["account"], Value(mails.at(1).sAccount));
   EXPECT_EQ(sent[1]["refuse"], Value(true));
+}
+
+// The applications join the social page by their times, newest first among the server's mail as well.
+TEST_F(PartyMail, ApplicationsStandAmongTheMailByTheirTimes) {
+  const auto before = [](int minutes) {
+    return TimeStamp{party::WEDNESDAY.week, party::WEDNESDAY.msec - minutes * 60'000};
+  };
+  core::BeeRecord held = party::Held("BEE3", ACCOUNT, party::WEDNESDAY);
+  held.apply_list = {{party::STAYS, before(120)}, {party::LEAVES, before(60)}};
+  party::PutParties(host, {held});
+  Login(party::HostSave());
+  ui().CloseOtherWindow();
+  host.lobby().Mail(ACCOUNT,
+                    {.type = core::MSG_TYPE_PRAISE, .time = before(90), .account = "200002", .name = "陈安娜"});
+  Settle();
+  ASSERT_TRUE(game().Get<Bee>().GetBeeInfo());
+  ASSERT_TRUE(game().Get<Msg>().RefreshMsg());
+  Settle();
+  std::vector<std::pair<core::MsgType, std::string>> order;
+  for (const MailboxMessage& mail : game().Get<Msg>().GetPageInfo().at(core::MSG_PAGE_TYPE_GAM).mails)
+    order.emplace_back(mail.nType, mail.sAccount);
+  EXPECT_THAT(order, ElementsAre(std::pair{core::MSG_TYPE_BEE_APPLY, std::string(party::LEAVES)},
+                                 std::pair{core::MSG_TYPE_PRAISE, std::string("200002")},
+                                 std::pair{core::MSG_TYPE_BEE_APPLY, std::string(party::STAYS)}));
 }
 
 // An invitation to another's party is a mail of its own, with the host's name.
