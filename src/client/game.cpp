@@ -152,23 +152,6 @@ enum class Name {
 #undef PERLAN_GROUP
 };
 
-// The name at each line of the list.
-template <class G>
-struct LineOf;
-#define PERLAN_GROUP(Type, name)             \
-  template <>                                \
-  struct LineOf<Type> {                      \
-    static constexpr Name line = Name::name; \
-  };
-#include "client/groups.inc"
-#undef PERLAN_GROUP
-
-constexpr std::size_t LINE_COUNT = 0
-#define PERLAN_GROUP(Type, name) +1
-#include "client/groups.inc"
-#undef PERLAN_GROUP
-    ;
-
 // A place in an order. An idle one is where the game's order puts a group that has nothing to do there: it keeps the
 // group's place, and runs nothing.
 struct Place {
@@ -317,6 +300,42 @@ constexpr bool Twice(Name group, Hook hook) {
 #undef PERLAN_GROUP
 #undef PERLAN_CHECK_HOOK
 
+// Each listed group's slot; one that gives none, which the check below names, stands at -1.
+template <class T>
+constexpr int SlotOf() {
+  if constexpr (Held<T>) {
+    return T::SLOT;
+  } else {
+    return -1;
+  }
+}
+
+constexpr int LISTED_SLOTS[] = {
+#define PERLAN_GROUP(Type, name) SlotOf<Type>(),
+#include "client/groups.inc"
+#undef PERLAN_GROUP
+};
+
+// The first group in the list's order that has that slot.
+constexpr Name FirstHolder(int slot) {
+  int line = 0;
+  while (LISTED_SLOTS[line] != slot) ++line;
+  return static_cast<Name>(line);
+}
+
+#define PERLAN_GROUP(Type, name)                                                                                   \
+  static_assert(!Defined<Type> || Held<Type>, #name ": " #Type                                                     \
+                                                    " gives no slot (`static constexpr int SLOT = N;` in "         \
+                                                    "its class), which groups.inc asks of it");                    \
+  static_assert(!Held<Type> || (SlotOf<Type>() >= 0 && SlotOf<Type>() < GroupTable::SLOTS), #name                  \
+                ": the slot of " #Type " lies outside the game's room for slots, from 0 below GroupTable::SLOTS"); \
+  static_assert(!Held<Type> || FirstHolder(SlotOf<Type>()) == Name::name,                                          \
+                #name ": the slot of " #Type                                                                       \
+                      " is that of a group before it in groups.inc: a new group takes a free "                     \
+                      "one");
+#include "client/groups.inc"
+#undef PERLAN_GROUP
+
 Group* AsGroup(Group& group) { return &group; }
 Group* AsGroup(GamePart& /*notAGroup*/) { return nullptr; }
 
@@ -393,20 +412,13 @@ struct Game::Groups {
   const std::array<Group*, Running(PAUSING)> pausing = Resolve<PAUSING>();
   const std::array<Group*, Running(RESUMING)> resuming = Resolve<RESUMING>();
 
-  // Each group at its line of the list, for Get.
-  const std::array<void*, LINE_COUNT> slots = {
-#define PERLAN_GROUP(Type, name) static_cast<void*>(&name),
+  // Each group at the slot that its class gives, for Get.
+  void FillSlots(GroupTable::Slots& slots) {
+#define PERLAN_GROUP(Type, name) slots[Type::SLOT] = &name;
 #include "client/groups.inc"
 #undef PERLAN_GROUP
-  };
+  }
 };
-
-// A group's line is its name's place in the list.
-template <class G>
-const std::size_t LineInGroupsInc<G>::line = static_cast<std::size_t>(LineOf<G>::line);
-#define PERLAN_GROUP(Type, name) template struct LineInGroupsInc<Type>;
-#include "client/groups.inc"
-#undef PERLAN_GROUP
 
 GamePart::GamePart(Game& owner) : game(owner), core(owner.core) {}
 
@@ -424,7 +436,7 @@ Game::Game(const host::ClientHost& services)
       mutableCore_(rules_->core),
       core(rules_->core),
       groups_(std::make_unique<Groups>(*this)) {
-  slots_ = groups_->slots.data();
+  groups_->FillSlots(slots_);
 }
 
 Game::~Game() = default;

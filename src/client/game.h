@@ -4,11 +4,11 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "client/group.h"
@@ -20,29 +20,36 @@ namespace perlan::client {
 
 class Game;
 
-// A group's line in groups.inc, counted from 0: its place among a game's groups. The hub gives one to each group that
-// the list names, and to no other, so asking a game for a group that the list leaves out fails to link, naming the
-// list.
+// Whether a game holds a group of that type: one that src/client/groups.inc lists, and whose class gives its slot, a
+// number of its own below GroupTable::SLOTS (`static constexpr int SLOT = 17;`), which game.cpp checks.
 template <class G>
-struct LineInGroupsInc {
-  static const std::size_t line;
+concept Held = requires {
+  typename std::integral_constant<int, G::SLOT>;
 };
 
 // A game's groups, each reached by its type: `game.Get<Garden>()`, with the group's own header included to call it. It
 // holds no more than the way to them: nothing of the game's own is within reach of a member of it.
 class GroupTable {
  public:
+  // Room for the groups' slots: game.cpp checks that every listed group's slot lies below it.
+  static constexpr int SLOTS = 80;
+  using Slots = std::array<void*, SLOTS>;
+
   // A game held const gives its groups as they are: a group's own operations say what they change.
   template <class G>
   G& Get() const {
-    return *static_cast<G*>(slots_[LineInGroupsInc<G>::line]);
+    static_assert(
+        requires { sizeof(G); }, "a client group is reached where its class is seen: include the group's header");
+    static_assert(Held<G>, "the game holds no such group: a client group has its line in groups.inc and its SLOT");
+    return *static_cast<G*>(slots_[G::SLOT]);
   }
 
  private:
   friend class Game;
   GroupTable() = default;
 
-  void* const* slots_ = nullptr;
+  // Each group at its slot, held here so that a group is one load from the game, as a member would be.
+  Slots slots_{};
 };
 
 // The way to a game's writable rules. Only the game makes one: for its runtime, which runs the start, actions,

@@ -25,6 +25,7 @@ struct AchievementListEntry : core::AchievementRecord {
 
 class Achievement final : public Group {
  public:
+  static constexpr int SLOT = 27;
   using Group::Group;
   using Entries = std::vector<AchievementListEntry>;
 

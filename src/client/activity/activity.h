@@ -80,6 +80,7 @@ struct VipRightDesc {
 
 class Activity final : public Group {
  public:
+  static constexpr int SLOT = 30;
   using Group::Group;
 
   void Register() override;

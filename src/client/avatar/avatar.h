@@ -49,6 +49,7 @@ struct NewCostumeStatus {
 
 class Avatar final : public Group, public Dresser {
  public:
+  static constexpr int SLOT = 9;
   explicit Avatar(Game& owner);
   ~Avatar() override;
 

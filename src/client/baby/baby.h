@@ -38,6 +38,7 @@ struct DisneyChat {
 
 class Baby final : public Group {
  public:
+  static constexpr int SLOT = 37;
   using Group::Group;
 
   void Register() override;

@@ -60,6 +60,7 @@ struct BeeAnswerData {
 
 class Bee final : public Group {
  public:
+  static constexpr int SLOT = 43;
   using Group::Group;
 
   void Register() override;

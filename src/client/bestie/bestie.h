@@ -26,6 +26,7 @@ struct BestieRenamePrice {
 
 class Bestie final : public Group {
  public:
+  static constexpr int SLOT = 46;
   using Group::Group;
 
   void Register() override;

@@ -83,6 +83,7 @@ std::optional<BonusEntry> AttributeBonus(const GameResult::Bonus& bonus);
 
 class CasualGame final : public Group {
  public:
+  static constexpr int SLOT = 34;
   using Group::Group;
 
   void Register() override;

@@ -24,6 +24,7 @@ struct HttpAnswer;
 
 class Channel final : public Group {
  public:
+  static constexpr int SLOT = 40;
   using Group::Group;
 
   void Register() override;

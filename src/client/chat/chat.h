@@ -114,6 +114,7 @@ struct ChatPhotoFrame {
 
 class Chat final : public Group {
  public:
+  static constexpr int SLOT = 14;
   using Group::Group;
 
   void Register() override;

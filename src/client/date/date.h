@@ -23,6 +23,7 @@ struct FriendEntry;
 
 class Date final : public Group {
  public:
+  static constexpr int SLOT = 26;
   using Group::Group;
 
   void Register() override;

@@ -49,6 +49,7 @@ struct DressHost {
 
 class Dress final : public Group {
  public:
+  static constexpr int SLOT = 45;
   using Group::Group;
 
   void Register() override;

@@ -7,6 +7,7 @@ namespace perlan::client {
 
 class Dye final : public Group {
  public:
+  static constexpr int SLOT = 53;
   using Group::Group;
 
   void Register() override;

@@ -50,6 +50,7 @@ struct EstimateListEntry {
 
 class Estimate final : public Group {
  public:
+  static constexpr int SLOT = 29;
   using Group::Group;
 
   void Register() override;

@@ -73,6 +73,7 @@ struct GardenStarFans {
 
 class Garden final : public Group {
  public:
+  static constexpr int SLOT = 41;
   using Group::Group;
 
   void Register() override;

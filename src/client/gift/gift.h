@@ -22,6 +22,7 @@ struct GiftToday {
 
 class Gift final : public Group {
  public:
+  static constexpr int SLOT = 23;
   using Group::Group;
 
   void Register() override;

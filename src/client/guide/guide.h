@@ -12,6 +12,7 @@ namespace perlan::client {
 
 class Guide final : public Group {
  public:
+  static constexpr int SLOT = 22;
   using Group::Group;
 
   void Register() override;

@@ -32,6 +32,7 @@ struct AdviserBelong {
 
 class Guild final : public Group {
  public:
+  static constexpr int SLOT = 38;
   using Group::Group;
 
   void Register() override;

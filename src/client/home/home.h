@@ -12,6 +12,7 @@ namespace perlan::client {
 
 class Home final : public Group {
  public:
+  static constexpr int SLOT = 17;
   using Group::Group;
 
   void Register() override;

@@ -29,6 +29,7 @@ struct PayRoute {
 
 class IbShop final : public Group {
  public:
+  static constexpr int SLOT = 21;
   using Group::Group;
 
   void Register() override;

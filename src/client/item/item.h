@@ -43,6 +43,7 @@ struct ManufactureShopRow {
 
 class Item final : public LotterySupport {
  public:
+  static constexpr int SLOT = 35;
   using LotterySupport::LotterySupport;
 
   void Register() override;

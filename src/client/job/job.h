@@ -31,6 +31,7 @@ struct InviteChat {
 
 class Job final : public Group {
  public:
+  static constexpr int SLOT = 19;
   using Group::Group;
 
   void Register() override;

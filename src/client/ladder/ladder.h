@@ -16,6 +16,7 @@ void RegisterLadderScreens(Ui& ui);
 
 class Ladder final : public Group {
  public:
+  static constexpr int SLOT = 5;
   using Group::Group;
 
   void Register() override;

@@ -33,6 +33,7 @@ struct TrackedRequest {
 
 class Lbs final : public Group, public PortraitQuery {
  public:
+  static constexpr int SLOT = 13;
   using Group::Group;
 
   void Register() override;

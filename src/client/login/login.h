@@ -53,6 +53,7 @@ inline constexpr Number CONNECTION_TIMEOUT = 10000;
 
 class Login final : public Group {
  public:
+  static constexpr int SLOT = 33;
   Login(Game& game, PlayerEntry players, LinkEntry link) : Group(game), players_(players), link_(link) {}
 
   void Register() override;

@@ -7,6 +7,7 @@ namespace perlan::client {
 
 class Lottery final : public Group {
  public:
+  static constexpr int SLOT = 50;
   using Group::Group;
 
   void Register() override;

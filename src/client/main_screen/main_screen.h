@@ -29,6 +29,7 @@ struct NotifyRowState {
 
 class MainScreen final : public Group {
  public:
+  static constexpr int SLOT = 48;
   using Group::Group;
 
   void Register() override;

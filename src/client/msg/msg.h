@@ -78,6 +78,7 @@ struct MsgPage {
 
 class Msg final : public Group {
  public:
+  static constexpr int SLOT = 15;
   using Group::Group;
 
   void Register() override;

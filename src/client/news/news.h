@@ -29,6 +29,7 @@ struct NewsText {
 
 class News final : public Group {
  public:
+  static constexpr int SLOT = 25;
   using Group::Group;
 
   void Register() override;

@@ -19,6 +19,7 @@ namespace perlan::client {
 
 class Npc final : public Group {
  public:
+  static constexpr int SLOT = 12;
   using Group::Group;
 
   void Register() override;

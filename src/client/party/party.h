@@ -35,6 +35,7 @@ struct PartyDesc {
 
 class Party final : public Group {
  public:
+  static constexpr int SLOT = 20;
   using Group::Group;
 
   void Register() override;

@@ -11,6 +11,7 @@ namespace perlan::client {
 
 class Pet final : public Group {
  public:
+  static constexpr int SLOT = 24;
   using Group::Group;
 
   void Register() override;

@@ -39,6 +39,7 @@ struct SearchDrop {
 
 class Player final : public Group {
  public:
+  static constexpr int SLOT = 8;
   using Group::Group;
 
   void Register() override;

@@ -8,6 +8,7 @@ namespace perlan::client {
 
 class Pray final : public Group {
  public:
+  static constexpr int SLOT = 36;
   using Group::Group;
 
   void Register() override;

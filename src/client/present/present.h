@@ -7,6 +7,7 @@ namespace perlan::client {
 
 class Present final : public Group {
  public:
+  static constexpr int SLOT = 52;
   using Group::Group;
 
   void Register() override;

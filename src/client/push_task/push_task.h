@@ -61,6 +61,7 @@ struct PushOfferSetting {
 
 class PushTask final : public Group {
  public:
+  static constexpr int SLOT = 6;
   using Group::Group;
 
   void Register() override;

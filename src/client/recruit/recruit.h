@@ -18,6 +18,7 @@ struct RecruitProgress {
 
 class Recruit final : public Group {
  public:
+  static constexpr int SLOT = 42;
   using Group::Group;
 
   void Register() override;

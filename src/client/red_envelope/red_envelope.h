@@ -39,6 +39,7 @@ Number AmountOf(const core::RedEnvelopeShare& share);
 
 class RedEnvelope final : public Group {
  public:
+  static constexpr int SLOT = 51;
   using Group::Group;
 
   void Register() override;

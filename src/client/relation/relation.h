@@ -21,6 +21,7 @@ namespace perlan::client {
 
 class Relation final : public Group {
  public:
+  static constexpr int SLOT = 18;
   using Group::Group;
 
   void Register() override;

@@ -18,6 +18,7 @@ namespace perlan::client {
 
 class Return final : public Group {
  public:
+  static constexpr int SLOT = 47;
   Return(Game& game, ReturnEventEntry events) : Group(game), events_(events) {}
 
   void Register() override;

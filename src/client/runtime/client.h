@@ -102,6 +102,7 @@ class ActionPost {
 
 class Client final : public GamePart, public ActionPost {
  public:
+  static constexpr int SLOT = 0;
   Client(Game& game, CoreWriter rules, ProtocolDispatch messages)
       : GamePart(game), rules_(rules), messages_(messages) {}
 

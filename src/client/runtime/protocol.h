@@ -103,6 +103,7 @@ class HandlerRows {
 
 class Protocol final : public Group, public HandlerRows {
  public:
+  static constexpr int SLOT = 7;
   Protocol(Game& game, CoreWriter rules) : Group(game), rules_(rules) {}
 
   // In name order.

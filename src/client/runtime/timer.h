@@ -15,6 +15,7 @@ namespace perlan::client {
 
 class Timer final : public Group {
  public:
+  static constexpr int SLOT = 1;
   using Group::Group;
 
   void Init() override { timers_.clear(); }

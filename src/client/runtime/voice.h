@@ -10,6 +10,7 @@ namespace perlan::client {
 
 class Voice final : public Group {
  public:
+  static constexpr int SLOT = 2;
   using Group::Group;
 
   // A line without a clip leaves the last one playing.

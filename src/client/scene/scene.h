@@ -29,6 +29,7 @@ class Scene final : public Group,
                     public SceneDecor,
                     public ScenePass {
  public:
+  static constexpr int SLOT = 11;
   explicit Scene(Game& owner);
   using SceneDialogs::AddStep;
   using SceneLoader::AddStep;

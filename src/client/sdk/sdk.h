@@ -85,6 +85,7 @@ bool ReadsAsNumber(std::string_view text);
 
 class Sdk final : public Group {
  public:
+  static constexpr int SLOT = 44;
   using Group::Group;
 
   void Register() override;

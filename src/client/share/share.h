@@ -61,6 +61,7 @@ inline constexpr Point pos2_sit{0.717680608, -0.194128788};
 
 class Share final : public Group {
  public:
+  static constexpr int SLOT = 32;
   using Group::Group;
 
   void Register() override;

@@ -31,6 +31,7 @@ struct ShopShelf {
 
 class Shop final : public Group {
  public:
+  static constexpr int SLOT = 49;
   using Group::Group;
 
   void Register() override;

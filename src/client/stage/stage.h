@@ -8,6 +8,7 @@ namespace perlan::client {
 
 class Stage final : public Group {
  public:
+  static constexpr int SLOT = 31;
   using Group::Group;
 
   // First of the leave hooks: a game under way closes on the client alone.

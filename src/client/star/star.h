@@ -55,6 +55,7 @@ struct WaitingActivityWhispers {
 
 class Star final : public Group {
  public:
+  static constexpr int SLOT = 39;
   using Group::Group;
 
   void Register() override;

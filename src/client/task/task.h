@@ -51,6 +51,7 @@ struct PushCooldown {
 
 class Task final : public Group {
  public:
+  static constexpr int SLOT = 16;
   using Group::Group;
 
   void Register() override;

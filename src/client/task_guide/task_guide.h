@@ -33,6 +33,7 @@ struct GuideInfo {
 
 class TaskGuide final : public Group, public RouteGraph {
  public:
+  static constexpr int SLOT = 10;
   explicit TaskGuide(Game& owner) : Group(owner), RouteGraph(owner) {}
 
   void Register() override;

@@ -48,6 +48,7 @@ struct ScreenFit {
 
 class Ui final : public Group, public LocalRecords {
  public:
+  static constexpr int SLOT = 3;
   explicit Ui(Game& owner);
   ~Ui() override;
 

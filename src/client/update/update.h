@@ -31,6 +31,7 @@ struct UpdateProgress {
 
 class Update final : public Group {
  public:
+  static constexpr int SLOT = 4;
   // The player level and the fame rank at which the starter edition is outgrown.
   static constexpr int UPGRADE_LEVEL = 15;
   static constexpr int UPGRADE_RANK = 6;

@@ -15,6 +15,7 @@ namespace perlan::client {
 
 class Wedding final : public Group {
  public:
+  static constexpr int SLOT = 28;
   using Group::Group;
 
   void Register() override;
