@@ -10,6 +10,7 @@
 #include "client/runtime/protocol.h"
 #include "client/runtime/timer.h"
 #include "client/runtime/web.h"
+#include "client/ui/ui.h"
 #include "common/filter.h"
 #include "common/pattern.h"
 #include "core/me/me.h"

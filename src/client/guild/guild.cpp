@@ -16,6 +16,7 @@
 #include "client/reward/windows.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
+#include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "common/names.h"
 #include "common/time.h"

@@ -4,6 +4,7 @@
 #include "client/home/scene/home_scene.h"
 #include "client/runtime/client.h"
 #include "client/runtime/protocol.h"
+#include "client/scene/scene.h"
 #include "client/ui/ui.h"
 #include "core/constants.h"
 #include "core/me/me.h"

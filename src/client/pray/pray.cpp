@@ -4,6 +4,8 @@
 #include "client/pray/scene/temple.h"
 #include "client/pray/ui/pray_window.h"
 #include "client/runtime/client.h"
+#include "client/scene/scene.h"
+#include "client/ui/ui.h"
 
 namespace perlan::client {
 

@@ -2,6 +2,7 @@
 
 #include "client/game.h"
 #include "client/present/ui/screens.h"
+#include "client/ui/ui.h"
 
 namespace perlan::client {
 

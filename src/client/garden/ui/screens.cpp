@@ -1,6 +1,7 @@
 #include "client/garden/ui/screens.h"
 
 #include "client/game.h"
+#include "client/ui/ui.h"
 
 namespace perlan::client {
 
