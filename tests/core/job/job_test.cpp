@@ -277,6 +277,25 @@ TEST_F(JobTest, UsedUpGroupsStayUsedUpAfterALogout) {
   EXPECT_FALSE(Act(action::CHAT_JOB_STAR));
 }
 
+// The load takes the star that the job brings over the saved one, and only the invitations of the login's day.
+TEST_F(JobTest, ASavedJobReloadsWithItsOwnStarAndTodaysInvitations) {
+  LoginAsActress();
+  Begin(GENERAL);
+  const Value yesterday = Encode(Time::AddTime(now, {.days = -1}));
+  const Value save =
+      Patched(Save(), Record{{"job", Record{{"current", Record{{"starid", ACTOR}, {"readstar", 1}}},
+                                            {"invite", List{Record{{"starid", 1}, {"num", 2}, {"time", yesterday}},
+                                                            Record{{"starid", 2}, {"num", 1}, {"time", Encode(now)}},
+                                                            Record{{"starid", 5}, {"num", 1}}}}}}});
+  Logout();
+  Login(save);
+  EXPECT_EQ(Current().nStarId, ACTORS_ROLE);
+  EXPECT_EQ(std::tuple(*Current().nStar, Current().nReadStar), std::tuple(2, 1));
+  const std::map<int, JobInviteRecord>& invites = core.Get<Me>().GetPlayer()->job->tbJobInvite;
+  EXPECT_THAT(Keys(invites), testing::ElementsAre(2));
+  EXPECT_EQ(invites.at(2).nCount, 1);
+}
+
 TEST_F(JobTest, ABabyJobRewardsTheGrownChildren) {
   LoginAsActress(
       R"({"baby": {"list": [{"base": {"sex": 1, "level": 12, "growup": true}}, {"base": {"sex": 2, "level": 1}}]}})");
