@@ -64,6 +64,7 @@ TEST_F(JobTest, EachStepBeforeTheStartHasItsTurnAndSurvivesALogout) {
   Relogin();
   EXPECT_FALSE(Act(action::CHECK_JOB_SCRIPT, 3));
   ASSERT_TRUE(Act(action::CHECK_JOB_SCRIPT, 1));
+  EXPECT_FALSE(Act(action::READ_JOB_SCRIPT, {1, 2})) << "the quiz is done";
   Relogin();
   EXPECT_EQ(std::tuple(*Current().nStar, Current().nMaxStar), std::tuple(1, 20));
   ASSERT_TRUE(Act(action::BEGIN_JOB));
