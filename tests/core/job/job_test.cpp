@@ -366,6 +366,29 @@ TEST_F(JobTest, AQuickJobTakesEffectWhenItsResultIsPicked) {
   EXPECT_EQ(Logged("finish_job").at(0)["money1"], 270 + 500);
 }
 
+// A result that her energy or her tickets no longer cover when it is picked applies nothing, and ends the wait.
+TEST_F(JobTest, AQuickJobResultThatCanNoLongerBePaidAppliesNothing) {
+  const struct {
+    Number extraCost;
+    bool ticketKept;
+  } cases[] = {{1, true}, {0, false}};
+  for (const auto& [extraCost, ticketKept] : cases) {
+    LoginAsActress(R"({"job": {"history": [{"id": 3, "total_star": 5}]}})");
+    OnBoth([](Core& side) { side.Get<Me>().AddItem(QUICK_JOB_TICKET, 1); });
+    Begin(ADVERT);
+    ASSERT_TRUE(Act(action::QUICK_JOB));
+    if (!ticketKept) OnBoth([](Core& side) { side.Get<Me>().RemoveItem(QUICK_JOB_TICKET, 1); });
+    const Number energy = base().nEnergy;
+    const QuickJobResult result{.cost_energy = energy + extraCost, .time = now, .exp = 11, .star = 18};
+    EXPECT_FALSE(Pick(Receive(message::QUICK_JOB, result), "quick_job")) << extraCost;
+    EXPECT_EQ(core.Get<Me>().GetItemCount(QUICK_JOB_TICKET), ticketKept ? 1 : 0);
+    EXPECT_EQ(base().nEnergy, energy);
+    EXPECT_EQ(Lying(PLAYER_DROP_EXP).amount + Lying(PLAYER_DROP_JOBSTAR).amount, 0);
+    EXPECT_FALSE(core.Get<Me>().GetPlayer()->job->bQuickJobBusy) << "the wait is over all the same";
+    Logout();
+  }
+}
+
 // Each refused quick job tells the host's log why; a bubble tapped with nothing booked says so too.
 TEST_F(JobTest, ARefusedQuickJobSaysWhy) {
   LoginAsActress(R"({"job": {"history": [{"id": 3, "total_star": 5}]}})");
