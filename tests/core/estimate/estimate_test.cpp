@@ -254,6 +254,19 @@ TEST_F(EstimateTest, AQuickShootNeedsFiveStarsAndACard) {
   EXPECT_TRUE(Act(action::QUICK_ESTIMATE, CAMPUS));
 }
 
+// Four stars are not enough: the card stays, and neither a shoot nor the day's count is taken.
+TEST_F(EstimateTest, AQuickShootOfAThemeBestShotAtFourStarsTakesNothing) {
+  Login();
+  Own(PERFECT);
+  Shoot({UNIFORM});
+  ASSERT_EQ(History().nMaxStar, 4);
+  Give(QUICK_CARD);
+  EXPECT_FALSE(Act(action::QUICK_ESTIMATE, CAMPUS));
+  EXPECT_EQ(Held(QUICK_CARD), 1);
+  EXPECT_FALSE(core.Get<Me>().GetCurrentEstimate());
+  EXPECT_EQ(core.Get<Me>().GetEstimateCountInfo()->nCount, 1);
+}
+
 TEST_F(EstimateTest, WhatCannotBeWornOrBookedIsRefused) {
   Login();
   Own({510001, UNIFORM});
