@@ -51,6 +51,20 @@ TEST_F(EstimateTest, GroupsGiveStarsAndFaultsTakeThem) {
   }
 }
 
+// One fault costs a star, two or three two, four to six three, seven to nine four, and ten or more five.
+TEST_F(EstimateTest, FaultsCostStarsInSteps) {
+  files.Override("/common/estimate/campus/rule.json", R"({"tips": ["a", "b", "c"],
+      "forbid_id": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12], "cond_5": [], "cond_4": []})");
+  Start();
+  const std::pair<int, int> steps[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2},  {4, 3},
+                                       {6, 3}, {7, 4}, {9, 4}, {10, 5}, {12, 5}};
+  for (const auto& [faults, lost] : steps) {
+    WornList outfit;
+    for (int id = 1; id <= faults; ++id) outfit.push_back(id);
+    EXPECT_EQ(core.Get<Estimate>().GetDefectStar(CAMPUS, outfit), lost) << faults;
+  }
+}
+
 // Each group of k pieces is made of the ids 100 k + 1 to 100 k + k. Groups that match nothing give 2, so a group's
 // own stars show where they are 2 or more.
 TEST_F(EstimateTest, TheStarsOfAGroupGoByItsSizeAndItsMatchedPieces) {
