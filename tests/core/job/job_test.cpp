@@ -432,14 +432,18 @@ TEST_F(JobTest, ARefusedQuickJobSaysWhy) {
 
 TEST_F(JobTest, TheSettingsAreTidiedAsTheyLoad) {
   files.AppendTo("/common/job/total_condition.csv", "summer_ad,1,7\nsummer_ad,4,9");
-  files.AppendTo("/common/job/total_pop.csv", "summer_ad,,,2,0.05,0.8\nsummer_ad,,,2,0.05,0.7\nsummer_ad,,,2,0.12,0.8");
+  files.AppendTo("/common/job/total_pop.csv",
+                 "summer_ad,,,2,0.05,0.8\nsummer_ad,,,2,0.05,0.7\nsummer_ad,,,2,0.12,0.8\nsummer_ad,,,2,,0.8");
+  files.AppendTo("/common/job/secret/misc.ini", "\n[star_position]\nlayer=2\nx=0.5\ny=0.5\n");
   Start();
+  EXPECT_FALSE(core.Get<Job>().GetJobSetting(FIRST_JOB)->star_position) << "a place for nobody";
   const JobSetting& advert = *core.Get<Job>().GetJobSetting(ADVERT);
   for (const auto& [booking, wisdom] : {std::pair(1, 0), {2, 9}, {6, 9}})
     EXPECT_EQ(advert.GetCondition(booking)->wisdom, wisdom);
   EXPECT_DOUBLE_EQ(advert.pop.at(11).x, 0.15);
   EXPECT_EQ(advert.pop.at(12).x, 0.05);
   EXPECT_EQ(advert.pop.at(13).x, 0.12) << "right of the corner";
+  EXPECT_EQ(advert.pop.at(14).x, 0) << "placed in part";
   EXPECT_EQ(core.Get<Job>().GetJobSetting(DRAMA)->surprise.at(1).channce, 0.5);
 }
 
