@@ -20,9 +20,19 @@ std::string FolderOf(const JobEntry& job) {
   return Text(job.job_type == JOB_TYPE_BABY ? "/common/baby_job/" : "/common/job/", job.name, "/");
 }
 
-// Keeps the corner free where the task navigation has its hide button.
-void LeaveCorner(PopSetting& pop) {
-  if (pop.x < 0.12 && pop.y > 0.7) pop.x += 0.1;
+// A bubble row, and whether it gives its place in full.
+struct JobPop : PopSetting {
+  bool placed = false;
+
+  void Describe(Fields& io) {
+    PopSetting::Describe(io);
+    if (io.reading()) placed = io.Has("x") && io.Has("y");
+  }
+};
+
+// Keeps the corner free where the task navigation has its hide button, for a bubble placed there in full.
+void LeaveCorner(JobPop& pop) {
+  if (pop.placed && pop.x < 0.12 && pop.y > 0.7) pop.x += 0.1;
 }
 
 void CheckPositions(JobSetting& content, JobType type, const Place& place) {
@@ -191,7 +201,7 @@ class JobLoader {
   const SettingsReader& files_;
   Merged<JobScriptLine> scripts_;
   Merged<JobCondition> conditions_;
-  Merged<PopSetting> pops_;
+  Merged<JobPop> pops_;
 };
 
 JobSetting JobLoader::LoadContent(const JobEntry& job) {
@@ -211,9 +221,10 @@ JobSetting JobLoader::LoadContent(const JobEntry& job) {
   if (job.surprise_rate > 0) content.surprise = LoadSurprises(files_, folder + "surprise.csv");
   content.stage = files_.Json<JobStage>(folder + "stage.json");
 
-  std::vector<PopSetting> pops = LoadRows(job, "pop", pops_);
-  if (pops.empty()) Place::InSettings(folder).Fail("no bubbles");
-  std::ranges::for_each(pops, LeaveCorner);
+  std::vector<JobPop> placed = LoadRows(job, "pop", pops_);
+  if (placed.empty()) Place::InSettings(folder).Fail("no bubbles");
+  std::ranges::for_each(placed, LeaveCorner);
+  std::vector<PopSetting> pops(placed.begin(), placed.end());
   if (content.HasFixedGroups()) {
     content.pop = PopsById(std::move(pops), folder);
     content.group = LoadPopGroups(files_, folder + "group.csv", content.pop);

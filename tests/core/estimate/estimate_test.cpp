@@ -51,6 +51,20 @@ TEST_F(EstimateTest, GroupsGiveStarsAndFaultsTakeThem) {
   }
 }
 
+// One fault costs a star, two or three two, four to six three, seven to nine four, and ten or more five.
+TEST_F(EstimateTest, FaultsCostStarsInSteps) {
+  files.Override("/common/estimate/campus/rule.json", R"({"tips": ["a", "b", "c"],
+      "forbid_id": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12], "cond_5": [], "cond_4": []})");
+  Start();
+  const std::pair<int, int> steps[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2},  {4, 3},
+                                       {6, 3}, {7, 4}, {9, 4}, {10, 5}, {12, 5}};
+  for (const auto& [faults, lost] : steps) {
+    WornList outfit;
+    for (int id = 1; id <= faults; ++id) outfit.push_back(id);
+    EXPECT_EQ(core.Get<Estimate>().GetDefectStar(CAMPUS, outfit), lost) << faults;
+  }
+}
+
 // Each group of k pieces is made of the ids 100 k + 1 to 100 k + k. Groups that match nothing give 2, so a group's
 // own stars show where they are 2 or more.
 TEST_F(EstimateTest, TheStarsOfAGroupGoByItsSizeAndItsMatchedPieces) {
@@ -252,6 +266,19 @@ TEST_F(EstimateTest, AQuickShootNeedsFiveStarsAndACard) {
   EXPECT_FALSE(Act(action::QUICK_ESTIMATE, CAMPUS)) << "no shoot is left today";
   Wait({.days = 1});
   EXPECT_TRUE(Act(action::QUICK_ESTIMATE, CAMPUS));
+}
+
+// Four stars are not enough: the card stays, and neither a shoot nor the day's count is taken.
+TEST_F(EstimateTest, AQuickShootOfAThemeBestShotAtFourStarsTakesNothing) {
+  Login();
+  Own(PERFECT);
+  Shoot({UNIFORM});
+  ASSERT_EQ(History().nMaxStar, 4);
+  Give(QUICK_CARD);
+  EXPECT_FALSE(Act(action::QUICK_ESTIMATE, CAMPUS));
+  EXPECT_EQ(Held(QUICK_CARD), 1);
+  EXPECT_FALSE(core.Get<Me>().GetCurrentEstimate());
+  EXPECT_EQ(core.Get<Me>().GetEstimateCountInfo()->nCount, 1);
 }
 
 TEST_F(EstimateTest, WhatCannotBeWornOrBookedIsRefused) {

@@ -64,6 +64,7 @@ TEST_F(JobTest, EachStepBeforeTheStartHasItsTurnAndSurvivesALogout) {
   Relogin();
   EXPECT_FALSE(Act(action::CHECK_JOB_SCRIPT, 3));
   ASSERT_TRUE(Act(action::CHECK_JOB_SCRIPT, 1));
+  EXPECT_FALSE(Act(action::READ_JOB_SCRIPT, {1, 2})) << "the quiz is done";
   Relogin();
   EXPECT_EQ(std::tuple(*Current().nStar, Current().nMaxStar), std::tuple(1, 20));
   ASSERT_TRUE(Act(action::BEGIN_JOB));
@@ -277,6 +278,25 @@ TEST_F(JobTest, UsedUpGroupsStayUsedUpAfterALogout) {
   EXPECT_FALSE(Act(action::CHAT_JOB_STAR));
 }
 
+// The load takes the star that the job brings over the saved one, and only the invitations of the login's day.
+TEST_F(JobTest, ASavedJobReloadsWithItsOwnStarAndTodaysInvitations) {
+  LoginAsActress();
+  Begin(GENERAL);
+  const Value yesterday = Encode(Time::AddTime(now, {.days = -1}));
+  const Value save =
+      Patched(Save(), Record{{"job", Record{{"current", Record{{"starid", ACTOR}, {"readstar", 1}}},
+                                            {"invite", List{Record{{"starid", 1}, {"num", 2}, {"time", yesterday}},
+                                                            Record{{"starid", 2}, {"num", 1}, {"time", Encode(now)}},
+                                                            Record{{"starid", 5}, {"num", 1}}}}}}});
+  Logout();
+  Login(save);
+  EXPECT_EQ(Current().nStarId, ACTORS_ROLE);
+  EXPECT_EQ(std::tuple(*Current().nStar, Current().nReadStar), std::tuple(2, 1));
+  const std::map<int, JobInviteRecord>& invites = core.Get<Me>().GetPlayer()->job->tbJobInvite;
+  EXPECT_THAT(Keys(invites), testing::ElementsAre(2));
+  EXPECT_EQ(invites.at(2).nCount, 1);
+}
+
 TEST_F(JobTest, ABabyJobRewardsTheGrownChildren) {
   LoginAsActress(
       R"({"baby": {"list": [{"base": {"sex": 1, "level": 12, "growup": true}}, {"base": {"sex": 2, "level": 1}}]}})");
@@ -346,6 +366,29 @@ TEST_F(JobTest, AQuickJobTakesEffectWhenItsResultIsPicked) {
   EXPECT_EQ(Logged("finish_job").at(0)["money1"], 270 + 500);
 }
 
+// A result that her energy or her tickets no longer cover when it is picked applies nothing, and ends the wait.
+TEST_F(JobTest, AQuickJobResultThatCanNoLongerBePaidAppliesNothing) {
+  const struct {
+    Number extraCost;
+    bool ticketKept;
+  } cases[] = {{1, true}, {0, false}};
+  for (const auto& [extraCost, ticketKept] : cases) {
+    LoginAsActress(R"({"job": {"history": [{"id": 3, "total_star": 5}]}})");
+    OnBoth([](Core& side) { side.Get<Me>().AddItem(QUICK_JOB_TICKET, 1); });
+    Begin(ADVERT);
+    ASSERT_TRUE(Act(action::QUICK_JOB));
+    if (!ticketKept) OnBoth([](Core& side) { side.Get<Me>().RemoveItem(QUICK_JOB_TICKET, 1); });
+    const Number energy = base().nEnergy;
+    const QuickJobResult result{.cost_energy = energy + extraCost, .time = now, .exp = 11, .star = 18};
+    EXPECT_FALSE(Pick(Receive(message::QUICK_JOB, result), "quick_job")) << extraCost;
+    EXPECT_EQ(core.Get<Me>().GetItemCount(QUICK_JOB_TICKET), ticketKept ? 1 : 0);
+    EXPECT_EQ(base().nEnergy, energy);
+    EXPECT_EQ(Lying(PLAYER_DROP_EXP).amount + Lying(PLAYER_DROP_JOBSTAR).amount, 0);
+    EXPECT_FALSE(core.Get<Me>().GetPlayer()->job->bQuickJobBusy) << "the wait is over all the same";
+    Logout();
+  }
+}
+
 // Each refused quick job tells the host's log why; a bubble tapped with nothing booked says so too.
 TEST_F(JobTest, ARefusedQuickJobSaysWhy) {
   LoginAsActress(R"({"job": {"history": [{"id": 3, "total_star": 5}]}})");
@@ -389,14 +432,18 @@ TEST_F(JobTest, ARefusedQuickJobSaysWhy) {
 
 TEST_F(JobTest, TheSettingsAreTidiedAsTheyLoad) {
   files.AppendTo("/common/job/total_condition.csv", "summer_ad,1,7\nsummer_ad,4,9");
-  files.AppendTo("/common/job/total_pop.csv", "summer_ad,,,2,0.05,0.8\nsummer_ad,,,2,0.05,0.7\nsummer_ad,,,2,0.12,0.8");
+  files.AppendTo("/common/job/total_pop.csv",
+                 "summer_ad,,,2,0.05,0.8\nsummer_ad,,,2,0.05,0.7\nsummer_ad,,,2,0.12,0.8\nsummer_ad,,,2,,0.8");
+  files.AppendTo("/common/job/secret/misc.ini", "\n[star_position]\nlayer=2\nx=0.5\ny=0.5\n");
   Start();
+  EXPECT_FALSE(core.Get<Job>().GetJobSetting(FIRST_JOB)->star_position) << "a place for nobody";
   const JobSetting& advert = *core.Get<Job>().GetJobSetting(ADVERT);
   for (const auto& [booking, wisdom] : {std::pair(1, 0), {2, 9}, {6, 9}})
     EXPECT_EQ(advert.GetCondition(booking)->wisdom, wisdom);
   EXPECT_DOUBLE_EQ(advert.pop.at(11).x, 0.15);
   EXPECT_EQ(advert.pop.at(12).x, 0.05);
   EXPECT_EQ(advert.pop.at(13).x, 0.12) << "right of the corner";
+  EXPECT_EQ(advert.pop.at(14).x, 0) << "placed in part";
   EXPECT_EQ(core.Get<Job>().GetJobSetting(DRAMA)->surprise.at(1).channce, 0.5);
 }
 

@@ -55,6 +55,15 @@ TEST_F(RedEnvelopeTest, ASendIsCheckedPaidAndThenRewardedOrRefunded) {
           Record{{"time", Encode(now)}}));
 }
 
+// The message is measured in bytes: as many characters of three bytes as the limit allows fit, and no more.
+TEST_F(RedEnvelopeTest, AMessageFillsItsBytesToTheLast) {
+  Login();
+  std::string blessing;
+  for (int i = 0; i < RED_MSG_MAX_CHARS; ++i) blessing += "福";
+  EXPECT_FALSE(Act(action::CREATE_RED_ENVELOPE, {1, PUBLIC, blessing + "!", 1}));
+  EXPECT_TRUE(Act(action::CREATE_RED_ENVELOPE, {1, PUBLIC, blessing, 1}));
+}
+
 // A paid envelope takes its whole price in diamonds first: with the last of them spent, the next one goes nowhere.
 TEST_F(RedEnvelopeTest, APaidEnvelopeNeedsItsWholePrice) {
   Login(RichSave(R"({"base": {"money3": 59}})"));
@@ -153,6 +162,29 @@ TEST_F(RedEnvelopeTest, AWelfareIsClaimedOnceWithinItsWindow) {
   EXPECT_FALSE(Act(action::FIXED_TIME_WELFARE, {5}));
   EXPECT_EQ(base().nMoney2, 5066);
   EXPECT_EQ(LoggedFields("fixed_time_welfare", 0), Json(R"({"id": 5, "money2": 66})"));
+}
+
+// Both ends of the notice period and of the window count: the start is in both, the end still in the window.
+TEST_F(RedEnvelopeTest, AWelfaresPeriodsIncludeTheirEnds) {
+  files.Override("/common/red_envelope/fixed_time_welfare.csv",
+                 "id,notice_time,start_time,end_time\n5,2026-1-5 9:00:00,2026-1-5 10:00:00,2026-1-5 11:00:00\n");
+  Login();
+  const struct {
+    Time::Span from;  // the start of the window, 10:00 in UTC+8
+    bool notice;
+    bool claim;
+  } cases[] = {{{.hours = -1, .seconds = -1}, false, false},
+               {{.hours = -1}, true, false},
+               {{.seconds = -1}, true, false},
+               {{}, true, true},
+               {{.seconds = 1}, false, true},
+               {{.hours = 1}, false, true},
+               {{.hours = 1, .seconds = 1}, false, false}};
+  for (const auto& [from, notice, claim] : cases) {
+    const TimeStamp time = Time::AddTime(now, from);
+    EXPECT_EQ(core.Get<RedEnvelope>().CanGetFixedTimeWelfare(5, time, true), notice) << Encode(time);
+    EXPECT_EQ(core.Get<RedEnvelope>().CanGetFixedTimeWelfare(5, time), claim) << Encode(time);
+  }
 }
 
 }  // namespace
