@@ -240,6 +240,32 @@ TEST_F(SubTaskTest, OtherFeaturesFeedTheirGoals) {
   EXPECT_TRUE(core.Get<Me>().GetTaskMessageMsg().empty());
 }
 
+// A date goal names its star: a date with another one reaches it not even when no grade is asked.
+TEST_F(SubTaskTest, ADateGoalWaitsForItsOwnStar) {
+  const int anyStar = DefineSteps(R"({"type": "stardate", "cond": {"starid": 0, "datestar": 0}})");
+  const int starFive = DefineSteps(R"({"type": "stardate", "cond": {"starid": 5, "datestar": 0}})");
+  const auto date = [&](int starId) {
+    Wait({.seconds = 1});
+    OnBoth([&](Core& side) {
+      DateHistory& history = side.Get<Me>().GetPlayer()->date->tbDateHistory[starId];
+      history.nStarId = starId;
+      history.AddFinish(1, now);
+      side.Get<Task>().RefreshDateTask(starId);
+    });
+    Wait({.seconds = 1});
+  };
+  Login();
+  date(5);
+  for (const int id : {anyStar, starFive}) Act(action::START_TASK, id);
+  EXPECT_FALSE(Reached(anyStar)) << "a date before the start";
+  EXPECT_FALSE(Reached(starFive));
+  date(1);
+  EXPECT_TRUE(Reached(anyStar));
+  EXPECT_FALSE(Reached(starFive));
+  date(5);
+  EXPECT_TRUE(Reached(starFive));
+}
+
 TEST_F(SubTaskTest, TheOtherGoalsReadTheRecord) {
   const std::pair<std::string_view, bool> cases[] = {
       {R"("levelup", "cond": 30)", true},
