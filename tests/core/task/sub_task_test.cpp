@@ -510,6 +510,22 @@ TEST_F(SubTaskTest, BubblesComeRoundByRound) {
   EXPECT_EQ(LoggedFields("task_cost"), Json(R"({"money1": 5, "money2": 0, "money3": 0, "task": 20})"));
 }
 
+// Two bubble sub-tasks of one task take their turns in the scene: the second waits until the first is closed.
+TEST_F(SubTaskTest, ALaterBubbleStepWaitsForTheOneBefore) {
+  const int id = DefineSteps(R"([{"type": "touchpop", "cond": {"scene": "sh_home", "pop": 1}},
+      {"type": "touchpop", "cond": {"scene": "sh_home", "pop": 1}}])");
+  files.AppendTo("/common/task/tasklist_f.csv", Text(id, ",3,side/tidy_home.json,\n"));
+  Login();
+  ASSERT_TRUE(Act(action::START_TASK, id));
+  Act(action::GOTO_SCENE, "sh_home");
+  EXPECT_FALSE(Act(action::START_TOUCHPOP, {id, 2}));
+  ASSERT_TRUE(Act(action::START_TOUCHPOP, {id, 1}));
+  for (const int bubble : {1, 2, 2, 3, 3, 3}) ASSERT_TRUE(Act(action::DO_TOUCHPOP, bubble)) << bubble;
+  EXPECT_FALSE(Act(action::START_TOUCHPOP, {id, 2})) << "the first still stands in the scene";
+  ASSERT_TRUE(Act(action::FINISH_SUBTASK, {id, 1}));
+  EXPECT_TRUE(Act(action::START_TOUCHPOP, {id, 2}));
+}
+
 // A start always deals the first group afresh, whatever bubbles the entry was saved with.
 TEST_F(SubTaskTest, AStartDealsTheFirstGroupAfresh) {
   Login(RichSave(R"({"task": {"list": [{"id": 7, "count": 1}, {"id": 20, "active": true,
