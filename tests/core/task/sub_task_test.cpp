@@ -10,6 +10,7 @@
 #include "core/player/player.h"
 #include "core/share/protocol.h"
 #include "core/star/record.h"
+#include "core/whisper/whisper.h"
 #include "support/rules/checks.h"
 #include "task_fixture.h"
 
@@ -264,6 +265,18 @@ TEST_F(SubTaskTest, ADateGoalWaitsForItsOwnStar) {
   EXPECT_FALSE(Reached(starFive));
   date(5);
   EXPECT_TRUE(Reached(starFive));
+}
+
+// A message she already has is neither opened again nor handed to the task.
+TEST_F(SubTaskTest, AMessageAlreadyOpenStaysAsItWas) {
+  const int id = DefineSteps(R"({"type": "push_message", "cond": {"msg_id": 101}})");
+  Login();
+  const TimeStamp opened = now;
+  OnBoth([&](Core& side) { side.Get<Whisper>().OpenStarMsg(101, now); });
+  Wait({.minutes = 1});
+  ASSERT_TRUE(Act(action::START_TASK, id));
+  EXPECT_EQ(core.Get<Me>().GetStarMsg(101)->tbLastTime, opened);
+  EXPECT_TRUE(core.Get<Me>().GetTaskMessageMsg().empty());
 }
 
 TEST_F(SubTaskTest, TheOtherGoalsReadTheRecord) {
