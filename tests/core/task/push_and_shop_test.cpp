@@ -1,3 +1,5 @@
+#include "core/activity/activity.h"
+#include "core/activity/event_types.h"
 #include "core/money_history/money_history.h"
 #include "task_fixture.h"
 
@@ -54,6 +56,32 @@ TEST_F(PushTaskTest, TheDailyCapEndsWithTheDayOrALevelUp) {
   OnBoth([&](Core& side) { side.Get<Me>().AddExp(side.Get<Me>().GetBaseAttrib().nMaxExp, now); });
   EXPECT_TRUE(Complete(babyJob));
   EXPECT_EQ(LoggedFields("levelup"), Json(R"({})"));
+}
+
+// A collection event allows more magazine shoots a day than the cap, and a level-up starts the day's count again from
+// those.
+TEST_F(PushTaskTest, AnEventAllowsMoreShootsAndALevelUpKeepsThemCounted) {
+  const int shoot = Define(R"("tasktype": 3, "randomtask": 2)");
+  Login();
+  const Value event = Patched(SampleJson("server/events.json")[event_type::COLLECT_EXCHANGE].AsList()->front(),
+                              Json(R"({"estimate_extra": 2})"));
+  OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Activity>().UpdateEvent(event_type::COLLECT_EXCHANGE, List{event})); });
+  const auto shootOnce = [&] {
+    OnBoth([](Core& side) {
+      PushTaskStatus& points = side.Get<Me>().GetPlayer()->task->tbPushTaskStatus[TASK_PUSH_ESTIMATE];
+      points.nCount = points.nMaxCount;
+    });
+    return Complete(shoot);
+  };
+  for (int use = 1; use <= 6 + 2; ++use) ASSERT_TRUE(shootOnce()) << use;
+  EXPECT_EQ(std::pair(status(TASK_PUSH_ESTIMATE).nTimes, status(TASK_PUSH_ESTIMATE).nActivity), std::pair(8, 2));
+  EXPECT_FALSE(shootOnce());
+  OnBoth([&](Core& side) {
+    side.Get<Me>().GetPlayer()->task->tbPushTaskStatus[TASK_PUSH_ESTIMATE].nCount = 0;
+    side.Get<Me>().AddExp(side.Get<Me>().GetBaseAttrib().nMaxExp, now);
+  });
+  EXPECT_EQ(status(TASK_PUSH_ESTIMATE).nTimes, 2);
+  EXPECT_EQ(status(TASK_PUSH_ESTIMATE).nCount, 3) << "the store of level 31";
 }
 
 TEST_F(PushTaskTest, ARefusedStartDoesNotTurnTheDay) {

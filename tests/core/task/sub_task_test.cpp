@@ -378,6 +378,15 @@ TEST_F(SubTaskTest, AWaitIsPricedByTheRowThatCoversWhatIsLeft) {
   }
 }
 
+// A row that prices its wait at nothing gives way to the last row's price.
+TEST_F(SubTaskTest, AWaitPricedAtNothingCostsWhatTheLastRowAsks) {
+  files.Override("/common/task/time2money2.csv", "remaining_time,cost_money2\n5,1\n10,0\n30,7\n");
+  Start();
+  const std::pair<Number, Number> prices[] = {{300, 1}, {301, 7}, {600, 7}, {1800, 7}, {1801, 7}};
+  for (const auto& [left, price] : prices)
+    EXPECT_EQ(core.Get<Task>().CalcTaskMoney2OfTime(now, {}, left), price) << left;
+}
+
 // Only the answer that sets the Provence property starts a wedding there, with the star she married.
 TEST_F(SubTaskTest, AnAnswerThatUnlocksProvenceStartsTheWeddingThere) {
   const int elsewhere = DefineSteps(R"({"type": "dialognpc", "cond": {"npcpos": {"npcid": 4001}, "talkstep":
