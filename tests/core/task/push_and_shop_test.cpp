@@ -133,6 +133,18 @@ TEST_F(TaskTest, ThePromptIsBoughtForTheDay) {
   EXPECT_EQ(LoggedFields("buy_task_prompt"), Value(Record{{"money2", 5}, {"money3", 0}}));
 }
 
+// From VIP 3 on the prompt is a right: there is nothing to buy, one level below it is bought.
+TEST_F(TaskTest, AVipWithThePromptHasNothingToBuy) {
+  const std::pair<Number, bool> cases[] = {{300, true}, {1000, false}};
+  for (const auto& [recharge, buys] : cases) {
+    Login(RichSave(Text(R"({"base": {"recharge": )", recharge, "}}")));
+    EXPECT_EQ(core.Get<Me>().CanUseTaskPrompt(now), !buys) << recharge;
+    EXPECT_EQ(Act(action::BUY_TASK_PROMPT), buys) << recharge;
+    EXPECT_EQ(core.Get<Me>().GetTaskPromptVipLevel(), 3);
+    Logout();
+  }
+}
+
 TEST_F(TaskTest, ThePromptIsNotBoughtADiamondShort) {
   Login(RichSave(Text(R"({"base": {"money2": )", TASK_PROMPT_COST_MONEY2 - 1, R"(, "money3": 0}})")));
   EXPECT_FALSE(Act(action::BUY_TASK_PROMPT));
