@@ -133,7 +133,7 @@ TEST_F(TaskTest, ThePromptIsBoughtForTheDay) {
   EXPECT_EQ(LoggedFields("buy_task_prompt"), Value(Record{{"money2", 5}, {"money3", 0}}));
 }
 
-// From VIP 3 on the prompt is a right: there is nothing to buy, one level below it is bought.
+// From VIP 3 on the prompt comes with the level and is not sold; a level below, it is bought.
 TEST_F(TaskTest, AVipWithThePromptHasNothingToBuy) {
   const std::pair<Number, bool> cases[] = {{300, true}, {1000, false}};
   for (const auto& [recharge, buys] : cases) {

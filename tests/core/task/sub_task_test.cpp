@@ -241,7 +241,7 @@ TEST_F(SubTaskTest, OtherFeaturesFeedTheirGoals) {
   EXPECT_TRUE(core.Get<Me>().GetTaskMessageMsg().empty());
 }
 
-// A date goal names its star: a date with another one reaches it not even when no grade is asked.
+// A date goal that names its star is reached only by a date with that star, even when it asks for no grade.
 TEST_F(SubTaskTest, ADateGoalWaitsForItsOwnStar) {
   const int anyStar = DefineSteps(R"({"type": "stardate", "cond": {"starid": 0, "datestar": 0}})");
   const int starFive = DefineSteps(R"({"type": "stardate", "cond": {"starid": 5, "datestar": 0}})");
