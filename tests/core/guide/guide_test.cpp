@@ -90,6 +90,16 @@ TEST_F(GuideTest, EveryGuardedStepWaitsForItsOwnTaskOrDeed) {
   }
 }
 
+// A male player's guide has no guards and gives nothing: each request moves on by its count, from any record.
+TEST_F(GuideTest, AMalePlayerMovesOnWithoutGuardsOrGifts) {
+  Login(RichSave(R"({"sex": 2})"));
+  for (const int steps : {2, 3, 1}) EXPECT_TRUE(Act(action::GUIDE_NEXT, steps)) << steps;
+  EXPECT_EQ(core.Get<Me>().GetGuideInfo(), 6);
+  EXPECT_TRUE(core.Get<Me>().GetHomeInfo().empty());
+  EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_MONEY2).amount, 0) << "the step of the television";
+  EXPECT_FALSE(Act(action::GUIDE_NEXT, 0));
+}
+
 TEST_F(GuideTest, RespectIsRewardedOnce) {
   Login();
   EXPECT_TRUE(Act(action::GUIDE_RESPECT));

@@ -91,6 +91,20 @@ TEST_F(TaskTest, ADependencyWaitsForTheSubTasksAndThenForItsDelay) {
   EXPECT_FALSE(Offered(tomorrow)) << "a clock set back before the finish is no later day";
 }
 
+// A task finished once stays reached while it runs again.
+TEST_F(TaskTest, ADependencyOnATaskDoneBeforeHoldsWhileItRunsAgain) {
+  const int again = Define(R"("tasktype": 2, "repeattype": {"timetype": 0, "count": 5})",
+                           R"("subtask": {"type": "levelup", "cond": 1})");
+  const int next = DefineWhen(R"("dependtask": 100)");
+  Login();
+  ASSERT_TRUE(Act(action::START_TASK, again));
+  ASSERT_TRUE(Act(action::FINISH_SUBTASK, {again, 1}));
+  ASSERT_TRUE(Act(action::FINISH_TASK, again));
+  ASSERT_TRUE(Act(action::START_TASK, again));
+  ASSERT_FALSE(core.Get<Me>().GetTaskInfo(again)->IsDone());
+  EXPECT_TRUE(Offered(next));
+}
+
 TEST_F(TaskTest, CapsHoldForLifeOrForTheDay) {
   const int once = Define(R"("tasktype": 1)");
   const int twice = Define(R"("tasktype": 2, "repeattype": {"timetype": 0, "count": 2})");

@@ -1,3 +1,5 @@
+#include "core/activity/activity.h"
+#include "core/activity/event_types.h"
 #include "core/money_history/money_history.h"
 #include "task_fixture.h"
 
@@ -56,6 +58,32 @@ TEST_F(PushTaskTest, TheDailyCapEndsWithTheDayOrALevelUp) {
   EXPECT_EQ(LoggedFields("levelup"), Json(R"({})"));
 }
 
+// A collection event allows more magazine shoots a day than the cap, and a level-up starts the day's count again from
+// those.
+TEST_F(PushTaskTest, AnEventAllowsMoreShootsAndALevelUpKeepsThemCounted) {
+  const int shoot = Define(R"("tasktype": 3, "randomtask": 2)");
+  Login();
+  const Value event = Patched(SampleJson("server/events.json")[event_type::COLLECT_EXCHANGE].AsList()->front(),
+                              Json(R"({"estimate_extra": 2})"));
+  OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Activity>().UpdateEvent(event_type::COLLECT_EXCHANGE, List{event})); });
+  const auto shootOnce = [&] {
+    OnBoth([](Core& side) {
+      PushTaskStatus& points = side.Get<Me>().GetPlayer()->task->tbPushTaskStatus[TASK_PUSH_ESTIMATE];
+      points.nCount = points.nMaxCount;
+    });
+    return Complete(shoot);
+  };
+  for (int use = 1; use <= 6 + 2; ++use) ASSERT_TRUE(shootOnce()) << use;
+  EXPECT_EQ(std::pair(status(TASK_PUSH_ESTIMATE).nTimes, status(TASK_PUSH_ESTIMATE).nActivity), std::pair(8, 2));
+  EXPECT_FALSE(shootOnce());
+  OnBoth([&](Core& side) {
+    side.Get<Me>().GetPlayer()->task->tbPushTaskStatus[TASK_PUSH_ESTIMATE].nCount = 0;
+    side.Get<Me>().AddExp(side.Get<Me>().GetBaseAttrib().nMaxExp, now);
+  });
+  EXPECT_EQ(status(TASK_PUSH_ESTIMATE).nTimes, 2);
+  EXPECT_EQ(status(TASK_PUSH_ESTIMATE).nCount, 3) << "the store of level 31";
+}
+
 TEST_F(PushTaskTest, ARefusedStartDoesNotTurnTheDay) {
   Login();
   Complete(babyJob);
@@ -103,6 +131,18 @@ TEST_F(TaskTest, ThePromptIsBoughtForTheDay) {
       << "the day's diamonds spent";
   EXPECT_EQ(Logged("buy_task_prompt").size(), 2u);
   EXPECT_EQ(LoggedFields("buy_task_prompt"), Value(Record{{"money2", 5}, {"money3", 0}}));
+}
+
+// From VIP 3 on the prompt comes with the level and is not sold; a level below, it is bought.
+TEST_F(TaskTest, AVipWithThePromptHasNothingToBuy) {
+  const std::pair<Number, bool> cases[] = {{300, true}, {1000, false}};
+  for (const auto& [recharge, buys] : cases) {
+    Login(RichSave(Text(R"({"base": {"recharge": )", recharge, "}}")));
+    EXPECT_EQ(core.Get<Me>().CanUseTaskPrompt(now), !buys) << recharge;
+    EXPECT_EQ(Act(action::BUY_TASK_PROMPT), buys) << recharge;
+    EXPECT_EQ(core.Get<Me>().GetTaskPromptVipLevel(), 3);
+    Logout();
+  }
 }
 
 TEST_F(TaskTest, ThePromptIsNotBoughtADiamondShort) {

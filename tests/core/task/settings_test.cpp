@@ -83,6 +83,44 @@ TEST_F(TaskTest, AnExpandRowAddsUpToThreeKindsOfReward) {
       ThrowsMessage<Error>(testing::StrEq("/common/task/task_reward_f_expand.csv:2: more than three kinds of reward")));
 }
 
+// An expand row's item replaces the earlier one only when it gives at least one; a task without a base row starts
+// from nothing.
+TEST_F(TaskTest, AnExpandRowsItemNeedsACount) {
+  files.Override("/common/task/task_reward_f.csv", "task_id,exp,item_id,item_count\n7,10,301,2\n");
+  files.Override("/common/task/task_reward_f_expand.csv",
+                 "task_id,exp,item_id,item_count,adviser_favor\n7,1,302,0,3\n8,1,303,,\n");
+  const std::map<int, TaskReward> rewards = LoadTaskRewards(core.settings);
+  const auto held = [&](int taskId) {
+    const TaskReward& reward = rewards.at(taskId);
+    return std::tuple(reward.exp, reward.item_id, reward.item_count, reward.adviser_favor);
+  };
+  EXPECT_EQ(held(7), std::tuple(11, std::optional(301), std::optional(2), 3));
+  EXPECT_EQ(held(8), std::tuple(1, std::optional(303), std::optional(1), 0));
+}
+
+// Each way of writing a dependency, and what it reads as.
+TEST_F(TaskTest, DependenciesReadInEveryForm) {
+  using Read = std::tuple<int, bool, std::optional<Number>>;
+  const std::pair<std::string_view, std::vector<Read>> cases[] = {
+      {"100001", {{100001, false, {}}}},
+      {R"({"taskid": 100001, "nextday": 1})", {{100001, true, {}}}},
+      {R"({"taskid": 100001, "nextday": 0})", {{100001, false, {}}}},
+      {R"({"taskid": 3, "nextsecond": 600})", {{3, false, 600}}},
+      {R"({"taskid": 3, "nextday": 0, "nextsecond": 600})", {{3, false, {}}}},
+      {R"({"taskid": 3, "nextday": false, "nextsecond": 600})", {{3, false, 600}}},
+      {R"([2, {"taskid": 3, "nextday": 1, "nextsecond": 600}])", {{2, false, {}}, {3, true, 600}}},
+  };
+  std::vector<int> ids;
+  for (const auto& [written, read] : cases) ids.push_back(DefineWhen(Text(R"("dependtask": )", written)));
+  Login();
+  for (size_t i = 0; i < ids.size(); ++i) {
+    std::vector<Read> read;
+    for (const TaskDependency& dependency : core.Get<Task>().GetTaskSetting(ids[i])->condition.dependtask)
+      read.emplace_back(dependency.taskid, dependency.nextday, dependency.nextsecond);
+    EXPECT_EQ(read, cases[i].second) << cases[i].first;
+  }
+}
+
 TEST_F(TaskTest, TheLoadRepairsOldSaves) {
   files.AppendTo("/common/task/miss_property.csv", "001001,owed\n1001,not_owed\n001001,leading_role_shop\n");
   Login(RichSave(R"({"task": {"list": [

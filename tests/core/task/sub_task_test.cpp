@@ -10,6 +10,7 @@
 #include "core/player/player.h"
 #include "core/share/protocol.h"
 #include "core/star/record.h"
+#include "core/whisper/whisper.h"
 #include "support/rules/checks.h"
 #include "task_fixture.h"
 
@@ -240,6 +241,44 @@ TEST_F(SubTaskTest, OtherFeaturesFeedTheirGoals) {
   EXPECT_TRUE(core.Get<Me>().GetTaskMessageMsg().empty());
 }
 
+// A date goal that names its star is reached only by a date with that star, even when it asks for no grade.
+TEST_F(SubTaskTest, ADateGoalWaitsForItsOwnStar) {
+  const int anyStar = DefineSteps(R"({"type": "stardate", "cond": {"starid": 0, "datestar": 0}})");
+  const int starFive = DefineSteps(R"({"type": "stardate", "cond": {"starid": 5, "datestar": 0}})");
+  const auto date = [&](int starId) {
+    Wait({.seconds = 1});
+    OnBoth([&](Core& side) {
+      DateHistory& history = side.Get<Me>().GetPlayer()->date->tbDateHistory[starId];
+      history.nStarId = starId;
+      history.AddFinish(1, now);
+      side.Get<Task>().RefreshDateTask(starId);
+    });
+    Wait({.seconds = 1});
+  };
+  Login();
+  date(5);
+  for (const int id : {anyStar, starFive}) Act(action::START_TASK, id);
+  EXPECT_FALSE(Reached(anyStar)) << "a date before the start";
+  EXPECT_FALSE(Reached(starFive));
+  date(1);
+  EXPECT_TRUE(Reached(anyStar));
+  EXPECT_FALSE(Reached(starFive));
+  date(5);
+  EXPECT_TRUE(Reached(starFive));
+}
+
+// A message she already has is neither opened again nor handed to the task.
+TEST_F(SubTaskTest, AMessageAlreadyOpenStaysAsItWas) {
+  const int id = DefineSteps(R"({"type": "push_message", "cond": {"msg_id": 101}})");
+  Login();
+  const TimeStamp opened = now;
+  OnBoth([&](Core& side) { side.Get<Whisper>().OpenStarMsg(101, now); });
+  Wait({.minutes = 1});
+  ASSERT_TRUE(Act(action::START_TASK, id));
+  EXPECT_EQ(core.Get<Me>().GetStarMsg(101)->tbLastTime, opened);
+  EXPECT_TRUE(core.Get<Me>().GetTaskMessageMsg().empty());
+}
+
 TEST_F(SubTaskTest, TheOtherGoalsReadTheRecord) {
   const std::pair<std::string_view, bool> cases[] = {
       {R"("levelup", "cond": 30)", true},
@@ -337,6 +376,15 @@ TEST_F(SubTaskTest, AWaitIsPricedByTheRowThatCoversWhatIsLeft) {
     EXPECT_EQ(core.Get<Task>().CalcTaskMoney2OfTime(now, Time::AddTime(now, {.seconds = -100}), left + 100), price)
         << left;
   }
+}
+
+// A row that prices its wait at nothing gives way to the last row's price.
+TEST_F(SubTaskTest, AWaitPricedAtNothingCostsWhatTheLastRowAsks) {
+  files.Override("/common/task/time2money2.csv", "remaining_time,cost_money2\n5,1\n10,0\n30,7\n");
+  Start();
+  const std::pair<Number, Number> prices[] = {{300, 1}, {301, 7}, {600, 7}, {1800, 7}, {1801, 7}};
+  for (const auto& [left, price] : prices)
+    EXPECT_EQ(core.Get<Task>().CalcTaskMoney2OfTime(now, {}, left), price) << left;
 }
 
 // Only the answer that sets the Provence property starts a wedding there, with the star she married.
@@ -482,6 +530,22 @@ TEST_F(SubTaskTest, BubblesComeRoundByRound) {
   EXPECT_EQ(LoggedFields("task_reward", 2), Json(R"({"money1": 23, "task": 20})"));
   EXPECT_EQ(Logged("task_cost").size(), 1u);
   EXPECT_EQ(LoggedFields("task_cost"), Json(R"({"money1": 5, "money2": 0, "money3": 0, "task": 20})"));
+}
+
+// Two bubble sub-tasks of one task take their turns in the scene: the second waits until the first is closed.
+TEST_F(SubTaskTest, ALaterBubbleStepWaitsForTheOneBefore) {
+  const int id = DefineSteps(R"([{"type": "touchpop", "cond": {"scene": "sh_home", "pop": 1}},
+      {"type": "touchpop", "cond": {"scene": "sh_home", "pop": 1}}])");
+  files.AppendTo("/common/task/tasklist_f.csv", Text(id, ",3,side/tidy_home.json,\n"));
+  Login();
+  ASSERT_TRUE(Act(action::START_TASK, id));
+  Act(action::GOTO_SCENE, "sh_home");
+  EXPECT_FALSE(Act(action::START_TOUCHPOP, {id, 2}));
+  ASSERT_TRUE(Act(action::START_TOUCHPOP, {id, 1}));
+  for (const int bubble : {1, 2, 2, 3, 3, 3}) ASSERT_TRUE(Act(action::DO_TOUCHPOP, bubble)) << bubble;
+  EXPECT_FALSE(Act(action::START_TOUCHPOP, {id, 2})) << "the first still stands in the scene";
+  ASSERT_TRUE(Act(action::FINISH_SUBTASK, {id, 1}));
+  EXPECT_TRUE(Act(action::START_TOUCHPOP, {id, 2}));
 }
 
 // A start always deals the first group afresh, whatever bubbles the entry was saved with.
