@@ -60,6 +60,22 @@ TEST_F(GuildTest, FoundingIsPaidAtOnceAndRefundedOnFailureOrLogout) {
   EXPECT_EQ(LoggedFields("create_guild"), Json(R"({"cost_money3": 200, "guild_id": "g1", "name": "星光学院"})"));
 }
 
+// Founding an academy takes level 35 and applying to one level 15, once the server has said she is in none.
+TEST_F(GuildTest, FoundingAndApplyingTakeTheirLevels) {
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"create_guild", R"({"name": "星光学院"})", CREATE_GUILD_LEVEL_LIMIT},
+      {"request_join_guild", R"("g2")", JOIN_GUILD_LEVEL_LIMIT},
+  };
+  for (const auto& [name, data, limit] : cases) {
+    for (const int level : {limit - 1, limit}) {
+      Login(RichSave(Text(R"({"base": {"level": )", level, "}}")));
+      Receive(message::REFRESH_GUILD_INFO);
+      EXPECT_EQ(bool(ActRaw(name, Json(data))), level >= limit) << name << " at level " << level;
+      Logout();
+    }
+  }
+}
+
 TEST_F(GuildTest, WhoeverAsksToLeaveWaitsADayUnlessMaster) {
   LoginAs(GUILD_MEMBER_TYPE_MASTER);
   EXPECT_FALSE(Receive(message::QUIT_GUILD, GUILD_COMMON_SUCESS)) << "not asked";
