@@ -77,6 +77,19 @@ TEST_F(GiftTest, FreeBoxesAreLimitedByTheDayAndPaidOnesByPaidDiamonds) {
   EXPECT_FALSE(Act(action::SEND_GIFT, {99, FRIEND}));
 }
 
+// The VIP level limits the free boxes only: a paid box is sent and opened past that limit on one day.
+TEST_F(GiftTest, PaidBoxesKnowNoDailyLimit) {
+  Login();
+  const VipLevelSetting& vip = core.Get<Vip>().GetOwnVipSetting();
+  ASSERT_GT(vip.max_send_gift, 0);
+  ASSERT_GT(vip.max_open_gift, 0);
+  for (int i = 0; i <= vip.max_send_gift; ++i) EXPECT_TRUE(Send(DIAMOND_BOX)) << i;
+  for (int i = 0; i <= vip.max_open_gift; ++i)
+    EXPECT_TRUE(Pick(Receive(message::OPEN_GIFT, {DIAMOND_BOX, FRIEND, now}), "open_gift")) << i;
+  EXPECT_EQ(core.Get<Me>().GetGiftHistory(DIAMOND_BOX).send->nDaily, vip.max_send_gift + 1);
+  EXPECT_EQ(core.Get<Me>().GetGiftHistory(DIAMOND_BOX).open->nDaily, vip.max_open_gift + 1);
+}
+
 TEST_F(GiftTest, AFailedSendIsUndoneWhenItsDropIsPicked) {
   Login();
   const GiftReceipt failure{.id = DIAMOND_BOX, .status = GIFT_RECV_LIMIT_OVER, .account = FRIEND, .is_friend = true};

@@ -1,5 +1,6 @@
 #include "academy.h"
 #include "core/npc/npc.h"
+#include "core/task/protocol.h"
 
 namespace perlan::core {
 namespace {
@@ -46,6 +47,27 @@ TEST_F(AdviserTest, ATicketOpensOneTaskForEachAdviser) {
   EXPECT_EQ(core.Get<Guild>().GetAdviserTaskState(DATE), Guild::AdviserTaskState::Waiting);
   EXPECT_FALSE(Act(action::START_ADVISER_TASK, DATE));
   EXPECT_TRUE(Act(action::START_ADVISER_TASK, ADVISER_REWARD_STUDIO));
+}
+
+// The ticket is taken, with its reward, only once the server names the task; while that task runs no other ticket
+// opens one for the same adviser. A lowering and a ticket wait, like a raise, for the day after the joining.
+TEST_F(AdviserTest, ATicketWaitsForTheJoinDayAndForItsTaskToBeDone) {
+  Login();
+  Receive(message::REFRESH_GUILD_INFO, GuildMembershipPush{.guild_id = "g1", .join_time = now});
+  Give(ADVISER_ITEM_ADD_FAVOR_TASK, 2);
+  Give(LOWER, 1);
+  EXPECT_FALSE(Act(action::START_ADVISER_TASK, DATE)) << "joined today";
+  EXPECT_FALSE(Act(action::SUB_ADVISER_FAVOR, {{DATE, LOWER, 1}, "g2"})) << "joined today";
+  Wait({.days = 1});
+
+  ASSERT_TRUE(Act(action::START_ADVISER_TASK, DATE));
+  ASSERT_TRUE(Receive(message::START_ADVISER_TASK, {ADVISER_TASK.at(DATE).front(), now}));
+  EXPECT_EQ(core.Get<Me>().GetItemCount(ADVISER_REWARD_ITEM),
+            ADVISER_REWARD_ITEM_COUNT.at(ADVISER_ITEM_ADD_FAVOR_TASK));
+  EXPECT_EQ(LoggedFields("adviser_item_use"), Json(R"({"count": 1, "guild_id": "g1", "item_id": 5002, "type": 3})"));
+  ASSERT_TRUE(Act(action::START_TASK, ADVISER_TASK.at(DATE).front()));
+  EXPECT_EQ(core.Get<Guild>().GetAdviserTaskState(DATE), Guild::AdviserTaskState::Running);
+  EXPECT_FALSE(Act(action::START_ADVISER_TASK, DATE)) << "its task runs";
 }
 
 TEST_F(AdviserTest, ALadderHasOneBusyFlagAndAClockForEachAdviser) {

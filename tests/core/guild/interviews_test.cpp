@@ -178,6 +178,20 @@ TEST_F(InterviewTest, CoolDownsAndExtraInterviewsCostDiamonds) {
   EXPECT_TRUE(Book()) << "the count and the cool-down are of another day, if a later one";
 }
 
+// Below the top VIP level the day's last interview still leaves its cool-down to be cancelled, since a recharge could
+// bring one more; the booking after it is refused all the same.
+TEST_F(InterviewTest, BelowTheTopVipLevelTheLastCoolDownCanStillBeCancelled) {
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL);
+  ASSERT_LT(base().nVipLevel, PLAYER_VIP_MAX);
+  for (int held = 0; held < core.Get<Guild>().GetInterviewLimit(); ++held) {
+    Wait({.seconds = INTERVIEW_CD_TIME});
+    ASSERT_TRUE(Book()) << held;
+    Finish();
+  }
+  EXPECT_TRUE(Act(action::CANCEL_INTERVIEW_CD));
+  EXPECT_FALSE(Act(action::BEGIN_INTERVIEW, 2)) << "none is left today";
+}
+
 // The cool-down's release and the first extra interview take 10 diamonds each: one short of either is refused.
 TEST_F(InterviewTest, NoWaitIsSkippedNorExtraBookedOneDiamondShort) {
   LoginAs(GUILD_MEMBER_TYPE_NORMAL, R"({"base": {"recharge": 1000000, "money2": 9, "money3": 0}})");

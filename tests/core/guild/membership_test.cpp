@@ -60,6 +60,22 @@ TEST_F(GuildTest, FoundingIsPaidAtOnceAndRefundedOnFailureOrLogout) {
   EXPECT_EQ(LoggedFields("create_guild"), Json(R"({"cost_money3": 200, "guild_id": "g1", "name": "星光学院"})"));
 }
 
+// Founding an academy takes level 35 and applying to one level 15, once the server has said she is in none.
+TEST_F(GuildTest, FoundingAndApplyingTakeTheirLevels) {
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"create_guild", R"({"name": "星光学院"})", CREATE_GUILD_LEVEL_LIMIT},
+      {"request_join_guild", R"("g2")", JOIN_GUILD_LEVEL_LIMIT},
+  };
+  for (const auto& [name, data, limit] : cases) {
+    for (const int level : {limit - 1, limit}) {
+      Login(RichSave(Text(R"({"base": {"level": )", level, "}}")));
+      Receive(message::REFRESH_GUILD_INFO);
+      EXPECT_EQ(bool(ActRaw(name, Json(data))), level >= limit) << name << " at level " << level;
+      Logout();
+    }
+  }
+}
+
 TEST_F(GuildTest, WhoeverAsksToLeaveWaitsADayUnlessMaster) {
   LoginAs(GUILD_MEMBER_TYPE_MASTER);
   EXPECT_FALSE(Receive(message::QUIT_GUILD, GUILD_COMMON_SUCESS)) << "not asked";
@@ -271,6 +287,44 @@ TEST_F(GuildTest, TheShopTakesEveryPriceOrNone) {
   Join(GUILD_MEMBER_TYPE_NORMAL);
   EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 3));
   EXPECT_EQ(core.Get<Guild>().GetGuildExchangeItemTime(1, now), 3);
+}
+
+// The academy's part of the save comes back as it went; without one, the server's word that she is in no academy
+// starts her with no academy money, and a save then holds that.
+TEST_F(GuildTest, TheSaveKeepsTheAcademyRecordWhole) {
+  const Value saved = TestJson("saves/guild.json");
+  Login(Patched(RichSave(), Record{{"guild", saved}}));
+  EXPECT_EQ(Save()["guild"], saved);
+  EXPECT_EQ(core.Get<Guild>().GetGuildMoney(), 340);
+
+  Logout();
+  Login(RichSave());
+  EXPECT_TRUE(Save()["guild"].IsNull());
+  Receive(message::REFRESH_GUILD_INFO);
+  EXPECT_EQ(Save()["guild"], Json(R"({"money": 0})"));
+}
+
+// A unique item once held, and a design map whose costume is owned, are of no more use: the shop refuses them. A row
+// that names an item is an item's whatever else it names, and a cost item of no pieces is no cost item.
+TEST_F(GuildTest, TheShopSellsNothingThatIsOfNoMoreUse) {
+  files.Override("/common/guild/item_exchange.csv",
+                 "item_id,costume_id,baby_costume_id,cost_count,cost_money2,guild_level,daily,cost_item_id,"
+                 "cost_item_count\n1004,,,1,,,,,\n202,,,1,,,,,\n1,150005,,1,,,,5006,0\n");
+  LoginAs(GUILD_MEMBER_TYPE_NORMAL, R"({"guild": {"money": 100}})");
+  EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 1004, 1));
+  EXPECT_FALSE(Buy(ITEM_TYPE_STUFF_ITEM, 1004, 1)) << "a unique item that she holds";
+  EXPECT_TRUE(Buy(ITEM_TYPE_DESIGN_MAP, 202, 1));
+  OnBoth([](Core& side) { side.Get<Me>().AddCostume(220003); });
+  EXPECT_FALSE(Buy(ITEM_TYPE_DESIGN_MAP, 202, 1)) << "the design map's costume is hers";
+
+  EXPECT_TRUE(core.Get<Guild>().GetCostItemExchangeSetting(5006).empty());
+  ASSERT_EQ(core.Get<Guild>().GetExchangeItemSetting(ITEM_TYPE_STUFF_ITEM).size(), 2u);
+  EXPECT_EQ(core.Get<Guild>().GetExchangeItemSetting(ITEM_TYPE_STUFF_ITEM)[1].id, 1);
+  EXPECT_TRUE(core.Get<Guild>().GetExchangeItemSetting(ITEM_EXCHANGE_COSTUME).empty());
+  EXPECT_FALSE(Buy(ITEM_EXCHANGE_COSTUME, 150005, 1));
+  EXPECT_TRUE(Buy(ITEM_TYPE_STUFF_ITEM, 1, 2)) << "with none of item 5006";
+  EXPECT_EQ(core.Get<Me>().GetItemCount(1), 2);
+  EXPECT_EQ(core.Get<Guild>().GetGuildMoney(), 100 - 1 - 1 - 2);
 }
 
 // Three of the first goods cost 15 of the guild's money: exactly enough buys them, one short buys nothing.

@@ -127,6 +127,28 @@ TEST_F(PresentTest, APresentWithoutANameOrAnIconStopsTheStart) {
   }
 }
 
+// A row that gives only its id, name and icon is a paid draw of one star without price, text or pictures.
+TEST_F(PresentTest, ARowLeftEmptyTakesTheDefaults) {
+  files.Override("/common/present/present.csv",
+                 "id,name,icon,type,price1,price2,price3,friend_point,level,content,desc,pic1,pic2,pic3,pic4,pic5\n"
+                 "x,跳过,image/ui/present/none\n9801,玫瑰,image/ui/present/rose\n");
+  Start();
+  const PresentSetting& row = *core.Get<Present>().GetPresentSetting(9801);
+  EXPECT_NE(row.type, PRESENT_TYPE_NORMAL);
+  EXPECT_NE(row.type, PRESENT_TYPE_FREE_REWARD);
+  EXPECT_EQ(row.price1, std::nullopt);
+  EXPECT_EQ(row.price2, 0);
+  EXPECT_EQ(row.price3, 0);
+  EXPECT_EQ(row.friend_point, 0);
+  EXPECT_EQ(row.level, 1);
+  EXPECT_EQ(row.content, "");
+  EXPECT_EQ(row.desc, "");
+  EXPECT_THAT(row.pic, testing::Each(std::nullopt));
+  EXPECT_EQ(row.order_index, 3) << "the skipped row counts";
+  EXPECT_TRUE(row.ani_list.empty());
+  EXPECT_EQ(core.Get<Present>().GetPresentSetting().size(), 1u);
+}
+
 TEST(PresentColumnsTest, AnAnimationStepReadsEachOfItsColumns) {
   EXPECT_THAT(test::ColumnsLost<PresentAnimationStep>(
                   Json(R"({"index": "pic2", "action": "fadeto", "delay": 1, "time": 2, "param1": 3, "param2": 4})")),

@@ -141,6 +141,50 @@ TEST_F(RelationTest, AFullRefreshForgetsThePlayersMetBeforeTheSave) {
   EXPECT_TRUE(record().tbSaveList.empty());
 }
 
+// Each row of an answer is shown as it came, behind those shown already, with its rank reckoned from its fame.
+TEST_F(RelationTest, AnEncounterAnswerIsShownRowByRowBehindTheEarlierOnes) {
+  Login();
+  Meet(1);
+  Wait({.seconds = 1});
+  ASSERT_TRUE(Act(action::ENCOUNTER_LIST));
+  ASSERT_TRUE(ReceiveRaw("encounter_list", Json(R"([
+    {"account": "p1", "name": "小雪", "sex": 1, "fame": 450, "wearing": [101, 102], "pet": 7,
+     "follow_star": {"star_id": 3, "time": {"week": 2922, "msec": 5000}, "wearing": [901]}},
+    {"account": "p9", "name": "阿澈", "sex": 2, "fame": 399, "wearing": []}])"))
+                  .verdict);
+  const std::vector<EncounterEntry>& met = record().tbAvailable;
+  ASSERT_EQ(met.size(), 3u);
+  EXPECT_EQ(met[0].sName, "路人");
+  const EncounterEntry& again = met[1];
+  EXPECT_EQ(again.sAccount, "p1") << "the same player may come twice";
+  EXPECT_EQ(again.sName, "小雪");
+  EXPECT_EQ(again.nSex, PLAYER_FEMALE);
+  EXPECT_EQ(again.nRank, 3);
+  EXPECT_THAT(again.tbWearing, ElementsAre(101, 102));
+  EXPECT_EQ(again.nPet, 7);
+  ASSERT_TRUE(again.tbFollowStar);
+  EXPECT_EQ(again.tbFollowStar->nStarId, 3);
+  EXPECT_EQ(Encode(again.tbFollowStar->tbTime), Json(R"({"week": 2922, "msec": 5000})"));
+  EXPECT_THAT(again.tbFollowStar->tbWearing, ElementsAre(901));
+  EXPECT_EQ(met[2].nSex, PLAYER_MALE);
+  EXPECT_EQ(met[2].nRank, 2);
+  EXPECT_EQ(met[2].nPet, std::nullopt);
+  EXPECT_FALSE(met[2].tbFollowStar);
+}
+
+// The greeting day and its counts are saved whole and read back as they were, so the day goes on after a reload.
+TEST_F(RelationTest, TheGreetingDayIsSavedWhole) {
+  constexpr std::string_view ENCOUNTER = R"({"greet_time": {"week": 2922, "msec": 1000}, "refresh_time": {"week": 2922,
+    "msec": 2000}, "perlan_time": {"week": 2922, "msec": 3000}, "praised": 4, "respected": 2,
+    "available": ["p3"], "praise": ["p1", "p2"], "respect": ["000000001", "p5"]})";
+  Login(RichSave(Text(R"({"relation": {"encounter": )", ENCOUNTER, "}}")));
+  EXPECT_EQ(Save()["relation"]["encounter"], Json(ENCOUNTER));
+  EXPECT_EQ(record().nPraiseNum, 2);
+  EXPECT_EQ(record().nRespectNum, 2);
+  EXPECT_EQ(record().nPraisedNum, 4);
+  EXPECT_EQ(record().nRespectedNum, 2);
+}
+
 TEST_F(RelationTest, AllGreetingsShareOneDay) {
   Login();
   Meet(ENCOUNTER_DAILY_PRAISE_MAX + 1);
