@@ -144,6 +144,8 @@ TEST_F(DailyRewardTest, TheLoginRewardOnlyGoesOn) {
   Wait({.days = 1});
   EXPECT_FALSE(Act(action::REWARD_LOGIN));
   EXPECT_EQ(LoggedFields("login_reward", 0), Json(R"({"day": 6, "fame": 0, "money1": 800, "money2": 15})"));
+  EXPECT_EQ(LoggedFields("login_reward", 1), Json(R"({"day": 7, "fame": 30, "money1": 1000, "money2": 50})"))
+      << "a day with a gift logs the gift's diamonds";
 }
 
 TEST_F(DailyRewardTest, SigningInGoesByTheMonth) {
