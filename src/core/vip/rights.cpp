@@ -86,7 +86,9 @@ void Vip::BackDailyWhisper(TimeStamp sent) { GiveBack(state().tbGardenWhisper, s
 bool Vip::c2sRewardVipPack(TimeStamp now, std::optional<int> wanted) {
   const int level = wanted.value_or(FIRST_RECHARGE_PACK);
   const VipPackSetting* pack = GetVipPackSetting(level);
-  if (!pack || level < 0 || level > core().Get<Me>().GetNowVipLevel() || state().tbVipPack.contains(level))
+  // Rows may go past the top level, and so may the level a total reaches; packs stop at the top.
+  if (!pack || level < 0 || level > ACT_MAX_VIP_LV || level > core().Get<Me>().GetNowVipLevel() ||
+      state().tbVipPack.contains(level))
     return false;
   if (level == FIRST_RECHARGE_PACK && core().Get<Me>().GetBaseAttrib().nRecharge <= 0) return false;
 

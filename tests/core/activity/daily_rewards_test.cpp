@@ -80,6 +80,19 @@ TEST_F(DailyRewardTest, EachVipPackIsGivenOnce) {
   EXPECT_EQ(LoggedFields("vip_pack", 1), Json(R"({"energy": 30, "money1": 3000, "money2": 30, "pack": 3, "pet": 2})"));
 }
 
+// Levels past the top may have rows, and a total may reach them, but no pack is given above the top level.
+TEST_F(DailyRewardTest, NoVipPackIsGivenAboveTheTopLevel) {
+  AllowUnreadableData();
+  std::string table = "vip,recharge\n";
+  for (int vip = 0; vip <= ACT_MAX_VIP_LV + 2; ++vip) table += Text(vip, ",", vip * 100, "\n");
+  files.Override("/common/activity/vip_level.csv", table);
+  files.AppendTo("/common/activity/vip_packs_female.csv", Text(ACT_MAX_VIP_LV + 1, ",1,1,1,,,\n"));
+  Enter(Text(R"({"base": {"recharge": )", (ACT_MAX_VIP_LV + 1) * 100, "}}"));
+  ASSERT_EQ(core.Get<Me>().GetNowVipLevel(), ACT_MAX_VIP_LV + 1);
+  EXPECT_FALSE(Act(action::REWARD_VIP_PACK, ACT_MAX_VIP_LV + 1));
+  EXPECT_TRUE(Act(action::REWARD_VIP_PACK, ACT_MAX_VIP_LV));
+}
+
 TEST_F(DailyRewardTest, VipRightsComeOnceADayAndGrowWithTheLevel) {
   Enter(R"({"base": {"recharge": 300}})");
   EXPECT_FALSE(Act(action::GET_VIP_RIGHT_TICKET, "max_friend"));
@@ -131,6 +144,8 @@ TEST_F(DailyRewardTest, TheLoginRewardOnlyGoesOn) {
   Wait({.days = 1});
   EXPECT_FALSE(Act(action::REWARD_LOGIN));
   EXPECT_EQ(LoggedFields("login_reward", 0), Json(R"({"day": 6, "fame": 0, "money1": 800, "money2": 15})"));
+  EXPECT_EQ(LoggedFields("login_reward", 1), Json(R"({"day": 7, "fame": 30, "money1": 1000, "money2": 50})"))
+      << "a day with a gift logs the gift's diamonds";
 }
 
 TEST_F(DailyRewardTest, SigningInGoesByTheMonth) {

@@ -325,6 +325,27 @@ TEST_F(EventModelTest, BoostsWorkOnTheirWeekdaysAndHours) {
       core.Get<Me>().CheckAcceleration(PLAYER_ACCELERATION_REWARD_BEE_COIN, {}, Time::AddTime(now, {.hours = 10})), 0);
 }
 
+// A boost's speed-up lasts to the end of that day's hours: its own, or the whole UTC day's without them.
+TEST_F(EventModelTest, ABoostsSpeedUpLastsToTheEndOfTheDaysHours) {
+  Enter();
+  const TimeStamp midnight = Time::GetDayStartTime(now);
+  const struct {
+    AccelerationKind kind;
+    const char* events;
+    Number endHour;
+  } cases[] = {
+      {PLAYER_ACCELERATION_REWARD_BEE_COIN, R"([{"id": 1, "bee_coin": 1}])", 24},
+      {PLAYER_ACCELERATION_REWARD_FAVOR, R"([{"id": 1, "reward_favor": 1, "hour_from": 1, "hour_len": 3}])", 4},
+  };
+  for (const auto& [kind, events, endHour] : cases) {
+    Announce(DOUBLE_ACCELERATE, Json(events));
+    OnBoth([&, kind = kind](Core& side) { side.Get<Activity>().UpdateAcceleration(kind, now); });
+    const TimeStamp end = Time::AddTime(midnight, {.hours = endHour});
+    EXPECT_EQ(core.Get<Me>().CheckAcceleration(kind, {}, Time::AddTime(end, {.msec = -1})), 1) << events;
+    EXPECT_EQ(core.Get<Me>().CheckAcceleration(kind, {}, end), 0) << events;
+  }
+}
+
 TEST_F(EventModelTest, CollectEventsDropTheirItemEvenWhenHidden) {
   Enter();
   Announce(COLLECT_EXCHANGE, List{Sample(COLLECT_EXCHANGE, "{}"), Json(R"({"id": 2, "picture": "p", "item_icon": "i",

@@ -38,6 +38,21 @@ TEST_F(EventRewardTest, AMonthCardPaysOnceADayWhileItRuns) {
   EXPECT_EQ(LoggedFields("recharge_daily_return", 0), Json(R"({"id": 1, "money2": 30})"));
 }
 
+// One unit of card 1 runs 30 days: its last day is the 29th after the purchase, and on the 30th it neither counts
+// nor pays.
+TEST_F(EventRewardTest, AMonthCardStopsOnTheDayItRunsOut) {
+  Enter();
+  Recharge(1);
+  const auto claim = [&] { return Do(SPECIAL_EVENT, "1", SPECIAL_EVENT_MONTH_CARD); };
+  const auto hint = [&] { return Status(SPECIAL_EVENT, SPECIAL_EVENT_MONTH_CARD).hint; };
+  Relogin({.days = 29});
+  EXPECT_EQ(hint(), 1);
+  EXPECT_TRUE(claim());
+  Wait({.days = 1});
+  EXPECT_EQ(hint(), 0);
+  EXPECT_FALSE(claim());
+}
+
 TEST_F(EventRewardTest, TheBackRewardIsGivenWholeOrNotAtAll) {
   const auto offer = [](int secondItem) {
     return Encode(BackReward{40, {{DRINK, 2}, {secondItem, 1}}, {}, Time::AddTime(START_TIME, {.days = 3})});

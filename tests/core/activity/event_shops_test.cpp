@@ -143,6 +143,19 @@ TEST_F(EventShopTest, CollectedItemsBuyTheCheapestRewardFirst) {
   EXPECT_EQ(Held(LUCKY_STAR), 1);
 }
 
+// Items that just reach a reward's price buy it, down to the last one.
+TEST_F(EventShopTest, CollectedItemsThatJustReachARewardBuyIt) {
+  Enter();
+  Give(LUCKY_STAR, 9);
+  EXPECT_EQ(Status(COLLECT_EXCHANGE).hint, 0);
+  EXPECT_FALSE(Do(COLLECT_EXCHANGE));
+  Give(LUCKY_STAR, 1);
+  EXPECT_EQ(Status(COLLECT_EXCHANGE).hint, 1);
+  EXPECT_TRUE(Do(COLLECT_EXCHANGE));
+  EXPECT_EQ(Held(1004), 1);
+  EXPECT_EQ(Held(LUCKY_STAR), 0);
+}
+
 TEST_F(EventShopTest, ExchangesTakeTheEventsOwnCounts) {
   Enter();
   Give(1002, 5);

@@ -98,6 +98,24 @@ TEST_F(ActivitySaveTest, ASaveKeepsABackRewardThatOnlyItsNextLoginDrops) {
   EXPECT_TRUE(Save()["activity"]["back_reward"].IsNull());
 }
 
+// A saved back reward lasts through the whole of its last day by the UTC clock, and a login after it drops it.
+TEST_F(ActivitySaveTest, ASavedBackRewardLastsThroughItsLastDay) {
+  const TimeStamp dayStart = Time::AddTime(now, {.hours = -2});
+  const std::pair<TimeStamp, bool> ends[] = {
+      {Time::AddTime(dayStart, {.msec = -1}), false},
+      {dayStart, true},
+      {Time::AddTime(now, {.days = 1}), true},
+  };
+  for (const auto& [end, kept] : ends) {
+    BackReward saved{40, {{DRINK, 2}}, now, end};
+    Login(Patched(RichSave(), Record{{"activity", Record{{"back_reward", Encode(saved)}}}}));
+    const std::optional<BackReward>& held = core.Get<Me>().GetActivityInfo().tbBackReward;
+    ASSERT_EQ(held.has_value(), kept) << Time::FormatTime(core.calendar, end);
+    if (held) EXPECT_EQ(held->tbTime, now) << "a reward that was taken stays taken";
+    Logout();
+  }
+}
+
 TEST_F(ActivitySaveTest, BrokenSettingsStopTheStart) {
   const struct {
     const char* file;

@@ -16,5 +16,15 @@ TEST_F(VipTicketTest, ARightOfOneTicketIsGiven) {
   EXPECT_FALSE(Act(action::GET_VIP_RIGHT_TICKET, "garden_order_ticket")) << "once a day";
 }
 
+// A day's claim holds until the next UTC day begins; a time before the claim, on its day or earlier, gets nothing.
+TEST_F(VipTicketTest, AClaimHoldsUntilTheNextDay) {
+  Login(RichSave(R"({"base": {"recharge": 1000}})"));
+  ASSERT_TRUE(Act(action::GET_VIP_RIGHT_TICKET, "garden_order_ticket"));
+  for (const auto& [days, tickets] : {std::pair(-1, 0), {0, 0}, {1, 1}}) {
+    const TimeStamp then = Time::AddTime(now, {.days = static_cast<Number>(days)});
+    EXPECT_EQ(core.Get<Vip>().CheckVipRightsTicket("garden_order_ticket", then), tickets) << days;
+  }
+}
+
 }  // namespace
 }  // namespace perlan::core
