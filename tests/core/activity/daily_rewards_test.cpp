@@ -234,6 +234,20 @@ TEST_F(DailyRewardTest, ChatBubblesAreBoughtWithGardenCoins) {
   EXPECT_EQ(Logged("buy_garden_item").size(), 1u) << "a free bubble is no purchase";
 }
 
+// Rewards of other features hand a bubble over without putting it on.
+TEST_F(DailyRewardTest, ARewardedBubbleIsOwnedButNotWorn) {
+  Login();
+  OnBoth([](Core& side) {
+    EXPECT_TRUE(side.Get<Me>().AddChatPop(3, true));
+    EXPECT_FALSE(side.Get<Me>().AddChatPop(99, true)) << "no such bubble";
+  });
+  EXPECT_TRUE(core.Get<Me>().GetChatPop(3));
+  EXPECT_FALSE(core.Get<Me>().GetChatPop(99));
+  EXPECT_EQ(core.Get<Me>().GetCurChatPop(), CHAT_POP_DEFAULT);
+  EXPECT_TRUE(Act(action::BUY_CHAT_POP, 3)) << "owned, so put on below its garden level";
+  EXPECT_EQ(core.Get<Me>().GetCurChatPop(), 3);
+}
+
 // The vine bubble is free from garden level 3, which takes 300 experience.
 TEST_F(DailyRewardTest, ABubbleWaitsForItsGardenLevel) {
   for (const auto& [exp, bought] : {std::pair("299", false), {"300", true}}) {
