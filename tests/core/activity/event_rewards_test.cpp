@@ -194,6 +194,22 @@ TEST_F(EventRewardTest, SpendingOpensRewards) {
   EXPECT_EQ(Held(DRINK), 4);
 }
 
+// A unique item the player holds counts as claimed today, but only on a day on which something was claimed.
+TEST_F(EventRewardTest, AHeldUniqueItemCountsAsClaimedOnADayWithAClaim) {
+  Enter();
+  Change(DAILY_COST, R"({"item3_id": 1004, "item3_count": 1, "item3_require": 50})");
+  Give(1004, 1);
+  Spend(50, 0);
+  EXPECT_EQ(Status(DAILY_COST).hint, 2) << "nothing claimed today yet";
+  EXPECT_TRUE(Do(DAILY_COST, R"({"nItemId": 301})"));
+  EXPECT_EQ(Status(DAILY_COST).hint, 0);
+  EXPECT_FALSE(Do(DAILY_COST, R"({"nItemId": 1004})"));
+  Wait({.days = 1});
+  Spend(50, 0);
+  EXPECT_TRUE(Do(DAILY_COST, R"({"nItemId": 1004})"));
+  EXPECT_EQ(Held(1004), 1);
+}
+
 TEST_F(EventRewardTest, DeedsAndDrawsOpenRewards) {
   Enter();
   OnBoth([&](Core& side) {
