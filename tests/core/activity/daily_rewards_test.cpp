@@ -291,6 +291,22 @@ TEST_F(DailyRewardTest, SmallRequestsHaveTheirLimits) {
   EXPECT_EQ(LoggedFields("get_starter_reward", 0), Json(R"({"money2": 100})"));
 }
 
+// A ranking query that passes the time test starts the wait again, even when the one before is still unanswered.
+TEST_F(DailyRewardTest, ARankingQueryWaitsFromTheLastOneThatPassedTheTimeTest) {
+  Login();
+  const auto query = [&] { return static_cast<bool>(Act(action::LOTTERY_QUERY_LADDER, LOTTERY_RANK_TYPE)); };
+  ASSERT_TRUE(query());
+  Wait({.seconds = 9});
+  EXPECT_FALSE(query()) << "too soon";
+  Wait({.seconds = 1});
+  EXPECT_FALSE(query()) << "unanswered";
+  Receive(message::LOTTERY_QUERY_LADDER);
+  Wait({.seconds = 9});
+  EXPECT_FALSE(query()) << "the wait ran from the unanswered query";
+  Wait({.seconds = 1});
+  EXPECT_TRUE(query());
+}
+
 // A festival bubble drops each of its rewards as its own kind.
 TEST_F(DailyRewardTest, AFestivalBubbleDropsEachOfItsRewards) {
   files.Override("/common/activity/festival_activity.csv",

@@ -252,6 +252,7 @@ TEST_F(EventRewardTest, AFundPaysBackByLevel) {
   EXPECT_FALSE(Do(FUND, R"({"index": 1})"));
   OnBoth([](Core& side) { side.Get<Me>().AddRecharge(300); });
   EXPECT_EQ(Buy(FUND, "null"), (Spent{0, 500, 0}));
+  EXPECT_EQ(SpentToday(), 500) << "the investment is spending";
   EXPECT_FALSE(Do(FUND));
   EXPECT_EQ(Status(FUND).hint, 2);
   EXPECT_EQ(Buy(FUND, R"({"index": 2, "reward_money2": 9999})"), (Spent{0, -400, 0}));
