@@ -152,6 +152,23 @@ TEST_F(EventRewardTest, RechargeBonusesAreUsedUp) {
   EXPECT_FALSE(core.Get<MoneyHistory>().CheckRechargeLimit(903, now));
 }
 
+// Of two running double events the first whose double is unused decides for a goods, even when it has none for it.
+TEST_F(EventRewardTest, TheFirstUnusedDoubleEventDecidesEvenWithoutABonus) {
+  Enter();
+  Announce(RECHARGE_DOUBLE,
+           List{Sample(RECHARGE_DOUBLE, "{}"), Sample(RECHARGE_DOUBLE, R"({"id": 2, "id3_add_times": 3})")});
+  const auto doubled = [&](int goods) {
+    const RechargeDouble bonus = core.Get<RechargeBonus>().GetRechargeDouble(now, goods);
+    return std::pair(bonus.times, bonus.active_id);
+  };
+  EXPECT_EQ(doubled(3), std::pair(Number{0}, std::optional<int>()));
+  EXPECT_EQ(doubled(6), std::pair(Number{2}, std::optional(1)));
+  OnBoth([&](Core& side) { side.Get<RechargeBonus>().SetRechargeDouble(1, 6, now); });
+  EXPECT_EQ(doubled(6), std::pair(Number{2}, std::optional(2))) << "the second event's";
+  OnBoth([&](Core& side) { side.Get<RechargeBonus>().SetRechargeDouble(1, 3, now); });
+  EXPECT_EQ(doubled(3), std::pair(Number{3}, std::optional(2))) << "the first one's is used";
+}
+
 TEST_F(EventRewardTest, FreeOrdersFollowTheirSchedule) {
   Enter();
   const auto draws = [&](int added) {
