@@ -59,6 +59,7 @@ TEST_F(EventDrawTest, TheWheelIsFreeThenTakesATicketThenDiamonds) {
   EXPECT_EQ(Spin({2, true}), (Spent{0, 0, 128}));
   EXPECT_FALSE(Spin({3}));
   EXPECT_EQ(SpentToday(), 328);
+  EXPECT_EQ(core.Get<Me>().GetCircleDrawInfo(1)->nBuyCount, 0) << "answers without prizes count no draws";
   Relogin({.days = 1});
   EXPECT_EQ(core.Get<Me>().GetFreeCircleDrawCount(now, 1), 2);
 }
