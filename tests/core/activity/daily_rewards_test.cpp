@@ -249,6 +249,20 @@ TEST_F(DailyRewardTest, ChatBubblesAreBoughtWithGardenCoins) {
   EXPECT_EQ(Logged("buy_garden_item").size(), 1u) << "a free bubble is no purchase";
 }
 
+// Rewards of other features hand a bubble over without putting it on.
+TEST_F(DailyRewardTest, ARewardedBubbleIsOwnedButNotWorn) {
+  Login();
+  OnBoth([](Core& side) {
+    EXPECT_TRUE(side.Get<Me>().AddChatPop(3, true));
+    EXPECT_FALSE(side.Get<Me>().AddChatPop(99, true)) << "no such bubble";
+  });
+  EXPECT_TRUE(core.Get<Me>().GetChatPop(3));
+  EXPECT_FALSE(core.Get<Me>().GetChatPop(99));
+  EXPECT_EQ(core.Get<Me>().GetCurChatPop(), CHAT_POP_DEFAULT);
+  EXPECT_TRUE(Act(action::BUY_CHAT_POP, 3)) << "owned, so put on below its garden level";
+  EXPECT_EQ(core.Get<Me>().GetCurChatPop(), 3);
+}
+
 // The vine bubble is free from garden level 3, which takes 300 experience.
 TEST_F(DailyRewardTest, ABubbleWaitsForItsGardenLevel) {
   for (const auto& [exp, bought] : {std::pair("299", false), {"300", true}}) {
@@ -290,6 +304,22 @@ TEST_F(DailyRewardTest, SmallRequestsHaveTheirLimits) {
       Json(
           R"({"cost_energy": 1, "cost_money1": 20, "reward_energy": 0, "reward_fame": 5, "reward_item_count": 2, "reward_item_id": 1001, "reward_money1": 0, "reward_money2": 1})"));
   EXPECT_EQ(LoggedFields("get_starter_reward", 0), Json(R"({"money2": 100})"));
+}
+
+// A ranking query that passes the time test starts the wait again, even when the one before is still unanswered.
+TEST_F(DailyRewardTest, ARankingQueryWaitsFromTheLastOneThatPassedTheTimeTest) {
+  Login();
+  const auto query = [&] { return static_cast<bool>(Act(action::LOTTERY_QUERY_LADDER, LOTTERY_RANK_TYPE)); };
+  ASSERT_TRUE(query());
+  Wait({.seconds = 9});
+  EXPECT_FALSE(query()) << "too soon";
+  Wait({.seconds = 1});
+  EXPECT_FALSE(query()) << "unanswered";
+  Receive(message::LOTTERY_QUERY_LADDER);
+  Wait({.seconds = 9});
+  EXPECT_FALSE(query()) << "the wait ran from the unanswered query";
+  Wait({.seconds = 1});
+  EXPECT_TRUE(query());
 }
 
 // A festival bubble drops each of its rewards as its own kind.

@@ -59,6 +59,7 @@ TEST_F(EventDrawTest, TheWheelIsFreeThenTakesATicketThenDiamonds) {
   EXPECT_EQ(Spin({2, true}), (Spent{0, 0, 128}));
   EXPECT_FALSE(Spin({3}));
   EXPECT_EQ(SpentToday(), 328);
+  EXPECT_EQ(core.Get<Me>().GetCircleDrawInfo(1)->nBuyCount, 0) << "answers without prizes count no draws";
   Relogin({.days = 1});
   EXPECT_EQ(core.Get<Me>().GetFreeCircleDrawCount(now, 1), 2);
 }
@@ -108,6 +109,19 @@ TEST_F(EventDrawTest, RechargesEarnDraws) {
   EXPECT_TRUE(core.Get<Me>().GetCostLuckyInfo(1).tbGetRewardList.contains(1));
   EXPECT_EQ(Status(event_type::COST_LUCKY).hint, 1);
   EXPECT_EQ(LoggedFields("cost_lucky", 0), Json(R"({"costume": 191005, "count": 3, "draw_id": 1})"));
+}
+
+// Each prize of a recharge draw is logged on its own, and only the first log tells how many draws were made.
+TEST_F(EventDrawTest, OnlyTheFirstPrizeOfARechargeDrawIsLoggedWithTheCount) {
+  Enter();
+  Recharge(903, 13);
+  ASSERT_TRUE(Act(action::COST_LUCKY, {1, 1, 2}));
+  const CostLuckyCounters counters{2, 0, 0, now, {}};
+  const std::vector<DrawPrize> prizes{{.costume_id = 191005}, {.item_id = DRINK, .item_count = 2}};
+  ASSERT_TRUE(Pick(Receive(message::COST_LUCKY, {1, counters, prizes}), "cost_lucky"));
+  EXPECT_EQ(Held(DRINK), 2);
+  EXPECT_EQ(LoggedFields("cost_lucky", 0), Json(R"({"costume": 191005, "count": 2, "draw_id": 1})"));
+  EXPECT_EQ(LoggedFields("cost_lucky", 1), Json(R"({"draw_id": 1, "item_count": 2, "item_id": 301})"));
 }
 
 // The server's event names the draw: one that names none of these settings earns nothing and draws nothing.

@@ -358,6 +358,19 @@ TEST_F(EventModelTest, CollectEventsDropTheirItemEvenWhenHidden) {
   EXPECT_THAT(core.Get<Activity>().GetStageEventItemDrop(4, 0, now), IsEmpty());
 }
 
+// A time-limited lottery type is open only within its event's days; an event without an end opens it without one.
+TEST_F(EventModelTest, ALotteryTypeIsOpenOnlyWithinItsEventsDays) {
+  Enter();
+  const auto open = [&] { return core.Get<Activity>().CheckLotteryTypeIsActive(now, 2); };
+  for (const char* closed : {R"({"begin_date": "2030-01-01"})", R"({"end_date": "2025-06-30"})"}) {
+    Change(LOTTERY_TIME_LIMIT, closed);
+    EXPECT_FALSE(open()) << closed;
+  }
+  Change(LOTTERY_TIME_LIMIT, R"({"end_date": ""})");
+  ASSERT_TRUE(open());
+  EXPECT_EQ(open()->end, std::nullopt);
+}
+
 TEST_F(EventModelTest, LotteryEventsChangePricesAndGuarantees) {
   Enter(R"({"activity": {"lottery_chance_up": {"count": 9, "time": {"week": 2000, "msec": 0}}}})");
   EXPECT_EQ(core.Get<Activity>().GetLotteryDiscount(now, 2), 0.8);

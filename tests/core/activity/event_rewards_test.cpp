@@ -167,6 +167,23 @@ TEST_F(EventRewardTest, RechargeBonusesAreUsedUp) {
   EXPECT_FALSE(core.Get<MoneyHistory>().CheckRechargeLimit(903, now));
 }
 
+// Of two running double events the first whose double is unused decides for a goods, even when it has none for it.
+TEST_F(EventRewardTest, TheFirstUnusedDoubleEventDecidesEvenWithoutABonus) {
+  Enter();
+  Announce(RECHARGE_DOUBLE,
+           List{Sample(RECHARGE_DOUBLE, "{}"), Sample(RECHARGE_DOUBLE, R"({"id": 2, "id3_add_times": 3})")});
+  const auto doubled = [&](int goods) {
+    const RechargeDouble bonus = core.Get<RechargeBonus>().GetRechargeDouble(now, goods);
+    return std::pair(bonus.times, bonus.active_id);
+  };
+  EXPECT_EQ(doubled(3), std::pair(Number{0}, std::optional<int>()));
+  EXPECT_EQ(doubled(6), std::pair(Number{2}, std::optional(1)));
+  OnBoth([&](Core& side) { side.Get<RechargeBonus>().SetRechargeDouble(1, 6, now); });
+  EXPECT_EQ(doubled(6), std::pair(Number{2}, std::optional(2))) << "the second event's";
+  OnBoth([&](Core& side) { side.Get<RechargeBonus>().SetRechargeDouble(1, 3, now); });
+  EXPECT_EQ(doubled(3), std::pair(Number{3}, std::optional(2))) << "the first one's is used";
+}
+
 TEST_F(EventRewardTest, FreeOrdersFollowTheirSchedule) {
   Enter();
   const auto draws = [&](int added) {
@@ -207,6 +224,22 @@ TEST_F(EventRewardTest, SpendingOpensRewards) {
   Spend(50, 0);
   EXPECT_TRUE(Do(DAILY_COST, R"({"nItemId": 301})"));
   EXPECT_EQ(Held(DRINK), 4);
+}
+
+// A unique item the player holds counts as claimed today, but only on a day on which something was claimed.
+TEST_F(EventRewardTest, AHeldUniqueItemCountsAsClaimedOnADayWithAClaim) {
+  Enter();
+  Change(DAILY_COST, R"({"item3_id": 1004, "item3_count": 1, "item3_require": 50})");
+  Give(1004, 1);
+  Spend(50, 0);
+  EXPECT_EQ(Status(DAILY_COST).hint, 2) << "nothing claimed today yet";
+  EXPECT_TRUE(Do(DAILY_COST, R"({"nItemId": 301})"));
+  EXPECT_EQ(Status(DAILY_COST).hint, 0);
+  EXPECT_FALSE(Do(DAILY_COST, R"({"nItemId": 1004})"));
+  Wait({.days = 1});
+  Spend(50, 0);
+  EXPECT_TRUE(Do(DAILY_COST, R"({"nItemId": 1004})"));
+  EXPECT_EQ(Held(1004), 1);
 }
 
 TEST_F(EventRewardTest, DeedsAndDrawsOpenRewards) {
@@ -251,6 +284,7 @@ TEST_F(EventRewardTest, AFundPaysBackByLevel) {
   EXPECT_FALSE(Do(FUND, R"({"index": 1})"));
   OnBoth([](Core& side) { side.Get<Me>().AddRecharge(300); });
   EXPECT_EQ(Buy(FUND, "null"), (Spent{0, 500, 0}));
+  EXPECT_EQ(SpentToday(), 500) << "the investment is spending";
   EXPECT_FALSE(Do(FUND));
   EXPECT_EQ(Status(FUND).hint, 2);
   EXPECT_EQ(Buy(FUND, R"({"index": 2, "reward_money2": 9999})"), (Spent{0, -400, 0}));

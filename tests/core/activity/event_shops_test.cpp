@@ -47,6 +47,17 @@ TEST_F(EventShopTest, AShopWaitsForTheRoleToBeOldEnough) {
   EXPECT_TRUE(Status(DAILY_BUY).shown);
 }
 
+// The discount, box and rare shops wait for the role's age as well, three days from its creation day.
+TEST_F(EventShopTest, TheDiscountBoxAndRareShopsWaitForTheRoleToBeOldEnough) {
+  Enter();
+  const std::string_view types[] = {DISCOUNT_BUY, RANDOM_BUY, RARE_COSTUME_BUY};
+  for (const std::string_view type : types) Change(type, R"({"need_register_day": 3})");
+  Wait({.days = 2});
+  for (const std::string_view type : types) EXPECT_FALSE(Status(type).shown) << type;
+  Wait({.hours = 22});
+  for (const std::string_view type : types) EXPECT_TRUE(Status(type).shown) << type;
+}
+
 TEST_F(EventShopTest, TheShopsOwnLinesAreParams) {
   Enter();
   Give(LUCKY_STAR, 100);

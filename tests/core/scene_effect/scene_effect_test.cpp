@@ -65,5 +65,34 @@ TEST_F(SceneEffectTest, AnEffectRunsForItsHoursInItsScene) {
   EXPECT_EQ(core.Get<SceneEffect>().GetWearSceneEffect("sh_home", Time::AddTime(given, {.hours = 48, .msec = -1})), 2);
 }
 
+// A purchase while the effect runs extends it from its end; one after it ran out starts it again from the purchase.
+// At the very millisecond of its end it can still be put on, though the scene no longer shows it.
+TEST_F(SceneEffectTest, ABoughtEffectRunsOnFromItsEndOrAgainFromThePurchase) {
+  constexpr int CHERRY = 1;  // 24 hours in the Shanghai flat
+  Login();
+  const auto shownAt = [&](TimeStamp start, Number hours) {
+    const auto shown = [&](Number msec) {
+      return core.Get<SceneEffect>().GetWearSceneEffect("sh_home",
+                                                        Time::AddTime(start, {.hours = hours, .msec = msec}));
+    };
+    return shown(-1) == CHERRY && shown(0) == std::nullopt;
+  };
+  const TimeStamp first = now;
+  ASSERT_TRUE(Act(action::BUY_SCENE_EFFECT, {.id = CHERRY}));
+  Wait({.hours = 1});
+  ASSERT_TRUE(Act(action::BUY_SCENE_EFFECT, {.id = CHERRY}));
+  EXPECT_TRUE(shownAt(first, 48));
+
+  Wait({.hours = 49});
+  const TimeStamp again = now;
+  ASSERT_TRUE(Act(action::BUY_SCENE_EFFECT, {.id = CHERRY}));
+  EXPECT_TRUE(shownAt(again, 24));
+
+  Wait({.hours = 24});
+  EXPECT_TRUE(Act(action::WEAR_SCENE_EFFECT, CHERRY)) << "at its last millisecond";
+  Wait({.msec = 1});
+  EXPECT_FALSE(Act(action::WEAR_SCENE_EFFECT, CHERRY));
+}
+
 }  // namespace
 }  // namespace perlan::core
