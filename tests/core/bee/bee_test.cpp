@@ -52,6 +52,41 @@ TEST_F(BeeTest, OpeningsRepeatTheRowBeforeThemAndWaitForHotAndPurchases) {
   EXPECT_FALSE(core.Get<Bee>().GetBeeGameBuySetting(BEE_GAME_TYPE_ANSWER, 1));
 }
 
+// Each column that starts with "right" is an answer, as lower-case text; "equal" asks for the whole message by its mere
+// presence, 0 included.
+TEST_F(BeeTest, AQuestionsAnswersAreItsRightColumnsInLowerCase) {
+  files.Override("/common/bee/bee_game_1_problem.csv",
+                 "id,desc,equal,right1,right2,bright,right_x\n1,月份,0,Close-UP,12,no,Twelve\n2,颜色,,紫,,,\n");
+  Start();
+  const BeeGameQuestionSetting* first = core.Get<Bee>().GetBeeGameQuestionSetting(1);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->equal);
+  EXPECT_THAT(first->answers, testing::UnorderedElementsAre("close-up", "12", "twelve"));
+  const BeeGameQuestionSetting* second = core.Get<Bee>().GetBeeGameQuestionSetting(2);
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->equal);
+  EXPECT_THAT(second->answers, testing::ElementsAre("紫"));
+  EXPECT_FALSE(core.Get<Bee>().GetBeeGameQuestionSetting(3));
+}
+
+// A party scene is found by its home, by its venue, or by either under the one name.
+TEST_F(BeeTest, APartySceneIsFoundByItsHomeOrItsVenue) {
+  Start();
+  const Bee& bee = core.Get<Bee>();
+  for (const auto& [scene, venue] :
+       std::vector<std::pair<std::optional<std::string_view>, std::optional<std::string_view>>>{
+           {"party_villa", {}},
+           {{}, "party_villa_hold"},
+           {"party_villa_hold", "party_villa_hold"},
+           {"party_villa", "party_villa"}}) {
+    const BeeSceneSetting* row = bee.GetBeeSceneSetting(scene, venue);
+    ASSERT_TRUE(row) << scene.value_or("-") << " " << venue.value_or("-");
+    EXPECT_EQ(row->hold_scene, "party_villa_hold");
+  }
+  EXPECT_FALSE(bee.GetBeeSceneSetting("party_villa_hold", {}));
+  EXPECT_FALSE(bee.GetBeeSceneSetting({}, "party_villa"));
+}
+
 TEST_F(BeeTest, APlayerBelowTheLevelNeitherHostsNorApplies) {
   LoginAt(BEE_JOIN_MIN_LEVEL - 1);
   OwnTheHome();
