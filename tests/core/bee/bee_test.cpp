@@ -116,6 +116,16 @@ TEST_F(BeeTest, HostingIsPaidAtOnceAndRefundedWhenTheServerRefuses) {
                     Record{{"time", Encode(now)}}));
 }
 
+// A party paid in cash counts its cash among the day's spending of cash, on both sides.
+TEST_F(BeeTest, APartyPaidInCashCountsAsCashSpentThatDay) {
+  constexpr int CASH_PARTY = 1;
+  Login(RichSave(Text(R"({"base": {"money1": 6000, "level": )", BEE_JOIN_MIN_LEVEL, "}}")));
+  OwnTheHome();
+  ASSERT_TRUE(Act(action::CREATE_BEE, {scene(), CASH_PARTY, "夏夜", "冲榜"}));
+  EXPECT_EQ(base().nMoney1, 1000);
+  OnBoth([&](Core& side) { EXPECT_EQ(side.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_USE_MONEY1), 5000); });
+}
+
 // The party achievement holds the best hot the server ever told of, by a push or by an answer; none is no report.
 TEST_F(BeeTest, TheHotAchievementKeepsTheBestReported) {
   LoginAt(BEE_JOIN_MIN_LEVEL);
@@ -213,6 +223,22 @@ TEST_F(BeeTest, AJoinOfALaterDayHoldsTheVenue) {
   EXPECT_FALSE(core.Get<Me>().InvalidBeeScene(now));
   Wait({.days = 2});
   EXPECT_TRUE(core.Get<Me>().InvalidBeeScene(now));
+}
+
+// Only an entry the server let in opens the venue for the day; a refused one leaves it shut, and either answer ends the
+// wait.
+TEST_F(BeeTest, OnlyAnEntryLetInOpensTheVenue) {
+  LoginAt(BEE_JOIN_MIN_LEVEL);
+  ASSERT_TRUE(core.Get<Me>().InvalidBeeScene(now));
+  EXPECT_TRUE(Act(action::BEE_ENTER));
+  EXPECT_FALSE(Act(action::BEE_ENTER));
+  for (const BeeEnterAnswer& refused : {BeeEnterAnswer{{.time = now}, true}, BeeEnterAnswer{{.time = now}}}) {
+    Receive(message::BEE_ENTER, refused);
+    EXPECT_TRUE(core.Get<Me>().InvalidBeeScene(now));
+    EXPECT_TRUE(Act(action::BEE_ENTER));
+  }
+  Receive(message::BEE_ENTER, BeeEnterAnswer{{.success = true, .time = now}});
+  EXPECT_FALSE(core.Get<Me>().InvalidBeeScene(now));
 }
 
 TEST_F(BeeTest, TheVenueAndTheShowMarksLastADay) {
