@@ -1,6 +1,7 @@
 #include "core/bee/bee.h"
 
 #include "core/achievement/record.h"
+#include "core/activity/activity.h"
 #include "core/home/home.h"
 #include "core/money_history/money_history.h"
 #include "support/rules/rules_test.h"
@@ -205,6 +206,32 @@ TEST_F(BeeTest, ClaimsWaitApartAndPayOnlyWhenPending) {
   EXPECT_EQ(base().nFame, fame + 4);
   EXPECT_EQ(base().nExp, 3);
   EXPECT_TRUE(Act(action::BEE_GET_ALL_REWARD));
+}
+
+// In a double-speed event, a gift that is let through starts the speed-up of party coins, and a claim that of game
+// rewards; a gift that can't be paid starts nothing.
+TEST_F(BeeTest, AGiftAndAClaimStartTheirSpeedUps) {
+  const std::pair<Action<BeeClaim, bool>, Action<BeeClaimAll, bool>> claims{action::BEE_GET_GAME_REWARD,
+                                                                            action::BEE_GET_ALL_REWARD};
+  for (const bool all : {false, true}) {
+    SCOPED_TRACE(all);
+    now = Time::AddTime(START_TIME, {.days = 5, .hours = 3});  // a Saturday, 05:00
+    Login(RichSave(Text(R"({"base": {"money2": 0, "money3": 0, "level": )", BEE_JOIN_MIN_LEVEL, "}}")));
+    const Value event = Patched(SampleJson("server/events.json")["double_accelerate"].AsList()->front(),
+                                Json(R"({"bee_coin": 1, "bee_game_reward": 1})"));
+    OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Activity>().UpdateEvent("double_accelerate", List{event})); });
+    const auto rates = [&](Core& side) {
+      return std::pair(side.Get<Me>().CheckAcceleration(PLAYER_ACCELERATION_REWARD_BEE_COIN, {}, now),
+                       side.Get<Me>().CheckAcceleration(PLAYER_ACCELERATION_REWARD_BEE_GAME, {}, now));
+    };
+    EXPECT_FALSE(Act(action::BEE_SEND_GIFT, {"a", BEE_SEND_GIFT_FREE_COUNT + 1}));
+    EXPECT_EQ(rates(core), std::pair(0.0, 0.0));
+    EXPECT_TRUE(Act(action::BEE_SEND_GIFT, {"a", 1}));
+    OnBoth([&](Core& side) { EXPECT_EQ(rates(side), std::pair(1.0, 0.0)); });
+    EXPECT_TRUE(all ? Act(claims.second) : Act(claims.first));
+    OnBoth([&](Core& side) { EXPECT_EQ(rates(side), std::pair(1.0, 1.0)); });
+    Logout();
+  }
 }
 
 TEST_F(BeeTest, WithoutDiamondsNothingThatCostsThemIsDone) {
