@@ -124,6 +124,23 @@ TEST_F(BestieTest, CaresAreCountedByDayAndAFailedOneIsUndone) {
             Json(R"({"add_item_count": 0, "cost_item_id": 6111, "money1": 0, "money2": 0, "money3": 0, "type": 4})"));
 }
 
+// A day's limit is the daily_count of a type's only row, when above 0; a type of several rows has none.
+TEST_F(BestieTest, OnlyATypeOfOneRowHasADailyLimit) {
+  files.Override("/common/bestie/care_tree.csv",
+                 "type,health_lower,health_upper,cost_item_id,daily_count\n1,21,120,,0\n2,21,120,,-1\n3,21,100,,2\n"
+                 "4,0,120,6111,1\n4,41,120,6112,1\n");
+  Login();
+  const std::pair<BestieCareType, std::optional<int>> limits[] = {{BESTIE_TREE_CARE_TYPE_WATER, std::nullopt},
+                                                                  {BESTIE_TREE_CARE_TYPE_SOIL, std::nullopt},
+                                                                  {BESTIE_TREE_CARE_TYPE_PRUNE, 2},
+                                                                  {BESTIE_TREE_CARE_TYPE_FERTILIZER, std::nullopt}};
+  for (const auto& [type, daily] : limits) {
+    EXPECT_EQ(core.Get<Me>().BestieCareTreeLeftCount(now, type).daily, daily) << type;
+  }
+  Give(NUTRIENT, 2);
+  for (int care = 0; care < 2; ++care) EXPECT_TRUE(Care({BESTIE_TREE_CARE_TYPE_FERTILIZER, NUTRIENT}));
+}
+
 TEST_F(BestieTest, AFailedPurchaseIsUndoneWhole) {
   Login();
   Give(BESTIE_COIN_ITEM, 200);
@@ -255,6 +272,7 @@ TEST_F(BestieTest, TheTreeLosesAPointOfHealthEachInterval) {
   EXPECT_EQ(after(BESTIE_TREE_HEALTH_DROP_TIME - 1), 50);
   EXPECT_EQ(after(BESTIE_TREE_HEALTH_DROP_TIME), 49);
   EXPECT_EQ(after(Time::SEC_PER_WEEK), 0);
+  EXPECT_EQ(after(-1), 51) << "a care a moment ahead of the clock loses minus one point";
   EXPECT_FALSE(Bestie::GetBestieHealthLevelSetting(Bestie::GetBestieHealthPoint(nullptr, now)));
 }
 
