@@ -75,6 +75,29 @@ TEST_F(BestieTest, OnlyAcceptingAndForcingCost) {
   EXPECT_EQ(base().nMoney2, 5000 - BESTIE_BUILD_ITEM_MONEY2 - BESTIE_FORECE_SEPARATE_MONEY2);
 }
 
+// A forced separation is paid from both purses and given back to them when refused; when done, its diamonds count on
+// the day of the answer. Asking costs nothing and counts nothing.
+TEST_F(BestieTest, AForcedSeparationCountsOnTheDayOfItsAnswer) {
+  Login(RichSave(R"({"base": {"money2": 150}})"));
+  ASSERT_TRUE(Act(action::DEL_BESTIE, {FRIEND, true}));
+  EXPECT_EQ(std::pair(base().nMoney2, base().nMoney3), std::pair(0.0, 4950.0));
+  EXPECT_TRUE(Pick(Receive(message::DEL_BESTIE, {{MSG_STATUS_NO_BESTIE, now}, true}), "del_bestie"));
+  EXPECT_EQ(std::pair(base().nMoney2, base().nMoney3), std::pair(150.0, 5000.0));
+
+  ASSERT_TRUE(Act(action::DEL_BESTIE, {FRIEND}));
+  EXPECT_TRUE(Pick(Receive(message::DEL_BESTIE, {Success()}), "del_bestie"));
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 0);
+
+  ASSERT_TRUE(Act(action::DEL_BESTIE, {FRIEND, true}));
+  const TimeStamp asked = now;
+  Wait({.days = 1});
+  EXPECT_TRUE(Pick(Receive(message::DEL_BESTIE, {Success(), true}), "del_bestie"));
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(asked, asked), 0);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), BESTIE_FORECE_SEPARATE_MONEY2);
+  EXPECT_EQ(LoggedFields("bestie_del", 1),
+            Json(R"({"dst_account": "001002", "force": 1, "money2": 150, "money3": 50})"));
+}
+
 TEST_F(BestieTest, AnAnswerWithNothingPendingChangesNothing) {
   Login();
   for (const char* name : {"bestie_apply", "bestie_build", "del_bestie", "bestie_care_tree", "bestie_change_name",
