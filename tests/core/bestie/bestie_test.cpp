@@ -147,6 +147,19 @@ TEST_F(BestieTest, CaresAreCountedByDayAndAFailedOneIsUndone) {
             Json(R"({"add_item_count": 0, "cost_item_id": 6111, "money1": 0, "money2": 0, "money3": 0, "type": 4})"));
 }
 
+// A care refused after midnight is taken out of the count at the answer's time: the new day's count starts from it, one
+// below nothing, and allows one more.
+TEST_F(BestieTest, ACareRefusedAfterMidnightLeavesTheNewDayOneMore) {
+  Login();
+  const BestieCare water{BESTIE_TREE_CARE_TYPE_WATER};  // three a day
+  ASSERT_TRUE(Act(action::BESTIE_CARE_TREE, water));
+  Wait({.days = 1});
+  EXPECT_TRUE(
+      Pick(Receive(message::BESTIE_CARE_TREE, {{MSG_STATUS_BESTIE_NO_TREE, now}, water, 1}), "bestie_care_tree"));
+  for (int care = 0; care < 3 + 1; ++care) EXPECT_TRUE(Care(water)) << care;
+  EXPECT_FALSE(Act(action::BESTIE_CARE_TREE, water));
+}
+
 // A day's limit is the daily_count of a type's only row, when above 0; a type of several rows has none.
 TEST_F(BestieTest, OnlyATypeOfOneRowHasADailyLimit) {
   files.Override("/common/bestie/care_tree.csv",
