@@ -276,6 +276,32 @@ TEST_F(BestieTest, SlotsAndBackgroundsAreBoughtForThePair) {
   EXPECT_EQ(LoggedFields("buy_bestie_photo_pos", 0), Json(R"({"money2": 50, "money3": 0, "pos": 7})"));
 }
 
+// A slot belongs to the lowest row whose count reaches it, which gives its level and price; a tree level to the highest
+// row it has reached.
+TEST_F(BestieTest, EachSlotTakesTheFirstRowThatHoldsIt) {
+  struct Slot {
+    int pos, level;
+    Number price;
+  };
+  const Slot slots[] = {{4, 4, 30}, {6, 4, 30}, {7, 6, 50}, {9, 6, 50}, {10, 8, 80}, {12, 8, 80}};
+  Login();
+  Number paid = 0;
+  for (const Slot& slot : slots) {
+    const BestiePhotoSlots* row = Bestie::GetBestiePhotoSlotSetting(slot.pos);
+    ASSERT_TRUE(row) << slot.pos;
+    EXPECT_EQ(row->level, slot.level) << slot.pos;
+    ASSERT_TRUE(Act(action::BUY_BESTIE_PHOTO_POS, {slot.pos}));
+    EXPECT_EQ(base().nMoney2, 5000 - (paid += slot.price)) << slot.pos;
+    EXPECT_TRUE(Pick(Receive(message::BUY_BESTIE_PHOTO_POS, Success()), "buy_bestie_photo_pos"));
+  }
+  for (const auto& [level, count] : {std::pair(2, 3), {3, 3}, {4, 6}, {7, 9}, {8, 12}, {10, 12}}) {
+    const BestiePhotoSlots* row = Bestie::GetBestiePhotoSetting(level);
+    ASSERT_TRUE(row) << level;
+    EXPECT_EQ(row->count, count) << level;
+  }
+  EXPECT_FALSE(Bestie::GetBestiePhotoSetting(1));
+}
+
 TEST_F(BestieTest, ASlotOneDiamondShortIsRefused) {
   Login(RichSave(R"({"base": {"money2": 49, "money3": 0}})"));
   EXPECT_FALSE(Act(action::BUY_BESTIE_PHOTO_POS, {7}));
