@@ -21,7 +21,7 @@ bool Bee::c2sCreatBee(TimeStamp now, const BeeCreateOrder& order) {
   if (!Texts::IsShowable(order.theme) || !Texts::IsShowable(order.notice)) return false;
   const BeeTypeSetting* type = GetBeeTypeSetting(order.type);
   if (!type || !OwnsPartyHome(order.scene)) return false;
-  const std::optional<Spent> spent = core().Get<Me>().CostMoney(type->cost_money1, type->cost_money2);
+  const std::optional<Spent> spent = core().Get<Me>().CostMoney(type->cost_money1, type->cost_money2, now);
   if (!spent) return false;
 
   const Record log = WithSpent(*spent, {{"type", order.type}, {"scene", order.scene}, {"time", Encode(now)}});

@@ -1,6 +1,7 @@
 #include "core/bee/bee.h"
 
 #include "core/achievement/record.h"
+#include "core/activity/activity.h"
 #include "core/home/home.h"
 #include "core/money_history/money_history.h"
 #include "support/rules/rules_test.h"
@@ -52,6 +53,41 @@ TEST_F(BeeTest, OpeningsRepeatTheRowBeforeThemAndWaitForHotAndPurchases) {
   EXPECT_FALSE(core.Get<Bee>().GetBeeGameBuySetting(BEE_GAME_TYPE_ANSWER, 1));
 }
 
+// Each column that starts with "right" is an answer, as lower-case text; "equal" asks for the whole message by its mere
+// presence, 0 included.
+TEST_F(BeeTest, AQuestionsAnswersAreItsRightColumnsInLowerCase) {
+  files.Override("/common/bee/bee_game_1_problem.csv",
+                 "id,desc,equal,right1,right2,bright,right_x\n1,月份,0,Close-UP,12,no,Twelve\n2,颜色,,紫,,,\n");
+  Start();
+  const BeeGameQuestionSetting* first = core.Get<Bee>().GetBeeGameQuestionSetting(1);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->equal);
+  EXPECT_THAT(first->answers, testing::UnorderedElementsAre("close-up", "12", "twelve"));
+  const BeeGameQuestionSetting* second = core.Get<Bee>().GetBeeGameQuestionSetting(2);
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->equal);
+  EXPECT_THAT(second->answers, testing::ElementsAre("紫"));
+  EXPECT_FALSE(core.Get<Bee>().GetBeeGameQuestionSetting(3));
+}
+
+// A party scene is found by its home, by its venue, or by either under the one name.
+TEST_F(BeeTest, APartySceneIsFoundByItsHomeOrItsVenue) {
+  Start();
+  const Bee& bee = core.Get<Bee>();
+  for (const auto& [scene, venue] :
+       std::vector<std::pair<std::optional<std::string_view>, std::optional<std::string_view>>>{
+           {"party_villa", {}},
+           {{}, "party_villa_hold"},
+           {"party_villa_hold", "party_villa_hold"},
+           {"party_villa", "party_villa"}}) {
+    const BeeSceneSetting* row = bee.GetBeeSceneSetting(scene, venue);
+    ASSERT_TRUE(row) << scene.value_or("-") << " " << venue.value_or("-");
+    EXPECT_EQ(row->hold_scene, "party_villa_hold");
+  }
+  EXPECT_FALSE(bee.GetBeeSceneSetting("party_villa_hold", {}));
+  EXPECT_FALSE(bee.GetBeeSceneSetting({}, "party_villa"));
+}
+
 TEST_F(BeeTest, APlayerBelowTheLevelNeitherHostsNorApplies) {
   LoginAt(BEE_JOIN_MIN_LEVEL - 1);
   OwnTheHome();
@@ -79,6 +115,16 @@ TEST_F(BeeTest, HostingIsPaidAtOnceAndRefundedWhenTheServerRefuses) {
   EXPECT_EQ(LoggedFields("bee_create", 0),
             Patched(Json(R"({"money1": 0, "money2": 30, "money3": 20, "scene": "party_villa", "type": 2})"),
                     Record{{"time", Encode(now)}}));
+}
+
+// A party paid in cash counts its cash among the day's spending of cash, on both sides.
+TEST_F(BeeTest, APartyPaidInCashCountsAsCashSpentThatDay) {
+  constexpr int CASH_PARTY = 1;
+  Login(RichSave(Text(R"({"base": {"money1": 6000, "level": )", BEE_JOIN_MIN_LEVEL, "}}")));
+  OwnTheHome();
+  ASSERT_TRUE(Act(action::CREATE_BEE, {scene(), CASH_PARTY, "夏夜", "冲榜"}));
+  EXPECT_EQ(base().nMoney1, 1000);
+  OnBoth([&](Core& side) { EXPECT_EQ(side.Get<Me>().GetDutyCount(now, now, DUTY_CLASS_USE_MONEY1), 5000); });
 }
 
 // The party achievement holds the best hot the server ever told of, by a push or by an answer; none is no report.
@@ -162,6 +208,32 @@ TEST_F(BeeTest, ClaimsWaitApartAndPayOnlyWhenPending) {
   EXPECT_TRUE(Act(action::BEE_GET_ALL_REWARD));
 }
 
+// In a double-speed event, a gift that is let through starts the speed-up of party coins, and a claim that of game
+// rewards; a gift that can't be paid starts nothing.
+TEST_F(BeeTest, AGiftAndAClaimStartTheirSpeedUps) {
+  const std::pair<Action<BeeClaim, bool>, Action<BeeClaimAll, bool>> claims{action::BEE_GET_GAME_REWARD,
+                                                                            action::BEE_GET_ALL_REWARD};
+  for (const bool all : {false, true}) {
+    SCOPED_TRACE(all);
+    now = Time::AddTime(START_TIME, {.days = 5, .hours = 3});  // a Saturday, 05:00
+    Login(RichSave(Text(R"({"base": {"money2": 0, "money3": 0, "level": )", BEE_JOIN_MIN_LEVEL, "}}")));
+    const Value event = Patched(SampleJson("server/events.json")["double_accelerate"].AsList()->front(),
+                                Json(R"({"bee_coin": 1, "bee_game_reward": 1})"));
+    OnBoth([&](Core& side) { ASSERT_TRUE(side.Get<Activity>().UpdateEvent("double_accelerate", List{event})); });
+    const auto rates = [&](Core& side) {
+      return std::pair(side.Get<Me>().CheckAcceleration(PLAYER_ACCELERATION_REWARD_BEE_COIN, {}, now),
+                       side.Get<Me>().CheckAcceleration(PLAYER_ACCELERATION_REWARD_BEE_GAME, {}, now));
+    };
+    EXPECT_FALSE(Act(action::BEE_SEND_GIFT, {"a", BEE_SEND_GIFT_FREE_COUNT + 1}));
+    EXPECT_EQ(rates(core), std::pair(0.0, 0.0));
+    EXPECT_TRUE(Act(action::BEE_SEND_GIFT, {"a", 1}));
+    OnBoth([&](Core& side) { EXPECT_EQ(rates(side), std::pair(1.0, 0.0)); });
+    EXPECT_TRUE(all ? Act(claims.second) : Act(claims.first));
+    OnBoth([&](Core& side) { EXPECT_EQ(rates(side), std::pair(1.0, 1.0)); });
+    Logout();
+  }
+}
+
 TEST_F(BeeTest, WithoutDiamondsNothingThatCostsThemIsDone) {
   Login(RichSave(Text(R"({"base": {"money1": 0, "money2": 0, "money3": 0, "level": )", BEE_JOIN_MIN_LEVEL, "}}")));
   OwnTheHome();
@@ -178,6 +250,22 @@ TEST_F(BeeTest, AJoinOfALaterDayHoldsTheVenue) {
   EXPECT_FALSE(core.Get<Me>().InvalidBeeScene(now));
   Wait({.days = 2});
   EXPECT_TRUE(core.Get<Me>().InvalidBeeScene(now));
+}
+
+// Only an entry the server let in opens the venue for the day; a refused one leaves it shut, and either answer ends the
+// wait.
+TEST_F(BeeTest, OnlyAnEntryLetInOpensTheVenue) {
+  LoginAt(BEE_JOIN_MIN_LEVEL);
+  ASSERT_TRUE(core.Get<Me>().InvalidBeeScene(now));
+  EXPECT_TRUE(Act(action::BEE_ENTER));
+  EXPECT_FALSE(Act(action::BEE_ENTER));
+  for (const BeeEnterAnswer& refused : {BeeEnterAnswer{{.time = now}, true}, BeeEnterAnswer{{.time = now}}}) {
+    Receive(message::BEE_ENTER, refused);
+    EXPECT_TRUE(core.Get<Me>().InvalidBeeScene(now));
+    EXPECT_TRUE(Act(action::BEE_ENTER));
+  }
+  Receive(message::BEE_ENTER, BeeEnterAnswer{{.success = true, .time = now}});
+  EXPECT_FALSE(core.Get<Me>().InvalidBeeScene(now));
 }
 
 TEST_F(BeeTest, TheVenueAndTheShowMarksLastADay) {

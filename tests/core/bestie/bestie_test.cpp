@@ -75,6 +75,29 @@ TEST_F(BestieTest, OnlyAcceptingAndForcingCost) {
   EXPECT_EQ(base().nMoney2, 5000 - BESTIE_BUILD_ITEM_MONEY2 - BESTIE_FORECE_SEPARATE_MONEY2);
 }
 
+// A forced separation is paid from both purses and given back to them when refused; when done, its diamonds count on
+// the day of the answer. Asking costs nothing and counts nothing.
+TEST_F(BestieTest, AForcedSeparationCountsOnTheDayOfItsAnswer) {
+  Login(RichSave(R"({"base": {"money2": 150}})"));
+  ASSERT_TRUE(Act(action::DEL_BESTIE, {FRIEND, true}));
+  EXPECT_EQ(std::pair(base().nMoney2, base().nMoney3), std::pair(0.0, 4950.0));
+  EXPECT_TRUE(Pick(Receive(message::DEL_BESTIE, {{MSG_STATUS_NO_BESTIE, now}, true}), "del_bestie"));
+  EXPECT_EQ(std::pair(base().nMoney2, base().nMoney3), std::pair(150.0, 5000.0));
+
+  ASSERT_TRUE(Act(action::DEL_BESTIE, {FRIEND}));
+  EXPECT_TRUE(Pick(Receive(message::DEL_BESTIE, {Success()}), "del_bestie"));
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 0);
+
+  ASSERT_TRUE(Act(action::DEL_BESTIE, {FRIEND, true}));
+  const TimeStamp asked = now;
+  Wait({.days = 1});
+  EXPECT_TRUE(Pick(Receive(message::DEL_BESTIE, {Success(), true}), "del_bestie"));
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(asked, asked), 0);
+  EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), BESTIE_FORECE_SEPARATE_MONEY2);
+  EXPECT_EQ(LoggedFields("bestie_del", 1),
+            Json(R"({"dst_account": "001002", "force": 1, "money2": 150, "money3": 50})"));
+}
+
 TEST_F(BestieTest, AnAnswerWithNothingPendingChangesNothing) {
   Login();
   for (const char* name : {"bestie_apply", "bestie_build", "del_bestie", "bestie_care_tree", "bestie_change_name",
@@ -122,6 +145,36 @@ TEST_F(BestieTest, CaresAreCountedByDayAndAFailedOneIsUndone) {
             Json(R"({"add_item_count": 4, "add_item_id": 6101, "money1": 0, "money2": 0, "money3": 0, "type": 1})"));
   EXPECT_EQ(LoggedFields("bestie_care_tree", 5),
             Json(R"({"add_item_count": 0, "cost_item_id": 6111, "money1": 0, "money2": 0, "money3": 0, "type": 4})"));
+}
+
+// A care refused after midnight is taken out of the count at the answer's time: the new day's count starts from it, one
+// below nothing, and allows one more.
+TEST_F(BestieTest, ACareRefusedAfterMidnightLeavesTheNewDayOneMore) {
+  Login();
+  const BestieCare water{BESTIE_TREE_CARE_TYPE_WATER};  // three a day
+  ASSERT_TRUE(Act(action::BESTIE_CARE_TREE, water));
+  Wait({.days = 1});
+  EXPECT_TRUE(
+      Pick(Receive(message::BESTIE_CARE_TREE, {{MSG_STATUS_BESTIE_NO_TREE, now}, water, 1}), "bestie_care_tree"));
+  for (int care = 0; care < 3 + 1; ++care) EXPECT_TRUE(Care(water)) << care;
+  EXPECT_FALSE(Act(action::BESTIE_CARE_TREE, water));
+}
+
+// A day's limit is the daily_count of a type's only row, when above 0; a type of several rows has none.
+TEST_F(BestieTest, OnlyATypeOfOneRowHasADailyLimit) {
+  files.Override("/common/bestie/care_tree.csv",
+                 "type,health_lower,health_upper,cost_item_id,daily_count\n1,21,120,,0\n2,21,120,,-1\n3,21,100,,2\n"
+                 "4,0,120,6111,1\n4,41,120,6112,1\n");
+  Login();
+  const std::pair<BestieCareType, std::optional<int>> limits[] = {{BESTIE_TREE_CARE_TYPE_WATER, std::nullopt},
+                                                                  {BESTIE_TREE_CARE_TYPE_SOIL, std::nullopt},
+                                                                  {BESTIE_TREE_CARE_TYPE_PRUNE, 2},
+                                                                  {BESTIE_TREE_CARE_TYPE_FERTILIZER, std::nullopt}};
+  for (const auto& [type, daily] : limits) {
+    EXPECT_EQ(core.Get<Me>().BestieCareTreeLeftCount(now, type).daily, daily) << type;
+  }
+  Give(NUTRIENT, 2);
+  for (int care = 0; care < 2; ++care) EXPECT_TRUE(Care({BESTIE_TREE_CARE_TYPE_FERTILIZER, NUTRIENT}));
 }
 
 TEST_F(BestieTest, AFailedPurchaseIsUndoneWhole) {
@@ -223,6 +276,32 @@ TEST_F(BestieTest, SlotsAndBackgroundsAreBoughtForThePair) {
   EXPECT_EQ(LoggedFields("buy_bestie_photo_pos", 0), Json(R"({"money2": 50, "money3": 0, "pos": 7})"));
 }
 
+// A slot belongs to the lowest row whose count reaches it, which gives its level and price; a tree level to the highest
+// row it has reached.
+TEST_F(BestieTest, EachSlotTakesTheFirstRowThatHoldsIt) {
+  struct Slot {
+    int pos, level;
+    Number price;
+  };
+  const Slot slots[] = {{4, 4, 30}, {6, 4, 30}, {7, 6, 50}, {9, 6, 50}, {10, 8, 80}, {12, 8, 80}};
+  Login();
+  Number paid = 0;
+  for (const Slot& slot : slots) {
+    const BestiePhotoSlots* row = Bestie::GetBestiePhotoSlotSetting(slot.pos);
+    ASSERT_TRUE(row) << slot.pos;
+    EXPECT_EQ(row->level, slot.level) << slot.pos;
+    ASSERT_TRUE(Act(action::BUY_BESTIE_PHOTO_POS, {slot.pos}));
+    EXPECT_EQ(base().nMoney2, 5000 - (paid += slot.price)) << slot.pos;
+    EXPECT_TRUE(Pick(Receive(message::BUY_BESTIE_PHOTO_POS, Success()), "buy_bestie_photo_pos"));
+  }
+  for (const auto& [level, count] : {std::pair(2, 3), {3, 3}, {4, 6}, {7, 9}, {8, 12}, {10, 12}}) {
+    const BestiePhotoSlots* row = Bestie::GetBestiePhotoSetting(level);
+    ASSERT_TRUE(row) << level;
+    EXPECT_EQ(row->count, count) << level;
+  }
+  EXPECT_FALSE(Bestie::GetBestiePhotoSetting(1));
+}
+
 TEST_F(BestieTest, ASlotOneDiamondShortIsRefused) {
   Login(RichSave(R"({"base": {"money2": 49, "money3": 0}})"));
   EXPECT_FALSE(Act(action::BUY_BESTIE_PHOTO_POS, {7}));
@@ -255,6 +334,7 @@ TEST_F(BestieTest, TheTreeLosesAPointOfHealthEachInterval) {
   EXPECT_EQ(after(BESTIE_TREE_HEALTH_DROP_TIME - 1), 50);
   EXPECT_EQ(after(BESTIE_TREE_HEALTH_DROP_TIME), 49);
   EXPECT_EQ(after(Time::SEC_PER_WEEK), 0);
+  EXPECT_EQ(after(-1), 51) << "a care a moment ahead of the clock loses minus one point";
   EXPECT_FALSE(Bestie::GetBestieHealthLevelSetting(Bestie::GetBestieHealthPoint(nullptr, now)));
 }
 
