@@ -86,20 +86,35 @@ TEST_F(BabyTest, TheChildOfAnOldSaveIsTheFirst) {
 TEST_F(BabyTest, ExperienceBeyondACapBecomesItemExperience) {
   struct Case {
     int level;
+    Record more;
     Number gain;
     Number exp;
     Number itemExp;
     Number fame;
+    bool seen = true;  // by other players, in her public profile
   };
-  // Level 19 takes 230, level 20 takes 240 and the last level 870.
-  for (const Case& each :
-       {Case{19, 469, 239, 0, 95}, {19, 470, 239, 0, 95}, {19, 471, 239, 1, 95}, {40, 900, 869, 30, 0}}) {
-    LoginWith({Child(GIRL, each.level)});
+  // Level 19 takes 230, level 20 takes 240, level 21 takes 300 and the last level 870. A baby waiting to grow up keeps
+  // it all aside, unseen; a grown child takes her item experience back first.
+  const Case cases[] = {
+      {19, {}, 469, 239, 0, 95},
+      {19, {}, 470, 239, 0, 95},
+      {19, {}, 471, 239, 1, 95},
+      {20, {{"exp", 239}, {"itemexp", 3}}, 5, 239, 8, 0, false},
+      {21, {{"itemexp", 100}}, 1, 101, 0, 0},
+      {40, {}, 900, 869, 30, 0},
+      {40, {{"exp", 869}, {"itemexp", 30}}, 5, 869, 34, 0},
+  };
+  for (const Case& each : cases) {
+    LoginWith({Child(GIRL, each.level, each.more)});
     const Number fame = base().nFame;
-    OnBoth([&](Core& side) { side.Get<Baby>().AddExp(GIRL, each.gain); });
-    EXPECT_EQ(child(GIRL).nExp, each.exp) << each.gain;
-    EXPECT_EQ(child(GIRL).nItemExp, each.itemExp) << each.gain;
-    EXPECT_EQ(base().nFame - fame, each.fame) << each.gain;
+    OnBoth([&](Core& side) {
+      side.Get<Me>().ResetUpdatePublic();
+      side.Get<Baby>().AddExp(GIRL, each.gain);
+    });
+    EXPECT_EQ(child(GIRL).nExp, each.exp) << each.level << " " << each.gain;
+    EXPECT_EQ(child(GIRL).nItemExp, each.itemExp) << each.level << " " << each.gain;
+    EXPECT_EQ(base().nFame - fame, each.fame) << each.level << " " << each.gain;
+    EXPECT_EQ(core.Get<Me>().IsUpdatePublic(), each.seen) << each.level << " " << each.gain;
     Logout();
   }
 }
