@@ -51,6 +51,17 @@ TEST_F(BabyTest, ABabyIsAdoptedFedAndGrowsUpAndThenGetsABrother) {
   EXPECT_EQ(LoggedFields("direct_grow_up"), Json(R"({"add_exp": 1880, "money2": 273, "money3": 0, "ori_level": 11})"));
 }
 
+// Whatever a baby's save says of fans, she has none as she grows up; a grown boy's second child is his sister.
+TEST_F(BabyTest, AGrownBoyStartsWithoutFansAndGetsASister) {
+  LoginWith({Child(BOY, 20, {{"exp", 239}, {"fans", 7}, {"sort", 1}})});
+  ASSERT_TRUE(Act(action::GROW_UP, BOY));
+  EXPECT_EQ(child(BOY).nFans, 0);
+  ASSERT_TRUE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_BABY));
+  ASSERT_NE(core.Get<Me>().GetBabyBaseAttrib(GIRL), nullptr);
+  EXPECT_EQ(std::tuple(child(GIRL).nLevel, child(GIRL).bGrowup, child(GIRL).nSort), std::tuple(1, false, 2));
+  EXPECT_EQ(std::tuple(child(BOY).nLevel, child(BOY).nSort), std::tuple(21, 1));
+}
+
 // A child is adopted for 20000 cash or 200 diamonds, and a second for 50000 cash as a baby or 800 diamonds grown up:
 // one short buys none.
 TEST_F(BabyTest, AChildIsAdoptedOnlyForItsWholePrice) {
