@@ -93,6 +93,26 @@ TEST_F(LessonTest, QuickLessonsCountAgainstTheDayAndCostMoreBeyondTheFreeOnes) {
   EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_BABY_CLASS).progress, 1);
 }
 
+// A free lesson logs no diamonds. Bought ones take the prices of buy_extra_lesson.csv in turn, and the last one again
+// beyond it, up to what the VIP level allows.
+TEST_F(LessonTest, BoughtLessonsBeyondTheLastPriceCostTheLastOne) {
+  LoginWith({Child(GIRL, 30)});
+  ASSERT_TRUE(Act(action::START_LESSON, ART_SKILL_MUSIC));
+  EXPECT_TRUE(Logged("start_lesson").at(0)["money2"].IsNull());
+  EXPECT_TRUE(Logged("start_lesson").at(0)["money3"].IsNull());
+  Logout();
+
+  LoginWith({Child(GIRL, 30)});
+  BecomeTopVip();
+  const Number money2 = base().nMoney2;
+  for (const Number price : {0, 0, 15, 25, 40, 40, 40, 40}) {
+    ASSERT_TRUE(Act(action::QUICK_LESSON, ART_SKILL_MUSIC));
+    EXPECT_EQ(Logged("quick_lesson").back()["cost_money2"], price);
+  }
+  EXPECT_FALSE(Act(action::QUICK_LESSON, ART_SKILL_MUSIC)) << "six bought lessons at the top VIP level";
+  EXPECT_EQ(money2 - base().nMoney2, 200);
+}
+
 // A grown boy's lesson is logged under the keys of his sex.
 TEST_F(LessonTest, ABoysQuickLessonIsLoggedUnderHisOwnKeys) {
   LoginWith({Child(BOY, 30)});
