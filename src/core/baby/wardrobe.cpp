@@ -109,15 +109,16 @@ bool Baby::s2cRenameBaby(std::optional<int> error) {
     return true;
   }
 
-  BabyAttrib& named = *child(request->nSex);
-  Record entry{{"name", named.sName}, {"rename", request->sName}};
+  BabyAttrib* named = child(request->nSex);
+  if (!named) return false;
+  Record entry{{"name", named->sName}, {"rename", request->sName}};
   if (request->nAsyncDropId) {
     if (!core().Get<Me>().CancelAsyncDrop(*request->nAsyncDropId)) return false;
     core().Get<MoneyHistory>().UpdateSpendingRecord(request->spent, request->tbTime);
     entry.Merge({{"money2", request->spent.money2}, {"money3", request->spent.money3}});
   }
-  named.sName = request->sName;
-  named.bRenameFlag = true;
+  named->sName = request->sName;
+  named->bRenameFlag = true;
   core().RecordLog("rename_baby", std::move(entry));
   return true;
 }

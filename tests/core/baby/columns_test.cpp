@@ -56,6 +56,25 @@ TEST_F(BabyFilesTest, ABubbleKeepsEveryColumnOfItsRow) {
             std::tuple(1, 1, 3, 1, 0.15, 0.55, "坐上小白马", true, true));
 }
 
+// A lesson bubble's direction is on for any number but 0, a park bubble's for 1 alone; empty park cells take their
+// defaults.
+TEST_F(BabyFilesTest, BubbleDirectionsReadEachFileItsOwnWay) {
+  const auto patch = [this](std::string_view path, std::string_view row, std::string_view by) {
+    std::string text = *files.GetSetting(path);
+    text.replace(text.find(row), row.size(), by);
+    files.Override(path, text);
+  };
+  patch("/common/baby/lesson_pop.csv", "1,2,1,0.23,0.35,转圈,,1", "1,2,1,0.23,0.35,转圈,2,0");
+  patch("/common/disney/pop.csv", "1,1,3,1,0.15,0.55,1,1,", "1,1,,,,,2,1,");
+  Start();
+  const auto fields = [](const BabyPopSetting& pop) {
+    return std::tuple(pop.hit_num, pop.layer, pop.x, pop.y, pop.pop_dir, pop.progress_dir);
+  };
+  EXPECT_EQ(fields(*core.Get<Baby>().GetLessonPopSetting(ART_SKILL_DANCE, 2)),
+            std::tuple(1, 1, 0.23, 0.35, true, false));
+  EXPECT_EQ(fields(*core.Get<Baby>().GetDisneySetting(1)), std::tuple(1, 1, 0.5, 0.5, false, true));
+}
+
 // Every level of a child has its row, a grown child no price to grow up, and each art enough bubbles.
 TEST_F(BabyFilesTest, BrokenFilesStopTheStart) {
   const std::array<std::array<std::string_view, 3>, 7> cases{{

@@ -93,6 +93,26 @@ TEST_F(LessonTest, QuickLessonsCountAgainstTheDayAndCostMoreBeyondTheFreeOnes) {
   EXPECT_EQ(core.Get<Me>().GetSignalDailyCount(now, DAILY_TYPE_BABY_CLASS).progress, 1);
 }
 
+// A free lesson logs no diamonds. Bought ones take the prices of buy_extra_lesson.csv in turn, and the last one again
+// beyond it, up to what the VIP level allows.
+TEST_F(LessonTest, BoughtLessonsBeyondTheLastPriceCostTheLastOne) {
+  LoginWith({Child(GIRL, 30)});
+  ASSERT_TRUE(Act(action::START_LESSON, ART_SKILL_MUSIC));
+  EXPECT_TRUE(Logged("start_lesson").at(0)["money2"].IsNull());
+  EXPECT_TRUE(Logged("start_lesson").at(0)["money3"].IsNull());
+  Logout();
+
+  LoginWith({Child(GIRL, 30)});
+  BecomeTopVip();
+  const Number money2 = base().nMoney2;
+  for (const Number price : {0, 0, 15, 25, 40, 40, 40, 40}) {
+    ASSERT_TRUE(Act(action::QUICK_LESSON, ART_SKILL_MUSIC));
+    EXPECT_EQ(Logged("quick_lesson").back()["cost_money2"], price);
+  }
+  EXPECT_FALSE(Act(action::QUICK_LESSON, ART_SKILL_MUSIC)) << "six bought lessons at the top VIP level";
+  EXPECT_EQ(money2 - base().nMoney2, 200);
+}
+
 // A grown boy's lesson is logged under the keys of his sex.
 TEST_F(LessonTest, ABoysQuickLessonIsLoggedUnderHisOwnKeys) {
   LoginWith({Child(BOY, 30)});
@@ -228,6 +248,42 @@ TEST_F(BabyTest, AnOutingsAnswerOfTwoRowsGivesEveryTurn) {
     EXPECT_EQ(core.Get<Me>().GetDisneyCurInfo()->tbDialog, turns) << sex.has_value();
     Logout();
   }
+}
+
+// A tap she can't pay for is refused and leaves the bubble as it was.
+TEST_F(BabyTest, AnOutingsTapIsPaidOrRefused) {
+  Login(Patched(RichSave(R"({"base": {"money1": 500}})"), Record{{"scene", "sh_home"},
+                                                                 {"home", List{Record{{"id", 1}}}},
+                                                                 {"baby", Record{{"list", List{Child(GIRL, 21)}}}}}));
+  ASSERT_TRUE(Act(action::ENTER_DISNEY, GIRL));
+  ASSERT_TRUE(Receive(message::ENTER_DISNEY, {{1, 10, 0}, {2, 5, 0}}));
+  ASSERT_TRUE(Act(action::DISNEY_CHAT));
+  EXPECT_EQ(base().nMoney1, 0);
+  EXPECT_FALSE(Act(action::DISNEY_HIT_POP, 1));
+  EXPECT_EQ(core.Get<Me>().GetDisneyCurInfo()->tbPop.at(0).nHitNum, 0);
+  EXPECT_EQ(OnGround(PLAYER_DROP_BABYCLOSE_GIRL), 0);
+  OnBoth([](Core& side) { side.Get<Me>().AddMoney1(DISNEY_POP_COST_MONEY1); });
+  EXPECT_TRUE(Act(action::DISNEY_HIT_POP, 1));
+  EXPECT_EQ(core.Get<Me>().GetDisneyCurInfo()->tbPop.at(0).nHitNum, 1);
+}
+
+// With both children a quick outing costs diamonds on top of the cash of 20 taps, and gives each child ten taps'
+// closeness, 400 fame and the second item reward.
+TEST_F(BabyTest, AQuickOutingWithBothChildrenTakesTheSecondReward) {
+  LoginWith({Child(GIRL, 21), Child(BOY, 21)});
+  BecomeTopVip();
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  const Number items = core.Get<Me>().GetItemCount(DISNEY_REWARD_ITEM[1].id);
+  ASSERT_TRUE(Act(action::QUICK_DISNEY));
+  EXPECT_EQ(base().nMoney1, 100000 - 20 * DISNEY_POP_COST_MONEY1);
+  EXPECT_EQ(diamonds - base().nMoney2 - base().nMoney3, TWO_BABY_ENTER_DISNEY_COST_MONEY2);
+  EXPECT_EQ(OnGround(PLAYER_DROP_BABYCLOSE_GIRL), 10 * DISNEY_POP_REWARD_CLOSE);
+  EXPECT_EQ(OnGround(PLAYER_DROP_BABYCLOSE_BOY), 10 * DISNEY_POP_REWARD_CLOSE);
+  EXPECT_EQ(OnGround(PLAYER_DROP_FAME), 400);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(DISNEY_REWARD_ITEM[1].id) - items, 3);
+  const Record entry = Logged("enter_disney").at(0);
+  EXPECT_TRUE(entry["baby_sex"].IsNull());
+  EXPECT_EQ(std::tuple(entry["quick_disney"], entry["item_id"], entry["item_count"]), std::tuple(1, 6002, 3));
 }
 
 TEST_F(BabyTest, AQuickOutingIsAVipRightWithFixedRewards) {

@@ -51,6 +51,17 @@ TEST_F(BabyTest, ABabyIsAdoptedFedAndGrowsUpAndThenGetsABrother) {
   EXPECT_EQ(LoggedFields("direct_grow_up"), Json(R"({"add_exp": 1880, "money2": 273, "money3": 0, "ori_level": 11})"));
 }
 
+// Whatever a baby's save says of fans, she has none as she grows up; a grown boy's second child is his sister.
+TEST_F(BabyTest, AGrownBoyStartsWithoutFansAndGetsASister) {
+  LoginWith({Child(BOY, 20, {{"exp", 239}, {"fans", 7}, {"sort", 1}})});
+  ASSERT_TRUE(Act(action::GROW_UP, BOY));
+  EXPECT_EQ(child(BOY).nFans, 0);
+  ASSERT_TRUE(Act(action::ADOPT_SECOND_BABY, ADOPT_SECOND_BABY));
+  ASSERT_NE(core.Get<Me>().GetBabyBaseAttrib(GIRL), nullptr);
+  EXPECT_EQ(std::tuple(child(GIRL).nLevel, child(GIRL).bGrowup, child(GIRL).nSort), std::tuple(1, false, 2));
+  EXPECT_EQ(std::tuple(child(BOY).nLevel, child(BOY).nSort), std::tuple(21, 1));
+}
+
 // A child is adopted for 20000 cash or 200 diamonds, and a second for 50000 cash as a baby or 800 diamonds grown up:
 // one short buys none.
 TEST_F(BabyTest, AChildIsAdoptedOnlyForItsWholePrice) {
@@ -86,20 +97,35 @@ TEST_F(BabyTest, TheChildOfAnOldSaveIsTheFirst) {
 TEST_F(BabyTest, ExperienceBeyondACapBecomesItemExperience) {
   struct Case {
     int level;
+    Record more;
     Number gain;
     Number exp;
     Number itemExp;
     Number fame;
+    bool seen = true;  // by other players, in her public profile
   };
-  // Level 19 takes 230, level 20 takes 240 and the last level 870.
-  for (const Case& each :
-       {Case{19, 469, 239, 0, 95}, {19, 470, 239, 0, 95}, {19, 471, 239, 1, 95}, {40, 900, 869, 30, 0}}) {
-    LoginWith({Child(GIRL, each.level)});
+  // Level 19 takes 230, level 20 takes 240, level 21 takes 300 and the last level 870. A baby waiting to grow up keeps
+  // it all aside, unseen; a grown child takes her item experience back first.
+  const Case cases[] = {
+      {19, {}, 469, 239, 0, 95},
+      {19, {}, 470, 239, 0, 95},
+      {19, {}, 471, 239, 1, 95},
+      {20, {{"exp", 239}, {"itemexp", 3}}, 5, 239, 8, 0, false},
+      {21, {{"itemexp", 100}}, 1, 101, 0, 0},
+      {40, {}, 900, 869, 30, 0},
+      {40, {{"exp", 869}, {"itemexp", 30}}, 5, 869, 34, 0},
+  };
+  for (const Case& each : cases) {
+    LoginWith({Child(GIRL, each.level, each.more)});
     const Number fame = base().nFame;
-    OnBoth([&](Core& side) { side.Get<Baby>().AddExp(GIRL, each.gain); });
-    EXPECT_EQ(child(GIRL).nExp, each.exp) << each.gain;
-    EXPECT_EQ(child(GIRL).nItemExp, each.itemExp) << each.gain;
-    EXPECT_EQ(base().nFame - fame, each.fame) << each.gain;
+    OnBoth([&](Core& side) {
+      side.Get<Me>().ResetUpdatePublic();
+      side.Get<Baby>().AddExp(GIRL, each.gain);
+    });
+    EXPECT_EQ(child(GIRL).nExp, each.exp) << each.level << " " << each.gain;
+    EXPECT_EQ(child(GIRL).nItemExp, each.itemExp) << each.level << " " << each.gain;
+    EXPECT_EQ(base().nFame - fame, each.fame) << each.level << " " << each.gain;
+    EXPECT_EQ(core.Get<Me>().IsUpdatePublic(), each.seen) << each.level << " " << each.gain;
     Logout();
   }
 }

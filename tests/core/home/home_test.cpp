@@ -3,6 +3,7 @@
 #include "core/achievement/record.h"
 #include "core/bestie/constants.h"
 #include "core/money_history/money_history.h"
+#include "core/news/record.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -126,6 +127,42 @@ TEST_F(HomeTest, TheSharedHomeIsCompletedOrRefundedByTheServer) {
   ASSERT_TRUE(Pick(Receive(message::CHANGE_FURNITURE, {MSG_STATUS_ERROR, now, besties}), "change_furniture"));
   EXPECT_EQ(*core.Get<Me>().GetHomeInfo(BESTIE_HOME_ID), besties);
   EXPECT_TRUE(Save()["home"].IsNull());
+}
+
+// A style without news gives its fame on the ground at once, another through its news; other players see the garden.
+TEST_F(HomeTest, AStylesFameComesByNewsOrOnTheGround) {
+  const struct {
+    int home;
+    int style;
+    Number onGround;
+    Number inNews;
+    bool seen;
+  } cases[] = {{1, 1, 5, 0, false}, {1, 2, 0, 40, false}, {GARDEN_HOME_ID, 1, 5, 0, true}};
+  for (const auto& each : cases) {
+    Login(RichSave(R"({"home": [{"id": 1}]})"));
+    OnBoth([](Core& side) { side.Get<Me>().ResetUpdatePublic(); });
+    ASSERT_TRUE(Act(action::BUY_FURNITURE, {each.home, 1, each.style})) << each.home << " " << each.style;
+    EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAME).amount, each.onGround) << each.style;
+    const std::map<int, NewsRecord>& news = core.Get<Me>().GetNews();
+    EXPECT_EQ(news.empty() ? 0 : news.begin()->second.nFame, each.inNews) << each.style;
+    EXPECT_EQ(news.size(), each.inNews > 0 ? 1U : 0U) << each.style;
+    EXPECT_EQ(core.Get<Me>().IsUpdatePublic(), each.seen) << each.home;
+    Logout();
+  }
+}
+
+// When her bestie bought the style first, the server's home stands and her diamonds come back.
+TEST_F(HomeTest, AStyleTheBestieBoughtFirstLeavesTheServersHome) {
+  Login();
+  OnBoth([](Core& side) { side.Get<Me>().SetHomeInfo(BESTIE_HOME_ID, {BESTIE_HOME_ID, 20, {{1, {1}}}}); });
+  const Number diamonds = base().nMoney2 + base().nMoney3;
+  ASSERT_TRUE(Act(action::BUY_FURNITURE, {BESTIE_HOME_ID, 1, 2}));
+  EXPECT_LT(base().nMoney2 + base().nMoney3, diamonds);
+  const HomeInfo servers{BESTIE_HOME_ID, 100, {{1, {2, 1}}}};
+  ASSERT_TRUE(Pick(Receive(message::BUY_FURNITURE, {MSG_STATUS_HAVE_DONE, now, servers}), "buy_furniture"));
+  EXPECT_EQ(*core.Get<Me>().GetHomeInfo(BESTIE_HOME_ID), servers);
+  EXPECT_EQ(base().nMoney2 + base().nMoney3, diamonds);
+  EXPECT_TRUE(Logged("buy_furniture").empty());
 }
 
 TEST_F(HomeTest, ACoinPriceOfOneTakesAndGivesBackOneCoin) {

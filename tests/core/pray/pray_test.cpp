@@ -89,6 +89,24 @@ TEST_F(PrayTest, DiamondPrayersFillTheWishAndTheChildIsOfThePrayedSex) {
   EXPECT_EQ(LoggedFields("change_baby_sex", 0), Json(R"({"baby_sex": 1, "cost_money2": 60, "cost_money3": 0})"));
 }
 
+// From VIP level 1 on, a day allows more diamond prayers.
+TEST_F(PrayTest, AnyVipLevelAllowsMoreDiamondPrayers) {
+  const struct {
+    Number recharge;
+    int vip;
+    int prayers;
+  } cases[] = {{0, 0, PRAY_TYPE_MONEY2_TIMES}, {60, 1, PRAY_TYPE_MOENY2_VIP_TIMES}};
+  for (const auto& [recharge, vip, prayers] : cases) {
+    Login(RichSave(R"({"pray": {"baby_sex": 2, "money1_time": {"week": 2900, "msec": 0}}})"));
+    OnBoth([amount = recharge](Core& side) { side.Get<Me>().AddRecharge(amount); });
+    ASSERT_EQ(base().nVipLevel, vip);
+    for (int i = 0; i < prayers; ++i) EXPECT_TRUE(Act(action::PRAY, PRAY_TYPE_MONEY2)) << vip << " " << i;
+    EXPECT_FALSE(Act(action::PRAY, PRAY_TYPE_MONEY2)) << vip;
+    EXPECT_LT(prayer().nAspiration, MAX_ASPIRATION_VALUE) << "the day's cap is what stops her";
+    Logout();
+  }
+}
+
 // Every prayer of a day, the VIP's last included, needs its row.
 TEST_F(PrayTest, AMissingPrayerRowStopsTheStart) {
   const std::string rows = "num,cost_money2,aspiration\n1,10,20\n2,20,25\n3,30,30\n4,40,35\n5,50,40\n6,60,45\n";
