@@ -150,6 +150,18 @@ TEST_F(GardenTest, OnlyFlowersAreSentToStars) {
   EXPECT_EQ(core.Get<Garden>().GetSendFlowerPoint(1, SEED, 10), 0) << "a seed is worth no points";
 }
 
+// Flowers for her husband earn a fifth more points, rounded down; the log names the points with the share.
+TEST_F(GardenTest, TheSpouseGainsAShareMoreOfTheFlowersPoints) {
+  Login(RichSave(R"({"star": {"list": [{"id": 2, "favor": 120, "favor_lv": 6, "married": true}]}})"));
+  Give(FLOWER, 14);
+  const std::pair<int, Number> gifts[] = {{1, 21}, {2, 21 + 4}};  // seven flowers of 3 points; a fifth of 21 is 4.2
+  for (const auto& [star, points] : gifts) {
+    EXPECT_TRUE(Act(action::SEND_FLOWER, {star, FLOWER, 7, 100})) << star;
+    EXPECT_EQ(LoggedFields("send_flower")["add_point"], points) << star;
+    EXPECT_EQ(LoggedFields("send_flower")["total_point"], 100 + points) << star;
+  }
+}
+
 TEST_F(GardenTest, AGuardianReplacesThePetUntilTheWeekTurns) {
   Login();
   OnBoth([](Core& side) { side.Get<Me>().SetPetInfo(1, {.nPetId = 1, .bBring = true}); });
