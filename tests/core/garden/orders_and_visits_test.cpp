@@ -150,7 +150,7 @@ TEST_F(GardenTest, OnlyFlowersAreSentToStars) {
   EXPECT_EQ(core.Get<Garden>().GetSendFlowerPoint(1, SEED, 10), 0) << "a seed is worth no points";
 }
 
-// Flowers for her husband earn a fifth more points, rounded down; the log names the points with the share.
+// Flowers for the spouse earn a fifth more points, rounded down; the log names the points with the share.
 TEST_F(GardenTest, TheSpouseGainsAShareMoreOfTheFlowersPoints) {
   Login(RichSave(R"({"star": {"list": [{"id": 2, "favor": 120, "favor_lv": 6, "married": true}]}})"));
   Give(FLOWER, 14);
