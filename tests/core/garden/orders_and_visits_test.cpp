@@ -246,13 +246,16 @@ TEST_F(GardenTest, ListsLogsAndRanksArePacedByType) {
   EXPECT_TRUE(Act(action::GET_GARDEN_LOG, "like"));
 
   EXPECT_TRUE(Act(action::GET_GARDEN_RANK, {GARDEN_RANK_SWEAT}));
+  const TimeStamp ranked = Time::AddTime(now, {.seconds = -1});  // the server's clock
   const std::optional<AsyncDropId> drop =
-      Receive(message::GET_GARDEN_RANK, {{GARDEN_RANK_SWEAT, now, 1}, {}, {}, ItemStack{SEED, 5}});
+      Receive(message::GET_GARDEN_RANK, {{GARDEN_RANK_SWEAT, ranked, 1}, {}, {}, ItemStack{SEED, 5}});
   Wait({.seconds = GARDEN_RANK_REFRESH_TIME});
   EXPECT_FALSE(Act(action::GET_GARDEN_RANK, {GARDEN_RANK_SWEAT, true}));
   EXPECT_EQ(Held(SEED), 0);
+  EXPECT_NE(garden().tbGetSweatRewardTime, ranked);
   EXPECT_TRUE(Pick(drop, "get_garden_rank"));
   EXPECT_EQ(Held(SEED), 5);
+  EXPECT_EQ(garden().tbGetSweatRewardTime, ranked) << "the answer's time, kept once its drop is picked";
   EXPECT_TRUE(Act(action::GET_GARDEN_RANK, {GARDEN_RANK_SWEAT, true}));
 
   // The stars' standings, of all or of one, are asked for one at a time.
