@@ -150,6 +150,18 @@ TEST_F(GardenTest, OnlyFlowersAreSentToStars) {
   EXPECT_EQ(core.Get<Garden>().GetSendFlowerPoint(1, SEED, 10), 0) << "a seed is worth no points";
 }
 
+// Flowers for the spouse earn a fifth more points, rounded down; the log names the points with the share.
+TEST_F(GardenTest, TheSpouseGainsAShareMoreOfTheFlowersPoints) {
+  Login(RichSave(R"({"star": {"list": [{"id": 2, "favor": 120, "favor_lv": 6, "married": true}]}})"));
+  Give(FLOWER, 14);
+  const std::pair<int, Number> gifts[] = {{1, 21}, {2, 21 + 4}};  // seven flowers of 3 points; a fifth of 21 is 4.2
+  for (const auto& [star, points] : gifts) {
+    EXPECT_TRUE(Act(action::SEND_FLOWER, {star, FLOWER, 7, 100})) << star;
+    EXPECT_EQ(LoggedFields("send_flower")["add_point"], points) << star;
+    EXPECT_EQ(LoggedFields("send_flower")["total_point"], 100 + points) << star;
+  }
+}
+
 TEST_F(GardenTest, AGuardianReplacesThePetUntilTheWeekTurns) {
   Login();
   OnBoth([](Core& side) { side.Get<Me>().SetPetInfo(1, {.nPetId = 1, .bBring = true}); });
@@ -234,13 +246,16 @@ TEST_F(GardenTest, ListsLogsAndRanksArePacedByType) {
   EXPECT_TRUE(Act(action::GET_GARDEN_LOG, "like"));
 
   EXPECT_TRUE(Act(action::GET_GARDEN_RANK, {GARDEN_RANK_SWEAT}));
+  const TimeStamp ranked = Time::AddTime(now, {.seconds = -1});  // the server's clock
   const std::optional<AsyncDropId> drop =
-      Receive(message::GET_GARDEN_RANK, {{GARDEN_RANK_SWEAT, now, 1}, {}, {}, ItemStack{SEED, 5}});
+      Receive(message::GET_GARDEN_RANK, {{GARDEN_RANK_SWEAT, ranked, 1}, {}, {}, ItemStack{SEED, 5}});
   Wait({.seconds = GARDEN_RANK_REFRESH_TIME});
   EXPECT_FALSE(Act(action::GET_GARDEN_RANK, {GARDEN_RANK_SWEAT, true}));
   EXPECT_EQ(Held(SEED), 0);
+  EXPECT_NE(garden().tbGetSweatRewardTime, ranked);
   EXPECT_TRUE(Pick(drop, "get_garden_rank"));
   EXPECT_EQ(Held(SEED), 5);
+  EXPECT_EQ(garden().tbGetSweatRewardTime, ranked) << "the answer's time, kept once its drop is picked";
   EXPECT_TRUE(Act(action::GET_GARDEN_RANK, {GARDEN_RANK_SWEAT, true}));
 
   // The stars' standings, of all or of one, are asked for one at a time.

@@ -74,6 +74,22 @@ TEST_F(RandomShopTest, TheStoredSlotDecidesPriceAndLimit) {
           R"({"costume": 340005, "dailyMoneyRefreshs": 1, "item_count": 1, "money1": 2000, "money2": 0, "money3": 0})"));
 }
 
+// A costume bought again comes as its duplicate and still brings its fame (8 for this one, which makes no news).
+TEST_F(RandomShopTest, ACostumeBoughtAgainStillBringsItsFame) {
+  constexpr std::string_view DUPLICATES = "/common/item/stuff_costume.csv";
+  std::string duplicates = files.GetSetting(DUPLICATES).value();
+  duplicates.replace(duplicates.find(",340005,"), 8, ",340003,");  // item 802 stands for it
+  files.Override(DUPLICATES, duplicates);
+  Login(Patched(RichSave(), Json(R"({"random_shop": {"sellItems": [{"type": 1, "chance": 5, "costume": 340003,
+      "money1": 800, "single_limit_count": 2}], "timeSpan": {"week": 2922, "msec": 288000000}}})")));
+  const Number fame = base().nFame;
+  for (const int bought : {1, 2}) {
+    ASSERT_EQ(Buy(1, 1), Cash(800)) << bought;
+    EXPECT_EQ(base().nFame, fame + 8 * bought) << bought;
+  }
+  EXPECT_EQ(Held(802), 1);
+}
+
 TEST_F(RandomShopTest, GoodsOneShortOfTheirPriceAreRefused) {
   Login(Patched(RichSave(R"({"base": {"money1": 1999, "money2": 7, "money3": 0}})"),
                 Record{{"random_shop", TestJson("saves/random_shop.json")}}));
