@@ -131,6 +131,18 @@ TEST_F(ItemTest, BuyingAndSelling) {
   EXPECT_EQ(LoggedFields("sell_item"), Json(R"({"count": 3, "item": 2, "money1": 30, "money2": 6})"));
 }
 
+// Chat horns are sold from their level on: a level below it, the purse and the horns stay as they were.
+TEST_F(ItemTest, ChatHornsAreSoldFromTheirLevel) {
+  for (const auto& [level, sold] : {std::pair{CHANNEL_HORN_BUY_LEVEL - 1, false}, {CHANNEL_HORN_BUY_LEVEL, true}}) {
+    Login(RichSave(Text(R"({"base": {"level": )", level, "}}")));
+    const std::optional<Spent> paid = Pay(action::BUY_CHANNEL_HORN, 2);
+    EXPECT_EQ(paid, sold ? std::optional(Bound(2 * CHANNEL_HORN_COST_MONEY2)) : std::nullopt) << level;
+    EXPECT_EQ(base().nMoney2, sold ? 5000 - 2 * CHANNEL_HORN_COST_MONEY2 : 5000) << level;
+    EXPECT_EQ(Held(ITEM_ID_CHANNEL_HORN), sold ? 2 : 0) << level;
+    Logout();
+  }
+}
+
 TEST_F(ItemTest, AUniqueItemIsGainedOnce) {
   Login();
   EXPECT_EQ(Pay(action::BUY_ITEM, {BADGE, 5}), Bound(20));
