@@ -452,5 +452,33 @@ TEST_F(ItemTest, ACouponServesOnlyItsOwnEventsMoneyAndDays) {
   EXPECT_TRUE(core.Get<Item>().GetRealPriceUseDiscount(99, 903, now).outOfDate);
 }
 
+// A coupon is valid from the day of its first date to the day of its last, days turning at 00:00 UTC: one that starts
+// tomorrow is out of date until midnight, one that ends today is good until then.
+TEST_F(ItemTest, ACouponIsValidFromItsFirstDayToItsLast) {
+  constexpr int TOMORROWS = 777001;
+  constexpr int TODAYS = 777002;
+  files.AppendTo("/common/item/activity_coupon.csv",
+                 Text(TOMORROWS, ",15,券,,item_901,3,,,,,,,,2026-01-06,2035-12-31,2035-12-31,,1,,,1,,5\n", TODAYS,
+                      ",15,券,,item_901,3,,,,,,,,2025-01-01,2026-01-05,2035-12-31,,1,,,1,,5\n"));
+  Login();
+  Give(TOMORROWS);
+  Give(TODAYS);
+  const auto usable = [&] { return core.Get<Item>().GetActivityDiscountItem("daily_buy", now).items; };
+  const auto outOfDate = [&](int coupon) {
+    return core.Get<Item>().GetRealPriceUseDiscount(99, coupon, now).outOfDate;
+  };
+  for (const Number seconds : {0, 22 * 3600 - 1}) {
+    Wait({.seconds = seconds});
+    EXPECT_THAT(usable(), ElementsAre(TODAYS)) << seconds;
+    EXPECT_TRUE(outOfDate(TOMORROWS)) << seconds;
+    EXPECT_FALSE(outOfDate(TODAYS)) << seconds;
+  }
+  Wait({.seconds = 1});
+  EXPECT_THAT(usable(), ElementsAre(TOMORROWS));
+  EXPECT_FALSE(outOfDate(TOMORROWS));
+  EXPECT_TRUE(outOfDate(TODAYS));
+  EXPECT_EQ(core.Get<Item>().GetRealPriceUseDiscount(99, TODAYS, now).price, 50) << "the price is lowered all the same";
+}
+
 }  // namespace
 }  // namespace perlan::core
