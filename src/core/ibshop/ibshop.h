@@ -39,7 +39,6 @@ class IbShop final : public Rules<IbShop> {
   const IbGoods* GetIbGoodsSetting(int goodsId) const;
 
   std::optional<RechargeResult> CalcRechargeReward(int goodsId, int amount, TimeStamp now) const;
-  // The single-recharge rewards since the last call.
 
   // Units bought today, and how many the VIP level allows.
   int GetBoughtToday(int goodsId, TimeStamp now) const;

@@ -299,6 +299,17 @@ TEST_F(AvatarTest, ASpecialSuitTakesOnlyItsPiecesAndItsFreeClasses) {
   EXPECT_THAT(core.Get<Avatar>().SupplyAvatar({340007}), ElementsAre(340007, 290003, 300003, 310001, 330017, SHOES));
 }
 
+// A suit's own piece never fills a missing class, even when the player owns it and the last first look lists it.
+TEST_F(AvatarTest, ASuitPieceIsNeverSuppliedForAMissingClass) {
+  constexpr std::string_view LOOKS = "/common/player/init_costume.csv";
+  constexpr int FAIRY_SHOES = 410007;
+  files.Override(LOOKS, Text(files.GetSetting(LOOKS).value(), FAIRY_SHOES, "\n", FAIRY_SHOES, "\n"));
+  Login();
+  Own({FAIRY_SHOES});
+  ASSERT_TRUE(core.Get<Avatar>().GetSpecialAvatar2Suit(FAIRY_SHOES));
+  EXPECT_THAT(core.Get<Avatar>().SupplyAvatar({340007}), ElementsAre(340007, 290003, 300003, 310001, 330017, SHOES));
+}
+
 TEST_F(AvatarTest, TheLastOutfitIsTheLastWithoutASuit) {
   Login();
   Own({190019, 390003, 340007, 410007});

@@ -75,6 +75,17 @@ TEST_F(IbShopTest, APaymentIsCreditedWhenItsDropIsPicked) {
   EXPECT_EQ(Held(301), 2);
 }
 
+// Each one-yuan pack, the first and the last, counts 10 a unit towards the VIP total, though it gives no paid diamonds.
+TEST_F(IbShopTest, EveryOneYuanPackCountsTenAUnit) {
+  for (const int pack : {900, 905}) {
+    Login(NewSave());
+    ASSERT_EQ(core.Get<IbShop>().GetRechargeSetting(pack)->reward_money3, 0);
+    ASSERT_TRUE(Paid({{pack, 2, "B1"}})) << pack;
+    EXPECT_EQ(base().nRecharge, 20) << pack;
+    Logout();
+  }
+}
+
 TEST_F(IbShopTest, EventsDoubleGiveAndCountARecharge) {
   Login(NewSave());
   const auto start = [&](std::string_view type, std::string_view terms) {

@@ -131,6 +131,18 @@ TEST_F(ItemTest, BuyingAndSelling) {
   EXPECT_EQ(LoggedFields("sell_item"), Json(R"({"count": 3, "item": 2, "money1": 30, "money2": 6})"));
 }
 
+// Chat horns are sold from their level on: a level below it, the purse and the horns stay as they were.
+TEST_F(ItemTest, ChatHornsAreSoldFromTheirLevel) {
+  for (const auto& [level, sold] : {std::pair{CHANNEL_HORN_BUY_LEVEL - 1, false}, {CHANNEL_HORN_BUY_LEVEL, true}}) {
+    Login(RichSave(Text(R"({"base": {"level": )", level, "}}")));
+    const std::optional<Spent> paid = Pay(action::BUY_CHANNEL_HORN, 2);
+    EXPECT_EQ(paid, sold ? std::optional(Bound(2 * CHANNEL_HORN_COST_MONEY2)) : std::nullopt) << level;
+    EXPECT_EQ(base().nMoney2, sold ? 5000 - 2 * CHANNEL_HORN_COST_MONEY2 : 5000) << level;
+    EXPECT_EQ(Held(ITEM_ID_CHANNEL_HORN), sold ? 2 : 0) << level;
+    Logout();
+  }
+}
+
 TEST_F(ItemTest, AUniqueItemIsGainedOnce) {
   Login();
   EXPECT_EQ(Pay(action::BUY_ITEM, {BADGE, 5}), Bound(20));
@@ -438,6 +450,34 @@ TEST_F(ItemTest, ACouponServesOnlyItsOwnEventsMoneyAndDays) {
   EXPECT_FALSE(core.Get<Item>().GetRealPriceUseDiscount(99, 901, now).outOfDate);
   EXPECT_EQ(core.Get<Item>().GetRealPriceUseDiscount(99, COTTON).price, 99);
   EXPECT_TRUE(core.Get<Item>().GetRealPriceUseDiscount(99, 903, now).outOfDate);
+}
+
+// A coupon is valid from the day of its first date to the day of its last, days turning at 00:00 UTC: one that starts
+// tomorrow is out of date until midnight, one that ends today is good until then.
+TEST_F(ItemTest, ACouponIsValidFromItsFirstDayToItsLast) {
+  constexpr int TOMORROWS = 777001;
+  constexpr int TODAYS = 777002;
+  files.AppendTo("/common/item/activity_coupon.csv",
+                 Text(TOMORROWS, ",15,券,,item_901,3,,,,,,,,2026-01-06,2035-12-31,2035-12-31,,1,,,1,,5\n", TODAYS,
+                      ",15,券,,item_901,3,,,,,,,,2025-01-01,2026-01-05,2035-12-31,,1,,,1,,5\n"));
+  Login();
+  Give(TOMORROWS);
+  Give(TODAYS);
+  const auto usable = [&] { return core.Get<Item>().GetActivityDiscountItem("daily_buy", now).items; };
+  const auto outOfDate = [&](int coupon) {
+    return core.Get<Item>().GetRealPriceUseDiscount(99, coupon, now).outOfDate;
+  };
+  for (const Number seconds : {0, 22 * 3600 - 1}) {
+    Wait({.seconds = seconds});
+    EXPECT_THAT(usable(), ElementsAre(TODAYS)) << seconds;
+    EXPECT_TRUE(outOfDate(TOMORROWS)) << seconds;
+    EXPECT_FALSE(outOfDate(TODAYS)) << seconds;
+  }
+  Wait({.seconds = 1});
+  EXPECT_THAT(usable(), ElementsAre(TOMORROWS));
+  EXPECT_FALSE(outOfDate(TOMORROWS));
+  EXPECT_TRUE(outOfDate(TODAYS));
+  EXPECT_EQ(core.Get<Item>().GetRealPriceUseDiscount(99, TODAYS, now).price, 50) << "the price is lowered all the same";
 }
 
 }  // namespace

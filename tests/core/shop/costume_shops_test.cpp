@@ -44,6 +44,27 @@ TEST_F(CostumeShopTest, AVipCostumeTakesPaidDiamondsAndTheirTickets) {
           R"({"cost_item_count": 1, "cost_item_id": 114, "costume": 190009, "money1": 0, "money2": 0, "money3": 240})"));
 }
 
+// A ticket is taken when it is of the costume's money and no worse than the VIP discount, an equal one included; any
+// other ticket refuses the purchase and stays, though the VIP price alone could be paid.
+TEST_F(CostumeShopTest, ATicketAsGoodAsTheVipDiscountIsTakenAndAWorseOneRefuses) {
+  constexpr int CASH_90 = 111;
+  constexpr int CASH_70 = 112;
+  constexpr int DIAMONDS_70 = 114;
+  SetVipDiscount(0.7);
+  LoginVip(1);
+  for (const int ticket : {CASH_90, CASH_70, DIAMONDS_70}) Give(ticket);
+  const BaseAttrib before = base();
+  EXPECT_FALSE(Act(action::SHOP_BUY, {BOUTIQUE, 1, CASH_90})) << "worse than the VIP discount";
+  EXPECT_FALSE(Act(action::SHOP_BUY, {BOUTIQUE, 2, CASH_70})) << "a cash ticket for a diamond price";
+  EXPECT_EQ(base().nMoney1, before.nMoney1);
+  EXPECT_EQ(base().nMoney2, before.nMoney2);
+  EXPECT_THAT((std::array{Held(CASH_90), Held(CASH_70), Held(DIAMONDS_70)}), testing::ElementsAre(1, 1, 1));
+
+  EXPECT_EQ(Pay(action::SHOP_BUY, {BOUTIQUE, 1, CASH_70}), Cash(630));
+  EXPECT_EQ(Pay(action::SHOP_BUY, {BOUTIQUE, 2, DIAMONDS_70}), Bound(56));
+  EXPECT_THAT((std::array{Held(CASH_90), Held(CASH_70), Held(DIAMONDS_70)}), testing::ElementsAre(1, 0, 0));
+}
+
 TEST_F(CostumeShopTest, SaleTicketsAreFoundByMoneyItemOwnershipAndDiscount) {
   Login();
   EXPECT_EQ(core.Get<Shop>().GetSaleTicket({}).size(), SHOP_SALE_TICKET_LIST.size());

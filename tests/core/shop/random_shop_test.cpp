@@ -140,6 +140,19 @@ TEST_F(RandomShopTest, AnUnknownKindOfRequestChangesNothing) {
   EXPECT_EQ(Buy(3, 1), Bound(8)) << "no request waits";
 }
 
+// The server's word on the shop stands whatever kind its answer names; an answer of a kind that no request has clears
+// no request's wait.
+TEST_F(RandomShopTest, AnAnswerOfAnUnknownKindStillReplacesTheShop) {
+  LoginWithShop();
+  RandomShopRecord shop = *server.Get<Shop>().GetRandomShopInfo();
+  shop.nDailyMoneyRefreshs = 7;
+  const RandomShopRequest buy{RANDOM_SHOP_BUY, 3, RandomShopGoods{.item_count = 999, .money1 = 0, .buy_count = 1}};
+  ASSERT_TRUE(Act(action::RANDOM_SHOP, buy));
+  EXPECT_TRUE(Receive(message::RANDOM_SHOP, {static_cast<RandomShopType>(6), shop}));
+  EXPECT_EQ(core.Get<Shop>().GetRandomShopInfo()->nDailyMoneyRefreshs, 7);
+  EXPECT_FALSE(Act(action::RANDOM_SHOP, buy)) << "the purchase still waits for its answer";
+}
+
 TEST_F(RandomShopTest, SettingsWithoutTheRefreshTicketShowNoPictureOfIt) {
   constexpr std::string_view STUFF = "/common/item/stuff_item.csv";
   std::string stuff = files.GetSetting(STUFF).value();
