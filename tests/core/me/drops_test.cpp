@@ -117,6 +117,25 @@ TEST_F(DropTest, AnAsyncDropIsPickedByItsIdAndAWrongKeyIsWarnedOf) {
   EXPECT_FALSE(core.Get<Me>().CancelAsyncDrop(request));
 }
 
+// A change that answers it changed nothing is gone all the same: a second pick neither finds it nor runs it again.
+// What is still pending runs at the logout, and the next login counts ids from 1 again.
+TEST_F(DropTest, AnAsyncDropRunsOnceWhateverItAnswersAndTheRestAtTheLogout) {
+  Login();
+  int unchanged = 0;
+  int pending = 0;
+  const AsyncDropId first = core.Get<Me>().AddAsyncDrop("recharge", [&] { return ++unchanged < 0; });
+  core.Get<Me>().AddAsyncDrop("lottery", [&] { return ++pending > 0; });
+  core.Get<Me>().AddAsyncDrop("send_gift", [&] { return ++pending > 0; });
+  EXPECT_FALSE(core.Get<Me>().PickAsyncDrop(first, "recharge"));
+  EXPECT_FALSE(core.Get<Me>().PickAsyncDrop(first, "recharge"));
+  EXPECT_EQ(unchanged, 1);
+  EXPECT_EQ(core.Get<Me>().GetPlayer()->tbAsyncDropList.size(), 2u);
+  Logout();
+  EXPECT_EQ(pending, 2);
+  Login();
+  EXPECT_EQ(static_cast<int>(core.Get<Me>().AddAsyncDrop("rename", [] { return true; })), 1);
+}
+
 // A cash search logs the scene it was made in; a scene entered again counts as a visit only for the one home that
 // always does.
 TEST_F(DropTest, ASearchLogsItsSceneAndOnlyOneSceneCountsTwice) {
