@@ -71,6 +71,32 @@ TEST_F(DropTest, EachKindOfDropGivesWhatItNamesAndNothingElse) {
 }
 
 // A pick runs its change by id; a key that doesn't match the stored one is warned of, with the history of keys.
+// A pick takes at most what lies there, by kind and by id; an id picked to its last piece leaves the ground, so that
+// nothing is left for a later pick of everything.
+TEST_F(DropTest, APickTakesNoMoreThanLiesThereAndTheLastPieceClearsTheGround) {
+  Login(FullSave());
+  PickAllRewards();
+  const int items = core.Get<Me>().GetItemCount(301);
+  OnBoth([](Core& side) {
+    side.Get<Me>().DropReward(PLAYER_DROP_MONEY1, 20);
+    side.Get<Me>().DropReward(PLAYER_DROP_ITEM, 301, 2);
+  });
+  const struct {
+    DropRecord drop;
+    bool picked;
+  } picks[] = {
+      {{PLAYER_DROP_MONEY1, 30}, false},   {{PLAYER_DROP_MONEY1, 20}, true},    {{PLAYER_DROP_MONEY1, 1}, false},
+      {{PLAYER_DROP_ITEM, 3, 301}, false}, {{PLAYER_DROP_ITEM, 1, 302}, false}, {{PLAYER_DROP_ITEM, 2, 301}, true},
+      {{PLAYER_DROP_ITEM, 1, 301}, false},
+  };
+  for (const auto& [drop, picked] : picks) {
+    EXPECT_EQ(bool(Act(action::PICK_REWARD, drop)), picked) << drop.type << " " << drop.id << " " << drop.num;
+  }
+  EXPECT_EQ(core.Get<Me>().GetItemCount(301), items + 2);
+  EXPECT_TRUE(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_ITEM).byId.empty());
+  EXPECT_FALSE(PickAllRewards()) << "nothing is left";
+}
+
 TEST_F(DropTest, AnAsyncDropIsPickedByItsIdAndAWrongKeyIsWarnedOf) {
   Login();
   int runs = 0;
@@ -89,6 +115,25 @@ TEST_F(DropTest, AnAsyncDropIsPickedByItsIdAndAWrongKeyIsWarnedOf) {
   EXPECT_FALSE(core.Get<Me>().PickAsyncDrop(first));
   EXPECT_TRUE(core.Get<Me>().CancelAsyncDrop(request));
   EXPECT_FALSE(core.Get<Me>().CancelAsyncDrop(request));
+}
+
+// A change that answers it changed nothing is gone all the same: a second pick neither finds it nor runs it again.
+// What is still pending runs at the logout, and the next login counts ids from 1 again.
+TEST_F(DropTest, AnAsyncDropRunsOnceWhateverItAnswersAndTheRestAtTheLogout) {
+  Login();
+  int unchanged = 0;
+  int pending = 0;
+  const AsyncDropId first = core.Get<Me>().AddAsyncDrop("recharge", [&] { return ++unchanged < 0; });
+  core.Get<Me>().AddAsyncDrop("lottery", [&] { return ++pending > 0; });
+  core.Get<Me>().AddAsyncDrop("send_gift", [&] { return ++pending > 0; });
+  EXPECT_FALSE(core.Get<Me>().PickAsyncDrop(first, "recharge"));
+  EXPECT_FALSE(core.Get<Me>().PickAsyncDrop(first, "recharge"));
+  EXPECT_EQ(unchanged, 1);
+  EXPECT_EQ(core.Get<Me>().GetPlayer()->tbAsyncDropList.size(), 2u);
+  Logout();
+  EXPECT_EQ(pending, 2);
+  Login();
+  EXPECT_EQ(static_cast<int>(core.Get<Me>().AddAsyncDrop("rename", [] { return true; })), 1);
 }
 
 // A cash search logs the scene it was made in; a scene entered again counts as a visit only for the one home that

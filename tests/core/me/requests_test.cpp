@@ -114,5 +114,27 @@ TEST_F(RequestsTest, ALocationIsOnTheGlobeAndNotTooFrequent) {
   EXPECT_TRUE(Both([](Core& side) { return side.Get<Me>().RequireNextSearch(); }));
 }
 
+// Each ladder waits its own time after it was asked for, answered or not: five minutes for the local one, ten for the
+// others.
+TEST_F(RequestsTest, EachLadderWaitsItsOwnTimeAfterItWasAsked) {
+  Login();
+  OnBoth([&](Core& side) { side.Get<Me>().SetLocation(now, {1, 1}); });
+  const std::pair<LadderId, Number> ladders[] = {{LADDER_LOCAL_FAME, 300},
+                                                 {LADDER_TOP_FAME_FEMALE, 600},
+                                                 {LADDER_TOP_FAME_MALE, 600},
+                                                 {LADDER_TOP_BABYFANS, 600},
+                                                 {LADDER_TOP_LEVEL, 600}};
+  for (const auto& [ladder, seconds] : ladders) {
+    const TimeStamp asked = now;
+    EXPECT_TRUE(Act(action::QUERY_LADDER, ladder)) << ladder;
+    Receive(message::QUERY_LADDER, {});
+    now = Time::AddTime(asked, {.seconds = seconds - 1, .msec = 999});
+    EXPECT_FALSE(Act(action::QUERY_LADDER, ladder)) << ladder;
+    now = Time::AddTime(asked, {.seconds = seconds});
+    EXPECT_TRUE(Act(action::QUERY_LADDER, ladder)) << ladder;
+    Receive(message::QUERY_LADDER, {});
+  }
+}
+
 }  // namespace
 }  // namespace perlan::core
