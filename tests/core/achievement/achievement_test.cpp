@@ -176,6 +176,26 @@ TEST(AchievementColumnsTest, ARowKeepsTheNameOfItsClass) {
   }
 }
 
+// A review account is kept from a row whose "audit" cell is set to anything but a 0; a row shows its banner unless
+// "notify" is 0.
+TEST(AchievementColumnsTest, AuditAndNotifyCellsReadAsFlags) {
+  const std::tuple<std::string_view, bool, bool> cases[] = {
+      {"", false, true},
+      {R"(, "audit": 0, "notify": 0)", false, false},
+      {R"(, "audit": 1, "notify": 1)", true, true},
+      {R"(, "audit": "hidden")", true, true},
+      {R"(, "audit": false)", false, true},
+      {R"(, "audit": true)", true, true},
+  };
+  for (const auto& [cells, audit, notify] : cases) {
+    const AchievementLevel row =
+        Decode<AchievementLevel>(test::Json(Text(R"({"class": "level", "id": 1, "level": 1, "point": 3)", cells, "}")),
+                                 Place::InSettings("row"));
+    EXPECT_EQ(row.audit, audit) << cells;
+    EXPECT_EQ(row.notify, notify) << cells;
+  }
+}
+
 // The settings name each class of achievement; the name is read and written the same.
 TEST(AchievementClassTest, EachClassGoesByItsName) {
   const std::pair<std::string_view, AchieveClass> names[] = {

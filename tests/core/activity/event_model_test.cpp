@@ -358,6 +358,17 @@ TEST_F(EventModelTest, CollectEventsDropTheirItemEvenWhenHidden) {
   EXPECT_THAT(core.Get<Activity>().GetStageEventItemDrop(4, 0, now), IsEmpty());
 }
 
+// A reviewer sees no exchange, but one that is in effect without being shown still drops its item for her.
+TEST_F(EventModelTest, AHiddenExchangeStillWorksForAReviewer) {
+  Enter();
+  Announce(COLLECT_EXCHANGE, List{Sample(COLLECT_EXCHANGE, "{}"), Json(R"({"id": 2, "picture": "p", "item_icon": "i",
+      "event_item": 1001, "estimate_extra": 3})")});
+  OnBoth([](Core& side) { side.Get<Me>().GetPlayer()->bAuditor = true; });
+  EXPECT_EQ(Status(COLLECT_EXCHANGE, 1), EventStatus{});
+  EXPECT_EQ(Status(COLLECT_EXCHANGE, 2), (EventStatus{false, true, 0}));
+  EXPECT_EQ(core.Get<Activity>().CalcEventExtraTaskNum(now), 3);
+}
+
 // A time-limited lottery type is open only within its event's days; an event without an end opens it without one.
 TEST_F(EventModelTest, ALotteryTypeIsOpenOnlyWithinItsEventsDays) {
   Enter();

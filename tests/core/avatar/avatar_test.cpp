@@ -59,6 +59,28 @@ TEST_F(AvatarTest, BrokenSettingsStopTheStart) {
   EXPECT_THAT(ErrorWith("/common/avatar/special_suit.csv", "id,name\n4,空\n"), HasSubstr("至少要有一件服饰"));
 }
 
+// A costume's flag cells are set by anything but 0, while a gift of bodies is set by any filled cell, 0 among them;
+// a row without them needs level 1 and rank 1 and has no description.
+TEST(CostumeColumnsTest, FlagCellsAndDefaults) {
+  const auto row = [](std::string_view cells) {
+    return Decode<CostumeSetting>(test::Json(Text(R"({"id": 1, "classid": 19, "picture": "p")", cells, "}")),
+                                  Place::InSettings("row"));
+  };
+  for (const auto& [cell, set] : {std::pair<std::string_view, bool>{"0", false}, {"1", true}, {R"("yes")", true}}) {
+    const CostumeSetting costume = row(Text(R"(, "no_news": )", cell, R"(, "outline": )", cell, R"(, "audit": )", cell,
+                                            R"(, "start": )", cell, R"(, "gift_body": )", cell));
+    EXPECT_EQ(std::tuple(costume.no_news, costume.outline, costume.audit, costume.start),
+              std::tuple(set, set, set, set))
+        << cell;
+    EXPECT_TRUE(costume.gift_body) << cell;
+  }
+  const CostumeSetting plain = row("");
+  EXPECT_EQ(std::tuple(plain.no_news, plain.outline, plain.audit, plain.start, plain.gift_body),
+            std::tuple(false, false, false, false, false));
+  EXPECT_EQ(std::tuple(plain.desc, plain.req_lv, plain.req_rank, plain.req_vip, plain.level),
+            std::tuple("", 1, 1, 0, 0));
+}
+
 // A later row with an id replaces the earlier one, for the lookups by id and the list on sale alike.
 TEST_F(AvatarTest, ACostumeReadAgainIsItsLaterRowEverywhere) {
   files.AppendTo("/common/avatar/costume.csv", "150098,19,1,女款,women\n150098,15,2,男款,men\n");

@@ -22,6 +22,22 @@ TEST_F(NpcTest, ARowTakesTheAnchorsItLacksFromItsSex) {
   EXPECT_THAT(ErrorWith("/common/npc/npclist.csv", "npcid,sex\n8,\n"), testing::HasSubstr("npcid:8,无性别"));
 }
 
+// The emoji's anchor has defaults of its own, apart from the talk bubble's, for each sex.
+TEST_F(NpcTest, ARowTakesTheEmojiAnchorItLacksFromItsSex) {
+  files.AppendTo("/common/npc/npclist.csv", "99003,路人丙,1,1,12,,,,,,,,,,,,,,0.2,,\n99004,路人丁,2,1,12\n");
+  Start();
+  const NpcSetting& female = *core.Get<Npc>().GetNpcSetting(99003);
+  EXPECT_EQ(std::tie(female.emoji.x, female.emoji.flip_x, female.emoji.y),
+            std::tuple(0.2, NPC_DEFALUT_EMOJIPOS[PLAYER_FEMALE].flip_x, NPC_DEFALUT_EMOJIPOS[PLAYER_FEMALE].y));
+  const NpcSetting& male = *core.Get<Npc>().GetNpcSetting(99004);
+  EXPECT_EQ(std::tie(male.emoji.x, male.emoji.flip_x, male.emoji.y),
+            std::tie(NPC_DEFALUT_EMOJIPOS[PLAYER_MALE].x, NPC_DEFALUT_EMOJIPOS[PLAYER_MALE].flip_x,
+                     NPC_DEFALUT_EMOJIPOS[PLAYER_MALE].y));
+  EXPECT_EQ(std::tie(male.talk.x, male.talk.flip_x, male.talk.y),
+            std::tie(NPC_DEFALUT_TALKPOS[PLAYER_MALE].x, NPC_DEFALUT_TALKPOS[PLAYER_MALE].flip_x,
+                     NPC_DEFALUT_TALKPOS[PLAYER_MALE].y));
+}
+
 TEST_F(NpcTest, EveryColumnOfARowIsRead) {
   files.AppendTo("/common/npc/npclist.csv",
                  "99002,路人乙,1,3,13,510002,7,pf,po,ph,star_a,1,40,120,240,0.1,1,0.3,0.4,1,0.6\n");
