@@ -355,6 +355,23 @@ TEST_F(StarTest, OldCandyCountsAndMisplacedCostumesMoveToTheirPlaces) {
   EXPECT_EQ(core.Get<Me>().GetSendCandyInfo(WEDDING_CANDY_ITEM_ID).at("002"), 2);
 }
 
+// A star is found by the NPC that stands for it, by the one that follows the player and by its wedding figure.
+TEST_F(StarTest, AStarIsFoundByEachOfItsNpcs) {
+  Start();
+  const std::pair<int, std::optional<int>> cases[] = {{4001, ACTOR}, {4101, ACTOR}, {4205, CELEBRITY},
+                                                      {4278, 78},    {4007, ROLE},  {4201, std::nullopt}};
+  for (const auto& [npc, star] : cases) {
+    const StarSetting* found = core.Get<Star>().GetStarSettingByNpc(npc);
+    EXPECT_EQ(found ? std::optional(found->id) : std::nullopt, star) << npc;
+  }
+}
+
+// The send list is always saved, so that even a player without stars has the key.
+TEST_F(StarTest, APlayerWithoutStarsStillSavesHerSendList) {
+  Login(NewSave());
+  EXPECT_EQ(Save()["star"], Json(R"({"send_candy_list": []})"));
+}
+
 TEST_F(StarTest, TheCareRouletteFollowsItsWeights) {
   files.Override("/common/star/drop_reward.csv", "item_id,count,chance\n1,2,3\n2,1,0\n3,1,1\n");
   Start();
