@@ -102,6 +102,18 @@ TEST_F(StarTest, AStarGoneFromTheSettingsLosesNoFavour) {
   OnBoth([](Core& side) { side.Get<Me>().GetPlayer()->star->tbStarStatus.erase(999); });
 }
 
+// Favour gathered before she became a contact stays, and it decays from the last gain, not from the unlocking.
+TEST_F(StarTest, UnlockingKeepsTheFavourGatheredAndItsClock) {
+  Login();
+  Gain(150);
+  Wait({.hours = 2});
+  OnBoth([&](Core& side) { EXPECT_TRUE(side.Get<Star>().UnlockStar(ACTOR, now)); });
+  EXPECT_EQ(std::tuple(Status().bLocked, Status().nFavorLevel, Status().nFavor), std::tuple(false, 2, 50));
+  EXPECT_THAT(Status().tbWearing, ElementsAre(510002, 520001, 534001));
+  EXPECT_TRUE(Act(action::DECFAVOR_STAR, ACTOR)) << "two hours since the gain";
+  EXPECT_EQ(Status().nFavor, 48);
+}
+
 TEST_F(StarTest, OnlyCelebritiesAreUnlockedForDiamonds) {
   Login(RichSave(R"({"base": {"level": 10, "money2": 30}})"));
   for (int id : {ACTOR, ROLE, 6, 999}) EXPECT_FALSE(Act(action::UNLOCK_STAR, id)) << id;
