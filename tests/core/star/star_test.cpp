@@ -137,6 +137,16 @@ TEST_F(StarTest, AProposalNeedsTheStarsPropertyAndItsTask) {
   }
 }
 
+// Five hearts are enough for the proposal even before the star is a contact.
+TEST_F(StarTest, AStarNotYetAContactCanBeProposedToAtFiveHearts) {
+  LoginAtHome();
+  Gain(2099);
+  EXPECT_FALSE(core.Get<Star>().CanMarryStar(ACTOR)) << "four hearts";
+  Gain(1);
+  ASSERT_TRUE(Status().bLocked);
+  EXPECT_TRUE(Act(action::SET_MARRY_PROPERTY, ACTOR));
+}
+
 TEST_F(StarTest, FromTheProposalToAHarshDivorce) {
   LoginAtHome();
   Meet(2099);
@@ -257,6 +267,16 @@ TEST_F(StarTest, WeddingCandyIsTakenOnceAndSharedUpToEachFriendsLimit) {
   EXPECT_EQ(core.Get<Me>().GetItemCount(WEDDING_CANDY_ITEM_ID), 6);
   EXPECT_EQ(LoggedFields("buy_item", 0),
             Json(R"({"count": 5, "item": 4001, "money2": 25, "money3": 0, "total_count": 15})"));
+}
+
+// The candy belongs to the wedding under way: a record left from a wedding whose signal is gone gives none.
+TEST_F(StarTest, NoCandyOnceTheWeddingIsNoLongerUnderWay) {
+  LoginAtHome();
+  OpenWedding();
+  OnBoth([](Core& side) { side.Get<Me>().ClearTaskProperty("married_1"); });
+  ASSERT_EQ(core.Get<Me>().GetWeddingProvenceInfo().nStarId, ACTOR);
+  EXPECT_FALSE(Act(action::REWARD_CANDY, 0));
+  EXPECT_EQ(core.Get<Me>().GetItemCount(WEDDING_CANDY_ITEM_ID), 0);
 }
 
 TEST_F(StarTest, TheFreeCandyIsLoggedWithNothingPaid) {
