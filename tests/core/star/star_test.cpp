@@ -357,6 +357,23 @@ TEST_F(StarTest, AnOutfitNeedsOwnedFittingPiecesAndTheFavourToPutThemOn) {
   EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 30 + 10) << "the diamonds, not the cash";
 }
 
+// The jacket asks level 10 and fame rank 2 of the buyer; the star's favour plays no part in buying.
+TEST_F(StarTest, AStarCostumeIsBoughtFromItsLevelAndRank) {
+  struct Buyer {
+    int level;
+    int fame;  // 100 reaches rank 2
+    bool buys;
+  };
+  for (const Buyer& buyer : {Buyer{9, 100, false}, Buyer{10, 99, false}, Buyer{10, 100, true}}) {
+    Login(RichSave(Text(R"({"base": {"level": )", buyer.level, R"(, "fame": )", buyer.fame, "}}")));
+    ASSERT_EQ(base().nRank, buyer.fame >= 100 ? 2 : 1);
+    EXPECT_EQ(bool(Act(action::UNLOCK_STAR_COSTUME, JACKET)), buyer.buys) << buyer.level << " " << buyer.fame;
+    EXPECT_EQ(bool(core.Get<Me>().GetStarCostumeStatus(JACKET)), buyer.buys);
+    EXPECT_EQ(base().nMoney2, buyer.buys ? 5000 - 30 : 5000);
+    Logout();
+  }
+}
+
 // Rows of stars that can't be dated (a role of a star, or one gone from the settings) are dropped.
 TEST_F(StarTest, TheOldestSavesHoldOnlyTheList) {
   Login(RichSave(R"({"star": [{"id": 1, "favor": 999, "favor_lv": 2}, {"id": 7, "favor": 5, "favor_lv": 2},
