@@ -298,6 +298,30 @@ TEST_F(DateTest, AnUnknownSpotOrASecondEntryIsRefused) {
   EXPECT_EQ(Current().tbStartTime, now);
 }
 
+// A date only entered comes back as its spot alone, whatever else was saved; one saved between two rounds comes back
+// waiting for its event, with the full date's progress worked out again.
+TEST_F(DateTest, ASavedDateComesBackInItsPhase) {
+  constexpr std::string_view SAVED =
+      R"("spot": 1, "id": 1, "favor_lv": 2, "star": 3, "seed": 5, "group": 1, "event": 2)";
+  LoginWithStars(Text(R"({"date": {"current": {)", SAVED, "}}}"));
+  EXPECT_EQ(Current().nSpotId, RESTAURANT);
+  EXPECT_EQ(Current().tbStartTime, std::nullopt);
+  EXPECT_EQ(std::tuple(Current().nStarId, Current().nStar, Current().nGroup), std::tuple(0, 0, 0));
+  EXPECT_EQ(Current().nEvent, std::nullopt);
+  Logout();
+
+  LoginWithStars(Text(R"({"date": {"current": {)", SAVED, R"(, "time": {"week": 2922, "msec": 266400000}}}})"));
+  EXPECT_EQ(Current().tbPop, std::nullopt);
+  EXPECT_EQ(Current().nEvent, 2);
+  EXPECT_EQ(std::tuple(Current().nStarId, Current().nStar, Current().nRandSeed, Current().nMaxStar),
+            std::tuple(ACTOR, 3, 5, 18));
+}
+
+TEST_F(DateTest, APlayerWhoNeverDatedSavesNoDateKey) {
+  Login();
+  EXPECT_TRUE(Save()["date"].IsNull()) << Encode(Save()["date"]);
+}
+
 // The dates are read at the start, so a broken one stops the server before any player logs in.
 TEST_F(DateTest, ACelebrityWithoutAHelpFileHasNoTroubles) {
   for (const std::string_view star : {"huo_yunshen", "pei_jingxing", "su_wanqing"}) {

@@ -102,6 +102,18 @@ TEST_F(StarTest, AStarGoneFromTheSettingsLosesNoFavour) {
   OnBoth([](Core& side) { side.Get<Me>().GetPlayer()->star->tbStarStatus.erase(999); });
 }
 
+// Favour gathered before she became a contact stays, and it decays from the last gain, not from the unlocking.
+TEST_F(StarTest, UnlockingKeepsTheFavourGatheredAndItsClock) {
+  Login();
+  Gain(150);
+  Wait({.hours = 2});
+  OnBoth([&](Core& side) { EXPECT_TRUE(side.Get<Star>().UnlockStar(ACTOR, now)); });
+  EXPECT_EQ(std::tuple(Status().bLocked, Status().nFavorLevel, Status().nFavor), std::tuple(false, 2, 50));
+  EXPECT_THAT(Status().tbWearing, ElementsAre(510002, 520001, 534001));
+  EXPECT_TRUE(Act(action::DECFAVOR_STAR, ACTOR)) << "two hours since the gain";
+  EXPECT_EQ(Status().nFavor, 48);
+}
+
 TEST_F(StarTest, OnlyCelebritiesAreUnlockedForDiamonds) {
   Login(RichSave(R"({"base": {"level": 10, "money2": 30}})"));
   for (int id : {ACTOR, ROLE, 6, 999}) EXPECT_FALSE(Act(action::UNLOCK_STAR, id)) << id;
@@ -123,6 +135,16 @@ TEST_F(StarTest, AProposalNeedsTheStarsPropertyAndItsTask) {
     Meet(1e6, star);
     EXPECT_EQ(core.Get<Star>().CanMarryStar(star), open) << star;
   }
+}
+
+// Five hearts are enough for the proposal even before the star is a contact.
+TEST_F(StarTest, AStarNotYetAContactCanBeProposedToAtFiveHearts) {
+  LoginAtHome();
+  Gain(2099);
+  EXPECT_FALSE(core.Get<Star>().CanMarryStar(ACTOR)) << "four hearts";
+  Gain(1);
+  ASSERT_TRUE(Status().bLocked);
+  EXPECT_TRUE(Act(action::SET_MARRY_PROPERTY, ACTOR));
 }
 
 TEST_F(StarTest, FromTheProposalToAHarshDivorce) {
@@ -247,6 +269,16 @@ TEST_F(StarTest, WeddingCandyIsTakenOnceAndSharedUpToEachFriendsLimit) {
             Json(R"({"count": 5, "item": 4001, "money2": 25, "money3": 0, "total_count": 15})"));
 }
 
+// The candy belongs to the wedding under way: a record left from a wedding whose signal is gone gives none.
+TEST_F(StarTest, NoCandyOnceTheWeddingIsNoLongerUnderWay) {
+  LoginAtHome();
+  OpenWedding();
+  OnBoth([](Core& side) { side.Get<Me>().ClearTaskProperty("married_1"); });
+  ASSERT_EQ(core.Get<Me>().GetWeddingProvenceInfo().nStarId, ACTOR);
+  EXPECT_FALSE(Act(action::REWARD_CANDY, 0));
+  EXPECT_EQ(core.Get<Me>().GetItemCount(WEDDING_CANDY_ITEM_ID), 0);
+}
+
 TEST_F(StarTest, TheFreeCandyIsLoggedWithNothingPaid) {
   LoginAtHome();
   OpenWedding();
@@ -325,6 +357,23 @@ TEST_F(StarTest, AnOutfitNeedsOwnedFittingPiecesAndTheFavourToPutThemOn) {
   EXPECT_EQ(core.Get<MoneyHistory>().CountSpendingRecord(now, now), 30 + 10) << "the diamonds, not the cash";
 }
 
+// The jacket asks level 10 and fame rank 2 of the buyer; the star's favour plays no part in buying.
+TEST_F(StarTest, AStarCostumeIsBoughtFromItsLevelAndRank) {
+  struct Buyer {
+    int level;
+    int fame;  // 100 reaches rank 2
+    bool buys;
+  };
+  for (const Buyer& buyer : {Buyer{9, 100, false}, Buyer{10, 99, false}, Buyer{10, 100, true}}) {
+    Login(RichSave(Text(R"({"base": {"level": )", buyer.level, R"(, "fame": )", buyer.fame, "}}")));
+    ASSERT_EQ(base().nRank, buyer.fame >= 100 ? 2 : 1);
+    EXPECT_EQ(bool(Act(action::UNLOCK_STAR_COSTUME, JACKET)), buyer.buys) << buyer.level << " " << buyer.fame;
+    EXPECT_EQ(bool(core.Get<Me>().GetStarCostumeStatus(JACKET)), buyer.buys);
+    EXPECT_EQ(base().nMoney2, buyer.buys ? 5000 - 30 : 5000);
+    Logout();
+  }
+}
+
 // Rows of stars that can't be dated (a role of a star, or one gone from the settings) are dropped.
 TEST_F(StarTest, TheOldestSavesHoldOnlyTheList) {
   Login(RichSave(R"({"star": [{"id": 1, "favor": 999, "favor_lv": 2}, {"id": 7, "favor": 5, "favor_lv": 2},
@@ -353,6 +402,23 @@ TEST_F(StarTest, OldCandyCountsAndMisplacedCostumesMoveToTheirPlaces) {
   EXPECT_FALSE(core.Get<Me>().GetLikeCostume(strays[0]));
   for (int id : {190482, 160582, 340732, 420356, 410481}) EXPECT_TRUE(core.Get<Me>().GetCostumeStatus(id)) << id;
   EXPECT_EQ(core.Get<Me>().GetSendCandyInfo(WEDDING_CANDY_ITEM_ID).at("002"), 2);
+}
+
+// A star is found by the NPC that stands for it, by the one that follows the player and by its wedding figure.
+TEST_F(StarTest, AStarIsFoundByEachOfItsNpcs) {
+  Start();
+  const std::pair<int, std::optional<int>> cases[] = {{4001, ACTOR}, {4101, ACTOR}, {4205, CELEBRITY},
+                                                      {4278, 78},    {4007, ROLE},  {4201, std::nullopt}};
+  for (const auto& [npc, star] : cases) {
+    const StarSetting* found = core.Get<Star>().GetStarSettingByNpc(npc);
+    EXPECT_EQ(found ? std::optional(found->id) : std::nullopt, star) << npc;
+  }
+}
+
+// The send list is always saved, so that even a player without stars has the key.
+TEST_F(StarTest, APlayerWithoutStarsStillSavesHerSendList) {
+  Login(NewSave());
+  EXPECT_EQ(Save()["star"], Json(R"({"send_candy_list": []})"));
 }
 
 TEST_F(StarTest, TheCareRouletteFollowsItsWeights) {

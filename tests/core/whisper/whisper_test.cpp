@@ -115,6 +115,17 @@ TEST_F(MessageTest, AnEventsWhisperOpensOnceWithinItsWindow) {
   EXPECT_FALSE(Act(action::START_STAR_MSG, {502}));
 }
 
+// The window's first second belongs to it, as its last one does.
+TEST_F(MessageTest, AnEventsWhisperOpensFromTheStartOfItsWindow) {
+  Login();
+  Receive(message::ACTIVITY_STAR_MSG, {{.msg_id = 501, .start_time = Time::AddTime(now, {.seconds = 1})}});
+  EXPECT_TRUE(core.Get<Whisper>().GetActivityStarMsg(now).empty());
+  EXPECT_FALSE(Act(action::START_STAR_MSG, {501}));
+  Wait({.seconds = 1});
+  EXPECT_EQ(Count(core.Get<Whisper>().GetActivityStarMsg(now)), 1);
+  EXPECT_TRUE(Act(action::START_STAR_MSG, {501}));
+}
+
 TEST_F(MessageTest, KissesAndGreetingsAreCountedByTheDay) {
   Login();
   EXPECT_TRUE(Act(action::KISS));
@@ -173,6 +184,20 @@ TEST_F(MessageTest, ABrokenScriptStopsTheStart) {
                    Text("msg_id,label,star_id,npc_id,wait_time,content,brief,pre_chat\n3,c,2,,,你好\n", line));
     WhisperScripts scripts;
     EXPECT_THAT([&] { scripts.Load(core); }, testing::ThrowsMessage<Error>(HasSubstr(error)));
+  }
+}
+
+// A row of the list is named by its line, the writers' notes between the rows counted too.
+TEST_F(MessageTest, ABrokenListStopsTheStart) {
+  const std::pair<const char*, const char*> cases[] = {
+      {",写给自己的备注\n9990,,1,,,gu_yanzhou", "msg_list.csv:7:name不能为空"},
+      {"9990,没有主人的话,0,0,,gu_yanzhou", "msg_list.csv:6:star_id或npc_id 不能同时为空"},
+      {"9990,无处可读的话,1", "msg_list.csv:6:msg_path 不能为空"},
+  };
+  const std::string list(*files.GetSetting("/common/message/msg_list.csv"));
+  for (const auto& [rows, error] : cases) {
+    files.Override("/common/message/msg_list.csv", list + rows + "\n");
+    EXPECT_THAT(StartError(), HasSubstr(error)) << rows;
   }
 }
 
