@@ -40,6 +40,27 @@ TEST_F(ReturnTest, ANewPeriodBeginsOnlyWhenNoneRuns) {
   EXPECT_TRUE(Save()["return_back"].IsNull());
 }
 
+// A period that began at 23:30 UTC ends at 00:00 UTC of its seventh day after, and counts from level 10.
+TEST_F(ReturnTest, APeriodEndsAtMidnightOfItsLastDayAndCountsFromItsLevel) {
+  const TimeStamp start = Time::AddTime(now, {.hours = -2, .minutes = -30});
+  const TimeStamp end = Time::AddTime(now, {.days = RETURN_RUN_DAY - 1, .hours = -2});
+  LoginWith({{"start_time", Encode(start)}, {"leave_time", Encode(Time::AddTime(start, {.days = -30}))}});
+  const struct {
+    int level;
+    TimeStamp at;
+    int daysAway;
+  } cases[] = {
+      {RETURN_LIMIT_LEVEL, Time::AddTime(end, {.msec = -1}), 30},
+      {RETURN_LIMIT_LEVEL, end, 0},
+      {RETURN_LIMIT_LEVEL - 1, now, 0},
+  };
+  for (const auto& row : cases) {
+    OnBoth([&](Core& side) { side.Get<Me>().GetPlayer()->tbBaseAttrib.nLevel = row.level; });
+    EXPECT_EQ(core.Get<Me>().GetReturnLeaveDay(row.at).days, row.daysAway)
+        << row.level << " " << Time::CalcTimeStampDiff(row.at, now);
+  }
+}
+
 TEST_F(ReturnTest, EventsShowOnlyToAReturningPlayerWithinTheirDays) {
   LoginWith(Period(0), NewSave());
   EXPECT_FALSE(Status(RETURN_EVENT_NOTICE).shown) << "below the level";
