@@ -119,6 +119,28 @@ TEST_F(ReturnTest, TheRechargeRewardCountsTheEventsDaysAndIsClaimedOnce) {
   EXPECT_EQ(LoggedFields("daily_recharge_reward", 0), Json(R"({"costume": 190006, "date": "2026-01-05"})"));
 }
 
+// An item once held counts as owned after it is used up: the sale won't sell it again nor the prize give it again.
+TEST_F(ReturnTest, AnItemUsedUpStillCountsAsOwned) {
+  ComeBack();
+  OnBoth([&](Core& side) {
+    ASSERT_TRUE(side.Get<Return>().UpdateEvent("pay_reward", Json(R"([{
+      "id": 1, "label": "回归充值礼", "begin_date": 0, "end_date": 6, "picture": "p", "desc": "d",
+      "require_recharge": 60, "item_id": 301
+    }])")));
+    side.Get<Me>().GetPlayer()->activity->tbRechargeDaily[Time::GetLogicDay(now)] += 60;
+  });
+  EXPECT_EQ(Status(RETURN_EVENT_PAY_REWARD).hint, 1) << "never held";
+  OnBoth([](Core& side) {
+    ASSERT_TRUE(side.Get<Me>().AddItem(301, 1));
+    ASSERT_TRUE(side.Get<Me>().RemoveItem(301, 1));
+  });
+  EXPECT_EQ(Status(RETURN_EVENT_PAY_REWARD).hint, 0);
+  EXPECT_FALSE(Do(RETURN_EVENT_PAY_REWARD));
+  EXPECT_FALSE(Buy({GoodsKind::Item, 301}));
+  EXPECT_EQ(core.Get<Me>().GetItemCount(301), 0);
+  EXPECT_EQ(base().nMoney2, 5000);
+}
+
 TEST_F(ReturnTest, TheSaleTakesCouponsForCostumesOnly) {
   constexpr int DIAMOND_COUPON = 901;  // a fifth off
   ComeBack();
