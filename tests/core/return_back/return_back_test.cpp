@@ -40,6 +40,27 @@ TEST_F(ReturnTest, ANewPeriodBeginsOnlyWhenNoneRuns) {
   EXPECT_TRUE(Save()["return_back"].IsNull());
 }
 
+// A period that began at 23:30 UTC ends at 00:00 UTC of its seventh day after, and counts from level 10.
+TEST_F(ReturnTest, APeriodEndsAtMidnightOfItsLastDayAndCountsFromItsLevel) {
+  const TimeStamp start = Time::AddTime(now, {.hours = -2, .minutes = -30});
+  const TimeStamp end = Time::AddTime(now, {.days = RETURN_RUN_DAY - 1, .hours = -2});
+  LoginWith({{"start_time", Encode(start)}, {"leave_time", Encode(Time::AddTime(start, {.days = -30}))}});
+  const struct {
+    int level;
+    TimeStamp at;
+    int daysAway;
+  } cases[] = {
+      {RETURN_LIMIT_LEVEL, Time::AddTime(end, {.msec = -1}), 30},
+      {RETURN_LIMIT_LEVEL, end, 0},
+      {RETURN_LIMIT_LEVEL - 1, now, 0},
+  };
+  for (const auto& row : cases) {
+    OnBoth([&](Core& side) { side.Get<Me>().GetPlayer()->tbBaseAttrib.nLevel = row.level; });
+    EXPECT_EQ(core.Get<Me>().GetReturnLeaveDay(row.at).days, row.daysAway)
+        << row.level << " " << Time::CalcTimeStampDiff(row.at, now);
+  }
+}
+
 TEST_F(ReturnTest, EventsShowOnlyToAReturningPlayerWithinTheirDays) {
   LoginWith(Period(0), NewSave());
   EXPECT_FALSE(Status(RETURN_EVENT_NOTICE).shown) << "below the level";
@@ -96,6 +117,28 @@ TEST_F(ReturnTest, TheRechargeRewardCountsTheEventsDaysAndIsClaimedOnce) {
   EXPECT_TRUE(Do(RETURN_EVENT_PAY_REWARD));
   EXPECT_FALSE(Do(RETURN_EVENT_PAY_REWARD));
   EXPECT_EQ(LoggedFields("daily_recharge_reward", 0), Json(R"({"costume": 190006, "date": "2026-01-05"})"));
+}
+
+// An item once held counts as owned after it is used up: the sale won't sell it again nor the prize give it again.
+TEST_F(ReturnTest, AnItemUsedUpStillCountsAsOwned) {
+  ComeBack();
+  OnBoth([&](Core& side) {
+    ASSERT_TRUE(side.Get<Return>().UpdateEvent("pay_reward", Json(R"([{
+      "id": 1, "label": "回归充值礼", "begin_date": 0, "end_date": 6, "picture": "p", "desc": "d",
+      "require_recharge": 60, "item_id": 301
+    }])")));
+    side.Get<Me>().GetPlayer()->activity->tbRechargeDaily[Time::GetLogicDay(now)] += 60;
+  });
+  EXPECT_EQ(Status(RETURN_EVENT_PAY_REWARD).hint, 1) << "never held";
+  OnBoth([](Core& side) {
+    ASSERT_TRUE(side.Get<Me>().AddItem(301, 1));
+    ASSERT_TRUE(side.Get<Me>().RemoveItem(301, 1));
+  });
+  EXPECT_EQ(Status(RETURN_EVENT_PAY_REWARD).hint, 0);
+  EXPECT_FALSE(Do(RETURN_EVENT_PAY_REWARD));
+  EXPECT_FALSE(Buy({GoodsKind::Item, 301}));
+  EXPECT_EQ(core.Get<Me>().GetItemCount(301), 0);
+  EXPECT_EQ(base().nMoney2, 5000);
 }
 
 TEST_F(ReturnTest, TheSaleTakesCouponsForCostumesOnly) {

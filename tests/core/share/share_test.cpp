@@ -46,5 +46,23 @@ TEST_F(ShareTest, ABackgroundIsUnlockedOnce) {
             Json(R"({"money1": 0, "money2": 40, "money3": 60, "scene": "hollywood"})"));
 }
 
+// A free background asks for its level and rank all the same; a player at level 30 and rank 1.
+TEST_F(ShareTest, AFreeBackgroundStillAsksForItsLevelAndRank) {
+  files.Override("/common/share/background.csv",
+                 "scene,req_lv,req_rank,cost_money1,cost_money2,pic\n"
+                 "park,31,,,,a\npark,30,,,,b\npark,,,,,c\nstage,,2,,,d\nstage,,1,,,e\n");
+  Login();
+  const std::pair<int, bool> unlocks[] = {{1, false}, {2, true}, {3, false}, {4, false}, {5, true}};
+  for (const auto& [index, unlocked] : unlocks) EXPECT_EQ(Act(action::UNLOCK_SHARE_BG, index), unlocked) << index;
+  EXPECT_TRUE(Logged("buy_share_bg").empty());
+  EXPECT_EQ(Logout()["share"]["background"], Json(R"(["park", "stage"])"));
+}
+
+// A save without sharing loads no claims and no background, and saves both kinds' counts without backgrounds.
+TEST_F(ShareTest, ASaveWithoutSharingSavesBothKinds) {
+  Login();
+  EXPECT_EQ(Save()["share"], Json(R"({"daily_reward": [{"id": 1, "num": 0}, {"id": 2, "num": 0}]})"));
+}
+
 }  // namespace
 }  // namespace perlan::core
