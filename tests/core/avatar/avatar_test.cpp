@@ -379,5 +379,27 @@ TEST_F(AvatarTest, ACostumeBringsItsBodiesAndASecondCopyItsDuplicate) {
   EXPECT_FALSE(core.Get<Me>().GetLikeCostume(TANGO_DRESS));
 }
 
+// What dyeing used up stays listed but counts as not owned: a hairstyle worn reads as the default one, any other
+// piece as itself, it can't be put on, and gaining it again only lifts the mark.
+TEST_F(AvatarTest, ACostumeUsedUpByDyeingIsListedButNotOwned) {
+  constexpr int LONG_CURLS = 340002;  // a hairstyle
+  Login();
+  Own({LONG_CURLS});
+  Wear({LONG_CURLS, SHIRT, DEFAULT_BODY});
+  Login(Patched(Logout(), Json(R"({"ranse": {"biaojilist": [{"id": 340002}, {"id": 150001}]}})")));
+  EXPECT_THAT(core.Get<Me>().GetWearing(), testing::UnorderedElementsAre(DEFAULT_HAIR, SHIRT, DEFAULT_BODY));
+  EXPECT_FALSE(core.Get<Me>().GetCostumeStatus(LONG_CURLS));
+  EXPECT_EQ(core.Get<Me>().GetCostumeStatus(JEANS), AVATAR_COSTUME_HOLD);
+  EXPECT_FALSE(core.Get<Me>().SetWearing({LONG_CURLS, JEANS, DEFAULT_BODY})) << "a used-up piece";
+  EXPECT_FALSE(core.Get<Me>().SetWearing({JEANS, SHIRT, DEFAULT_BODY})) << "a used-up piece kept on";
+
+  const std::vector<int> listed = core.Get<Me>().GetCostumeList();
+  OnBoth([](Core& side) { EXPECT_TRUE(side.Get<Me>().AddCostume(LONG_CURLS)); });
+  EXPECT_EQ(core.Get<Me>().GetCostumeList(), listed);
+  EXPECT_EQ(core.Get<Me>().GetCostumeStatus(LONG_CURLS), AVATAR_COSTUME_WEAR);
+  EXPECT_THAT(core.Get<Me>().GetWearing(), testing::Contains(LONG_CURLS));
+  OnBoth([](Core& side) { EXPECT_FALSE(side.Get<Me>().AddCostume(LONG_CURLS)) << "owned once more"; });
+}
+
 }  // namespace
 }  // namespace perlan::core

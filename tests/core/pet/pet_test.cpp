@@ -1,6 +1,7 @@
 #include "core/pet/pet.h"
 #include "core/achievement/record.h"
 #include "core/activity/duty.h"
+#include "core/garden/garden.h"
 
 #include "core/item/constants.h"
 #include "core/money_history/money_history.h"
@@ -157,6 +158,39 @@ TEST_F(PetTest, ACardPaysTheButlerButNotTheFoods) {
   EXPECT_FALSE(Act(action::CARE_ALL_PETS, QUICK_FINISH_BY_MONEY2));
   EXPECT_EQ(LoggedFields("butler_care_pet", 0),
             Json(R"({"cost_money2": 2, "cost_money3": 0, "pet_count": 4, "quick_type": 3, "reward_energy": 8})"));
+}
+
+// Others see the pet that follows her: taking one along or putting it down marks the public profile, and a pet taken
+// along sends the following star away, which putting it down again does not bring back.
+TEST_F(PetTest, APetTakenAlongOrPutDownIsSeenAndTheFollowingStarMakesWayForIt) {
+  constexpr int STAR = 3;
+  const struct {
+    const char* change;
+    std::optional<bool> before;  // carried; nothing for a pet not owned yet
+    bool after;
+    bool seen;
+    std::optional<int> follower;
+  } cases[] = {
+      {"a new pet left at home", std::nullopt, false, false, STAR},
+      {"a new pet taken along", std::nullopt, true, true, std::nullopt},
+      {"a pet taken along", false, true, true, std::nullopt},
+      {"a pet put down", true, false, true, std::nullopt},
+      {"a pet kept along", true, true, false, std::nullopt},
+      {"a pet kept at home", false, false, false, STAR},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.change);
+    Login();
+    ASSERT_TRUE(Receive(message::STAR_FOLLOW, {true, STAR, now}));
+    OnBoth([&](Core& side) {
+      if (row.before) side.Get<Me>().SetPetInfo(CAT, {.nPetId = CAT, .bBring = *row.before});
+      side.Get<Me>().ResetUpdatePublic();
+      side.Get<Me>().SetPetInfo(CAT, {.nPetId = CAT, .bBring = row.after});
+    });
+    EXPECT_EQ(core.Get<Me>().IsUpdatePublic(), row.seen);
+    EXPECT_EQ(core.Get<Garden>().GetFollowStar(now), row.follower);
+    Logout();
+  }
 }
 
 }  // namespace

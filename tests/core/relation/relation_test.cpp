@@ -86,7 +86,7 @@ TEST_F(RelationTest, TheLongestAccountCanBeBlackedAndFollowed) {
 TEST_F(RelationTest, FriendRequestsAreCountedByPlayerAndByDay) {
   Login();
   for (int i = 0; i < ADD_FRIEND_DAILY_PLAYER_LIMIT; ++i) EXPECT_TRUE(Act(action::ADD_FRIEND, Text(i)));
-  EXPECT_FALSE(Act(action::ADD_FRIEND, "new"));
+  EXPECT_FALSE(Act(action::ADD_FRIEND, Text(ADD_FRIEND_DAILY_PLAYER_LIMIT))) << "one more player";
   for (int i = 1; i < ADD_FRIEND_DAILY_TIME_LIMIT; ++i) EXPECT_TRUE(Act(action::ADD_FRIEND, "0"));
   Relogin();
   EXPECT_FALSE(Act(action::ADD_FRIEND, "0"));
