@@ -4,7 +4,9 @@
 #include "core/daily_reward/protocol.h"
 #include "core/ibshop/ibshop.h"
 #include "core/player/player.h"
+#include "core/player/profile_protocol.h"
 #include "core/player/protocol.h"
+#include "core/player/zone_status.h"
 #include "core/task/protocol.h"
 #include "core/vip/protocol.h"
 #include "support/rules/checks.h"
@@ -127,6 +129,27 @@ TEST_F(SyncTest, ARuleThatFailsIsRefusedAndItsHalfChangedRecordIsNeverSaved) {
   ASSERT_TRUE(server.Login(ACCOUNT, now, RichSave())) << "the account logs in again from its last save";
   EXPECT_EQ(server.Get<Me>().GetBaseAttrib().nMoney1, 100000);
   server.Get<Player>().Unload();
+}
+
+// The flag tells the side that ran a rule whether others must see the record anew, so it speaks of that rule alone:
+// every dispatch with a player clears it first, also for a row that runs no rule, and one without a player gives false.
+TEST_F(SyncTest, EachDispatchClearsThePublicDataFlagFirst) {
+  Login();
+  const std::tuple<std::string_view, std::function<bool()>> dispatches[] = {
+      {"an action without a rule", [&] { return static_cast<bool>(ActRaw(action::ACCOUNT_PROFILE.name, "001002")); }},
+      {"a message without a rule",
+       [&] { return static_cast<bool>(ReceiveRaw(message::SERVER_STATUS.name, Record()).verdict); }},
+      {"a refused action", [&] { return !ActRaw(action::GOTO_SCENE.name, "no_such_scene"); }},
+  };
+  for (const auto& [what, dispatch] : dispatches) {
+    core.Get<Me>().SetUpdatePublic();
+    EXPECT_TRUE(dispatch()) << what;
+    EXPECT_FALSE(core.Get<Me>().IsUpdatePublic()) << what;
+  }
+
+  ASSERT_TRUE(core.SetCurrentPlayer({}));
+  EXPECT_FALSE(core.Sync2Server(now, action::ACCOUNT_PROFILE.name, "001002"));
+  EXPECT_FALSE(core.Sync2Client(message::SERVER_STATUS.name, Record()).verdict);
 }
 
 // What a lying client may send to make a server's work or memory grow: each is refused before any rule runs.

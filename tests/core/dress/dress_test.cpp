@@ -67,6 +67,18 @@ TEST_F(DressTest, TheDaysLastVoteIsRewarded) {
             Json(R"({"count": 10, "dst_account": "002", "item_count": 5, "item_id": 104})"));
 }
 
+TEST_F(DressTest, ARefusedVoteRewardsAndLogsNothing) {
+  Login();
+  const DressContestRecord last{.vote_count = DRESS_VOTE_DAILY_MAX_COUNT};
+  for (const MsgStatus status :
+       {MSG_STATUS_NOT_IN_RANGE, MSG_STATUS_HAVE_DONE, MSG_STATUS_COUNT_NOT_ENOUGH, MSG_STATUS_INVALID_PARAM}) {
+    ASSERT_TRUE(Act(action::DRESS_VOTE, {"002"})) << "the last answer released the vote";
+    Receive(message::DRESS_VOTE, {.status = status, .info = last, .account = "002"});
+  }
+  EXPECT_EQ(Held(TOKEN), 0);
+  EXPECT_TRUE(Logged("dress_vote").empty());
+}
+
 TEST_F(DressTest, TheShopSellsNothingThatIsOfNoUse) {
   AllowUnreadableData();
   Login();
