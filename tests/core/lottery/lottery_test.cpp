@@ -140,6 +140,22 @@ TEST_F(LotteryTest, TenCardsTakeTenTicketsOrNone) {
   EXPECT_EQ(base().nMoney1, 100000 - 2690);
 }
 
+// A free draw keeps the tickets; a paid one takes one ticket, or ten for ten cards, as long as that many are held.
+TEST_F(LotteryTest, ATicketPaysWhileEnoughAreHeld) {
+  Login();
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(CASH_TICKET, 1); });
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 0);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(CASH_TICKET), 1) << "the day's free draw";
+  EXPECT_EQ(Draw(LOTTERY_TYPE_MONEY1), 0);
+  EXPECT_EQ(core.Get<Me>().GetItemCount(CASH_TICKET), 0);
+  EXPECT_EQ(LoggedFields("lottery", 1), Json(R"({"astro": 5, "cost_item": 9001, "type": 1})"));
+
+  OnBoth([](Core& side) { side.Get<Me>().AddItem(CASH_TICKET, 10); });
+  const Number cash = base().nMoney1;
+  ASSERT_TRUE(Act(action::LOTTERY_TEN_TIMES, {CASH_TEN, LEO}));
+  EXPECT_EQ(std::pair(core.Get<Me>().GetItemCount(CASH_TICKET), base().nMoney1), std::pair(0, cash));
+}
+
 TEST_F(LotteryTest, Refusals) {
   Login(NewSave());
   EXPECT_FALSE(Act(action::LOTTERY, {99, LEO}));

@@ -1,4 +1,5 @@
 #include "core/news/news.h"
+#include "core/player/protocol.h"
 
 #include "support/rules/checks.h"
 #include "support/rules/rules_test.h"
@@ -28,6 +29,21 @@ TEST_F(NewsTest, ANewsPaysWhenDismissedAndIsRenumberedAtLogin) {
   EXPECT_EQ(base().nExp, 70);
   EXPECT_EQ(base().nFame, 11);
   EXPECT_EQ(base().nMoney1, 100000);
+}
+
+// A news is placed where the player stands when it is added, whatever its maker gave; an empty scene it must or must
+// not air in is none.
+TEST_F(NewsTest, ANewsTakesThePlayersSceneAndDropsAnEmptyCondition) {
+  Login(RichSave(R"({"news": [{"type": 10, "newsid": 2, "require_scene": "", "forbid_scene": ""}]})"));
+  ASSERT_TRUE(Act(action::GOTO_SCENE, "sh_home"));
+  Add({.nType = NEWS_TASK, .nNewsId = 3, .sRequireScene = "", .sForbidScene = "sh_shop", .sScene = "sh_beach"});
+  const NewsRecord& saved = core.Get<Me>().GetNews().at(1);
+  EXPECT_FALSE(saved.sRequireScene || saved.sForbidScene);
+  const NewsRecord& news = core.Get<Me>().GetNews().at(2);
+  EXPECT_EQ(std::tuple(news.sScene, news.sRequireScene, news.sForbidScene),
+            std::tuple("sh_home", std::nullopt, std::optional<std::string>("sh_shop")));
+  EXPECT_EQ(Save()["news"], Json(R"([{"type": 10, "newsid": 2},
+      {"type": 10, "scene": "sh_home", "forbid_scene": "sh_shop", "newsid": 3}])"));
 }
 
 // A news record that comes from a save or the server pays nothing below zero.

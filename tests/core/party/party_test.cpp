@@ -1,6 +1,7 @@
 #include "core/party/party.h"
 
 #include "core/activity/activity.h"
+#include "core/news/record.h"
 #include "support/rules/rules_test.h"
 
 namespace perlan::core {
@@ -71,6 +72,29 @@ TEST_F(PartyTest, TheEndOfAPartyTakesTheWeekendsDoubleFavour) {
   Wait({.days = 5, .hours = 3});
   ASSERT_TRUE(Act(action::END_PARTY)) << "Saturday, 05:00";
   EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(HOST), tapped + 10 * 2);
+}
+
+// A party may be held again while its property is set: each end drops its reward again and adds a news item that
+// carries the news fame, not the reward's.
+TEST_F(PartyTest, EachEndDropsItsRewardAndAddsANewsItem) {
+  files.Override("/common/party/charity/stage.json",
+                 R"({"pop": {"cost_energy": 1}, "reward": {"exp": 20, "fame": 15, "favor": 10, "news_fame": 7}})");
+  Login(RichSave(R"({"base": {"energy": 100}})"));
+  Begin(CHARITY);
+  for (int ends = 1; ends <= 2; ++ends) {
+    if (ends == 2) ASSERT_TRUE(Act(action::BEGIN_PARTY, CHARITY));
+    PlayGroup();
+    PickAllRewards();
+    ASSERT_TRUE(Act(action::END_PARTY));
+    EXPECT_EQ(std::pair(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_EXP).amount,
+                        core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAME).amount),
+              std::pair(20.0, 15.0));
+    EXPECT_TRUE(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.empty()) << "no host";
+    ASSERT_EQ(Count(core.Get<Me>().GetNews()), ends);
+    for (const auto& [key, news] : core.Get<Me>().GetNews()) {
+      EXPECT_EQ(std::tuple(news.nType, news.nPartyId, news.nFame), std::tuple(NEWS_PARTY, CHARITY, 7));
+    }
+  }
 }
 
 TEST_F(PartyTest, ABubblesFirstTapPaysForAllOfItsTaps) {

@@ -73,6 +73,25 @@ TEST_F(PetTest, AFeedingPaysOneRewardForEachIntervalBegun) {
   EXPECT_EQ(LoggedFields("buy_pet", 0), Json(R"({"money1": 500, "money2": 0, "money3": 0, "pet": 1})"));
 }
 
+// A pet that is not hungry may be fed: its rewards add up, but the hours begun since its last care and not yet
+// collected are lost, and the counting starts again from the feeding.
+TEST_F(PetTest, AFeedingRestartsTheIntervalsAndLosesThoseNotCollected) {
+  Login(RichSave(R"({"home": [{"id": 1}], "pet": [{"id": 1}]})"));
+  ASSERT_TRUE(Act(action::FEED_PET, {CAT, PLAIN_FOOD}));
+  Wait({.minutes = 1});
+  ASSERT_TRUE(Act(action::CARE_PET, CAT));
+  Wait({.minutes = 150});
+  EXPECT_FALSE(core.Get<Pet>().IsPetHungry(CAT, now));
+  ASSERT_TRUE(Act(action::FEED_PET, {CAT, PLAIN_FOOD}));
+  const TimeStamp fedAgain = now;
+  EXPECT_TRUE(core.Get<Pet>().CanPetCare(CAT, now));
+  Wait({.seconds = 30});
+  ASSERT_TRUE(Act(action::CARE_PET, CAT));
+  EXPECT_EQ(Energy(), 2) << "one reward at each feeding, none for the two hours missed";
+  const PetInfo& cat = *core.Get<Me>().GetPetInfo(CAT);
+  EXPECT_EQ(std::tuple(cat.nFavor, cat.nKeep, cat.tbTime), std::tuple(10, 8, std::optional(fedAgain)));
+}
+
 // The puppy waits for rank 2 (at 100 fame) and the flat; its adoption drops its fame, and each care its own.
 TEST_F(PetTest, AnAdoptionAsksTheRankAndTheHomeAndEachCareDropsFame) {
   constexpr int PUPPY = 2;  // 30 diamonds, 20 fame; 4 fame and 1 energy a care

@@ -19,7 +19,7 @@ TEST_F(PlayerTest, OneCoreHoldsSeveralPlayers) {
   Start();
   ASSERT_TRUE(server.Login("a", now, NewSave()));
   EXPECT_FALSE(server.Login("b", now, NewSave())) << "another is current";
-  server.SetCurrentPlayer({});
+  EXPECT_TRUE(server.SetCurrentPlayer({})) << "none asked for, none current";
   EXPECT_FALSE(server.Sync2Server(now, "levelup_reward", {}));
   EXPECT_FALSE(server.Login("a", now, NewSave())) << "logged in already";
   ASSERT_TRUE(server.Login("b", now, NewSave()));
@@ -34,6 +34,9 @@ TEST_F(PlayerTest, OneCoreHoldsSeveralPlayers) {
     EXPECT_EQ(server.Logout(now).value()["scene"], place);
     EXPECT_FALSE(server.SetCurrentPlayer(account));
   }
+  ASSERT_TRUE(server.Login("a", now, NewSave()));
+  EXPECT_FALSE(server.SetCurrentPlayer("c")) << "not logged in";
+  EXPECT_FALSE(server.Get<Me>().GetPlayer());
 }
 
 // A logout that fails on the way, here picking up experience for a record already past its level's, still lets the

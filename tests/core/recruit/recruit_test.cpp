@@ -70,5 +70,22 @@ TEST_F(RecruitTest, AnEarlyRemovalCostsDiamondsThatAFailureReturns) {
   EXPECT_TRUE(remove(true));
 }
 
+// The interval runs from the last removal that went through: a refused one neither moves nor restarts it.
+TEST_F(RecruitTest, ARefusedRemovalLeavesTheIntervalWhereItWas) {
+  const auto remove = [&](bool success) {
+    return Act(action::REMOVE_RECRUIT, {"7"}) && Receive(message::REMOVE_RECRUIT, {success});
+  };
+  Login(RichSave());
+  ASSERT_TRUE(remove(true));
+  const TimeStamp removed = now;
+  Wait({.seconds = RECRUIT_REMOVE_MIN_INTERVAL - 1});
+  ASSERT_TRUE(remove(false));
+  Wait({.seconds = 1});
+  const Number diamonds = base().Diamonds();
+  ASSERT_TRUE(Act(action::REMOVE_RECRUIT, {"7"}));
+  EXPECT_EQ(base().Diamonds(), diamonds) << "free one interval after the first";
+  EXPECT_EQ(Save()["recruit"]["last_remove_recruit_time"], Encode(removed));
+}
+
 }  // namespace
 }  // namespace perlan::core
