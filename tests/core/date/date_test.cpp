@@ -130,6 +130,21 @@ TEST_F(DateTest, TheTimeLimitStopsEverythingButTheEnd) {
   EXPECT_TRUE(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.empty());
 }
 
+// At favour level 1 a date with the actor costs no cash and has no time limit: its taps go on hours later, and its log
+// names no cash.
+TEST_F(DateTest, AFirstLevelDateIsFreeAndUntimed) {
+  LoginWithStars(R"({"star": [{"id": 1, "favor_lv": 1}]})");
+  const Number cash = base().nMoney1;
+  Begin();
+  Wait({.hours = 5});
+  EXPECT_EQ(core.Get<Date>().GetLeftTime(now), 0);
+  PlayRound();
+  EXPECT_EQ(base().nMoney1, cash);
+  EXPECT_FALSE(Current().nCostMoney1);
+  End();
+  EXPECT_EQ(LoggedFields("finish_date", 0), Json(R"({"favor_lv": 1, "spot": 1, "star": 0, "starid": 1})"));
+}
+
 TEST_F(DateTest, AQuickDateBuysWhatTheEnergyAllows) {
   LoginWithStars(R"({"date": {"history": [{"id": 1, "best_star": 5}]}})");
   OnBoth([&](Core& side) { side.Get<Me>().CostEnergy(200 - 13, now); });
