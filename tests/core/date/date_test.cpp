@@ -192,6 +192,49 @@ TEST_F(DateTest, AQuickDatePaysEveryTapAndTheRoundsItCompletes) {
   EXPECT_EQ(Current().nCostMoney1, 260);
 }
 
+// Until the server answers a begin, the spot can be neither quit nor asked to begin again, however long it waits; a
+// date ends only once it has begun, and a begun one is never quit.
+TEST_F(DateTest, AWaitingBeginHoldsTheSpot) {
+  LoginWithStars();
+  ASSERT_TRUE(Act(action::ENTER_DATE_SPOT, RESTAURANT));
+  EXPECT_FALSE(Act(action::END_DATE)) << "nothing has begun";
+  EXPECT_FALSE(Receive(message::BEGIN_DATE, {ACTOR, 2024, now})) << "no begin waits";
+  ASSERT_TRUE(Act(action::BEGIN_DATE, ACTOR));
+  Wait({.hours = 2});
+  EXPECT_FALSE(Act(action::QUIT_DATE));
+  EXPECT_FALSE(Act(action::BEGIN_DATE, ACTOR));
+  ASSERT_TRUE(Receive(message::BEGIN_DATE, {ACTOR, 2024, now}));
+  EXPECT_FALSE(Act(action::QUIT_DATE));
+  EXPECT_EQ(Current().nStarId, ACTOR);
+}
+
+// Pei Jingxing, here datable up to favour level 6, asks for player level 30 at favour levels 6 and 7 and 10 at level 1,
+// and her first trouble comes due at 50 favour in level 1; the troubled cases have settled none.
+TEST_F(DateTest, ACelebrityIsDatedWithinHerLevels) {
+  constexpr std::string_view SPECIAL = "/common/star/special_star_list.csv";
+  std::string special = files.GetSetting(SPECIAL).value();
+  const std::size_t row = special.find("\n5,100,10,12,15,20,25,30,35,7\n");
+  ASSERT_NE(row, std::string::npos);
+  special.replace(row, std::string_view("\n5,100,10,12,15,20,25,30,35,7\n").size(), "\n5,100,10,12,15,20,25,30,30,6\n");
+  files.Override(SPECIAL, special);
+  struct Case {
+    int favorLevel, favor, level;
+    bool troubled, begins;
+  };
+  for (const Case& c : {Case{6, 0, 30, false, true},
+                        {6, 0, 29, false, false},
+                        {7, 0, 30, false, false},
+                        {1, 49, 10, true, true},
+                        {1, 50, 30, true, false}}) {
+    LoginWithStars(Text(R"({"base": {"level": )", c.level, R"(}, "star": [{"id": 5, "favor_lv": )", c.favorLevel,
+                        R"(, "favor": )", c.favor, "}]",
+                        c.troubled ? "" : R"(, "date": {"trouble": [{"id": 5, "trouble_no": 2, "status": 4}]})", "}"));
+    ASSERT_TRUE(Act(action::ENTER_DATE_SPOT, RESTAURANT));
+    EXPECT_EQ(bool(Act(action::BEGIN_DATE, CELEBRITY)), c.begins) << c.favorLevel << " " << c.favor << " " << c.level;
+    Logout();
+  }
+}
+
 TEST_F(DateTest, ACelebritysTroubleHoldsUpDatesUntilItIsHelped) {
   LoginWithStars();
   ASSERT_TRUE(Act(action::ENTER_DATE_SPOT, RESTAURANT));
