@@ -340,6 +340,19 @@ TEST_F(DateTest, ASpotOpensAtItsRankAndHelpComesFromAnAccount) {
   EXPECT_TRUE(Act(action::ENTER_DATE_SPOT, DateHelpRequest{BAR, std::string(MAX_ACCOUNT_SIZE, '9')}));
 }
 
+// A friend opens a spot with a rank above the spot's, but never a spot of the top rank; and nobody is asked for help
+// while standing in a spot. Here the bar asks for rank 39 and the third spot for the top rank, 40.
+TEST_F(DateTest, AFriendsRankOpensNoTopSpot) {
+  files.Override("/common/date/spotlist.csv", "id,req_rank\n1,1\n2,39\n3,40\n");
+  LoginWithStars();
+  const std::tuple<int, int, bool> cases[] = {{BAR, 39, false}, {3, 41, false}, {BAR, 40, true}};
+  for (const auto& [spot, rank, entered] : cases) {
+    ASSERT_TRUE(Receive(message::ENTER_DATE_SPOT, DateHelper{spot, Text(rank), rank, now}));
+    EXPECT_EQ(core.Get<Me>().GetCurrentDate() != nullptr, entered) << spot << " " << rank;
+  }
+  EXPECT_FALSE(Act(action::ENTER_DATE_SPOT, DateHelpRequest{RESTAURANT, "8"}));
+}
+
 // A spot is entered only when it exists and no date runs: a second entry would lose the running date.
 TEST_F(DateTest, AnUnknownSpotOrASecondEntryIsRefused) {
   LoginWithStars();
