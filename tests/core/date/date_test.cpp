@@ -3,6 +3,7 @@
 #include "core/achievement/record.h"
 #include "core/activity/activity.h"
 #include "core/activity/duty.h"
+#include "core/news/record.h"
 #include "core/relation/constants.h"
 #include "core/star/record.h"
 #include "support/rules/rules_test.h"
@@ -67,6 +68,11 @@ TEST_F(DateTest, AFullDateKeepsItsSeededSequenceOverALogout) {
   EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(ACTOR), 113);
   EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_EXP).amount, 62);
   EXPECT_EQ(core.Get<Me>().GetDateHistory(ACTOR)->nBestStar, 5);
+  ASSERT_FALSE(core.Get<Me>().GetNews().empty());
+  const NewsRecord& news = core.Get<Me>().GetNews().rbegin()->second;
+  EXPECT_EQ(std::tuple(news.nType, news.nStarId, news.nSpotId, news.nStar, news.nFame),
+            std::tuple(NEWS_DATE, ACTOR, RESTAURANT, 5, std::optional<Number>(10)))
+      << "the fifth grade's news fame";
   EXPECT_EQ(LoggedFields("finish_date", 0),
             Json(R"({"favor_lv": 2, "money1": 360, "spot": 1, "star": 5, "starid": 1})"));
 }
