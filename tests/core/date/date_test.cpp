@@ -272,6 +272,33 @@ TEST_F(DateTest, ACelebritysTroubleHoldsUpDatesUntilItIsHelped) {
             Json(R"({"costume": 190006, "item_count": 2, "item_id": 4005, "money1": 0, "money2": 10, "star_id": 5})"));
 }
 
+// Her trouble here needs the scarf, or 2 and then 3 more of item 1 and none of item 3: two columns of one item need
+// both counts at once, and a count of 0 is neither needed nor taken. The scarf settles it alone and leaves the rest.
+TEST_F(DateTest, AStarsTroubleTakesTheScarfOrEveryMaterial) {
+  files.Override("/common/date/pei_jingxing/help.csv",
+                 "display_id,favor_level,favor,require_item1_id,require_item1_count,require_item2_id,"
+                 "require_item2_count,require_item3_id,require_item3_count,reward_money1\n"
+                 "4006,1,0,1,2,1,3,3,0,500\n");
+  struct Case {
+    int scarves, ones;
+    bool helped;
+    int onesLeft;
+  };
+  for (const Case& c : {Case{0, 4, false, 4}, {0, 5, true, 0}, {1, 5, true, 5}}) {
+    LoginWithStars();
+    ASSERT_TRUE(Act(action::REFRESH_TROUBLE, CELEBRITY));
+    OnBoth([&](Core& side) {
+      side.Get<Me>().AddItem(4006, c.scarves);
+      side.Get<Me>().AddItem(1, c.ones);
+    });
+    EXPECT_EQ(bool(Act(action::HELP_STAR, CELEBRITY)), c.helped) << c.scarves << " " << c.ones;
+    EXPECT_EQ(std::tuple(core.Get<Me>().GetItemCount(4006), core.Get<Me>().GetItemCount(1)), std::tuple(0, c.onesLeft));
+    EXPECT_EQ(core.Get<Me>().GetDateTrouble(CELEBRITY)->nStatus,
+              c.helped ? DATE_TROUBLE_STATUS_REQUIRE_DONE : DATE_TROUBLE_STATUS_REQUIRE);
+    Logout();
+  }
+}
+
 // The tea is poured in two taps; only the second, which ends the pop, counts towards the chores achievement.
 TEST_F(DateTest, APopCountsOnceTowardsItsAchievementWhenItIsTappedOut) {
   constexpr std::string_view SPOT = "/common/date/spot_1.csv";
