@@ -6,7 +6,7 @@
 #include "core/news/record.h"
 #include "core/relation/constants.h"
 #include "core/star/record.h"
-#include "support/rules/rules_test.h"
+#include "core/task/task_fixture.h"
 
 namespace perlan::core {
 namespace {
@@ -16,7 +16,7 @@ constexpr int CELEBRITY = 5;
 constexpr int RESTAURANT = 1;
 constexpr int BAR = 2;  // from rank 3
 
-class DateTest : public RulesTest {
+class DateTest : public TaskTest {
  protected:
   // At favour level 2 a tap on a date with the actor costs 1 energy and 20 cash.
   void LoginWithStars(std::string_view changes = "{}") {
@@ -196,6 +196,18 @@ TEST_F(DateTest, AQuickDatePaysEveryTapAndTheRoundsItCompletes) {
   EXPECT_EQ(std::tuple(lying(PLAYER_DROP_EXP), lying(PLAYER_DROP_FAME), lying(PLAYER_DROP_DATESTAR)),
             std::tuple(39 + 8, 26 + 4, 13));
   EXPECT_EQ(Current().nCostMoney1, 260);
+}
+
+// The end of a date gives its grade to the tasks that ask for a graded date with its star.
+TEST_F(DateTest, AFinishedDateReachesItsStarsDateGoal) {
+  const int id = DefineSteps(R"({"type": "stardate", "cond": {"starid": 1, "datestar": 5}})");
+  LoginWithStars();
+  ASSERT_TRUE(Act(action::START_TASK, id));
+  Wait({.seconds = 1});
+  Begin();
+  ASSERT_TRUE(Act(action::END_DATE));
+  ASSERT_TRUE(Receive(message::END_DATE, CompletionReward{.nStar = 5}));
+  EXPECT_TRUE(Reached(id));
 }
 
 // Until the server answers a begin, the spot can be neither quit nor asked to begin again, however long it waits; a
