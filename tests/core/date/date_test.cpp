@@ -3,9 +3,10 @@
 #include "core/achievement/record.h"
 #include "core/activity/activity.h"
 #include "core/activity/duty.h"
+#include "core/news/record.h"
 #include "core/relation/constants.h"
 #include "core/star/record.h"
-#include "support/rules/rules_test.h"
+#include "core/task/task_fixture.h"
 
 namespace perlan::core {
 namespace {
@@ -15,7 +16,7 @@ constexpr int CELEBRITY = 5;
 constexpr int RESTAURANT = 1;
 constexpr int BAR = 2;  // from rank 3
 
-class DateTest : public RulesTest {
+class DateTest : public TaskTest {
  protected:
   // At favour level 2 a tap on a date with the actor costs 1 energy and 20 cash.
   void LoginWithStars(std::string_view changes = "{}") {
@@ -67,6 +68,11 @@ TEST_F(DateTest, AFullDateKeepsItsSeededSequenceOverALogout) {
   EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.at(ACTOR), 113);
   EXPECT_EQ(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_EXP).amount, 62);
   EXPECT_EQ(core.Get<Me>().GetDateHistory(ACTOR)->nBestStar, 5);
+  ASSERT_FALSE(core.Get<Me>().GetNews().empty());
+  const NewsRecord& news = core.Get<Me>().GetNews().rbegin()->second;
+  EXPECT_EQ(std::tuple(news.nType, news.nStarId, news.nSpotId, news.nStar, news.nFame),
+            std::tuple(NEWS_DATE, ACTOR, RESTAURANT, 5, std::optional<Number>(10)))
+      << "the fifth grade's news fame";
   EXPECT_EQ(LoggedFields("finish_date", 0),
             Json(R"({"favor_lv": 2, "money1": 360, "spot": 1, "star": 5, "starid": 1})"));
 }
@@ -130,6 +136,21 @@ TEST_F(DateTest, TheTimeLimitStopsEverythingButTheEnd) {
   EXPECT_TRUE(core.Get<Me>().GetPlayerDropReward(PLAYER_DROP_FAVOR).byId.empty());
 }
 
+// At favour level 1 a date with the actor costs no cash and has no time limit: its taps go on hours later, and its log
+// names no cash.
+TEST_F(DateTest, AFirstLevelDateIsFreeAndUntimed) {
+  LoginWithStars(R"({"star": [{"id": 1, "favor_lv": 1}]})");
+  const Number cash = base().nMoney1;
+  Begin();
+  Wait({.hours = 5});
+  EXPECT_EQ(core.Get<Date>().GetLeftTime(now), 0);
+  PlayRound();
+  EXPECT_EQ(base().nMoney1, cash);
+  EXPECT_FALSE(Current().nCostMoney1);
+  End();
+  EXPECT_EQ(LoggedFields("finish_date", 0), Json(R"({"favor_lv": 1, "spot": 1, "star": 0, "starid": 1})"));
+}
+
 TEST_F(DateTest, AQuickDateBuysWhatTheEnergyAllows) {
   LoginWithStars(R"({"date": {"history": [{"id": 1, "best_star": 5}]}})");
   OnBoth([&](Core& side) { side.Get<Me>().CostEnergy(200 - 13, now); });
@@ -177,6 +198,61 @@ TEST_F(DateTest, AQuickDatePaysEveryTapAndTheRoundsItCompletes) {
   EXPECT_EQ(Current().nCostMoney1, 260);
 }
 
+// The end of a date gives its grade to the tasks that ask for a graded date with its star.
+TEST_F(DateTest, AFinishedDateReachesItsStarsDateGoal) {
+  const int id = DefineSteps(R"({"type": "stardate", "cond": {"starid": 1, "datestar": 5}})");
+  LoginWithStars();
+  ASSERT_TRUE(Act(action::START_TASK, id));
+  Wait({.seconds = 1});
+  Begin();
+  ASSERT_TRUE(Act(action::END_DATE));
+  ASSERT_TRUE(Receive(message::END_DATE, CompletionReward{.nStar = 5}));
+  EXPECT_TRUE(Reached(id));
+}
+
+// Until the server answers a begin, the spot can be neither quit nor asked to begin again, however long it waits; a
+// date ends only once it has begun, and a begun one is never quit.
+TEST_F(DateTest, AWaitingBeginHoldsTheSpot) {
+  LoginWithStars();
+  ASSERT_TRUE(Act(action::ENTER_DATE_SPOT, RESTAURANT));
+  EXPECT_FALSE(Act(action::END_DATE)) << "nothing has begun";
+  EXPECT_FALSE(Receive(message::BEGIN_DATE, {ACTOR, 2024, now})) << "no begin waits";
+  ASSERT_TRUE(Act(action::BEGIN_DATE, ACTOR));
+  Wait({.hours = 2});
+  EXPECT_FALSE(Act(action::QUIT_DATE));
+  EXPECT_FALSE(Act(action::BEGIN_DATE, ACTOR));
+  ASSERT_TRUE(Receive(message::BEGIN_DATE, {ACTOR, 2024, now}));
+  EXPECT_FALSE(Act(action::QUIT_DATE));
+  EXPECT_EQ(Current().nStarId, ACTOR);
+}
+
+// Pei Jingxing, here datable up to favour level 6, asks for player level 30 at favour levels 6 and 7 and 10 at level 1,
+// and her first trouble comes due at 50 favour in level 1; the troubled cases have settled none.
+TEST_F(DateTest, ACelebrityIsDatedWithinHerLevels) {
+  constexpr std::string_view SPECIAL = "/common/star/special_star_list.csv";
+  std::string special = files.GetSetting(SPECIAL).value();
+  const std::size_t row = special.find("\n5,100,10,12,15,20,25,30,35,7\n");
+  ASSERT_NE(row, std::string::npos);
+  special.replace(row, std::string_view("\n5,100,10,12,15,20,25,30,35,7\n").size(), "\n5,100,10,12,15,20,25,30,30,6\n");
+  files.Override(SPECIAL, special);
+  struct Case {
+    int favorLevel, favor, level;
+    bool troubled, begins;
+  };
+  for (const Case& c : {Case{6, 0, 30, false, true},
+                        {6, 0, 29, false, false},
+                        {7, 0, 30, false, false},
+                        {1, 49, 10, true, true},
+                        {1, 50, 30, true, false}}) {
+    LoginWithStars(Text(R"({"base": {"level": )", c.level, R"(}, "star": [{"id": 5, "favor_lv": )", c.favorLevel,
+                        R"(, "favor": )", c.favor, "}]",
+                        c.troubled ? "" : R"(, "date": {"trouble": [{"id": 5, "trouble_no": 2, "status": 4}]})", "}"));
+    ASSERT_TRUE(Act(action::ENTER_DATE_SPOT, RESTAURANT));
+    EXPECT_EQ(bool(Act(action::BEGIN_DATE, CELEBRITY)), c.begins) << c.favorLevel << " " << c.favor << " " << c.level;
+    Logout();
+  }
+}
+
 TEST_F(DateTest, ACelebritysTroubleHoldsUpDatesUntilItIsHelped) {
   LoginWithStars();
   ASSERT_TRUE(Act(action::ENTER_DATE_SPOT, RESTAURANT));
@@ -206,6 +282,33 @@ TEST_F(DateTest, ACelebritysTroubleHoldsUpDatesUntilItIsHelped) {
   EXPECT_EQ(LoggedFields("date_trouble", 0), Json(R"({"item_count": 1, "money1": 500, "money2": 0, "star_id": 5})"));
   EXPECT_EQ(LoggedFields("date_trouble", 1),
             Json(R"({"costume": 190006, "item_count": 2, "item_id": 4005, "money1": 0, "money2": 10, "star_id": 5})"));
+}
+
+// Her trouble here needs the scarf, or 2 and then 3 more of item 1 and none of item 3: two columns of one item need
+// both counts at once, and a count of 0 is neither needed nor taken. The scarf settles it alone and leaves the rest.
+TEST_F(DateTest, AStarsTroubleTakesTheScarfOrEveryMaterial) {
+  files.Override("/common/date/pei_jingxing/help.csv",
+                 "display_id,favor_level,favor,require_item1_id,require_item1_count,require_item2_id,"
+                 "require_item2_count,require_item3_id,require_item3_count,reward_money1\n"
+                 "4006,1,0,1,2,1,3,3,0,500\n");
+  struct Case {
+    int scarves, ones;
+    bool helped;
+    int onesLeft;
+  };
+  for (const Case& c : {Case{0, 4, false, 4}, {0, 5, true, 0}, {1, 5, true, 5}}) {
+    LoginWithStars();
+    ASSERT_TRUE(Act(action::REFRESH_TROUBLE, CELEBRITY));
+    OnBoth([&](Core& side) {
+      side.Get<Me>().AddItem(4006, c.scarves);
+      side.Get<Me>().AddItem(1, c.ones);
+    });
+    EXPECT_EQ(bool(Act(action::HELP_STAR, CELEBRITY)), c.helped) << c.scarves << " " << c.ones;
+    EXPECT_EQ(std::tuple(core.Get<Me>().GetItemCount(4006), core.Get<Me>().GetItemCount(1)), std::tuple(0, c.onesLeft));
+    EXPECT_EQ(core.Get<Me>().GetDateTrouble(CELEBRITY)->nStatus,
+              c.helped ? DATE_TROUBLE_STATUS_REQUIRE_DONE : DATE_TROUBLE_STATUS_REQUIRE);
+    Logout();
+  }
 }
 
 // The tea is poured in two taps; only the second, which ends the pop, counts towards the chores achievement.
@@ -280,6 +383,19 @@ TEST_F(DateTest, ASpotOpensAtItsRankAndHelpComesFromAnAccount) {
   LoginWithStars();
   EXPECT_FALSE(Act(action::ENTER_DATE_SPOT, DateHelpRequest{BAR, std::string(MAX_ACCOUNT_SIZE + 1, '9')}));
   EXPECT_TRUE(Act(action::ENTER_DATE_SPOT, DateHelpRequest{BAR, std::string(MAX_ACCOUNT_SIZE, '9')}));
+}
+
+// A friend opens a spot with a rank above the spot's, but never a spot of the top rank; and nobody is asked for help
+// while standing in a spot. Here the bar asks for rank 39 and the third spot for the top rank, 40.
+TEST_F(DateTest, AFriendsRankOpensNoTopSpot) {
+  files.Override("/common/date/spotlist.csv", "id,req_rank\n1,1\n2,39\n3,40\n");
+  LoginWithStars();
+  const std::tuple<int, int, bool> cases[] = {{BAR, 39, false}, {3, 41, false}, {BAR, 40, true}};
+  for (const auto& [spot, rank, entered] : cases) {
+    ASSERT_TRUE(Receive(message::ENTER_DATE_SPOT, DateHelper{spot, Text(rank), rank, now}));
+    EXPECT_EQ(core.Get<Me>().GetCurrentDate() != nullptr, entered) << spot << " " << rank;
+  }
+  EXPECT_FALSE(Act(action::ENTER_DATE_SPOT, DateHelpRequest{RESTAURANT, "8"}));
 }
 
 // A spot is entered only when it exists and no date runs: a second entry would lose the running date.
