@@ -1,9 +1,11 @@
 #include "activity_test.h"
+#include "core/achievement/record.h"
 #include "core/activity/activity.h"
 #include "core/chat_pop/protocol.h"
 #include "core/daily_reward/daily_reward.h"
 #include "core/daily_reward/protocol.h"
 #include "core/job/settings.h"
+#include "core/pet/record.h"
 #include "core/vip/vip.h"
 
 namespace perlan::core {
@@ -78,6 +80,27 @@ TEST_F(DailyRewardTest, EachVipPackIsGivenOnce) {
   EXPECT_EQ(LoggedFields("vip_pack", 0),
             Json(R"({"costume": 191000, "energy": 20, "money1": 1000, "money2": 20, "pack": 0})"));
   EXPECT_EQ(LoggedFields("vip_pack", 1), Json(R"({"energy": 30, "money1": 3000, "money2": 30, "pack": 3, "pet": 2})"));
+}
+
+// The pack's pet comes fresh, in place of one already kept, and counts for the pet achievement.
+TEST_F(DailyRewardTest, AVipPackPetReplacesTheOneKept) {
+  AllowUnreadableData();
+  Enter(R"({"base": {"recharge": 1000}})");
+  OnBoth([&](Core& side) {
+    side.Get<Me>().SetPetInfo(
+        2, {.nPetId = 2, .bBring = true, .nFavor = 40, .nKeep = 3, .tbTime = now, .tbFeedTime = now});
+  });
+  const auto petsCounted = [&] {
+    const AchievementRecord* record = core.Get<Me>().GetAchievement(12);
+    return record ? record->nPoint : -1;
+  };
+  ASSERT_LT(petsCounted(), 1);
+  EXPECT_TRUE(Act(action::REWARD_VIP_PACK, 3));
+  const PetInfo* pet = core.Get<Me>().GetPetInfo(2);
+  ASSERT_TRUE(pet);
+  EXPECT_EQ(std::tuple(pet->bBring, pet->nFavor, pet->nKeep, pet->tbTime, pet->tbFeedTime),
+            std::tuple(false, 0, 0, std::optional<TimeStamp>(), std::optional<TimeStamp>()));
+  EXPECT_EQ(petsCounted(), 1);
 }
 
 // Levels past the top may have rows, and a total may reach them, but no pack is given above the top level.
