@@ -116,6 +116,34 @@ TEST_F(DailyRewardTest, NoVipPackIsGivenAboveTheTopLevel) {
   EXPECT_TRUE(Act(action::REWARD_VIP_PACK, ACT_MAX_VIP_LV));
 }
 
+// The day's records of spending rewards and exchanges hold one UTC day; a record of a later day, after the clock was
+// put back, is still today's.
+TEST_F(DailyRewardTest, TheDailyCostAndExchangeRecordsHoldTheirDay) {
+  Enter();
+  OnBoth([&](Core& side) {
+    side.Get<Me>().SignDailyCostItem(DRINK, now);
+    side.Get<Me>().SignDailyExchangeItem(7, 2, now);
+  });
+  const struct {
+    Time::Span shift;
+    bool taken;
+    int exchanged;
+  } cases[]{{{}, true, 2}, {{.days = -1}, true, 2}, {{.days = 1}, false, 0}};
+  for (const auto& [shift, taken, exchanged] : cases) {
+    const TimeStamp then = Time::AddTime(now, shift);
+    SCOPED_TRACE(Time::FormatTime(core.calendar, then));
+    EXPECT_EQ(core.Get<Me>().CheckDailyCostItem(DRINK, then), taken);
+    EXPECT_EQ(core.Get<Me>().CheckDailyExchangeItem(7, then), exchanged);
+  }
+  const TimeStamp earlier = Time::AddTime(now, {.days = -1});
+  OnBoth([&](Core& side) { side.Get<Me>().SignDailyExchangeItem(7, 3, earlier); });
+  EXPECT_EQ(core.Get<Me>().CheckDailyExchangeItem(7, now), 5) << "an earlier clock adds to today's record";
+  const TimeStamp next = Time::AddTime(now, {.days = 1});
+  OnBoth([&](Core& side) { side.Get<Me>().SignDailyExchangeItem(7, 1, next); });
+  EXPECT_EQ(core.Get<Me>().CheckDailyExchangeItem(7, next), 1);
+  EXPECT_FALSE(core.Get<Me>().CheckDailyCostItem(DRINK, next));
+}
+
 TEST_F(DailyRewardTest, VipRightsComeOnceADayAndGrowWithTheLevel) {
   Enter(R"({"base": {"recharge": 300}})");
   EXPECT_FALSE(Act(action::GET_VIP_RIGHT_TICKET, "max_friend"));
