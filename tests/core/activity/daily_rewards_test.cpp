@@ -1,9 +1,11 @@
 #include "activity_test.h"
+#include "core/achievement/record.h"
 #include "core/activity/activity.h"
 #include "core/chat_pop/protocol.h"
 #include "core/daily_reward/daily_reward.h"
 #include "core/daily_reward/protocol.h"
 #include "core/job/settings.h"
+#include "core/pet/record.h"
 #include "core/vip/vip.h"
 
 namespace perlan::core {
@@ -80,6 +82,27 @@ TEST_F(DailyRewardTest, EachVipPackIsGivenOnce) {
   EXPECT_EQ(LoggedFields("vip_pack", 1), Json(R"({"energy": 30, "money1": 3000, "money2": 30, "pack": 3, "pet": 2})"));
 }
 
+// The pack's pet comes fresh, in place of one already kept, and counts for the pet achievement.
+TEST_F(DailyRewardTest, AVipPackPetReplacesTheOneKept) {
+  AllowUnreadableData();
+  Enter(R"({"base": {"recharge": 1000}})");
+  OnBoth([&](Core& side) {
+    side.Get<Me>().SetPetInfo(
+        2, {.nPetId = 2, .bBring = true, .nFavor = 40, .nKeep = 3, .tbTime = now, .tbFeedTime = now});
+  });
+  const auto petsCounted = [&] {
+    const AchievementRecord* record = core.Get<Me>().GetAchievement(12);
+    return record ? record->nPoint : -1;
+  };
+  ASSERT_LT(petsCounted(), 1);
+  EXPECT_TRUE(Act(action::REWARD_VIP_PACK, 3));
+  const PetInfo* pet = core.Get<Me>().GetPetInfo(2);
+  ASSERT_TRUE(pet);
+  EXPECT_EQ(std::tuple(pet->bBring, pet->nFavor, pet->nKeep, pet->tbTime, pet->tbFeedTime),
+            std::tuple(false, 0, 0, std::optional<TimeStamp>(), std::optional<TimeStamp>()));
+  EXPECT_EQ(petsCounted(), 1);
+}
+
 // Levels past the top may have rows, and a total may reach them, but no pack is given above the top level.
 TEST_F(DailyRewardTest, NoVipPackIsGivenAboveTheTopLevel) {
   AllowUnreadableData();
@@ -91,6 +114,34 @@ TEST_F(DailyRewardTest, NoVipPackIsGivenAboveTheTopLevel) {
   ASSERT_EQ(core.Get<Me>().GetNowVipLevel(), ACT_MAX_VIP_LV + 1);
   EXPECT_FALSE(Act(action::REWARD_VIP_PACK, ACT_MAX_VIP_LV + 1));
   EXPECT_TRUE(Act(action::REWARD_VIP_PACK, ACT_MAX_VIP_LV));
+}
+
+// The day's records of spending rewards and exchanges hold one UTC day; a record of a later day, after the clock was
+// put back, is still today's.
+TEST_F(DailyRewardTest, TheDailyCostAndExchangeRecordsHoldTheirDay) {
+  Enter();
+  OnBoth([&](Core& side) {
+    side.Get<Me>().SignDailyCostItem(DRINK, now);
+    side.Get<Me>().SignDailyExchangeItem(7, 2, now);
+  });
+  const struct {
+    Time::Span shift;
+    bool taken;
+    int exchanged;
+  } cases[]{{{}, true, 2}, {{.days = -1}, true, 2}, {{.days = 1}, false, 0}};
+  for (const auto& [shift, taken, exchanged] : cases) {
+    const TimeStamp then = Time::AddTime(now, shift);
+    SCOPED_TRACE(Time::FormatTime(core.calendar, then));
+    EXPECT_EQ(core.Get<Me>().CheckDailyCostItem(DRINK, then), taken);
+    EXPECT_EQ(core.Get<Me>().CheckDailyExchangeItem(7, then), exchanged);
+  }
+  const TimeStamp earlier = Time::AddTime(now, {.days = -1});
+  OnBoth([&](Core& side) { side.Get<Me>().SignDailyExchangeItem(7, 3, earlier); });
+  EXPECT_EQ(core.Get<Me>().CheckDailyExchangeItem(7, now), 5) << "an earlier clock adds to today's record";
+  const TimeStamp next = Time::AddTime(now, {.days = 1});
+  OnBoth([&](Core& side) { side.Get<Me>().SignDailyExchangeItem(7, 1, next); });
+  EXPECT_EQ(core.Get<Me>().CheckDailyExchangeItem(7, next), 1);
+  EXPECT_FALSE(core.Get<Me>().CheckDailyCostItem(DRINK, next));
 }
 
 TEST_F(DailyRewardTest, VipRightsComeOnceADayAndGrowWithTheLevel) {

@@ -1,6 +1,7 @@
 #include "core/lottery/lottery.h"
 
 #include "core/activity/activity.h"
+#include "core/activity/constants.h"
 #include "core/activity/duty.h"
 #include "core/money_history/money_history.h"
 #include "support/rules/rules_test.h"
@@ -26,6 +27,19 @@ class LotteryTest : public RulesTest {
 
   int Progress() const { return core.Get<Lottery>().GetLotteryStatus(LOTTERY_TYPE_MONEY1)->nProgress; }
 };
+
+// A draw ages out the days of its type that lie the window's length back or more; the day after that stays.
+TEST_F(LotteryTest, ADrawForgetsTheDaysPastTheWindow) {
+  Login();
+  const auto dayBack = [&](Number days) { return Time::AddTime(now, {.days = -days}); };
+  OnBoth([&](Core& side) {
+    side.Get<Me>().AddLotteryCount(LOTTERY_TYPE_MONEY1, dayBack(LOTTERY_RECORD_MAX_DAY), 4);
+    side.Get<Me>().AddLotteryCount(LOTTERY_TYPE_MONEY1, dayBack(LOTTERY_RECORD_MAX_DAY - 1), 2);
+  });
+  ASSERT_EQ(core.Get<Me>().GetLotteryCount(LOTTERY_TYPE_MONEY1, dayBack(LOTTERY_RECORD_MAX_DAY), now), 6);
+  OnBoth([&](Core& side) { side.Get<Me>().AddLotteryCount(LOTTERY_TYPE_MONEY1, now, 1); });
+  EXPECT_EQ(core.Get<Me>().GetLotteryCount(LOTTERY_TYPE_MONEY1, dayBack(LOTTERY_RECORD_MAX_DAY), now), 2 + 1);
+}
 
 TEST_F(LotteryTest, DrawsAreFreeByTheDayByTheClockAndByProgress) {
   Login();

@@ -70,6 +70,19 @@ TEST_F(DropTest, EachKindOfDropGivesWhatItNamesAndNothingElse) {
   }
 }
 
+// Closeness only grows: a negative amount leaves both children as they were.
+TEST_F(DropTest, ANegativeClosenessChangesNoChild) {
+  Login(FullSave());
+  PickAllRewards();
+  const Value start = Logout();
+  Login(start);
+  OnBoth([](Core& side) {
+    side.Get<Me>().AddBabyClose(PLAYER_MALE, -5);
+    side.Get<Me>().AddBabyClose(PLAYER_FEMALE, -5);
+  });
+  test::ExpectSameSave(Logout(), start, "after a negative closeness");
+}
+
 // A pick runs its change by id; a key that doesn't match the stored one is warned of, with the history of keys.
 // A pick takes at most what lies there, by kind and by id; an id picked to its last piece leaves the ground, so that
 // nothing is left for a later pick of everything.
